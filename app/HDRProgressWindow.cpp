@@ -174,7 +174,7 @@ HDRProgressWindow::HDRProgressWindow(QWidget *parent)
     m_pContinueButton->setIcon(QIcon::fromTheme(QStringLiteral("ProgressContinue")));
     m_pContinueButton->setFixedHeight(side);
     m_pContinueButton->setMinimumWidth(side);
-    m_pContinueButton->setToolTip(progressToolTip("Fortfahren"));
+    m_pContinueButton->setToolTip(progressToolTip(QT_TRANSLATE_NOOP("HDRProgressWindow", "Fortfahren")));
     m_pContinueButton->setStyleSheet(buttonStyle);
     m_pContinueButton->hide();
     barRow->addWidget(m_pContinueButton);
@@ -182,7 +182,7 @@ HDRProgressWindow::HDRProgressWindow(QWidget *parent)
     m_pStopButton = new QPushButton(this);
     m_pStopButton->setIcon(QIcon::fromTheme(QStringLiteral("ProgressStop")));
     m_pStopButton->setFixedSize(side, side);
-    m_pStopButton->setToolTip(progressToolTip("Abbrechen"));
+    m_pStopButton->setToolTip(progressToolTip(QT_TRANSLATE_NOOP("HDRProgressWindow", "Abbrechen")));
     m_pStopButton->setStyleSheet(buttonStyle);
     m_pStopButton->setEnabled(false);
     m_pStopButton->hide();

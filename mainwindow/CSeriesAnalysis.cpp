@@ -121,14 +121,14 @@ QString ReportHtml(const QVector<SEntry> &entries, int luminanceCount, int sharp
 {
     const QString br = QStringLiteral("<br/>");
     const QString hr = QStringLiteral("<hr>");
-    QString html = windowTr("Belichtungsreihenanalyse: Einleitung") + br + hr;
+    QString html = windowTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Einleitung")) + br + hr;
     const auto active = std::count_if(entries.cbegin(), entries.cend(), [](const SEntry &e) { return e.active; });
     if (active == 1)
-        return html + br + windowTr("Belichtungsreihenanalyse: Nur 1 Bild aktiv") + br + hr;
+        return html + br + windowTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Nur 1 Bild aktiv")) + br + hr;
     if (luminanceCount <= 0 && sharpnessCount <= 0)
         return html + br
-               + windowTr("Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der "
-                          "Belichtungsreihe gefunden.")
+               + windowTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der "
+                          "Belichtungsreihe gefunden."))
                + br + hr;
 
     const auto flaggedCount = int(std::count_if(entries.cbegin(), entries.cend(), &flagged));
@@ -147,31 +147,31 @@ QString ReportHtml(const QVector<SEntry> &entries, int luminanceCount, int sharp
         QString lumText;
         switch (e.lumFlag) {
         case -2:
-            lumText = windowTr("Belichtungsreihenanalyse: Lum -2");
+            lumText = windowTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Lum -2"));
             break;
         case -1:
-            lumText = windowTr("Belichtungsreihenanalyse: Lum -1");
+            lumText = windowTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Lum -1"));
             break;
         case 1:
-            lumText = windowTr("Belichtungsreihenanalyse: Lum 1");
+            lumText = windowTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Lum 1"));
             break;
         case 2:
-            lumText = windowTr("Belichtungsreihenanalyse: Lum 2");
+            lumText = windowTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Lum 2"));
             break;
         default:
             break;
         }
         QString sharpText;
         if (e.sharpFlag == 1)
-            sharpText = windowTr("Belichtungsreihenanalyse: Sharp 1");
+            sharpText = windowTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Sharp 1"));
         else if (e.sharpFlag == 2)
-            sharpText = windowTr("Belichtungsreihenanalyse: Sharp 2");
-        html += br + QStringLiteral("<b>") + windowTr("Belichtungsreihenanalyse: BildNr")
+            sharpText = windowTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: Sharp 2"));
+        html += br + QStringLiteral("<b>") + windowTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: BildNr"))
                 + QStringLiteral(": %1 - ").arg(e.index + 1) + e.fileName.toHtmlEscaped() + QStringLiteral("</b>")
                 + br + QStringLiteral("-> ") + lumText
                 + (e.lumFlag != 0 && e.sharpFlag != 0 ? QStringLiteral(", ") : QString()) + sharpText + br;
     }
-    return html + hr + br + windowTr("Belichtungsreihenanalyse: mind. 1 Bild aktiv") + br;
+    return html + hr + br + windowTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Belichtungsreihenanalyse: mind. 1 Bild aktiv")) + br;
 }
 
 int ReportButtonWidth(int luminanceCount, int sharpnessCount)

@@ -61,11 +61,11 @@ void CStyleMenus::updateStyleMenu()
     const int code = m_pEngine->State().m_iStyleCode;
     if (m_Actions.styleMenu) {
         if (code >= 0 && code <= 6) {
-            m_Actions.styleMenu->setTitle(styleTr("Styles...") + QStringLiteral(" (") + styleTr(kStyleNames[code])
+            m_Actions.styleMenu->setTitle(styleTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Styles...")) + QStringLiteral(" (") + styleTr(kStyleNames[code])
                                           + QLatin1Char(')'));
             m_Actions.styleMenu->setIcon(GUI::ThemeIcon(QStringLiteral("StyleSheet%1").arg(code + 1)));
         } else if (code == CStyleEngine::kFreeColorStyleCode) {
-            m_Actions.styleMenu->setTitle(styleTr("Styles...") + QStringLiteral(" (") + styleTr("StyleSheet free")
+            m_Actions.styleMenu->setTitle(styleTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Styles...")) + QStringLiteral(" (") + styleTr(QT_TRANSLATE_NOOP("HDRMainWindow", "StyleSheet free"))
                                           + QLatin1Char(')'));
             m_Actions.styleMenu->setIcon(GUI::ThemeIcon(QStringLiteral("StyleSheetFree")));
         }
@@ -81,8 +81,8 @@ void CStyleMenus::updateFontMenuTitle()
     if (!m_Actions.fontFamilyMenu)
         return;
     const QString family = m_pEngine->State().m_strStyleFontFamily;
-    m_Actions.fontFamilyMenu->setTitle(family.isEmpty() ? styleTr("Font...")
-                                                        : styleTr("Font...") + QStringLiteral(" (") + family
+    m_Actions.fontFamilyMenu->setTitle(family.isEmpty() ? styleTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Font..."))
+                                                        : styleTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Font...")) + QStringLiteral(" (") + family
                                                               + QLatin1Char(')'));
 }
 
@@ -166,13 +166,13 @@ bool CStyleMenus::askReset(const QString &title, const QString &text)
 {
     QWidget *parent = m_pHost ? m_pHost->StyledWindow() : nullptr;
     // An optional question: with "Sicherheitsabfragen immer anzeigen" off it counts as yes.
-    return GUI::SecurityQuery(parent, title, text, styleTr("Ja"), styleTr("Nein"), true, true);
+    return GUI::SecurityQuery(parent, title, text, styleTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Ja")), styleTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nein")), true, true);
 }
 
 void CStyleMenus::resetInterfaceSettings()
 {
-    if (!askReset(styleTr("Interface zurücksetzen"),
-                  styleTr("Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?")))
+    if (!askReset(styleTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Interface zurücksetzen")),
+                  styleTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?"))))
         return;
     if (m_pHost)
         m_pHost->LogUsageAction(QStringLiteral("0503_ResetUI"));
@@ -193,8 +193,8 @@ void CStyleMenus::resetInterfaceSettings()
 
 void CStyleMenus::resetGfxCalcSettings()
 {
-    if (!askReset(styleTr("Berechnungseinstellungen zurücksetzen"),
-                  styleTr("Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?")))
+    if (!askReset(styleTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Berechnungseinstellungen zurücksetzen")),
+                  styleTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?"))))
         return;
     if (m_pHost) {
         m_pHost->LogUsageAction(QStringLiteral("0504_ResetCalcSettings"));

@@ -113,9 +113,9 @@ bool CUpdateCheck::OpenDownloadLink(const QString &link)
         return false;
     }
     HDRMessageBox box(m_pHost ? m_pHost->DialogParent() : nullptr, QMessageBox::Question,
-                      updateTr("Update-Information"),
-                      updateTr("Diese Adresse im Browser öffnen?") + QLatin1Char('\n') + link.trimmed(), updateTr("Ja"),
-                      updateTr("Nein"));
+                      updateTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Update-Information")),
+                      updateTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Diese Adresse im Browser öffnen?")) + QLatin1Char('\n') + link.trimmed(), updateTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Ja")),
+                      updateTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Nein")));
     box.setTextFormat(Qt::PlainText);
     box.setStyleSheet(boxStyle(true));
     box.setYesButtonDefault();
@@ -209,10 +209,10 @@ void CUpdateCheck::HandleVersionText(const QByteArray &data, bool usable)
         const QString safeLink = IsOpenableLink(link, m_strServerAddress) ? link.trimmed().toHtmlEscaped() : QString();
         m_strUpdateMessage = QStringLiteral("<center>") + QStringLiteral("<p>")
                              + QStringLiteral("<font size=\"5\" color=\"#001f00\">") + QStringLiteral("<b>")
-                             + updateTr("Eine neue Version ist verfügbar") + QStringLiteral("</b>")
+                             + updateTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Eine neue Version ist verfügbar")) + QStringLiteral("</b>")
                              + QStringLiteral("<br/>") + prefix.toHtmlEscaped()
                              + QString::asprintf(" V%d.%02d.%05d", major, minor, build)
-                             + QStringLiteral("<br/><br/>") + updateTr("Zum Download bitte den Link anklicken")
+                             + QStringLiteral("<br/><br/>") + updateTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Zum Download bitte den Link anklicken"))
                              + QStringLiteral("</font><br/>") + QStringLiteral("<font size=\"5\" color=\"#1f0000\">")
                              + QStringLiteral("<a href=\"") + safeLink + QStringLiteral("\">") + safeLink
                              + QStringLiteral("</a></font><br/>") + QStringLiteral("</p>")
@@ -232,14 +232,14 @@ void CUpdateCheck::showUpdateInformation(bool always)
         if (!always)
             return;
         text = QStringLiteral("<center>") + QStringLiteral("<p>") + QStringLiteral("<font size=\"5\" color=\"#001f00\">")
-               + updateTr("Sie benutze die aktuelle Version") + QStringLiteral("</font>") + QStringLiteral("</center>");
+               + updateTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Sie benutze die aktuelle Version")) + QStringLiteral("</font>") + QStringLiteral("</center>");
         style = boxStyle(true);
     } else {
         text = m_strUpdateMessage;
         style = boxStyle(false);
     }
     HDRMessageBox box(m_pHost ? m_pHost->DialogParent() : nullptr, QMessageBox::Information,
-                      updateTr("Update-Information"), text, QString(), updateTr("Ok"));
+                      updateTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Update-Information")), text, QString(), updateTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Ok")));
     box.setStyleSheet(style);
     if (box.noButton())
         box.setDefaultButton(box.noButton());

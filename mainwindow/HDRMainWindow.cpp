@@ -626,8 +626,10 @@ QString HDRMainWindow::composeWindowTitle(const QString &captionSuffix, const QS
     }
     const bool video = MP_UI_GetVideoEdition() != 0;
     QString title = QStringLiteral("%1 %2 %3 %4- %5%6%7%8")
-                        .arg(programTr(video ? "VERSION_NAME_NEUTRAL CINAVO" : "VERSION_NAME_NEUTRAL VERDANE"),
-                             programTr(video ? "CINAVO VERSION_NORMAL" : "VERDANE VERSION_NORMAL"),
+                        .arg(programTr(video ? QT_TRANSLATE_NOOP("Program", "VERSION_NAME_NEUTRAL CINAVO")
+                                           : QT_TRANSLATE_NOOP("Program", "VERSION_NAME_NEUTRAL VERDANE")),
+                             programTr(video ? QT_TRANSLATE_NOOP("Program", "CINAVO VERSION_NORMAL")
+                                           : QT_TRANSLATE_NOOP("Program", "VERDANE VERSION_NORMAL")),
                              QStringLiteral("(") + tr("64-Bit") + QStringLiteral(")"), QString(),
                              QLatin1String(video ? "V1.14.03607" : "V1.12.03607"), QString(), captionSuffix, project);
     for (int i = 0; i < 5; ++i)

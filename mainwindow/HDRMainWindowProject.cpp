@@ -499,7 +499,7 @@ bool HDRMainWindow::writeProjectFile()
     SetProjectImageSaveMode(m_iProjectSaveMode);
     HDRProgressThread progress(1, 0);
     ProgressAddStep(9, 0);
-    ProgressSetTitle(progressTitle("Projekt speichern"));
+    ProgressSetTitle(progressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt speichern")));
     ProgressSetValue(9, 0.001f);
 
     const QString dataFolder = projectDataFolder();
@@ -625,7 +625,7 @@ bool HDRMainWindow::readProjectFile()
     {
         HDRProgressThread progress(1, 0);
         ProgressAddStep(10, 0);
-        ProgressSetTitle(progressTitle("Projekt laden"));
+        ProgressSetTitle(progressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Projekt laden")));
         ProgressSetValue(10, 0.001f);
         try {
             broadcastLoadProject(&settings, dataFolder);

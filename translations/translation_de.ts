@@ -47,50 +47,50 @@
     <name>CCompareDockWidget</name>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsfenster</translation>
     </message>
     <message>
         <source>tooltip Compare Window Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechte Trennlinie</translation>
     </message>
     <message>
         <source>tooltip Compare Window Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerechte Trennlinie</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale Trennlinie von oben rechts nach unten links</translation>
     </message>
     <message>
         <source>tooltip Compare Window Diagonal2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale Trennlinie von oben links nach unten rechts</translation>
     </message>
     <message>
         <source>tooltip Compare Window Buffer Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauscht die Seiten von Vorher und Nachher</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Toggle</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert die Pixel der gewählten Helligkeitszonen</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Zonen markiert werden: um die Schwellen, zwischen ihnen oder außerhalb</translation>
     </message>
     <message>
         <source>tooltip Compare Window Luminance Thresholds</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Schwellen ziehen; ein Doppelklick setzt eine zurück</translation>
     </message>
 </context>
 <context>
     <name>CCropBottomControls</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip Crop Window Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt den Zuschnitt und alle Einstellungen dieses Fensters</translation>
     </message>
     <message>
         <source>Skalieren und Speichern</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Skalieren und Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine kleinere Größe für das gespeicherte Bild wählen, dann speichern</translation>
     </message>
     <message>
         <source>Speichern</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert das Ergebnisbild mit diesem Zuschnitt</translation>
     </message>
     <message>
         <source>Übernehmen</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneidet jedes Bild der Belichtungsreihe zu</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster ohne zu speichern</translation>
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster und lässt die Belichtungsreihe unverändert</translation>
     </message>
 </context>
 <context>
@@ -137,50 +137,50 @@
     </message>
     <message>
         <source>tooltip Crop Window SubTitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Text, der in das gespeicherte Bild eingebrannt wird</translation>
     </message>
     <message>
         <source>tooltip Crop Window Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkler Kasten hinter dem Text</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleiner Text</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlerer Text</translation>
     </message>
     <message>
         <source>tooltip Crop Window Font Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Großer Text</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Text am unteren Rand</translation>
     </message>
     <message>
         <source>tooltip Crop Window Position Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Text am oberen Rand</translation>
     </message>
 </context>
 <context>
     <name>CCropTopControls</name>
     <message>
         <source>ItemDesc_Aspect_Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Frei</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Free_AB_Fixed</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis des Bildes</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Free_AB</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenes Verhältnis A:B</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Foto</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto</translation>
     </message>
     <message>
         <source>(10 x 7)</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelformat 6 x 4,5</translation>
     </message>
     <message>
         <source>(hoch)</source>
@@ -256,35 +256,35 @@
     </message>
     <message>
         <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelformat 6 x 6</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelformat 6 x 7</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Mittelformat_Gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelformat 6 x 9</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Pocket_Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Pocketfilm</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Instamatic_Filme</source>
-        <translation type="unfinished"></translation>
+        <translation>Instamatic-Film</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinbild-Halbformat, quadratisch</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Minox_Filme</source>
-        <translation type="unfinished"></translation>
+        <translation>Minox-Film</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Portraet</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt</translation>
     </message>
     <message>
         <source>2:1</source>
@@ -312,43 +312,43 @@
     </message>
     <message>
         <source>ItemDesc_Aspect_Din_A4</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN A4</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Din_B4</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN B4</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Din_C4</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlag C4</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Din_D4</source>
-        <translation type="unfinished"></translation>
+        <translation>DIN D4</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Goldener_Schnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldener Schnitt</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Postkarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Postkarte</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Postkarte_Gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Postkarte</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Postkarte_US</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Postkarte</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
-        <translation type="unfinished"></translation>
+        <translation>Große US-Postkarte</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm</translation>
     </message>
     <message>
         <source>5:3</source>
@@ -400,66 +400,66 @@
     </message>
     <message>
         <source>tooltip Crop Window Reset Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum größten Zuschnitt des gewählten Seitenverhältnisses</translation>
     </message>
     <message>
         <source>tooltip Crop Window Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis des Zuschnitts</translation>
     </message>
     <message>
         <source>tooltip Crop Window Aspect Ratio Value A</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitenanteil des Verhältnisses</translation>
     </message>
     <message>
         <source>tooltip Crop Window Aspect Ratio Value B</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenanteil des Verhältnisses</translation>
     </message>
     <message>
         <source>tooltip Crop Window Center Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrisch um die Mitte ändern</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Hilfslinien</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Linien des Goldenen Schnitts</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines Drittel</source>
-        <translation type="unfinished"></translation>
+        <translation>Drittelregel</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldene Spirale</translation>
     </message>
     <message>
         <source>tooltip Crop Window Center Marking</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert die Mitte des Zuschnitts</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt die Spirale von links nach rechts</translation>
     </message>
     <message>
         <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt die Spirale von oben nach unten</translation>
     </message>
 </context>
 <context>
     <name>CCropWindow</name>
     <message>
         <source>tooltip Crop Window Image Crop Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Zuschnitts in Bildpixeln</translation>
     </message>
     <message>
         <source>Crop Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild zuschneiden</translation>
     </message>
     <message>
         <source>Crop Window Exposure Series Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe zuschneiden</translation>
     </message>
     <message>
         <source>%1 x %2  Pixel  (%3 Megapixel)</source>
@@ -694,23 +694,31 @@
     </message>
     <message>
         <source>Kantenngleich StencilCopy</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+StencilCopy: kopiert passende Bildstücke über die Nahtstellen; am besten für unregelmäßige Strukturen.</translation>
     </message>
     <message>
         <source>Kantenngleich Radial</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Radial: behält die Bildmitte und blendet den Rand in eine verschobene Kopie über.</translation>
     </message>
     <message>
         <source>Kantenngleich Symmetrie</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Symmetrie: blendet das Bild zu den Rändern hin mit seinem Spiegelbild über.</translation>
     </message>
     <message>
         <source>Kantenngleich Kein</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Kein Kantenangleich: das Bild wird nur skaliert.</translation>
     </message>
     <message>
         <source>StencilCopy</source>
-        <translation type="unfinished"></translation>
+        <translation>StencilCopy</translation>
     </message>
     <message>
         <source>Radial</source>
@@ -734,15 +742,21 @@
     </message>
     <message>
         <source>Infotext sehr feine Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Sehr feine Strukturen: kleine Bildstücke, viele davon (Sand, Stoff).</translation>
     </message>
     <message>
         <source>Infotext feine Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Feine Strukturen: mittlere Bildstücke (Kies, Rinde).</translation>
     </message>
     <message>
         <source>Infotext grobe Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Grobe Strukturen: große Bildstücke, wenige davon (Steine, Wolken).</translation>
     </message>
     <message>
         <source>sehr feine Strukturen</source>
@@ -766,7 +780,9 @@
     </message>
     <message>
         <source>Infotext automatischer Helligkeitsangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muster aus Hell und Dunkel zeigen.</translation>
     </message>
     <message>
         <source>Helligkeit angleichen</source>
@@ -873,55 +889,55 @@
     <name>CGePaBottomControls</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht alle Geometrien dieses Effekts</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt eine Geometrie hinzu, in der der Effekt wirkt</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Add Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt eine Geometrie hinzu, aus der der Effekt entfernt wird</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die gewählte Geometrie um</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Duplicate Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdoppelt die gewählte Geometrie</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Delete Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht die gewählte Geometrie</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Invert All</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt alle Geometrien um</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries None</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt keine Effektüberlagerung</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries Single</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Überlagerung der gewählten und der überfahrenen Geometrie (Rechtsklick: Stärke)</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Display Geometries All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Überlagerung aller Geometrien (Rechtsklick: Stärke)</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Select Next Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die nächste Geometrie</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Select Previous Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die vorige Geometrie</translation>
     </message>
     <message>
         <source>Beenden</source>
@@ -929,7 +945,7 @@
     </message>
     <message>
         <source>tooltip Geometry Window Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den Geometrie-Painter</translation>
     </message>
     <message>
         <source>Darstellung stark</source>
@@ -960,7 +976,7 @@
     </message>
     <message>
         <source>tooltip Geometry Window Exponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Form der gewählten Geometrie: Raute, Ellipse oder Rechteck</translation>
     </message>
     <message>
         <source>Schärfe</source>
@@ -976,7 +992,7 @@
     </message>
     <message>
         <source>tooltip Geometry Window Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenschärfe der gewählten Geometrie</translation>
     </message>
     <message>
         <source>Stärke</source>
@@ -992,14 +1008,14 @@
     </message>
     <message>
         <source>tooltip Geometry Window Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts innerhalb der gewählten Geometrie</translation>
     </message>
 </context>
 <context>
     <name>CGeometryPainter</name>
     <message>
         <source>Geometry Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie-Painter</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
@@ -1129,30 +1145,30 @@
     </message>
     <message>
         <source>MovieHandling Processing Video File</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videodatei wird verarbeitet</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Converting)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videodatei wird verarbeitet (Umwandlung)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Video)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videodatei wird verarbeitet (Video)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Audio)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videodatei wird verarbeitet (Ton)</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File (Finalisation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Videodatei wird verarbeitet (Abschluss)</translation>
     </message>
 </context>
 <context>
     <name>CRawModule</name>
     <message>
         <source>Raw Adjust Window</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Anpassung</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
@@ -1179,7 +1195,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window DistortionAutofit</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliert das korrigierte Bild so, dass keine leeren Ränder bleiben.</translation>
     </message>
     <message>
         <source>360-Grad Panorama-Modus</source>
@@ -1187,7 +1203,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandelt das Bild als 360-Grad-Panorama, dessen linker und rechter Rand aneinanderstoßen.</translation>
     </message>
 </context>
 <context>
@@ -1198,18 +1214,18 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt die Farbe für den Weißabgleich von einem Pixel der Vorschau.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die zuletzt geladene Weißabgleichsfarbe wieder her.</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleControls</name>
     <message>
         <source>tooltip Raw Adjust Window Group Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Einstellungen dieses Abschnitts auf ihre Standardwerte zurück.</translation>
     </message>
     <message>
         <source>Bereich zurücksetzen</source>
@@ -1229,7 +1245,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window No Presets Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt, ob die Werte dieser Gruppe auf ihren Standardwerten (Standard) oder eigenen Werten (Benutzer) stehen. Für diese Gruppe gibt es keine Voreinstellungen.</translation>
     </message>
 </context>
 <context>
@@ -1243,7 +1259,7 @@
     <name>CRawModuleGridControl</name>
     <message>
         <source>tooltip Raw Adjust Window Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt ein Hilfsraster über der Vorschau.</translation>
     </message>
     <message>
         <source>-</source>
@@ -1259,7 +1275,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Grid Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Zellengröße des Hilfsrasters.</translation>
     </message>
     <message>
         <source>Sichtbarkeit</source>
@@ -1267,7 +1283,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Grid Visibility</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie deutlich das Hilfsraster über der Vorschau erscheint.</translation>
     </message>
 </context>
 <context>
@@ -1322,7 +1338,7 @@
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Chromatische Adaption</source>
@@ -1433,7 +1449,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot, Grün und Blau der Vorschau unter dem Mauszeiger.</translation>
     </message>
     <message>
         <source>HSL:</source>
@@ -1441,7 +1457,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton, Sättigung und Helligkeit der Vorschau unter dem Mauszeiger.</translation>
     </message>
 </context>
 <context>
@@ -1452,19 +1468,19 @@
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif FNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende (Blendenzahl) der Masterbelichtung.</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungszeit der Masterbelichtung.</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennweite der Masterbelichtung.</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Empfindlichkeit der Masterbelichtung.</translation>
     </message>
     <message>
         <source>Resolution: %1x%2 Pixel (%3 MP)</source>
@@ -1479,7 +1495,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwickelt die Belichtungsreihe mit diesen Einstellungen und schließt das Fenster.</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -1487,7 +1503,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster, ohne die Belichtungsreihe zu ändern.</translation>
     </message>
 </context>
 <context>
@@ -1510,7 +1526,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert die Vorschau, vom ganzen Bild bis zur zehnfachen 1:1-Ansicht.</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -1518,7 +1534,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit nur der Vorschau; die Entwicklung bleibt unverändert.</translation>
     </message>
 </context>
 <context>
@@ -1605,27 +1621,27 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Add User Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt ein Benutzerprofil mit den Standardwerten hinzu.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt alle Einstellungen auf ihre Standardwerte zurück.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Reset To Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Einstellungen auf die im Profil gespeicherten Werte zurück.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window List Of Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera- und Benutzerprofile. Ein Rechtsklick auf einen Eintrag der geöffneten Liste wählt, benennt oder löscht ihn.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Save Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die Einstellungen im gewählten Profil.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Set Auto Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt das Profil der Kamera, mit der das Bild aufgenommen wurde.</translation>
     </message>
     <message>
         <source>Auswählen</source>
@@ -1644,22 +1660,22 @@
     <name>CRawModuleRotatePicker</name>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Vorschau eine Linie entlang etwas ziehen, das waagerecht oder senkrecht sein soll; die Drehung richtet es aus.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Winkelbogen um die gezogene Linie.</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleSelector</name>
     <message>
         <source>tooltip Raw Adjust Window Category Selector All</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt alle Abschnitte.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Category Selector %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt nur den Abschnitt %1.</translation>
     </message>
 </context>
 <context>
@@ -1678,7 +1694,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur des Lichts in Kelvin.</translation>
     </message>
     <message>
         <source>Qualität</source>
@@ -1694,7 +1710,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität von Entrauschen und Schärfen; höher dauert länger.</translation>
     </message>
     <message>
         <source>Entrauschen</source>
@@ -1710,7 +1726,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Luminanz-Rauschminderung.</translation>
     </message>
     <message>
         <source>Farbrauschen</source>
@@ -1726,7 +1742,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Farbrauschminderung.</translation>
     </message>
     <message>
         <source>Farbwolken</source>
@@ -1734,7 +1750,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt große Flecken von Farbrauschen.</translation>
     </message>
     <message>
         <source>Banding</source>
@@ -1742,7 +1758,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Streifen durch Sensor-Banding.</translation>
     </message>
     <message>
         <source>Glätten</source>
@@ -1758,7 +1774,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet feine Strukturen.</translation>
     </message>
     <message>
         <source>Hotpixel</source>
@@ -1774,7 +1790,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt einzelne helle Sensorfehler.</translation>
     </message>
     <message>
         <source>Schärfen</source>
@@ -1782,7 +1798,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft das Bild nach dem Entrauschen.</translation>
     </message>
     <message>
         <source>Cyan/Rot</source>
@@ -1798,7 +1814,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farben zwischen Cyan und Rot.</translation>
     </message>
     <message>
         <source>Magenta/Grün</source>
@@ -1814,7 +1830,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farben zwischen Magenta und Grün.</translation>
     </message>
     <message>
         <source>Gelb/Blau</source>
@@ -1830,7 +1846,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farben zwischen Gelb und Blau.</translation>
     </message>
     <message>
         <source>Weiß</source>
@@ -1846,7 +1862,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der hellsten Töne.</translation>
     </message>
     <message>
         <source>-</source>
@@ -1858,15 +1874,15 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt die hellen Töne zwischen Cyan und Rot.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß MagentaGrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt die hellen Töne zwischen Magenta und Grün.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß GelbBlau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt die hellen Töne zwischen Gelb und Blau.</translation>
     </message>
     <message>
         <source>Schwarz</source>
@@ -1874,19 +1890,19 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der dunkelsten Töne.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz CyanRot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt die dunklen Töne zwischen Cyan und Rot.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz MagentaGrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt die dunklen Töne zwischen Magenta und Grün.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz GelbBlau</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt die dunklen Töne zwischen Gelb und Blau.</translation>
     </message>
     <message>
         <source>EV</source>
@@ -1902,7 +1918,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungskorrektur in ganzen Lichtwerten.</translation>
     </message>
     <message>
         <source>EV Feinheit</source>
@@ -1918,7 +1934,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Feine Belichtungskorrektur innerhalb eines Lichtwerts.</translation>
     </message>
     <message>
         <source>Brillianz</source>
@@ -1934,7 +1950,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt Brillanz hinzu: hebt den Helligkeitskontrast des Bildes auf natürliche Weise.</translation>
     </message>
     <message>
         <source>Helligkeit</source>
@@ -1942,7 +1958,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Mitteltöne (Gamma).</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
@@ -1950,7 +1966,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt dunkle und mittlere Töne auf oder dunkelt sie ab und erhält dabei die Lichter.</translation>
     </message>
     <message>
         <source>Kontrast</source>
@@ -1958,7 +1974,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtkontrast des Bildes.</translation>
     </message>
     <message>
         <source>Schatten</source>
@@ -1974,7 +1990,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt die Schatten ab oder hellt sie auf.</translation>
     </message>
     <message>
         <source>Schatten normalisieren</source>
@@ -1990,7 +2006,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt dunkle Bereiche zu den Mitteltönen an.</translation>
     </message>
     <message>
         <source>Lichter normalisieren</source>
@@ -1998,7 +2014,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Holt zu helle Bereiche zu den Mitteltönen zurück.</translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -2006,7 +2022,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt die Lichter ab oder hellt sie auf.</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
@@ -2014,7 +2030,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicher Kontrast, der die äußersten Töne unberührt lässt.</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
@@ -2030,7 +2046,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, welcher Ton zu reinem Schwarz wird.</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
@@ -2042,7 +2058,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, welcher Ton zu reinem Weiß wird.</translation>
     </message>
     <message>
         <source>Klarheit</source>
@@ -2054,11 +2070,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Kontrast größerer Strukturen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Klarheit in den Schatten.</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
@@ -2066,11 +2082,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Klarheit in den Mitteltönen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Klarheit in den Lichtern.</translation>
     </message>
     <message>
         <source>Mikrodetails</source>
@@ -2078,19 +2094,19 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Kontrast feiner Strukturen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Mikrodetails in den Schatten.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Mikrodetails in den Mitteltönen.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Mikrodetails in den Lichtern.</translation>
     </message>
     <message>
         <source>Weiche Details</source>
@@ -2102,7 +2118,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mildert feine Details oder hebt sie hervor.</translation>
     </message>
     <message>
         <source>Beugung Grün</source>
@@ -2110,7 +2126,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliert den Grünkanal gegen die anderen (Farbquerfehler).</translation>
     </message>
     <message>
         <source>Beugung Blau</source>
@@ -2118,7 +2134,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliert den Blaukanal gegen die anderen (Farbquerfehler).</translation>
     </message>
     <message>
         <source>Beugung Rot</source>
@@ -2126,7 +2142,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliert den Rotkanal gegen die anderen (Farbquerfehler).</translation>
     </message>
     <message>
         <source>Aberrationsk.</source>
@@ -2134,7 +2150,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt farbige Säume an kontrastreichen Kanten.</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
@@ -2142,7 +2158,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt die Sättigung schwacher Farben stärker an als die kräftiger Farben.</translation>
     </message>
     <message>
         <source>Leuchtkraft</source>
@@ -2150,7 +2166,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung aller Farben.</translation>
     </message>
     <message>
         <source>farblos</source>
@@ -2162,11 +2178,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Schatten.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Lichter.</translation>
     </message>
     <message>
         <source>Pastell</source>
@@ -2174,7 +2190,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Pastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastell-Look mit helleren, weicheren Farben.</translation>
     </message>
     <message>
         <source>Bleichen</source>
@@ -2182,7 +2198,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleach-Bypass-Look: weniger Farbe, mehr Kontrast.</translation>
     </message>
     <message>
         <source>Gamma Rot</source>
@@ -2190,7 +2206,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Rotkanals.</translation>
     </message>
     <message>
         <source>Gamma Grün</source>
@@ -2198,7 +2214,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Grünkanals.</translation>
     </message>
     <message>
         <source>Gamma Blau</source>
@@ -2206,7 +2222,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Blaukanals.</translation>
     </message>
     <message>
         <source>Farbwinkel</source>
@@ -2222,11 +2238,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht alle Farbtöne um den Farbkreis.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Rottöne.</translation>
     </message>
     <message>
         <source>Orange</source>
@@ -2234,15 +2250,15 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Orangetöne.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Gelbtöne.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Grüntöne.</translation>
     </message>
     <message>
         <source>Himmelblau</source>
@@ -2250,7 +2266,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der himmelblauen Töne.</translation>
     </message>
     <message>
         <source>Königsblau</source>
@@ -2258,7 +2274,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der königsblauen Töne.</translation>
     </message>
     <message>
         <source>Violett</source>
@@ -2266,11 +2282,11 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Violetttöne.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Magentatöne.</translation>
     </message>
     <message>
         <source>Randlicht</source>
@@ -2278,7 +2294,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt die Bildecken ab oder hellt sie auf.</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
@@ -2294,7 +2310,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert tonnen- oder kissenförmige Verzeichnung des Objektivs.</translation>
     </message>
     <message>
         <source>Drehung</source>
@@ -2310,7 +2326,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht das Bild in Bogenminuten.</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -2326,7 +2342,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert die senkrechte Perspektive.</translation>
     </message>
     <message>
         <source>Horizontal</source>
@@ -2334,7 +2350,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert die waagerechte Perspektive.</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -2350,7 +2366,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert oder verkleinert das Bild.</translation>
     </message>
     <message>
         <source>Trapez L-R</source>
@@ -2358,7 +2374,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapezkorrektur zwischen links und rechts.</translation>
     </message>
     <message>
         <source>Trapez O-U</source>
@@ -2374,7 +2390,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapezkorrektur zwischen oben und unten.</translation>
     </message>
     <message>
         <source>Strecken L-R</source>
@@ -2382,7 +2398,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckt das Bild nach links oder rechts.</translation>
     </message>
     <message>
         <source>Strecken O-U</source>
@@ -2390,7 +2406,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckt das Bild nach oben oder unten.</translation>
     </message>
     <message>
         <source>Aspekt</source>
@@ -2406,7 +2422,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert das Seitenverhältnis des Bildes.</translation>
     </message>
     <message>
         <source>Verschiebung L-R</source>
@@ -2418,7 +2434,7 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt das Bild nach links oder rechts.</translation>
     </message>
     <message>
         <source>Verschiebung O-U</source>
@@ -2426,220 +2442,220 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt das Bild nach oben oder unten.</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleSpinBoxDescContainer</name>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot, Grün und Blau der Farbe, die neutral wird.</translation>
     </message>
 </context>
 <context>
     <name>CSRCompareWindow</name>
     <message>
         <source>Compare view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsansicht</translation>
     </message>
 </context>
 <context>
     <name>CScaleAndSaveWindow</name>
     <message>
         <source>ScalePresetNone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnittgröße (keine Skalierung)</translation>
     </message>
     <message>
         <source>ScalePresetUser</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Größe</translation>
     </message>
     <message>
         <source>ScalePreset_Area_2</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2 der Pixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area_4</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4 der Pixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area_9</source>
-        <translation type="unfinished"></translation>
+        <translation>1/9 der Pixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area_16</source>
-        <translation type="unfinished"></translation>
+        <translation>1/16 der Pixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area_25</source>
-        <translation type="unfinished"></translation>
+        <translation>1/25 der Pixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area_100</source>
-        <translation type="unfinished"></translation>
+        <translation>1/100 der Pixel</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Facebook_1200</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook: Breite 1200 px</translation>
     </message>
     <message>
         <source>ScalePresteWidth_Facebook_820</source>
-        <translation type="unfinished"></translation>
+        <translation>Facebook: Breite 820 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Flicker_2048</source>
-        <translation type="unfinished"></translation>
+        <translation>Flickr: Breite 2048 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Flicker_1600</source>
-        <translation type="unfinished"></translation>
+        <translation>Flickr: Breite 1600 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Instagram_1080</source>
-        <translation type="unfinished"></translation>
+        <translation>Instagram: Breite 1080 px</translation>
     </message>
     <message>
         <source>ScalePresteWidth_Instagram_600</source>
-        <translation type="unfinished"></translation>
+        <translation>Instagram: Breite 600 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_LinkedIn1_1536</source>
-        <translation type="unfinished"></translation>
+        <translation>LinkedIn: Breite 1536 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_LinkedIn_974</source>
-        <translation type="unfinished"></translation>
+        <translation>LinkedIn: Breite 974 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_LinkedIn_646</source>
-        <translation type="unfinished"></translation>
+        <translation>LinkedIn: Breite 646 px</translation>
     </message>
     <message>
         <source>ScalePresteWidth_LinkedIn_550</source>
-        <translation type="unfinished"></translation>
+        <translation>LinkedIn: Breite 550 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Pinterest_1000</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinterest: Breite 1000 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Pinterest_600</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinterest: Breite 600 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Twitter_600</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter: Breite 1500 px</translation>
     </message>
     <message>
         <source>ScalePresteWidth_Twitter_1024</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter: Breite 1024 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Twitter_400</source>
-        <translation type="unfinished"></translation>
+        <translation>Twitter: Breite 400 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Xing_1280</source>
-        <translation type="unfinished"></translation>
+        <translation>Xing: Breite 1280 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Xing_984</source>
-        <translation type="unfinished"></translation>
+        <translation>Xing: Breite 984 px</translation>
     </message>
     <message>
         <source>ScalePresteWidth_Youtube_2560</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube: Breite 2560 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Youtube_800</source>
-        <translation type="unfinished"></translation>
+        <translation>YouTube: Breite 800 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Monitor_3840</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Breite 3840 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Monitor_2560</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Breite 2560 px</translation>
     </message>
     <message>
         <source>ScalePresteWidth_Monitor_1920</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Breite 1920 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Monitor_1600</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Breite 1600 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Monitor_1280</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Breite 1280 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Monitor_1024</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Breite 1024 px</translation>
     </message>
     <message>
         <source>ScalePresetWidth_Monitor_800</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Breite 800 px</translation>
     </message>
     <message>
         <source>ScalePresteWidth_Monitor_640</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Breite 640 px</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_2160</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Höhe 2160 px</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_1440</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Höhe 1440 px</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_1200</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Höhe 1200 px</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_1080</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Höhe 1080 px</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_1024</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Höhe 1024 px</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_768</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Höhe 768 px</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_600</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Höhe 600 px</translation>
     </message>
     <message>
         <source>ScalePresetHeight_Monitor_480</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschirm: Höhe 480 px</translation>
     </message>
     <message>
         <source>ScalePreset_Area2_50</source>
-        <translation type="unfinished"></translation>
+        <translation>50 Megapixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area2_20</source>
-        <translation type="unfinished"></translation>
+        <translation>20 Megapixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area2_10</source>
-        <translation type="unfinished"></translation>
+        <translation>10 Megapixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area2_5</source>
-        <translation type="unfinished"></translation>
+        <translation>5 Megapixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area2_2</source>
-        <translation type="unfinished"></translation>
+        <translation>2 Megapixel</translation>
     </message>
     <message>
         <source>ScalePreset_Area2_1</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Megapixel</translation>
     </message>
     <message>
         <source>Speichern</source>
@@ -2647,7 +2663,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Scale Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert das skalierte Ergebnisbild</translation>
     </message>
     <message>
         <source>Zurück</source>
@@ -2655,7 +2671,7 @@
     </message>
     <message>
         <source>tooltip Crop Window Scale Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zum Zuschneidefenster, die Größe bleibt erhalten</translation>
     </message>
     <message>
         <source>Skalieren und Speichern</source>
@@ -2663,27 +2679,27 @@
     </message>
     <message>
         <source>Crop Window Scale Parameter Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Größenvorgaben</translation>
     </message>
     <message>
         <source>tooltip Crop Window Scale Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Größen für Webseiten und Bildschirme</translation>
     </message>
     <message>
         <source>Crop Window Scale User Parameter Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Größe</translation>
     </message>
     <message>
         <source>tooltip Crop Window Scale Percent Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab in Prozent des Zuschnitts</translation>
     </message>
     <message>
         <source>tooltip Crop Window Scale Width Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite in Pixeln; die Höhe folgt</translation>
     </message>
     <message>
         <source>tooltip Crop Window Scale Height Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe in Pixeln; die Breite folgt</translation>
     </message>
     <message>
         <source>Skalierung:</source>
@@ -2706,7 +2722,7 @@
     <name>CSePa_ColorWheel</name>
     <message>
         <source>tooltip Selective Painter Window Color Wheel Grating</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Farbkreis als Raster fester Farbstufen</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -2714,7 +2730,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Close Color Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den Farbkreis, ohne eine Farbe zu wählen</translation>
     </message>
 </context>
 <context>
@@ -2733,27 +2749,27 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Wirkung der Maske angewendet wird</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Remove Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Maske mit allen ihren Einstellungen</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Layer FX Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Ebene der Maske mit dem Bild verrechnet wird</translation>
     </message>
     <message>
         <source>Smart Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart-Modus</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Standard Smart Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet den Effekt mit seinem alternativen, bildabhängigen Verfahren</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Einstellungen dieser Maske auf ihre Standardwerte zurück</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
@@ -2788,15 +2804,15 @@
     <name>CSePa_MainControls</name>
     <message>
         <source>Selective Painter Window Radar Collapsible Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Radar Collapsible</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht über das ganze Bild; Klicken oder Ziehen verschiebt die Ansicht, das Mausrad zoomt</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window 1-Zu-1 Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Bild 1:1 (ein Bildpixel pro Bildschirmpixel)</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -2812,7 +2828,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom der Malansicht</translation>
     </message>
 </context>
 <context>
@@ -2879,35 +2895,35 @@
     </message>
     <message>
         <source>mask_colorfilter_red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>mask_colorfilter_orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>mask_colorfilter_yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>mask_colorfilter_yellow_green</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbgrün</translation>
     </message>
     <message>
         <source>mask_colorfilter_green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>mask_colorfilter_cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>mask_colorfilter_blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>mask_colorfilter_purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Mask control</source>
@@ -2919,71 +2935,71 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht die letzte Änderung der Maske rückgängig</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt die rückgängig gemachte Änderung der Maske wieder her</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Invert Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Maske um</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Clear Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Leert die Maske</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Erode Mask Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinert die Maske leicht</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Erode Mask Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinert die Maske stark</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Dilate Mask Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert die Maske leicht</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Dilate Mask Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert die Maske stark</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Smooth Mask Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet die Maske leicht</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Smooth Mask Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet die Maske stark</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Copy Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die Maske</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paste Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt die kopierte Maske ein</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paste Mask Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt die kopierte Maske ein und behält den größeren Wert</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paste Mask Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt die kopierte Maske ein und behält den kleineren Wert</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt die kopierte Maske als größeren minus kleineren Wert ein</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Save Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die Maske als Bild</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Load Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt die Maske aus einem Bild</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -3011,7 +3027,7 @@
     </message>
     <message>
         <source>mask_composite_%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Komposit %1</translation>
     </message>
     <message>
         <source>Aspect</source>
@@ -3027,7 +3043,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckt das Bild waagerecht oder senkrecht</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -3035,7 +3051,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert oder verkleinert das Bild</translation>
     </message>
     <message>
         <source>Scroll horizontal</source>
@@ -3043,7 +3059,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt das Bild nach links oder rechts</translation>
     </message>
     <message>
         <source>Scroll vertical</source>
@@ -3051,7 +3067,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt das Bild nach oben oder unten</translation>
     </message>
     <message>
         <source>Luminance</source>
@@ -3067,7 +3083,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des Bildes</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -3083,7 +3099,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast des Bildes</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -3099,27 +3115,27 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsättigung des Bildes</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um ein Bild in diese Kompositmaske zu laden</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Tiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholt das Bild als Kacheln</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Auto Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Behält die eigenen Proportionen des Bildes</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt das Bild von links nach rechts</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt das Bild von oben nach unten</translation>
     </message>
     <message>
         <source>Bild einladen</source>
@@ -3135,83 +3151,83 @@
     </message>
     <message>
         <source>Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Textur</translation>
     </message>
     <message>
         <source>ScaleH</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung waagerecht</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture ScaleH</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckt die Textur waagerecht</translation>
     </message>
     <message>
         <source>ScaleV</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung senkrecht</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture ScaleV</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckt die Textur senkrecht</translation>
     </message>
     <message>
         <source>OffsetH</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz waagerecht</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture OffsetH</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Textur nach links oder rechts</translation>
     </message>
     <message>
         <source>OffsetV</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz senkrecht</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture OffsetV</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Textur nach oben oder unten</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Textur</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast der Textur</translation>
     </message>
     <message>
         <source>GammaR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Rot</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture GammaR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Rotkanals der Textur</translation>
     </message>
     <message>
         <source>GammaG</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Grün</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture GammaG</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Grünkanals der Textur</translation>
     </message>
     <message>
         <source>GammaB</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Blau</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture GammaB</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Blaukanals der Textur</translation>
     </message>
     <message>
         <source>Color source</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbquelle</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Color source</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimmt die Farben aus der Textur, aus dem Bild oder aus einer Mischung beider</translation>
     </message>
     <message>
         <source>Specularity</source>
@@ -3219,15 +3235,15 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Specularity</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe der Glanzlichter auf dem Relief der Textur</translation>
     </message>
     <message>
         <source>Image structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildstruktur</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Image Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel von der eigenen Struktur des Bildes durchscheint</translation>
     </message>
     <message>
         <source>Distortion horizontal</source>
@@ -3235,7 +3251,7 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Biegt die Textur waagerecht entlang des Bildes</translation>
     </message>
     <message>
         <source>Distortion vertical</source>
@@ -3243,15 +3259,15 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Biegt die Textur senkrecht entlang des Bildes</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Textur dieser Maske zu wählen</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Werte dieser Seite auf ihre Standardwerte zurück</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
@@ -3286,11 +3302,11 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie deutlich die gewählte Maske über dem Bild gezeigt wird</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe, in der die Maske gezeigt wird</translation>
     </message>
 </context>
 <context>
@@ -3301,42 +3317,42 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das selektive Malen und wendet die Masken auf das Bild an</translation>
     </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Malen: zur Maske hinzufügen</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Malen: zur Maske hinzufügen, begrenzt auf den gemalten Wert</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Malen: aus der Maske entfernen</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Malen: aus der Maske entfernen, begrenzt auf den gemalten Wert</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Smooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Malen: die Maske glätten</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Pick</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt eine Maske nach Farbe oder Helligkeit</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Paint Mode Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllt die Maske von einem Punkt aus</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Toleranz</source>
@@ -3356,19 +3372,19 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Mode Fill</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinselmodus: Füllen</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Mode Raycast</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinselmodus: Strahlverfolgung</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Pick Mode Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlmodus: nach Farbe</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahlmodus: nach Helligkeit</translation>
     </message>
 </context>
 <context>
@@ -3402,19 +3418,19 @@
     <name>CSePa_SubTypeMenu</name>
     <message>
         <source>Position Anfang</source>
-        <translation type="unfinished"></translation>
+        <translation>An den Anfang</translation>
     </message>
     <message>
         <source>Position Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Position Runter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Position Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Ans Ende</translation>
     </message>
     <message>
         <source>Umbenennen</source>
@@ -3445,19 +3461,19 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Database Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt, speichert oder löscht alle eigenen Texturen auf einmal</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Load Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt die eigenen Texturen durch die einer Texturdatenbank-Datei</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Save Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert alle eigenen Texturen als eine Texturdatenbank-Datei</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Reset Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht alle eigenen Texturen</translation>
     </message>
 </context>
 <context>
@@ -3468,37 +3484,37 @@
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Close Selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Texturauswahl</translation>
     </message>
 </context>
 <context>
     <name>CSePa_TextureThumbnail</name>
     <message>
         <source>tooltip Selective Painter Window Texture Open Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Knöpfe zum Laden, Speichern und Löschen dieser Textur</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Close Additional</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Texturknöpfe aus</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt eine Textur aus einer Bilddatei</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert diese Textur als Bilddatei</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht diese Textur</translation>
     </message>
 </context>
 <context>
     <name>CSePlBottomControls</name>
     <message>
         <source>tooltip Sequence Player Window Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt Standardgeschwindigkeit, Modus, Überblendung und Gewichtung wieder her</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -3506,14 +3522,14 @@
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den Sequenz-Player</translation>
     </message>
 </context>
 <context>
     <name>CSePlTopControls</name>
     <message>
         <source>tooltip Sequence Player Window Enable Image Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Überblendet benachbarte Belichtungen (aus: Wechsel in der Mitte)</translation>
     </message>
     <message>
         <source>Gewichtung</source>
@@ -3529,37 +3545,37 @@
     </message>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die HDR-Gewichte jede Belichtung abschatten</translation>
     </message>
 </context>
 <context>
     <name>CSelectivePainter</name>
     <message>
         <source>Selective Painter Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektives Malen</translation>
     </message>
 </context>
 <context>
     <name>CSequencePlayer</name>
     <message>
         <source>Sequence Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz-Player</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode PingPong</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt vor und zurück</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt vorwärts und beginnt wieder bei der ersten Belichtung</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode Backward</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt rückwärts und beginnt wieder bei der letzten Belichtung</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Play Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen oder anhalten</translation>
     </message>
     <message>
         <source>Geschwindigkeit</source>
@@ -3575,7 +3591,7 @@
     </message>
     <message>
         <source>tooltip Sequence Player Window Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielgeschwindigkeit</translation>
     </message>
 </context>
 <context>
@@ -3590,55 +3606,55 @@
     </message>
     <message>
         <source>tooltip Stencil Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom der Bildansicht</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt eine Ansicht, in der Staub und Kratzer hervortreten</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Variation Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Staub- und Kratzeransicht</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Stencil Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Bild mit den angewendeten Korrekturen</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Show Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Quellkreise aller Korrekturen</translation>
     </message>
     <message>
         <source>Stencil Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektureinstellungen</translation>
     </message>
     <message>
         <source>StencilQualityFast</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche: schnell</translation>
     </message>
     <message>
         <source>StencilQualityGood</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche: gut</translation>
     </message>
     <message>
         <source>StencilQualityExcellent</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche: ausgezeichnet</translation>
     </message>
     <message>
         <source>StencilQualityWiderange</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche: weiter Bereich</translation>
     </message>
     <message>
         <source>StencilQualityUltrawiderange</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche: sehr weiter Bereich</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Qualities</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der automatischen Quellensuche</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt mit dem nächsten Klick ins Bild eine neue Korrektur</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -3646,15 +3662,15 @@
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe neuer Korrekturen</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Recalc All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht die Quellen aller Korrekturen neu</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht alle Korrekturen</translation>
     </message>
     <message>
         <source>Selektierter Bereich</source>
@@ -3662,15 +3678,15 @@
     </message>
     <message>
         <source>tooltip Stencil Window Stencil Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der gewählten Korrektur</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Best Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht die beste Quelle für die gewählte Korrektur</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht die gewählte Korrektur</translation>
     </message>
     <message>
         <source>Beenden</source>
@@ -3678,7 +3694,7 @@
     </message>
     <message>
         <source>tooltip Stencil Window Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Sensorfehlerkorrektur</translation>
     </message>
     <message>
         <source>Korrektureinheiten</source>
@@ -3713,73 +3729,73 @@
     <name>CSuRe_InfoAera</name>
     <message>
         <source>Compare Window Original Image FAMILY_CINAVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Originales Einzelbild</translation>
     </message>
     <message>
         <source>Compare Window Original Image FAMILY_VERDANE</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalbild</translation>
     </message>
     <message>
         <source>Compare Window Processed Image FAMILY_CINAVO</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinavo-Ergebnis</translation>
     </message>
     <message>
         <source>Compare Window Processed Image FAMILY_VERDANE</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdane-Ergebnis</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_PageControls</name>
     <message>
         <source>Compare Window Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>tooltip Compare Window Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Fenster</translation>
     </message>
     <message>
         <source>Compare Window Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Compare Window Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den Vergleich</translation>
     </message>
 </context>
 <context>
     <name>CSuRe_TopControls</name>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode0</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilung in der Mitte: Ergebnis links, Original rechts</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilung in der Mitte: Original links, Ergebnis rechts</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander: Ergebnis links, Original rechts</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Display Mode3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebeneinander: Original links, Ergebnis rechts</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Radar</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht über das ganze Bild</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupe, die dem Mauszeiger folgt</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupe mittig am Mauszeiger</translation>
     </message>
     <message>
         <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupe neben dem Mauszeiger</translation>
     </message>
 </context>
 <context>
@@ -3793,91 +3809,91 @@
     <name>CVideoDockWidget</name>
     <message>
         <source>Video Codec 0</source>
-        <translation type="unfinished"></translation>
+        <translation>H.264 (MP4)</translation>
     </message>
     <message>
         <source>Video Codec 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unkomprimiert (AVI)</translation>
     </message>
     <message>
         <source>Video Quality Best</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste</translation>
     </message>
     <message>
         <source>Video Quality Better</source>
-        <translation type="unfinished"></translation>
+        <translation>Besser</translation>
     </message>
     <message>
         <source>Video Quality Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Video Quality Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Video Quality Lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigste</translation>
     </message>
     <message>
         <source>Video Artefact Unchanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Unverändert</translation>
     </message>
     <message>
         <source>Video Artefact Slight</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Video Artefact Strong</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark</translation>
     </message>
     <message>
         <source>Video Artefact Intensive</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensiv</translation>
     </message>
     <message>
         <source>Video Artefact Maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximal</translation>
     </message>
     <message>
         <source>tooltip Video Window Quellvideo Abspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt das Quellvideo ab</translation>
     </message>
     <message>
         <source>tooltip Video Window Zielvideo Abspielen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielt das Ergebnisvideo ab</translation>
     </message>
     <message>
         <source>tooltip Video Window Copy Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt den Ton in das Ergebnis</translation>
     </message>
     <message>
         <source>tooltip Video Window Copy Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Metadaten in das Ergebnis</translation>
     </message>
     <message>
         <source>tooltip Video Window FlipX</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt jedes Einzelbild von links nach rechts</translation>
     </message>
     <message>
         <source>tooltip Video Window FlipY</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt jedes Einzelbild auf den Kopf</translation>
     </message>
     <message>
         <source>tooltip Expand Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt mehr Einzelbilder in der Zeitleiste</translation>
     </message>
     <message>
         <source>tooltip Video Window Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Videocodec des Ergebnisses</translation>
     </message>
     <message>
         <source>tooltip Video Window Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität des Ergebnisses</translation>
     </message>
     <message>
         <source>tooltip Video Window Artefact</source>
-        <translation type="unfinished"></translation>
+        <translation>Minderung von Kompressionsartefakten</translation>
     </message>
     <message>
         <source>Codec:</source>
@@ -3885,39 +3901,39 @@
     </message>
     <message>
         <source>Video Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität:</translation>
     </message>
     <message>
         <source>Video Artefact:</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakte:</translation>
     </message>
     <message>
         <source>Video Position Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Anfang</translation>
     </message>
     <message>
         <source>Video Position Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sekunde zurück</translation>
     </message>
     <message>
         <source>Video Position Step Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Einzelbild zurück</translation>
     </message>
     <message>
         <source>Video Position Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Mitte</translation>
     </message>
     <message>
         <source>Video Position Step Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Einzelbild weiter</translation>
     </message>
     <message>
         <source>Video Position Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Sekunde weiter</translation>
     </message>
     <message>
         <source>Video Position End</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ende</translation>
     </message>
     <message>
         <source>Video Speichern</source>
@@ -3925,7 +3941,7 @@
     </message>
     <message>
         <source>tooltip Video Window Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitet den ganzen Clip und speichert ihn</translation>
     </message>
     <message>
         <source>Auflösung: %1 x %2 px</source>
@@ -3971,11 +3987,11 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Quell Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt den gewählten Farbtonbereich um den Farbkreis</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Ziel Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton, zu dem die gewählten Farben verschoben werden</translation>
     </message>
     <message>
         <source>Quell Sättigung</source>
@@ -3987,11 +4003,11 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Quell Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt den gewählten Sättigungsbereich</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Ziel Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung, zu der die gewählten Farben verschoben werden</translation>
     </message>
     <message>
         <source>Quell Belichtung</source>
@@ -4003,11 +4019,11 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Quell Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunklere Farben als diese blenden aus der Auswahl aus</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Ziel Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit, zu der die gewählten Farben verschoben werden</translation>
     </message>
 </context>
 <context>
@@ -4018,15 +4034,15 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window New Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt eine Farbebene hinzu (bis zu sechs)</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Save Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert alle Ebenen in eine Ebenendatei</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Load Layers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt die Ebenen durch die einer Ebenendatei</translation>
     </message>
     <message>
         <source>Layer löschen</source>
@@ -4081,51 +4097,51 @@
     <name>ColorModule::CColorLayer</name>
     <message>
         <source>tooltip Color Adjust Window Open Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet oder schließt die Ebene</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Layer Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ebene nimmt an der Berechnung teil</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Pick Source Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die zu ersetzende Farbe im Bild</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Pick Destination Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die neue Farbe am Farbkreis</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Remove Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht die Ebene</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Move Layer Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiebt die Ebene nach oben</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Move Layer Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiebt die Ebene nach unten</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Invert Source Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Auswahl um: jede Farbe außer der gewählten ändert sich</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Copy Layer Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die Einstellungen der Ebene</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Paste Layer Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt die Einstellungen der Ebene durch die kopierten</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Show Modified Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Pixel, die diese Ebene ändert</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Save Modified Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die Pixel, die diese Ebene ändert, als Maskenbild</translation>
     </message>
     <message>
         <source>Parameterbereich</source>
@@ -4133,7 +4149,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Parameters Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Speichen, die Bögen oder den ganzen Sektor ziehen, um die gewählten Farben zu ändern</translation>
     </message>
     <message>
         <source>Quell Parameter</source>
@@ -4141,7 +4157,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Show Source Base Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt oder verbirgt die Quellregler</translation>
     </message>
     <message>
         <source>Quell Weichheit</source>
@@ -4157,7 +4173,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Source Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des weichen Randes um die gewählten Farben</translation>
     </message>
     <message>
         <source>Ziel Parameter</source>
@@ -4165,7 +4181,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Quellfarbe in das Ziel</translation>
     </message>
     <message>
         <source>Ziel Sättigungs Kontrast</source>
@@ -4173,7 +4189,7 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizt oder verengt die Sättigungen der ersetzten Farben</translation>
     </message>
     <message>
         <source>Ziel Belichtungs Kontrast</source>
@@ -4181,19 +4197,19 @@
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Value Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizt oder verengt die Helligkeit der ersetzten Farben</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Reset Color Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Farbeinstellungen der Ebene zurück</translation>
     </message>
     <message>
         <source>tooltip Source Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
     </message>
     <message>
         <source>tooltip Destination Color&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielfarbe&lt;br/&gt;R: %1&lt;br/&gt;G: %2&lt;br/&gt;B: %3</translation>
     </message>
     <message>
         <source>Layer kopieren</source>
@@ -4232,15 +4248,15 @@
     <name>ColorModule::CDisplayControls</name>
     <message>
         <source>tooltip Color Adjust Window Realtime</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet das Bild neu, während ein Farbkreis gezogen wird</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Modified Mask Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Maske der geänderten Pixel</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Pickable Mask Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert nicht wählbare Farben weiß statt schwarz</translation>
     </message>
 </context>
 <context>
@@ -4254,7 +4270,7 @@
     <name>ColorModule::CRadarControls</name>
     <message>
         <source>tooltip Color Adjust Window Zoom 1 to 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Bild 1:1</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -4272,7 +4288,7 @@
     <name>HDRAboutWindow</name>
     <message>
         <source>NEUTRAL About copyright text &amp; links</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ton- und Farbbearbeitung für Fotografien: HDR-Verschmelzung, Tonemapping und Nachbearbeitung.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Über dieses Programm</source>
@@ -4280,27 +4296,27 @@
     </message>
     <message>
         <source>About Groupbox Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>About Groupbox Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Danksagung</translation>
     </message>
     <message>
         <source>About credits Liste NEUTRAL</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Qt, FreeImage, PoCL und GoogleTest, mit Dank an ihre Autoren.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About License Liste + Video</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;FFmpeg: LGPL / GPL, siehe seine Dokumentation.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About License Liste</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Qt: LGPL 3. FreeImage: FreeImage Public License. PoCL: MIT.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Groupbox License</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4308,7 +4324,7 @@
     </message>
     <message>
         <source>About verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Info-Fenster</translation>
     </message>
 </context>
 <context>
@@ -4327,7 +4343,7 @@
     </message>
     <message>
         <source>tooltip VariantenBrowser komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die markierten Varianten aus dem Raster</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
@@ -4335,7 +4351,7 @@
     </message>
     <message>
         <source>tooltip VariantenBrowser zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Holt alle Varianten und die Startansicht zurück</translation>
     </message>
     <message>
         <source>Browser schließen</source>
@@ -4343,7 +4359,7 @@
     </message>
     <message>
         <source>tooltip VariantenBrowser schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den Browser ohne Auswahl</translation>
     </message>
 </context>
 <context>
@@ -4385,11 +4401,11 @@
     </message>
     <message>
         <source>gefundene Belichtungsreihe verdane Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner gefundene Reihen. Ein Doppelklick auf die Vorschau oder das Kontextmenü öffnet sie als Projekt.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe verdane</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner gefundene Reihen. Markierte Reihen werden beim Start der Stapelverarbeitung verarbeitet.</translation>
     </message>
     <message>
         <source>Als Projekt öffnen</source>
@@ -4405,11 +4421,11 @@
     </message>
     <message>
         <source>gefundene Belichtungsreihe cinavo Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner gefundene Belichtungsreihen. Ein Doppelklick auf die Vorschau oder das Kontextmenü öffnet sie als Projekt.</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe cinavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner gefundene Belichtungsreihen. Markierte Reihen werden beim Start der Stapelverarbeitung verarbeitet; das Kontextmenü verschiebt, schneidet aus, fügt ein und entfernt einzelne Bilder.</translation>
     </message>
     <message>
         <source>Belichtungsreihe deaktivieren</source>
@@ -4523,7 +4539,7 @@
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner wählen, dessen Bilder verarbeitet werden sollen.</translation>
     </message>
     <message>
         <source>Zuordnung:</source>
@@ -4579,7 +4595,7 @@
     </message>
     <message>
         <source>Checkbox rekursiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Unterordner des Quellordners durchsuchen.</translation>
     </message>
     <message>
         <source>Ausgabedaten</source>
@@ -4591,7 +4607,7 @@
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Ordner wählen, in den die Ergebnisse geschrieben werden.</translation>
     </message>
     <message>
         <source>Zielformat:</source>
@@ -4611,7 +4627,7 @@
     </message>
     <message>
         <source>tooltip Dateiextension Filter wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Dateien dieses Typs werden aufgelistet.</translation>
     </message>
     <message>
         <source>alle Bilder</source>
@@ -4643,7 +4659,7 @@
     </message>
     <message>
         <source>tooltip Textfilter eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Dateien, deren Name diesen Text enthält, werden aufgelistet.</translation>
     </message>
     <message>
         <source>Verarbeitung</source>
@@ -4651,23 +4667,23 @@
     </message>
     <message>
         <source>HDR Vorbereitung verdane:</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Vorbereitung:</translation>
     </message>
     <message>
         <source>Tooltip HDR Vorbereiten verdane</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Einstellungen der RAW-Entwicklung für Laden, Ausrichtung und Geisterbildkorrektur.</translation>
     </message>
     <message>
         <source>Batch HDR Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Operator für jede Reihe.</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>360-Grad-Panoramamodus</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandelt den linken und den rechten Bildrand als verbunden.</translation>
     </message>
     <message>
         <source>PP Voreinstellung Verdane:</source>
@@ -4675,7 +4691,7 @@
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbearbeitungs-Preset für jede Reihe.</translation>
     </message>
     <message>
         <source>automatische Bildoptimierung</source>
@@ -4683,11 +4699,11 @@
     </message>
     <message>
         <source>tooltip automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert jedes Bild automatisch.</translation>
     </message>
     <message>
         <source>Batch Einzelbildbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Die im Quellordner gefundenen Reihen; die neueste steht oben.</translation>
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
@@ -4707,7 +4723,7 @@
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Browser beenden</source>
@@ -4719,11 +4735,11 @@
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext verdane</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Bilddaten-Browser&lt;/h3&gt;&lt;p&gt;Einen Ordner wählen: seine Bilder werden als Reihen gezeigt. Ein Doppelklick auf eine Vorschau oder das Kontextmenü öffnet eine Reihe als Projekt.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRBatchWindow Infotext verdane</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Stapelverarbeitung&lt;/h3&gt;&lt;p&gt;Einen Quell- und einen Zielordner wählen. Jede markierte Reihe wird verschmolzen, bearbeitet und im Zielordner gespeichert; vorhandene Dateien werden nie überschrieben.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
@@ -4787,11 +4803,11 @@
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Die im Quellordner gefundenen Belichtungsreihen; die neueste steht oben.</translation>
     </message>
     <message>
         <source>Button alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Reihen aktivieren</translation>
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
@@ -4799,7 +4815,7 @@
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Reihen deaktivieren</translation>
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
@@ -4807,7 +4823,7 @@
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen mit nur einem Bild entfernen</translation>
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
@@ -4823,11 +4839,11 @@
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext cinavo</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Bilddaten-Browser&lt;/h3&gt;&lt;p&gt;Einen Ordner wählen: seine Bilder werden zu Belichtungsreihen gruppiert. Ein Doppelklick auf eine Vorschau oder das Kontextmenü öffnet eine Reihe als Projekt.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRBatchWindow Infotext cinavo</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Stapelverarbeitung&lt;/h3&gt;&lt;p&gt;Einen Quell- und einen Zielordner wählen. Die Bilder werden zu Belichtungsreihen mit bis zu drei Bildern gruppiert; die Reihen lassen sich über ihr Kontextmenü anpassen. Jede markierte Reihe wird verschmolzen, bearbeitet und im Zielordner gespeichert; vorhandene Dateien werden nie überschrieben.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
@@ -4846,11 +4862,11 @@
     <name>HDRBenchmarkWindow</name>
     <message>
         <source>Benchmark Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow TextSize Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Textgröße der Ergebnisseite</translation>
     </message>
     <message>
         <source>textgröße: klein</source>
@@ -4870,11 +4886,11 @@
     </message>
     <message>
         <source>Benchmark Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet den Benchmark und schließt das Fenster</translation>
     </message>
 </context>
 <context>
@@ -5017,11 +5033,11 @@
     <name>HDRGradientWindow</name>
     <message>
         <source>Select a Gradient Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf-Voreinstellung wählen</translation>
     </message>
     <message>
         <source>Tooltip GradientButtonPreset auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Verlauf wählen</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -5036,27 +5052,27 @@
     <name>HDRGrainDefaultWindow</name>
     <message>
         <source>Select a GrainDefault Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardkörnung wählen</translation>
     </message>
     <message>
         <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Standardkörnung bevorzugen Sie?</translation>
     </message>
     <message>
         <source>GrainDefault 1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Körnung</translation>
     </message>
     <message>
         <source>GrainDefault 2 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Filmkorn</translation>
     </message>
     <message>
         <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen: standardmäßig keine Körnung</translation>
     </message>
     <message>
         <source>Tooltip GrainDefaultButton aktiv auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen: standardmäßig Filmkorn</translation>
     </message>
 </context>
 <context>
@@ -5106,11 +5122,11 @@
     <name>HDRHistoryView</name>
     <message>
         <source>History Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsbetrachter</translation>
     </message>
     <message>
         <source>Tooltip Historyview Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt nur Einträge, deren Bildpfade diesen Text enthalten</translation>
     </message>
     <message>
         <source>Bilder</source>
@@ -5118,7 +5134,7 @@
     </message>
     <message>
         <source>tooltip Histoyview ImageButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Bildeinträge</translation>
     </message>
     <message>
         <source>Projekte</source>
@@ -5126,11 +5142,11 @@
     </message>
     <message>
         <source>tooltip Histoyview ProjectButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Projekteinträge</translation>
     </message>
     <message>
         <source>Tooltip History Daysback</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt nur Einträge dieses Zeitraums</translation>
     </message>
     <message>
         <source>History löschen</source>
@@ -5138,7 +5154,7 @@
     </message>
     <message>
         <source>tooltip History löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht alle Verlaufseinträge</translation>
     </message>
     <message>
         <source>Automatisch</source>
@@ -5146,15 +5162,15 @@
     </message>
     <message>
         <source>tooltip History automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt die Reihe selbsttätig durch die Einträge laufen</translation>
     </message>
     <message>
         <source>History Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Historyview verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den Verlaufsbetrachter</translation>
     </message>
     <message>
         <source>heute</source>
@@ -5391,11 +5407,11 @@
     </message>
     <message>
         <source>MyImage</source>
-        <translation type="unfinished"></translation>
+        <translation>MeinBild</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaumodus! Für das Senden neu berechnen?</translation>
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
@@ -5651,7 +5667,7 @@
     </message>
     <message>
         <source>MyProject</source>
-        <translation type="unfinished"></translation>
+        <translation>MeinProjekt</translation>
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
@@ -5783,7 +5799,7 @@
     </message>
     <message>
         <source>Addon Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on-Information</translation>
     </message>
     <message>
         <source>Addon entfernen</source>
@@ -5827,7 +5843,7 @@
     </message>
     <message>
         <source>My Texturdatabase</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Texturdatenbank</translation>
     </message>
     <message>
         <source>Texturdatenbank einladen</source>
@@ -5847,7 +5863,7 @@
     </message>
     <message>
         <source>My Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Kurve</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
@@ -6079,11 +6095,11 @@
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramabetrachter</translation>
     </message>
     <message>
         <source>Compare Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsfenster</translation>
     </message>
     <message>
         <source>Beenden</source>
@@ -6095,7 +6111,7 @@
     </message>
     <message>
         <source>RAW-Entwicklung verdane...</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Entwicklung...</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
@@ -6115,7 +6131,7 @@
     </message>
     <message>
         <source>Neutral Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage</translation>
     </message>
     <message>
         <source>Statistik</source>
@@ -6135,11 +6151,11 @@
     </message>
     <message>
         <source>Shortcut Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel...</translation>
     </message>
     <message>
         <source>Rawformat Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte RAW-Formate...</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
@@ -6159,15 +6175,15 @@
     </message>
     <message>
         <source>StyleSheet free</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Farbe</translation>
     </message>
     <message>
         <source>Addon Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on-Informationen</translation>
     </message>
     <message>
         <source>Timeline Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>Videoeinstellungen</source>
@@ -6187,7 +6203,7 @@
     </message>
     <message>
         <source>Raw Adjust Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Anpassung...</translation>
     </message>
     <message>
         <source>Bitte nur eine Video-Datei einladen.</source>
@@ -6207,6 +6223,86 @@
     </message>
     <message>
         <source>Dieses Addon enthält verknüpfte Dateien und wurde nicht importiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Einleitung</source>
+        <translation>Die Bilder der Belichtungsreihe wurden auf zu dunkle, zu helle und unscharfe Aufnahmen geprüft.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Nur 1 Bild aktiv</source>
+        <translation>Es ist nur ein Bild aktiv: die Analyse braucht mindestens zwei aktive Bilder.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -2</source>
+        <translation>sehr dunkel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum -1</source>
+        <translation>dunkel</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 1</source>
+        <translation>hell</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Lum 2</source>
+        <translation>sehr hell</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 1</source>
+        <translation>leicht unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: Sharp 2</source>
+        <translation>unscharf</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: BildNr</source>
+        <translation>Bild Nr.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihenanalyse: mind. 1 Bild aktiv</source>
+        <translation>Beim Deaktivieren bleibt mindestens ein Bild der Reihe aktiv.</translation>
+    </message>
+    <message>
+        <source>Interface zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Berechnungseinstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update-Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diese Adresse im Browser öffnen?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine neue Version ist verfügbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zum Download bitte den Link anklicken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sie benutze die aktuelle Version</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6800,6 +6896,90 @@
         <source>HDR Preset DetailRevealLUM weich</source>
         <translation>DetailRevealLUM weich</translation>
     </message>
+    <message>
+        <source>tooltip HDRFusion Groupbox</source>
+        <translation>Wie die Belichtungen zu einem HDR-Bild verschmolzen werden</translation>
+    </message>
+    <message>
+        <source>tooltip 32-Bit HDR</source>
+        <translation>Verschmilzt die Belichtungen zu einem 32-Bit-HDR-Bild</translation>
+    </message>
+    <message>
+        <source>tooltip 64-Bit ultra HDR</source>
+        <translation>Verschmilzt die Belichtungen zu einem 64-Bit-Ultra-HDR-Bild mit noch größerem Dynamikumfang</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Metric Combobox</source>
+        <translation>Art der Szene, nach der die Gewichte der Verschmelzung gewählt werden</translation>
+    </message>
+    <message>
+        <source>tooltip HDRFusion Combobox</source>
+        <translation>Verfahren der Verschmelzung</translation>
+    </message>
+    <message>
+        <source>tooltip Fusion Sums Groupbox</source>
+        <translation>Fokusfusion: nimmt von jeder Stelle das schärfste Bild der Reihe</translation>
+    </message>
+    <message>
+        <source>tooltip HDRPreset Groupbox</source>
+        <translation>Voreinstellungen der HDR-Verschmelzung</translation>
+    </message>
+    <message>
+        <source>tooltip HDRSmoothing Groupbox</source>
+        <translation>Glättet die Übergänge zwischen den Belichtungen</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Groupbox</source>
+        <translation>Entfernt Geisterbilder bewegter Objekte</translation>
+    </message>
+    <message>
+        <source>tooltip use local MTB</source>
+        <translation>Erkennt Bewegungen örtlich</translation>
+    </message>
+    <message>
+        <source>LocalMTB Method</source>
+        <translation>Art der Szene für die örtliche Erkennung</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Intensität</source>
+        <translation>Wie stark Geisterbilder entfernt werden</translation>
+    </message>
+    <message>
+        <source>RAW DeGhost Slider Schärfe</source>
+        <translation>Schärfe der Geisterbildmasken</translation>
+    </message>
+    <message>
+        <source>tooltip panorama checkbox</source>
+        <translation>Der linke und der rechte Bildrand stoßen aneinander</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte invertieren checkbox</source>
+        <translation>Kehrt die Tiefenkarte um: nah wird fern und fern wird nah</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Smooth Slider</source>
+        <translation>Wie stark die Tiefenkarte geglättet wird</translation>
+    </message>
+    <message>
+        <source>Tooltip Depthmap Erode Slider</source>
+        <translation>Wie weit die Bereiche der Tiefenkarte geschrumpft werden</translation>
+    </message>
+    <message>
+        <source>tooltip Tiefenkarte speichern button</source>
+        <translation>Speichert die Tiefenkarte als Bilddatei</translation>
+    </message>
+    <message>
+        <source>HDR Dynamik Slider Tooltip</source>
+        <translation>Wie stark der Dynamikumfang des HDR-Bildes komprimiert wird</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik Label Tooltip</source>
+        <translation>Kurve, mit der der Dynamikumfang komprimiert wird</translation>
+    </message>
+    <message>
+        <source>tooltip HDR Dynamik anzeige</source>
+        <translation>Dynamikumfang des HDR-Bildes</translation>
+    </message>
 </context>
 <context>
     <name>HDROperators.xml</name>
@@ -6861,31 +7041,31 @@
     </message>
     <message>
         <source>tooltip Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschminderung: scharf erhält Details, weich entfernt mehr Rauschen</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung des Effekts</translation>
     </message>
     <message>
         <source>tooltip Halo Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindert Lichthöfe an starken Kanten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschmilzt die Belichtungen gewichtet nach ihrem Informationsgehalt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschmilzt die Belichtungen durch Mittelung</translation>
     </message>
     <message>
         <source>tooltip Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmung des Bildes, von Nacht bis Tag</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius des Effekts</translation>
     </message>
     <message>
         <source>weich</source>
@@ -7204,23 +7384,23 @@
     </message>
     <message>
         <source>PATH_PROJECTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, in dem die Projektdialoge beginnen</translation>
     </message>
     <message>
         <source>PATH_SERIES</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, in dem die Dialoge für Belichtungsreihen beginnen</translation>
     </message>
     <message>
         <source>PATH_SINGLE</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, in dem die Bilddialoge beginnen</translation>
     </message>
     <message>
         <source>PATH_RESULTS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, in dem Ergebnisse gespeichert werden</translation>
     </message>
     <message>
         <source>PATH_PRESETS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner der Presets und Kurvendateien</translation>
     </message>
     <message>
         <source>Pfad auswählen</source>
@@ -7232,7 +7412,7 @@
     </message>
     <message>
         <source>Tooltip HDR Gamma Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma, das auf HDR-Bilder angewendet wird</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
@@ -7244,7 +7424,7 @@
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Bilder mit dem HDR-Gamma</translation>
     </message>
     <message>
         <source>Erfordert einen Neustart des Programms.</source>
@@ -7268,7 +7448,7 @@
     </message>
     <message>
         <source>tooltip ProgressBar ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wann das Fortschrittsfenster erscheint</translation>
     </message>
     <message>
         <source>Kompression</source>
@@ -7276,7 +7456,7 @@
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompressionsstufe der Projektdaten</translation>
     </message>
     <message>
         <source>alle Prozessorkerne nutzen</source>
@@ -7284,7 +7464,7 @@
     </message>
     <message>
         <source>Tooltip MultithreadCompressionCheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt Projektdaten in einem Teil je Prozessor-Thread</translation>
     </message>
     <message>
         <source>Undo-Speicherung</source>
@@ -7296,7 +7476,7 @@
     </message>
     <message>
         <source>Tooltip Undo in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern eines Projekts bleiben auch seine Wiederherstellungspunkte erhalten</translation>
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
@@ -7304,15 +7484,15 @@
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Wiederherstellungspunkte aufbewahrt werden</translation>
     </message>
     <message>
         <source>minimal freier Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>min. freier Speicher</translation>
     </message>
     <message>
         <source>Tooltip UndoSafetySpeicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterhalb dieses freien Speicherplatzes wird kein Wiederherstellungspunkt geschrieben</translation>
     </message>
     <message>
         <source>Previewgröße</source>
@@ -7320,27 +7500,27 @@
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau in voller Größe</translation>
     </message>
     <message>
         <source>Tooltip Schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Vorschau für schnelles Arbeiten</translation>
     </message>
     <message>
         <source>Tooltip HDR Preview Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Arbeitsvorschau</translation>
     </message>
     <message>
         <source>tooltip Exportformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat der Bilder, die an andere Programme übergeben werden</translation>
     </message>
     <message>
         <source>Tooltip im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportierte Dateien kommen in den Ordner des Quellbildes</translation>
     </message>
     <message>
         <source>Datei-Prefix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfix:</translation>
     </message>
     <message>
         <source>Prefix eingeben</source>
@@ -7348,7 +7528,7 @@
     </message>
     <message>
         <source>Datei-Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffix:</translation>
     </message>
     <message>
         <source>Suffix eingeben</source>
@@ -7356,15 +7536,15 @@
     </message>
     <message>
         <source>Suffix Extend on FileExist</source>
-        <translation type="unfinished"></translation>
+        <translation>Existiert die Datei, wird eine Nummer angehängt</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Eintrag umbenennen</translation>
     </message>
     <message>
         <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Eintrag kann nicht umbenannt werden</translation>
     </message>
     <message>
         <source>Programm auswählen</source>
@@ -7372,11 +7552,11 @@
     </message>
     <message>
         <source>EXTERNAL_EDITOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm, das das Ergebnisbild erhält</translation>
     </message>
     <message>
         <source>Warnung CalcOptions</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhere Einstellungen brauchen mehr Zeit und Speicher.</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
@@ -7392,7 +7572,7 @@
     </message>
     <message>
         <source>m_pQualitySlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der Berechnung</translation>
     </message>
     <message>
         <source>Superquadrik</source>
@@ -7400,11 +7580,11 @@
     </message>
     <message>
         <source>m_pSuperquadricSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Form des Berechnungskerns</translation>
     </message>
     <message>
         <source>m_pQualityLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Form und Größe des Berechnungskerns</translation>
     </message>
     <message>
         <source>Abtastrate</source>
@@ -7432,7 +7612,7 @@
     </message>
     <message>
         <source>Tooltip Abtastrate low</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte der Abtastpunkte</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
@@ -7460,7 +7640,7 @@
     </message>
     <message>
         <source>m_pBlurModeComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Gewichte geglättet werden</translation>
     </message>
     <message>
         <source>Belichtungskurve</source>
@@ -7468,11 +7648,11 @@
     </message>
     <message>
         <source>m_pOptimizeSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve der Belichtungsverschmelzung</translation>
     </message>
     <message>
         <source>m_pOptimizeLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Belichtungskurve</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
@@ -7492,7 +7672,7 @@
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Tonemapping-Durchläufe</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
@@ -7512,7 +7692,7 @@
     </message>
     <message>
         <source>m_pLuminancePresetsComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Übliche Luminanzgewichte</translation>
     </message>
     <message>
         <source>Rot</source>
@@ -7520,7 +7700,7 @@
     </message>
     <message>
         <source>m_pLuminanceRSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil von Rot an der Luminanz</translation>
     </message>
     <message>
         <source>Grün</source>
@@ -7528,7 +7708,7 @@
     </message>
     <message>
         <source>m_pLuminanceGSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil von Grün an der Luminanz</translation>
     </message>
     <message>
         <source>Blau</source>
@@ -7536,15 +7716,15 @@
     </message>
     <message>
         <source>m_pLuminanceBSlider</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil von Blau an der Luminanz</translation>
     </message>
     <message>
         <source>m_pLuminanceColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtafel</translation>
     </message>
     <message>
         <source>m_pLuminanceGrayLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbtafel als Luminanz</translation>
     </message>
     <message>
         <source>Jpeg</source>
@@ -7552,7 +7732,7 @@
     </message>
     <message>
         <source>Tooltip jpg qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-Qualität: höher bedeutet größere Dateien</translation>
     </message>
     <message>
         <source>Optimiertes Jpeg</source>
@@ -7560,7 +7740,7 @@
     </message>
     <message>
         <source>Tooltip Jpeg optimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinere Dateien bei gleicher Qualität</translation>
     </message>
     <message>
         <source>Progressive Jpeg speichern</source>
@@ -7568,7 +7748,7 @@
     </message>
     <message>
         <source>Tooltip Jpeg progressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild baut sich beim Laden in Durchgängen auf</translation>
     </message>
     <message>
         <source>Tiff</source>
@@ -7576,7 +7756,7 @@
     </message>
     <message>
         <source>Tooltip Fileformat Tif Compression Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression von TIFF-Dateien</translation>
     </message>
     <message>
         <source>Png</source>
@@ -7584,11 +7764,11 @@
     </message>
     <message>
         <source>Tooltip Fileformat Png Compression Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression von PNG-Dateien</translation>
     </message>
     <message>
         <source>Tooltip png interlace</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild baut sich beim Laden in Durchgängen auf</translation>
     </message>
     <message>
         <source>Primäre Anzeige</source>
@@ -7600,7 +7780,7 @@
     </message>
     <message>
         <source>Tooltip AutoFirstImage ComboBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Was nach einer Verschmelzung zuerst gezeigt wird</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen</source>
@@ -7608,11 +7788,11 @@
     </message>
     <message>
         <source>Tooltip Sicherheitsabfragen CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Fragt vor Aktionen nach, die sich nicht rückgängig machen lassen</translation>
     </message>
     <message>
         <source>Tooltip Informationsdialoge CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Informationsfenster</translation>
     </message>
     <message>
         <source>automatische Undo-Punkte</source>
@@ -7624,7 +7804,7 @@
     </message>
     <message>
         <source>Tooltip AutoUndoRAW CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt einen Wiederherstellungspunkt vor der RAW-Entwicklung</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
@@ -7632,7 +7812,7 @@
     </message>
     <message>
         <source>Tooltip AutoUndoHDRpaint CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt einen Wiederherstellungspunkt vor dem HDR Painter</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
@@ -7640,7 +7820,7 @@
     </message>
     <message>
         <source>Tooltip AutoUndoStencil CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt einen Wiederherstellungspunkt vor der Sensorfehlerkorrektur</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
@@ -7648,7 +7828,7 @@
     </message>
     <message>
         <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt einen Wiederherstellungspunkt vor dem selektiven Malen</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem Farbmodul</source>
@@ -7656,7 +7836,7 @@
     </message>
     <message>
         <source>Tooltip AutoUndoColorModule CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt einen Wiederherstellungspunkt vor dem Farbmodul</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
@@ -7668,7 +7848,7 @@
     </message>
     <message>
         <source>Tooltip BildvorbereitungImport CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Bildvorbereitung für importierte Bilder</translation>
     </message>
     <message>
         <source>Bildspeicherung</source>
@@ -7676,11 +7856,11 @@
     </message>
     <message>
         <source>Beim Speichern CropWindow anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern das Zuschneidefenster anzeigen</translation>
     </message>
     <message>
         <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Zuschneidefenster, bevor ein Bild gespeichert wird</translation>
     </message>
     <message>
         <source>Bilddatenbrowser / Stapelverarbeitung</source>
@@ -7692,7 +7872,7 @@
     </message>
     <message>
         <source>Tooltip BatchAutoLoad CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bildbrowser öffnet den zuletzt benutzten Ordner</translation>
     </message>
     <message>
         <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
@@ -7700,39 +7880,39 @@
     </message>
     <message>
         <source>Tooltip BatchRecursive CheckBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder in Unterordnern werden einbezogen</translation>
     </message>
     <message>
         <source>HDROptionsWindow Programm MAC cinavo</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Programm&lt;/b&gt;&lt;br&gt;Standardordner, Sprache, Grafikkarte, Tooltips und Fortschrittsanzeige von Cinavo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Programm verdane</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Programm&lt;/b&gt;&lt;br&gt;Standardordner, Sprache, Grafikkarte, Tooltips und Fortschrittsanzeige von Verdane.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow ToolTips</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Tooltips&lt;/b&gt;&lt;br&gt;Kurze Hilfetexte erscheinen, wenn die Maus auf einem Bedienelement ruht.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Wiederherstellungspunkte&lt;/b&gt;&lt;br&gt;Wie viele Wiederherstellungspunkte aufbewahrt werden und wie viel Speicherplatz frei bleibt.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Berechnung cinavo</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Berechnung&lt;/b&gt;&lt;br&gt;Qualität, Abtastung und Luminanzgewichte der Berechnungen von Cinavo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Berechnung verdane</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Berechnung&lt;/b&gt;&lt;br&gt;Qualität, Abtastung und Luminanzgewichte der Berechnungen von Verdane.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Fileformat</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Speicherformate&lt;/b&gt;&lt;br&gt;Einstellungen der JPEG-, TIFF- und PNG-Ausgabe.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDROptionsWindow Automatics</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Automatiken&lt;/b&gt;&lt;br&gt;Was das Programm selbsttätig tut: erste Anzeige, Abfragen, Wiederherstellungspunkte und Browserstart.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -7776,7 +7956,7 @@
     </message>
     <message>
         <source>PATH_RESULTVIDEOS</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner, in dem Ergebnisvideos gespeichert werden</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
@@ -7791,236 +7971,236 @@
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramabetrachter</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip Panoramaview reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zur Startansicht</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseVertikalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die senkrechte Ziehrichtung um</translation>
     </message>
     <message>
         <source>tooltip Panoramaview MouseHorizontalInvert</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die waagerechte Ziehrichtung um</translation>
     </message>
     <message>
         <source>Panorama Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>tooltip Panoramaview automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht dreht sich von selbst</translation>
     </message>
     <message>
         <source>Panorama Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Panoramaview verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt den Panoramabetrachter</translation>
     </message>
 </context>
 <context>
     <name>HDRPositionPicker</name>
     <message>
         <source>eSplGradation custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>eSplGradation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>eSplGradation over exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Überbelichtet</translation>
     </message>
     <message>
         <source>eSplGradation under exposed</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbelichtet</translation>
     </message>
     <message>
         <source>eSplGradation compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimieren</translation>
     </message>
     <message>
         <source>eSplGradation expand</source>
-        <translation type="unfinished"></translation>
+        <translation>Dehnen</translation>
     </message>
     <message>
         <source>eSplGradation compress intense</source>
-        <translation type="unfinished"></translation>
+        <translation>Stark komprimieren</translation>
     </message>
     <message>
         <source>eSplGradation overexpand</source>
-        <translation type="unfinished"></translation>
+        <translation>Überdehnen</translation>
     </message>
     <message>
         <source>eSplGradation bright light</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Licht</translation>
     </message>
     <message>
         <source>eSplGradation deep shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefer Schatten</translation>
     </message>
     <message>
         <source>eSplGradation Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunstwerk</translation>
     </message>
     <message>
         <source>eSplGradation inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgekehrt</translation>
     </message>
     <message>
         <source>eSplEffect custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene</translation>
     </message>
     <message>
         <source>eSplEffect flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach</translation>
     </message>
     <message>
         <source>eSplEffect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>eSplEffect midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>eSplEffect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>eSplEffect extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extreme</translation>
     </message>
     <message>
         <source>eSplEffect constant low</source>
-        <translation type="unfinished"></translation>
+        <translation>Konstant niedrig</translation>
     </message>
     <message>
         <source>eSplEffect cut extremes</source>
-        <translation type="unfinished"></translation>
+        <translation>Extreme abschneiden</translation>
     </message>
     <message>
         <source>eSplEffect protect light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter schützen</translation>
     </message>
     <message>
         <source>eSplEffect protect shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten schützen</translation>
     </message>
     <message>
         <source>eSplEffect protect light&amp;shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter und Schatten schützen</translation>
     </message>
     <message>
         <source>eSplEffect centered</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittig</translation>
     </message>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Farbe aus dem Bild aufnehmen</translation>
     </message>
     <message>
         <source>tooltip Position Picker Position Pick Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Position im Bild wählen</translation>
     </message>
     <message>
         <source>tooltip SplineToClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die Kurve</translation>
     </message>
     <message>
         <source>tooltip SplineFromClipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt eine kopierte Kurve ein</translation>
     </message>
     <message>
         <source>tooltip HorMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt die Kurve waagerecht</translation>
     </message>
     <message>
         <source>tooltip VerMirror Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt die Kurve senkrecht</translation>
     </message>
     <message>
         <source>tooltip SaveSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die Kurve in eine Datei</translation>
     </message>
     <message>
         <source>tooltip LoadSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt eine Kurve aus einer Datei</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessListWidget</name>
     <message>
         <source>m_pFilterAllAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kategorien zeigen</translation>
     </message>
     <message>
         <source>m_pFilterEnhanceAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenfilter</translation>
     </message>
     <message>
         <source>m_pFilterGeometryAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometriefilter</translation>
     </message>
     <message>
         <source>m_pFilterExposureAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsfilter</translation>
     </message>
     <message>
         <source>m_pFilterColorizeAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter</translation>
     </message>
     <message>
         <source>m_pFilterSmoothAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättungsfilter</translation>
     </message>
     <message>
         <source>m_pFilterArtisticAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Künstlerische Filter</translation>
     </message>
     <message>
         <source>m_pFilterMaskAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskenfilter</translation>
     </message>
     <message>
         <source>m_pFilterPanoramaAct</source>
-        <translation type="unfinished"></translation>
+        <translation>360°-Panoramafilter</translation>
     </message>
     <message>
         <source>m_pFilterNoneAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kategorien ausblenden</translation>
     </message>
 </context>
 <context>
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Blendmode Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Blendmode Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufhellen</translation>
     </message>
     <message>
         <source>Blendmode Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunkeln</translation>
     </message>
     <message>
         <source>Blendmode Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Blendmode Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addieren</translation>
     </message>
     <message>
         <source>Blendmode begrenzt Addieren</source>
@@ -8032,7 +8212,7 @@
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplizieren</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
@@ -8044,11 +8224,11 @@
     </message>
     <message>
         <source>Blendmode Kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubisch</translation>
     </message>
     <message>
         <source>Blendmode Euklidisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Euklidisch</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
@@ -8056,15 +8236,15 @@
     </message>
     <message>
         <source>Blendmode Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Blendmode Negation</source>
-        <translation type="unfinished"></translation>
+        <translation>Negation</translation>
     </message>
     <message>
         <source>Blendmode Ausschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschluss</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
@@ -8092,7 +8272,7 @@
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtpunkt</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
@@ -8112,11 +8292,11 @@
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflektieren</translation>
     </message>
     <message>
         <source>Blendmode Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
@@ -8136,11 +8316,11 @@
     </message>
     <message>
         <source>Blendmode Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Phoenix</translation>
     </message>
     <message>
         <source>Blendmode Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Blendmode tiefe Schatten</source>
@@ -8172,7 +8352,7 @@
     </message>
     <message>
         <source>Blendmode Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotkanal</translation>
     </message>
     <message>
         <source>Blendmode Grünkanal</source>
@@ -8180,7 +8360,7 @@
     </message>
     <message>
         <source>Blendmode Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaukanal</translation>
     </message>
     <message>
         <source>Blendmode kein Rotkanal</source>
@@ -8284,31 +8464,31 @@
     </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Ergebnis in jedem Ebenenmodus zur Auswahl</translation>
     </message>
     <message>
         <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft des Effekts über dem Bild</translation>
     </message>
     <message>
         <source>Tooltip GeometryButton Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bereiche zeichnen, in denen der Effekt wirkt</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonCopy Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert die Bereiche dieses Effekts</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonPaste Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt die kopierten Bereiche in diesen Effekt ein</translation>
     </message>
     <message>
         <source>Tooltip GeometryButtonClear Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt alle Bereiche dieses Effekts</translation>
     </message>
     <message>
         <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Textur wählen</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
@@ -8376,7 +8556,7 @@
     </message>
     <message>
         <source>tooltip Finalisieren Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigstellen: LUTs, lokale Anpassungen, Staubkorrektur und die Lupe</translation>
     </message>
     <message>
         <source>Experte</source>
@@ -8384,7 +8564,7 @@
     </message>
     <message>
         <source>tooltip Expertenmodus Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertenmodus: Operatorkataloge, gewählte Filter und ihre Parameter</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
@@ -8392,7 +8572,7 @@
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
-        <translation type="unfinished">Abschließen und an Lightroom übergeben</translation>
+        <translation>Abschließen und das Ergebnis an Lightroom zurückgeben</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
@@ -8400,7 +8580,7 @@
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation type="unfinished">Abschließen und an Photoshop übergeben</translation>
+        <translation>Abschließen und das Ergebnis an Photoshop zurückgeben</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
@@ -8408,7 +8588,7 @@
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation type="unfinished">Abschließen und an Photoshop Elements übergeben</translation>
+        <translation>Abschließen und das Ergebnis an Photoshop Elements zurückgeben</translation>
     </message>
     <message>
         <source>Abbrechen</source>
@@ -8416,7 +8596,7 @@
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
-        <translation type="unfinished">Export abbrechen</translation>
+        <translation>Schließen, ohne ein Ergebnis zurückzugeben</translation>
     </message>
     <message>
         <source>Lupe</source>
@@ -8424,19 +8604,19 @@
     </message>
     <message>
         <source>RadarWindow Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsansicht</translation>
     </message>
     <message>
         <source>Tooltip RadarWindow Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet den Vorher-Nachher-Vergleich in voller Größe</translation>
     </message>
     <message>
         <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping-Operatoren; ein Doppelklick fügt einen zu den gewählten Filtern hinzu</translation>
     </message>
     <message>
         <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbearbeitungsfilter; ein Doppelklick fügt einen zu den gewählten Filtern hinzu</translation>
     </message>
     <message>
         <source>alle aktivieren</source>
@@ -8480,7 +8660,7 @@
     </message>
     <message>
         <source>Tooltip PP Effekt Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Filter, deren Name den Text enthält</translation>
     </message>
     <message>
         <source>Lichtwirkung</source>
@@ -8488,7 +8668,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft das Tonemapping wiederholt wird</translation>
     </message>
     <message>
         <source>Tageslicht</source>
@@ -8496,7 +8676,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping einmal</translation>
     </message>
     <message>
         <source>Dämmerung</source>
@@ -8504,7 +8684,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping einmal wiederholt</translation>
     </message>
     <message>
         <source>Nacht</source>
@@ -8512,7 +8692,7 @@
     </message>
     <message>
         <source>tooltip Lichtwirkung Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping zweimal wiederholt</translation>
     </message>
     <message>
         <source>Detailschutz</source>
@@ -8528,7 +8708,7 @@
     </message>
     <message>
         <source>tooltip TM Detailschutz Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt Kanten vor dem Tonemapping</translation>
     </message>
     <message>
         <source>lokale Anpassungen</source>
@@ -8536,7 +8716,7 @@
     </message>
     <message>
         <source>tooltip SelectivePainter</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte in Teile des Bildes malen</translation>
     </message>
     <message>
         <source>Lokale Anpassungen öffnen</source>
@@ -8544,11 +8724,11 @@
     </message>
     <message>
         <source>tooltip SelectivePainter Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das selektive Malen</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt oder verbirgt die lokalen Anpassungen</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
@@ -8556,7 +8736,7 @@
     </message>
     <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Kratzer und Sensorstaub</translation>
     </message>
     <message>
         <source>Korrekturfenster Öffnen</source>
@@ -8564,11 +8744,11 @@
     </message>
     <message>
         <source>tooltip Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Kratzer- und Staubkorrektur</translation>
     </message>
     <message>
         <source>tooltip Stencil an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt oder verbirgt die Korrekturen</translation>
     </message>
     <message>
         <source>Web-Animationen</source>
@@ -8576,7 +8756,7 @@
     </message>
     <message>
         <source>tooltip Web-Animationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert eine Vorher-Nachher-Animation für das Web</translation>
     </message>
     <message>
         <source>Titel:</source>
@@ -8584,7 +8764,7 @@
     </message>
     <message>
         <source>Tooltip WebAnim Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel der Webseite</translation>
     </message>
     <message>
         <source>Autor:</source>
@@ -8592,7 +8772,7 @@
     </message>
     <message>
         <source>Tooltip WebAnim Autor</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor, der auf der Webseite gezeigt wird</translation>
     </message>
     <message>
         <source>Jpg-Qualität</source>
@@ -8608,7 +8788,7 @@
     </message>
     <message>
         <source>tooltip Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der JPEG-Bilder der Animation</translation>
     </message>
     <message>
         <source>Web-Animation speichern</source>
@@ -8616,11 +8796,11 @@
     </message>
     <message>
         <source>tooltip Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die Seite mit ihren Bildern in einen Ordner</translation>
     </message>
     <message>
         <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Filter der aktuellen Kette in Bearbeitungsreihenfolge; Rechtsklick für mehr</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
@@ -8640,27 +8820,27 @@
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>360-Grad-Panoramamodus</translation>
     </message>
     <message>
         <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Behandelt das Bild als 360°-Panorama, dessen Ränder aneinanderstoßen</translation>
     </message>
     <message>
         <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt oder verbirgt den Radius des aktuellen Reglers</translation>
     </message>
     <message>
         <source>copy2original</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Original kopieren</translation>
     </message>
     <message>
         <source>Tooltip CopyToOriginalButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht das angezeigte Ergebnis zu den neuen Quellbildern und schaltet die Filter aus</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget verdane VERSION_NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbearbeitung: gewählte Filter, ihre Parameter, die Lupe und die Werkzeuge zum Fertigstellen.</translation>
     </message>
     <message>
         <source>Das Ergebnis hat nicht die volle Größe der Belichtungsreihe und wird nicht übernommen.</source>
@@ -8672,7 +8852,7 @@
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher (links) und nachher (rechts) in voller Größe unter der Maus; %1 hält die Position fest</translation>
     </message>
     <message>
         <source>Vergleichsansicht</source>
@@ -8680,75 +8860,75 @@
     </message>
     <message>
         <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbearbeitung des Videos: gewählte Filter, ihre Parameter, die Lupe und die Werkzeuge zum Fertigstellen.</translation>
     </message>
     <message>
         <source>LUT Title</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Werkstatt</translation>
     </message>
     <message>
         <source>tooltip LUT Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt eine Farbtabelle (LUT) aus einem Bild, lädt oder exportiert .cube-Dateien und bewahrt LUT-Stile in einer Datenbank auf.</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die LUT und setzt ihre Regler zurück</translation>
     </message>
     <message>
         <source>LUT from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT aus Bild</translation>
     </message>
     <message>
         <source>tooltip LUT from Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt eine LUT, die dem Bild die Töne und Farben eines Referenzbildes gibt</translation>
     </message>
     <message>
         <source>tooltip LUT Active Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet die LUT ein oder aus</translation>
     </message>
     <message>
         <source>tooltip Creaste new Verdane</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt eine neue neutrale LUT</translation>
     </message>
     <message>
         <source>tooltip LUT from file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt eine LUT aus einer .cube-Datei</translation>
     </message>
     <message>
         <source>tooltip LUT Prev Image Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt die LUT aus dem vorigen Bild des Ordners</translation>
     </message>
     <message>
         <source>tooltip LUT Image Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Referenzbild; ein Klick wählt ein anderes</translation>
     </message>
     <message>
         <source>tooltip LUT Next Image Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt die LUT aus dem nächsten Bild des Ordners</translation>
     </message>
     <message>
         <source>tooltip LUT Size17 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT mit 17 x 17 x 17 Punkten</translation>
     </message>
     <message>
         <source>tooltip LUT Size25 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT mit 25 x 25 x 25 Punkten</translation>
     </message>
     <message>
         <source>tooltip LUT Size32 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT mit 32 x 32 x 32 Punkten</translation>
     </message>
     <message>
         <source>tooltip LUT Size64 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT mit 64 x 64 x 64 Punkten</translation>
     </message>
     <message>
         <source>tooltip LUT Type1 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Töne des Referenzbildes Kanal für Kanal</translation>
     </message>
     <message>
         <source>tooltip LUT Type2 Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet auch Farben aus, die im Referenzbild selten sind</translation>
     </message>
     <message>
         <source>LUT Database</source>
@@ -8756,27 +8936,27 @@
     </message>
     <message>
         <source>tooltip LUT Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Bild mit jedem gespeicherten LUT-Stil zur Auswahl</translation>
     </message>
     <message>
         <source>Tooltip LUT Styles Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte LUT-Stile</translation>
     </message>
     <message>
         <source>tooltip LUT AddDatabase Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die aktuelle LUT als LUT-Stil</translation>
     </message>
     <message>
         <source>tooltip LUT DelDatabase Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht den gewählten LUT-Stil</translation>
     </message>
     <message>
         <source>LUT Export</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT exportieren</translation>
     </message>
     <message>
         <source>tooltip LUT Save Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die angepasste LUT als .cube-Datei</translation>
     </message>
     <message>
         <source>LUT Layermethod</source>
@@ -8784,15 +8964,15 @@
     </message>
     <message>
         <source>tooltip LUT Layer Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Bild in jedem Ebenenmodus zur Auswahl</translation>
     </message>
     <message>
         <source>Tooltip LUT Layermethod Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die LUT über das Bild gelegt wird</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Parameter Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Intensität, Helligkeit, Kontrast und Sättigung zurück</translation>
     </message>
     <message>
         <source>LUT parameter Areas</source>
@@ -8800,7 +8980,7 @@
     </message>
     <message>
         <source>tooltip LUT parameter button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt oder verbirgt die Anpassungsregler</translation>
     </message>
     <message>
         <source>LUT Intensity</source>
@@ -8808,7 +8988,7 @@
     </message>
     <message>
         <source>tooltip LUT Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die LUT wirkt</translation>
     </message>
     <message>
         <source>LUT Brightness</source>
@@ -8816,7 +8996,7 @@
     </message>
     <message>
         <source>tooltip LUT Contrast Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit und Kontrast des LUT-Ergebnisses</translation>
     </message>
     <message>
         <source>LUT Contrast</source>
@@ -8828,11 +9008,11 @@
     </message>
     <message>
         <source>tooltip LUT Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsättigung des LUT-Ergebnisses</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Balance Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Balanceregler zurück</translation>
     </message>
     <message>
         <source>LUT balance Areas</source>
@@ -8840,51 +9020,51 @@
     </message>
     <message>
         <source>tooltip LUT balance button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt oder verbirgt die Balanceregler</translation>
     </message>
     <message>
         <source>LUT balance white</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance der Lichter</translation>
     </message>
     <message>
         <source>tooltip LUT balance white Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Lichter des LUT-Ergebnisses</translation>
     </message>
     <message>
         <source>LUT balance black</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance der Schatten</translation>
     </message>
     <message>
         <source>tooltip LUT balance black Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Schatten des LUT-Ergebnisses</translation>
     </message>
     <message>
         <source>LUT balance red</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance Rot</translation>
     </message>
     <message>
         <source>tooltip LUT balance red Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt das Ergebnis zwischen Cyan und Rot</translation>
     </message>
     <message>
         <source>LUT balance green</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance Grün</translation>
     </message>
     <message>
         <source>tooltip LUT balance green Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt das Ergebnis zwischen Magenta und Grün</translation>
     </message>
     <message>
         <source>LUT balance blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance Blau</translation>
     </message>
     <message>
         <source>tooltip LUT balance blue Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt das Ergebnis zwischen Gelb und Blau</translation>
     </message>
     <message>
         <source>tooltip LUT Reset Protect Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Schutzregler zurück</translation>
     </message>
     <message>
         <source>LUT protect Areas</source>
@@ -8892,7 +9072,7 @@
     </message>
     <message>
         <source>tooltip LUT protect button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt oder verbirgt die Schutzregler</translation>
     </message>
     <message>
         <source>LUT protect lights</source>
@@ -8900,7 +9080,7 @@
     </message>
     <message>
         <source>tooltip LUT protect lights Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt die Lichter des Bildes vor der LUT</translation>
     </message>
     <message>
         <source>LUT protect shadows</source>
@@ -8908,7 +9088,7 @@
     </message>
     <message>
         <source>tooltip LUT protect shadows Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt die Schatten des Bildes vor der LUT</translation>
     </message>
     <message>
         <source>LUT protect saturation</source>
@@ -8916,7 +9096,7 @@
     </message>
     <message>
         <source>tooltip LUT protect saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt kräftige Farben des Bildes vor der LUT</translation>
     </message>
     <message>
         <source>LUT protect skin</source>
@@ -8924,7 +9104,7 @@
     </message>
     <message>
         <source>tooltip LUT protect skin Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt Hauttöne des Bildes vor der LUT</translation>
     </message>
     <message>
         <source>LUT protect sky</source>
@@ -8932,7 +9112,7 @@
     </message>
     <message>
         <source>tooltip LUT protect sky Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Schützt den Himmel des Bildes vor der LUT</translation>
     </message>
     <message>
         <source>LUT neu erstellen</source>
@@ -8944,23 +9124,23 @@
     </message>
     <message>
         <source>LUT Name create new</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue LUT</translation>
     </message>
     <message>
         <source>LUT message not loadable text</source>
-        <translation type="unfinished"></translation>
+        <translation>Die LUT-Datei konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>LUT message verdane file loaded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <source>LUT message size found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene LUT-Größe: %1</translation>
     </message>
     <message>
         <source>LUT message allowed from 2 to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Größen: 2 bis %1</translation>
     </message>
     <message>
         <source>Die Datei enthält %1 von %2 Tabellenzeilen.</source>
@@ -8972,11 +9152,11 @@
     </message>
     <message>
         <source>LUT not loadable headline</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT nicht ladbar</translation>
     </message>
     <message>
         <source>My LUT style</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein LUT-Stil</translation>
     </message>
     <message>
         <source>LUT speichern</source>
@@ -9000,11 +9180,11 @@
     </message>
     <message>
         <source>LUT Add Database Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Stil speichern</translation>
     </message>
     <message>
         <source>LUT Enter Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des LUT-Stils:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9044,11 +9224,11 @@
     </message>
     <message>
         <source>My LUT Savename</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine LUT</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ keiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Strukturerkennung</translation>
     </message>
     <message>
         <source>leer</source>
@@ -9056,7 +9236,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>organisch</source>
@@ -9076,7 +9256,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Altstadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Altstadt</translation>
     </message>
     <message>
         <source>Himmel</source>
@@ -9092,7 +9272,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Strand</source>
-        <translation type="unfinished"></translation>
+        <translation>Strand</translation>
     </message>
     <message>
         <source>Sand</source>
@@ -9108,7 +9288,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Blumen</source>
-        <translation type="unfinished"></translation>
+        <translation>Blumen</translation>
     </message>
     <message>
         <source>Blüten</source>
@@ -9116,7 +9296,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Wald</source>
-        <translation type="unfinished"></translation>
+        <translation>Wald</translation>
     </message>
     <message>
         <source>grünes Laub</source>
@@ -9132,7 +9312,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Wüste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wüste</translation>
     </message>
     <message>
         <source>Sand/Steine</source>
@@ -9140,7 +9320,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Schneeberge</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneeberge</translation>
     </message>
     <message>
         <source>Schnee/Wolken</source>
@@ -9148,7 +9328,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>hohe Schärfe</source>
@@ -9164,7 +9344,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Lichter</source>
@@ -9180,7 +9360,7 @@
     </message>
     <message>
         <source>tooltip Struktur Typ Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>kräftige Farbe</source>
@@ -9200,39 +9380,39 @@
     </message>
     <message>
         <source>Tooltip Farbfilter Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Farbfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter weiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orangefilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter grun</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyanfilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaufilter</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violettfilter</translation>
     </message>
     <message>
         <source>Farbton</source>
@@ -9240,7 +9420,7 @@
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton des Farbfilters</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -9256,7 +9436,7 @@
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Farbfilters</translation>
     </message>
     <message>
         <source>Filmtyp</source>
@@ -9264,27 +9444,27 @@
     </message>
     <message>
         <source>Tooltip Filmtyp ResetButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Filmtyp</translation>
     </message>
     <message>
         <source>Tooltip FilmType Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Bild mit jedem Filmtyp zur Auswahl</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Look eines fotografischen Films</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PreButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp vor den Filtern</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp PostButton</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp nach den Filtern</translation>
     </message>
     <message>
         <source>tooltip Filmtype Intensity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Filmtyps</translation>
     </message>
     <message>
         <source>Körnung</source>
@@ -9292,7 +9472,7 @@
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Körnung des Filmtyps</translation>
     </message>
     <message>
         <source>Struktur-Assistent</source>
@@ -9300,23 +9480,23 @@
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtet die Bildklassen einer Szenenart</translation>
     </message>
     <message>
         <source>tooltip Struktur anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die erkannten Klassen</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Gewichte auf 0 %</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Gewichte auf 100 %</translation>
     </message>
     <message>
         <source>tooltip Struktur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewicht dieser Bildklasse</translation>
     </message>
     <message>
         <source>Glättung</source>
@@ -9324,7 +9504,7 @@
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung der Klassengrenzen</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
@@ -9332,15 +9512,15 @@
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert Entrauschen, Tonwerte, Klarheit, Farbe und Schärfe</translation>
     </message>
     <message>
         <source>Tooltip OptimizerVarianten Browser Button</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt das Bild mit jeder Optimierungsart zur Auswahl</translation>
     </message>
     <message>
         <source>Tooltip OptimizeType Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Optimierung</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
@@ -9376,7 +9556,7 @@
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht alle Tendenzen</translation>
     </message>
     <message>
         <source>Alle aktivieren</source>
@@ -9384,7 +9564,7 @@
     </message>
     <message>
         <source>tooltip Optimize Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet jede Optimierung ein</translation>
     </message>
     <message>
         <source>Alle abschalten</source>
@@ -9392,7 +9572,7 @@
     </message>
     <message>
         <source>tooltip Optimize Alles abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltet jede Optimierung aus</translation>
     </message>
     <message>
         <source>Deckkraft</source>
@@ -9400,7 +9580,7 @@
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Optimierung wirkt</translation>
     </message>
     <message>
         <source>optimale Entrauschung</source>
@@ -9408,7 +9588,7 @@
     </message>
     <message>
         <source>tooltip Entrauschen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert das Entrauschen</translation>
     </message>
     <message>
         <source>schwächer</source>
@@ -9420,7 +9600,7 @@
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Tendenz für das Entrauschen</translation>
     </message>
     <message>
         <source>optimaler Tonwert</source>
@@ -9428,7 +9608,7 @@
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert die Tonwerte</translation>
     </message>
     <message>
         <source>dunkel</source>
@@ -9440,7 +9620,7 @@
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Tendenz für die Tonwerte</translation>
     </message>
     <message>
         <source>optimale Klarheit</source>
@@ -9448,11 +9628,11 @@
     </message>
     <message>
         <source>tooltip Klarheit Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert die Klarheit</translation>
     </message>
     <message>
         <source>tooltip Klarheit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Tendenz für die Klarheit</translation>
     </message>
     <message>
         <source>optimale Dynamik</source>
@@ -9460,11 +9640,11 @@
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert die Farbdynamik</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Tendenz für die Farbdynamik</translation>
     </message>
     <message>
         <source>optimale Schärfe</source>
@@ -9472,11 +9652,11 @@
     </message>
     <message>
         <source>tooltip Schärfen Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert die Schärfe</translation>
     </message>
     <message>
         <source>tooltip Schärfen Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Tendenz für die Schärfe</translation>
     </message>
     <message>
         <source>Alle Trends löschen?</source>
@@ -9496,7 +9676,7 @@
     </message>
     <message>
         <source>tooltip ColorTones Deckkraft Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft der Tönung</translation>
     </message>
     <message>
         <source>Sättigung</source>
@@ -9504,11 +9684,11 @@
     </message>
     <message>
         <source>tooltip ColorTones Saturation Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Tönung</translation>
     </message>
     <message>
         <source>tooltip ColorTones Angle Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton der Tönung</translation>
     </message>
     <message>
         <source>Farbtonungen</source>
@@ -9516,43 +9696,43 @@
     </message>
     <message>
         <source>tooltip Farbtonungen Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt das Bild mit einer Farbe</translation>
     </message>
     <message>
         <source>Tooltip ColorTones Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Farbtonung</translation>
     </message>
     <message>
         <source>Tooltip Colortones 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warmer Braunton</translation>
     </message>
     <message>
         <source>Tooltip Colortones 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauton</translation>
     </message>
     <message>
         <source>Tooltip Colortones 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbgrüner Ton</translation>
     </message>
     <message>
         <source>Tooltip Colortones 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyanton</translation>
     </message>
     <message>
         <source>Tooltip Colortones 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünton</translation>
     </message>
     <message>
         <source>Tooltip Colortones 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Violetter Ton</translation>
     </message>
     <message>
         <source>Tooltip Colortones 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldton</translation>
     </message>
     <message>
         <source>Tooltip Colortones 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotbrauner Ton</translation>
     </message>
     <message>
         <source>Layer Effekt: </source>
@@ -9567,23 +9747,23 @@
     </message>
     <message>
         <source>PostProcessing Preset A</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset A</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox A</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erste Preset der Kombination.</translation>
     </message>
     <message>
         <source>PostProcessing Preset B</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset B</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox B</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zweite Preset der Kombination; seine Operatoren folgen denen des ersten.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kombination: alle Operatoren von A, gefolgt von allen Operatoren von B.</translation>
     </message>
     <message>
         <source>Addieren</source>
@@ -9607,7 +9787,7 @@
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Presets kombinieren&lt;/b&gt;&lt;br/&gt;Zwei Presets wählen. Die Kombination führt alle Operatoren des ersten Presets aus, dann alle Operatoren des zweiten. Unter einem Namen Ihrer Wahl als neues Benutzer-Preset speichern.</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
@@ -9741,7 +9921,7 @@
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset-Import</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -9749,7 +9929,7 @@
     </message>
     <message>
         <source>MyPreset</source>
-        <translation type="unfinished"></translation>
+        <translation>MeinPreset</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
@@ -9821,7 +10001,7 @@
     </message>
     <message>
         <source>created with</source>
-        <translation type="unfinished"></translation>
+        <translation>erstellt mit</translation>
     </message>
     <message>
         <source>Alle</source>
@@ -9857,7 +10037,7 @@
     </message>
     <message>
         <source>tooltip PresetBrowser erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt jedes sichtbare Preset als Bild des aktuellen Bildes nebeneinander; ein Klick wendet es an.</translation>
     </message>
     <message>
         <source>Browser öffnen</source>
@@ -9865,19 +10045,19 @@
     </message>
     <message>
         <source>Tooltip PP Preset Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht die Presets nach Name oder Suchbegriff.</translation>
     </message>
     <message>
         <source>Tooltip PP Preset SearchTag Combobox</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriffe der Presets.</translation>
     </message>
     <message>
         <source>SearchTag Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener Suchtext</translation>
     </message>
     <message>
         <source>SearchTag leer</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Suche</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht angelegt werden.</source>
@@ -9901,7 +10081,7 @@
     </message>
     <message>
         <source>Preset Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>Voreinstellungen importieren...</source>
@@ -9925,7 +10105,7 @@
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Nachbearbeitungs-Presets gefunden! Bitte neu installieren...</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9933,15 +10113,15 @@
     </message>
     <message>
         <source>HDRPresetsDockWidget cinavo</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br/&gt;Jedes Preset zeigt das aktuelle Videobild so, wie es daraus würde. Ein Klick auf ein Bild wendet das Preset an; das Kontextmenü importiert, exportiert und kombiniert Presets und erstellt eine Galerie.</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget verdane</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br/&gt;Jedes Preset zeigt das aktuelle Bild so, wie es daraus würde. Ein Klick auf ein Bild wendet das Preset an; das Kontextmenü importiert, exportiert und kombiniert Presets und erstellt eine Galerie.</translation>
     </message>
     <message>
         <source>tooltip Preset Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf das Bild, um dieses Preset auf das Bild anzuwenden.</translation>
     </message>
 </context>
 <context>
@@ -9967,7 +10147,7 @@
     </message>
     <message>
         <source>Estimated time left: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Restzeit: </translation>
     </message>
     <message>
         <source>Tag</source>
@@ -10003,6 +10183,10 @@
     </message>
     <message>
         <source>wird ermittelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10102,7 +10286,7 @@
     </message>
     <message>
         <source>Colorspace sRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB</source>
@@ -10110,7 +10294,7 @@
     </message>
     <message>
         <source>Colorspace ProPhoto RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ProPhoto RGB</translation>
     </message>
     <message>
         <source>Colorspace Apple RGB</source>
@@ -10166,7 +10350,7 @@
     </message>
     <message>
         <source>Colorspace sRGB-D65</source>
-        <translation type="unfinished"></translation>
+        <translation>sRGB-D65</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB-D65</source>
@@ -10226,15 +10410,15 @@
     </message>
     <message>
         <source>MTB Size 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap-Blockgröße 2</translation>
     </message>
     <message>
         <source>MTB Size 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap-Blockgröße 4</translation>
     </message>
     <message>
         <source>MTB Size 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmap-Blockgröße 6</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
@@ -10254,47 +10438,47 @@
     </message>
     <message>
         <source>Tooltip ImageType Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>Tooltip ImageType Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur</translation>
     </message>
     <message>
         <source>Tooltip ImageType Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtaufnahme</translation>
     </message>
     <message>
         <source>Tooltip ImageType Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt</translation>
     </message>
     <message>
         <source>Tooltip ImageType alteGewölbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Gewölbe</translation>
     </message>
     <message>
         <source>Tooltip ImageType Innenaufnahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenaufnahme</translation>
     </message>
     <message>
         <source>Tooltip ImageType Botanik</source>
-        <translation type="unfinished"></translation>
+        <translation>Botanik</translation>
     </message>
     <message>
         <source>Tooltip ImageType Gewaesser</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewässer</translation>
     </message>
     <message>
         <source>Tooltip ImageType Makroaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Makroaufnahme</translation>
     </message>
     <message>
         <source>RAW-Entwicklung verdane</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdane RAW-Entwicklung</translation>
     </message>
     <message>
         <source>ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildart</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
@@ -10302,23 +10486,23 @@
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow verdane Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;RAW-Entwicklung&lt;/h3&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow verdane VERSION_NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Diese Optionen bestimmen, wie RAW-Dateien und Belichtungsreihen geladen und umgewandelt werden.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow AllowScaling</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Skalierung:&lt;/b&gt; lädt jedes Bild mit diesem Anteil seiner Pixelzahl, mit dem gewählten Verfahren.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Automatische Drehung:&lt;/b&gt; richtet geladene Bilder nach ihrer EXIF-Ausrichtung auf.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Tooltip Groupbox ImageType</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Art des Bildes</translation>
     </message>
     <message>
         <source>RAW auf Standardwerte zurücksetzen</source>
@@ -10330,7 +10514,7 @@
     </message>
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt dieses Fenster vor dem Laden jeder neuen Belichtungsreihe</translation>
     </message>
     <message>
         <source>RAW Bestätigen</source>
@@ -10342,7 +10526,7 @@
     </message>
     <message>
         <source>RAW Skalierung Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe, mit der Bilder geladen werden</translation>
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
@@ -10358,7 +10542,7 @@
     </message>
     <message>
         <source>RAW Farbraum Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt geladene Bilder aus dem gewählten Farbraum um</translation>
     </message>
     <message>
         <source>RAW Farbraum</source>
@@ -10370,15 +10554,15 @@
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert den Weißabgleich geladener Bilder</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Listbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtquelle der Szene</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Temperatur Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur in Kelvin</translation>
     </message>
     <message>
         <source>RAW-Optionen</source>
@@ -10386,7 +10570,7 @@
     </message>
     <message>
         <source>RAW Optionen Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Schritte beim Laden von RAW-Dateien</translation>
     </message>
     <message>
         <source>automatische Farb-Normalisierung</source>
@@ -10394,7 +10578,7 @@
     </message>
     <message>
         <source>tooltip RAW auto-Normalize </source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht Schatten und Lichter geladener Bilder aus</translation>
     </message>
     <message>
         <source>automatische Optimieren</source>
@@ -10402,7 +10586,7 @@
     </message>
     <message>
         <source>tooltip RAW auto-Optimize </source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert die Tonwerte von RAW-Dateien nach dem Laden</translation>
     </message>
     <message>
         <source>automatische Drehung</source>
@@ -10410,7 +10594,7 @@
     </message>
     <message>
         <source>RAW Exif Orientation Automatic Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtet Bilder nach ihrer EXIF-Ausrichtung auf</translation>
     </message>
     <message>
         <source>Kameradislay Anpassung</source>
@@ -10418,7 +10602,7 @@
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Helligkeit einer RAW-Datei an ihre Kameravorschau an</translation>
     </message>
     <message>
         <source>Entrauschen</source>
@@ -10426,7 +10610,7 @@
     </message>
     <message>
         <source>RAW DeNoise Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindert Rauschen beim Laden der Bilder</translation>
     </message>
     <message>
         <source>Qualität normal</source>
@@ -10434,7 +10618,7 @@
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Rauschminderung</translation>
     </message>
     <message>
         <source>Qualität hoch</source>
@@ -10442,7 +10626,7 @@
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Gründliche Rauschminderung</translation>
     </message>
     <message>
         <source>Qualität ultra</source>
@@ -10450,7 +10634,7 @@
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Gründlichste Rauschminderung</translation>
     </message>
     <message>
         <source>Schärfe</source>
@@ -10466,7 +10650,7 @@
     </message>
     <message>
         <source>RAW DeNoise Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel Detail die Rauschminderung erhält</translation>
     </message>
     <message>
         <source>dunkle Bilder stärker entrauschen</source>
@@ -10474,7 +10658,7 @@
     </message>
     <message>
         <source>RAW DeNoise dunklere Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkle Bilder erhalten eine stärkere Rauschminderung</translation>
     </message>
     <message>
         <source>Hotpixel korrigieren</source>
@@ -10482,7 +10666,7 @@
     </message>
     <message>
         <source>RAW DeNoise HotPixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt einzelne helle Sensorfehler</translation>
     </message>
     <message>
         <source>Optimierung der Belichtung</source>
@@ -10490,7 +10674,7 @@
     </message>
     <message>
         <source>RAW Optimize Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert die Belichtungen einer Reihe</translation>
     </message>
     <message>
         <source>Belichtung optimieren</source>
@@ -10522,7 +10706,7 @@
     </message>
     <message>
         <source>RAW Optimize SensorData</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitet auf den Sensordaten von RAW-Dateien</translation>
     </message>
     <message>
         <source>Ausrichtung</source>
@@ -10530,7 +10714,7 @@
     </message>
     <message>
         <source>RAW Alignment Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtet die Belichtungen einer Reihe aus</translation>
     </message>
     <message>
         <source>Qualität schnell</source>
@@ -10538,19 +10722,19 @@
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelle Ausrichtung</translation>
     </message>
     <message>
         <source>Tooltip Align Quality normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Ausrichtung</translation>
     </message>
     <message>
         <source>Tooltip Align Quality high</source>
-        <translation type="unfinished"></translation>
+        <translation>Gründliche Ausrichtung</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr gründliche Ausrichtung</translation>
     </message>
     <message>
         <source>Qualität ultra PLUS</source>
@@ -10558,15 +10742,15 @@
     </message>
     <message>
         <source>Tooltip Align Quality Ultra plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Gründlichste Ausrichtung; dauert sehr lange</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtung MTBsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockgröße der Ausrichtungs-Bitmaps</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation, die Ausrichtungsartefakte mindert</translation>
     </message>
     <message>
         <source>Verschiebung korrigieren</source>
@@ -10622,7 +10806,7 @@
     </message>
     <message>
         <source>RAW Align Suchradius Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Ausrichtung sucht</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
@@ -10630,7 +10814,7 @@
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie genau die Ausrichtung arbeitet</translation>
     </message>
     <message>
         <source>genetischen Algorithmus verwenden</source>
@@ -10654,7 +10838,7 @@
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Geisterbilder bewegter Objekte</translation>
     </message>
     <message>
         <source>use local MTB</source>
@@ -10662,11 +10846,11 @@
     </message>
     <message>
         <source>tooltip use local MTB</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennt Bewegungen örtlich</translation>
     </message>
     <message>
         <source>LocalMTB Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Szene für die örtliche Erkennung</translation>
     </message>
     <message>
         <source>Intensität</source>
@@ -10682,38 +10866,38 @@
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Geisterbilder entfernt werden</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe der Geisterbildmasken</translation>
     </message>
     <message>
         <source>panorama checkbox</source>
-        <translation type="unfinished">Panorama</translation>
+        <translation>Panorama</translation>
     </message>
     <message>
         <source>tooltip panorama checkbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Der linke und der rechte Bildrand stoßen aneinander</translation>
     </message>
     <message>
         <source>RAW-Entwicklung cinavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinavo RAW-Entwicklung</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow cinavo Topic</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;RAW-Entwicklung&lt;/h3&gt;</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow cinavo VERSION_NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Diese Optionen bestimmen, wie RAW-Dateien für das Video geladen und umgewandelt werden: Farbraum und Weißabgleich.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>HDRRawformatWindow</name>
     <message>
         <source>Rawformat Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Kameras</translation>
     </message>
     <message>
         <source>Hersteller:</source>
@@ -10721,7 +10905,7 @@
     </message>
     <message>
         <source>Tooltip Hersteller wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt nur die Kameras eines Herstellers</translation>
     </message>
     <message>
         <source>alle Hersteller</source>
@@ -10737,15 +10921,15 @@
     </message>
     <message>
         <source>Tooltip Rawformat im Browser öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Liste im Webbrowser</translation>
     </message>
     <message>
         <source>Rawformat Window verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Liste</translation>
     </message>
     <message>
         <source>Rawformat Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte RAW-Kameras</translation>
     </message>
     <message>
         <source>Suchfilter</source>
@@ -10756,119 +10940,119 @@
     <name>HDRShortcutWindow</name>
     <message>
         <source>Category [Menu]</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>[Menu]helpAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>[Menu]htmlhelpAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Hilfe</translation>
     </message>
     <message>
         <source>[Menu]newprojectact</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Projekt</translation>
     </message>
     <message>
         <source>[Menu]openProjectAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen</translation>
     </message>
     <message>
         <source>[Menu]saveProjectAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>[Menu]saveProjectAsAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern unter</translation>
     </message>
     <message>
         <source>[Menu]loadImageAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild laden</translation>
     </message>
     <message>
         <source>[Menu]loadVideoAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Video laden</translation>
     </message>
     <message>
         <source>[Menu]loadExposureLatitudeAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe laden</translation>
     </message>
     <message>
         <source>[Menu]saveResultImageAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild speichern</translation>
     </message>
     <message>
         <source>[Menu]saveResultVideoAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisvideo speichern</translation>
     </message>
     <message>
         <source>[Menu]printResultImageAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild drucken</translation>
     </message>
     <message>
         <source>[Menu]clipboardResultImageAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild in die Zwischenablage kopieren</translation>
     </message>
     <message>
         <source>[Menu]sendResultImageToAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild in einem externen Programm öffnen</translation>
     </message>
     <message>
         <source>[Menu]exportExposureSeriesAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe exportieren</translation>
     </message>
     <message>
         <source>[Menu]setUndoAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungspunkt speichern</translation>
     </message>
     <message>
         <source>[Menu]getUndoAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellungspunkt laden</translation>
     </message>
     <message>
         <source>[Menu]timelineWindowAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste der Wiederherstellungspunkte</translation>
     </message>
     <message>
         <source>[Menu]exitAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>[Menu]postProcessingAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbearbeitung</translation>
     </message>
     <message>
         <source>[Menu]rawDevelopmentAct</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Entwicklung</translation>
     </message>
     <message>
         <source>[Menu]restoreDefaultWindowStateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Fensteranordnung zurücksetzen</translation>
     </message>
     <message>
         <source>[Menu]propertiesAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>[Menu]homepageAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage</translation>
     </message>
     <message>
         <source>[Menu]aboutAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>[Menu]showExifAct</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF-Informationen anzeigen</translation>
     </message>
     <message>
         <source>[Menu]showHistogramMenuAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm anzeigen</translation>
     </message>
     <message>
         <source>[Menu]showFullscreenAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Category [Other]</source>
@@ -10876,335 +11060,335 @@
     </message>
     <message>
         <source>[Other]zoomIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>[Other]zoomOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>[Other]zoomFitToScreen</source>
-        <translation type="unfinished"></translation>
+        <translation>An Fenster anpassen</translation>
     </message>
     <message>
         <source>[Other]zoomActualSize</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>[Other]realtimeMode</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeitvorschau ein oder aus</translation>
     </message>
     <message>
         <source>[Other]magnifierLock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupe feststellen</translation>
     </message>
     <message>
         <source>Category [HistoryViewer]</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsbetrachter</translation>
     </message>
     <message>
         <source>[HistoryViewer]previousPage</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Seite</translation>
     </message>
     <message>
         <source>[HistoryViewer]nextPage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite</translation>
     </message>
     <message>
         <source>[HistoryViewer]toStart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum ersten Eintrag</translation>
     </message>
     <message>
         <source>[HistoryViewer]toEnd</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum letzten Eintrag</translation>
     </message>
     <message>
         <source>[HistoryViewer]toPrev</source>
-        <translation type="unfinished"></translation>
+        <translation>Voriger Eintrag</translation>
     </message>
     <message>
         <source>[HistoryViewer]toNext</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Eintrag</translation>
     </message>
     <message>
         <source>Category [HDRAlgorithmBrowser]</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantenbrowser</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]zoomIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]zoomOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]moveLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links bewegen</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]moveRight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts bewegen</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]moveUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben bewegen</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]moveDown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten bewegen</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]toStart</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Anfang</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]toCenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Mitte</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]select</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante wählen</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante löschen</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücken schließen</translation>
     </message>
     <message>
         <source>[HDRAlgorithmBrowser]reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Category [SelectivePainter]</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Anpassungen</translation>
     </message>
     <message>
         <source>[SelectivePainter]zoomIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>[SelectivePainter]zoomOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>[SelectivePainter]zoom1To1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 1:1</translation>
     </message>
     <message>
         <source>[SelectivePainter]paintModeAdd</source>
-        <translation type="unfinished"></translation>
+        <translation>Malen: hinzufügen</translation>
     </message>
     <message>
         <source>[SelectivePainter]paintModeAddClip</source>
-        <translation type="unfinished"></translation>
+        <translation>Malen: bis zur Kante hinzufügen</translation>
     </message>
     <message>
         <source>[SelectivePainter]paintModeSubtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Malen: entfernen</translation>
     </message>
     <message>
         <source>[SelectivePainter]paintModeSubtractClip</source>
-        <translation type="unfinished"></translation>
+        <translation>Malen: bis zur Kante entfernen</translation>
     </message>
     <message>
         <source>[SelectivePainter]paintModeSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Malen: glätten</translation>
     </message>
     <message>
         <source>[SelectivePainter]paintModePick</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe aufnehmen</translation>
     </message>
     <message>
         <source>[SelectivePainter]paintModeFill</source>
-        <translation type="unfinished"></translation>
+        <translation>Füllen</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushModeFill</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinsel: füllen</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushModeRaycast</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinsel: Kanten folgen</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushSizeMinusB</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinerer Pinsel</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushSizePlusB</source>
-        <translation type="unfinished"></translation>
+        <translation>Größerer Pinsel</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushOpacityMinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger Pinseldeckkraft</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushOpacityPlus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Pinseldeckkraft</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushEdgeDetectMinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger Kantenerkennung</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushEdgeDetectPlus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Kantenerkennung</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushSoftnessMinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Härterer Pinsel</translation>
     </message>
     <message>
         <source>[SelectivePainter]brushSoftnessPlus</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicherer Pinsel</translation>
     </message>
     <message>
         <source>[SelectivePainter]undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>[SelectivePainter]toggleMaskOpacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske zeigen oder verbergen</translation>
     </message>
     <message>
         <source>Category [StencilPainter]</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratzer- und Staubkorrektur</translation>
     </message>
     <message>
         <source>[StencilPainter]zoomIn</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>[StencilPainter]zoomOut</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>[StencilPainter]moveLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach links bewegen</translation>
     </message>
     <message>
         <source>[StencilPainter]moveRight</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach rechts bewegen</translation>
     </message>
     <message>
         <source>[StencilPainter]moveUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben bewegen</translation>
     </message>
     <message>
         <source>[StencilPainter]moveDown</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten bewegen</translation>
     </message>
     <message>
         <source>[StencilPainter]selectPrevious</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Schablone wählen</translation>
     </message>
     <message>
         <source>[StencilPainter]selectNext</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Schablone wählen</translation>
     </message>
     <message>
         <source>[StencilPainter]enableStencils</source>
-        <translation type="unfinished"></translation>
+        <translation>Schablonen ein oder aus</translation>
     </message>
     <message>
         <source>[StencilPainter]newStencil</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Schablone</translation>
     </message>
     <message>
         <source>[StencilPainter]deleteSelected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Schablone löschen</translation>
     </message>
     <message>
         <source>[StencilPainter]sizePlus</source>
-        <translation type="unfinished"></translation>
+        <translation>Größere Schablone</translation>
     </message>
     <message>
         <source>[StencilPainter]sizeMinus</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinere Schablone</translation>
     </message>
     <message>
         <source>Category [CropWindow]</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneidefenster</translation>
     </message>
     <message>
         <source>[CropWindow]moveLeft</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt nach links bewegen</translation>
     </message>
     <message>
         <source>[CropWindow]moveRight</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt nach rechts bewegen</translation>
     </message>
     <message>
         <source>[CropWindow]moveUp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt nach oben bewegen</translation>
     </message>
     <message>
         <source>[CropWindow]moveDown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt nach unten bewegen</translation>
     </message>
     <message>
         <source>KEY_PgU</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auf</translation>
     </message>
     <message>
         <source>KEY_PgD</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ab</translation>
     </message>
     <message>
         <source>KEY_Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil nach oben</translation>
     </message>
     <message>
         <source>KEY_Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil nach unten</translation>
     </message>
     <message>
         <source>KEY_Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil nach links</translation>
     </message>
     <message>
         <source>KEY_Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfeil nach rechts</translation>
     </message>
     <message>
         <source>KEY_Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschalt</translation>
     </message>
     <message>
         <source>KEY_Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source>KEY_Ctrl</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg</translation>
     </message>
     <message>
         <source>KEY_Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Entf</translation>
     </message>
     <message>
         <source>KEY_Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Leertaste</translation>
     </message>
     <message>
         <source>KEY_Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>KEY_Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Pos1</translation>
     </message>
     <message>
         <source>KEY_End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source>Shortcut Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
@@ -11216,15 +11400,15 @@
     </message>
     <message>
         <source>Tooltip im Browser öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Liste in Ihrem Webbrowser</translation>
     </message>
     <message>
         <source>Shortcut Window verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt die Liste der Tastenkürzel</translation>
     </message>
     <message>
         <source>Shortcut Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel</translation>
     </message>
 </context>
 <context>
@@ -11238,15 +11422,15 @@
     <name>HDRStatisticWindow</name>
     <message>
         <source>Statistic Window Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungsstatistik</translation>
     </message>
     <message>
         <source>Statistic Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip StatistikWindow verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt das Statistikfenster</translation>
     </message>
 </context>
 <context>
@@ -11277,34 +11461,34 @@
     </message>
     <message>
         <source>Tooltip ColorSelectLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken oder im Feld ziehen, um die Farbe der Oberfläche zu wählen</translation>
     </message>
     <message>
         <source>Tooltip ColorLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Farbe</translation>
     </message>
     <message>
         <source>Tooltip helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus den hellen Farben wählen</translation>
     </message>
     <message>
         <source>Tooltip rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgerundete Ecken an Knöpfen und Rahmen</translation>
     </message>
     <message>
         <source>tooltip Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die gewählte Farbe und die Ecken</translation>
     </message>
     <message>
         <source>tooltip Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließt, ohne den Stil zu ändern</translation>
     </message>
 </context>
 <context>
     <name>HDRTMStyleWindow</name>
     <message>
         <source>Select a TMStyle Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping-Stil wählen</translation>
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
@@ -11312,42 +11496,42 @@
     </message>
     <message>
         <source>TMStyle 1 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich</translation>
     </message>
     <message>
         <source>TMStyle 2 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebendig</translation>
     </message>
     <message>
         <source>TMStyle 3 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>TMStyle 4 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dramatisch</translation>
     </message>
     <message>
         <source>TMStyle 5 Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Warmes Monochrom</translation>
     </message>
     <message>
         <source>Tooltip TMStyleButtonPreset auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Stil wählen</translation>
     </message>
 </context>
 <context>
     <name>HDRTimelineDockWidget</name>
     <message>
         <source>tooltip Timeline-Punkt einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt diesen Wiederherstellungspunkt</translation>
     </message>
     <message>
         <source>tooltip Timeline-Notiz editieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitet die Notiz dieses Wiederherstellungspunkts</translation>
     </message>
     <message>
         <source>tooltip Timeline-Punkt löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht diesen Wiederherstellungspunkt</translation>
     </message>
     <message>
         <source>Undo-Eintrag</source>
@@ -11413,7 +11597,7 @@
     </message>
     <message>
         <source>tooltip Checkbox immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster bei jedem Programmstart zeigen</translation>
     </message>
     <message>
         <source>Schließen</source>
@@ -12083,543 +12267,543 @@
     </message>
     <message>
         <source>tooltip Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Aura ihre Umgebung abdunkelt</translation>
     </message>
     <message>
         <source>tooltip Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Form der beleuchteten Fläche: ein Kreis oder die Proportionen des Bildes</translation>
     </message>
     <message>
         <source>tooltip Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungskorrektur</translation>
     </message>
     <message>
         <source>tooltip Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliert den Blaukanal, um blaue Farbsäume zu entfernen</translation>
     </message>
     <message>
         <source>tooltip Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliert den Grünkanal, um grüne Farbsäume zu entfernen</translation>
     </message>
     <message>
         <source>tooltip Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Skaliert den Rotkanal, um rote Farbsäume zu entfernen</translation>
     </message>
     <message>
         <source>tooltip Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Blautöne an</translation>
     </message>
     <message>
         <source>tooltip Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Blautöne am Grauwert</translation>
     </message>
     <message>
         <source>tooltip Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Farben zu Grau hin gebleicht werden</translation>
     </message>
     <message>
         <source>tooltip Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Übergangs</translation>
     </message>
     <message>
         <source>tooltip Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Cyantöne an</translation>
     </message>
     <message>
         <source>tooltip Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Cyantöne am Grauwert</translation>
     </message>
     <message>
         <source>tooltip Detailgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Details, deren Kontrast angehoben wird</translation>
     </message>
     <message>
         <source>tooltip Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der feinen Details</translation>
     </message>
     <message>
         <source>tooltip Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauwert der dunkelsten Töne</translation>
     </message>
     <message>
         <source>tooltip Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünwert der dunkelsten Töne</translation>
     </message>
     <message>
         <source>tooltip Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotwert der dunkelsten Töne</translation>
     </message>
     <message>
         <source>tooltip Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit das Bild entsättigt wird, bevor die Filterfarbe angewendet wird</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt die Sättigung gedämpfter Farben stärker an als die kräftiger Farben</translation>
     </message>
     <message>
         <source>tooltip Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Farbe</translation>
     </message>
     <message>
         <source>tooltip Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>tooltip Farbtonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Tonung</translation>
     </message>
     <message>
         <source>tooltip Feinabstimmung</source>
-        <translation type="unfinished"></translation>
+        <translation>Feine Belichtungskorrektur in kleinen Schritten</translation>
     </message>
     <message>
         <source>tooltip Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Kanals: hellt die Mitteltöne auf oder dunkelt sie ab</translation>
     </message>
     <message>
         <source>tooltip Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Gelbtöne an</translation>
     </message>
     <message>
         <source>tooltip Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Gelbtöne am Grauwert</translation>
     </message>
     <message>
         <source>tooltip Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt den Effekt auf einen Bereich des Bildes</translation>
     </message>
     <message>
         <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung des Effekts</translation>
     </message>
     <message>
         <source>tooltip Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve: die Punkte ziehen, um die Tonwerte zu ändern</translation>
     </message>
     <message>
         <source>tooltip Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Grüntöne an</translation>
     </message>
     <message>
         <source>tooltip Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Grüntöne am Grauwert</translation>
     </message>
     <message>
         <source>tooltip Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauwert der hellsten Töne</translation>
     </message>
     <message>
         <source>tooltip Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünwert der hellsten Töne</translation>
     </message>
     <message>
         <source>tooltip Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>tooltip Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotwert der hellsten Töne</translation>
     </message>
     <message>
         <source>tooltip Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität des Effekts</translation>
     </message>
     <message>
         <source>tooltip Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Rote-Augen-Korrektur</translation>
     </message>
     <message>
         <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie der Effekt mit dem Bild darunter verrechnet wird</translation>
     </message>
     <message>
         <source>tooltip Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Leuchtens</translation>
     </message>
     <message>
         <source>tooltip Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt die Lichter auf oder dunkelt sie ab</translation>
     </message>
     <message>
         <source>tooltip Lichter begrenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält helle Bereiche zurück, damit sie nicht ausbrennen</translation>
     </message>
     <message>
         <source>tooltip Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt die Lichter</translation>
     </message>
     <message>
         <source>tooltip Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Position der Lichtquelle, die das Relief beleuchtet</translation>
     </message>
     <message>
         <source>tooltip Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe des Lichts</translation>
     </message>
     <message>
         <source>tooltip Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Unschärfe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddReflector</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtet das Bild von einem Punkt aus wie ein fotografischer Reflektor</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert Farbton, Sättigung und Belichtung einer gewählten Farbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht Schatten und Lichter jedes Farbkanals aus</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Schatten und die Lichter aus</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet das Bild weich wie ein unscharf gestelltes Objektiv, mit der Form der Blende</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBokehLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht helle Punkte zu unscharfen Lichtscheiben</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCenterLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt die Mitte und die Ränder des Bildes auf oder dunkelt sie ab</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert Farbsäume durch die chromatische Aberration des Objektivs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorFilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkt wie ein Farbfilter vor dem Objektiv</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt die Leuchtkraft der Farben</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt die Lichter und die Schatten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorMix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt eine gewählte Farbe in das Bild</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht das Bild wärmer oder kühler</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorTint</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleicht die Farben zu einem Grauton hin</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt die Sättigung gedämpfter Farben an und schont gesättigte Farben und Hauttöne</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet das Bild entlang einer Richtung weich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDirSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindert Bewegungsunschärfe entlang einer Richtung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelExposureValue</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert die Belichtung in Lichtwerten (EV)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFocus</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält einen Bereich scharf und zeichnet den Rest des Bildes weich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussAura</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgibt helle Bereiche mit einem weichen Leuchten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet das Bild mit einer Gaußschen Unschärfe weich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die Tonwerte mit einer Gradationskurve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGreyscale</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt das Bild in Graustufen mit einstellbaren Farbanteilen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHSL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert Farbton, Sättigung und Belichtung des ganzen Bildes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet das Bild waagerecht weich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueExpose</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt einzelne Farbbereiche auf oder dunkelt sie ab</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHueShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt einzelne Farbbereiche zu benachbarten Farbtönen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightShadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Holt Lichter und Schatten zurück und hellt sie auf oder dunkelt sie ab</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightTuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt das Bild um einen Punkt herum auf</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt den Kontrast benachbarter Töne an</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die Tonwerte mit einer logarithmischen Gradationskurve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt nur den Helligkeitskontrast an und lässt die Farben unberührt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt den dunklen und den hellen Punkt jedes Farbkanals</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Maske der Ebene</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOriginalBlend</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet das Originalbild wieder ein</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Schwarzpunkt, Gamma und Weißpunkt jedes Farbkanals</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRadialBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet das Bild in Kreisen um seine Mitte weich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRedEyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt rote Augen durch das Blitzlicht</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmartColorVibrance</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdynamik, zusätzlich nach der Sättigung jedes Pixels gewichtet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt den Kontrast weich an, ohne harte Kanten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Holt feine Details weich hervor</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRelief</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild ein weiches, von einer Seite beleuchtetes Relief</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt einen Farbverlaufsfilter hinzu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltGamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt das Bild entlang eines Verlaufs auf oder dunkelt es ab</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltShift</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahmt ein Tilt-Shift-Objektiv nach: ein scharfes Band, darüber und darunter unscharf</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerBlur</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet das Bild senkrecht weich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt die Ecken des Bildes ab oder hellt sie auf</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedRGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtet die drei Farbkanäle gegeneinander</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelautomaticbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Schwarz- und Weißpunkt automatisch</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Schwarz- und Weißpunkt von Hand</translation>
     </message>
     <message>
         <source>tooltip Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskierungskurve: wo im Tonwertbereich der Effekt wirkt</translation>
     </message>
     <message>
         <source>tooltip Maskierungskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskierungskurve: wo im Tonwertbereich der Effekt wirkt</translation>
     </message>
     <message>
         <source>tooltip Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Mitte</translation>
     </message>
     <message>
         <source>tooltip Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position im Bild</translation>
     </message>
     <message>
         <source>tooltip Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit der Berechnung: höher ist feiner, aber langsamer</translation>
     </message>
     <message>
         <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius des Effekts</translation>
     </message>
     <message>
         <source>tooltip Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung des Effekts</translation>
     </message>
     <message>
         <source>tooltip Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Rottöne an</translation>
     </message>
     <message>
         <source>tooltip Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Rottöne am Grauwert</translation>
     </message>
     <message>
         <source>tooltip Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Ränder</translation>
     </message>
     <message>
         <source>tooltip Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt die Schatten auf oder dunkelt sie ab</translation>
     </message>
     <message>
         <source>tooltip Schatten begrenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält dunkle Bereiche zurück, damit sie nicht zulaufen</translation>
     </message>
     <message>
         <source>tooltip Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt die Schatten</translation>
     </message>
     <message>
         <source>tooltip Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwert, der zu Schwarz wird</translation>
     </message>
     <message>
         <source>tooltip Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe des Effekts</translation>
     </message>
     <message>
         <source>tooltip Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie der größten Schärfe</translation>
     </message>
     <message>
         <source>tooltip Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Form der Vignette: ein Kreis oder die Proportionen des Bildes</translation>
     </message>
     <message>
         <source>tooltip Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizung des Kanals</translation>
     </message>
     <message>
         <source>tooltip Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>tooltip Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>tooltip Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur: niedrigere Werte machen das Bild kühler, höhere wärmer</translation>
     </message>
     <message>
         <source>tooltip Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie genau eine Farbe dem gewählten Farbton entsprechen muss, um geändert zu werden</translation>
     </message>
     <message>
         <source>tooltip Tonwert Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Lichter aus</translation>
     </message>
     <message>
         <source>tooltip Tonwert Lichter Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Lichter des Blaukanals aus</translation>
     </message>
     <message>
         <source>tooltip Tonwert Lichter Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Lichter des Grünkanals aus</translation>
     </message>
     <message>
         <source>tooltip Tonwert Lichter Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Lichter des Rotkanals aus</translation>
     </message>
     <message>
         <source>tooltip Tonwert Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Schatten aus</translation>
     </message>
     <message>
         <source>tooltip Tonwert Schatten Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Schatten des Blaukanals aus</translation>
     </message>
     <message>
         <source>tooltip Tonwert Schatten Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Schatten des Grünkanals aus</translation>
     </message>
     <message>
         <source>tooltip Tonwert Schatten Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Schatten des Rotkanals aus</translation>
     </message>
     <message>
         <source>tooltip Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Form der Blende</translation>
     </message>
     <message>
         <source>tooltip Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Unschärfe</translation>
     </message>
     <message>
         <source>tooltip Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Passt die Violetttöne an</translation>
     </message>
     <message>
         <source>tooltip Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Violetttöne am Grauwert</translation>
     </message>
     <message>
         <source>tooltip Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit des Übergangs</translation>
     </message>
     <message>
         <source>tooltip Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Weichzeichnung außerhalb des Fokus</translation>
     </message>
     <message>
         <source>tooltip Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwert, der zu Weiß wird</translation>
     </message>
     <message>
         <source>tooltip Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel des Effekts</translation>
     </message>
     <message>
         <source>tooltip Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte des Effekts</translation>
     </message>
     <message>
         <source>tooltip Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert das Bild, um die von der Korrektur hinterlassenen Ränder zu verbergen</translation>
     </message>
     <message>
         <source>vertikale Weichzeichnung</source>
@@ -12635,15 +12819,15 @@
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoges Korn</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoges Korn (HSL)</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoges Korn (HSV)</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
@@ -12675,15 +12859,15 @@
     </message>
     <message>
         <source>Fraktales_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn (HSL)</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fraktales Korn (HSV)</translation>
     </message>
     <message>
         <source>Größe</source>
@@ -12771,343 +12955,343 @@
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe des Farbschemas</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Hauttöne vor dem Farbschema geschützt werden</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des Ergebnisses</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Himmelblau vor dem Farbschema geschützt wird</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast des Ergebnisses</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des Musters</translation>
     </message>
     <message>
         <source>tooltip CO LocalWhitebalance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius der berücksichtigten Umgebung</translation>
     </message>
     <message>
         <source>tooltip CO LocalWhitebalance Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die den Effekt nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius der berücksichtigten Umgebung</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe des Übergangs</translation>
     </message>
     <message>
         <source>tooltip EH DitherFS Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die den Effekt nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der Berechnung: höher ist langsamer</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe des Übergangs</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die den Effekt nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe des Übergangs</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Menge des Ditherrauschens gegen Banding</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Korrektur</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Streuung der Korrektur</translation>
     </message>
     <message>
         <source>tooltip EX AddGrain Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung des Effekts</translation>
     </message>
     <message>
         <source>tooltip EX AddGrain Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Körnung</translation>
     </message>
     <message>
         <source>tooltip EX AddGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die den Effekt nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstich der Körnung</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Körnung</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmempfindlichkeit: mehr ISO ergibt mehr Korn</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die den Effekt nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des Musters</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallswert des Kornmusters</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstich der Körnung</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Körnung</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmempfindlichkeit: mehr ISO ergibt mehr Korn</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die den Effekt nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des Musters</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallswert des Kornmusters</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstich der Körnung</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Körnung</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmempfindlichkeit: mehr ISO ergibt mehr Korn</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die den Effekt nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des Musters</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallswert des Kornmusters</translation>
     </message>
     <message>
         <source>tooltip EX FractalGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmempfindlichkeit: mehr ISO ergibt mehr Korn</translation>
     </message>
     <message>
         <source>tooltip EX FractalGrain Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der fraktalen Stufen des Korns</translation>
     </message>
     <message>
         <source>tooltip EX FractalGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die den Effekt nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip EX FractalGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallswert des Kornmusters</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSLGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmempfindlichkeit: mehr ISO ergibt mehr Korn</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSLGrain Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der fraktalen Stufen des Korns</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSLGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die den Effekt nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSLGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallswert des Kornmusters</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSVGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmempfindlichkeit: mehr ISO ergibt mehr Korn</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSVGrain Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der fraktalen Stufen des Korns</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSVGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die den Effekt nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSVGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallswert des Kornmusters</translation>
     </message>
     <message>
         <source>tooltip Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrische Maske: begrenzt den Effekt auf die gezeichneten Formen</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung des Effekts</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht vom linken Rand</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die den Effekt nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht vom oberen Rand</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht vom rechten Rand</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht vom unteren Rand</translation>
     </message>
     <message>
         <source>tooltip LI SoftContour Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung des Effekts</translation>
     </message>
     <message>
         <source>tooltip LI SoftContour Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die den Effekt nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip LI SoftContour Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt dem Bild Filmkorn hinzu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt das Korn eines analogen Films hinzu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt analoges Filmkorn im HSL-Farbmodell hinzu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt analoges Filmkorn im HSV-Farbmodell hinzu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild das Farbschema eines Referenzbildes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbreitert helle Strukturen (Dilatation)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert die Farbstufen mit Floyd-Steinberg-Dithering</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt Farben nach der örtlichen Helligkeit, wie ein Dopplereffekt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbreitert dunkle Strukturen (Erosion)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt fraktales Filmkorn hinzu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt fraktales Korn im HSL-Farbmodell hinzu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt fraktales Korn im HSV-Farbmodell hinzu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht Farbstiche Bereich für Bereich aus</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindert Kompressionsartefakte und Banding</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiches Licht von den Bildrändern</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContour</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche Konturverstärkung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicher Kontrast je Farbkanal</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung des Effekts</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten des Kontrasts</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die den Effekt nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>viele</source>
@@ -13223,131 +13407,131 @@
     </message>
     <message>
         <source>tooltip CO KanalSigmoid Blaustärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die S-Kurve den Blaukanal spreizt</translation>
     </message>
     <message>
         <source>tooltip CO KanalSigmoid Blauwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht den Blaukanal dunkler oder heller</translation>
     </message>
     <message>
         <source>tooltip CO KanalSigmoid Grünstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die S-Kurve den Grünkanal spreizt</translation>
     </message>
     <message>
         <source>tooltip CO KanalSigmoid Grünwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht den Grünkanal dunkler oder heller</translation>
     </message>
     <message>
         <source>tooltip CO KanalSigmoid Rotstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die S-Kurve den Rotkanal spreizt</translation>
     </message>
     <message>
         <source>tooltip CO KanalSigmoid Rotwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht den Rotkanal dunkler oder heller</translation>
     </message>
     <message>
         <source>tooltip Farbbalance Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Balance zwischen Cyan und Rot</translation>
     </message>
     <message>
         <source>tooltip Farbbalance Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Balance zwischen Gelb und Blau</translation>
     </message>
     <message>
         <source>tooltip Farbbalance Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Balance zwischen Magenta und Grün</translation>
     </message>
     <message>
         <source>tooltip Farbkanäle Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt den Grün- und den Blaukanal; bei 100 % tauschen sie</translation>
     </message>
     <message>
         <source>tooltip Farbkanäle Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt den Rot- und den Blaukanal; bei 100 % tauschen sie</translation>
     </message>
     <message>
         <source>tooltip Farbkanäle Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt den Rot- und den Grünkanal; bei 100 % tauschen sie</translation>
     </message>
     <message>
         <source>tooltip Farbpalette Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Gelbtöne</translation>
     </message>
     <message>
         <source>tooltip Farbpalette Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Grüntöne</translation>
     </message>
     <message>
         <source>tooltip Farbpalette Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der himmelblauen Töne</translation>
     </message>
     <message>
         <source>tooltip Farbpalette Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der königsblauen Töne</translation>
     </message>
     <message>
         <source>tooltip Farbpalette Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Lilatöne</translation>
     </message>
     <message>
         <source>tooltip Farbpalette Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Magentatöne</translation>
     </message>
     <message>
         <source>tooltip Farbpalette Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Orangetöne</translation>
     </message>
     <message>
         <source>tooltip Farbpalette Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung der Rottöne</translation>
     </message>
     <message>
         <source>tooltip Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Blaukanals</translation>
     </message>
     <message>
         <source>tooltip Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Grünkanals</translation>
     </message>
     <message>
         <source>tooltip Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma des Rotkanals</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorBalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farbbalance entlang der Achsen Cyan-Rot, Magenta-Grün und Gelb-Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorExchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt oder tauscht Paare von Farbkanälen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt oder senkt die Sättigung von acht Farbfamilien</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGammaColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine eigene Gammakurve für jeden Farbkanal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNegative</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt jeden Farbkanal um</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSepia</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt das Bild über seine Luminanz zu einer gewählten Farbe hin</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine eigene S-Kurve für jeden Farbkanal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt einen Farbstich: die gewählte Farbe wird neutral</translation>
     </message>
     <message>
         <source>tooltip Weißabgleich Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe, die neutral grau werden soll, etwa ein aufgenommenes Grau</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
@@ -13411,99 +13595,99 @@
     </message>
     <message>
         <source>tooltip Bleach Bypass Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel Farbe der Look herausnimmt</translation>
     </message>
     <message>
         <source>tooltip Bleach Bypass Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast des Looks</translation>
     </message>
     <message>
         <source>tooltip Farbkanal Gradation Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve des Blaukanals über der Luminanz</translation>
     </message>
     <message>
         <source>tooltip Farbkanal Gradation Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve des Grünkanals über der Luminanz</translation>
     </message>
     <message>
         <source>tooltip Farbkanal Gradation Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve des Rotkanals über der Luminanz</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve mit einem Regler für jede von acht Tonwertzonen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBleachBypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Film-Look mit erhöhtem Kontrast und weniger Farbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gradationskurve für jeden Farbkanal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelInvSinCity</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht den gewählten Farbton grau und behält alle anderen Farben</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Gradationskurve für jeden Farbkanal, bearbeitet auf logarithmischer Skala</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSinCity</source>
-        <translation type="unfinished"></translation>
+        <translation>Behält den gewählten Farbton in Farbe und macht alles andere grau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Schwarz-, Mittelgrau- und Weißpunkt aus Perzentilen der Luminanz</translation>
     </message>
     <message>
         <source>tooltip Percentile Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Pixel, die dunkler als der neue Weißpunkt sind</translation>
     </message>
     <message>
         <source>tooltip Percentile Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Pixel, die dunkler als das neue Mittelgrau sind</translation>
     </message>
     <message>
         <source>tooltip Percentile Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Pixel, die schwarz werden</translation>
     </message>
     <message>
         <source>tooltip Sin City Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Farbton, der seine Farbe behält (oder verliert)</translation>
     </message>
     <message>
         <source>tooltip Tonwerte Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Lichter</translation>
     </message>
     <message>
         <source>tooltip Tonwerte Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Schatten</translation>
     </message>
     <message>
         <source>tooltip Tonwerte dunkle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der dunklen Lichter</translation>
     </message>
     <message>
         <source>tooltip Tonwerte dunkle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der dunklen Mitteltöne</translation>
     </message>
     <message>
         <source>tooltip Tonwerte helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der hellen Lichter</translation>
     </message>
     <message>
         <source>tooltip Tonwerte helle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der hellen Mitteltöne</translation>
     </message>
     <message>
         <source>tooltip Tonwerte helle Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der hellen Schatten</translation>
     </message>
     <message>
         <source>tooltip Tonwerte tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der tiefen Schatten</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
@@ -13523,27 +13707,27 @@
     </message>
     <message>
         <source>tooltip Dynamische Helligkeit Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt oder senkt die Mitteltöne; Schwarz- und Weißpunkt folgen</translation>
     </message>
     <message>
         <source>tooltip Histogramm Abgleich Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Gradationskurve der Helligkeitsverteilung des Bildes folgt</translation>
     </message>
     <message>
         <source>tooltip Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdichtet den Tonwertumfang zu den Mitteltönen hin</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDynamicLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt die Mitteltöne auf oder dunkelt sie ab und streckt das Ergebnis auf den vollen Umfang</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve, die die Helligkeitsverteilung des Bildes ausgleicht</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz- und Weißpunkt aus dem Histogramm aller Kanalwerte</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
@@ -13555,7 +13739,7 @@
     </message>
     <message>
         <source>Color Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkontrast</translation>
     </message>
     <message>
         <source>Farbkanal Weichzeichnung</source>
@@ -13583,7 +13767,7 @@
     </message>
     <message>
         <source>Local Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Kontur</translation>
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
@@ -13611,7 +13795,7 @@
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Streulicht</translation>
     </message>
     <message>
         <source>kalt</source>
@@ -13623,83 +13807,83 @@
     </message>
     <message>
         <source>tooltip Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma der Töne: nach links dunklere, nach rechts hellere Mitteltöne</translation>
     </message>
     <message>
         <source>tooltip Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe des Himmels, dessen Flächen entrauscht werden</translation>
     </message>
     <message>
         <source>tooltip Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Ausgleichsschritte</translation>
     </message>
     <message>
         <source>tooltip Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast um das mittlere Grau</translation>
     </message>
     <message>
         <source>tooltip Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt der Detailmaske helle (rechts) oder dunkle (links) Bereiche hinzu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBalanceChroma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht kräftige Farben zu Grau hin aus und erhält dabei die Helligkeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBasicTools</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit, Kontrast und Gamma in einem Schritt, gewichtet nach der Maskierungskurve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChannelSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenerhaltende Glättung mit eigener Stärke für jeden Farbkanal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt den lokalen Kontrast je Farbkanal an und verstärkt so Farbunterschiede</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet Bereiche nahe dem gewählten Farbton und lässt die anderen scharf</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageBloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiches Leuchten aus den hellen Teilen des Bildes, getönt nach einer Farbtemperatur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelImageSmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet das Bild und erhält dabei seine Kanten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalContour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt Konturen und feine Strukturen auf oder dunkelt sie ab</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLocalContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Kontrast mit einstellbarer und sichtbarer Detailmaske</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelNeonLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbiges Leuchten um die Teile des Bildes nahe der gewählten Farbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSkySmooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Rauschen aus Bereichen nahe der Himmelsfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVeilingGlare</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkt dem trüben Aussehen durch Streulicht entgegen, indem es den lokalen Kontrast je Kanal wiederherstellt</translation>
     </message>
     <message>
         <source>tooltip Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Detailmaske über dem Ergebnis</translation>
     </message>
     <message>
         <source>tooltip Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättungsradius der Detailmaske</translation>
     </message>
     <message>
         <source>tooltip Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Detailmaske um (ab 0,6)</translation>
     </message>
     <message>
         <source>warm</source>
@@ -13751,7 +13935,7 @@
     </message>
     <message>
         <source>_Highlight Recover</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter schützen</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
@@ -13763,59 +13947,59 @@
     </message>
     <message>
         <source>tooltip Iteration</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Durchläufe des Effekts</translation>
     </message>
     <message>
         <source>tooltip Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Konturen als Kanten zählen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticAberration</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Farbsäume entlang von Kanten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorClouds</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt fleckiges Farbrauschen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseBanding</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet Banding in ebenen Flächen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Farbrauschen und erhält die Helligkeitsdetails</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseFlatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht Helligkeitsrauschen in glatten Flächen aus</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Holt Details zurück, die frühere Schritte weggeglättet haben</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientHDSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft entlang von Konturen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSoften</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet ebene Flächen weich und erhält die Konturen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightProtect</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähmt helle Bereiche und erhält ihren Farbton</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHighlightRecover</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdichtet die Lichter und stellt ihren Farbton wieder her</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft feine Details, ohne die Farben zu ändern</translation>
     </message>
     <message>
         <source>tooltip Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität der Berechnung</translation>
     </message>
     <message>
         <source>Artefakte</source>
@@ -13883,119 +14067,119 @@
     </message>
     <message>
         <source>tooltip CO DeNoise Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft die Kette das Entrauschen wiederholt, jedes Mal sanfter</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die das Entrauschen nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der verglichenen Bildstücke und des Suchbereichs: höher ist glatter und langsamer</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Entrauschens: niedrig hält das Bild scharf, hoch glättet mehr</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseArtifactsLumHD MaskenInvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Blockmaske um: ab 0,6 werden die Blockmitten statt der Blockränder entrauscht</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseArtifactsLumHD Maskenstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie scharf sich die Maske auf die Ränder der 8 x 8-Blöcke konzentriert</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskeShow</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Maske über das Ergebnis, um zu zeigen, wo der Filter wirkt</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskenHelligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt der Maske helle (rechts) oder dunkle (links) Bereiche hinzu</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD MaskenInvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Maske um: ab 0,6 wirkt der Filter in ebenen statt in detailreichen Bereichen</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD Maskenglättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet die Ränder der Maske weich</translation>
     </message>
     <message>
         <source>tooltip EH MaskDenoiseLumHD Maskenstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel feines Detail die Maske herausgreift</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve, die das Schärfen nach der Helligkeit begrenzt</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der verglichenen Bildstücke und des Suchbereichs: höher ist feiner und langsamer</translation>
     </message>
     <message>
         <source>tooltip EH Sharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Schärfens</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Farbrauschen Kanal für Kanal durch den Vergleich ähnlicher Bereiche</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Helligkeitsrauschen durch Mitteln von Bereichen ähnlicher Struktur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Helligkeitsrauschen in mehreren, immer sanfteren Durchgängen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Helligkeitsrauschen mit einem sehr großen Suchbereich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Helligkeitsrauschen mit einem großen Suchbereich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMedian</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Hotpixel und Impulsrauschen mit einem 3 x 3-Median</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseU2HD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Farbrauschen mit einem sehr großen Suchbereich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseUHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Farbrauschen mit einem großen Suchbereich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft, indem es jedes Pixel vom Mittel ähnlicher Bereiche wegschiebt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHDSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft jeden Farbkanal gegen sein nichtlokales Mittel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Blockartefakte komprimierter Bilder</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Helligkeitsrauschen in ebenen Flächen und schont Details</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft Details und schont ebene Flächen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelU2HDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft mit einem sehr großen Suchbereich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft mit einem großen Suchbereich</translation>
     </message>
     <message>
         <source>Ausdehnung</source>
@@ -14059,7 +14243,7 @@
     </message>
     <message>
         <source>Maske - MinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - MinMax</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
@@ -14067,7 +14251,7 @@
     </message>
     <message>
         <source>Maske - NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Nicht-Details</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
@@ -14091,7 +14275,7 @@
     </message>
     <message>
         <source>NonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht-Details</translation>
     </message>
     <message>
         <source>Organisches Grün</source>
@@ -14099,187 +14283,187 @@
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe, die die Maske auswählt</translation>
     </message>
     <message>
         <source>tooltip MA Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve von der Luminanz zum Maskenwert</translation>
     </message>
     <message>
         <source>tooltip MA Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizonthöhe: nur der Himmel oberhalb dieser Linie wird maskiert</translation>
     </message>
     <message>
         <source>tooltip MA MaskeShow</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Maske über dem Bild</translation>
     </message>
     <message>
         <source>tooltip MA MaskenBlauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel vom Blauanteil die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA MaskenGrünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel vom Grünanteil die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHelligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt der Maske helle (rechts) oder dunkle (links) Bereiche hinzu</translation>
     </message>
     <message>
         <source>tooltip MA MaskenHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel von den Lichtern die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA MaskenInvers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Maske um</translation>
     </message>
     <message>
         <source>tooltip MA MaskenLuminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel von den hellen Bereichen die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA MaskenMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel von den Mitteltönen die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA MaskenRotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel vom Rotanteil die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA MaskenSchwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigste Luminanz, die die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA MaskenShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel von den Schatten die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA MaskenSättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel von den gesättigten Farben die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA MaskenToleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie genau eine Farbe dem gewählten Farbton entsprechen muss</translation>
     </message>
     <message>
         <source>tooltip MA MaskenWeiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchste Luminanz, die die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA Maskenglättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet die Ränder der Maske</translation>
     </message>
     <message>
         <source>tooltip MA Maskenstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel von den detailreichen Bereichen die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA MaskenstärkeNonDetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel von den ebenen Flächen die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA OrganicGreen Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele grüne Pflanzenfarben die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA SkinColor Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Hauttöne die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA SkyColors Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Himmelsfarben die Maske aufnimmt</translation>
     </message>
     <message>
         <source>tooltip MA Verlauf Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Bandes entlang der Linie</translation>
     </message>
     <message>
         <source>tooltip MA Verlauf Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Linie, entlang der der Verlauf läuft</translation>
     </message>
     <message>
         <source>tooltip MA Vignette Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Vignettenmaske</translation>
     </message>
     <message>
         <source>tooltip MA Vignette Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius der Vignettenmaske</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelB</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf blaue Bereiche</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelG</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf grüne Bereiche</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskChannelR</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf rote Bereiche</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskColor</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf einen Farbton</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf detailreiche Bereiche</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren über eine Luminanzkurve</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf ein Band entlang einer Linie</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskGrass</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf grüne Pflanzen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskHighlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf die Lichter</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf helle Bereiche</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMidtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf die Mitteltöne</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf einen Luminanzbereich</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskNonDetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf ebene Flächen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskProtectSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält die folgenden Operatoren von Hauttönen fern</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSaturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf gesättigte Farben</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskShadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf die Schatten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSkin</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf Hauttöne</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskSky</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf den Himmel über dem Horizont</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMaskVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Begrenzt die folgenden Operatoren auf einen runden Bereich</translation>
     </message>
     <message>
         <source>2-fach</source>
@@ -14403,7 +14587,7 @@
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenverzerrung</translation>
     </message>
     <message>
         <source>Wellenreflektion</source>
@@ -14439,319 +14623,319 @@
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Wellenkämme nach der Luminanz aufhellen</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Xamplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der waagerechten Wellen</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Xfrequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele waagerechte Wellen</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Yamplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe der senkrechten Wellen</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Yfrequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele senkrechte Wellen</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert das Bild</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte, zu der hin das Bild schrumpft</translation>
     </message>
     <message>
         <source>tooltip GE AddFrame Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Bildes in seinem schwarzen Rahmen</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark sich die Mitte wölbt</translation>
     </message>
     <message>
         <source>tooltip GE Airbag Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert das Bild</translation>
     </message>
     <message>
         <source>tooltip GE Airbag position</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Wölbung</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Farbkanäle auseinanderrücken</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung des Blaukanals</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung des Grünkanals</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung des Rotkanals</translation>
     </message>
     <message>
         <source>tooltip GE ChromatischeVerschiebung position</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Verschiebung</translation>
     </message>
     <message>
         <source>tooltip GE Dissolve Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt die verstreuten Pixel mit den ursprünglichen</translation>
     </message>
     <message>
         <source>tooltip GE Dissolve Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Pixel verstreut werden</translation>
     </message>
     <message>
         <source>tooltip GE Dissolve Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert das Zufallsmuster</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht die äußeren Ringe weiter als die inneren</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel der Drehung</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Drehung</translation>
     </message>
     <message>
         <source>tooltip GE Drehung Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert das Bild</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Glas das Licht bricht</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung, aus der das Licht kommt</translation>
     </message>
     <message>
         <source>tooltip GE GlasStruct Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Glasstruktur</translation>
     </message>
     <message>
         <source>tooltip GE HorMirror Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spiegelachse</translation>
     </message>
     <message>
         <source>tooltip GE HorMirror Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Seite auf die andere gespiegelt wird</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel, um den der Horizont gedreht wird</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Drehung</translation>
     </message>
     <message>
         <source>tooltip GE Horizon Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert das Bild</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert tonnen- oder kissenförmige Verzeichnung</translation>
     </message>
     <message>
         <source>tooltip GE Linsenkorrektur position</source>
-        <translation type="unfinished"></translation>
+        <translation>Optische Mitte des Objektivs</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Magnetrings</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht das Bild hinein oder drückt es hinaus</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte des Magneten</translation>
     </message>
     <message>
         <source>tooltip GE Magnet Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert das Bild</translation>
     </message>
     <message>
         <source>tooltip GE Offset Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt das Bild seitlich, an den Rändern umlaufend</translation>
     </message>
     <message>
         <source>tooltip GE Offset Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt das Bild nach oben oder unten, an den Rändern umlaufend</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Waagerechte Perspektivkorrektur</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechte Perspektivkorrektur</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Korrektur</translation>
     </message>
     <message>
         <source>tooltip GE Perspektive Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert das Bild</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Schert das Bild seitlich</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Schert das Bild nach oben oder unten</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Scherung</translation>
     </message>
     <message>
         <source>tooltip GE Scissor Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert das Bild</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckt oder staucht die Breite</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckt oder staucht die Höhe</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Streckung</translation>
     </message>
     <message>
         <source>tooltip GE Stretch Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert das Bild</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapezkorrektur nach oben oder unten</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenHorizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckt nach oben oder unten</translation>
     </message>
     <message>
         <source>tooltip GE Trapez StreckenVertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckt nach links oder rechts</translation>
     </message>
     <message>
         <source>tooltip GE Trapez Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapezkorrektur nach links oder rechts</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Wirbels</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung und Stärke des Wirbels</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte des Wirbels</translation>
     </message>
     <message>
         <source>tooltip GE Twirl Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert das Bild</translation>
     </message>
     <message>
         <source>tooltip GE VerMirror Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spiegelachse</translation>
     </message>
     <message>
         <source>tooltip GE VerMirror Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Seite auf die andere gespiegelt wird</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinert das Bild in einem schwarzen Rahmen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Wölbt die Mitte des Bildes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChromaticMove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farbkanäle zu den Rändern hin auseinander</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDissolve</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstreut die Pixel zufällig</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGlasStruct</source>
-        <translation type="unfinished"></translation>
+        <translation>Blick durch eine strukturierte Glasscheibe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt eine Seite des Bildes auf die andere</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHorizon</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtet einen schiefen Horizont gerade</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensCorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert die Verzeichnung des Objektivs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMagnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht einen Ring des Bildes hinein oder drückt ihn hinaus</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt das Bild, an den Rändern umlaufend</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPerspective</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert stürzende Linien</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht das Bild um eine Mitte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelScissor</source>
-        <translation type="unfinished"></translation>
+        <translation>Schert das Bild</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckt das Bild um eine Mitte</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTrapez</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert trapezförmige Verzerrung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTwirl</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwirbelt das Bild innerhalb eines Kreises</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelVerMirror</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt die obere oder untere Hälfte des Bildes auf die andere</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaveDistort</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbiegt das Bild mit Wellen</translation>
     </message>
     <message>
         <source>unten</source>
@@ -14779,31 +14963,31 @@
     </message>
     <message>
         <source>tooltip Detailtiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Kontrast gemildert wird</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellt die Farben auf, entsättigt sie und mildert dann den Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahmt einen Polfilter nach: mehr lokaler Kontrast, dunklere Lichter, kräftigere Farben</translation>
     </message>
     <message>
         <source>tooltip Pastellfarben Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Farben aufgehellt und entsättigt werden</translation>
     </message>
     <message>
         <source>tooltip Polfilter Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Kontrast der Details</translation>
     </message>
     <message>
         <source>tooltip Polfilter Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstärke in den Lichtern</translation>
     </message>
     <message>
         <source>tooltip Polfilter Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Lichter abgedunkelt werden</translation>
     </message>
     <message>
         <source>viel</source>
@@ -14827,39 +15011,39 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert Helligkeit und Farbstich der Weiß- und der Schwarztöne getrennt</translation>
     </message>
     <message>
         <source>tooltip Weißkorrektur Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der dunklen Töne</translation>
     </message>
     <message>
         <source>tooltip Weißkorrektur Schwarz Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyanstich der dunklen Töne</translation>
     </message>
     <message>
         <source>tooltip Weißkorrektur Schwarz Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbstich der dunklen Töne</translation>
     </message>
     <message>
         <source>tooltip Weißkorrektur Schwarz Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magentastich der dunklen Töne</translation>
     </message>
     <message>
         <source>tooltip Weißkorrektur Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der hellen Töne</translation>
     </message>
     <message>
         <source>tooltip Weißkorrektur Weiß Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyanstich der hellen Töne</translation>
     </message>
     <message>
         <source>tooltip Weißkorrektur Weiß Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbstich der hellen Töne</translation>
     </message>
     <message>
         <source>tooltip Weißkorrektur Weiß Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magentastich der hellen Töne</translation>
     </message>
     <message>
         <source>Entrauschen</source>
@@ -14871,11 +15055,11 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättet ebene Flächen mit einem 3 x 3-Mittel, Kanten bleiben erhalten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseMinMax</source>
-        <translation type="unfinished"></translation>
+        <translation>Beruhigt Helligkeitsrauschen zum 3 x 3-Mittel hin und erhält Kanten und Farbe</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
@@ -14891,23 +15075,23 @@
     </message>
     <message>
         <source>tooltip EH Kantenverstärker Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtstärke der Kantenverstärkung</translation>
     </message>
     <message>
         <source>tooltip EH Kantenverstärker Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil des feinen Detailterms, der in dunklen Bereichen stärker wirkt</translation>
     </message>
     <message>
         <source>tooltip EH Kantenverstärker Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Umgebung, an der die Kanten gemessen werden</translation>
     </message>
     <message>
         <source>tooltip EH Kantenverstärker Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet die Verstärkung je nach Luminanz aus</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt lokale Helligkeitskanten</translation>
     </message>
     <message>
         <source>0m</source>
@@ -14923,7 +15107,7 @@
     </message>
     <message>
         <source>FarbOffset</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbversatz</translation>
     </message>
     <message>
         <source>Mandelbrot</source>
@@ -14947,43 +15131,43 @@
     </message>
     <message>
         <source>tooltip AR Mandelbrot Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Bänder der Mandelbrot-Menge</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Iteration</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Iterationen entscheiden, ob ein Punkt zur Menge gehört</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Farbbänder</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Ansicht auf die Menge</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung der Menge</translation>
     </message>
     <message>
         <source>tooltip AR Posterize Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Helligkeitsstufen bleiben</translation>
     </message>
     <message>
         <source>tooltip AR UnderWater Tiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie tief unter Wasser das Bild wirkt: zuerst verschwindet Rot, dann Grün und Blau</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMandelbrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt das Bild durch eine farbige Mandelbrot-Menge</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPosterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Verringert die Helligkeit auf wenige Stufen und behält die Farbtöne</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt die Farben mit der Tiefe wie unter Wasser ab, zum unteren Bildrand hin</translation>
     </message>
     <message>
         <source>Anzahl</source>
@@ -15007,35 +15191,35 @@
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Helligkeitsstufen bleiben</translation>
     </message>
     <message>
         <source>tooltip AR Popart Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Kopien des Bildes je Zeile und Spalte</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Farbtöne benachbarter Kacheln auseinanderliegen</translation>
     </message>
     <message>
         <source>tooltip AR Popart Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht den Farbton aller Kacheln</translation>
     </message>
     <message>
         <source>tooltip AR Popart Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt oder senkt die Sättigung</translation>
     </message>
     <message>
         <source>tooltip CO C64 Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Farbblöcke</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelC64</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduziert das Bild auf Blöcke in den 16 Farben eines alten Heimcomputers</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPopart</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholt das Bild als Kacheln, jede in eigenen Farben</translation>
     </message>
     <message>
         <source>Rahmen</source>
@@ -15063,27 +15247,27 @@
     </message>
     <message>
         <source>tooltip AR Rahmen Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Rahmens</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe des Rahmens</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie rund und weich die inneren Ecken sind</translation>
     </message>
     <message>
         <source>tooltip AR colorSolarize Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft sich die Helligkeit umkehrt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt einen einfarbigen Rahmen um das Bild</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorSolarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Helligkeit wellenförmig um und behält die Farben</translation>
     </message>
     <message>
         <source>Psychedelic</source>
@@ -15091,23 +15275,23 @@
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit sich der Farbton zwischen dunkel und hell dreht</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht den Farbton aller Farben</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Hebt oder senkt die Sättigung</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo im Helligkeitsbereich der Effekt wirkt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPsycho</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreht den Farbton jeder Farbe nach ihrer Helligkeit</translation>
     </message>
     <message>
         <source>Basisfarbe</source>
@@ -15123,31 +15307,31 @@
     </message>
     <message>
         <source>tooltip Helligkeit ebnen Basisfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe, deren Luminanz die auszugleichenden Töne kennzeichnet</translation>
     </message>
     <message>
         <source>tooltip Helligkeit ebnen Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit um die Basisluminanz herum ausgeglichen wird</translation>
     </message>
     <message>
         <source>tooltip Helligkeit ebnen Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der ausgeglichenen Bereiche</translation>
     </message>
     <message>
         <source>tooltip Helligkeit ebnen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Ausgleichs</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlattenLuminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleicht die Helligkeit ebener Flächen nahe einer Basisfarbe aus, mit weniger Farbe und Detail</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReduceFog</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Dunst: Schwarz- und Weißpunkt, dunklere Lichter und lokaler Kontrast</translation>
     </message>
     <message>
         <source>tooltip Nebel reduzieren Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Nebelminderung</translation>
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
@@ -15155,15 +15339,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt Schwarz- und Weißpunkt je Kanal und findet das Gamma, das jeden Kanal auf die gewählte Helligkeit bringt</translation>
     </message>
     <message>
         <source>tooltip RGB Transformation (autom.) Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit, auf die der Median jedes Kanals gebracht wird</translation>
     </message>
     <message>
         <source>tooltip RGB Transformation (autom.) Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Durchläufe der Gammasuche</translation>
     </message>
     <message>
         <source>Anzeige</source>
@@ -15179,35 +15363,35 @@
     </message>
     <message>
         <source>tooltip Farbwert kalibrieren Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet die vier Kurven in das Bild</translation>
     </message>
     <message>
         <source>tooltip Farbwert kalibrieren Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Biegt die Blaukurve um die Referenzfarbe</translation>
     </message>
     <message>
         <source>tooltip Farbwert kalibrieren Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzfarbe, um die die Kurven gebogen werden</translation>
     </message>
     <message>
         <source>tooltip Farbwert kalibrieren Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit von der Referenz entfernt die Kurven sich biegen</translation>
     </message>
     <message>
         <source>tooltip Farbwert kalibrieren Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Biegt die Grünkurve um die Referenzfarbe</translation>
     </message>
     <message>
         <source>tooltip Farbwert kalibrieren Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Biegt die Luminanzkurve um die Referenzfarbe</translation>
     </message>
     <message>
         <source>tooltip Farbwert kalibrieren Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Biegt die Rotkurve um die Referenzfarbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelToneCalibrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Biegt die Rot-, Grün-, Blau- und Luminanzkurve um eine gewählte Referenzfarbe</translation>
     </message>
     <message>
         <source>Detail</source>
@@ -15283,131 +15467,131 @@
     </message>
     <message>
         <source>tooltip AR ArtEnhance Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark kleine Abweichungen vom örtlichen Mittel als Konturen gezeichnet werden</translation>
     </message>
     <message>
         <source>tooltip AR ArtEnhance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Umgebung, deren mittlere Luminanz verglichen wird</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Umgebung, die gemittelt wird</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseGapFill Grenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Abweichung von den Nachbarn, die noch als Rauschen gilt</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseGapFill Iteration</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Durchgänge; Schwelle und Glättung sinken von Durchgang zu Durchgang</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseGapFill Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Effekts abhängig von der Luminanz des Pixels</translation>
     </message>
     <message>
         <source>tooltip EH DeNoiseGapFill Soften</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil des Umgebungsmittels, der dem Median beigemischt wird</translation>
     </message>
     <message>
         <source>tooltip EH FarbtonKantenverstärker Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton, dessen Kanten verstärkt werden</translation>
     </message>
     <message>
         <source>tooltip EH FarbtonKantenverstärker Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der groben Kanten</translation>
     </message>
     <message>
         <source>tooltip EH FarbtonKantenverstärker Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil des feinen Details, der in dunklen Pixeln stärker wirkt</translation>
     </message>
     <message>
         <source>tooltip EH FarbtonKantenverstärker Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Umgebung, an der die Kanten gemessen werden</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Artefakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält große Helligkeitsänderungen zurück</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Farbkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Behält die ursprüngliche Farbe bei der neuen Luminanz</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung der Luminanz, aus der die Gradientenrichtung genommen wird</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Unschärfelinien entlang und quer zum Gradienten</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Rauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft ebene Flächen weniger, damit Rauschen nicht verstärkt wird</translation>
     </message>
     <message>
         <source>tooltip EH GradientSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Schärfens</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Artefakt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält große Änderungen zurück, die Lichthöfe verursachen würden</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Größenverhältnis zwischen den aufeinanderfolgenden Unschärfegrößen</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil des geschätzten Unschärfekerns, der verwendet wird</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Rauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärft ebene Flächen weniger, damit Rauschen nicht verstärkt wird</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Schärfens</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Schätzt die Unschärfe aus der Luminanz oder aus ihren Gradienten</translation>
     </message>
     <message>
         <source>tooltip EH KernelSharpen Verwacklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Unschärfe, die korrigiert wird</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelArtworkEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemalter, konturbetonter Look aus den Abweichungen jeder Umgebung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorEnhance</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkt Helligkeitskanten nur in Pixeln des gewählten Farbtons</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseGapfill</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzt einzelne Rauschpixel durch den Median ihrer Nachbarn</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseIterative</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianz-Entrauschen, gefolgt von mehreren Schritten, die die Luminanz beruhigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseVariance</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelt ebene Flächen und erhält strukturierte Bereiche</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelGradientSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Unscharfmaskierung, deren Unschärfe den Kanten des Bildes folgt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelRGBSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindert Verwacklung und Fehlfokus Kanal für Kanal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKernelSharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindert Verwacklung und Fehlfokus mit einer aus dem Bild geschätzten Unschärfe</translation>
     </message>
     <message>
         <source>Folie</source>
@@ -15427,35 +15611,35 @@
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Strukturen, denen die Folie folgt</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie scharf die Glanzlichter der Folie gebündelt sind</translation>
     </message>
     <message>
         <source>tooltip AR Plastics position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position des Lichts, das auf die Folie scheint</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Strukturen, denen das Wachsrelief folgt</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie scharf das Licht auf das Wachsrelief fällt</translation>
     </message>
     <message>
         <source>tooltip AR waxpaint position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position des Lichts, das auf das Wachsrelief scheint</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPlastics</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtet das Bild wie eine darübergelegte glänzende Plastikfolie; es dunkelt nie ab</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWaxPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtet das Bild als Wachsrelief von einer gewählten Lichtposition aus</translation>
     </message>
     <message>
         <source>Warp</source>
@@ -15471,23 +15655,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
-        <translation type="unfinished"></translation>
+        <translation>Zieht jedes Pixel zu einem Mittelpunkt hin in Streifen, wie bei Warpgeschwindigkeit</translation>
     </message>
     <message>
         <source>tooltip SM Warp Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Strahlen leuchten</translation>
     </message>
     <message>
         <source>tooltip SM Warp Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Strahlen zur Mitte hin</translation>
     </message>
     <message>
         <source>tooltip SM Warp Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Effekt bei jeder Helligkeit wirkt</translation>
     </message>
     <message>
         <source>tooltip SM Warp Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt, zu dem die Strahlen führen</translation>
     </message>
     <message>
         <source>Halftone</source>
@@ -15495,19 +15679,19 @@
     </message>
     <message>
         <source>tooltip LI Halftone Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie dunkel die Punkte in ihrer Mitte sind</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie scharf die Punktgröße der Helligkeit folgt</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand des Punktrasters</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHalftone</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht das Bild zu einem Raster weicher dunkler Punkte, wie im Rasterdruck</translation>
     </message>
     <message>
         <source>Schwarz-Weiß</source>
@@ -15523,19 +15707,19 @@
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark Schwarz und Weiß die Farbe bei jeder Helligkeit ersetzen</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Umgebung, deren Helligkeit die Schwelle setzt</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Umgebung, der schwarz wird</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBlackWhite</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht das Bild zu reinem Schwarz und Weiß mit einer Schwelle, die sich jeder Umgebung anpasst</translation>
     </message>
     <message>
         <source>Auflösen</source>
@@ -15559,39 +15743,39 @@
     </message>
     <message>
         <source>tooltip AR Polygonize Auflösen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschmilzt benachbarte Polygone ähnlicher Farbe</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Ecken</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreiecke oder viereckige Polygone</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>In wie viele Polygone das Bild zerschnitten wird</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Kantensuche um jede Ecke</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Polygonumrisse</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Reliefs über den Polygonen</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel von der eigenen Struktur des Bildes in den Polygonen erscheint</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Umranden</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Polygone umrandet werden</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolygonize</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht das Bild zu einem Mosaik einfarbiger Polygone, die seinen Kanten folgen</translation>
     </message>
     <message>
         <source>Abstrakte Malerei</source>
@@ -15607,39 +15791,39 @@
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Ecken</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der gespiegelten Segmente</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Kontrast des Musters gestreckt wird</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdrehung, die mit dem Abstand von der Mitte wächst</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte des Kaleidoskops</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößerung des Musters</translation>
     </message>
     <message>
         <source>tooltip AR Pointilize Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel seiner eigenen Farbe jedes Pixel behält</translation>
     </message>
     <message>
         <source>tooltip AR Pointilize Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit sich die Farbe von den hellsten Stellen ausbreitet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKaleidoskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltet das Bild um eine Mitte zu einem Kaleidoskopmuster</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPointilize</source>
-        <translation type="unfinished"></translation>
+        <translation>Breitet die Farben der lebhaftesten Stellen zu flachen Flecken aus</translation>
     </message>
     <message>
         <source>Rand</source>
@@ -15651,23 +15835,23 @@
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen den Würfeln</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Würfel</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel vom Bild durch die Würfel scheint</translation>
     </message>
     <message>
         <source>tooltip AR Cubify gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Würfel das Bild bei jeder Helligkeit bedecken</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelCubify</source>
-        <translation type="unfinished"></translation>
+        <translation>Baut das Bild aus kleinen isometrischen Würfeln neu auf</translation>
     </message>
     <message>
         <source>Ausschnitte</source>
@@ -15695,27 +15879,27 @@
     </message>
     <message>
         <source>tooltip AR Mosaik Ausschnitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Bildausschnitte, aus denen die Kacheln genommen werden</translation>
     </message>
     <message>
         <source>tooltip AR Mosaik Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Mosaikkacheln</translation>
     </message>
     <message>
         <source>tooltip AR Mosaik Tonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark jede Kachel die Farbe ihres Platzes annimmt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFotoMosaik</source>
-        <translation type="unfinished"></translation>
+        <translation>Baut das Bild als Mosaik aus kleinen Kopien seiner selbst neu auf</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelThemeMosaik</source>
-        <translation type="unfinished"></translation>
+        <translation>Baut das Bild als Mosaik aus Themenbildern neu auf</translation>
     </message>
     <message>
         <source>tooltip SM Mosaik Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Satz von Themenbildern</translation>
     </message>
     <message>
         <source>Bubble-Tea</source>
@@ -15739,67 +15923,67 @@
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Blasen</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Ermitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Bereichs, aus dem die Blasen aufsteigen</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Blasen</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Blasen</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt, von dem die Blasen aufsteigen</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung des Lichts auf den Kugeln</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Kugeln</translation>
     </message>
     <message>
         <source>tooltip AR Bubble Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel vom Bild auf den Kugeln erscheint</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Blasen</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Ermitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Bereichs, über den die Blasen verstreut werden</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Blasen</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Farben der Blasen</translation>
     </message>
     <message>
         <source>tooltip AR SoapBubbles Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Blasen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAirBubbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt Luftblasen über dem Bild aufsteigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBubble</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht das Bild zu einem Raster schattierter Kugeln</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoapBubbles</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstreut farbige Seifenblasen über das Bild</translation>
     </message>
     <message>
         <source>Flaggen</source>
@@ -15815,31 +15999,31 @@
     </message>
     <message>
         <source>tooltip CO Flags Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Flagge das Bild bedeckt</translation>
     </message>
     <message>
         <source>tooltip CO Flags Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Flagge, die über das Bild gelegt wird</translation>
     </message>
     <message>
         <source>tooltip CO Motiv Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie deutlich das Motiv erscheint</translation>
     </message>
     <message>
         <source>tooltip CO Motiv Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiv, das über das Bild gelegt wird</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlags</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt eine Flagge über das ganze Bild</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHWMotiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt ein Halloween-Motiv über das Bild</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMotiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt ein Fußballmotiv über das Bild</translation>
     </message>
     <message>
         <source>Anziehung</source>
@@ -15859,39 +16043,39 @@
     </message>
     <message>
         <source>tooltip AR Ornament Anziehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Strahlen zur Mittellinie gezogen werden</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Ausdehnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit sich das Ornament ausbreitet</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe des Ornaments</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Strahlen wogen</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Strahlen</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Dicke der Strahlen</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Strahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Strahlen</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt eine von vielen Ornamentformen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOrnament</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet ein symmetrisches Ornament aus wogenden Strahlen über das Bild</translation>
     </message>
     <message>
         <source>Alter</source>
@@ -16027,267 +16211,267 @@
     </message>
     <message>
         <source>tooltip AR Fire Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die weichgezeichneten Flammen ihre Umgebung erhellen</translation>
     </message>
     <message>
         <source>tooltip AR Fire Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe, zu der die Flammen beim Aufsteigen werden</translation>
     </message>
     <message>
         <source>tooltip AR Fire Flammen</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Strukturen, denen die Flammen folgen</translation>
     </message>
     <message>
         <source>tooltip AR Fire Hitze</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit und Stärke der Flammen</translation>
     </message>
     <message>
         <source>tooltip AR Fire Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie eng die Flammen an den Strukturen des Bildes entlanglecken</translation>
     </message>
     <message>
         <source>tooltip AR Fire LEER</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht benutzt</translation>
     </message>
     <message>
         <source>tooltip AR Fire Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Flammen</translation>
     </message>
     <message>
         <source>tooltip AR Fire Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind, der die Flammen nach links oder rechts treibt</translation>
     </message>
     <message>
         <source>tooltip AR Smoke Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte des Rauchs</translation>
     </message>
     <message>
         <source>tooltip AR Smoke Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe des Rauchs</translation>
     </message>
     <message>
         <source>tooltip AR Smoke Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit des Rauchs</translation>
     </message>
     <message>
         <source>tooltip AR Smoke Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie eng der Rauch den Strukturen des Bildes folgt</translation>
     </message>
     <message>
         <source>tooltip AR Smoke LEER</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht benutzt</translation>
     </message>
     <message>
         <source>tooltip AR Smoke Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind, der den Rauch nach links oder rechts treibt</translation>
     </message>
     <message>
         <source>tooltip AR Smoke Wirbel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Rauch wirbelt</translation>
     </message>
     <message>
         <source>tooltip AR Smoke Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt ein anderes Wirbelmuster</translation>
     </message>
     <message>
         <source>tooltip CO Buttercream Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton, der dem Bild beigemischt wird</translation>
     </message>
     <message>
         <source>tooltip CO Fotostil Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Kurve des Blaukanals</translation>
     </message>
     <message>
         <source>tooltip CO Fotostil Bleach</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Farben gebleicht werden</translation>
     </message>
     <message>
         <source>tooltip CO Fotostil Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des Ergebnisses</translation>
     </message>
     <message>
         <source>tooltip CO Fotostil Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der feinen Details</translation>
     </message>
     <message>
         <source>tooltip CO Fotostil Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel Farbe das Bild behält</translation>
     </message>
     <message>
         <source>tooltip CO Fotostil Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Bild geglättet wird</translation>
     </message>
     <message>
         <source>tooltip CO Fotostil Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Kurve des Grünkanals</translation>
     </message>
     <message>
         <source>tooltip CO Fotostil Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Stils</translation>
     </message>
     <message>
         <source>tooltip CO Fotostil Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Filmkorns</translation>
     </message>
     <message>
         <source>tooltip CO Fotostil Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke des Leuchtens</translation>
     </message>
     <message>
         <source>tooltip CO Fotostil Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebt die Kurve des Rotkanals</translation>
     </message>
     <message>
         <source>tooltip CO Fotostil Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsättigung des Ergebnisses</translation>
     </message>
     <message>
         <source>tooltip CO Fotostil Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt die Bildränder ab oder hellt sie auf</translation>
     </message>
     <message>
         <source>tooltip CO Holga Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Objektiveffekte</translation>
     </message>
     <message>
         <source>tooltip CO Lomo Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte der Objektiveffekte</translation>
     </message>
     <message>
         <source>tooltip LI Alterung Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie alt das Bild wirkt</translation>
     </message>
     <message>
         <source>tooltip LI Alterung Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt ein anderes Kornmuster</translation>
     </message>
     <message>
         <source>tooltip LI Farbtonauswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton des gealterten Bildes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAging</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt das Bild altern: Korn, verblasste Farben, ein Sepiaton und weniger Kontrast</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFire</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt die Strukturen des Bildes in Flammen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFluidKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt das Bild entlang seiner Strukturen nach oben fließen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgibt die Strukturen des Bildes mit einer Aura aus Lichtstreifen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSmoke</source>
-        <translation type="unfinished"></translation>
+        <translation>Lässt Rauch aus den Strukturen des Bildes aufsteigen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftKirlian</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwischt das Bild entlang seiner eigenen Strukturen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleButtercream</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicher, warmer Pastell-Look</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleCross</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbverschiebungen eines crossentwickelten Films</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleDragan</source>
-        <translation type="unfinished"></translation>
+        <translation>Harter, detailreicher Porträt-Look mit gedämpften Farben</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHighKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Helles Bild mit lichten Tönen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleHolga</source>
-        <translation type="unfinished"></translation>
+        <translation>Look einer einfachen Plastikkamera: Farbsäume, weiche Ränder und Vignettierung</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleIndianSummer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwandelt Grüntöne in Herbstfarben</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleInfrared</source>
-        <translation type="unfinished"></translation>
+        <translation>Look eines Infrarotfilms</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLithPrint</source>
-        <translation type="unfinished"></translation>
+        <translation>Look eines Lith-Abzugs aus der Dunkelkammer</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLomo</source>
-        <translation type="unfinished"></translation>
+        <translation>Look einer Lomo-Kamera: kräftige Farben und dunkle Ecken</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleLowKey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkles Bild mit tiefen Tönen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStyleOrton</source>
-        <translation type="unfinished"></translation>
+        <translation>Träumerisches Leuchten eines Orton-Abzugs</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit der Strukturen, denen das Fließen folgt</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Fließen den Strukturen folgt</translation>
     </message>
     <message>
         <source>tooltip SM FluidKirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge des Fließens</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ob die Streifen von der hellen oder von der dunklen Seite ausgehen</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel vom geglätteten Bild unter dem Leuchten erscheint</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe, zu der die Streifen verblassen</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glow</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit des Leuchtens</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit der Strukturen, denen die Streifen folgen</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark sich die Streifen entlang der Strukturen biegen</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Streifen</translation>
     </message>
     <message>
         <source>tooltip SM Kirlian Unruhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufälliges Zittern der Streifen</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit der Strukturen, denen das Verwischen folgt</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark das Verwischen den Strukturen folgt</translation>
     </message>
     <message>
         <source>tooltip SM SoftKirlian Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge des Verwischens</translation>
     </message>
     <message>
         <source>0 Uhr</source>
@@ -16471,203 +16655,203 @@
     </message>
     <message>
         <source>tooltip Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Helligkeitsstufen bleiben</translation>
     </message>
     <message>
         <source>tooltip Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe und Stärke des Leuchtens um die Streifen</translation>
     </message>
     <message>
         <source>tooltip Blenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viel vom Originalbild unter den Lichtlinien erscheint</translation>
     </message>
     <message>
         <source>tooltip Bogen links</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo das linke Ende des Bogens abgeschnitten wird</translation>
     </message>
     <message>
         <source>tooltip Bogen rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo das rechte Ende des Bogens abgeschnitten wird</translation>
     </message>
     <message>
         <source>tooltip Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke der Kräuselung auf dem Wasser</translation>
     </message>
     <message>
         <source>tooltip Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie dicht der Effekt aufgetragen wird</translation>
     </message>
     <message>
         <source>tooltip Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Streifen im Zickzack laufen</translation>
     </message>
     <message>
         <source>tooltip Energie</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge und Helligkeit des Hauptstreifens</translation>
     </message>
     <message>
         <source>tooltip Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark der Vorhang wogt</translation>
     </message>
     <message>
         <source>tooltip Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Umriss von der Raute über den Kreis bis zum Rechteck</translation>
     </message>
     <message>
         <source>tooltip Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Leuchtstufen um die Linien</translation>
     </message>
     <message>
         <source>tooltip Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Effekts</translation>
     </message>
     <message>
         <source>tooltip Himmelschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie genau eine Farbe der Himmelsfarbe entsprechen muss</translation>
     </message>
     <message>
         <source>tooltip Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile des Horizonts</translation>
     </message>
     <message>
         <source>tooltip Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge der Strahlen als Anteil der Bildhöhe</translation>
     </message>
     <message>
         <source>tooltip Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie dunkel die Linien gezeichnet werden</translation>
     </message>
     <message>
         <source>tooltip Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie kleine Unterschiede schon eine Linie zeichnen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorPencilPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet die Kanten in ihrer eigenen Farbe auf weißes Papier</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelComicPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemittelte Farben, getuschte Kanten und in Stufen zerlegte Helligkeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDaytime</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild das Licht einer anderen Tageszeit</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFlash</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt einen Blitz mit Verästelungen und einem Leuchten</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensFlare</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelungen eines hellen Lichts im Objektiv</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLensGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein weiches Leuchten mit Strahlen um eine Lichtquelle</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet die Kanten als leuchtende Lichtlinien</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelMoon</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt einen schattierten Mond mit seinem Schein hinzu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOelbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Flache Flecken entlang der Helligkeit mit einem Relief</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelOilpaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Verflacht das Bild zu Farbflecken</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPainting</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt das Bild als flache Farbflecken neu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPencilPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet die Kanten als schwarze Linien auf weißes Papier</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPolarLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt einen Polarlichtvorhang entlang einer Linie</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRain</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet schräge Regenstreifen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelReflection</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelt das Bild unterhalb des Horizonts wie Wasser</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRegenbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt einen Regenbogen hinzu</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSnow</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet Schneeflocken in mehreren Tiefen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStars</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstreut funkelnde Sterne über einen dunklen Himmel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTiltFog</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt ein Nebelband entlang einer Linie</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelYeartime</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild die Farben einer anderen Jahreszeit</translation>
     </message>
     <message>
         <source>tooltip Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondphase</translation>
     </message>
     <message>
         <source>tooltip Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der gemalten Flecken</translation>
     </message>
     <message>
         <source>tooltip Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe des Farbreliefs</translation>
     </message>
     <message>
         <source>tooltip Solarisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft die Helligkeit die Farben umkehrt</translation>
     </message>
     <message>
         <source>tooltip Strahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Strahlen</translation>
     </message>
     <message>
         <source>tooltip Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark helle Teile geschont werden</translation>
     </message>
     <message>
         <source>tooltip Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag des Jahres</translation>
     </message>
     <message>
         <source>tooltip Teilung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft sich die Streifen verzweigen</translation>
     </message>
     <message>
         <source>tooltip Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie blass die Tropfen sind</translation>
     </message>
     <message>
         <source>tooltip Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde des Tages</translation>
     </message>
     <message>
         <source>tooltip Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderer Vorhang für jeden Wert</translation>
     </message>
     <message>
         <source>tooltip Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderer Blitz für jeden Wert</translation>
     </message>
     <message>
         <source>zunehmend</source>
@@ -16683,19 +16867,19 @@
     </message>
     <message>
         <source>tooltip Bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit die Kreide zu Weiß hin gebleicht wird</translation>
     </message>
     <message>
         <source>tooltip Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Kreidestriche und der Textur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelChalkPaint</source>
-        <translation type="unfinished"></translation>
+        <translation>Macht das Bild zu einer Kreidezeichnung auf einer farbigen Tafel</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelHatching</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet kurze Bleistiftstriche in den Farben des Bildes</translation>
     </message>
     <message>
         <source>Struktur (Doppelbelichtung)</source>
@@ -16727,35 +16911,35 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischt eine Textur oder das Bild selbst in das Bild, wie eine Doppelbelichtung auf Film</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDust</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstreut Staubpartikel aus einer Textur über das Bild</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLight</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt dem Bild eine Lichttextur hinzu und streckt das Ergebnis auf den vollen Tonwertumfang</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureTone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tönt das Bild mit den Farben einer gedrehten Textur bei der Luminanz des Bildes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureVignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt das Bild mit einer Vignettentextur ab oder hellt es auf</translation>
     </message>
     <message>
         <source>tooltip Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie weit sich die Mitte der Textur über das Bild ausbreitet</translation>
     </message>
     <message>
         <source>tooltip Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelt das Bild mit der Textur ab (rechts) oder hellt es auf (links)</translation>
     </message>
     <message>
         <source>tooltip Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändert die zufällige Anordnung</translation>
     </message>
     <message>
         <source>Prägung</source>
@@ -16783,27 +16967,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild das Aussehen von Stoff: eine gekachelte Stofftextur prägt und verschiebt es</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCrack</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild das Aussehen rissiger Farbe</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLinen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild das Aussehen von Leinwand</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePaper</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild das Aussehen von Papier, auf Wunsch getönt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureStone</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild das Aussehen von Stein; die Textur lässt sich drehen und verschieben</translation>
     </message>
     <message>
         <source>tooltip Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Textur das Bild prägt</translation>
     </message>
     <message>
         <source>Struktur (Metalle)</source>
@@ -16819,15 +17003,15 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt dem Bild das Aussehen geprägten Metalls, von der Lichtquelle beleuchtet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructurePuzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattiert das Bild wie Puzzleteile, von der Lichtquelle beleuchtet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureWave</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt Wellen über das Bild, von der Lichtquelle beleuchtet</translation>
     </message>
     <message>
         <source>Belichtungsfehler</source>
@@ -16867,43 +17051,43 @@
     </message>
     <message>
         <source>tooltip Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark jeder Strich das Darunterliegende deckt</translation>
     </message>
     <message>
         <source>tooltip Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die Details des Bildes bestimmen, wohin feine Striche gehen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAquaPaintbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt das Bild mit Aquarell-Pinselstrichen auf weißes Papier, feine Striche dort, wo es Details hat</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFaultExposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den Lichteinfall einer fehlerhaften Belichtung über das ganze Bild, mit einer weichen Aura</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightBorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt einen Lichtrahmen über das Bild, scharf und mit einer weichen Aura</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelPaintbrush</source>
-        <translation type="unfinished"></translation>
+        <translation>Malt das Bild mit Pinselstrichen in Schichten von groß bis klein neu, auf Wunsch mit Relief</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFirework</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt ein Feuerwerk als Licht hinzu, scharf und zweifach weichgezeichnet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureGlow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt an der gewählten Position eine leuchtende Lichtform hinzu, scharf und mit weicher Aura</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureSpot</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt einen Scheinwerfer hinzu, der an der gewählten Position in der gewählten Farbe hängt</translation>
     </message>
     <message>
         <source>tooltip Schichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Strichschichten, von großen Strichen bis zu kleinen</translation>
     </message>
     <message>
         <source>Lichtfenster</source>
@@ -16927,27 +17111,27 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht, das durch ein Fenster fällt: der beleuchtete Teil wird aufgehellt, der Rest der Szene abgedunkelt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureFilmframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Multipliziert das Bild mit einer Filmrahmen-Textur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureLaser</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt farbige Laserlichtformen hinzu, scharf und mit weicher Aura</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureProjection</source>
-        <translation type="unfinished"></translation>
+        <translation>Projiziert das Bild in eine Szene wie durch eine Camera obscura</translation>
     </message>
     <message>
         <source>tooltip Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefe der Szene: wie stark das projizierte Bild mit der Entfernung schrumpft</translation>
     </message>
     <message>
         <source>tooltip Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt das projizierte Bild auf den Kopf und seitenverkehrt, wie durch eine Lochblende</translation>
     </message>
     <message>
         <source>Iter Tonemapping Kontrast</source>
@@ -16963,23 +17147,23 @@
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping in mehreren sanften Durchgängen, die den lokalen Kontrast hervorholen</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMiterbrillance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping in mehreren sanften Durchgängen, die die Brillanz hervorholen</translation>
     </message>
     <message>
         <source>tooltip TM Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie stark die hellsten Bereiche verdichtet werden</translation>
     </message>
     <message>
         <source>tooltip TM Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Grobe Details des Tonemappings</translation>
     </message>
     <message>
         <source>tooltip TM Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Feine Details des Tonemappings</translation>
     </message>
 </context>
 <context>
@@ -17537,6 +17721,22 @@
         <source>Stapelverarbeitung</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Projekt laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild einladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Systemtexturen werden geladen...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SplashScreen</name>
@@ -17772,19 +17972,19 @@
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aktivieren</translation>
     </message>
     <message>
         <source>m_pFilterAllToggleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zu diesem aktivieren</translation>
     </message>
     <message>
         <source>m_pFilterAllSingleAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur diesen aktivieren</translation>
     </message>
     <message>
         <source>m_pFilterAllDeactivateAct</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle deaktivieren</translation>
     </message>
     <message>
         <source>kopieren</source>

@@ -164,7 +164,7 @@ void HDROperatorDockWidget::createFusionGroups()
     const bool large = largeScreen();
 
     m_pFusionGroupBox = new QGroupBox(tr("HDR Methode"), this);
-    m_pFusionGroupBox->setToolTip(toolTip("tooltip HDRFusion Groupbox"));
+    m_pFusionGroupBox->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip HDRFusion Groupbox")));
     auto *fusionLayout = new QVBoxLayout(m_pFusionGroupBox);
     fusionLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *buttonRow = new QHBoxLayout;
@@ -172,8 +172,8 @@ void HDROperatorDockWidget::createFusionGroups()
     m_pFusion32BitButton->setIcon(themeIcon("HDRMode1"));
     m_pFusion64BitButton = new QPushButton(this);
     m_pFusion64BitButton->setIcon(themeIcon("HDRMode2"));
-    m_pFusion32BitButton->setToolTip(toolTip("tooltip 32-Bit HDR"));
-    m_pFusion64BitButton->setToolTip(toolTip("tooltip 64-Bit ultra HDR"));
+    m_pFusion32BitButton->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip 32-Bit HDR")));
+    m_pFusion64BitButton->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip 64-Bit ultra HDR")));
     for (QPushButton *button : {m_pFusion32BitButton, m_pFusion64BitButton}) {
         button->setFixedSize(e / 2 + 115, large ? 40 : 32);
         button->setCheckable(true);
@@ -196,7 +196,7 @@ void HDROperatorDockWidget::createFusionGroups()
     m_pFusionMetricComboBox->setFixedHeight(large ? 32 : 24);
     m_pFusionMetricComboBox->setMaxVisibleItems(20);
     m_pFusionMetricComboBox->setCurrentIndex(0);
-    m_pFusionMetricComboBox->setToolTip(toolTip("tooltip HDRFusion Metric Combobox"));
+    m_pFusionMetricComboBox->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip HDRFusion Metric Combobox")));
     m_pFusionMetricComboBox->hide();
     connect(m_pFusionMetricComboBox, &QComboBox::currentIndexChanged, this,
             &HDROperatorDockWidget::fusionMetricComboBoxIndexChanged);
@@ -211,7 +211,7 @@ void HDROperatorDockWidget::createFusionGroups()
     m_pFusionComboBox->setFixedHeight(large ? 32 : 24);
     m_pFusionComboBox->setMaxVisibleItems(10);
     m_pFusionComboBox->setCurrentIndex(0);
-    m_pFusionComboBox->setToolTip(toolTip("tooltip HDRFusion Combobox"));
+    m_pFusionComboBox->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip HDRFusion Combobox")));
     m_pFusionComboBox->hide();
     connect(m_pFusionComboBox, &QComboBox::currentIndexChanged, this,
             &HDROperatorDockWidget::fusionComboBoxIndexChanged);
@@ -220,7 +220,7 @@ void HDROperatorDockWidget::createFusionGroups()
     m_pFusionGroupBox->hide();
 
     m_pFusionSumGroupBox = new QGroupBox(tr("Fusion Sums Groupbox"), this);
-    m_pFusionSumGroupBox->setToolTip(toolTip("tooltip Fusion Sums Groupbox"));
+    m_pFusionSumGroupBox->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip Fusion Sums Groupbox")));
     auto *sumLayout = new QVBoxLayout(m_pFusionSumGroupBox);
     sumLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto *sumRow = new QHBoxLayout;
@@ -283,7 +283,7 @@ void HDROperatorDockWidget::createPresetAndSmoothingGroups()
     mainLayout()->addWidget(m_pPresetGroupBox);
     mainLayout()->addWidget(m_pOperatorList);
     m_pPresetGroupBox->setFixedHeight(groupHeight);
-    m_pPresetGroupBox->setToolTip(toolTip("tooltip HDRPreset Groupbox"));
+    m_pPresetGroupBox->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip HDRPreset Groupbox")));
     auto *presetLayout = new QVBoxLayout(m_pPresetGroupBox);
     presetLayout->setContentsMargins(4, 4 + 4 * (a + b), 4, 5);
     m_pPresetComboBox = new GUI::CComboBox(this);
@@ -301,7 +301,7 @@ void HDROperatorDockWidget::createPresetAndSmoothingGroups()
     m_pSmoothingGroupBox = new QGroupBox(QString(), this);
     mainLayout()->addWidget(m_pSmoothingGroupBox);
     m_pSmoothingGroupBox->setFixedHeight(groupHeight);
-    m_pSmoothingGroupBox->setToolTip(toolTip("tooltip HDRSmoothing Groupbox"));
+    m_pSmoothingGroupBox->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip HDRSmoothing Groupbox")));
     auto *smoothingLayout = new QVBoxLayout(m_pSmoothingGroupBox);
     smoothingLayout->setContentsMargins(4, 4 + 4 * (a + b), 4, 5);
     m_pSmoothingComboBox = new GUI::CComboBox(this);
@@ -345,14 +345,14 @@ void HDROperatorDockWidget::createDeGhostGroup()
     const int e = extraWidth();
     m_pDeGhostGroupBox = new QGroupBox(tr("Geisterbildkorrektur"), this);
     m_pDeGhostGroupBox->setCheckable(true);
-    m_pDeGhostGroupBox->setToolTip(toolTip("RAW DeGhost Groupbox"));
+    m_pDeGhostGroupBox->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "RAW DeGhost Groupbox")));
     connect(m_pDeGhostGroupBox, &QGroupBox::clicked, this, &HDROperatorDockWidget::deGhostGroupBoxClicked);
     auto *layout = new QVBoxLayout(m_pDeGhostGroupBox);
     layout->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
     auto *localRow = new QHBoxLayout;
     m_pDeGhostLocalCheckBox = new QCheckBox(tr("use local MTB"), this);
-    m_pDeGhostLocalCheckBox->setToolTip(toolTip("tooltip use local MTB"));
+    m_pDeGhostLocalCheckBox->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip use local MTB")));
     connect(m_pDeGhostLocalCheckBox, &QCheckBox::clicked, this, &HDROperatorDockWidget::deGhostLocalCheckBoxClicked);
     m_pDeGhostLocalComboBox = new GUI::CComboBox(this);
     for (const char *text : {QT_TR_NOOP("Landschaft/Himmel"), QT_TR_NOOP("Straßen/Gebäude"),
@@ -363,7 +363,7 @@ void HDROperatorDockWidget::createDeGhostGroup()
     m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
     m_pDeGhostLocalComboBox->setCurrentIndex(2);
     m_pDeGhostLocalComboBox->setEnabled(false);
-    m_pDeGhostLocalComboBox->setToolTip(toolTip("LocalMTB Method"));
+    m_pDeGhostLocalComboBox->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "LocalMTB Method")));
     connect(m_pDeGhostLocalComboBox, &QComboBox::currentIndexChanged, this,
             &HDROperatorDockWidget::deGhostLocalComboBoxIndexChanged);
     localRow->addWidget(m_pDeGhostLocalCheckBox);
@@ -373,7 +373,7 @@ void HDROperatorDockWidget::createDeGhostGroup()
     m_pDeGhostBlendSlider = new HDRSlider(this, tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"), 0,
                                           200, 5, 1, false, QStringLiteral("stop:0 #3f3f3f, stop:1 #bfbfbf"), false, 1);
     m_pDeGhostBlendSlider->setDefaultValueRel(0.5f);
-    m_pDeGhostBlendSlider->setToolTip(toolTip("RAW DeGhost Slider Intensität"));
+    m_pDeGhostBlendSlider->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "RAW DeGhost Slider Intensität")));
     connect(m_pDeGhostBlendSlider, &HDRSlider::valueUpdated, this,
             &HDROperatorDockWidget::deGhostBlendSliderValueChanged);
     layout->addWidget(m_pDeGhostBlendSlider);
@@ -386,12 +386,12 @@ void HDROperatorDockWidget::createDeGhostGroup()
         false, 1);
     m_pDeGhostSlider->setDefaultValueRel(0.5f);
     m_pDeGhostSlider->resetToDefault();
-    m_pDeGhostSlider->setToolTip(toolTip("RAW DeGhost Slider Schärfe"));
+    m_pDeGhostSlider->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "RAW DeGhost Slider Schärfe")));
     connect(m_pDeGhostSlider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::deGhostSliderValueChanged);
     layout->addWidget(m_pDeGhostSlider);
 
     m_pDeGhostPanoramaCheckBox = new QCheckBox(tr("panorama checkbox"), this);
-    m_pDeGhostPanoramaCheckBox->setToolTip(toolTip("tooltip panorama checkbox"));
+    m_pDeGhostPanoramaCheckBox->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip panorama checkbox")));
     connect(m_pDeGhostPanoramaCheckBox, &QCheckBox::clicked, this,
             &HDROperatorDockWidget::deGhostPanoramaCheckBoxClicked);
     layout->addWidget(m_pDeGhostPanoramaCheckBox);
@@ -411,7 +411,7 @@ void HDROperatorDockWidget::createDepthMapGroup()
     m_pDepthInvertButton->setIcon(themeIcon("ExposureSeriesInvertOrder"));
     m_pDepthInvertButton->setFixedHeight(large ? 36 : 28);
     m_pDepthInvertButton->setCheckable(true);
-    m_pDepthInvertButton->setToolTip(toolTip("tooltip Tiefenkarte invertieren checkbox"));
+    m_pDepthInvertButton->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip Tiefenkarte invertieren checkbox")));
     connect(m_pDepthInvertButton, &QPushButton::clicked, this, &HDROperatorDockWidget::depthmapInvertButtonClicked);
     layout->addWidget(m_pDepthInvertButton);
 
@@ -422,7 +422,7 @@ void HDROperatorDockWidget::createDepthMapGroup()
         "#afafaf, stop:0.45 #4f4f4f, stop:0.56 #9f9f9f, stop:0.68 #5f5f5f, stop:0.82 #8f8f8f, stop:1 #6f6f6f"));
     m_pDepthSmoothSlider->setValueRel(0.5f);
     m_pDepthSmoothSlider->setDefaultValueRel(0.5f);
-    m_pDepthSmoothSlider->setToolTip(toolTip("Tooltip Depthmap Smooth Slider"));
+    m_pDepthSmoothSlider->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "Tooltip Depthmap Smooth Slider")));
     connect(m_pDepthSmoothSlider, &HDRSlider::valueUpdated, this,
             &HDROperatorDockWidget::depthmapSmoothSliderValueChanged);
     layout->addWidget(m_pDepthSmoothSlider);
@@ -434,7 +434,7 @@ void HDROperatorDockWidget::createDepthMapGroup()
         "#9f9f9f, stop:0.74 #5f5f5f, stop:0.82 #9f9f9f, stop:0.89 #5f5f5f, stop:0.95 #9f9f9f, stop:1 #5f5f5f"));
     m_pDepthErodeSlider->setValueRel(0.0f);
     m_pDepthErodeSlider->setDefaultValueRel(0.0f);
-    m_pDepthErodeSlider->setToolTip(toolTip("Tooltip Depthmap Erode Slider"));
+    m_pDepthErodeSlider->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "Tooltip Depthmap Erode Slider")));
     connect(m_pDepthErodeSlider, &HDRSlider::valueUpdated, this,
             &HDROperatorDockWidget::depthmapErodeSliderValueChanged);
     layout->addWidget(m_pDepthErodeSlider);
@@ -442,7 +442,7 @@ void HDROperatorDockWidget::createDepthMapGroup()
     m_pDepthSaveButton = new QPushButton(tr("Tiefenkarte speichern"), this);
     m_pDepthSaveButton->setIcon(themeIcon("TiefenkarteSpeichern"));
     m_pDepthSaveButton->setFixedHeight(large ? 38 : 30);
-    m_pDepthSaveButton->setToolTip(toolTip("tooltip Tiefenkarte speichern button"));
+    m_pDepthSaveButton->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip Tiefenkarte speichern button")));
     connect(m_pDepthSaveButton, &QPushButton::clicked, this, &HDROperatorDockWidget::depthmapSaveButtonClicked);
     layout->addWidget(m_pDepthSaveButton);
 
@@ -462,7 +462,7 @@ void HDROperatorDockWidget::createSigmoidGroup()
                                      false, QStringLiteral(" "), false, 1);
     m_pSigmoidSlider->setValueRel(0.5f);
     m_pSigmoidSlider->setDefaultValueRel(0.5f);
-    m_pSigmoidSlider->setToolTip(toolTip("HDR Dynamik Slider Tooltip"));
+    m_pSigmoidSlider->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "HDR Dynamik Slider Tooltip")));
     connect(m_pSigmoidSlider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::sigmoidSliderValueChanged);
     layout->addWidget(m_pSigmoidSlider);
 
@@ -494,12 +494,12 @@ void HDROperatorDockWidget::createSigmoidGroup()
 
     m_pSigmoidCurveLabel = new QLabel(this);
     m_pSigmoidCurveLabel->setFixedSize(e + 236, (3 * e) / 4 + 150);
-    m_pSigmoidCurveLabel->setToolTip(toolTip("tooltip HDR Dynamik Label Tooltip"));
+    m_pSigmoidCurveLabel->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip HDR Dynamik Label Tooltip")));
     layout->addWidget(m_pSigmoidCurveLabel);
 
     m_pDynamicRangeLabel = new QLabel(this);
     m_pDynamicRangeLabel->setFixedSize(e + 236, large ? 32 : 24);
-    m_pDynamicRangeLabel->setToolTip(toolTip("tooltip HDR Dynamik anzeige"));
+    m_pDynamicRangeLabel->setToolTip(toolTip(QT_TRANSLATE_NOOP("HDROperatorDockWidget", "tooltip HDR Dynamik anzeige")));
     layout->addWidget(m_pDynamicRangeLabel);
 
     mainLayout()->addWidget(m_pSigmoidGroupBox);

@@ -406,7 +406,7 @@ int LoadImageToBuffer(const QString &path, int width, int height, unsigned short
     if (showProgress) {
         progress = std::make_unique<HDRProgressThread>(1, 0);
         ProgressAddStep(1, 0);
-        ProgressSetTitle(ProgressTitle("Bild einladen"));
+        ProgressSetTitle(ProgressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild einladen")));
         ProgressSetValue(1, 0.f);
     }
     const auto report = [showProgress](float f) {
@@ -452,7 +452,7 @@ int LoadImageToGrey16Buffer(const QString &path, int width, int height, unsigned
     auto *work = static_cast<unsigned short *>(MP_malloc(count * 6));
     HDRProgressThread progress(1, 0);
     ProgressAddStep(1, 0);
-    ProgressSetTitle(ProgressTitle("Bild einladen"));
+    ProgressSetTitle(ProgressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Bild einladen")));
     ProgressSetValue(1, 0.f);
     FIBITMAP *bitmap = CImageFile::LoadImageToFiBitmap(path, nullptr);
     ProgressSetValue(1, 0.7f);
@@ -499,7 +499,7 @@ void LoadSystemTextures(const STextureFolders &folders, const STextureGroups &gr
     QCoreApplication::processEvents();
     HDRProgressThread progress(1, progressDelayMs);
     ProgressAddStep(1, 0);
-    ProgressSetTitle(ProgressTitle("Systemtexturen werden geladen..."));
+    ProgressSetTitle(ProgressTitle(QT_TRANSLATE_NOOP("ProgressWindowTitle", "Systemtexturen werden geladen...")));
     ProgressSetValue(1, 0.f);
     const double stamp = MP_getTimeStamp();
 
