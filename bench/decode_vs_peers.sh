@@ -12,8 +12,9 @@
 #
 # The RAW row "ours" measures the embedded preview's luminance as well (the
 # program's start value of camera-display matching; this DNG has no
-# preview, so the luminance comes from the 8-bit display picture of the same
-# development), "ours-nomatch" the decode alone, as dcraw_emu does. Our RAW
+# preview, so the luminance is read off the same development's linear
+# picture through the 8-bit display curve, at the pixels it samples alone),
+# "ours-nomatch" the decode alone, as dcraw_emu does. Our RAW
 # decode runs as the series' load thread runs it: developed by LibRaw
 # straight into RGB48 (dcraw_emu writes its TIFF to a pipe that throws it
 # away). Each RAW process reads a fresh copy of the DNG (written just before,

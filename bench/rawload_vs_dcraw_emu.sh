@@ -12,9 +12,10 @@
 # RAW reader, 16 bits per channel, default demosaicing); ours then converts
 # the picture into the exposure's RGB48 buffer with the automatic colour
 # normalisation and optimisation passes and makes its preview, and, with the
-# dialog's "Kameradislay Anpassung" on, first asks for the file's embedded
-# preview (a file without one, as this DNG, is developed a second time for
-# it); dcraw_emu writes its 144 MB TIFF instead.
+# dialog's "Kameradislay Anpassung" on, measures the file's embedded
+# preview (a file without one, as this DNG, gets the luminance of its
+# display picture from the same development, no second one); dcraw_emu
+# writes its 144 MB TIFF instead.
 set -euo pipefail
 
 source "$(dirname "$0")/peers.sh"

@@ -151,21 +151,22 @@ int MP_calcBorderAverageColor(int width, int height, const unsigned char *pixels
     return (rgb[0] << 16) | (rgb[1] << 8) | rgb[2];
 }
 
-float MP_UI_GetAverageLuminance(float width, float height, const unsigned short *image)
+namespace {
+namespace mpstats {
+
+// The mean of MP_UI_GetAverageLuminance over the pixel `at(x, y)` gives
+// for every 4th column x of every 4th row y: one order of sums for every
+// form the samples come in.
+template <typename PixelAt> float sampledAverageLuminance(int W, int H, PixelAt at)
 {
-    using namespace mpstats;
-    const int W = int(width), H = int(height);
-    if (!image || W <= 0 || H <= 0)
-        return 0.0f;
     const Weights w = luminanceWeights();
     const std::int64_t wr = int(w.r * 256.0f), wg = int(w.g * 256.0f), wb = int(w.b * 256.0f);
     float total = 0.0f;
     std::int64_t samples = 0;
     for (int y = 0; y < H; y += 4) {
-        const unsigned short *row = image + std::size_t(y) * std::size_t(W) * 3;
         std::int64_t rowSum = 0;
         for (int x = 0; x < W; x += 4) {
-            const unsigned short *px = row + std::size_t(x) * 3;
+            const unsigned short *px = at(x, y);
             rowSum += (px[0] * wr + px[1] * wg + px[2] * wb) >> 8;
             ++samples;
         }
@@ -177,6 +178,30 @@ float MP_UI_GetAverageLuminance(float width, float height, const unsigned short 
     if (divisor <= 0.0f)
         divisor = float(samples);
     return unitClamp(total / divisor);
+}
+
+} // namespace mpstats
+} // namespace
+
+float MP_UI_GetAverageLuminance(float width, float height, const unsigned short *image)
+{
+    const int W = int(width), H = int(height);
+    if (!image || W <= 0 || H <= 0)
+        return 0.0f;
+    return mpstats::sampledAverageLuminance(W, H, [image, W](int x, int y) {
+        return image + (std::size_t(y) * std::size_t(W) + std::size_t(x)) * 3;
+    });
+}
+
+float MP_UI_GetAverageLuminanceOfSamples(float width, float height, const unsigned short *samples)
+{
+    const int W = int(width), H = int(height);
+    if (!samples || W <= 0 || H <= 0)
+        return 0.0f;
+    const std::size_t perRow = std::size_t(W + 3) / 4;
+    return mpstats::sampledAverageLuminance(W, H, [samples, perRow](int x, int y) {
+        return samples + (std::size_t(y / 4) * perRow + std::size_t(x / 4)) * 3;
+    });
 }
 
 float MP_UI_GetAverageLuminanceFull(float width, float height, const unsigned short *image)

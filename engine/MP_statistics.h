@@ -17,6 +17,10 @@ int MP_calcBorderAverageColor(int width, int height, const unsigned char *pixels
 // weights. The sum is divided by floor(height / 4) x floor(width / 4) (which
 // over-reads small pictures); for sides below 4 by the number of samples.
 float MP_UI_GetAverageLuminance(float width, float height, const unsigned short *image);
+// The same measurement from the sampled pixels alone: for a picture of
+// width x height, the pixels of its columns 0, 4, 8, ... of its rows 0, 4,
+// 8, ..., packed row after row (ceil(width / 4) pixels a row).
+float MP_UI_GetAverageLuminanceOfSamples(float width, float height, const unsigned short *samples);
 // Mean luminance 0..1 over every pixel.
 float MP_UI_GetAverageLuminanceFull(float width, float height, const unsigned short *image);
 // The same in bands; 0 when the array of band sums cannot be allocated.

@@ -12,16 +12,25 @@
 namespace {
 namespace rawdecode {
 
-struct Release {
-    void operator()(LibRaw *raw) const { delete raw; }
+// LibRaw with its tone curve maker at hand: copy_mem_image writes every
+// developed value through the curve it makes from the output gamma.
+class Developer : public LibRaw
+{
+public:
+    Developer() : LibRaw(0) {}
+    using LibRaw::gamma_curve;
 };
-using Processor = std::unique_ptr<LibRaw, Release>;
+
+struct Release {
+    void operator()(Developer *raw) const { delete raw; }
+};
+using Processor = std::unique_ptr<Developer, Release>;
 
 Processor openFile(const char *nativePath)
 {
     if (!nativePath || !*nativePath)
         return nullptr;
-    Processor raw(new (std::nothrow) LibRaw(0));
+    Processor raw(new (std::nothrow) Developer);
     if (!raw || raw->open_file(nativePath) != LIBRAW_SUCCESS)
         return nullptr;
     return raw;
@@ -61,7 +70,7 @@ void setOutput(LibRaw &raw, int bits)
 // 16-bit word with it as the high byte from the front of the block (each
 // word lands at or before the byte it is made from, which is read first),
 // and measured as a preview picture is.
-float displayLuminance(LibRaw &raw, unsigned char *block, int width, int height)
+float displayLuminanceByCopy(LibRaw &raw, unsigned char *block, int width, int height)
 {
     const std::size_t values = std::size_t(width) * std::size_t(height) * 3;
     unsigned char *bytes = block + values;
@@ -72,6 +81,39 @@ float displayLuminance(LibRaw &raw, unsigned char *block, int width, int height)
     for (std::size_t i = 0; i < values; ++i)
         words[i] = static_cast<std::uint16_t>(bytes[i] << 8);
     return MP_UI_GetAverageLuminance(float(width), float(height), words);
+}
+
+// The same luminance from the linear picture just written at `target`,
+// when that picture holds the developed values themselves (the curve it
+// went through is the identity): each display value is the display curve's
+// value of the developed one, and only the pixels the measurement samples
+// are looked up. False when the linear curve is another one (the caller
+// then writes the display picture out).
+bool displayLuminanceFromLinear(Developer &raw, const SRawTarget &target, int width, int height, float *luminance)
+{
+    const unsigned short *linear = raw.imgdata.color.curve;
+    for (int v = 0; v < 0x10000; ++v)
+        if (linear[v] != v)
+            return false;
+    // An identity curve is made for the white point 0x10000 alone; the
+    // display curve of copy_mem_image uses the same one.
+    setOutput(raw, 8);
+    raw.gamma_curve(raw.imgdata.params.gamm[0], raw.imgdata.params.gamm[1], 2, 0x10000);
+    const unsigned short *display = raw.imgdata.color.curve;
+    const std::size_t perRow = std::size_t(width + 3) / 4;
+    const std::size_t rows = std::size_t(height + 3) / 4;
+    std::unique_ptr<std::uint16_t[]> samples(new (std::nothrow) std::uint16_t[perRow * rows * 3]);
+    if (!samples)
+        return false;
+    std::uint16_t *out = samples.get();
+    for (int y = 0; y < height; y += 4) {
+        const auto *row = reinterpret_cast<const std::uint16_t *>(target.top + std::ptrdiff_t(y) * target.stride);
+        for (int x = 0; x < width; x += 4)
+            for (int c = 0; c < 3; ++c)
+                *out++ = static_cast<std::uint16_t>((display[row[x * 3 + c]] >> 8) << 8);
+    }
+    *luminance = MP_UI_GetAverageLuminanceOfSamples(float(width), float(height), samples.get());
+    return true;
 }
 
 } // namespace rawdecode
@@ -97,16 +139,20 @@ SRawDeveloped MP_developRaw(const char *nativePath, const SRawDevelopment &reque
     const SRawTarget target = request.target(width, height);
     if (!target.top || target.stride == 0 || (target.stride < 0 ? -target.stride : target.stride) < std::ptrdiff_t(width) * 6)
         return result;
-    if (request.displayLuminance) {
-        // The target's rows span one block of at least width x height x 6
-        // bytes; it holds the display picture until the real one is written.
-        unsigned char *block = target.stride > 0 ? target.top : target.top + std::ptrdiff_t(height - 1) * target.stride;
-        result.displayLuminance = displayLuminance(*raw, block, width, height);
-        setOutput(*raw, 16);
-    }
     if (raw->copy_mem_image(target.top, int(target.stride), 0) != LIBRAW_SUCCESS)
         return result;
     result.developed = true;
+    if (request.displayLuminance &&
+        (request.displayByCopy ||
+         !displayLuminanceFromLinear(*raw, target, width, height, &result.displayLuminance))) {
+        // The target's rows span one block of at least width x height x 6
+        // bytes; it holds the display picture until the real one is written
+        // again.
+        unsigned char *block = target.stride > 0 ? target.top : target.top + std::ptrdiff_t(height - 1) * target.stride;
+        result.displayLuminance = displayLuminanceByCopy(*raw, block, width, height);
+        setOutput(*raw, 16);
+        result.developed = raw->copy_mem_image(target.top, int(target.stride), 0) == LIBRAW_SUCCESS;
+    }
     return result;
 }
 

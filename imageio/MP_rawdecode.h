@@ -25,11 +25,19 @@ struct SRawDevelopment {
     // 16-bit words, red first); the rows it gives must not overlap (the size
     // of a row in bytes at most the stride's magnitude) and lie in one block
     // with the bytes between them, which the measurement below may use
-    // before the picture is written.
+    // before the picture is written again.
     std::function<SRawTarget(int width, int height)> target;
     // Measure the average luminance (MP_UI_GetAverageLuminance of each 8-bit
-    // value as the high byte) of the 8-bit display development too.
+    // value as the high byte) of the 8-bit display development too. It is
+    // read off the linear picture: each display value follows from the
+    // developed one by LibRaw's display curve, so only the sampled pixels
+    // are looked up and the display picture is never written.
     bool displayLuminance = false;
+    // Write the display picture out whole into the target and measure it
+    // there, then write the linear picture again: the same luminance the
+    // long way (the way taken as well should the linear picture ever not
+    // hold the developed values themselves).
+    bool displayByCopy = false;
 };
 
 struct SRawDeveloped {

@@ -83,6 +83,28 @@ TEST_F(Statistics, SparseMeanUsesEightBitWeightsAndQuarterDivisor)
     EXPECT_EQ(MP_UI_GetAverageLuminance(3, 3, nullptr), 0.0f);
 }
 
+// The sampled pixels alone, packed, give the sparse mean of the whole
+// picture bit for bit; the pixels between them count for nothing.
+TEST_F(Statistics, SparseMeanOfThePackedSamplesIsThePicturesOwn)
+{
+    const int sizes[][2] = {{1, 1}, {3, 5}, {4, 4}, {5, 9}, {17, 13}, {64, 48}, {130, 7}};
+    for (const auto &size : sizes) {
+        const int w = size[0], h = size[1];
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        const U16 img = noiseImage(w, h, unsigned(w * 1000 + h));
+        const int perRow = (w + 3) / 4;
+        U16 samples;
+        for (int y = 0; y < h; y += 4)
+            for (int x = 0; x < w; x += 4)
+                for (int c = 0; c < 3; ++c)
+                    samples.push_back(img[(std::size_t(y) * w + x) * 3 + c]);
+        ASSERT_EQ(samples.size(), std::size_t(perRow) * std::size_t((h + 3) / 4) * 3);
+        EXPECT_EQ(MP_UI_GetAverageLuminanceOfSamples(float(w), float(h), samples.data()),
+                  MP_UI_GetAverageLuminance(float(w), float(h), img.data()));
+    }
+    EXPECT_EQ(MP_UI_GetAverageLuminanceOfSamples(3, 3, nullptr), 0.0f);
+}
+
 TEST_F(Statistics, ExactMeansAgreeAcrossPathsAndThreads)
 {
     float wr, wg, wb;

@@ -3,6 +3,7 @@
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
 #include "MP_limits.h"
+#include "MP_rawdecode.h"
 #include "MP_statistics.h"
 #include "SyntheticDng.h"
 #include "TestHome.h"
@@ -190,6 +191,49 @@ TEST_F(RawDecode, TheLoadThreadHandsOverFreeImagesWordsAsRGB48)
         std::free(rgb48);
         FreeImage_Unload(header);
         FreeImage_Unload(reference);
+    }
+}
+
+// The display luminance is read off the linear picture: the same value,
+// bit for bit, as the display picture written out whole gives, and the
+// same linear picture, for sides of every remainder by 4.
+TEST_F(RawDecode, TheDisplayLuminanceOfTheLinearPictureIsTheWrittenPicturesOwn)
+{
+    const SDngCase cases[] = {
+        {"scene", 97, 63, false, true, 1},
+        {"noise", 61, 45, true, true, 1},
+        {"odd rows", 33, 100, true, true, 1},
+        {"auto white", 64, 48, true, false, 1},
+        {"linear", 40, 30, true, true, 3},
+        {"two and three over", 42, 31, true, true, 1},
+    };
+    for (const SDngCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + QStringLiteral("/anzeige %1.dng").arg(QLatin1String(c.name));
+        ASSERT_TRUE(writeDng(path, c));
+        const QByteArray native = QFile::encodeName(path);
+        float luminance[2] = {-2.0f, -2.0f};
+        std::vector<std::uint16_t> words[2];
+        int sizes[2][2] = {};
+        for (const int byCopy : {0, 1}) {
+            SRawDevelopment request;
+            request.displayLuminance = true;
+            request.displayByCopy = byCopy != 0;
+            request.target = [&, byCopy](int w, int h) {
+                sizes[byCopy][0] = w;
+                sizes[byCopy][1] = h;
+                words[byCopy].assign(std::size_t(w) * std::size_t(h) * 3, 0);
+                return SRawTarget{reinterpret_cast<unsigned char *>(words[byCopy].data()), std::ptrdiff_t(w) * 6};
+            };
+            const SRawDeveloped developed = MP_developRaw(native.constData(), request);
+            ASSERT_TRUE(developed.developed);
+            luminance[byCopy] = developed.displayLuminance;
+        }
+        EXPECT_GT(luminance[1], 0.0f);
+        EXPECT_EQ(luminance[0], luminance[1]);
+        EXPECT_EQ(sizes[0][0], sizes[1][0]);
+        EXPECT_EQ(sizes[0][1], sizes[1][1]);
+        EXPECT_TRUE(words[0] == words[1]);
     }
 }
 
