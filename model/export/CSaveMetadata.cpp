@@ -58,7 +58,9 @@ void SetTextTag(int model, FIBITMAP *bitmap, const char *key, const QString &val
     if (!tag)
         return;
     const QByteArray text = value.toLatin1();
-    const DWORD length = DWORD(std::strlen(text.constData()) + 1);
+    // An IPTC dataset holds its text without a terminating zero (readers
+    // count a zero as part of the text); EXIF and the others count it.
+    const DWORD length = DWORD(std::strlen(text.constData()) + (model == FIMD_IPTC ? 0 : 1));
     FreeImage_SetTagKey(tag, key);
     FreeImage_SetTagType(tag, FIDT_ASCII);
     FreeImage_SetTagLength(tag, length);
@@ -83,10 +85,27 @@ QString ProgramVersionTag()
              QCoreApplication::translate("Program", video ? "V1.14.03607" : "V1.12.03607"));
 }
 
+QString IptcProgramVersionTag()
+{
+    const bool video = MP_UI_GetVideoEdition() != 0;
+    QString version = QCoreApplication::translate("Program", video ? "V1.14.03607" : "V1.12.03607");
+    if (version.startsWith(QLatin1Char('V')))
+        version.remove(0, 1);
+    return version.left(kIptcProgramVersionBytes);
+}
+
 void SetProgramTags(FIBITMAP *bitmap)
 {
+    if (!bitmap)
+        return;
     SetTextTag(FIMD_IPTC, bitmap, "OriginatingProgram", OriginatingProgramTag());
-    SetTextTag(FIMD_IPTC, bitmap, "ProgramVersion", ProgramVersionTag());
+    // IPTC allows ten bytes for the version: the number alone. The edition's
+    // full name and version go into EXIF's "Software", which has no limit.
+    SetTextTag(FIMD_IPTC, bitmap, "ProgramVersion", IptcProgramVersionTag());
+    SetTextTag(FIMD_EXIF_MAIN, bitmap, "Software", ProgramVersionTag());
+    FITAG *software = nullptr;
+    if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Software", &software) && software)
+        FreeImage_SetTagID(software, 0x0131);
 }
 
 void ApplySaveMetadata(FIBITMAP *source, FIBITMAP *bitmap, int masterDpi)
@@ -137,6 +156,15 @@ int typeSize(int type)
     return type > 0 && type < int(sizeof(sizes) / sizeof(sizes[0])) ? sizes[type] : 0;
 }
 
+// The tags of the first directory a saved file takes from its source (and
+// the program's own "Software"): camera, model, date, authorship.
+const std::vector<quint16> kCameraTags = {0x010f, 0x0110, 0x0131, 0x0132, 0x013b, 0x8298};
+// EXIF tags that describe a compressed picture: they belong to JPEG files
+// and are not allowed in a TIFF file's EXIF directory.
+const std::vector<quint16> kCompressedOnlyTags = {0x9101, 0x9102, 0xa002, 0xa003};
+// One JPEG segment holds 65533 bytes after its length.
+constexpr int kMaxExifBlock = 65533;
+
 struct SEntry {
     quint16 type = 0;
     quint32 count = 0;
@@ -160,7 +188,7 @@ quint32 get32(const QByteArray &b, int at)
 
 // The tags of one metadata model that are worth carrying, by tag number.
 void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint16> &only,
-             std::map<quint16, SEntry> &into)
+             std::map<quint16, SEntry> &into, const std::vector<quint16> &except = {})
 {
     FITAG *tag = nullptr;
     FIMETADATA *search = FreeImage_FindFirstMetadata(model, bitmap, &tag);
@@ -176,6 +204,8 @@ void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint
             id == 0xa005)
             continue;
         if (!only.empty() && std::find(only.begin(), only.end(), id) == only.end())
+            continue;
+        if (std::find(except.begin(), except.end(), id) != except.end())
             continue;
         const quint32 count = FreeImage_GetTagCount(tag);
         const quint64 bytes = quint64(count) * quint64(size);
@@ -299,7 +329,7 @@ bool readFile(const QString &path, std::map<quint16, SEntry> &camera, std::map<q
         }
     };
     quint32 exifAt = 0;
-    readDir(u32(header, 4), {0x010f, 0x0110, 0x0132, 0x013b, 0x8298}, camera, &exifAt);
+    readDir(u32(header, 4), kCameraTags, camera, &exifAt);
     if (exifAt)
         readDir(exifAt, {}, exif, nullptr);
     return true;
@@ -330,8 +360,111 @@ QByteArray rawBlock(std::map<quint16, SEntry> camera, const std::map<quint16, SE
     return QByteArray("Exif\0\0", 6) + tiff;
 }
 
+// The raw block with the text entry `id` in its first directory (replacing
+// one of the same number). The new directory and the text are appended
+// behind the block's bytes and the header points to it, so every offset
+// the block holds stays valid (maker notes included); the block keeps its
+// byte order. The block unchanged when it is not one or would outgrow a
+// JPEG segment.
+QByteArray withTextEntry(const QByteArray &raw, quint16 id, const QByteArray &text)
+{
+    if (raw.size() < 6 + 8 || !raw.startsWith(QByteArray("Exif\0\0", 6)))
+        return raw;
+    QByteArray tiff = raw.mid(6);
+    const bool big = tiff.startsWith("MM");
+    if (!big && !tiff.startsWith("II"))
+        return raw;
+    auto r16 = [big](const QByteArray &b, qint64 at) {
+        return big ? quint16((uchar(b[at]) << 8) | uchar(b[at + 1])) : get16(b, int(at));
+    };
+    auto r32 = [big](const QByteArray &b, qint64 at) {
+        if (!big)
+            return get32(b, int(at));
+        return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
+               quint32(uchar(b[at + 3]));
+    };
+    auto w16 = [big](QByteArray &b, quint16 v) {
+        big ? b.append(char(v >> 8)).append(char(v & 0xff)) : b.append(char(v & 0xff)).append(char(v >> 8));
+    };
+    auto w32 = [big, &w16](QByteArray &b, quint32 v) {
+        w16(b, quint16(big ? v >> 16 : v & 0xffff));
+        w16(b, quint16(big ? v & 0xffff : v >> 16));
+    };
+    if (r16(tiff, 2) != 42)
+        return raw;
+    const qint64 ifd0 = r32(tiff, 4);
+    if (ifd0 < 8 || ifd0 + 2 > tiff.size())
+        return raw;
+    const int count = r16(tiff, ifd0);
+    if (ifd0 + 2 + qint64(count) * 12 + 4 > tiff.size())
+        return raw;
+    std::map<quint16, QByteArray> entries; // the directory's records as they are
+    for (int i = 0; i < count; ++i) {
+        const QByteArray record = tiff.mid(ifd0 + 2 + qint64(i) * 12, 12);
+        entries[r16(record, 0)] = record;
+    }
+    const quint32 next = r32(tiff, ifd0 + 2 + qint64(count) * 12);
+    QByteArray value = text;
+    value.truncate(int(qstrnlen(value.constData(), uint(value.size()))));
+    value.append('\0');
+    if (tiff.size() % 2)
+        tiff.append('\0');
+    QByteArray record;
+    w16(record, id);
+    w16(record, 2); // ASCII
+    w32(record, quint32(value.size()));
+    if (value.size() <= 4) {
+        record.append(value.leftJustified(4, '\0'));
+    } else {
+        w32(record, quint32(tiff.size()));
+        tiff.append(value);
+        if (tiff.size() % 2)
+            tiff.append('\0');
+    }
+    entries[id] = record;
+    const quint32 directoryAt = quint32(tiff.size());
+    w16(tiff, quint16(entries.size()));
+    for (const auto &[tag, r] : entries)
+        tiff.append(r);
+    w32(tiff, next);
+    QByteArray pointer;
+    w32(pointer, directoryAt);
+    tiff.replace(4, 4, pointer);
+    if (6 + tiff.size() > kMaxExifBlock)
+        return raw;
+    return QByteArray("Exif\0\0", 6) + tiff;
+}
+
 } // namespace tiffexif
 } // namespace
+
+QByteArray ExifBlockForWriting(FIBITMAP *bitmap)
+{
+    using namespace tiffexif;
+    if (!bitmap)
+        return QByteArray();
+    FITAG *raw = nullptr;
+    QByteArray block;
+    if (FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &raw) && raw && FreeImage_GetTagValue(raw)) {
+        // A JPEG source's own block goes on as it is, with the program's
+        // "Software".
+        block = QByteArray(static_cast<const char *>(FreeImage_GetTagValue(raw)), int(FreeImage_GetTagLength(raw)));
+        FITAG *software = nullptr;
+        if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Software", &software) && software &&
+            FreeImage_GetTagType(software) == FIDT_ASCII && FreeImage_GetTagValue(software))
+            block = withTextEntry(block,
+                                  0x0131, QByteArray(static_cast<const char *>(FreeImage_GetTagValue(software)),
+                                                     int(FreeImage_GetTagLength(software))));
+        return block.size() <= kMaxExifBlock ? block : QByteArray();
+    }
+    std::map<quint16, SEntry> camera, exif;
+    collect(bitmap, FIMD_EXIF_MAIN, kCameraTags, camera);
+    collect(bitmap, FIMD_EXIF_EXIF, {}, exif);
+    if (camera.empty() && exif.empty())
+        return QByteArray();
+    block = rawBlock(camera, exif);
+    return block.size() <= 65000 ? block : QByteArray();
+}
 
 bool WriteTiffExif(const QString &path, FIBITMAP *bitmap)
 {
@@ -345,11 +478,9 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
     // Camera, model, date and authorship of IFD0; everything of the EXIF
     // directory (exposure time, aperture, ISO, lens, ...).
     if (bitmap) {
-        collect(bitmap, FIMD_EXIF_MAIN, {0x010f, 0x0110, 0x0132, 0x013b, 0x8298}, camera);
-        collect(bitmap, FIMD_EXIF_EXIF, {}, exif);
+        collect(bitmap, FIMD_EXIF_MAIN, kCameraTags, camera);
+        collect(bitmap, FIMD_EXIF_EXIF, {}, exif, kCompressedOnlyTags);
     }
-    if (camera.empty() && exif.empty() && iptc.isEmpty())
-        return ETiffMetadata::eWritten; // nothing to carry
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return ETiffMetadata::eWriteFailed;
@@ -379,20 +510,25 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
         camera.clear();
         exif.clear();
     }
-    if (camera.empty() && exif.empty() && iptc.isEmpty())
-        return ETiffMetadata::eWritten;
+    // The thumbnail's pointer (SubIFDs) as TIFF readers expect it: LONG,
+    // where the writer states the type IFD.
+    const bool subIfdType = main.count(0x014a) && main[0x014a].type == 13;
+    if (subIfdType)
+        main[0x014a].type = 4;
+    if (camera.empty() && exif.empty() && iptc.isEmpty() && !subIfdType)
+        return ETiffMetadata::eWritten; // nothing to carry
     for (const auto &[id, e] : camera)
         if (!main.count(id))
             main[id] = e;
     if (!iptc.isEmpty()) {
-        // The IPTC-NAA entry as libtiff reads it: bytes (UNDEFINED), the
-        // block padded with zeros to whole 32-bit words as the tag asks.
+        // The IPTC-NAA entry as the TIFF tag defines it: 32-bit words
+        // (LONG), the block padded with zeros to whole words.
         SEntry block;
-        block.type = 7;
+        block.type = 4;
         block.value = iptc;
         while (block.value.size() % 4)
             block.value.append('\0');
-        block.count = quint32(block.value.size());
+        block.count = quint32(block.value.size() / 4);
         main[0x83bb] = block;
     }
     // Appended behind the picture: the EXIF directory, then a new IFD0 with
@@ -493,18 +629,9 @@ void TakeRawCameraNames(const QString &path, FIBITMAP *bitmap)
 
 void AddRawExifForJpeg(FIBITMAP *bitmap)
 {
-    using namespace tiffexif;
-    FITAG *raw = nullptr;
-    if (!bitmap || (FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &raw) && raw))
-        return; // a JPEG source's own block goes on as it is
-    std::map<quint16, SEntry> camera, exif;
-    collect(bitmap, FIMD_EXIF_MAIN, {0x010f, 0x0110, 0x0132, 0x013b, 0x8298}, camera);
-    collect(bitmap, FIMD_EXIF_EXIF, {}, exif);
-    if (camera.empty() && exif.empty())
+    const QByteArray block = ExifBlockForWriting(bitmap);
+    if (block.isEmpty())
         return;
-    const QByteArray block = rawBlock(camera, exif);
-    if (block.size() > 65000)
-        return; // one JPEG segment holds at most 64 KiB
     FITAG *tag = FreeImage_CreateTag();
     if (!tag)
         return;

@@ -23,7 +23,13 @@ void SetProgramTags(FIBITMAP *bitmap);
 void SetTextTag(int model, FIBITMAP *bitmap, const char *key, const QString &value);
 // The two tag values of the current edition, translated in context "Program".
 QString OriginatingProgramTag();
+// The edition's name and version ("VERDANE VERSION_NORMAL V1.12.03607"),
+// written as EXIF "Software".
 QString ProgramVersionTag();
+// The IPTC "ProgramVersion": the version number without its "V", at most
+// the ten bytes IPTC allows ("1.12.03607").
+constexpr int kIptcProgramVersionBytes = 10;
+QString IptcProgramVersionTag();
 
 // FreeImage's TIFF writer leaves out the camera's EXIF; this adds it to a
 // written little-endian TIFF: Make, Model, DateTime, Artist and Copyright of
@@ -31,8 +37,8 @@ QString ProgramVersionTag();
 // notes excepted) in an EXIF directory. True when there was nothing to add or
 // it was added; false when the file could not be read or written.
 bool WriteTiffExif(const QString &path, FIBITMAP *bitmap);
-// The same, together with an IPTC-NAA block (tag 33723, written as libtiff
-// reads it: UNDEFINED bytes, padded to whole 32-bit words), which FreeImage's
+// The same, together with an IPTC-NAA block (tag 33723, LONG words as the
+// tag is defined, padded with zeros), which FreeImage's
 // TIFF writer cuts to a quarter. eNotAdded: the file's layout does not take
 // them (the picture is still whole); eWriteFailed: the file could not be
 // opened or written (a full disk).
@@ -47,8 +53,13 @@ void TakeTiffExif(const QString &path, FIBITMAP *bitmap);
 // file's own first directory go into the bitmap's main EXIF tags where it
 // has none, for every RAW format built on the TIFF structure.
 void TakeRawCameraNames(const QString &path, FIBITMAP *bitmap);
-// FreeImage's JPEG writer writes only a raw EXIF block: one is made from the
-// bitmap's EXIF tags when it has none (a TIFF source).
+// The raw EXIF block ("Exif", two zero bytes, a TIFF structure) a written
+// file carries: the bitmap's own (a JPEG source's) with the bitmap's
+// "Software" put into its first directory, or one made from the bitmap's
+// EXIF tags (a TIFF source). Empty without EXIF or beyond a JPEG segment.
+QByteArray ExifBlockForWriting(FIBITMAP *bitmap);
+// FreeImage's JPEG writer writes only the raw EXIF block: it becomes
+// ExifBlockForWriting's.
 void AddRawExifForJpeg(FIBITMAP *bitmap);
 
 // Loads the metadata source (format by contents, else by name; RAW files
