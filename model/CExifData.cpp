@@ -330,6 +330,17 @@ bool CExifData::LoadExif(const QString &path)
     return read;
 }
 
+bool CExifData::LoadExifFromCarrier(const QByteArray &carrier)
+{
+    FIBITMAP *bitmap = LoadMetadataCarrier(carrier);
+    if (bitmap) {
+        ReadExif(bitmap);
+        FreeImage_Unload(bitmap);
+    }
+    m_bExifRead = true;
+    return bitmap != nullptr;
+}
+
 void CExifData::ReadCaptureTime(FIBITMAP *bitmap)
 {
     m_iCaptureTime = -1;

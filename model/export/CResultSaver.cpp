@@ -220,6 +220,19 @@ void CResultSaver::SetReporter(ISaveReporter *reporter)
     m_pReporter = reporter ? reporter : &ProgressSaveReporter();
 }
 
+FIBITMAP *CResultSaver::loadMetadataSource(const QString &path) const
+{
+    // An exposure of the series that came from a project carries what the
+    // project kept of its file: that counts, whether the file is still
+    // there or not.
+    if (m_pSeries && !path.isEmpty())
+        for (const CExposure *e : m_pSeries->m_vecExposures)
+            if (e && e->m_strFilePath == path && !e->m_baMetadata.isEmpty())
+                if (FIBITMAP *carrier = LoadMetadataCarrier(e->m_baMetadata))
+                    return carrier;
+    return LoadMetadataSource(path);
+}
+
 void CResultSaver::reportFileError(const QString &targetPath)
 {
     m_pReporter->SendText(kStep, tr("Dateifehler:") + QLatin1Char(' ') + targetPath + QLatin1Char(' ')
@@ -464,7 +477,7 @@ ESaveResult CResultSaver::RenderResultForSave(const SRenderRequest &r)
 
     // Stills of the video edition carry no metadata of a source picture
     // (nor its resolution or the program tags): a frame has none to give.
-    Bitmap source(format->metadata && !stillsWithoutMetadata() ? LoadMetadataSource(r.strMetadataSource) : nullptr);
+    Bitmap source(format->metadata && !stillsWithoutMetadata() ? loadMetadataSource(r.strMetadataSource) : nullptr);
 
     // 8- and 16-bit targets: every pixel comes from the picture, so their
     // bitmap is not cleared first. A 32-bit target keeps FreeImage's cleared
@@ -591,7 +604,7 @@ ESaveResult CResultSaver::ExportExposureImage(const QString &targetPath, const s
         reportFileError(targetPath);
         return ESaveResult::eInvalidPicture;
     }
-    Bitmap master(stillsWithoutMetadata() ? nullptr : LoadMetadataSource(masterPath));
+    Bitmap master(stillsWithoutMetadata() ? nullptr : loadMetadataSource(masterPath));
     // Every pixel is written below: no cleared bitmap.
     SOutputBitmap output = eight ? allocOutputBitmap(FIT_BITMAP, int(width), int(height), 32)
                                  : allocOutputBitmap(FIT_RGBA16, int(width), int(height), 64);

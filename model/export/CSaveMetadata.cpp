@@ -15,6 +15,7 @@
 #include <cstring>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 int MasterResolutionDpi(const CExposureSeries *series)
@@ -642,4 +643,57 @@ void AddRawExifForJpeg(FIBITMAP *bitmap)
     FreeImage_SetTagValue(tag, block.constData());
     FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", tag);
     FreeImage_DeleteTag(tag);
+}
+
+namespace {
+namespace metadatacarrier {
+
+struct MemoryCloser {
+    void operator()(FIMEMORY *m) const
+    {
+        if (m)
+            FreeImage_CloseMemory(m);
+    }
+};
+
+} // namespace metadatacarrier
+} // namespace
+
+QByteArray MakeMetadataCarrier(FIBITMAP *source)
+{
+    if (!source)
+        return QByteArray();
+    FIBITMAP *carrier = FreeImage_Allocate(1, 1, 24);
+    if (!carrier)
+        return QByteArray();
+    FreeImage_CloneMetadata(carrier, source);
+    CloneICCProfile(source, carrier);
+    FreeImage_SetDotsPerMeterX(carrier, FreeImage_GetDotsPerMeterX(source));
+    FreeImage_SetDotsPerMeterY(carrier, FreeImage_GetDotsPerMeterY(source));
+    // The JPEG writer writes only a raw EXIF block: a TIFF or RAW source's
+    // tags become one (a JPEG source's own block goes as it is).
+    FITAG *raw = nullptr;
+    if (!(FreeImage_GetMetadata(FIMD_EXIF_RAW, carrier, "ExifRaw", &raw) && raw))
+        AddRawExifForJpeg(carrier);
+    QByteArray bytes;
+    std::unique_ptr<FIMEMORY, metadatacarrier::MemoryCloser> memory(FreeImage_OpenMemory());
+    if (memory && FreeImage_SaveToMemory(FIF_JPEG, carrier, memory.get(), 90)) {
+        BYTE *data = nullptr;
+        DWORD size = 0;
+        if (FreeImage_AcquireMemory(memory.get(), &data, &size) && data && size > 0)
+            bytes = QByteArray(reinterpret_cast<const char *>(data), int(size));
+    }
+    FreeImage_Unload(carrier);
+    return bytes;
+}
+
+FIBITMAP *LoadMetadataCarrier(const QByteArray &carrier)
+{
+    if (carrier.isEmpty() || carrier.size() > kMaxMetadataCarrierBytes)
+        return nullptr;
+    std::unique_ptr<FIMEMORY, metadatacarrier::MemoryCloser> memory(
+        FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(carrier.constData())), DWORD(carrier.size())));
+    if (!memory || FreeImage_GetFileTypeFromMemory(memory.get(), 0) != FIF_JPEG)
+        return nullptr;
+    return FreeImage_LoadFromMemory(FIF_JPEG, memory.get(), FIF_LOAD_NOPIXELS);
 }

@@ -66,3 +66,16 @@ void AddRawExifForJpeg(FIBITMAP *bitmap);
 // only their embedded preview; a TIFF's EXIF as TakeTiffExif reads it). Null for an empty, missing or unreadable
 // path; the caller unloads the bitmap.
 FIBITMAP *LoadMetadataSource(const QString &path);
+
+// --- the metadata a project keeps of its pictures ------------------------------
+
+// The largest metadata carrier a project reads back.
+constexpr long long kMaxMetadataCarrierBytes = 32ll << 20;
+// A one-pixel JPEG file (as bytes) that carries everything a save copies
+// from the source: its metadata models (the raw EXIF block as it is, or one
+// made from its EXIF tags), its ICC profile and its resolution. Empty
+// without a source or when it cannot be written.
+QByteArray MakeMetadataCarrier(FIBITMAP *source);
+// The carrier read back as a metadata source (no pixels); null for bytes
+// that are no JPEG or too many. The caller unloads the bitmap.
+FIBITMAP *LoadMetadataCarrier(const QByteArray &carrier);

@@ -676,9 +676,10 @@ TEST(SaveExif, EveryFormatWithMetadataCarriesTheCamerasExifAndProfile)
             EXPECT_EQ(dock.m_iISO, 400);
         }
 
-        if (!exiftool.isEmpty())
+        if (!exiftool.isEmpty()) {
             for (const QString &warning : exiftoolWarnings(exiftool, file))
                 EXPECT_TRUE(sourceWarnings.contains(warning)) << warning.toStdString();
+        }
     }
 }
 
