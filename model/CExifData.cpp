@@ -317,6 +317,8 @@ bool CExifData::LoadExif(const QString &path)
             // comes back as another number): the file's own values count.
             if (format == FIF_TIFF)
                 TakeTiffExif(path, bitmap);
+            else if (format == FIF_PNG)
+                TakePngExif(path, bitmap);
             else if (format == FIF_RAW)
                 TakeRawCameraNames(path, bitmap);
             ReadExif(bitmap);

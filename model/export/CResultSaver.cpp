@@ -314,6 +314,8 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
     }
     if (!written)
         return false;
+    if (fif == FIF_PNG && !WritePngExif(tempName, ExifBlockForWriting(bitmap)))
+        return false; // FreeImage's PNG writer leaves the EXIF out
     if (fif == FIF_TIFF) {
         // The camera's EXIF, which FreeImage's TIFF writer leaves out, and the
         // IPTC block. A file whose layout does not take them is still the

@@ -140,6 +140,8 @@ FIBITMAP *LoadMetadataSource(const QString &path)
     FIBITMAP *bitmap = CImageFile::Load(fif, path, flags);
     if (bitmap && fif == FIF_TIFF)
         TakeTiffExif(path, bitmap);
+    if (bitmap && fif == FIF_PNG)
+        TakePngExif(path, bitmap);
     if (bitmap && fif == CImageFile::kFifRaw)
         TakeRawCameraNames(path, bitmap);
     if (bitmap && MP_UI_GetVerbose())
@@ -696,4 +698,193 @@ FIBITMAP *LoadMetadataCarrier(const QByteArray &carrier)
     if (!memory || FreeImage_GetFileTypeFromMemory(memory.get(), 0) != FIF_JPEG)
         return nullptr;
     return FreeImage_LoadFromMemory(FIF_JPEG, memory.get(), FIF_LOAD_NOPIXELS);
+}
+
+namespace {
+namespace pngexif {
+
+quint32 crc32(const QByteArray &bytes)
+{
+    static const std::vector<quint32> table = [] {
+        std::vector<quint32> t(256);
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xffffffffu;
+    for (const char b : bytes)
+        c = table[(c ^ uchar(b)) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((v >> (24 - 8 * i)) & 0xff);
+    return b;
+}
+
+quint32 readBe32(const QByteArray &b, qint64 at)
+{
+    return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
+           quint32(uchar(b[at + 3]));
+}
+
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr quint32 kMaxExifChunk = 1u << 20;
+constexpr quint32 kMaxIccChunk = 16u << 20;
+
+// The chunks of a PNG file: offset of each chunk's length field, its type
+// and its data length; empty when the file is not a sound PNG up to IEND.
+struct SChunk {
+    qint64 at;
+    QByteArray type;
+    quint32 length;
+};
+std::vector<SChunk> chunks(const QByteArray &png)
+{
+    std::vector<SChunk> out;
+    if (!png.startsWith(kPngSignature))
+        return out;
+    for (qint64 at = 8; at + 12 <= png.size();) {
+        const quint32 length = readBe32(png, at);
+        if (qint64(length) > png.size() - at - 12)
+            return {};
+        out.push_back({at, png.mid(at + 4, 4), length});
+        if (out.back().type == "IEND")
+            return out;
+        at += 12 + qint64(length);
+    }
+    return {};
+}
+
+// A one-pixel JPEG in memory, into which an EXIF segment is put so that
+// FreeImage's JPEG reader decodes the block.
+QByteArray jpegCarrying(const QByteArray &exifBlock)
+{
+    static const QByteArray plain = [] {
+        QByteArray bytes;
+        FIBITMAP *b = FreeImage_Allocate(1, 1, 24);
+        FIMEMORY *m = b ? FreeImage_OpenMemory() : nullptr;
+        if (m && FreeImage_SaveToMemory(FIF_JPEG, b, m, 90)) {
+            BYTE *data = nullptr;
+            DWORD size = 0;
+            if (FreeImage_AcquireMemory(m, &data, &size) && data)
+                bytes = QByteArray(reinterpret_cast<const char *>(data), int(size));
+        }
+        if (m)
+            FreeImage_CloseMemory(m);
+        if (b)
+            FreeImage_Unload(b);
+        return bytes;
+    }();
+    if (plain.size() < 4 || exifBlock.size() + 2 > 65535)
+        return QByteArray();
+    const int length = int(exifBlock.size()) + 2;
+    QByteArray segment("\xff\xe1", 2);
+    segment.append(char(length >> 8)).append(char(length & 0xff)).append(exifBlock);
+    return plain.left(2) + segment + plain.mid(2);
+}
+
+void copyModel(FREE_IMAGE_MDMODEL model, FIBITMAP *from, FIBITMAP *to)
+{
+    FITAG *tag = nullptr;
+    if (FIMETADATA *search = FreeImage_FindFirstMetadata(model, from, &tag)) {
+        do {
+            FreeImage_SetMetadata(model, to, FreeImage_GetTagKey(tag), tag);
+        } while (FreeImage_FindNextMetadata(search, &tag));
+        FreeImage_FindCloseMetadata(search);
+    }
+}
+
+} // namespace pngexif
+} // namespace
+
+bool WritePngExif(const QString &path, const QByteArray &exifBlock)
+{
+    using namespace pngexif;
+    const QByteArray tiff = exifBlock.startsWith(QByteArray("Exif\0\0", 6)) ? exifBlock.mid(6) : exifBlock;
+    if (tiff.isEmpty())
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray png = file.readAll();
+    file.close();
+    const std::vector<SChunk> list = chunks(png);
+    if (list.empty())
+        return false;
+    // The old chunk goes; the new one stands before the first IDAT.
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (it->type == "eXIf")
+            png.remove(it->at, 12 + qint64(it->length));
+    const std::vector<SChunk> kept = chunks(png);
+    qint64 at = -1;
+    for (const SChunk &c : kept)
+        if (c.type == "IDAT") {
+            at = c.at;
+            break;
+        }
+    if (at < 0)
+        return false;
+    const QByteArray body = QByteArray("eXIf") + tiff;
+    png.insert(at, be32(quint32(tiff.size())) + body + be32(crc32(body)));
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(png) == png.size() && out.flush();
+}
+
+void TakePngExif(const QString &path, FIBITMAP *bitmap)
+{
+    using namespace pngexif;
+    if (!bitmap)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > (qint64(1) << 31))
+        return;
+    const QByteArray png = file.readAll();
+    const std::vector<SChunk> list = chunks(png);
+    // FreeImage's PNG reader leaves out some sound profiles: the file's own
+    // "iCCP" chunk (name, zero, method 0, zlib stream) where it gave none.
+    const FIICCPROFILE *had = FreeImage_GetICCProfile(bitmap);
+    for (const SChunk &c : list) {
+        if (c.type != "iCCP" || (had && had->data && had->size > 0) || c.length > kMaxIccChunk)
+            continue;
+        const QByteArray body = png.mid(c.at + 8, qint64(c.length));
+        const qsizetype zero = body.indexOf('\0');
+        if (zero < 1 || zero > 79 || zero + 2 >= body.size() || body[zero + 1] != '\0')
+            break;
+        QByteArray profile = qUncompress(be32(kMaxIccChunk) + body.mid(zero + 2));
+        if (!profile.isEmpty() && profile.size() <= qsizetype(kMaxIccChunk))
+            FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
+        break;
+    }
+    for (const SChunk &c : list) {
+        if (c.type != "eXIf" || c.length == 0 || c.length > kMaxExifChunk)
+            continue;
+        const QByteArray body = png.mid(c.at + 4, 4 + qint64(c.length));
+        if (readBe32(png, c.at + 8 + qint64(c.length)) != crc32(body))
+            return; // a damaged chunk is no EXIF
+        const QByteArray jpeg = jpegCarrying(QByteArray("Exif\0\0", 6) + body.mid(4));
+        if (jpeg.isEmpty())
+            return;
+        FIMEMORY *memory =
+            FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())), DWORD(jpeg.size()));
+        FIBITMAP *exif = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr;
+        if (exif) {
+            // The chunk's tags win over those FreeImage made of other chunks
+            // (its "DateTime" is the file's time, not the camera's).
+            for (const FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_MAKERNOTE,
+                                                   FIMD_EXIF_INTEROP, FIMD_EXIF_RAW})
+                copyModel(model, exif, bitmap);
+            FreeImage_Unload(exif);
+        }
+        if (memory)
+            FreeImage_CloseMemory(memory);
+        return;
+    }
 }

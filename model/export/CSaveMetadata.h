@@ -79,3 +79,15 @@ QByteArray MakeMetadataCarrier(FIBITMAP *source);
 // The carrier read back as a metadata source (no pixels); null for bytes
 // that are no JPEG or too many. The caller unloads the bitmap.
 FIBITMAP *LoadMetadataCarrier(const QByteArray &carrier);
+
+// --- EXIF where FreeImage writes and reads none --------------------------------
+
+// Puts the raw EXIF block (ExifBlockForWriting, its "Exif" header left out)
+// into a written PNG file as an "eXIf" chunk before its picture data,
+// replacing one that is there. True when there was nothing to add or it was
+// added; false when the file could not be read or written.
+bool WritePngExif(const QString &path, const QByteArray &exifBlock);
+// The EXIF of a PNG file's "eXIf" chunk, as FreeImage reads a JPEG's EXIF,
+// into the bitmap's EXIF models (its tags replace those of the same name),
+// and the file's ICC profile where FreeImage's reader gave none.
+void TakePngExif(const QString &path, FIBITMAP *bitmap);

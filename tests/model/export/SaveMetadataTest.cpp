@@ -304,8 +304,7 @@ TEST_F(SaveMetadata, TheMasterExposuresResolutionWins)
 }
 
 // A camera picture's EXIF (camera, model, exposure time, aperture) reaches
-// every saved format that carries EXIF, from a JPEG source and a TIFF source.
-// PNG is not among them: FreeImage neither writes nor reads EXIF in PNGs.
+// JPEG and TIFF files from a JPEG source and a TIFF source.
 TEST_F(SaveMetadata, TheSourcesExifReachesJpegAndTiff)
 {
     const QString jpeg = dir.path() + QStringLiteral("/camera.jpg");
@@ -635,7 +634,7 @@ TEST(SaveExif, EveryFormatWithMetadataCarriesTheCamerasExifAndProfile)
         std::printf("exiftool is not installed: the files are not validated\n");
     const QStringList sourceWarnings = exiftool.isEmpty() ? QStringList() : exiftoolWarnings(exiftool, camera);
 
-    for (const char *ending : {".jpg", ".tif", ".tiff", ".tif32"}) {
+    for (const char *ending : {".jpg", ".tif", ".tiff", ".tif32", ".png", ".pn8"}) {
         SCOPED_TRACE(ending);
         const QString target = dir.filePath(QStringLiteral("out") + QLatin1String(ending));
         testing::internal::CaptureStdout();
@@ -681,6 +680,58 @@ TEST(SaveExif, EveryFormatWithMetadataCarriesTheCamerasExifAndProfile)
                 EXPECT_TRUE(sourceWarnings.contains(warning)) << warning.toStdString();
         }
     }
+}
+
+} // namespace savemetadatatest
+} // namespace
+
+namespace {
+namespace savemetadatatest {
+
+// A PNG's EXIF chunk read from damaged files: nothing is taken, nothing breaks.
+TEST(SaveExif, ABrokenPngExifChunkGivesNoExif)
+{
+    MP_resetSettings(4, 1920, 1080);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString camera = dir.filePath(QStringLiteral("camera.jpg"));
+    ASSERT_TRUE(writeCameraJpeg(camera, 32, 24, QColorSpace(QColorSpace::SRgb).iccProfile()));
+    const std::vector<std::uint16_t> picture = gradient(32, 24);
+    CResultSaver saver;
+    CRecordingReporter reporter;
+    saver.SetReporter(&reporter);
+    const QString good = dir.filePath(QStringLiteral("good.png"));
+    ASSERT_EQ(saver.RenderResultForSave(good, picture.data(), 100, false, nullptr, 32, 24, camera, nullptr),
+              ESaveResult::eSaved);
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    const qsizetype chunk = png.indexOf("eXIf") - 4;
+    ASSERT_GT(chunk, 8);
+    struct SCase {
+        const char *name;
+        QByteArray bytes;
+    };
+    QByteArray badCrc = png, huge = png;
+    badCrc[chunk + 20] = char(badCrc[chunk + 20] ^ 0x55); // inside the chunk's data
+    huge.replace(chunk, 4, QByteArray("\x7f\xff\xff\xf0", 4));
+    const SCase cases[] = {{"damaged data", badCrc}, {"cut in the chunk", png.left(chunk + 40)}, {"huge length", huge}};
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("bad.png"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.bytes);
+        out.close();
+        FIBITMAP *b = FreeImage_Allocate(1, 1, 24);
+        TakePngExif(path, b);
+        EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Model"), QString());
+        FreeImage_Unload(b);
+    }
+    FIBITMAP *b = FreeImage_Allocate(1, 1, 24);
+    TakePngExif(good, b);
+    EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Model"), QStringLiteral("Canon EOS 350D DIGITAL"));
+    FreeImage_Unload(b);
 }
 
 } // namespace savemetadatatest
