@@ -316,6 +316,15 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
         return false;
     if (fif == FIF_PNG && !WritePngExif(tempName, ExifBlockForWriting(bitmap)))
         return false; // FreeImage's PNG writer leaves the EXIF out
+    if (fif == FIF_JP2) {
+        // FreeImage's JPEG 2000 writer leaves out EXIF and profile alike.
+        const FIICCPROFILE *icc = FreeImage_GetICCProfile(bitmap);
+        const QByteArray iccBytes = icc && icc->data && icc->size > 0
+                                        ? QByteArray(static_cast<const char *>(icc->data), int(icc->size))
+                                        : QByteArray();
+        if (!WriteJp2Metadata(tempName, ExifBlockForWriting(bitmap), iccBytes))
+            return false;
+    }
     if (fif == FIF_TIFF) {
         // The camera's EXIF, which FreeImage's TIFF writer leaves out, and the
         // IPTC block. A file whose layout does not take them is still the

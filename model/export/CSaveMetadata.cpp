@@ -142,6 +142,8 @@ FIBITMAP *LoadMetadataSource(const QString &path)
         TakeTiffExif(path, bitmap);
     if (bitmap && fif == FIF_PNG)
         TakePngExif(path, bitmap);
+    if (bitmap && fif == FIF_JP2)
+        TakeJp2Metadata(path, bitmap);
     if (bitmap && fif == CImageFile::kFifRaw)
         TakeRawCameraNames(path, bitmap);
     if (bitmap && MP_UI_GetVerbose())
@@ -886,5 +888,125 @@ void TakePngExif(const QString &path, FIBITMAP *bitmap)
         if (memory)
             FreeImage_CloseMemory(memory);
         return;
+    }
+}
+
+namespace {
+namespace jp2meta {
+
+const QByteArray kExifUuid("JpgTiffExif->JP2", 16);
+
+struct SBox {
+    qint64 at;
+    QByteArray type;
+    qint64 length; // the whole box, header included
+};
+
+// Boxes of [from, to) with 32-bit lengths (0: up to the end); empty when a
+// box leaves the range or uses a 64-bit length.
+std::vector<SBox> boxes(const QByteArray &b, qint64 from, qint64 to)
+{
+    std::vector<SBox> out;
+    for (qint64 at = from; at < to;) {
+        if (at + 8 > to)
+            return {};
+        qint64 length = pngexif::readBe32(b, at);
+        if (length == 0)
+            length = to - at;
+        if (length < 8 || at + length > to)
+            return {};
+        out.push_back({at, b.mid(at + 4, 4), length});
+        at += length;
+    }
+    return out;
+}
+
+QByteArray box(const char *type, const QByteArray &body)
+{
+    return pngexif::be32(quint32(body.size() + 8)) + QByteArray(type, 4) + body;
+}
+
+} // namespace jp2meta
+} // namespace
+
+bool WriteJp2Metadata(const QString &path, const QByteArray &exifBlock, const QByteArray &icc)
+{
+    using namespace jp2meta;
+    const QByteArray tiff = exifBlock.startsWith(QByteArray("Exif\0\0", 6)) ? exifBlock.mid(6) : exifBlock;
+    if (tiff.isEmpty() && icc.isEmpty())
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray jp2 = file.readAll();
+    file.close();
+    const std::vector<SBox> top = boxes(jp2, 0, jp2.size());
+    if (top.size() < 3 || top[0].type != "jP  " || top[1].type != "ftyp")
+        return false;
+    QByteArray out;
+    bool header = false;
+    for (const SBox &b : top) {
+        if (b.type == "uuid" && jp2.mid(b.at + 8, 16) == kExifUuid)
+            continue; // replaced below
+        if (b.type != "jp2h") {
+            out += jp2.mid(b.at, b.length);
+            continue;
+        }
+        header = true;
+        QByteArray children;
+        const std::vector<SBox> inner = boxes(jp2, b.at + 8, b.at + b.length);
+        if (inner.empty())
+            return false;
+        for (const SBox &c : inner) {
+            if (c.type == "colr" && !icc.isEmpty())
+                children += box("colr", QByteArray("\x02\x00\x00", 3) + icc); // restricted ICC, no precedence
+            else
+                children += jp2.mid(c.at, c.length);
+        }
+        out += box("jp2h", children);
+        if (!tiff.isEmpty())
+            out += box("uuid", kExifUuid + tiff);
+    }
+    if (!header)
+        return false;
+    QFile write(path);
+    return write.open(QIODevice::WriteOnly | QIODevice::Truncate) && write.write(out) == out.size() && write.flush();
+}
+
+void TakeJp2Metadata(const QString &path, FIBITMAP *bitmap)
+{
+    using namespace jp2meta;
+    if (!bitmap)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > (qint64(1) << 31))
+        return;
+    const QByteArray jp2 = file.readAll();
+    for (const SBox &b : boxes(jp2, 0, jp2.size())) {
+        if (b.type == "jp2h") {
+            const FIICCPROFILE *had = FreeImage_GetICCProfile(bitmap);
+            if (had && had->data && had->size > 0)
+                continue;
+            for (const SBox &c : boxes(jp2, b.at + 8, b.at + b.length))
+                if (c.type == "colr" && c.length > 11 && (jp2[c.at + 8] == 2 || jp2[c.at + 8] == 3)) {
+                    QByteArray profile = jp2.mid(c.at + 11, c.length - 11);
+                    FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
+                    break;
+                }
+        } else if (b.type == "uuid" && b.length > 24 && b.length - 24 <= 65527 && jp2.mid(b.at + 8, 16) == kExifUuid) {
+            const QByteArray jpeg = pngexif::jpegCarrying(QByteArray("Exif\0\0", 6) + jp2.mid(b.at + 24, b.length - 24));
+            FIMEMORY *memory = jpeg.isEmpty() ? nullptr
+                                              : FreeImage_OpenMemory(
+                                                    reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())),
+                                                    DWORD(jpeg.size()));
+            if (FIBITMAP *exif = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr) {
+                for (const FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS,
+                                                       FIMD_EXIF_MAKERNOTE, FIMD_EXIF_INTEROP, FIMD_EXIF_RAW})
+                    pngexif::copyModel(model, exif, bitmap);
+                FreeImage_Unload(exif);
+            }
+            if (memory)
+                FreeImage_CloseMemory(memory);
+        }
     }
 }

@@ -91,3 +91,13 @@ bool WritePngExif(const QString &path, const QByteArray &exifBlock);
 // into the bitmap's EXIF models (its tags replace those of the same name),
 // and the file's ICC profile where FreeImage's reader gave none.
 void TakePngExif(const QString &path, FIBITMAP *bitmap);
+// A written JPEG 2000 file (JP2) gets the raw EXIF block in the standard
+// "JpgTiffExif->JP2" UUID box behind its header box, and the ICC profile in
+// its colour box (restricted ICC method), replacing the enumerated colour
+// space FreeImage writes. True when nothing was to add or it was added;
+// false when the file could not be read, was no JP2 FreeImage writes, or
+// could not be written.
+bool WriteJp2Metadata(const QString &path, const QByteArray &exifBlock, const QByteArray &icc);
+// The EXIF of such a UUID box into the bitmap's EXIF models, and the colour
+// box's ICC profile where the bitmap has none.
+void TakeJp2Metadata(const QString &path, FIBITMAP *bitmap);

@@ -634,7 +634,7 @@ TEST(SaveExif, EveryFormatWithMetadataCarriesTheCamerasExifAndProfile)
         std::printf("exiftool is not installed: the files are not validated\n");
     const QStringList sourceWarnings = exiftool.isEmpty() ? QStringList() : exiftoolWarnings(exiftool, camera);
 
-    for (const char *ending : {".jpg", ".tif", ".tiff", ".tif32", ".png", ".pn8"}) {
+    for (const char *ending : {".jpg", ".tif", ".tiff", ".tif32", ".png", ".pn8", ".jp2"}) {
         SCOPED_TRACE(ending);
         const QString target = dir.filePath(QStringLiteral("out") + QLatin1String(ending));
         testing::internal::CaptureStdout();
@@ -732,6 +732,54 @@ TEST(SaveExif, ABrokenPngExifChunkGivesNoExif)
     TakePngExif(good, b);
     EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Model"), QStringLiteral("Canon EOS 350D DIGITAL"));
     FreeImage_Unload(b);
+}
+
+} // namespace savemetadatatest
+} // namespace
+
+namespace {
+namespace savemetadatatest {
+
+// A JPEG 2000 file's EXIF box and colour box read from damaged files.
+TEST(SaveExif, ABrokenJp2MetadataBoxGivesNoMetadata)
+{
+    MP_resetSettings(4, 1920, 1080);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString camera = dir.filePath(QStringLiteral("camera.jpg"));
+    ASSERT_TRUE(writeCameraJpeg(camera, 32, 24, QColorSpace(QColorSpace::SRgb).iccProfile()));
+    const std::vector<std::uint16_t> picture = gradient(64, 48);
+    CResultSaver saver;
+    CRecordingReporter reporter;
+    saver.SetReporter(&reporter);
+    const QString good = dir.filePath(QStringLiteral("good.jp2"));
+    ASSERT_EQ(saver.RenderResultForSave(good, picture.data(), 100, false, nullptr, 64, 48, camera, nullptr),
+              ESaveResult::eSaved);
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray jp2 = file.readAll();
+    const qsizetype uuid = jp2.indexOf("uuidJpgTiffExif->JP2") - 4;
+    const qsizetype header = jp2.indexOf("jp2h") - 4;
+    ASSERT_GT(uuid, 0);
+    ASSERT_GT(header, 0);
+    QByteArray hugeUuid = jp2, hugeHeader = jp2;
+    hugeUuid.replace(uuid, 4, QByteArray("\x7f\xff\xff\xf0", 4));
+    hugeHeader.replace(header, 4, QByteArray("\x7f\xff\xff\xf0", 4));
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"cut in the EXIF box", jp2.left(uuid + 60)}, {"huge EXIF box", hugeUuid}, {"huge header box", hugeHeader}};
+    for (const auto &[name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QStringLiteral("bad.jp2"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        FIBITMAP *b = FreeImage_Allocate(1, 1, 24);
+        TakeJp2Metadata(path, b);
+        EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Model"), QString());
+        EXPECT_EQ(FreeImage_GetICCProfile(b)->size, 0u);
+        FreeImage_Unload(b);
+    }
 }
 
 } // namespace savemetadatatest
