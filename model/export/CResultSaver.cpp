@@ -265,10 +265,9 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
     temp.close();
     if (fif == FIF_JPEG)
         AddRawExifForJpeg(bitmap);
-    // FreeImage's TIFF writer keeps only a quarter of an IPTC block, and it
-    // puts the EXIF directory's tags into the first directory, where libtiff
-    // refuses each with a line on the console: both are written after it,
-    // and the writer never sees them.
+    // FreeImage's TIFF writer keeps only a quarter of an IPTC block, and any
+    // EXIF tag makes it print a libtiff line per EXIF field: both are written
+    // after it (WriteTiffMetadata), and the writer never sees them.
     QByteArray iptc;
     Bitmap keeper;
     if (fif == FIF_TIFF) {
