@@ -317,6 +317,8 @@ bool CExifData::LoadExif(const QString &path)
             // comes back as another number): the file's own values count.
             if (format == FIF_TIFF)
                 TakeTiffExif(path, bitmap);
+            else if (format == FIF_PNG)
+                TakePngExif(path, bitmap);
             else if (format == FIF_RAW)
                 TakeRawCameraNames(path, bitmap);
             ReadExif(bitmap);
@@ -328,6 +330,17 @@ bool CExifData::LoadExif(const QString &path)
     if (MP_UI_GetVerbose())
         std::printf("%11.4f ms LoadExif()\n", MP_getElapsedMs(stamp));
     return read;
+}
+
+bool CExifData::LoadExifFromCarrier(const QByteArray &carrier)
+{
+    FIBITMAP *bitmap = LoadMetadataCarrier(carrier);
+    if (bitmap) {
+        ReadExif(bitmap);
+        FreeImage_Unload(bitmap);
+    }
+    m_bExifRead = true;
+    return bitmap != nullptr;
 }
 
 void CExifData::ReadCaptureTime(FIBITMAP *bitmap)

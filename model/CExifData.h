@@ -5,6 +5,7 @@
 // holds one CExifData and forwards its EXIF calls to it; the metadata are
 // read lazily, the first request loading the file again without its pixels.
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
 
@@ -46,6 +47,8 @@ public:
     // in every case, so a failed read is not repeated. Returns true when a
     // bitmap was read.
     bool LoadExif(const QString &path);
+    // The same from a project's metadata carrier (MakeMetadataCarrier).
+    bool LoadExifFromCarrier(const QByteArray &carrier);
     // Fills maps and fields from a bitmap (resolution first, then every
     // model in the fixed order).
     void ReadExif(FIBITMAP *bitmap);

@@ -188,6 +188,14 @@ public:
     QString m_strFileName;
 
     // --- EXIF (filled by the EXIF reader) ------------------------------------------
+    // Reads the EXIF fields and the dock's tables once: from the metadata
+    // carrier when the exposure has one, else from its file.
+    void LoadExif();
+    // What a project keeps of the source file's metadata (a one-pixel JPEG
+    // with its EXIF, IPTC, XMP and ICC profile, MakeMetadataCarrier), so that
+    // a reopened project shows and saves them without the file; empty: the
+    // file at m_strFilePath is the source.
+    QByteArray m_baMetadata;
     QMap<int, QString> m_ExifHeadings;
     QMap<int, QString> m_ExifTables;
     bool m_bExifRead = false;

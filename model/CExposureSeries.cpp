@@ -42,7 +42,10 @@ void readExif(CExposure &e)
     if (e.m_bExifRead)
         return;
     CExifData d;
-    d.LoadExif(e.m_strFilePath);
+    if (!e.m_baMetadata.isEmpty())
+        d.LoadExifFromCarrier(e.m_baMetadata);
+    else
+        d.LoadExif(e.m_strFilePath);
     e.m_ExifHeadings = d.m_Headings;
     e.m_ExifTables = d.m_Tables;
     e.m_bExifRead = true;
@@ -72,6 +75,8 @@ void reportNoMemory()
 
 } // namespace seriescore
 } // namespace
+
+void CExposure::LoadExif() { seriescore::readExif(*this); }
 
 void SetExposureSeriesHooks(const SExposureSeriesHooks &h) { seriescore::hooks() = h; }
 const SExposureSeriesHooks &ExposureSeriesHooks() { return seriescore::hooks(); }
@@ -206,7 +211,7 @@ void CExposureSeries::UpdateMaster()
         std::printf("Masterindex: %d\n", int(m_vecExposures.indexOf(m_pMaster)));
     if (m_pMaster != old) {
         UpdateSyntheticExposures();
-        seriescore::readExif(*m_pMaster);
+        m_pMaster->LoadExif();
     }
 }
 

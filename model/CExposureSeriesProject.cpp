@@ -9,6 +9,9 @@
 #include "MP_limits.h"
 #include "MP_system.h"
 #include "ProgressService.h"
+#include "export/CSaveMetadata.h"
+
+#include <FreeImage.h>
 
 #include <QDir>
 #include <QFile>
@@ -111,6 +114,31 @@ void CExposureSeries::SaveProject(QSettings *settings, const QString &dataFolder
                                 2, -1.0f);
             reportProjectSaveFailure(job->m_strColorFile);
         }
+    // What a saved result copies from each source file, and what the EXIF
+    // dock shows of it, stays with the project: a reopened project needs
+    // neither the file nor its old place.
+    for (int i = 0; i < n; ++i) {
+        CExposure *e = m_vecExposures.at(i);
+        const QString metaFile = dataFile(dataFolder, "Meta%04i.jpg", i);
+        if (e->m_baMetadata.isEmpty() && !e->Synthetic) {
+            FIBITMAP *source = LoadMetadataSource(e->m_strFilePath);
+            e->m_baMetadata = MakeMetadataCarrier(source);
+            if (source)
+                FreeImage_Unload(source);
+        }
+        if (e->Synthetic || e->m_baMetadata.isEmpty()) {
+            QFile::remove(metaFile);
+            continue;
+        }
+        QFile file(metaFile);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(e->m_baMetadata) != e->m_baMetadata.size() || !file.flush()) {
+            failed = true;
+            ProgressSendMessage(9, tr("Dateifehler:") + QStringLiteral(" ") + tr("Eine Datei konnte nicht geschrieben werden"),
+                                2, -1.0f);
+            reportProjectSaveFailure(metaFile);
+        }
+    }
     if (!failed)
         ProgressSendMessage(9, tr("Projekt gespeichert"), 0, -1.0f);
     std::printf("%11.4f ms Save Project time\n", MP_getElapsedMs(stamp));
@@ -205,6 +233,12 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataFolder
             std::memset(e->m_pImage, 0, std::size_t(width) * std::size_t(height) * 6u);
         if (e->Master && !m_pMaster)
             m_pMaster = e;
+        // The source file's metadata as the project kept it; older projects
+        // have none and read the file where it was.
+        QFile meta(dataFile(dataFolder, "Meta%04i.jpg", i));
+        if (!e->Synthetic && meta.size() > 0 && meta.size() <= kMaxMetadataCarrierBytes &&
+            meta.open(QIODevice::ReadOnly))
+            e->m_baMetadata = meta.readAll();
     }
 
     {
@@ -240,6 +274,8 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataFolder
     }
     ProgressSendMessage(10, tr("Erzeuge synthetische Bilder"), 0, 0.92f);
     UpdateSyntheticExposures();
+    if (m_pMaster)
+        m_pMaster->LoadExif();
     ProgressSendMessage(10, tr("Projekt geladen"), 0, 1.0f);
     std::printf("%11.4f ms Zoom Previews\n", MP_getElapsedMs(zoomStamp));
 }

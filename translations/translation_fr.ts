@@ -5479,47 +5479,47 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation>est enregistré en HDR .hdr.</translation>
+        <translation>est en cours d’enregistrement en HDR .hdr.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation>est enregistré en OpenEXR .exr.</translation>
+        <translation>est en cours d’enregistrement en OpenEXR .exr.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation>est enregistré en .tif32 32 bits.</translation>
+        <translation>est en cours d’enregistrement en .tif32 32 bits.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation>est enregistré en .pfm 32 bits.</translation>
+        <translation>est en cours d’enregistrement en .pfm 32 bits.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation>est enregistré en .tif 8 bits.</translation>
+        <translation>est en cours d’enregistrement en .tif 8 bits.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .png gespeichert.</source>
-        <translation>est enregistré en .png 8 bits.</translation>
+        <translation>est en cours d’enregistrement en .png 8 bits.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation>est enregistré en .jpg 8 bits.</translation>
+        <translation>est en cours d’enregistrement en .jpg 8 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation>est enregistré en .tiff 16 bits.</translation>
+        <translation>est en cours d’enregistrement en .tiff 16 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation>est enregistré en .png 16 bits.</translation>
+        <translation>est en cours d’enregistrement en .png 16 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation>est enregistré en .jp2 16 bits.</translation>
+        <translation>est en cours d’enregistrement en .jp2 16 bits.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .ppm gespeichert.</source>
-        <translation>est enregistré en .ppm 16 bits.</translation>
+        <translation>est en cours d’enregistrement en .ppm 16 bits.</translation>
     </message>
     <message>
         <source>MyImage</source>

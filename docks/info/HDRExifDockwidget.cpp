@@ -115,6 +115,9 @@ void HDRExifDockwidget::setExposure(CExposure *exposure)
         return;
     }
     setWindowTitle(m_strTitle + QStringLiteral(": ") + exposure->GetFileName());
+    // The exposure reads its metadata on the first request (an exposure of
+    // a reopened project has not read them yet).
+    exposure->LoadExif();
     m_Headings = exposure->m_ExifHeadings;
     m_Tables = exposure->m_ExifTables;
     m_bHasMetadata = true;

@@ -129,18 +129,26 @@ void composeCrop(std::uint16_t *layer, const std::uint16_t *work, int pictureWid
     }
 }
 
-// Moves the IPTC tags of one bitmap to another (whose own are dropped).
-void moveIptc(FIBITMAP *from, FIBITMAP *to)
+// The EXIF models FreeImage's TIFF writer is kept from: with any EXIF tag
+// it offers libtiff every EXIF field for the first directory, which libtiff
+// refuses with a console line each. The camera's tags and the EXIF
+// directory are written after it (WriteTiffMetadata).
+const FREE_IMAGE_MDMODEL kTiffHeldModels[] = {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_MAKERNOTE, FIMD_EXIF_INTEROP,
+                                             FIMD_EXIF_RAW};
+
+// Moves the tags of one metadata model of one bitmap to another (whose own
+// are dropped).
+void moveModel(FREE_IMAGE_MDMODEL model, FIBITMAP *from, FIBITMAP *to)
 {
-    FreeImage_SetMetadata(FIMD_IPTC, to, nullptr, nullptr);
+    FreeImage_SetMetadata(model, to, nullptr, nullptr);
     FITAG *tag = nullptr;
-    if (FIMETADATA *search = FreeImage_FindFirstMetadata(FIMD_IPTC, from, &tag)) {
+    if (FIMETADATA *search = FreeImage_FindFirstMetadata(model, from, &tag)) {
         do {
-            FreeImage_SetMetadata(FIMD_IPTC, to, FreeImage_GetTagKey(tag), tag);
+            FreeImage_SetMetadata(model, to, FreeImage_GetTagKey(tag), tag);
         } while (FreeImage_FindNextMetadata(search, &tag));
         FreeImage_FindCloseMetadata(search);
     }
-    FreeImage_SetMetadata(FIMD_IPTC, from, nullptr, nullptr);
+    FreeImage_SetMetadata(model, from, nullptr, nullptr);
 }
 
 // FreeImage's writers do not look at the results of their writes: on a full
@@ -212,6 +220,19 @@ void CResultSaver::SetReporter(ISaveReporter *reporter)
     m_pReporter = reporter ? reporter : &ProgressSaveReporter();
 }
 
+FIBITMAP *CResultSaver::loadMetadataSource(const QString &path) const
+{
+    // An exposure of the series that came from a project carries what the
+    // project kept of its file: that counts, whether the file is still
+    // there or not.
+    if (m_pSeries && !path.isEmpty())
+        for (const CExposure *e : m_pSeries->m_vecExposures)
+            if (e && e->m_strFilePath == path && !e->m_baMetadata.isEmpty())
+                if (FIBITMAP *carrier = LoadMetadataCarrier(e->m_baMetadata))
+                    return carrier;
+    return LoadMetadataSource(path);
+}
+
 void CResultSaver::reportFileError(const QString &targetPath)
 {
     m_pReporter->SendText(kStep, tr("Dateifehler:") + QLatin1Char(' ') + targetPath + QLatin1Char(' ')
@@ -244,20 +265,27 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
     temp.close();
     if (fif == FIF_JPEG)
         AddRawExifForJpeg(bitmap);
-    // FreeImage's TIFF writer keeps only a quarter of an IPTC block: the
-    // block is written after it, and the writer never sees the tags.
+    // FreeImage's TIFF writer keeps only a quarter of an IPTC block, and any
+    // EXIF tag makes it print a libtiff line per EXIF field: both are written
+    // after it (WriteTiffMetadata), and the writer never sees them.
     QByteArray iptc;
-    Bitmap iptcKeeper;
+    Bitmap keeper;
     if (fif == FIF_TIFF) {
-        // The thumbnail's directory needs no IPTC of its own.
+        // The thumbnail's directory describes the thumbnail alone.
         if (FIBITMAP *thumbnail = FreeImage_GetThumbnail(bitmap))
-            FreeImage_SetMetadata(FIMD_IPTC, thumbnail, nullptr, nullptr);
+            for (int model = FIMD_COMMENTS; model <= FIMD_CUSTOM; ++model)
+                FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), thumbnail, nullptr, nullptr);
         iptc = MP_iptcBlockFromBitmap(bitmap);
-        if (!iptc.isEmpty()) {
-            iptcKeeper.reset(FreeImage_Allocate(1, 1, 8));
-            if (!iptcKeeper)
+        bool held = !iptc.isEmpty();
+        for (const FREE_IMAGE_MDMODEL model : kTiffHeldModels)
+            held = held || FreeImage_GetMetadataCount(model, bitmap) > 0;
+        if (held) {
+            keeper.reset(FreeImage_Allocate(1, 1, 8));
+            if (!keeper)
                 return false;
-            moveIptc(bitmap, iptcKeeper.get());
+            moveModel(FIMD_IPTC, bitmap, keeper.get());
+            for (const FREE_IMAGE_MDMODEL model : kTiffHeldModels)
+                moveModel(model, bitmap, keeper.get());
         }
     }
     bool written = writeCheckedFile(fif, bitmap, tempName, flags);
@@ -278,10 +306,24 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
                         "saved without it\n",
                         int(kept.size()), qPrintable(fileName));
     }
-    if (iptcKeeper)
-        moveIptc(iptcKeeper.get(), bitmap);
+    if (keeper) {
+        moveModel(FIMD_IPTC, keeper.get(), bitmap);
+        for (const FREE_IMAGE_MDMODEL model : kTiffHeldModels)
+            moveModel(model, keeper.get(), bitmap);
+    }
     if (!written)
         return false;
+    if (fif == FIF_PNG && !WritePngExif(tempName, ExifBlockForWriting(bitmap)))
+        return false; // FreeImage's PNG writer leaves the EXIF out
+    if (fif == FIF_JP2) {
+        // FreeImage's JPEG 2000 writer leaves out EXIF and profile alike.
+        const FIICCPROFILE *icc = FreeImage_GetICCProfile(bitmap);
+        const QByteArray iccBytes = icc && icc->data && icc->size > 0
+                                        ? QByteArray(static_cast<const char *>(icc->data), int(icc->size))
+                                        : QByteArray();
+        if (!WriteJp2Metadata(tempName, ExifBlockForWriting(bitmap), iccBytes))
+            return false;
+    }
     if (fif == FIF_TIFF) {
         // The camera's EXIF, which FreeImage's TIFF writer leaves out, and the
         // IPTC block. A file whose layout does not take them is still the
@@ -445,7 +487,7 @@ ESaveResult CResultSaver::RenderResultForSave(const SRenderRequest &r)
 
     // Stills of the video edition carry no metadata of a source picture
     // (nor its resolution or the program tags): a frame has none to give.
-    Bitmap source(format->metadata && !stillsWithoutMetadata() ? LoadMetadataSource(r.strMetadataSource) : nullptr);
+    Bitmap source(format->metadata && !stillsWithoutMetadata() ? loadMetadataSource(r.strMetadataSource) : nullptr);
 
     // 8- and 16-bit targets: every pixel comes from the picture, so their
     // bitmap is not cleared first. A 32-bit target keeps FreeImage's cleared
@@ -572,7 +614,7 @@ ESaveResult CResultSaver::ExportExposureImage(const QString &targetPath, const s
         reportFileError(targetPath);
         return ESaveResult::eInvalidPicture;
     }
-    Bitmap master(stillsWithoutMetadata() ? nullptr : LoadMetadataSource(masterPath));
+    Bitmap master(stillsWithoutMetadata() ? nullptr : loadMetadataSource(masterPath));
     // Every pixel is written below: no cleared bitmap.
     SOutputBitmap output = eight ? allocOutputBitmap(FIT_BITMAP, int(width), int(height), 32)
                                  : allocOutputBitmap(FIT_RGBA16, int(width), int(height), 64);

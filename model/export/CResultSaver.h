@@ -105,6 +105,9 @@ public:
     static int FuseSeriesIntoBitmap(const CExposureSeries *series, FIBITMAP *bitmap, int step);
 
 private:
+    // The metadata source for a path: the project's carrier of the series'
+    // exposure from that file, else the file itself (LoadMetadataSource).
+    FIBITMAP *loadMetadataSource(const QString &path) const;
     void reportFileError(const QString &targetPath);
     void reportUnsupported(const QString &targetPath);
 

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 int MasterResolutionDpi(const CExposureSeries *series)
@@ -58,7 +59,9 @@ void SetTextTag(int model, FIBITMAP *bitmap, const char *key, const QString &val
     if (!tag)
         return;
     const QByteArray text = value.toLatin1();
-    const DWORD length = DWORD(std::strlen(text.constData()) + 1);
+    // An IPTC dataset holds its text without a terminating zero (readers
+    // count a zero as part of the text); EXIF and the others count it.
+    const DWORD length = DWORD(std::strlen(text.constData()) + (model == FIMD_IPTC ? 0 : 1));
     FreeImage_SetTagKey(tag, key);
     FreeImage_SetTagType(tag, FIDT_ASCII);
     FreeImage_SetTagLength(tag, length);
@@ -83,10 +86,27 @@ QString ProgramVersionTag()
              QCoreApplication::translate("Program", video ? "V1.14.03607" : "V1.12.03607"));
 }
 
+QString IptcProgramVersionTag()
+{
+    const bool video = MP_UI_GetVideoEdition() != 0;
+    QString version = QCoreApplication::translate("Program", video ? "V1.14.03607" : "V1.12.03607");
+    if (version.startsWith(QLatin1Char('V')))
+        version.remove(0, 1);
+    return version.left(kIptcProgramVersionBytes);
+}
+
 void SetProgramTags(FIBITMAP *bitmap)
 {
+    if (!bitmap)
+        return;
     SetTextTag(FIMD_IPTC, bitmap, "OriginatingProgram", OriginatingProgramTag());
-    SetTextTag(FIMD_IPTC, bitmap, "ProgramVersion", ProgramVersionTag());
+    // IPTC allows ten bytes for the version: the number alone. The edition's
+    // full name and version go into EXIF's "Software", which has no limit.
+    SetTextTag(FIMD_IPTC, bitmap, "ProgramVersion", IptcProgramVersionTag());
+    SetTextTag(FIMD_EXIF_MAIN, bitmap, "Software", ProgramVersionTag());
+    FITAG *software = nullptr;
+    if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Software", &software) && software)
+        FreeImage_SetTagID(software, 0x0131);
 }
 
 void ApplySaveMetadata(FIBITMAP *source, FIBITMAP *bitmap, int masterDpi)
@@ -120,6 +140,10 @@ FIBITMAP *LoadMetadataSource(const QString &path)
     FIBITMAP *bitmap = CImageFile::Load(fif, path, flags);
     if (bitmap && fif == FIF_TIFF)
         TakeTiffExif(path, bitmap);
+    if (bitmap && fif == FIF_PNG)
+        TakePngExif(path, bitmap);
+    if (bitmap && fif == FIF_JP2)
+        TakeJp2Metadata(path, bitmap);
     if (bitmap && fif == CImageFile::kFifRaw)
         TakeRawCameraNames(path, bitmap);
     if (bitmap && MP_UI_GetVerbose())
@@ -136,6 +160,15 @@ int typeSize(int type)
     static const int sizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
     return type > 0 && type < int(sizeof(sizes) / sizeof(sizes[0])) ? sizes[type] : 0;
 }
+
+// The tags of the first directory a saved file takes from its source (and
+// the program's own "Software"): camera, model, date, authorship.
+const std::vector<quint16> kCameraTags = {0x010f, 0x0110, 0x0131, 0x0132, 0x013b, 0x8298};
+// EXIF tags that describe a compressed picture: they belong to JPEG files
+// and are not allowed in a TIFF file's EXIF directory.
+const std::vector<quint16> kCompressedOnlyTags = {0x9101, 0x9102, 0xa002, 0xa003};
+// One JPEG segment holds 65533 bytes after its length.
+constexpr int kMaxExifBlock = 65533;
 
 struct SEntry {
     quint16 type = 0;
@@ -160,7 +193,7 @@ quint32 get32(const QByteArray &b, int at)
 
 // The tags of one metadata model that are worth carrying, by tag number.
 void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint16> &only,
-             std::map<quint16, SEntry> &into)
+             std::map<quint16, SEntry> &into, const std::vector<quint16> &except = {})
 {
     FITAG *tag = nullptr;
     FIMETADATA *search = FreeImage_FindFirstMetadata(model, bitmap, &tag);
@@ -176,6 +209,8 @@ void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint
             id == 0xa005)
             continue;
         if (!only.empty() && std::find(only.begin(), only.end(), id) == only.end())
+            continue;
+        if (std::find(except.begin(), except.end(), id) != except.end())
             continue;
         const quint32 count = FreeImage_GetTagCount(tag);
         const quint64 bytes = quint64(count) * quint64(size);
@@ -299,7 +334,7 @@ bool readFile(const QString &path, std::map<quint16, SEntry> &camera, std::map<q
         }
     };
     quint32 exifAt = 0;
-    readDir(u32(header, 4), {0x010f, 0x0110, 0x0132, 0x013b, 0x8298}, camera, &exifAt);
+    readDir(u32(header, 4), kCameraTags, camera, &exifAt);
     if (exifAt)
         readDir(exifAt, {}, exif, nullptr);
     return true;
@@ -330,8 +365,111 @@ QByteArray rawBlock(std::map<quint16, SEntry> camera, const std::map<quint16, SE
     return QByteArray("Exif\0\0", 6) + tiff;
 }
 
+// The raw block with the text entry `id` in its first directory (replacing
+// one of the same number). The new directory and the text are appended
+// behind the block's bytes and the header points to it, so every offset
+// the block holds stays valid (maker notes included); the block keeps its
+// byte order. The block unchanged when it is not one or would outgrow a
+// JPEG segment.
+QByteArray withTextEntry(const QByteArray &raw, quint16 id, const QByteArray &text)
+{
+    if (raw.size() < 6 + 8 || !raw.startsWith(QByteArray("Exif\0\0", 6)))
+        return raw;
+    QByteArray tiff = raw.mid(6);
+    const bool big = tiff.startsWith("MM");
+    if (!big && !tiff.startsWith("II"))
+        return raw;
+    auto r16 = [big](const QByteArray &b, qint64 at) {
+        return big ? quint16((uchar(b[at]) << 8) | uchar(b[at + 1])) : get16(b, int(at));
+    };
+    auto r32 = [big](const QByteArray &b, qint64 at) {
+        if (!big)
+            return get32(b, int(at));
+        return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
+               quint32(uchar(b[at + 3]));
+    };
+    auto w16 = [big](QByteArray &b, quint16 v) {
+        big ? b.append(char(v >> 8)).append(char(v & 0xff)) : b.append(char(v & 0xff)).append(char(v >> 8));
+    };
+    auto w32 = [big, &w16](QByteArray &b, quint32 v) {
+        w16(b, quint16(big ? v >> 16 : v & 0xffff));
+        w16(b, quint16(big ? v & 0xffff : v >> 16));
+    };
+    if (r16(tiff, 2) != 42)
+        return raw;
+    const qint64 ifd0 = r32(tiff, 4);
+    if (ifd0 < 8 || ifd0 + 2 > tiff.size())
+        return raw;
+    const int count = r16(tiff, ifd0);
+    if (ifd0 + 2 + qint64(count) * 12 + 4 > tiff.size())
+        return raw;
+    std::map<quint16, QByteArray> entries; // the directory's records as they are
+    for (int i = 0; i < count; ++i) {
+        const QByteArray record = tiff.mid(ifd0 + 2 + qint64(i) * 12, 12);
+        entries[r16(record, 0)] = record;
+    }
+    const quint32 next = r32(tiff, ifd0 + 2 + qint64(count) * 12);
+    QByteArray value = text;
+    value.truncate(int(qstrnlen(value.constData(), uint(value.size()))));
+    value.append('\0');
+    if (tiff.size() % 2)
+        tiff.append('\0');
+    QByteArray record;
+    w16(record, id);
+    w16(record, 2); // ASCII
+    w32(record, quint32(value.size()));
+    if (value.size() <= 4) {
+        record.append(value.leftJustified(4, '\0'));
+    } else {
+        w32(record, quint32(tiff.size()));
+        tiff.append(value);
+        if (tiff.size() % 2)
+            tiff.append('\0');
+    }
+    entries[id] = record;
+    const quint32 directoryAt = quint32(tiff.size());
+    w16(tiff, quint16(entries.size()));
+    for (const auto &[tag, r] : entries)
+        tiff.append(r);
+    w32(tiff, next);
+    QByteArray pointer;
+    w32(pointer, directoryAt);
+    tiff.replace(4, 4, pointer);
+    if (6 + tiff.size() > kMaxExifBlock)
+        return raw;
+    return QByteArray("Exif\0\0", 6) + tiff;
+}
+
 } // namespace tiffexif
 } // namespace
+
+QByteArray ExifBlockForWriting(FIBITMAP *bitmap)
+{
+    using namespace tiffexif;
+    if (!bitmap)
+        return QByteArray();
+    FITAG *raw = nullptr;
+    QByteArray block;
+    if (FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &raw) && raw && FreeImage_GetTagValue(raw)) {
+        // A JPEG source's own block goes on as it is, with the program's
+        // "Software".
+        block = QByteArray(static_cast<const char *>(FreeImage_GetTagValue(raw)), int(FreeImage_GetTagLength(raw)));
+        FITAG *software = nullptr;
+        if (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Software", &software) && software &&
+            FreeImage_GetTagType(software) == FIDT_ASCII && FreeImage_GetTagValue(software))
+            block = withTextEntry(block,
+                                  0x0131, QByteArray(static_cast<const char *>(FreeImage_GetTagValue(software)),
+                                                     int(FreeImage_GetTagLength(software))));
+        return block.size() <= kMaxExifBlock ? block : QByteArray();
+    }
+    std::map<quint16, SEntry> camera, exif;
+    collect(bitmap, FIMD_EXIF_MAIN, kCameraTags, camera);
+    collect(bitmap, FIMD_EXIF_EXIF, {}, exif);
+    if (camera.empty() && exif.empty())
+        return QByteArray();
+    block = rawBlock(camera, exif);
+    return block.size() <= 65000 ? block : QByteArray();
+}
 
 bool WriteTiffExif(const QString &path, FIBITMAP *bitmap)
 {
@@ -345,11 +483,9 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
     // Camera, model, date and authorship of IFD0; everything of the EXIF
     // directory (exposure time, aperture, ISO, lens, ...).
     if (bitmap) {
-        collect(bitmap, FIMD_EXIF_MAIN, {0x010f, 0x0110, 0x0132, 0x013b, 0x8298}, camera);
-        collect(bitmap, FIMD_EXIF_EXIF, {}, exif);
+        collect(bitmap, FIMD_EXIF_MAIN, kCameraTags, camera);
+        collect(bitmap, FIMD_EXIF_EXIF, {}, exif, kCompressedOnlyTags);
     }
-    if (camera.empty() && exif.empty() && iptc.isEmpty())
-        return ETiffMetadata::eWritten; // nothing to carry
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return ETiffMetadata::eWriteFailed;
@@ -379,20 +515,25 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
         camera.clear();
         exif.clear();
     }
-    if (camera.empty() && exif.empty() && iptc.isEmpty())
-        return ETiffMetadata::eWritten;
+    // The thumbnail's pointer (SubIFDs) as TIFF readers expect it: LONG,
+    // where the writer states the type IFD.
+    const bool subIfdType = main.count(0x014a) && main[0x014a].type == 13;
+    if (subIfdType)
+        main[0x014a].type = 4;
+    if (camera.empty() && exif.empty() && iptc.isEmpty() && !subIfdType)
+        return ETiffMetadata::eWritten; // nothing to carry
     for (const auto &[id, e] : camera)
         if (!main.count(id))
             main[id] = e;
     if (!iptc.isEmpty()) {
-        // The IPTC-NAA entry as libtiff reads it: bytes (UNDEFINED), the
-        // block padded with zeros to whole 32-bit words as the tag asks.
+        // The IPTC-NAA entry as the TIFF tag defines it: 32-bit words
+        // (LONG), the block padded with zeros to whole words.
         SEntry block;
-        block.type = 7;
+        block.type = 4;
         block.value = iptc;
         while (block.value.size() % 4)
             block.value.append('\0');
-        block.count = quint32(block.value.size());
+        block.count = quint32(block.value.size() / 4);
         main[0x83bb] = block;
     }
     // Appended behind the picture: the EXIF directory, then a new IFD0 with
@@ -493,18 +634,9 @@ void TakeRawCameraNames(const QString &path, FIBITMAP *bitmap)
 
 void AddRawExifForJpeg(FIBITMAP *bitmap)
 {
-    using namespace tiffexif;
-    FITAG *raw = nullptr;
-    if (!bitmap || (FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &raw) && raw))
-        return; // a JPEG source's own block goes on as it is
-    std::map<quint16, SEntry> camera, exif;
-    collect(bitmap, FIMD_EXIF_MAIN, {0x010f, 0x0110, 0x0132, 0x013b, 0x8298}, camera);
-    collect(bitmap, FIMD_EXIF_EXIF, {}, exif);
-    if (camera.empty() && exif.empty())
+    const QByteArray block = ExifBlockForWriting(bitmap);
+    if (block.isEmpty())
         return;
-    const QByteArray block = rawBlock(camera, exif);
-    if (block.size() > 65000)
-        return; // one JPEG segment holds at most 64 KiB
     FITAG *tag = FreeImage_CreateTag();
     if (!tag)
         return;
@@ -515,4 +647,366 @@ void AddRawExifForJpeg(FIBITMAP *bitmap)
     FreeImage_SetTagValue(tag, block.constData());
     FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", tag);
     FreeImage_DeleteTag(tag);
+}
+
+namespace {
+namespace metadatacarrier {
+
+struct MemoryCloser {
+    void operator()(FIMEMORY *m) const
+    {
+        if (m)
+            FreeImage_CloseMemory(m);
+    }
+};
+
+} // namespace metadatacarrier
+} // namespace
+
+QByteArray MakeMetadataCarrier(FIBITMAP *source)
+{
+    if (!source)
+        return QByteArray();
+    FIBITMAP *carrier = FreeImage_Allocate(1, 1, 24);
+    if (!carrier)
+        return QByteArray();
+    FreeImage_CloneMetadata(carrier, source);
+    CloneICCProfile(source, carrier);
+    FreeImage_SetDotsPerMeterX(carrier, FreeImage_GetDotsPerMeterX(source));
+    FreeImage_SetDotsPerMeterY(carrier, FreeImage_GetDotsPerMeterY(source));
+    // The JPEG writer writes only a raw EXIF block: a TIFF or RAW source's
+    // tags become one (a JPEG source's own block goes as it is).
+    FITAG *raw = nullptr;
+    if (!(FreeImage_GetMetadata(FIMD_EXIF_RAW, carrier, "ExifRaw", &raw) && raw))
+        AddRawExifForJpeg(carrier);
+    QByteArray bytes;
+    std::unique_ptr<FIMEMORY, metadatacarrier::MemoryCloser> memory(FreeImage_OpenMemory());
+    if (memory && FreeImage_SaveToMemory(FIF_JPEG, carrier, memory.get(), 90)) {
+        BYTE *data = nullptr;
+        DWORD size = 0;
+        if (FreeImage_AcquireMemory(memory.get(), &data, &size) && data && size > 0)
+            bytes = QByteArray(reinterpret_cast<const char *>(data), int(size));
+    }
+    FreeImage_Unload(carrier);
+    return bytes;
+}
+
+FIBITMAP *LoadMetadataCarrier(const QByteArray &carrier)
+{
+    if (carrier.isEmpty() || carrier.size() > kMaxMetadataCarrierBytes)
+        return nullptr;
+    std::unique_ptr<FIMEMORY, metadatacarrier::MemoryCloser> memory(
+        FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(carrier.constData())), DWORD(carrier.size())));
+    if (!memory || FreeImage_GetFileTypeFromMemory(memory.get(), 0) != FIF_JPEG)
+        return nullptr;
+    return FreeImage_LoadFromMemory(FIF_JPEG, memory.get(), FIF_LOAD_NOPIXELS);
+}
+
+namespace {
+namespace pngexif {
+
+quint32 crc32(const QByteArray &bytes)
+{
+    static const std::vector<quint32> table = [] {
+        std::vector<quint32> t(256);
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xffffffffu;
+    for (const char b : bytes)
+        c = table[(c ^ uchar(b)) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((v >> (24 - 8 * i)) & 0xff);
+    return b;
+}
+
+quint32 readBe32(const QByteArray &b, qint64 at)
+{
+    return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
+           quint32(uchar(b[at + 3]));
+}
+
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr quint32 kMaxExifChunk = 1u << 20;
+constexpr quint32 kMaxIccChunk = 16u << 20;
+
+// The chunks of a PNG file: offset of each chunk's length field, its type
+// and its data length; empty when the file is not a sound PNG up to IEND.
+struct SChunk {
+    qint64 at;
+    QByteArray type;
+    quint32 length;
+};
+std::vector<SChunk> chunks(const QByteArray &png)
+{
+    std::vector<SChunk> out;
+    if (!png.startsWith(kPngSignature))
+        return out;
+    for (qint64 at = 8; at + 12 <= png.size();) {
+        const quint32 length = readBe32(png, at);
+        if (qint64(length) > png.size() - at - 12)
+            return {};
+        out.push_back({at, png.mid(at + 4, 4), length});
+        if (out.back().type == "IEND")
+            return out;
+        at += 12 + qint64(length);
+    }
+    return {};
+}
+
+// A one-pixel JPEG in memory, into which an EXIF segment is put so that
+// FreeImage's JPEG reader decodes the block.
+QByteArray jpegCarrying(const QByteArray &exifBlock)
+{
+    static const QByteArray plain = [] {
+        QByteArray bytes;
+        FIBITMAP *b = FreeImage_Allocate(1, 1, 24);
+        FIMEMORY *m = b ? FreeImage_OpenMemory() : nullptr;
+        if (m && FreeImage_SaveToMemory(FIF_JPEG, b, m, 90)) {
+            BYTE *data = nullptr;
+            DWORD size = 0;
+            if (FreeImage_AcquireMemory(m, &data, &size) && data)
+                bytes = QByteArray(reinterpret_cast<const char *>(data), int(size));
+        }
+        if (m)
+            FreeImage_CloseMemory(m);
+        if (b)
+            FreeImage_Unload(b);
+        return bytes;
+    }();
+    if (plain.size() < 4 || exifBlock.size() + 2 > 65535)
+        return QByteArray();
+    const int length = int(exifBlock.size()) + 2;
+    QByteArray segment("\xff\xe1", 2);
+    segment.append(char(length >> 8)).append(char(length & 0xff)).append(exifBlock);
+    return plain.left(2) + segment + plain.mid(2);
+}
+
+void copyModel(FREE_IMAGE_MDMODEL model, FIBITMAP *from, FIBITMAP *to)
+{
+    FITAG *tag = nullptr;
+    if (FIMETADATA *search = FreeImage_FindFirstMetadata(model, from, &tag)) {
+        do {
+            FreeImage_SetMetadata(model, to, FreeImage_GetTagKey(tag), tag);
+        } while (FreeImage_FindNextMetadata(search, &tag));
+        FreeImage_FindCloseMetadata(search);
+    }
+}
+
+} // namespace pngexif
+} // namespace
+
+bool WritePngExif(const QString &path, const QByteArray &exifBlock)
+{
+    using namespace pngexif;
+    const QByteArray tiff = exifBlock.startsWith(QByteArray("Exif\0\0", 6)) ? exifBlock.mid(6) : exifBlock;
+    if (tiff.isEmpty())
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray png = file.readAll();
+    file.close();
+    const std::vector<SChunk> list = chunks(png);
+    if (list.empty())
+        return false;
+    // The old chunk goes; the new one stands before the first IDAT.
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (it->type == "eXIf")
+            png.remove(it->at, 12 + qint64(it->length));
+    const std::vector<SChunk> kept = chunks(png);
+    qint64 at = -1;
+    for (const SChunk &c : kept)
+        if (c.type == "IDAT") {
+            at = c.at;
+            break;
+        }
+    if (at < 0)
+        return false;
+    const QByteArray body = QByteArray("eXIf") + tiff;
+    png.insert(at, be32(quint32(tiff.size())) + body + be32(crc32(body)));
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(png) == png.size() && out.flush();
+}
+
+void TakePngExif(const QString &path, FIBITMAP *bitmap)
+{
+    using namespace pngexif;
+    if (!bitmap)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > (qint64(1) << 31))
+        return;
+    const QByteArray png = file.readAll();
+    const std::vector<SChunk> list = chunks(png);
+    // FreeImage's PNG reader leaves out some sound profiles: the file's own
+    // "iCCP" chunk (name, zero, method 0, zlib stream) where it gave none.
+    const FIICCPROFILE *had = FreeImage_GetICCProfile(bitmap);
+    for (const SChunk &c : list) {
+        if (c.type != "iCCP" || (had && had->data && had->size > 0) || c.length > kMaxIccChunk)
+            continue;
+        const QByteArray body = png.mid(c.at + 8, qint64(c.length));
+        const qsizetype zero = body.indexOf('\0');
+        if (zero < 1 || zero > 79 || zero + 2 >= body.size() || body[zero + 1] != '\0')
+            break;
+        QByteArray profile = qUncompress(be32(kMaxIccChunk) + body.mid(zero + 2));
+        if (!profile.isEmpty() && profile.size() <= qsizetype(kMaxIccChunk))
+            FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
+        break;
+    }
+    for (const SChunk &c : list) {
+        if (c.type != "eXIf" || c.length == 0 || c.length > kMaxExifChunk)
+            continue;
+        const QByteArray body = png.mid(c.at + 4, 4 + qint64(c.length));
+        if (readBe32(png, c.at + 8 + qint64(c.length)) != crc32(body))
+            return; // a damaged chunk is no EXIF
+        const QByteArray jpeg = jpegCarrying(QByteArray("Exif\0\0", 6) + body.mid(4));
+        if (jpeg.isEmpty())
+            return;
+        FIMEMORY *memory =
+            FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())), DWORD(jpeg.size()));
+        FIBITMAP *exif = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr;
+        if (exif) {
+            // The chunk's tags win over those FreeImage made of other chunks
+            // (its "DateTime" is the file's time, not the camera's).
+            for (const FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_MAKERNOTE,
+                                                   FIMD_EXIF_INTEROP, FIMD_EXIF_RAW})
+                copyModel(model, exif, bitmap);
+            FreeImage_Unload(exif);
+        }
+        if (memory)
+            FreeImage_CloseMemory(memory);
+        return;
+    }
+}
+
+namespace {
+namespace jp2meta {
+
+const QByteArray kExifUuid("JpgTiffExif->JP2", 16);
+
+struct SBox {
+    qint64 at;
+    QByteArray type;
+    qint64 length; // the whole box, header included
+};
+
+// Boxes of [from, to) with 32-bit lengths (0: up to the end); empty when a
+// box leaves the range or uses a 64-bit length.
+std::vector<SBox> boxes(const QByteArray &b, qint64 from, qint64 to)
+{
+    std::vector<SBox> out;
+    for (qint64 at = from; at < to;) {
+        if (at + 8 > to)
+            return {};
+        qint64 length = pngexif::readBe32(b, at);
+        if (length == 0)
+            length = to - at;
+        if (length < 8 || at + length > to)
+            return {};
+        out.push_back({at, b.mid(at + 4, 4), length});
+        at += length;
+    }
+    return out;
+}
+
+QByteArray box(const char *type, const QByteArray &body)
+{
+    return pngexif::be32(quint32(body.size() + 8)) + QByteArray(type, 4) + body;
+}
+
+} // namespace jp2meta
+} // namespace
+
+bool WriteJp2Metadata(const QString &path, const QByteArray &exifBlock, const QByteArray &icc)
+{
+    using namespace jp2meta;
+    const QByteArray tiff = exifBlock.startsWith(QByteArray("Exif\0\0", 6)) ? exifBlock.mid(6) : exifBlock;
+    if (tiff.isEmpty() && icc.isEmpty())
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray jp2 = file.readAll();
+    file.close();
+    const std::vector<SBox> top = boxes(jp2, 0, jp2.size());
+    if (top.size() < 3 || top[0].type != "jP  " || top[1].type != "ftyp")
+        return false;
+    QByteArray out;
+    bool header = false;
+    for (const SBox &b : top) {
+        if (b.type == "uuid" && jp2.mid(b.at + 8, 16) == kExifUuid)
+            continue; // replaced below
+        if (b.type != "jp2h") {
+            out += jp2.mid(b.at, b.length);
+            continue;
+        }
+        header = true;
+        QByteArray children;
+        const std::vector<SBox> inner = boxes(jp2, b.at + 8, b.at + b.length);
+        if (inner.empty())
+            return false;
+        for (const SBox &c : inner) {
+            if (c.type == "colr" && !icc.isEmpty())
+                children += box("colr", QByteArray("\x02\x00\x00", 3) + icc); // restricted ICC, no precedence
+            else
+                children += jp2.mid(c.at, c.length);
+        }
+        out += box("jp2h", children);
+        if (!tiff.isEmpty())
+            out += box("uuid", kExifUuid + tiff);
+    }
+    if (!header)
+        return false;
+    QFile write(path);
+    return write.open(QIODevice::WriteOnly | QIODevice::Truncate) && write.write(out) == out.size() && write.flush();
+}
+
+void TakeJp2Metadata(const QString &path, FIBITMAP *bitmap)
+{
+    using namespace jp2meta;
+    if (!bitmap)
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > (qint64(1) << 31))
+        return;
+    const QByteArray jp2 = file.readAll();
+    for (const SBox &b : boxes(jp2, 0, jp2.size())) {
+        if (b.type == "jp2h") {
+            const FIICCPROFILE *had = FreeImage_GetICCProfile(bitmap);
+            if (had && had->data && had->size > 0)
+                continue;
+            for (const SBox &c : boxes(jp2, b.at + 8, b.at + b.length))
+                if (c.type == "colr" && c.length > 11 && (jp2[c.at + 8] == 2 || jp2[c.at + 8] == 3)) {
+                    QByteArray profile = jp2.mid(c.at + 11, c.length - 11);
+                    FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
+                    break;
+                }
+        } else if (b.type == "uuid" && b.length > 24 && b.length - 24 <= 65527 && jp2.mid(b.at + 8, 16) == kExifUuid) {
+            const QByteArray jpeg = pngexif::jpegCarrying(QByteArray("Exif\0\0", 6) + jp2.mid(b.at + 24, b.length - 24));
+            FIMEMORY *memory = jpeg.isEmpty() ? nullptr
+                                              : FreeImage_OpenMemory(
+                                                    reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())),
+                                                    DWORD(jpeg.size()));
+            if (FIBITMAP *exif = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr) {
+                for (const FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS,
+                                                       FIMD_EXIF_MAKERNOTE, FIMD_EXIF_INTEROP, FIMD_EXIF_RAW})
+                    pngexif::copyModel(model, exif, bitmap);
+                FreeImage_Unload(exif);
+            }
+            if (memory)
+                FreeImage_CloseMemory(memory);
+        }
+    }
 }

@@ -23,7 +23,13 @@ void SetProgramTags(FIBITMAP *bitmap);
 void SetTextTag(int model, FIBITMAP *bitmap, const char *key, const QString &value);
 // The two tag values of the current edition, translated in context "Program".
 QString OriginatingProgramTag();
+// The edition's name and version ("VERDANE VERSION_NORMAL V1.12.03607"),
+// written as EXIF "Software".
 QString ProgramVersionTag();
+// The IPTC "ProgramVersion": the version number without its "V", at most
+// the ten bytes IPTC allows ("1.12.03607").
+constexpr int kIptcProgramVersionBytes = 10;
+QString IptcProgramVersionTag();
 
 // FreeImage's TIFF writer leaves out the camera's EXIF; this adds it to a
 // written little-endian TIFF: Make, Model, DateTime, Artist and Copyright of
@@ -31,8 +37,8 @@ QString ProgramVersionTag();
 // notes excepted) in an EXIF directory. True when there was nothing to add or
 // it was added; false when the file could not be read or written.
 bool WriteTiffExif(const QString &path, FIBITMAP *bitmap);
-// The same, together with an IPTC-NAA block (tag 33723, written as libtiff
-// reads it: UNDEFINED bytes, padded to whole 32-bit words), which FreeImage's
+// The same, together with an IPTC-NAA block (tag 33723, LONG words as the
+// tag is defined, padded with zeros), which FreeImage's
 // TIFF writer cuts to a quarter. eNotAdded: the file's layout does not take
 // them (the picture is still whole); eWriteFailed: the file could not be
 // opened or written (a full disk).
@@ -47,11 +53,51 @@ void TakeTiffExif(const QString &path, FIBITMAP *bitmap);
 // file's own first directory go into the bitmap's main EXIF tags where it
 // has none, for every RAW format built on the TIFF structure.
 void TakeRawCameraNames(const QString &path, FIBITMAP *bitmap);
-// FreeImage's JPEG writer writes only a raw EXIF block: one is made from the
-// bitmap's EXIF tags when it has none (a TIFF source).
+// The raw EXIF block ("Exif", two zero bytes, a TIFF structure) a written
+// file carries: the bitmap's own (a JPEG source's) with the bitmap's
+// "Software" put into its first directory, or one made from the bitmap's
+// EXIF tags (a TIFF source). Empty without EXIF or beyond a JPEG segment.
+QByteArray ExifBlockForWriting(FIBITMAP *bitmap);
+// FreeImage's JPEG writer writes only the raw EXIF block: it becomes
+// ExifBlockForWriting's.
 void AddRawExifForJpeg(FIBITMAP *bitmap);
 
 // Loads the metadata source (format by contents, else by name; RAW files
 // only their embedded preview; a TIFF's EXIF as TakeTiffExif reads it). Null for an empty, missing or unreadable
 // path; the caller unloads the bitmap.
 FIBITMAP *LoadMetadataSource(const QString &path);
+
+// --- the metadata a project keeps of its pictures ------------------------------
+
+// The largest metadata carrier a project reads back.
+constexpr long long kMaxMetadataCarrierBytes = 32ll << 20;
+// A one-pixel JPEG file (as bytes) that carries everything a save copies
+// from the source: its metadata models (the raw EXIF block as it is, or one
+// made from its EXIF tags), its ICC profile and its resolution. Empty
+// without a source or when it cannot be written.
+QByteArray MakeMetadataCarrier(FIBITMAP *source);
+// The carrier read back as a metadata source (no pixels); null for bytes
+// that are no JPEG or too many. The caller unloads the bitmap.
+FIBITMAP *LoadMetadataCarrier(const QByteArray &carrier);
+
+// --- EXIF where FreeImage writes and reads none --------------------------------
+
+// Puts the raw EXIF block (ExifBlockForWriting, its "Exif" header left out)
+// into a written PNG file as an "eXIf" chunk before its picture data,
+// replacing one that is there. True when there was nothing to add or it was
+// added; false when the file could not be read or written.
+bool WritePngExif(const QString &path, const QByteArray &exifBlock);
+// The EXIF of a PNG file's "eXIf" chunk, as FreeImage reads a JPEG's EXIF,
+// into the bitmap's EXIF models (its tags replace those of the same name),
+// and the file's ICC profile where FreeImage's reader gave none.
+void TakePngExif(const QString &path, FIBITMAP *bitmap);
+// A written JPEG 2000 file (JP2) gets the raw EXIF block in the standard
+// "JpgTiffExif->JP2" UUID box behind its header box, and the ICC profile in
+// its colour box (restricted ICC method), replacing the enumerated colour
+// space FreeImage writes. True when nothing was to add or it was added;
+// false when the file could not be read, was no JP2 FreeImage writes, or
+// could not be written.
+bool WriteJp2Metadata(const QString &path, const QByteArray &exifBlock, const QByteArray &icc);
+// The EXIF of such a UUID box into the bitmap's EXIF models, and the colour
+// box's ICC profile where the bitmap has none.
+void TakeJp2Metadata(const QString &path, FIBITMAP *bitmap);

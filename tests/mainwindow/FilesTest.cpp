@@ -7,6 +7,7 @@
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "HDRProgressThread.h"
+#include "HDRProgressWindow.h"
 #include "PostProcessedPreview.h"
 #include "ProgressService.h"
 #include "export/CResultSaver.h"
@@ -32,7 +33,10 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QTest>
+#include <QTextEdit>
+#include <QTranslator>
 #include <QTimer>
 #include <QUrl>
 
@@ -338,6 +342,74 @@ TEST_F(FilesTest, AFailedWriteIsNeverReportedAsSuccess)
     EXPECT_TRUE(reporter.has(QStringLiteral("Speichern erfolgreich")));
     EXPECT_EQ(reporter.errors, 0);
     w.resultSaver().SetReporter(nullptr);
+}
+
+// A folder the user cannot write: the window's log, in English and French,
+// says the file is being saved and then that it could not be created; no
+// line claims a finished save, and the failure is the save's last line.
+TEST_F(FilesTest, AnUnwritableFolderEndsTheLogWithTheFailure)
+{
+    // A folder without write permission stops every user but root; for
+    // root, the process table's folder, which takes no new files.
+    const QString locked = m_images.path() + QStringLiteral("/locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    QString folder;
+    for (const QString &candidate : {locked, QStringLiteral("/proc")}) {
+        QTemporaryFile probe(candidate + QStringLiteral("/probe-XXXXXX"));
+        if (QFileInfo(candidate).isDir() && !probe.open()) {
+            folder = candidate;
+            break;
+        }
+    }
+    if (folder.isEmpty())
+        GTEST_SKIP() << "no folder here refuses a new file";
+
+    struct SLocale {
+        const char *locale;
+        QString saving, failure, doneClaim;
+    };
+    const SLocale locales[] = {
+        {"en_GB", QStringLiteral(" is being saved as 8-bit .jpg."), QStringLiteral("File error: %1 could not be created"),
+         QStringLiteral("is saved")},
+        {"fr_FR", QStringLiteral(" est en cours d’enregistrement en .jpg 8 bits."),
+         QStringLiteral("Erreur de fichier : %1 n'a pas pu être créé"), QStringLiteral("est enregistré")},
+    };
+    for (const SLocale &l : locales) {
+        SCOPED_TRACE(l.locale);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("translation_") + QLatin1String(l.locale),
+                                   QStringLiteral(VERDANE_QM_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        HDRMainWindow &w = window();
+        w.loadImage(image(QStringLiteral("motif.tif"), 0), true);
+        ASSERT_NE(w.m_pExposureSeries, nullptr);
+        SetProgressOptionReader([] { return int(ProgressOptionAlways); });
+        // The log as the progress window holds it when it waits after the error.
+        QStringList log;
+        GUI::SetModalRunner([&log](QDialog &dialog) {
+            if (dialog.objectName() == QLatin1String("ProgressContinue"))
+                if (auto *progress = qobject_cast<HDRProgressWindow *>(dialog.parentWidget()))
+                    log = progress->log()->toPlainText().split(QLatin1Char('\n'));
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        const QString target = folder + QStringLiteral("/out.jpg");
+        m_saveAnswer = target;
+        EXPECT_FALSE(w.saveResultImage(QString(), false));
+        SetProgressOptionReader([] { return int(ProgressOptionNever); });
+        QCoreApplication::removeTranslator(&catalogue);
+        EXPECT_FALSE(QFileInfo::exists(target));
+        const QString failure = l.failure.arg(target);
+        const qsizetype saving = log.indexOf(target + l.saving);
+        const qsizetype failed = log.indexOf(failure);
+        ASSERT_GE(saving, 0) << log.join(QLatin1Char('|')).toStdString();
+        ASSERT_GT(failed, saving) << log.join(QLatin1Char('|')).toStdString();
+        // After the failure only the window's own error note may follow.
+        EXPECT_GE(failed, log.size() - 2) << log.join(QLatin1Char('|')).toStdString();
+        for (const QString &line : log)
+            EXPECT_FALSE(line.contains(l.doneClaim)) << line.toStdString();
+    }
 }
 
 TEST_F(FilesTest, ANameWithoutEndingGetsTheEndingOfTheChosenFilter)

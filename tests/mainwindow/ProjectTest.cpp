@@ -5,10 +5,17 @@
 
 #include "CAlignmentThread.h"
 #include "CProjectFolders.h"
+#include "CExifData.h"
+#include "HDRCollapsible.h"
+#include "export/CSaveMetadata.h"
+#include "info/HDRExifDockwidget.h"
+#include "../model/export/ExportTestSupport.h"
 #include "engine/hdr/MP_imagecodec.h"
 #include "engine/MP_preferences.h"
 
 #include <QAction>
+#include <QColorSpace>
+#include <QTextBrowser>
 #include <QDockWidget>
 #include <QSettings>
 
@@ -85,6 +92,50 @@ TEST_F(ProjectTest, SaveAsThenOpenGivesTheSameWorkBitForBit)
     w.saveProject();
     EXPECT_EQ(participant.m_iSaves, 2);
     EXPECT_FALSE(w.saveProjectAct->isEnabled());
+}
+
+// A photo's EXIF and profile stay with its project: reopened after the
+// photo was moved away, the EXIF dock shows the camera, and the result saved
+// from the project carries its EXIF and profile.
+TEST_F(ProjectTest, AReopenedProjectShowsAndSavesThePhotosExif)
+{
+    const QString photo = m_work.path() + QStringLiteral("/kamera.jpg");
+    const QByteArray icc = QColorSpace(QColorSpace::SRgb).iccProfile();
+    ASSERT_TRUE(exporttest::writeCameraJpeg(photo, 96, 72, icc));
+    HDRMainWindow &w = window();
+    w.loadImage(photo, true);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    m_saveAnswer = m_work.path() + QStringLiteral("/Kamera.verdaneProject");
+    w.saveProjectAs();
+    ASSERT_TRUE(w.lastProjectError().isEmpty()) << w.lastProjectError().toStdString();
+    ASSERT_TRUE(QFile::rename(photo, m_work.path() + QStringLiteral("/verschoben.jpg")));
+
+    ASSERT_TRUE(w.newProjectFromAction());
+    m_projectOpenAnswer = m_saveAnswer;
+    w.openProjectFromAction();
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    if (!w.showExifAct->isChecked())
+        w.showExifAct->trigger();
+    auto *exif = qobject_cast<HDRExifDockwidget *>(w.m_pExifDock);
+    ASSERT_NE(exif, nullptr);
+    ASSERT_FALSE(exif->group(1)->isHidden());
+    EXPECT_TRUE(exif->table(1)->toPlainText().contains(QStringLiteral("Canon EOS 350D DIGITAL")));
+    ASSERT_FALSE(exif->group(2)->isHidden());
+    EXPECT_TRUE(exif->table(2)->toPlainText().contains(QStringLiteral("1/80 sec")));
+
+    const QString result = m_work.path() + QStringLiteral("/ergebnis.jpg");
+    m_saveAnswer = result;
+    ASSERT_TRUE(w.saveResultImage(QString(), false));
+    FIBITMAP *b = LoadMetadataSource(result);
+    ASSERT_NE(b, nullptr);
+    CExifData d;
+    d.ReadExif(b);
+    EXPECT_EQ(d.m_strCameraModel, QStringLiteral("Canon EOS 350D DIGITAL"));
+    EXPECT_EQ(d.m_iISO, 400);
+    const FIICCPROFILE *p = FreeImage_GetICCProfile(b);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(QByteArray(static_cast<const char *>(p->data), int(p->size)), icc);
+    FreeImage_Unload(b);
 }
 
 TEST_F(ProjectTest, AFailedSaveLeavesTheOldProjectByteForByte)

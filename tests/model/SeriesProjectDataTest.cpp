@@ -3,6 +3,11 @@
 #include "MP_limits.h"
 #include "MP_preferences.h"
 #include "TestHome.h"
+#include "CExifData.h"
+#include "export/CSaveMetadata.h"
+#include "export/ExportTestSupport.h"
+
+#include <QColorSpace>
 
 #include <QDir>
 #include <QFile>
@@ -257,6 +262,83 @@ TEST_F(SeriesProject, AnUnwritableDataFolderKeepsTheKeys)
     saved.SaveProject(ini(), dir.path() + QStringLiteral("/gibt es nicht"));
     EXPECT_EQ(settings->value("ExposureSeries/Width").toUInt(), 16u);
     EXPECT_EQ(settings->value("Exposure0000/Active").toBool(), true);
+}
+
+} // namespace seriesprojecttest
+} // namespace
+
+namespace {
+namespace seriesprojecttest {
+
+// A project keeps what a saved result copies from the source file: with the
+// file moved away, the reopened series shows the camera's EXIF and a result
+// saved from it carries the EXIF and the profile. A project without it (as
+// older writers left them) opens all the same and reads the file in its place.
+TEST_F(SeriesProject, TheSourcesMetadataStaysWithTheProject)
+{
+    const QString photo = dir.path() + QStringLiteral("/kamera.jpg");
+    const QByteArray icc = QColorSpace(QColorSpace::SRgb).iccProfile();
+    ASSERT_TRUE(exporttest::writeCameraJpeg(photo, 64, 40, icc));
+    {
+        CExposureSeries saved;
+        CExposure *e = randomExposure(64, 40, 5);
+        e->m_strFileName = QStringLiteral("kamera.jpg");
+        e->m_strFilePath = photo;
+        saved.AppendExposure(e);
+        saved.UpdateMaster();
+        saved.SaveProject(ini(), data);
+        settings->sync();
+    }
+    const QString moved = dir.path() + QStringLiteral("/woanders.jpg");
+    ASSERT_TRUE(QFile::rename(photo, moved));
+
+    CExposureSeries loaded;
+    loaded.LoadProject(ini(), data);
+    CExposure *master = loaded.Master();
+    ASSERT_NE(master, nullptr);
+    master->LoadExif();
+    EXPECT_EQ(master->m_strCameraModel, QStringLiteral("Canon EOS 350D DIGITAL"));
+    EXPECT_EQ(master->m_iISO, 400);
+    EXPECT_EQ(master->m_ExifHeadings.value(FIMD_EXIF_MAIN), QStringLiteral("Exif - main info"));
+    EXPECT_TRUE(master->m_ExifTables.value(FIMD_EXIF_EXIF).contains(QStringLiteral("1/80 sec")));
+
+    CResultSaver saver;
+    exporttest::CRecordingReporter reporter;
+    saver.SetReporter(&reporter);
+    saver.SetSeries(&loaded);
+    for (const char *name : {"ergebnis.jpg", "ergebnis.tiff"}) {
+        SCOPED_TRACE(name);
+        const QString target = dir.path() + QLatin1Char('/') + QLatin1String(name);
+        ASSERT_EQ(saver.RenderResultForSave(target, master->m_pImage, 100, false, nullptr, 64, 40,
+                                            master->GetFilePath(), nullptr),
+                  ESaveResult::eSaved);
+        FIBITMAP *b = LoadMetadataSource(target);
+        ASSERT_NE(b, nullptr);
+        CExifData d;
+        d.ReadExif(b);
+        EXPECT_EQ(d.m_strCameraModel, QStringLiteral("Canon EOS 350D DIGITAL"));
+        EXPECT_EQ(d.m_strExposureTime, QStringLiteral("1/80 sec"));
+        const FIICCPROFILE *p = FreeImage_GetICCProfile(b);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(QByteArray(static_cast<const char *>(p->data), int(p->size)), icc);
+        FreeImage_Unload(b);
+    }
+
+    // Without the kept metadata: the file where it was, or nothing at all.
+    ASSERT_TRUE(QFile::remove(data + QStringLiteral("/Meta0000.jpg")));
+    for (const bool fileThere : {true, false}) {
+        SCOPED_TRACE(fileThere ? "file in its place" : "file gone");
+        if (fileThere)
+            ASSERT_TRUE(QFile::rename(moved, photo));
+        else
+            ASSERT_TRUE(QFile::remove(photo));
+        CExposureSeries older;
+        older.LoadProject(ini(), data);
+        ASSERT_NE(older.Master(), nullptr);
+        older.Master()->LoadExif();
+        EXPECT_EQ(older.Master()->m_strCameraModel,
+                  fileThere ? QStringLiteral("Canon EOS 350D DIGITAL") : QString());
+    }
 }
 
 } // namespace seriesprojecttest

@@ -86,6 +86,7 @@ TEST_F(ExifDock, GroupSevenAndEmptyMetadata)
     std::unique_ptr<CExposure> e(InfoDocksTest::makeExposure(QStringLiteral("scan.tif")));
     e->m_ExifHeadings = {{7, QStringLiteral("never")}, {8, QStringLiteral("GEOTIFF")}};
     e->m_ExifTables = {{7, tableOf(1)}, {8, tableOf(1)}};
+    e->m_bExifRead = true; // as read from its file
     dock.setExposure(e.get());
     EXPECT_FALSE(dock.group(8)->isHidden());
     e->m_ExifHeadings.clear();
@@ -122,6 +123,7 @@ TEST_F(ExifDock, DestroyedExposureLeavesNothingBehind)
         CExposure *master = series->Master();
         master->m_ExifHeadings = {{1, QStringLiteral("Exif - main info")}, {3, QStringLiteral("Exif GPS")}};
         master->m_ExifTables = {{1, tableOf(12)}, {3, tableOf(2)}};
+        master->m_bExifRead = true; // as read from its file
         dock->setExposure(master);
     } // the series and its exposure are gone
 

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -131,7 +133,9 @@ TEST_F(SaveMetadata, JpegsCarryTheSourcesMetadataAndTheProgramTags)
     FIBITMAP *b = load(save(QStringLiteral("m.jpg"), source));
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(iptcValue(b, "OriginatingProgram"), QStringLiteral("VERSION_NAME_NEUTRAL VERDANE"));
-    EXPECT_EQ(iptcValue(b, "ProgramVersion"), QStringLiteral("VERDANE VERSION_NORMAL V1.12.03607"));
+    // IPTC holds ten bytes of version; the full name goes to EXIF "Software".
+    EXPECT_EQ(iptcValue(b, "ProgramVersion"), QStringLiteral("1.12.03607"));
+    EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Software"), QStringLiteral("VERDANE VERSION_NORMAL V1.12.03607"));
     EXPECT_EQ(iptcValue(b, "Caption-Abstract"), QStringLiteral("Bridge at dusk"));
     EXPECT_NEAR(double(FreeImage_GetDotsPerMeterX(b)), 11811.0, 2.0);
     FreeImage_Unload(b);
@@ -146,11 +150,11 @@ TEST_F(SaveMetadata, TiffsCarryResolutionAndIptc)
         const QString file = save(QLatin1String(name), source);
         const QByteArray block = MP_readTiffIptcBlock(file);
         EXPECT_EQ(block.size() % 4, 0);
-        EXPECT_TRUE(block.contains("VERDANE VERSION_NORMAL V1.12.03607"));
+        EXPECT_TRUE(block.contains("1.12.03607"));
         EXPECT_TRUE(block.contains("Bridge at dusk"));
         FIBITMAP *b = load(file);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(iptcValue(b, "ProgramVersion"), QStringLiteral("VERDANE VERSION_NORMAL V1.12.03607"));
+        EXPECT_EQ(iptcValue(b, "ProgramVersion"), QStringLiteral("1.12.03607"));
         EXPECT_EQ(iptcValue(b, "OriginatingProgram"), QStringLiteral("VERSION_NAME_NEUTRAL VERDANE"));
         EXPECT_EQ(iptcValue(b, "Caption-Abstract"), QStringLiteral("Bridge at dusk"));
         EXPECT_EQ(FreeImage_GetDotsPerMeterX(b), 11811u);
@@ -300,8 +304,7 @@ TEST_F(SaveMetadata, TheMasterExposuresResolutionWins)
 }
 
 // A camera picture's EXIF (camera, model, exposure time, aperture) reaches
-// every saved format that carries EXIF, from a JPEG source and a TIFF source.
-// PNG is not among them: FreeImage neither writes nor reads EXIF in PNGs.
+// JPEG and TIFF files from a JPEG source and a TIFF source.
 TEST_F(SaveMetadata, TheSourcesExifReachesJpegAndTiff)
 {
     const QString jpeg = dir.path() + QStringLiteral("/camera.jpg");
@@ -375,12 +378,15 @@ TEST(SaveMetadataRules, DotsPerMetreAndTags)
         EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b)), c[1]);
         EXPECT_EQ(int(FreeImage_GetDotsPerMeterY(b)), c[1]);
     }
-    SetTextTag(FIMD_IPTC, b, "Headline", QStringLiteral("abc"));
+    // An IPTC text goes without the terminating zero, an EXIF text with it.
     FITAG *tag = nullptr;
-    ASSERT_TRUE(FreeImage_GetMetadata(FIMD_IPTC, b, "Headline", &tag));
-    EXPECT_EQ(FreeImage_GetTagLength(tag), 4u);
-    EXPECT_EQ(FreeImage_GetTagCount(tag), 4u);
-    EXPECT_EQ(FreeImage_GetTagType(tag), FIDT_ASCII);
+    for (const auto &[model, length] : {std::pair{FIMD_IPTC, 3u}, std::pair{FIMD_EXIF_MAIN, 4u}}) {
+        SetTextTag(model, b, "Headline", QStringLiteral("abc"));
+        ASSERT_TRUE(FreeImage_GetMetadata(model, b, "Headline", &tag));
+        EXPECT_EQ(FreeImage_GetTagLength(tag), length);
+        EXPECT_EQ(FreeImage_GetTagCount(tag), length);
+        EXPECT_EQ(FreeImage_GetTagType(tag), FIDT_ASCII);
+    }
     // Without a source nothing happens, not even the program tags.
     ApplySaveMetadata(nullptr, b, 72);
     EXPECT_FALSE(FreeImage_GetMetadata(FIMD_IPTC, b, "OriginatingProgram", &tag));
@@ -581,6 +587,199 @@ TEST(SaveBytes, ARefusedOutputBlockWritesNothing)
     EXPECT_FALSE(CResultSaver::WriteRGB48AsJpeg(dir.path() + QStringLiteral("/j.jpg"), picture.data(), 90, w, h));
     MP_setAllocRefusal(nullptr);
     EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/j.jpg")));
+}
+
+} // namespace savemetadatatest
+} // namespace
+
+namespace {
+namespace savemetadatatest {
+
+// exiftool's warnings about a file ("-validate"), empty when it finds none.
+QStringList exiftoolWarnings(const QString &exiftool, const QString &file)
+{
+    QProcess p;
+    p.start(exiftool, {QStringLiteral("-m"), QStringLiteral("-q"), QStringLiteral("-validate"),
+                       QStringLiteral("-warning"), QStringLiteral("-a"), QStringLiteral("-s3"), file});
+    if (!p.waitForFinished(60000))
+        return {QStringLiteral("exiftool did not finish")};
+    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The first line is the verdict ("OK" or "n Warnings"), the rest the warnings.
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    return lines;
+}
+
+// A camera JPEG with EXIF and an ICC profile, saved in every format that
+// carries metadata: each file holds the camera's EXIF, the profile and the
+// program's tags as the program reads them back; saving and reading print no
+// library complaint; exiftool finds nothing wrong it does not find in the source.
+TEST(SaveExif, EveryFormatWithMetadataCarriesTheCamerasExifAndProfile)
+{
+    constexpr int w = 64, h = 48;
+    MP_resetSettings(4, 1920, 1080);
+    MP_UI_SetVerbose(0);
+    SetSaveOptionsReader({});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray icc = QColorSpace(QColorSpace::SRgb).iccProfile();
+    const QString camera = dir.filePath(QStringLiteral("camera.jpg"));
+    ASSERT_TRUE(writeCameraJpeg(camera, 96, 72, icc));
+    const std::vector<std::uint16_t> picture = gradient(w, h);
+    CResultSaver saver;
+    CRecordingReporter reporter;
+    saver.SetReporter(&reporter);
+    const QString exiftool = QStandardPaths::findExecutable(QStringLiteral("exiftool"));
+    if (exiftool.isEmpty())
+        std::printf("exiftool is not installed: the files are not validated\n");
+    const QStringList sourceWarnings = exiftool.isEmpty() ? QStringList() : exiftoolWarnings(exiftool, camera);
+
+    for (const char *ending : {".jpg", ".tif", ".tiff", ".tif32", ".png", ".pn8", ".jp2"}) {
+        SCOPED_TRACE(ending);
+        const QString target = dir.filePath(QStringLiteral("out") + QLatin1String(ending));
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(saver.RenderResultForSave(target, picture.data(), 100, false, nullptr, w, h, camera, nullptr),
+                  ESaveResult::eSaved);
+        std::fflush(stdout);
+        const std::string said = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("TIFFFieldWithTag"), std::string::npos) << said;
+        EXPECT_EQ(said.find("libtiff"), std::string::npos) << said;
+        const QString file = SaveFileName(target);
+        // Read as the program reads a metadata source and the EXIF dock its file.
+        FIBITMAP *b = LoadMetadataSource(file);
+        ASSERT_NE(b, nullptr);
+        CExifData dock;
+        dock.LoadExif(file);
+
+        CExifData d;
+        d.ReadExif(b);
+        EXPECT_EQ(d.m_strCameraMaker, QStringLiteral("Canon"));
+        EXPECT_EQ(d.m_strCameraModel, QStringLiteral("Canon EOS 350D DIGITAL"));
+        EXPECT_EQ(d.m_strDateTime, QStringLiteral("2008:05:05 22:38:49"));
+        EXPECT_EQ(d.m_strDateTimeOriginal, QStringLiteral("2008:01:22 03:28:22"));
+        EXPECT_EQ(d.m_strExposureTime, QStringLiteral("1/80 sec"));
+        EXPECT_NEAR(d.m_fExposureTime, 1.0f / 80.0f, 1e-6f);
+        EXPECT_EQ(d.m_strFNumber, QStringLiteral("F5.6"));
+        EXPECT_EQ(d.m_iISO, 400);
+        EXPECT_EQ(d.m_strFocalLength, QStringLiteral("107.0 mm"));
+        EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Software"), QStringLiteral("VERDANE VERSION_NORMAL V1.12.03607"));
+        const FIICCPROFILE *p = FreeImage_GetICCProfile(b);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(QByteArray(static_cast<const char *>(p->data), int(p->size)), icc);
+        FreeImage_Unload(b);
+        // The dock reads the same camera from the file (JPEG 2000 files it
+        // does not read at all).
+        if (QLatin1String(ending) != QLatin1String(".jp2")) {
+            EXPECT_EQ(dock.m_strCameraModel, QStringLiteral("Canon EOS 350D DIGITAL"));
+            EXPECT_EQ(dock.m_iISO, 400);
+        }
+
+        if (!exiftool.isEmpty()) {
+            for (const QString &warning : exiftoolWarnings(exiftool, file))
+                EXPECT_TRUE(sourceWarnings.contains(warning)) << warning.toStdString();
+        }
+    }
+}
+
+} // namespace savemetadatatest
+} // namespace
+
+namespace {
+namespace savemetadatatest {
+
+// A PNG's EXIF chunk read from damaged files: nothing is taken, nothing breaks.
+TEST(SaveExif, ABrokenPngExifChunkGivesNoExif)
+{
+    MP_resetSettings(4, 1920, 1080);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString camera = dir.filePath(QStringLiteral("camera.jpg"));
+    ASSERT_TRUE(writeCameraJpeg(camera, 32, 24, QColorSpace(QColorSpace::SRgb).iccProfile()));
+    const std::vector<std::uint16_t> picture = gradient(32, 24);
+    CResultSaver saver;
+    CRecordingReporter reporter;
+    saver.SetReporter(&reporter);
+    const QString good = dir.filePath(QStringLiteral("good.png"));
+    ASSERT_EQ(saver.RenderResultForSave(good, picture.data(), 100, false, nullptr, 32, 24, camera, nullptr),
+              ESaveResult::eSaved);
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    const qsizetype chunk = png.indexOf("eXIf") - 4;
+    ASSERT_GT(chunk, 8);
+    struct SCase {
+        const char *name;
+        QByteArray bytes;
+    };
+    QByteArray badCrc = png, huge = png;
+    badCrc[chunk + 20] = char(badCrc[chunk + 20] ^ 0x55); // inside the chunk's data
+    huge.replace(chunk, 4, QByteArray("\x7f\xff\xff\xf0", 4));
+    const SCase cases[] = {{"damaged data", badCrc}, {"cut in the chunk", png.left(chunk + 40)}, {"huge length", huge}};
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("bad.png"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(c.bytes);
+        out.close();
+        FIBITMAP *b = FreeImage_Allocate(1, 1, 24);
+        TakePngExif(path, b);
+        EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Model"), QString());
+        FreeImage_Unload(b);
+    }
+    FIBITMAP *b = FreeImage_Allocate(1, 1, 24);
+    TakePngExif(good, b);
+    EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Model"), QStringLiteral("Canon EOS 350D DIGITAL"));
+    FreeImage_Unload(b);
+}
+
+} // namespace savemetadatatest
+} // namespace
+
+namespace {
+namespace savemetadatatest {
+
+// A JPEG 2000 file's EXIF box and colour box read from damaged files.
+TEST(SaveExif, ABrokenJp2MetadataBoxGivesNoMetadata)
+{
+    MP_resetSettings(4, 1920, 1080);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString camera = dir.filePath(QStringLiteral("camera.jpg"));
+    ASSERT_TRUE(writeCameraJpeg(camera, 32, 24, QColorSpace(QColorSpace::SRgb).iccProfile()));
+    const std::vector<std::uint16_t> picture = gradient(64, 48);
+    CResultSaver saver;
+    CRecordingReporter reporter;
+    saver.SetReporter(&reporter);
+    const QString good = dir.filePath(QStringLiteral("good.jp2"));
+    ASSERT_EQ(saver.RenderResultForSave(good, picture.data(), 100, false, nullptr, 64, 48, camera, nullptr),
+              ESaveResult::eSaved);
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray jp2 = file.readAll();
+    const qsizetype uuid = jp2.indexOf("uuidJpgTiffExif->JP2") - 4;
+    const qsizetype header = jp2.indexOf("jp2h") - 4;
+    ASSERT_GT(uuid, 0);
+    ASSERT_GT(header, 0);
+    QByteArray hugeUuid = jp2, hugeHeader = jp2;
+    hugeUuid.replace(uuid, 4, QByteArray("\x7f\xff\xff\xf0", 4));
+    hugeHeader.replace(header, 4, QByteArray("\x7f\xff\xff\xf0", 4));
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"cut in the EXIF box", jp2.left(uuid + 60)}, {"huge EXIF box", hugeUuid}, {"huge header box", hugeHeader}};
+    for (const auto &[name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QStringLiteral("bad.jp2"));
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        FIBITMAP *b = FreeImage_Allocate(1, 1, 24);
+        TakeJp2Metadata(path, b);
+        EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Model"), QString());
+        EXPECT_EQ(FreeImage_GetICCProfile(b)->size, 0u);
+        FreeImage_Unload(b);
+    }
 }
 
 } // namespace savemetadatatest
