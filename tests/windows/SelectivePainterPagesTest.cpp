@@ -27,7 +27,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QAbstractButton>
 #include <QMouseEvent>
@@ -176,14 +175,8 @@ protected:
         dialog->show();
         QApplication::processEvents();
     }
-    // Selects the type by its flag position in the combo box and its first row.
-    void SelectType(int type)
-    {
-        QComboBox *types = dialog->MaskControls()->TypeBox();
-        for (int i = 0; i < types->count(); ++i)
-            if (types->itemData(i).toInt() == type)
-                dialog->MaskControls()->OnType(i);
-    }
+    // Selects the type (again, when it is current) and its first row.
+    void SelectType(int type) { dialog->MaskControls()->OnTypeSelected(type, true); }
     // The composite mask of slot 0, active and fully painted.
     void ActiveFullCompositeMask()
     {
@@ -241,7 +234,7 @@ TEST_F(SPPages, APictureLoadedIntoTheCompositeSlotIsScaledStoredAndRendered)
     const std::vector<std::uint16_t> checkerboard = Working();
 
     services.chosen = QStringLiteral("/pictures/big.tif");
-    QSignalSpy updates(Composite(), &CSePa_CompositePage::SigUpdate);
+    QSignalSpy updates(dialog->MaskControls(), &CSePa_MaskControls::SigUpdate);
     Composite()->Thumbnail()->click();
     ASSERT_EQ(updates.count(), 1);
     EXPECT_EQ(updates.at(0).at(0).toUInt(), 0x11u);
@@ -333,10 +326,10 @@ TEST_F(SPPages, FlipXTwiceRestoresThePictureAndAnEmptySlotStaysAsItIs)
 {
     Open();
     ActiveFullCompositeMask();
-    QSignalSpy updates(Composite(), &CSePa_CompositePage::SigUpdate);
+    QSignalSpy updates(dialog->MaskControls(), &CSePa_MaskControls::SigUpdate);
     // No picture loaded: nothing turns, but the result is still recalculated.
     const std::vector<std::uint16_t> empty = Picture(0);
-    Composite()->COM_OnImageFlipX();
+    dialog->MaskControls()->COM_OnImageFlipX();
     EXPECT_EQ(Picture(0), empty);
     ASSERT_EQ(updates.count(), 1);
     EXPECT_EQ(updates.at(0).at(0).toUInt(), 0x11u);
@@ -393,7 +386,7 @@ TEST_F(SPPages, BadPictureInputChangesNothingButTheStoredPath)
     EXPECT_EQ(services.loadCalls, 0);
     EXPECT_EQ(Composite()->SelectedSlot(), -1);
     Composite()->RemoveImage();
-    Composite()->COM_OnImageFlipX();
+    dialog->MaskControls()->COM_OnImageFlipX();
     EXPECT_EQ(Picture(0), before);
 }
 
@@ -455,10 +448,10 @@ TEST_F(SPPages, ATextureChosenInTheSelectorGoesIntoTheRecord)
     SelectType(eMT_COMPOSITE);
     EXPECT_EQ(Param().iTXT_TextureIdx, -1);
     // The thumbnail opens the selector with the mask's slot (none here).
-    Texture()->TXT_OnTextureClicked();
+    dialog->MaskControls()->TXT_OnTextureClicked();
     EXPECT_EQ(Central()->CurrentPage(), CSePa_CentralControls::eSelector);
     EXPECT_EQ(Central()->Selector()->SelectedSlot(), -1);
-    QSignalSpy updates(Texture(), &CSePa_TexturePage::SigUpdate);
+    QSignalSpy updates(dialog->MaskControls(), &CSePa_MaskControls::SigUpdate);
     Central()->Selector()->Thumbnail(5)->click();
     EXPECT_EQ(Param().iTXT_TextureIdx, 805);
     ASSERT_EQ(updates.count(), 1);
