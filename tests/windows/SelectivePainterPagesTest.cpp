@@ -223,12 +223,13 @@ protected:
 TEST_F(SPPages, APictureLoadedIntoTheCompositeSlotIsScaledStoredAndRendered)
 {
     Open();
-    QWidget *pageArea = dialog->findChild<QWidget *>(QStringLiteral("SP_TypePages"));
-    ASSERT_NE(pageArea, nullptr);
-    EXPECT_FALSE(pageArea->isVisibleTo(dialog.get())) << "a standard mask has no page: its area stays hidden";
+    // The pages lie in the mask controls' group box.
+    ASSERT_TRUE(dialog->MaskControls()->isAncestorOf(dialog->TypeControls()));
+    EXPECT_EQ(dialog->TypeControls()->currentIndex(), 0) << "an inactive mask shows the empty page";
+    EXPECT_FALSE(Composite()->isVisibleTo(dialog.get()));
     ActiveFullCompositeMask();
     EXPECT_EQ(dialog->TypeControls()->currentIndex(), 1 + eMT_COMPOSITE) << "the active composite mask shows its page";
-    EXPECT_TRUE(pageArea->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(Composite()->isVisibleTo(dialog.get()));
     EXPECT_TRUE(Composite()->Thumbnail()->isEnabled());
     EXPECT_FALSE(Composite()->Slider(CSePa_CompositePage::eZoom)->IsControlsEnabled()) << "no picture yet";
     const std::vector<std::uint16_t> checkerboard = Working();

@@ -10,14 +10,13 @@
 #include <QColor>
 #include <QVBoxLayout>
 
-
-CSePa_TypeControlStack::CSePa_TypeControlStack(CSelectivePainterModel *model, QWidget *parent)
+CSePa_TypeControlStack::CSePa_TypeControlStack(CSelectivePainterModel *model, QWidget *parent, QWidget *content)
     : QStackedWidget(parent), m_pModel(model), m_pComposite(nullptr), m_pTexture(nullptr)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     for (int page = 0; page <= kSePa_MaskTypeCount; ++page) {
-        // The type pages continue the stack's own background.
-        auto *w = new CNestedTypeControl(page == 0 ? nullptr : this, this);
+        // The type pages continue the background of the widget they lie in.
+        auto *w = new CNestedTypeControl(page == 0 ? nullptr : (content ? content : this), this);
         w->setObjectName(QStringLiteral("TypeControl"));
         auto *l = new QVBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);

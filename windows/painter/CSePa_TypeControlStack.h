@@ -31,7 +31,9 @@ public:
         QWidget *m_pContent;
     };
 
-    CSePa_TypeControlStack(CSelectivePainterModel *model, QWidget *parent = nullptr);
+    // The type pages paint the stretch of `content`'s background that lies
+    // behind them; without `content`, that of the stack.
+    CSePa_TypeControlStack(CSelectivePainterModel *model, QWidget *parent = nullptr, QWidget *content = nullptr);
 
     void SetServices(ISePa_WindowServices *services);
     // The current type's page when active, else the empty page.

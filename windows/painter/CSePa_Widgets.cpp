@@ -785,6 +785,8 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainterModel *model, QWidget *d
     CreateSubTypeRow(group);
     CreateLayerControls(group);
     CreateOperationsBar(group);
+    static_cast<QBoxLayout *>(group->layout())->addSpacing(10);
+    CreateTypeControlStack(group);
     // The rows' menu: order and names of the composite, texture and
     // colourize masks.
     m_pSubTypeMenu = new CSePa_SubTypeMenu(model, this);
@@ -936,11 +938,12 @@ void CSePa_MaskControls::CreateOperationsBar(QWidget *groupBox)
             this, &CSePa_MaskControls::OnLoad);
 }
 
-void CSePa_MaskControls::CreateTypeControlStack(QWidget *parent)
+void CSePa_MaskControls::CreateTypeControlStack(QWidget *groupBox)
 {
-    if (m_pTypeControls)
-        return;
-    m_pTypeControls = new CSePa_TypeControlStack(m_pModel, parent);
+    // Made inside the group box: a filled stack moved in afterwards would be
+    // styled twice. Its pages continue the box's background.
+    m_pTypeControls = new CSePa_TypeControlStack(m_pModel, groupBox, groupBox);
+    static_cast<QBoxLayout *>(groupBox->layout())->addWidget(m_pTypeControls);
     CSePa_CompositePage *com = m_pTypeControls->CompositePage();
     connect(com->Thumbnail(), &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageClicked);
     connect(com->TilingButton(), &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnTiling);

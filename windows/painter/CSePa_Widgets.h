@@ -196,8 +196,8 @@ private:
 // per mask of the type) with the activate and remove buttons, the selected
 // mask's intensity and layer FX, the mask operations bar (undo, redo,
 // invert, clear, erode, dilate, smooth, copy, paste, save, load) and the
-// slots of the type pages (standard, composite image, texture). The block
-// is itself the scroll area of the dialog's right-hand column.
+// type pages (composite image, texture) with their slots. The block is
+// itself the scroll area of the dialog's right-hand column.
 class CSePa_MaskControls : public CSePa_ControlBase<CSePa_ScrollArea>
 {
     Q_OBJECT
@@ -243,8 +243,6 @@ public:
 
     // The shortcuts "undo" and "redo" of the registry's current group.
     void CreateShortcuts(CShortcutRegistry *registry);
-    // The type pages, made under `parent` (the dialog's page column).
-    void CreateTypeControlStack(QWidget *parent);
 
     QButtonGroup *TypeButtons() const { return m_pTypeGroup; }
     QPushButton *TypeButton(int typeIdx) const;
@@ -325,6 +323,8 @@ private:
     void CreateSubTypeRow(QWidget *groupBox);
     void CreateLayerControls(QWidget *groupBox);
     void CreateOperationsBar(QWidget *groupBox);
+    // The type pages at the foot of the group box.
+    void CreateTypeControlStack(QWidget *groupBox);
     QPushButton *AddButton(QLayout *row, const char *name, const QString &tip);
     void Recompute();
     bool HasEnabledSubType(int typeIdx) const;

@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -37,11 +36,9 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
 
     m_pImage = new CSePa_Image(model, this);
     m_pPaintControls = new CSePa_PaintControls(model, this);
-    // The scrolled columns are made inside their scroll areas: a filled
-    // column moved in afterwards would be styled twice.
+    // The mask controls are the right-hand column's scroll area and build
+    // their content, the type pages included, inside it.
     m_pMaskControls = new CSePa_MaskControls(model, this);
-    auto *pageScroll = new QScrollArea(this);
-    m_pMaskControls->CreateTypeControlStack(pageScroll->viewport());
     m_pTypeControls = m_pMaskControls->TypeControlStack();
     auto *columns = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
@@ -50,8 +47,8 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
     m_pCentral = new CSePa_CentralControls(m_pImage, this);
     left->addWidget(m_pCentral, 1);
     columns->addLayout(left, 1);
-    // Right-hand column: radar and zoom, mask display, mask controls, the
-    // selected type's page, close.
+    // Right-hand column: radar and zoom, mask display, mask controls with
+    // the selected type's page, close.
     m_pMainControls = new CSePa_MainControls(model, m_pImage, this);
     m_pMaskDisplay = new CSePa_MaskDisplayControls(model, this);
     m_pPageControls = new CSePa_PageControls(this);
@@ -59,18 +56,6 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
     right->addWidget(m_pMainControls);
     right->addWidget(m_pMaskDisplay);
     right->addWidget(m_pMaskControls, 1);
-    // The selected type's page scrolls when the column is too short for it.
-    pageScroll->setObjectName(QStringLiteral("SP_TypePages"));
-    pageScroll->setWidget(m_pTypeControls);
-    pageScroll->setWidgetResizable(true);
-    pageScroll->setFrameShape(QFrame::NoFrame);
-    pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pageScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    pageScroll->setFixedWidth(SePa_BlockWidth());
-    right->addWidget(pageScroll, 1);
-    // Standard masks have no page: the mask controls then take the height.
-    m_pPageScroll = pageScroll;
-    pageScroll->hide();
     right->addWidget(m_pPageControls);
     columns->addLayout(right);
     connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
@@ -239,9 +224,6 @@ void CSelectivePainter::OnUpdate(quint32 flags)
     m_pPaintControls->Update();
     m_pMaskControls->Update();
     m_pTypeControls->Update(flags);
-    // Only the composite and texture types have a page of their own.
-    const int page = m_pTypeControls->currentIndex();
-    m_pPageScroll->setVisible(page == eMT_COMPOSITE + 1 || page == eMT_TEXTURE + 1);
     // While the texture selector or the colour wheel is open the masks stay
     // as they are; while a mask is picked from the image the mask controls
     // and the close button rest (the mask controls keep their scroll position).

@@ -80,5 +80,4 @@ private:
     bool m_bUpdating = false;
     CSePa_CentralControls *m_pCentral;
     CSePa_TypeControlStack *m_pTypeControls;
-    QWidget *m_pPageScroll = nullptr;
 };
