@@ -571,6 +571,9 @@ TEST_F(SPSlots, SmartModeAndDefaultsOfTheStandardPage)
             dialog->MaskControls()->SelectRow(r);
     Activate();
     ASSERT_TRUE(layer()->SmartModeArea()->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(dialog->TypeControls()->widget(1 + eMT_STANDARD)->isAncestorOf(layer()->SmartModeArea()))
+        << "the smart-mode area lies on the standard page";
+    EXPECT_EQ(dialog->TypeControls()->currentIndex(), 1 + eMT_STANDARD);
     EXPECT_FALSE(layer()->DefaultsButton()->isEnabled()) << "the values are the defaults";
     layer()->SmartModeCheckBox()->click();
     const SSePa_MaskParam &p = model->Masks().GetParam(model->Masks().GetSelectedMask());

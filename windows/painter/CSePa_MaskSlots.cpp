@@ -73,9 +73,9 @@ CSePa_LayerSlots::CSePa_LayerSlots(CSelectivePainterModel *model, QWidget *paren
     column->addWidget(m_pLayerFX);
 
     // The standard masks' smart mode and the defaults of the mask's values.
-    m_pSmartArea = new QWidget(this);
-    m_pSmartArea->setAttribute(Qt::WA_TranslucentBackground);
-    auto *area = new QVBoxLayout(m_pSmartArea);
+    // The mask controls lay it out on their standard page.
+    m_pSmartArea = new CSePa_MaskControls::CNestedControlWidget(this);
+    auto *area = static_cast<QVBoxLayout *>(m_pSmartArea->layout());
     area->setContentsMargins(0, 0, 0, 0);
     m_pSmartMode = new GUI::CCheckBox(tr("Smart Mode"), m_pSmartArea);
     m_pSmartMode->setToolTip(SlotToolTip(tr("tooltip Selective Painter Window Standard Smart Mode")));
@@ -87,8 +87,6 @@ CSePa_LayerSlots::CSePa_LayerSlots(CSelectivePainterModel *model, QWidget *paren
     m_pDefaults->setIcon(QIcon::fromTheme(QStringLiteral("SP_ToDefault")));
     m_pDefaults->setToolTip(SlotToolTip(tr("tooltip Selective Painter Window Defaults")));
     area->addWidget(m_pDefaults, 0, Qt::AlignLeft);
-    m_pSmartArea->hide();
-    column->addWidget(m_pSmartArea);
 }
 
 void CSePa_LayerSlots::Refresh(int type)

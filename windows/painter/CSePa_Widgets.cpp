@@ -944,6 +944,7 @@ void CSePa_MaskControls::CreateTypeControlStack(QWidget *groupBox)
     // styled twice. Its pages continue the box's background.
     m_pTypeControls = new CSePa_TypeControlStack(m_pModel, groupBox, groupBox);
     static_cast<QBoxLayout *>(groupBox->layout())->addWidget(m_pTypeControls);
+    STD_CreateControls(static_cast<QBoxLayout *>(m_pTypeControls->widget(1 + eMT_STANDARD)->layout()));
     CSePa_CompositePage *com = m_pTypeControls->CompositePage();
     connect(com->Thumbnail(), &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageClicked);
     connect(com->TilingButton(), &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnTiling);
@@ -983,6 +984,19 @@ void CSePa_MaskControls::CreateTypeControlStack(QWidget *groupBox)
     for (const auto &s : txtSliders)
         connect(txt->Slider(s.first), &GUI::CSlider::SigValueChanged, this, s.second);
     connect(txt->DefaultsButton(), &QPushButton::clicked, this, &CSePa_MaskControls::Common_OnDefaults);
+}
+
+void CSePa_MaskControls::STD_CreateControls(QBoxLayout *pageLayout)
+{
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(m_pLayerSlots->SmartModeArea());
+}
+
+CSePa_MaskControls::CNestedControlWidget::CNestedControlWidget(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    new QVBoxLayout(this);
+    hide();
 }
 
 void CSePa_MaskControls::CreateShortcuts(CShortcutRegistry *registry)

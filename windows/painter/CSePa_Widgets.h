@@ -25,6 +25,7 @@ class CSePa_SubTypeMenu;
 class CSePa_TypeControlStack;
 class CShortcutRegistry;
 class QCursor;
+class QBoxLayout;
 class QButtonGroup;
 class QLabel;
 class QShortcut;
@@ -202,6 +203,14 @@ class CSePa_MaskControls : public CSePa_ControlBase<CSePa_ScrollArea>
 {
     Q_OBJECT
 public:
+    // A transparent container with a vertical layout, hidden until its
+    // controls apply: the standard page's smart-mode area.
+    class CNestedControlWidget : public QWidget
+    {
+    public:
+        explicit CNestedControlWidget(QWidget *parent);
+    };
+
     CSePa_MaskControls(CSelectivePainterModel *model, QWidget *dialog);
     ~CSePa_MaskControls() override;
 
@@ -325,6 +334,8 @@ private:
     void CreateOperationsBar(QWidget *groupBox);
     // The type pages at the foot of the group box.
     void CreateTypeControlStack(QWidget *groupBox);
+    // The standard page: the smart-mode area with its defaults button.
+    void STD_CreateControls(QBoxLayout *pageLayout);
     QPushButton *AddButton(QLayout *row, const char *name, const QString &tip);
     void Recompute();
     bool HasEnabledSubType(int typeIdx) const;
