@@ -1,6 +1,8 @@
 #include "CSePa_MaskSlots.h"
 
+#include "CSePa_CompositePage.h"
 #include "CSePa_Widgets.h"
+#include "GUIButtons.h"
 #include "GUIComboBox.h"
 #include "GUIOpacityWidgets.h"
 #include "GUIQueries.h"
@@ -56,7 +58,7 @@ CSePa_LayerSlots::CSePa_LayerSlots(CSelectivePainterModel *model, QWidget *paren
     // The default intensity is the end of its range.
     m_pIntensity->SetDefaultValueRel(SSePa_MaskBufferParam().fIntensityRel);
     row->addWidget(m_pIntensity, 1);
-    m_pRemove = new QPushButton(this);
+    m_pRemove = new GUI::CPushButton(this);
     m_pRemove->setObjectName(QStringLiteral("SP_RemoveMask"));
     m_pRemove->setFixedSize(side, side);
     m_pRemove->setIcon(QIcon::fromTheme(QStringLiteral("SP_RemoveMask")));
@@ -80,13 +82,8 @@ CSePa_LayerSlots::CSePa_LayerSlots(CSelectivePainterModel *model, QWidget *paren
     m_pSmartMode = new GUI::CCheckBox(tr("Smart Mode"), m_pSmartArea);
     m_pSmartMode->setToolTip(SlotToolTip(tr("tooltip Selective Painter Window Standard Smart Mode")));
     area->addWidget(m_pSmartMode);
-    area->addSpacing(20);
-    m_pDefaults = new QPushButton(m_pSmartArea);
-    m_pDefaults->setObjectName(QStringLiteral("SP_ToDefault"));
-    m_pDefaults->setFixedSize(side, side);
-    m_pDefaults->setIcon(QIcon::fromTheme(QStringLiteral("SP_ToDefault")));
-    m_pDefaults->setToolTip(SlotToolTip(tr("tooltip Selective Painter Window Defaults")));
-    area->addWidget(m_pDefaults, 0, Qt::AlignLeft);
+    // The area holds the check box: the button row follows after a spacing.
+    m_pDefaults = SePa_AddDefaultsButton(m_pSmartArea, area);
 }
 
 void CSePa_LayerSlots::Refresh(int type)
