@@ -2930,6 +2930,38 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Standard-Masken: Effekte auf Bereiche des Bildes malen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Bildmontage-Masken: ein eigenes Bild in Bereiche des Bildes einblenden</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Textur-Masken: eine Textur über Bereiche des Bildes legen</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>3D-Maske: die Tiefenkarte des Bildes</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Farbfilter-Masken: einzelne Farbbereiche des Bildes verändern</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Einfärben-Masken: Bereiche des Bildes einfärben</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Die Maske dieses Typs wählen, die bearbeitet wird</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Activate Mask</source>
+        <translation>Die Wirkung der Maske ein- oder ausschalten</translation>
+    </message>
+    <message>
         <source>Aktiv</source>
         <translation type="unfinished"></translation>
     </message>

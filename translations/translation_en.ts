@@ -2938,6 +2938,38 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <translation>Mask control</translation>
     </message>
     <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Standard masks: paint effects onto parts of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Composite masks: blend a picture of your own into parts of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Texture masks: lay a texture over parts of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>3D mask: the depth map of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Colour filter masks: change single colour ranges of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Colourize masks: tint parts of the image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Choose the mask of this type to work on</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Activate Mask</source>
+        <translation>Switch the effect of the mask on or off</translation>
+    </message>
+    <message>
         <source>Aktiv</source>
         <translation>Active</translation>
     </message>

@@ -2938,6 +2938,38 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <translation>Contrôle du masque</translation>
     </message>
     <message>
+        <source>tooltip Selective Painter Window Type Select Standard</source>
+        <translation>Masques standard : peindre des effets sur des parties de l’image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Composite</source>
+        <translation>Masques de composition : fondre une image de votre choix dans des parties de l’image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select Texture</source>
+        <translation>Masques de texture : poser une texture sur des parties de l’image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Select 3D</source>
+        <translation>Masque 3D : la carte de profondeur de l’image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorfilter</source>
+        <translation>Masques de filtre couleur : modifier des plages de couleur de l’image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Type Colorize</source>
+        <translation>Masques de coloration : teinter des parties de l’image</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Subtype Selector</source>
+        <translation>Choisir le masque de ce type à modifier</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Activate Mask</source>
+        <translation>Activer ou désactiver l’effet du masque</translation>
+    </message>
+    <message>
         <source>Aktiv</source>
         <translation>Actif</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "geometry/CGePaControls.h"
 #include "geometry/CGeometryLabel.h"
 #include "geometry/CGeometryPainter.h"
+#include "GUIComboBox.h"
 #include "painter/CSePa_Widgets.h"
 #include "painter/CSelectivePainter.h"
 #include "postprocessing/CPPPickerControl.h"
@@ -222,11 +223,11 @@ TEST_F(PaintersFlow, AStrokeInTheSelectivePainterBrightensTheChainsOutput)
     bool ran = false;
     whenShown(painter, [&] {
         ran = true;
-        QListWidget *list = painter->MaskControls()->SubTypes();
+        QComboBox *list = painter->MaskControls()->SubTypeSelector();
         // The renderer's brightening exposure mask (slot 2).
         for (int r = 0; r < list->count(); ++r)
-            if (list->item(r)->data(Qt::UserRole).toInt() == 2)
-                list->setCurrentRow(r);
+            if (list->itemData(r).toInt() == 2)
+                list->setCurrentIndex(r);
         painter->PaintControls()->ModeButton(0)->click();
         painter->PaintControls()->Slider(CSePa_PaintControls::eOpacity)->setValue(100);
         painter->PaintControls()->Slider(CSePa_PaintControls::eEdgeDetect)->setValue(0);

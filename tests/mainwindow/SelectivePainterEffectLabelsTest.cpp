@@ -3,6 +3,7 @@
 // contrast). Each mask is filled in the real dialog, the property is
 // measured before and after, and the name the mask list shows for it must
 // name the direction the picture actually moved, in every catalogue.
+#include "GUIComboBox.h"
 #include "TestHome.h"
 
 #include "GUIQueries.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTranslator>
@@ -175,10 +175,10 @@ protected:
     // does with the fill tool, and returns the painted picture.
     Picture fillSlot(int slot)
     {
-        QListWidget *list = dialog->MaskControls()->SubTypes();
+        GUI::CComboBox *selector = dialog->MaskControls()->SubTypeSelector();
         int row = -1;
-        for (int r = 0; r < list->count(); ++r)
-            if (list->item(r)->data(Qt::UserRole).toInt() == slot)
+        for (int r = 0; r < selector->count(); ++r)
+            if (selector->itemData(r, Qt::UserRole).toInt() == slot)
                 row = r;
         EXPECT_GE(row, 0) << "slot " << slot << " is in the list";
         dialog->MaskControls()->SelectRow(row);

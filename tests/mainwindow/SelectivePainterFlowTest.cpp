@@ -7,6 +7,7 @@
 #include "PaintSpy.h"
 #include "GUISlider.h"
 #include "HDRCollapsible.h"
+#include "GUIComboBox.h"
 #include "HDRDialogBases.h"
 #include "painter/CSePa_MaskSlots.h"
 #include "painter/CSePa_Radar.h"
@@ -18,7 +19,7 @@
 #include "SelectivePainterLink.h"
 
 #include <QDialog>
-#include <QListWidget>
+#include <QComboBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QMouseEvent>
@@ -45,10 +46,10 @@ protected:
         bool ran = false;
         whenShown(painter, [&] {
             ran = true;
-            QListWidget *list = painter->MaskControls()->SubTypes();
+            QComboBox *list = painter->MaskControls()->SubTypeSelector();
             for (int r = 0; r < list->count(); ++r)
-                if (list->item(r)->data(Qt::UserRole).toInt() == 2)
-                    list->setCurrentRow(r);
+                if (list->itemData(r).toInt() == 2)
+                    list->setCurrentIndex(r);
             painter->PaintControls()->ModeButton(0)->click();
             painter->PaintControls()->Slider(CSePa_PaintControls::eOpacity)->setValue(100);
             painter->PaintControls()->Slider(CSePa_PaintControls::eEdgeDetect)->setValue(0);
@@ -168,10 +169,10 @@ TEST_F(SelectivePainterFlow, LayerSlotsAndCloseButtonReachTheMainPreview)
         ran = true;
         EXPECT_FALSE(painter->MainControls()->Radar()->pixmap().isNull()) << "the radar shows the image";
         painter->MainControls()->Collapsible()->SetOpened(false);
-        QListWidget *list = painter->MaskControls()->SubTypes();
+        QComboBox *list = painter->MaskControls()->SubTypeSelector();
         for (int r = 0; r < list->count(); ++r)
-            if (list->item(r)->data(Qt::UserRole).toInt() == 2)
-                list->setCurrentRow(r);
+            if (list->itemData(r).toInt() == 2)
+                list->setCurrentIndex(r);
         painter->MaskControls()->LayerSlots()->IntensitySlider()->SetValueRel(0.0f);
         painter->PageControls()->CloseButton()->click();
     });
@@ -186,10 +187,10 @@ TEST_F(SelectivePainterFlow, LayerSlotsAndCloseButtonReachTheMainPreview)
     whenShown(painter, [&] {
         ran = true;
         EXPECT_FALSE(painter->MainControls()->Collapsible()->IsOpened()) << "as stored";
-        QListWidget *list = painter->MaskControls()->SubTypes();
+        QComboBox *list = painter->MaskControls()->SubTypeSelector();
         for (int r = 0; r < list->count(); ++r)
-            if (list->item(r)->data(Qt::UserRole).toInt() == 2)
-                list->setCurrentRow(r);
+            if (list->itemData(r).toInt() == 2)
+                list->setCurrentIndex(r);
         CSePa_LayerSlots *slotsBlock = painter->MaskControls()->LayerSlots();
         EXPECT_FLOAT_EQ(slotsBlock->IntensitySlider()->GetValueRel(), 0.0f);
         slotsBlock->IntensitySlider()->SetValueRel(1.0f);
@@ -237,10 +238,10 @@ TEST_F(SelectivePainterFlow, BrushAndPickModesThroughButtonsAndShortcuts)
     window.updatePostProcessing(chain.get(), nullptr);
 
     auto selectSlot2 = [painter] {
-        QListWidget *list = painter->MaskControls()->SubTypes();
+        QComboBox *list = painter->MaskControls()->SubTypeSelector();
         for (int r = 0; r < list->count(); ++r)
-            if (list->item(r)->data(Qt::UserRole).toInt() == 2)
-                list->setCurrentRow(r);
+            if (list->itemData(r).toInt() == 2)
+                list->setCurrentIndex(r);
     };
     auto record = [] {
         CSelectivePainterModel *m = SelectivePainterLink::model();
@@ -341,11 +342,11 @@ TEST_F(SelectivePainterFlow, RowsFollowTheOrderListAndABrushMoveRepaintsOnlyArou
     testing::internal::CaptureStdout();
     whenShown(painter, [&] {
         ran = true;
-        QListWidget *list = painter->MaskControls()->SubTypes();
+        QComboBox *list = painter->MaskControls()->SubTypeSelector();
         ASSERT_GE(list->count(), 2);
-        EXPECT_EQ(list->item(0)->data(Qt::UserRole).toInt(), 0);
-        EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), 12);
-        list->setCurrentRow(0);
+        EXPECT_EQ(list->itemData(0).toInt(), 0);
+        EXPECT_EQ(list->itemData(1).toInt(), 12);
+        list->setCurrentIndex(0);
         painter->PaintControls()->ModeButton(0)->click();
         QSlider *size = painter->PaintControls()->Slider(CSePa_PaintControls::eSize);
         size->setValue(size->minimum());

@@ -15,6 +15,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <QComboBox>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,10 +76,11 @@ TEST_F(SelectivePainterPagesFlow, APictureInTheFirstCompositeSlotShowsInTheChain
     bool ran = false;
     whenShown(painter, [&] {
         ran = true;
-        QComboBox *types = painter->MaskControls()->TypeBox();
-        for (int i = 0; i < types->count(); ++i)
-            if (types->itemData(i).toInt() == eMT_COMPOSITE)
-                painter->MaskControls()->OnType(i);
+        // The composite type's button, as the user presses it.
+        QPushButton *composite = painter->MaskControls()->TypeButton(eMT_COMPOSITE);
+        ASSERT_TRUE(composite->isVisible());
+        QTest::mouseClick(composite, Qt::LeftButton);
+        ASSERT_EQ(painter->MaskControls()->CurrentType(), int(eMT_COMPOSITE));
         // Paint a broad stroke across the middle on the first composite mask.
         painter->PaintControls()->ModeButton(0)->click();
         painter->PaintControls()->Slider(CSePa_PaintControls::eOpacity)->setValue(100);

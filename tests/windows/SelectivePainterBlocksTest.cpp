@@ -8,15 +8,20 @@
 
 #include "CCursors.h"
 #include "CShortcutRegistry.h"
+#include "GUIComboBox.h"
 #include "GUIQueries.h"
 #include "GUISlider.h"
 #include "HDRCollapsible.h"
 #include "MP_init.h"
 #include "MP_limits.h"
 #include "HDRDialogBases.h"
+#include "painter/CSePa_CentralControls.h"
+#include "painter/CSePa_CompositePage.h"
 #include "painter/CSePa_MaskSlots.h"
 #include "painter/CSePa_Radar.h"
 #include "painter/CSePa_SideControls.h"
+#include "painter/CSePa_TexturePage.h"
+#include "painter/CSePa_TypeControlStack.h"
 #include "painter/CSePa_Widgets.h"
 #include "painter/CSelectivePainter.h"
 #include "painter/CSelectivePainterModel.h"
@@ -24,11 +29,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialog>
 #include <QInputDialog>
 #include <QMenu>
-#include <QListWidget>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -44,6 +50,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace sp_blocks_test {
@@ -480,11 +488,7 @@ protected:
         SPBlocks::TearDown();
     }
     CSePa_LayerSlots *layer() const { return dialog->MaskControls()->LayerSlots(); }
-    void SelectType(int type)
-    {
-        QComboBox *types = dialog->MaskControls()->TypeBox();
-        dialog->MaskControls()->OnType(types->findData(type));
-    }
+    void SelectType(int type) { dialog->MaskControls()->OnTypeSelected(type, true); }
     TSePa_MaskBuffer &Selected() { return model->Masks().GetBuffer(model->Masks().GetSelectedMask()); }
     void Activate()
     {
@@ -498,15 +502,14 @@ protected:
         CSePa_SubTypeMenu::SetMenuRunner([action](QMenu &m, const QPoint &) -> QAction * {
             return m.actions().value(action);
         });
-        dialog->MaskControls()->SubTypeMenu()->OnSubTypeContextMenu(
-            eMT_COMPOSITE, row, dialog->MaskControls()->SubTypes()->count(), QPoint(100, 100));
+        dialog->MaskControls()->OnSubTypeContextMenu(row, QPoint(100, 100));
     }
     QStringList Rows() const
     {
         QStringList out;
-        QListWidget *l = dialog->MaskControls()->SubTypes();
+        QComboBox *l = dialog->MaskControls()->SubTypeSelector();
         for (int r = 0; r < l->count(); ++r)
-            out << l->item(r)->text();
+            out << l->itemText(r);
         return out;
     }
     bool yes = true;
@@ -518,9 +521,9 @@ TEST_F(SPSlots, IntensityAndLayerFXWriteTheSelectedMaskAndRecompute)
 {
     Open();
     // The brightening mask, painted everywhere.
-    QListWidget *list = dialog->MaskControls()->SubTypes();
+    QComboBox *list = dialog->MaskControls()->SubTypeSelector();
     for (int r = 0; r < list->count(); ++r)
-        if (list->item(r)->data(Qt::UserRole).toInt() == 2)
+        if (list->itemData(r).toInt() == 2)
             dialog->MaskControls()->SelectRow(r);
     // Inactive: the layer controls are off, the mark says so.
     EXPECT_FALSE(layer()->RemoveButton()->isEnabled());
@@ -563,11 +566,14 @@ TEST_F(SPSlots, SmartModeAndDefaultsOfTheStandardPage)
     dialog->MaskControls()->SelectRow(0); // slot 0: no smart mode
     Activate();
     EXPECT_FALSE(layer()->SmartModeArea()->isVisibleTo(dialog.get()));
-    for (int r = 0; r < dialog->MaskControls()->SubTypes()->count(); ++r)
-        if (dialog->MaskControls()->SubTypes()->item(r)->data(Qt::UserRole).toInt() == 1)
+    for (int r = 0; r < dialog->MaskControls()->SubTypeSelector()->count(); ++r)
+        if (dialog->MaskControls()->SubTypeSelector()->itemData(r).toInt() == 1)
             dialog->MaskControls()->SelectRow(r);
     Activate();
     ASSERT_TRUE(layer()->SmartModeArea()->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(dialog->TypeControls()->widget(1 + eMT_STANDARD)->isAncestorOf(layer()->SmartModeArea()))
+        << "the smart-mode area lies on the standard page";
+    EXPECT_EQ(dialog->TypeControls()->currentIndex(), 1 + eMT_STANDARD);
     EXPECT_FALSE(layer()->DefaultsButton()->isEnabled()) << "the values are the defaults";
     layer()->SmartModeCheckBox()->click();
     const SSePa_MaskParam &p = model->Masks().GetParam(model->Masks().GetSelectedMask());
@@ -621,7 +627,7 @@ TEST_F(SPSlots, RemovingACompositeMaskPutsBackTheCheckerboardAndKeepsTheRow)
     EXPECT_EQ(p.iCOM_OriginalWidth, 0);
     EXPECT_FALSE(model->Masks().IsUndoRedoAvailable(0));
     EXPECT_EQ(model->Masks().GetSelectedMask(), d) << "the row stays selected";
-    EXPECT_EQ(dialog->MaskControls()->SubTypes()->currentRow(), 2);
+    EXPECT_EQ(dialog->MaskControls()->SubTypeSelector()->currentIndex(), 2);
     EXPECT_FALSE(layer()->RemoveButton()->isEnabled());
 }
 
@@ -650,7 +656,7 @@ TEST_F(SPSlots, TheRowMenuMovesAndRenamesCompositeRows)
     EXPECT_EQ(model->GetOrder(eMT_COMPOSITE), (QVector<unsigned int>{5, 0, 1, 3, 2, 4, 6, 7}));
     Menu(1, 3); // "Position Ende"
     EXPECT_EQ(model->GetOrder(eMT_COMPOSITE), (QVector<unsigned int>{5, 1, 3, 2, 4, 6, 7, 0}));
-    EXPECT_EQ(dialog->MaskControls()->SubTypes()->currentRow(), 0) << "row 0 after every action";
+    EXPECT_EQ(dialog->MaskControls()->SubTypeSelector()->currentIndex(), 0) << "row 0 after every action";
     EXPECT_EQ(model->Masks().GetSelectedMask().m_iSubType, CSePa_MaskDescription::sGetSubType(eMT_COMPOSITE, 5));
     // The painter collects the layers in row order.
     EXPECT_EQ(model->MapToSubTypeIdx(eMT_COMPOSITE, 7), 0);
@@ -719,6 +725,159 @@ TEST_F(SPSlots, RowsMapToSlotsByTheOrderListsOfTheMaskControls)
     EXPECT_EQ(controls->MapToSubTypeIdx(eMT_COMPOSITE, 0), 6u);
     dialog.reset();
     EXPECT_EQ(model->MapToSubTypeIdx(eMT_COMPOSITE, 0), -1);
+}
+
+// ---- the mask controls' interface, types and sub-types ---------------------------------------
+
+TEST(SPMaskControlsInterface, MetaObjectGivesTheBaseChainSignalsAndSlotsInOrder)
+{
+    static_assert(std::is_base_of_v<CSePa_ControlBase<CSePa_ScrollArea>, CSePa_MaskControls>);
+    QStringList chain;
+    for (const QMetaObject *m = &CSePa_MaskControls::staticMetaObject; m; m = m->superClass()) {
+        chain << QString::fromLatin1(m->className());
+        if (chain.last() == QLatin1String("QScrollArea"))
+            break;
+    }
+    EXPECT_EQ(chain, (QStringList{"CSePa_MaskControls", "CSePa_ScrollArea", "GUI::CScrollArea", "QScrollArea"}));
+
+    const QMetaObject &mo = CSePa_MaskControls::staticMetaObject;
+    QStringList signalList, slotList;
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+        const QMetaMethod m = mo.method(i);
+        if (m.methodType() == QMetaMethod::Signal)
+            signalList << QString::fromLatin1(m.methodSignature());
+        else if (m.methodType() == QMetaMethod::Slot)
+            slotList << QString::fromLatin1(m.methodSignature());
+    }
+    EXPECT_EQ(signalList, (QStringList{"SigSelected(CSePa_MaskDescription)", "SigSelectTexture(int)",
+                                       "SigOpenColorWheel(int,QColor)", "SigStopPainting()", "SigUpdate(uint)"}));
+    EXPECT_EQ(slotList,
+              (QStringList{"OnTypeSelected(int,bool)", "OnTypeSelected(int)", "OnSubTypeSelected(int)",
+                           "OnSubTypeContextMenu(int,QPoint)", "OnImageEntered()", "OnLayerFXSelected(int)",
+                           "OnActivate()", "OnIntensity()", "OnRemove()", "OnUndo()", "OnRedo()", "OnOperation(int)",
+                           "OnInvert()", "OnClear()", "OnCopy()", "OnPaste(int)", "OnSave()", "OnLoad()",
+                           "STD_OnSmartMode()", "COM_OnImageClicked()", "COM_OnZoom()", "COM_OnScrollH()",
+                           "COM_OnScrollV()", "COM_OnLuminance()", "COM_OnContrast()", "COM_OnSaturation()",
+                           "COM_OnAspect()", "COM_OnTiling()", "COM_OnAutoAspect()", "COM_OnImageFlipX()",
+                           "COM_OnImageFlipY()", "TXT_OnTextureClicked()", "TXT_OnSelect(int)", "TXT_OnScale()",
+                           "TXT_OnScaleH()", "TXT_OnScaleV()", "TXT_OnOffsetH()", "TXT_OnOffsetV()",
+                           "TXT_OnSpecularity()", "TXT_OnLuminance()", "TXT_OnContrast()", "TXT_OnGammaR()",
+                           "TXT_OnGammaG()", "TXT_OnGammaB()", "TXT_OnImageStructure()", "TXT_OnDistortH()",
+                           "TXT_OnDistortV()", "TXT_OnColorSource()", "Common_OnDefaults()"}));
+    // The pages and the stack hold controls only: their slots are the block's.
+    for (const QMetaObject *page : {&CSePa_TypeControlStack::staticMetaObject, &CSePa_TexturePage::staticMetaObject,
+                                    &CSePa_CompositePage::staticMetaObject, &CSePa_LayerSlots::staticMetaObject})
+        for (int i = page->methodOffset(); i < page->methodCount(); ++i)
+            ADD_FAILURE() << page->className() << " still has " << page->method(i).methodSignature().constData();
+}
+
+TEST_F(SPBlocks, TypeButtonsShowTheEnabledTypesAndSelectTheirFirstMask)
+{
+    Open();
+    CSePa_MaskControls *mc = dialog->MaskControls();
+    QSignalSpy wheel(mc, &CSePa_MaskControls::SigOpenColorWheel);
+    // Standard, colour filter and composite have masks in this edition: their
+    // buttons show in this order, the others stay hidden.
+    std::vector<int> shown;
+    for (QAbstractButton *b : mc->TypeButtons()->buttons())
+        if (b->isVisibleTo(dialog.get()))
+            shown.push_back(mc->TypeButtons()->id(b));
+    std::sort(shown.begin(), shown.end(), [mc](int a, int b) { return mc->TypeButton(a)->x() < mc->TypeButton(b)->x(); });
+    EXPECT_EQ(shown, (std::vector<int>{eMT_STANDARD, eMT_COLORFILTER, eMT_COMPOSITE}));
+    EXPECT_TRUE(mc->TypeButton(eMT_STANDARD)->isChecked());
+    EXPECT_EQ(mc->EnabledTypeCount(), 3u);
+    EXPECT_EQ(mc->FirstEnabledTypeIndex(), int(eMT_STANDARD));
+
+    // The standard selector: twelve rows in the order of use, the item data
+    // the slot index.
+    QComboBox *rows = mc->SubTypeSelector();
+    EXPECT_NE(qobject_cast<GUI::CComboBox *>(rows), nullptr);
+    const std::vector<unsigned int> slotOrder{0, 12, 13, 1, 2, 3, 4, 8, 9, 10, 11, 6};
+    ASSERT_EQ(rows->count(), int(slotOrder.size()));
+    for (int r = 0; r < rows->count(); ++r) {
+        EXPECT_EQ(rows->itemData(r).toUInt(), slotOrder[size_t(r)]) << "row " << r;
+        EXPECT_EQ(rows->itemText(r), CSePa_MaskControls::DefaultSubTypeName(eMT_STANDARD, int(slotOrder[size_t(r)])));
+    }
+
+    // Pressing a type's button selects the type and its first mask.
+    QSignalSpy selected(mc, &CSePa_MaskControls::SigSelected);
+    QTest::mouseClick(mc->TypeButton(eMT_COLORFILTER), Qt::LeftButton);
+    EXPECT_EQ(mc->CurrentType(), int(eMT_COLORFILTER));
+    EXPECT_TRUE(mc->TypeButton(eMT_COLORFILTER)->isChecked());
+    EXPECT_FALSE(mc->TypeButton(eMT_STANDARD)->isChecked());
+    EXPECT_EQ(rows->count(), 8);
+    EXPECT_EQ(model->Masks().GetSelectedMask(), CSePa_MaskDescription(eMT_COLORFILTER, 400));
+    ASSERT_EQ(selected.count(), 1);
+    // Again: the current type is not selected twice.
+    rows->setCurrentIndex(3);
+    selected.clear();
+    QTest::mouseClick(mc->TypeButton(eMT_COLORFILTER), Qt::LeftButton);
+    EXPECT_EQ(selected.count(), 0);
+    EXPECT_EQ(rows->currentIndex(), 3);
+    // Showing the block selects the first enabled type again, with row 0.
+    mc->InitTypeSelector();
+    EXPECT_EQ(mc->CurrentType(), int(eMT_STANDARD));
+    EXPECT_TRUE(mc->TypeButton(eMT_STANDARD)->isChecked());
+    EXPECT_EQ(model->Masks().GetSelectedMask(), CSePa_MaskDescription(eMT_STANDARD, 0));
+    EXPECT_EQ(wheel.count(), 0) << "no control of the block opens the colour wheel";
+}
+
+TEST_F(SPBlocks, ARowIsSentToTheMaskContainerAndStopsPainting)
+{
+    Open();
+    CSePa_MaskControls *mc = dialog->MaskControls();
+    dialog->PaintControls()->ModeButton(0)->click();
+    ASSERT_EQ(model->Painter().GetMode(), 1);
+    std::vector<std::string> order;
+    QObject::connect(mc, &CSePa_MaskControls::SigSelected, mc, [&](CSePa_MaskDescription d) {
+        order.push_back("selected " + std::to_string(d.m_iType) + "/" + std::to_string(d.m_iSubType));
+    });
+    QObject::connect(mc, &CSePa_MaskControls::SigStopPainting, mc, [&] { order.push_back("stop"); });
+    mc->SubTypeSelector()->setCurrentIndex(1); // slot 12
+    EXPECT_EQ(order, (std::vector<std::string>{"selected 0/12", "stop"}));
+    EXPECT_EQ(model->Masks().GetSelectedMask(), CSePa_MaskDescription(eMT_STANDARD, 12));
+    EXPECT_EQ(model->Painter().GetMode(), 0) << "a new mask ends painting";
+    // Rows and types outside the lists do nothing.
+    order.clear();
+    mc->OnSubTypeSelected(12);
+    mc->OnSubTypeSelected(-1);
+    mc->OnTypeSelected(6);
+    mc->OnTypeSelected(-1, true);
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(mc->CurrentType(), int(eMT_STANDARD));
+}
+
+TEST_F(SPBlocks, TheBlockAsksTheCentralControlsForTheTextureSelectorAndTheColourWheel)
+{
+    Open();
+    CSePa_MaskControls *mc = dialog->MaskControls();
+    model->Masks().GetParam(model->Masks().GetSelectedMask()).iTXT_TextureIdx = 803;
+    QSignalSpy asked(mc, &CSePa_MaskControls::SigSelectTexture);
+    // The texture page's thumbnail goes to the block, which asks for the selector.
+    dialog->TypeControls()->TexturePage()->Thumbnail()->click();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked.at(0).at(0).toInt(), 803);
+    EXPECT_EQ(dialog->CentralControls()->CurrentPage(), CSePa_CentralControls::eSelector);
+    EXPECT_EQ(dialog->CentralControls()->Selector()->SelectedSlot(), 803);
+    dialog->CentralControls()->OnCloseCentralControls();
+    ASSERT_EQ(dialog->CentralControls()->CurrentPage(), CSePa_CentralControls::ePaintingView);
+    // The colour wheel request is wired to the central controls.
+    emit mc->SigOpenColorWheel(1, QColor(10, 20, 30));
+    EXPECT_EQ(dialog->CentralControls()->CurrentPage(), CSePa_CentralControls::eColorWheel);
+}
+
+TEST_F(SPBlocks, TypeAndSubTypeNamesOfTheProjectKeys)
+{
+    const char *const words[] = {"Standard", "Composite", "Texture", "3D", "Colorfilter", "Colorize"};
+    for (int t = 0; t < kSePa_MaskTypeCount; ++t)
+        EXPECT_EQ(CSePa_MaskControls::GetTypeName(t), QLatin1String(words[t]));
+    for (int t : {-1, 6})
+        EXPECT_EQ(CSePa_MaskControls::GetTypeName(t), QStringLiteral("___UNKNOWN___"));
+    CSePa_MaskControls *mc = dialog->MaskControls();
+    EXPECT_EQ(mc->GetSubTypeName(6, 0), QStringLiteral("___UNKNOWN___"));
+    EXPECT_EQ(mc->GetSubTypeName(eMT_COLORFILTER, 2), CSePa_MaskControls::DefaultSubTypeName(eMT_COLORFILTER, 2));
+    ASSERT_TRUE(model->SetSubTypeName(eMT_COMPOSITE, 2, QStringLiteral("Himmel")));
+    EXPECT_EQ(mc->GetSubTypeName(eMT_COMPOSITE, 2), QStringLiteral("Himmel")) << "the user's name wins";
 }
 
 } // namespace sp_blocks_test

@@ -27,7 +27,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QAbstractButton>
 #include <QMouseEvent>
@@ -176,14 +175,8 @@ protected:
         dialog->show();
         QApplication::processEvents();
     }
-    // Selects the type by its flag position in the combo box and its first row.
-    void SelectType(int type)
-    {
-        QComboBox *types = dialog->MaskControls()->TypeBox();
-        for (int i = 0; i < types->count(); ++i)
-            if (types->itemData(i).toInt() == type)
-                dialog->MaskControls()->OnType(i);
-    }
+    // Selects the type (again, when it is current) and its first row.
+    void SelectType(int type) { dialog->MaskControls()->OnTypeSelected(type, true); }
     // The composite mask of slot 0, active and fully painted.
     void ActiveFullCompositeMask()
     {
@@ -230,18 +223,19 @@ protected:
 TEST_F(SPPages, APictureLoadedIntoTheCompositeSlotIsScaledStoredAndRendered)
 {
     Open();
-    QWidget *pageArea = dialog->findChild<QWidget *>(QStringLiteral("SP_TypePages"));
-    ASSERT_NE(pageArea, nullptr);
-    EXPECT_FALSE(pageArea->isVisibleTo(dialog.get())) << "a standard mask has no page: its area stays hidden";
+    // The pages lie in the mask controls' group box.
+    ASSERT_TRUE(dialog->MaskControls()->isAncestorOf(dialog->TypeControls()));
+    EXPECT_EQ(dialog->TypeControls()->currentIndex(), 0) << "an inactive mask shows the empty page";
+    EXPECT_FALSE(Composite()->isVisibleTo(dialog.get()));
     ActiveFullCompositeMask();
     EXPECT_EQ(dialog->TypeControls()->currentIndex(), 1 + eMT_COMPOSITE) << "the active composite mask shows its page";
-    EXPECT_TRUE(pageArea->isVisibleTo(dialog.get()));
+    EXPECT_TRUE(Composite()->isVisibleTo(dialog.get()));
     EXPECT_TRUE(Composite()->Thumbnail()->isEnabled());
     EXPECT_FALSE(Composite()->Slider(CSePa_CompositePage::eZoom)->IsControlsEnabled()) << "no picture yet";
     const std::vector<std::uint16_t> checkerboard = Working();
 
     services.chosen = QStringLiteral("/pictures/big.tif");
-    QSignalSpy updates(Composite(), &CSePa_CompositePage::SigUpdate);
+    QSignalSpy updates(dialog->MaskControls(), &CSePa_MaskControls::SigUpdate);
     Composite()->Thumbnail()->click();
     ASSERT_EQ(updates.count(), 1);
     EXPECT_EQ(updates.at(0).at(0).toUInt(), 0x11u);
@@ -333,10 +327,10 @@ TEST_F(SPPages, FlipXTwiceRestoresThePictureAndAnEmptySlotStaysAsItIs)
 {
     Open();
     ActiveFullCompositeMask();
-    QSignalSpy updates(Composite(), &CSePa_CompositePage::SigUpdate);
+    QSignalSpy updates(dialog->MaskControls(), &CSePa_MaskControls::SigUpdate);
     // No picture loaded: nothing turns, but the result is still recalculated.
     const std::vector<std::uint16_t> empty = Picture(0);
-    Composite()->COM_OnImageFlipX();
+    dialog->MaskControls()->COM_OnImageFlipX();
     EXPECT_EQ(Picture(0), empty);
     ASSERT_EQ(updates.count(), 1);
     EXPECT_EQ(updates.at(0).at(0).toUInt(), 0x11u);
@@ -393,7 +387,7 @@ TEST_F(SPPages, BadPictureInputChangesNothingButTheStoredPath)
     EXPECT_EQ(services.loadCalls, 0);
     EXPECT_EQ(Composite()->SelectedSlot(), -1);
     Composite()->RemoveImage();
-    Composite()->COM_OnImageFlipX();
+    dialog->MaskControls()->COM_OnImageFlipX();
     EXPECT_EQ(Picture(0), before);
 }
 
@@ -455,10 +449,10 @@ TEST_F(SPPages, ATextureChosenInTheSelectorGoesIntoTheRecord)
     SelectType(eMT_COMPOSITE);
     EXPECT_EQ(Param().iTXT_TextureIdx, -1);
     // The thumbnail opens the selector with the mask's slot (none here).
-    Texture()->TXT_OnTextureClicked();
+    dialog->MaskControls()->TXT_OnTextureClicked();
     EXPECT_EQ(Central()->CurrentPage(), CSePa_CentralControls::eSelector);
     EXPECT_EQ(Central()->Selector()->SelectedSlot(), -1);
-    QSignalSpy updates(Texture(), &CSePa_TexturePage::SigUpdate);
+    QSignalSpy updates(dialog->MaskControls(), &CSePa_MaskControls::SigUpdate);
     Central()->Selector()->Thumbnail(5)->click();
     EXPECT_EQ(Param().iTXT_TextureIdx, 805);
     ASSERT_EQ(updates.count(), 1);

@@ -5,6 +5,7 @@
 #include "TestHome.h"
 
 #include "GUIHideCapsule.h"
+#include "GUIComboBox.h"
 #include "GUIQueries.h"
 #include "MP_init.h"
 #include "MP_limits.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QSlider>
@@ -133,9 +133,9 @@ protected:
     // Row of a standard mask slot in the list.
     int RowOfSlot(int slot) const
     {
-        QListWidget *l = dialog->MaskControls()->SubTypes();
+        QComboBox *l = dialog->MaskControls()->SubTypeSelector();
         for (int r = 0; r < l->count(); ++r)
-            if (l->item(r)->data(Qt::UserRole).toInt() == slot)
+            if (l->itemData(r).toInt() == slot)
                 return r;
         return -1;
     }
@@ -165,10 +165,10 @@ const int kBrightening = 2; // the renderer's brightening exposure slot
 TEST_F(SPDialog, AStrokeOnTheBrighteningMaskChangesOnlyTheBrushAreaAndUndoRestores)
 {
     Open();
-    QListWidget *list = dialog->MaskControls()->SubTypes();
+    QComboBox *list = dialog->MaskControls()->SubTypeSelector();
     ASSERT_EQ(list->count(), 12);
     EXPECT_EQ(RowOfSlot(kBrightening), 4);
-    list->setCurrentRow(RowOfSlot(kBrightening));
+    list->setCurrentIndex(RowOfSlot(kBrightening));
     EXPECT_EQ(model->Masks().GetSelectedMask(), CSePa_MaskDescription(eMT_STANDARD, kBrightening));
     dialog->PaintControls()->ModeButton(0)->click(); // add
     EXPECT_EQ(model->Painter().GetMode(), 1);
@@ -298,7 +298,12 @@ TEST_F(SPDialog, PaintRecordsFollowTheSelectedMask)
     EXPECT_NE(pc->Slider(CSePa_PaintControls::eSoftness)->value(), 17);
     dialog->MaskControls()->SelectRow(0);
     EXPECT_EQ(pc->Slider(CSePa_PaintControls::eSoftness)->value(), 17);
+    // Choosing a mask ends painting.
+    EXPECT_FALSE(pc->ModeButton(0)->isChecked());
+    EXPECT_EQ(model->Painter().GetMode(), 0);
     // Clicking the checked mode button unchecks it and stops painting.
+    pc->ModeButton(0)->click();
+    ASSERT_EQ(model->Painter().GetMode(), 1);
     pc->ModeButton(0)->click();
     EXPECT_FALSE(pc->ModeButton(0)->isChecked());
     EXPECT_EQ(model->Painter().GetMode(), 0);
@@ -359,13 +364,18 @@ TEST_F(SPDialog, BrushAndPickModeButtonsEditTheSelectedMasksRecord)
     EXPECT_FALSE(pc->BrushModeButton(1)->isChecked()) << "exclusive";
 
     // Another mask shows its own record; coming back shows mask 0's again.
+    // Choosing a mask ends painting, so the brush is taken up again each time.
     dialog->MaskControls()->SelectRow(3);
+    EXPECT_EQ(model->Painter().GetMode(), 0);
     EXPECT_FALSE(record()->m_Values.m_bRayCastEnabled) << "every mask starts with the fill brush";
+    pc->ModeButton(0)->click();
     pc->BrushModeButton(1)->click();
     EXPECT_TRUE(record()->m_Values.m_bRayCastEnabled);
     dialog->MaskControls()->SelectRow(0);
+    pc->ModeButton(0)->click();
     EXPECT_TRUE(pc->BrushModeButton(0)->isChecked());
     dialog->MaskControls()->SelectRow(3);
+    pc->ModeButton(0)->click();
     EXPECT_TRUE(pc->BrushModeButton(1)->isChecked());
     dialog->MaskControls()->SelectRow(0);
 
@@ -456,8 +466,11 @@ TEST_F(SPDialog, ShowRunsTheDialogAndLeavesTheChainsRecord)
     EXPECT_EQ(dialogsRun, 1);
     // One type only: no type choice shown.
     ASSERT_TRUE(dialog->Init(1));
-    EXPECT_EQ(dialog->MaskControls()->TypeBox()->count(), 1);
-    EXPECT_FALSE(dialog->MaskControls()->TypeBox()->isVisibleTo(dialog.get()));
+    CSePa_MaskControls *mc = dialog->MaskControls();
+    EXPECT_EQ(mc->EnabledTypeCount(), 1u);
+    EXPECT_EQ(mc->CurrentType(), int(eMT_STANDARD));
+    for (int t = 0; t < kSePa_MaskTypeCount; ++t)
+        EXPECT_FALSE(mc->TypeButton(t)->isVisibleTo(dialog.get())) << "type " << t;
     dialog->FinishShow();
 }
 

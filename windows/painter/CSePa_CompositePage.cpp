@@ -134,7 +134,6 @@ CSePa_CompositePage::CSePa_CompositePage(CSelectivePainterModel *model, QWidget 
     m_pThumbnail->setObjectName(QStringLiteral("SP_CompositeImage"));
     m_pThumbnail->setToolTip(ComToolTip(QCoreApplication::translate("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Selector")));
     page->addWidget(m_pThumbnail, 0, Qt::AlignHCenter);
-    connect(m_pThumbnail, &QPushButton::clicked, this, &CSePa_CompositePage::COM_OnImageClicked);
 
     auto *row = new QHBoxLayout;
     page->addLayout(row);
@@ -148,10 +147,6 @@ CSePa_CompositePage::CSePa_CompositePage(CSelectivePainterModel *model, QWidget 
     m_pFlipY = ComPageButton(this, row, "SP_ComposingFlip",
                           QCoreApplication::translate("CSePa_MaskControls", "tooltip Selective Painter Window Composite Image Flip Vertically"), false);
     row->addItem(new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
-    connect(m_pTiling, &QPushButton::clicked, this, &CSePa_CompositePage::COM_OnTiling);
-    connect(m_pAutoAspect, &QPushButton::clicked, this, &CSePa_CompositePage::COM_OnAutoAspect);
-    connect(m_pFlipX, &QPushButton::clicked, this, &CSePa_CompositePage::COM_OnImageFlipX);
-    connect(m_pFlipY, &QPushButton::clicked, this, &CSePa_CompositePage::COM_OnImageFlipY);
 
     for (int i = 0; i < eSliderCount; ++i) {
         const ComSSliderDef &d = ComkSliders[i];
@@ -163,11 +158,9 @@ CSePa_CompositePage::CSePa_CompositePage(CSelectivePainterModel *model, QWidget 
         if (i == eLuminance)
             page->addSpacing(20);
         page->addWidget(s);
-        connect(s, &GUI::CSlider::SigValueChanged, this, [this, i] { COM_OnSlider(i); });
         m_Sliders[size_t(i)] = s;
     }
     m_pDefaults = SePa_AddDefaultsButton(this, page);
-    connect(m_pDefaults, &QPushButton::clicked, this, &CSePa_CompositePage::SigDefaults);
     ResetThumbnail();
 }
 
@@ -178,18 +171,6 @@ int CSePa_CompositePage::SelectedSlot() const
     if (!d.IsValid() || d.m_iType != eMT_COMPOSITE)
         return -1;
     return CSePa_MaskDescription::sGetIndex(d.m_iType, d.m_iSubType);
-}
-
-SSePa_MaskParam *CSePa_CompositePage::SelectedParam() const
-{
-    CSePa_MaskContainer &c = m_pModel->Masks();
-    return &c.GetParam(c.GetSelectedMask());
-}
-
-void CSePa_CompositePage::Recompute()
-{
-    SSePa_BrushArea whole;
-    m_pModel->Painter().CalcResult(whole);
 }
 
 bool CSePa_CompositePage::LoadImage()
@@ -303,55 +284,31 @@ void CSePa_CompositePage::Refresh()
     m_pDefaults->setEnabled(hasImage && SePa_DiffersFromDefaults(p));
 }
 
-void CSePa_CompositePage::COM_OnImageClicked()
+float *CSePa_CompositePage::SliderValue(SSePa_MaskParam &param, int which) { return ComSliderValue(param, which); }
+
+SSePa_MaskParam *CSePa_CompositePage::SelectedParam() const
 {
-    if (!LoadImage())
-        return;
-    Recompute();
-    emit SigUpdate(0x11);
+    CSePa_MaskContainer &c = m_pModel->Masks();
+    return &c.GetParam(c.GetSelectedMask());
 }
 
-void CSePa_CompositePage::COM_OnTiling()
-{
-    SelectedParam()->bCOM_Tiling = m_pTiling->isChecked();
-    Recompute();
-    emit SigUpdate(0x01);
-}
-
-void CSePa_CompositePage::COM_OnAutoAspect()
-{
-    SelectedParam()->bCOM_AutoAspect = m_pAutoAspect->isChecked();
-    Recompute();
-    emit SigUpdate(0x01);
-}
-
-void CSePa_CompositePage::COM_OnSlider(int which)
-{
-    if (which < 0 || which >= eSliderCount)
-        return;
-    *ComSliderValue(*SelectedParam(), which) = m_Sliders[size_t(which)]->GetValueRel();
-    Recompute();
-    emit SigUpdate(0x01);
-}
-
-void CSePa_CompositePage::Flip(bool horizontal)
+bool CSePa_CompositePage::Flip(bool horizontal)
 {
     std::printf(horizontal ? "CSePa_MaskControls::COM_OnImageFlipX()\n" : "CSePa_MaskControls::COM_OnImageFlipY()\n");
     int slot = SelectedSlot();
     if (slot < 0)
-        return;
+        return false;
     try {
         // Only this slot's picture turns, and only when one was loaded.
         if (horizontal)
             m_pModel->Images().Mirror(&slot);
         else
             m_pModel->Images().Flip(&slot);
-        Recompute();
-        emit SigUpdate(0x11);
+        SSePa_BrushArea whole;
+        m_pModel->Painter().CalcResult(whole);
+        return true;
     } catch (const std::exception &e) {
         GUI::ShowSystemError(e);
     }
+    return false;
 }
-
-void CSePa_CompositePage::COM_OnImageFlipX() { Flip(true); }
-void CSePa_CompositePage::COM_OnImageFlipY() { Flip(false); }

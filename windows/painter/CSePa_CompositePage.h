@@ -3,7 +3,8 @@
 // mask is selected: a thumbnail that loads a picture into the mask's slot,
 // tiling, auto aspect and the two flips, and seven sliders that place and
 // tone the picture. Every change goes into the selected mask's record (or the
-// slot's picture) and recalculates the whole result at once.
+// slot's picture) and recalculates the whole result at once; the mask
+// controls hold the page's slots.
 #include "CSePa_Thumbnails.h"
 
 #include <QWidget>
@@ -53,24 +54,16 @@ public:
     QPushButton *DefaultsButton() const { return m_pDefaults; }
     const SSePa_ThumbnailData &ImageRecord() const { return m_ImageRecord; }
 
-signals:
-    void SigUpdate(quint32 flags);
-    // The defaults button: every value of the mask's settings back to its default.
-    void SigDefaults();
-
-public slots:
-    void COM_OnImageClicked();
-    void COM_OnTiling();
-    void COM_OnAutoAspect();
-    void COM_OnImageFlipX();
-    void COM_OnImageFlipY();
-    void COM_OnSlider(int which);
+    // The record value a slider sets; null for another slider.
+    static float *SliderValue(SSePa_MaskParam &param, int which);
+    // The selected mask's record (that of the invalid description when none).
+    SSePa_MaskParam *SelectedParam() const;
+    // Mirrors (horizontal) or flips the selected composite slot's picture
+    // and recalculates; false when no composite mask is selected or the
+    // buffers failed (the system error box has been shown).
+    bool Flip(bool horizontal);
 
 private:
-    void Flip(bool horizontal);
-    void Recompute();
-    SSePa_MaskParam *SelectedParam() const;
-
     CSelectivePainterModel *m_pModel;
     ISePa_WindowServices *m_pServices = nullptr;
     CSePa_Thumbnail *m_pThumbnail;

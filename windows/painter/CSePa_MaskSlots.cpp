@@ -1,6 +1,9 @@
 #include "CSePa_MaskSlots.h"
 
+#include "CSePa_CompositePage.h"
 #include "CSePa_Widgets.h"
+#include "GUIButtons.h"
+#include "GUIComboBox.h"
 #include "GUIOpacityWidgets.h"
 #include "GUIQueries.h"
 #include "GUISlider.h"
@@ -55,15 +58,15 @@ CSePa_LayerSlots::CSePa_LayerSlots(CSelectivePainterModel *model, QWidget *paren
     // The default intensity is the end of its range.
     m_pIntensity->SetDefaultValueRel(SSePa_MaskBufferParam().fIntensityRel);
     row->addWidget(m_pIntensity, 1);
-    m_pRemove = new QPushButton(this);
+    m_pRemove = new GUI::CPushButton(this);
     m_pRemove->setObjectName(QStringLiteral("SP_RemoveMask"));
     m_pRemove->setFixedSize(side, side);
     m_pRemove->setIcon(QIcon::fromTheme(QStringLiteral("SP_RemoveMask")));
     m_pRemove->setToolTip(SlotToolTip(tr("tooltip Selective Painter Window Remove Mask")));
-    row->addWidget(m_pRemove, 0, Qt::AlignRight);
+    // The mask controls put the remove button into their sub-type row.
     column->addLayout(row);
 
-    m_pLayerFX = new QComboBox(this);
+    m_pLayerFX = new GUI::CComboBox(this);
     m_pLayerFX->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     m_pLayerFX->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_pLayerFX->setToolTip(SlotToolTip(tr("tooltip Selective Painter Window Layer FX Selector")));
@@ -72,33 +75,19 @@ CSePa_LayerSlots::CSePa_LayerSlots(CSelectivePainterModel *model, QWidget *paren
     column->addWidget(m_pLayerFX);
 
     // The standard masks' smart mode and the defaults of the mask's values.
-    m_pSmartArea = new QWidget(this);
-    m_pSmartArea->setAttribute(Qt::WA_TranslucentBackground);
-    auto *area = new QVBoxLayout(m_pSmartArea);
+    // The mask controls lay it out on their standard page.
+    m_pSmartArea = new CSePa_MaskControls::CNestedControlWidget(this);
+    auto *area = static_cast<QVBoxLayout *>(m_pSmartArea->layout());
     area->setContentsMargins(0, 0, 0, 0);
     m_pSmartMode = new GUI::CCheckBox(tr("Smart Mode"), m_pSmartArea);
     m_pSmartMode->setToolTip(SlotToolTip(tr("tooltip Selective Painter Window Standard Smart Mode")));
     area->addWidget(m_pSmartMode);
-    area->addSpacing(20);
-    m_pDefaults = new QPushButton(m_pSmartArea);
-    m_pDefaults->setObjectName(QStringLiteral("SP_ToDefault"));
-    m_pDefaults->setFixedSize(side, side);
-    m_pDefaults->setIcon(QIcon::fromTheme(QStringLiteral("SP_ToDefault")));
-    m_pDefaults->setToolTip(SlotToolTip(tr("tooltip Selective Painter Window Defaults")));
-    area->addWidget(m_pDefaults, 0, Qt::AlignLeft);
-    m_pSmartArea->hide();
-    column->addWidget(m_pSmartArea);
-
-    connect(m_pIntensity, &GUI::CSlider::SigValueChanged, this, &CSePa_LayerSlots::OnIntensity);
-    connect(m_pLayerFX, &QComboBox::currentIndexChanged, this, &CSePa_LayerSlots::OnLayerFXSelected);
-    connect(m_pSmartMode, &GUI::CCheckBox::SigValueChanged, this, &CSePa_LayerSlots::STD_OnSmartMode);
-    connect(m_pDefaults, &QPushButton::clicked, this, &CSePa_LayerSlots::Common_OnDefaults);
-    connect(m_pRemove, &QPushButton::clicked, this, &CSePa_LayerSlots::OnRemove);
+    // The area holds the check box: the button row follows after a spacing.
+    m_pDefaults = SePa_AddDefaultsButton(m_pSmartArea, area);
 }
 
 void CSePa_LayerSlots::Refresh(int type)
 {
-    m_iType = type;
     CSePa_MaskContainer &c = m_pModel->Masks();
     const CSePa_MaskDescription d = c.GetSelectedMask();
     const bool valid = c.IsMasksAvailable() && c.IsSelectedMaskValid();
@@ -136,86 +125,6 @@ void CSePa_LayerSlots::Refresh(int type)
         m_pDefaults->setEnabled(p != defaults);
     }
     m_bRefreshing = false;
-}
-
-void CSePa_LayerSlots::Recompute()
-{
-    m_pModel->Painter().CalcResult(SSePa_BrushArea());
-    emit SigUpdate(1);
-}
-
-void CSePa_LayerSlots::OnLayerFXSelected(int row)
-{
-    if (m_bRefreshing || m_iType < 0 || m_iType >= kSePa_MaskTypeCount || row < 0 || row >= m_pLayerFX->count())
-        return;
-    const QVariant v = m_pLayerFX->itemData(row);
-    if (!v.isValid())
-        return; // a separator
-    const unsigned int fx = v.toUInt();
-    std::printf("OCSePa_MaskControls::OnLayerFXSelected() -> Index: %d   FX: %u\n", row, fx);
-    CSePa_MaskContainer &c = m_pModel->Masks();
-    c.GetBuffer(c.GetSelectedMask()).GetParam()->iLayerFX = std::int32_t(fx);
-    Recompute();
-}
-
-void CSePa_LayerSlots::OnIntensity()
-{
-    if (m_bRefreshing)
-        return;
-    CSePa_MaskContainer &c = m_pModel->Masks();
-    c.GetBuffer(c.GetSelectedMask()).GetParam()->fIntensityRel = m_pIntensity->GetValueRel();
-    Recompute();
-}
-
-void CSePa_LayerSlots::STD_OnSmartMode()
-{
-    if (m_bRefreshing)
-        return;
-    std::printf("CSePa_MaskControls::STD_OnSmartMode()\n");
-    CSePa_MaskContainer &c = m_pModel->Masks();
-    c.GetParam(c.GetSelectedMask()).bSTD_SmartMode = m_pSmartMode->GetValue();
-    Recompute();
-}
-
-void CSePa_LayerSlots::Common_OnDefaults()
-{
-    std::printf("CSePa_MaskControls::Common_OnDefaults()\n");
-    CSePa_MaskContainer &c = m_pModel->Masks();
-    if (!c.IsSelectedMaskValid())
-        return;
-    if (!GUI::SecurityQuery(this, tr("Einstellungen zurücksetzen"),
-                            tr("Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?"), tr("Ja"),
-                            tr("Nein"), true, true))
-        return;
-    c.GetParam(c.GetSelectedMask()).SetDefaults();
-    Recompute();
-}
-
-void CSePa_LayerSlots::OnRemove()
-{
-    CSePa_MaskContainer &c = m_pModel->Masks();
-    if (!c.IsSelectedMaskValid())
-        return;
-    const CSePa_MaskDescription d = c.GetSelectedMask();
-    SSePa_MaskBufferParam *bp = c.GetBuffer(d).GetParam();
-    const bool own = bp->bOwnSettings;
-    if (!GUI::SecurityQuery(this, tr("Maske Löschen"),
-                            own ? tr("Soll die Maske inklusive aller Einstellungen gelöscht werden?")
-                                : tr("Soll die untergeordnete Maske wirklich gelöscht werden?"),
-                            tr("Ja"), tr("Nein"), true, true))
-        return;
-    // A composite mask's picture goes: the checkerboard stands in again.
-    if (d.m_iType == eMT_COMPOSITE) {
-        const int slot = CSePa_MaskDescription::sGetIndex(d.m_iType, d.m_iSubType);
-        if (SSePa_BufferParam *ip = m_pModel->Images().GetImage(slot).GetParam())
-            ip->bOccupied = false;
-    }
-    c.ForgetUndoRedo();
-    c.ClearSelectedMask();
-    bp->Reset();
-    if (own)
-        c.GetParam(d).ResetFresh();
-    Recompute();
 }
 
 // ---- sub-type menu ----------------------------------------------------------------------

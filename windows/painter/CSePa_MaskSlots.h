@@ -1,7 +1,7 @@
 #pragma once
-// Layer and removal slots of the selective painter's mask controls: the
-// selected mask's intensity and layer FX, the standard masks' smart mode
-// with the defaults button, and the removal of the mask with its settings;
+// Layer controls of the selective painter's mask controls: the selected
+// mask's intensity and layer FX, the standard masks' smart mode with the
+// defaults button, and the remove button (the mask controls hold their slots);
 // further the sub-type selector's menu that moves and renames rows of the
 // composite, texture and colourize types.
 #include <QPoint>
@@ -40,20 +40,10 @@ public:
     QPushButton *DefaultsButton() const { return m_pDefaults; }
     QWidget *SmartModeArea() const { return m_pSmartArea; }
 
-signals:
-    void SigUpdate(quint32 flags);
-
-public slots:
-    void OnLayerFXSelected(int row);
-    void OnIntensity();
-    void STD_OnSmartMode();
-    void Common_OnDefaults();
-    void OnRemove();
+    // True while Refresh sets the controls.
+    bool IsRefreshing() const { return m_bRefreshing; }
 
 private:
-    // The whole image again, then the view redraws.
-    void Recompute();
-
     CSelectivePainterModel *m_pModel;
     GUI::CSlider *m_pIntensity;
     QComboBox *m_pLayerFX;
@@ -61,7 +51,6 @@ private:
     QWidget *m_pSmartArea;
     GUI::CCheckBox *m_pSmartMode;
     QPushButton *m_pDefaults;
-    int m_iType = -1;
     bool m_bRefreshing = false;
 };
 
@@ -85,12 +74,12 @@ public:
     // changed.
     bool Perform(int type, int row, int action);
 
+    // Runs the menu of a row at the position and performs the chosen action.
+    void OnSubTypeContextMenu(int type, int row, int rowCount, const QPoint &globalPos);
+
 signals:
     // The lists of the type changed: the selector is refilled.
     void SigChanged(int type);
-
-public slots:
-    void OnSubTypeContextMenu(int type, int row, int rowCount, const QPoint &globalPos);
 
 private:
     CSelectivePainterModel *m_pModel;

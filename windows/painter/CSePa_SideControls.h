@@ -149,3 +149,16 @@ public slots:
 private:
     int m_iSavedPosition = -1;
 };
+
+// A block of the dialog's right-hand column built on a widget class: it
+// remembers the dialog that owns it.
+template <class TBase>
+class CSePa_ControlBase : public TBase
+{
+public:
+    explicit CSePa_ControlBase(QWidget *owner) : TBase(owner), m_pOwner(owner) {}
+    QWidget *Owner() const { return m_pOwner; }
+
+private:
+    QWidget *m_pOwner;
+};

@@ -111,7 +111,6 @@ CSePa_TexturePage::CSePa_TexturePage(CSelectivePainterModel *model, QWidget *par
     m_pThumbnail->setToolTip(
         TxtToolTip(QCoreApplication::translate("CSePa_MaskControls", "tooltip Selective Painter Window Texture Selector")));
     page->addWidget(m_pThumbnail, 0, Qt::AlignHCenter);
-    connect(m_pThumbnail, &QPushButton::clicked, this, &CSePa_TexturePage::TXT_OnTextureClicked);
 
     for (int i = 0; i < eSliderCount; ++i) {
         const TxtSSliderDef &d = TxtkSliders[i];
@@ -122,44 +121,13 @@ CSePa_TexturePage::CSePa_TexturePage(CSelectivePainterModel *model, QWidget *par
         slider->setToolTip(TxtToolTip(TxtTr(d.tip)));
         slider->SetDefaultValueRel(d.max > d.min ? std::clamp((d.def - d.min) / (d.max - d.min), 0.0f, 1.0f) : 0.0f);
         page->addWidget(slider);
-        connect(slider, &GUI::CSlider::SigValueChanged, this, [this, i] { TXT_OnSlider(i); });
         m_Sliders[size_t(i)] = slider;
     }
     m_pDefaults = SePa_AddDefaultsButton(this, page);
-    connect(m_pDefaults, &QPushButton::clicked, this, &CSePa_TexturePage::SigDefaults);
     ResetThumbnail();
 }
 
-void CSePa_TexturePage::Recompute()
-{
-    SSePa_BrushArea whole;
-    m_pModel->Painter().CalcResult(whole);
-}
-
-void CSePa_TexturePage::TXT_OnTextureClicked()
-{
-    CSePa_MaskContainer &c = m_pModel->Masks();
-    emit SigSelectTexture(c.GetParam(c.GetSelectedMask()).iTXT_TextureIdx);
-}
-
-void CSePa_TexturePage::TXT_OnSelect(int slot)
-{
-    std::printf("CSePa_MaskControls::TXT_OnSelect() -> Index: %d\n", slot);
-    CSePa_MaskContainer &c = m_pModel->Masks();
-    c.GetParam(c.GetSelectedMask()).iTXT_TextureIdx = slot;
-    Recompute();
-    emit SigUpdate(0x11);
-}
-
-void CSePa_TexturePage::TXT_OnSlider(int which)
-{
-    if (which < 0 || which >= eSliderCount)
-        return;
-    CSePa_MaskContainer &c = m_pModel->Masks();
-    *TxtSliderValue(c.GetParam(c.GetSelectedMask()), which) = m_Sliders[size_t(which)]->GetValueRel();
-    Recompute();
-    emit SigUpdate(0x01);
-}
+float *CSePa_TexturePage::SliderValue(SSePa_MaskParam &param, int which) { return TxtSliderValue(param, which); }
 
 void CSePa_TexturePage::UpdateTextureParam()
 {

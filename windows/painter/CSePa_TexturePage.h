@@ -3,7 +3,7 @@
 // selected: the mask's texture as a thumbnail that opens the texture
 // selector, and fifteen sliders that lay the texture over the image. Every
 // change goes into the selected mask's record and recalculates the whole
-// result at once.
+// result at once; the mask controls hold the page's slots.
 #include "CSePa_Thumbnails.h"
 
 #include <QWidget>
@@ -11,6 +11,7 @@
 #include <array>
 
 class CSelectivePainterModel;
+struct SSePa_MaskParam;
 namespace GUI {
 class CSlider;
 }
@@ -37,20 +38,10 @@ public:
     class QPushButton *DefaultsButton() const { return m_pDefaults; }
     const SSePa_ThumbnailData &TextureRecord() const { return m_TextureRecord; }
 
-signals:
-    void SigUpdate(quint32 flags);
-    // The selector is to open with this slot marked (-1 none).
-    void SigSelectTexture(int slot);
-    void SigDefaults();
-
-public slots:
-    void TXT_OnTextureClicked();
-    void TXT_OnSelect(int slot);
-    void TXT_OnSlider(int which);
+    // The record value a slider sets; null for another slider.
+    static float *SliderValue(SSePa_MaskParam &param, int which);
 
 private:
-    void Recompute();
-
     CSelectivePainterModel *m_pModel;
     CSePa_Thumbnail *m_pThumbnail;
     class QPushButton *m_pDefaults;

@@ -4,23 +4,19 @@
 #include "CSePa_TexturePage.h"
 #include "painter/CSelectivePainterModel.h"
 
-#include "GUIQueries.h"
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QVBoxLayout>
 
-#include <cstdio>
-
-CSePa_TypeControlStack::CSePa_TypeControlStack(CSelectivePainterModel *model, QWidget *parent)
+CSePa_TypeControlStack::CSePa_TypeControlStack(CSelectivePainterModel *model, QWidget *parent, QWidget *content)
     : QStackedWidget(parent), m_pModel(model), m_pComposite(nullptr), m_pTexture(nullptr)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     for (int page = 0; page <= kSePa_MaskTypeCount; ++page) {
-        // The type pages continue the stack's own background.
-        auto *w = new CNestedTypeControl(page == 0 ? nullptr : this, this);
+        // The type pages continue the background of the widget they lie in.
+        auto *w = new CNestedTypeControl(page == 0 ? nullptr : (content ? content : this), this);
         w->setObjectName(QStringLiteral("TypeControl"));
         auto *l = new QVBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
@@ -36,11 +32,6 @@ CSePa_TypeControlStack::CSePa_TypeControlStack(CSelectivePainterModel *model, QW
         w->setSizePolicy(QSizePolicy::MinimumExpanding, page == 0 ? QSizePolicy::Maximum : QSizePolicy::Ignored);
         addWidget(w);
     }
-    connect(m_pComposite, &CSePa_CompositePage::SigUpdate, this, &CSePa_TypeControlStack::SigUpdate);
-    connect(m_pTexture, &CSePa_TexturePage::SigUpdate, this, &CSePa_TypeControlStack::SigUpdate);
-    connect(m_pTexture, &CSePa_TexturePage::SigSelectTexture, this, &CSePa_TypeControlStack::SigSelectTexture);
-    connect(m_pComposite, &CSePa_CompositePage::SigDefaults, this, &CSePa_TypeControlStack::Common_OnDefaults);
-    connect(m_pTexture, &CSePa_TexturePage::SigDefaults, this, &CSePa_TypeControlStack::Common_OnDefaults);
 }
 
 CSePa_TypeControlStack::CNestedTypeControl::CNestedTypeControl(QWidget *content, QWidget *parent)
@@ -80,24 +71,6 @@ void CSePa_TypeControlStack::CNestedTypeControl::showEvent(QShowEvent *event)
 {
     UpdateBackground();
     QWidget::showEvent(event);
-}
-
-void CSePa_TypeControlStack::Common_OnDefaults()
-{
-    std::printf("CSePa_MaskControls::Common_OnDefaults()\n");
-    CSePa_MaskContainer &c = m_pModel->Masks();
-    if (!c.IsSelectedMaskValid())
-        return;
-    if (!GUI::SecurityQuery(this, QCoreApplication::translate("CSePa_MaskControls", "Einstellungen zurücksetzen"),
-                            QCoreApplication::translate("CSePa_MaskControls",
-                                                        "Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?"),
-                            QCoreApplication::translate("CSePa_MaskControls", "Ja"),
-                            QCoreApplication::translate("CSePa_MaskControls", "Nein"), true, true))
-        return;
-    c.GetParam(c.GetSelectedMask()).SetDefaults();
-    SSePa_BrushArea whole;
-    m_pModel->Painter().CalcResult(whole);
-    emit SigUpdate(0x01);
 }
 
 void CSePa_TypeControlStack::SetServices(ISePa_WindowServices *services) { m_pComposite->SetServices(services); }

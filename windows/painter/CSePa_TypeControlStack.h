@@ -2,7 +2,7 @@
 // The lower part of the mask controls: one page per mask type (page i + 1
 // for type i) and an empty page 0 while the selected mask is inactive. The
 // composite image and texture pages live here; the pages of the other types
-// are empty.
+// are empty. The mask controls hold the pages' slots.
 #include <QStackedWidget>
 
 class CSelectivePainterModel;
@@ -31,7 +31,9 @@ public:
         QWidget *m_pContent;
     };
 
-    CSePa_TypeControlStack(CSelectivePainterModel *model, QWidget *parent = nullptr);
+    // The type pages paint the stretch of `content`'s background that lies
+    // behind them; without `content`, that of the stack.
+    CSePa_TypeControlStack(CSelectivePainterModel *model, QWidget *parent = nullptr, QWidget *content = nullptr);
 
     void SetServices(ISePa_WindowServices *services);
     // The current type's page when active, else the empty page.
@@ -45,15 +47,6 @@ public:
     int CurrentTypeIndex() const { return m_iCurrentType; }
     CSePa_CompositePage *CompositePage() const { return m_pComposite; }
     CSePa_TexturePage *TexturePage() const { return m_pTexture; }
-
-signals:
-    void SigUpdate(quint32 flags);
-    void SigSelectTexture(int slot);
-
-public slots:
-    // Every value of the selected mask's settings back to its default, after
-    // a confirmation; path, flags, picture size, texture and layer stay.
-    void Common_OnDefaults();
 
 private:
     CSelectivePainterModel *m_pModel;

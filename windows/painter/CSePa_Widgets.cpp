@@ -1,7 +1,15 @@
 #include "CSePa_Widgets.h"
 
 #include "CCursors.h"
+#include "CSePa_CompositePage.h"
 #include "CSePa_MaskSlots.h"
+#include "CSePa_TexturePage.h"
+#include "CSePa_TypeControlStack.h"
+#include "GUIButtons.h"
+#include "GUIComboBox.h"
+#include "GUIOpacityWidgets.h"
+#include "GUIQueries.h"
+#include "GUISlider.h"
 #include "CShortcutRegistry.h"
 #include "GUIHideCapsule.h"
 #include "GUIStyle.h"
@@ -11,11 +19,15 @@
 #include "painter/ISePa_Host.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSpacerItem>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -744,38 +756,149 @@ constexpr int kTypeFlag[kSePa_MaskTypeCount] = {1, 4, 8, 32, 2, 16};
 } // namespace sepa_widgets
 } // namespace
 
-CSePa_MaskControls::CSePa_MaskControls(CSelectivePainterModel *model, QWidget *parent)
-    : QWidget(parent), m_pModel(model), m_pMapperModel(model), m_pTypes(new QComboBox(this)),
-      m_pSubTypes(new QListWidget(this)), m_pActivate(new QPushButton(this))
+CSePa_MaskControls::CSePa_MaskControls(CSelectivePainterModel *model, QWidget *dialog)
+    : CSePa_ControlBase<CSePa_ScrollArea>(dialog), m_pModel(model), m_pMapperModel(model)
 {
     // The painter collects its layers in the order of these rows.
     model->SetSubTypeMapper(this, [this](int type, int row) { return int(MapToSubTypeIdx(type, row)); });
-    auto *v = new QVBoxLayout(this);
-    v->addWidget(new QLabel(tr("Mask control"), this));
-    v->addWidget(m_pTypes);
-    v->addWidget(m_pSubTypes, 1);
-    m_pActivate->setObjectName(QStringLiteral("SP_activate"));
-    m_pActivate->setCheckable(true);
-    m_pActivate->setText(tr("Aktiv"));
-    v->addWidget(m_pActivate);
-    // Intensity, layer FX, smart mode, defaults and removal of the mask.
+    const int width = SePa_BlockWidth();
+    setFixedWidth(width);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+    auto *content = new QWidget(this);
+    auto *column = new QVBoxLayout(content);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    auto *group = new QGroupBox(tr("Mask control"), content);
+    group->setFixedWidth(width - GUI::ScaleForScreen(20, 1.0f) - GUI::ScaleForScreen(10, 1.0f));
+    group->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
+    new QVBoxLayout(group);
+    column->addWidget(group, 0);
+    setWidget(content);
+
+    CreateTypeSelector(group);
+    static_cast<QBoxLayout *>(group->layout())->addSpacing(10);
+    // Intensity, layer FX, smart mode with the defaults button, and the
+    // remove button that sits in the sub-type row.
     m_pLayerSlots = new CSePa_LayerSlots(model, this);
-    v->addWidget(m_pLayerSlots);
-    connect(m_pLayerSlots, &CSePa_LayerSlots::SigUpdate, this, &CSePa_MaskControls::SigUpdate);
+    CreateSubTypeRow(group);
+    CreateLayerControls(group);
+    CreateOperationsBar(group);
+    static_cast<QBoxLayout *>(group->layout())->addSpacing(10);
+    CreateTypeControlStack(group);
     // The rows' menu: order and names of the composite, texture and
     // colourize masks.
     m_pSubTypeMenu = new CSePa_SubTypeMenu(model, this);
-    m_pSubTypes->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_pSubTypes, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
-        const int row = m_pSubTypes->row(m_pSubTypes->itemAt(at));
-        m_pSubTypeMenu->OnSubTypeContextMenu(CurrentType(), row, m_pSubTypes->count(),
-                                             m_pSubTypes->viewport()->mapToGlobal(at));
-    });
     connect(m_pSubTypeMenu, &CSePa_SubTypeMenu::SigChanged, this, &CSePa_MaskControls::ReselectType);
-    connect(m_pTypes, &QComboBox::activated, this, &CSePa_MaskControls::OnType);
-    connect(m_pSubTypes, &QListWidget::currentRowChanged, this, &CSePa_MaskControls::OnSubType);
+}
+
+CSePa_MaskControls::~CSePa_MaskControls()
+{
+    if (m_pMapperModel)
+        m_pMapperModel->SetSubTypeMapper(this, {});
+}
+
+void CSePa_MaskControls::showEvent(QShowEvent *event)
+{
+    InitTypeSelector();
+    CSePa_ScrollArea::showEvent(event);
+}
+
+bool CSePa_MaskControls::HasEnabledSubType(int typeIdx) const
+{
+    for (int i = 0; i < CSePa_MaskDescription::sGetSubTypeListSize(typeIdx); ++i)
+        if (CSePa_MaskDescription::sIsEnabled(typeIdx, CSePa_MaskDescription::sGetSubType(typeIdx, i)))
+            return true;
+    return false;
+}
+
+void CSePa_MaskControls::CreateTypeSelector(QWidget *groupBox)
+{
+    for (int t = 0; t < kSePa_MaskTypeCount; ++t)
+        if (HasEnabledSubType(t)) {
+            ++m_uAvailableTypes;
+            if (m_iFirstAvailableType < 0)
+                m_iFirstAvailableType = t;
+        }
+    auto *row = new QHBoxLayout;
+    static_cast<QBoxLayout *>(groupBox->layout())->addLayout(row, 0);
+    m_pTypeGroup = new QButtonGroup(this);
+    m_pTypeGroup->setExclusive(true);
+    connect(m_pTypeGroup, &QButtonGroup::idPressed, this, [this](int id) { OnTypeSelected(id); });
+    struct SType {
+        const char *icon;
+        const char *tip;
+    };
+    static const SType types[kSePa_MaskTypeCount] = {
+        {"SP_ModeEffects", QT_TR_NOOP("tooltip Selective Painter Window Type Select Standard")},
+        {"SP_ModeComposite", QT_TR_NOOP("tooltip Selective Painter Window Type Select Composite")},
+        {"SP_ModeTexture", QT_TR_NOOP("tooltip Selective Painter Window Type Select Texture")},
+        {"SP_Mode3D", QT_TR_NOOP("tooltip Selective Painter Window Type Select 3D")},
+        {"SP_ModeColorFilter", QT_TR_NOOP("tooltip Selective Painter Window Type Colorfilter")},
+        {"SP_ModeColorize", QT_TR_NOOP("tooltip Selective Painter Window Type Colorize")}};
+    const int side = GUI::ScaleForScreen(26, 1.0f);
+    for (int t = 0; t < kSePa_MaskTypeCount; ++t) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(types[t].icon));
+        b->setFixedSize(Helper::Round(float(side) * 1.55f), side);
+        b->setCheckable(true);
+        b->setChecked(false);
+        b->setIcon(QIcon::fromTheme(QString::fromLatin1(types[t].icon)));
+        b->setToolTip(ToolTip(tr(types[t].tip)));
+        b->hide();
+        m_pTypeGroup->addButton(b, t);
+        m_TypeButtons[t] = b;
+    }
+    // Standard, colour filter and colourize first, then composite, texture, 3D.
+    for (int t : {int(eMT_STANDARD), int(eMT_COLORFILTER), int(eMT_COLORIZE), int(eMT_COMPOSITE), int(eMT_TEXTURE),
+                  int(eMT_3D)})
+        row->addWidget(m_TypeButtons[t], 0);
+    row->addItem(new QSpacerItem(0, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
+}
+
+void CSePa_MaskControls::CreateSubTypeRow(QWidget *groupBox)
+{
+    auto *row = new QHBoxLayout;
+    static_cast<QBoxLayout *>(groupBox->layout())->addLayout(row, 0);
+    const int side = GUI::ScaleForScreen(26, 1.0f);
+    auto *activate = new GUI::CPushButton(this);
+    m_pActivate = activate;
+    m_pActivate->setObjectName(QStringLiteral("SP_activate"));
+    m_pActivate->setFixedSize(side, side);
+    m_pActivate->setToolTip(ToolTip(tr("tooltip Selective Painter Window Activate Mask")));
+    m_pActivate->setCheckable(true);
+    m_pActivate->setChecked(false);
+    row->addWidget(m_pActivate, 0, Qt::AlignLeft);
     connect(m_pActivate, &QPushButton::clicked, this, &CSePa_MaskControls::OnActivate);
 
+    m_pSubTypes = new GUI::CComboBox;
+    m_pSubTypes->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
+    m_pSubTypes->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_pSubTypes->setToolTip(ToolTip(tr("tooltip Selective Painter Window Subtype Selector")));
+    row->addWidget(m_pSubTypes);
+    connect(m_pSubTypes, &QComboBox::currentIndexChanged, this, &CSePa_MaskControls::OnSubTypeSelected);
+    connect(m_pSubTypes, &GUI::CComboBox::SigContextMenu, this, &CSePa_MaskControls::OnSubTypeContextMenu);
+
+    QPushButton *remove = m_pLayerSlots->RemoveButton();
+    row->addWidget(remove, 0, Qt::AlignRight);
+    connect(remove, &QPushButton::clicked, this, &CSePa_MaskControls::OnRemove);
+}
+
+void CSePa_MaskControls::CreateLayerControls(QWidget *groupBox)
+{
+    static_cast<QBoxLayout *>(groupBox->layout())->addWidget(m_pLayerSlots);
+    connect(m_pLayerSlots->IntensitySlider(), &GUI::CSlider::SigValueChanged, this, &CSePa_MaskControls::OnIntensity);
+    connect(m_pLayerSlots->LayerFXSelector(), &QComboBox::currentIndexChanged, this,
+            &CSePa_MaskControls::OnLayerFXSelected);
+    connect(m_pLayerSlots->SmartModeCheckBox(), &GUI::CCheckBox::SigValueChanged, this,
+            &CSePa_MaskControls::STD_OnSmartMode);
+    connect(m_pLayerSlots->DefaultsButton(), &QPushButton::clicked, this, &CSePa_MaskControls::Common_OnDefaults);
+}
+
+void CSePa_MaskControls::CreateOperationsBar(QWidget *groupBox)
+{
+    auto *v = static_cast<QBoxLayout *>(groupBox->layout());
     auto *r1 = new QHBoxLayout, *r2 = new QHBoxLayout, *r3 = new QHBoxLayout;
     v->addLayout(r1);
     v->addLayout(r2);
@@ -815,6 +938,77 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainterModel *model, QWidget *p
             this, &CSePa_MaskControls::OnLoad);
 }
 
+void CSePa_MaskControls::CreateTypeControlStack(QWidget *groupBox)
+{
+    // Made inside the group box: a filled stack moved in afterwards would be
+    // styled twice. Its pages continue the box's background.
+    m_pTypeControls = new CSePa_TypeControlStack(m_pModel, groupBox, groupBox);
+    static_cast<QBoxLayout *>(groupBox->layout())->addWidget(m_pTypeControls);
+    STD_CreateControls(static_cast<QBoxLayout *>(m_pTypeControls->widget(1 + eMT_STANDARD)->layout()));
+    CSePa_CompositePage *com = m_pTypeControls->CompositePage();
+    connect(com->Thumbnail(), &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageClicked);
+    connect(com->TilingButton(), &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnTiling);
+    connect(com->AutoAspectButton(), &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnAutoAspect);
+    connect(com->FlipXButton(), &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageFlipX);
+    connect(com->FlipYButton(), &QPushButton::clicked, this, &CSePa_MaskControls::COM_OnImageFlipY);
+    const std::pair<int, void (CSePa_MaskControls::*)()> comSliders[] = {
+        {CSePa_CompositePage::eAspect, &CSePa_MaskControls::COM_OnAspect},
+        {CSePa_CompositePage::eZoom, &CSePa_MaskControls::COM_OnZoom},
+        {CSePa_CompositePage::eScrollH, &CSePa_MaskControls::COM_OnScrollH},
+        {CSePa_CompositePage::eScrollV, &CSePa_MaskControls::COM_OnScrollV},
+        {CSePa_CompositePage::eLuminance, &CSePa_MaskControls::COM_OnLuminance},
+        {CSePa_CompositePage::eContrast, &CSePa_MaskControls::COM_OnContrast},
+        {CSePa_CompositePage::eSaturation, &CSePa_MaskControls::COM_OnSaturation}};
+    for (const auto &s : comSliders)
+        connect(com->Slider(s.first), &GUI::CSlider::SigValueChanged, this, s.second);
+    connect(com->DefaultsButton(), &QPushButton::clicked, this, &CSePa_MaskControls::Common_OnDefaults);
+
+    CSePa_TexturePage *txt = m_pTypeControls->TexturePage();
+    connect(txt->Thumbnail(), &QPushButton::clicked, this, &CSePa_MaskControls::TXT_OnTextureClicked);
+    const std::pair<int, void (CSePa_MaskControls::*)()> txtSliders[] = {
+        {CSePa_TexturePage::eScale, &CSePa_MaskControls::TXT_OnScale},
+        {CSePa_TexturePage::eScaleH, &CSePa_MaskControls::TXT_OnScaleH},
+        {CSePa_TexturePage::eScaleV, &CSePa_MaskControls::TXT_OnScaleV},
+        {CSePa_TexturePage::eOffsetH, &CSePa_MaskControls::TXT_OnOffsetH},
+        {CSePa_TexturePage::eOffsetV, &CSePa_MaskControls::TXT_OnOffsetV},
+        {CSePa_TexturePage::eLuminance, &CSePa_MaskControls::TXT_OnLuminance},
+        {CSePa_TexturePage::eContrast, &CSePa_MaskControls::TXT_OnContrast},
+        {CSePa_TexturePage::eGammaR, &CSePa_MaskControls::TXT_OnGammaR},
+        {CSePa_TexturePage::eGammaG, &CSePa_MaskControls::TXT_OnGammaG},
+        {CSePa_TexturePage::eGammaB, &CSePa_MaskControls::TXT_OnGammaB},
+        {CSePa_TexturePage::eColorSource, &CSePa_MaskControls::TXT_OnColorSource},
+        {CSePa_TexturePage::eSpecularity, &CSePa_MaskControls::TXT_OnSpecularity},
+        {CSePa_TexturePage::eImageStructure, &CSePa_MaskControls::TXT_OnImageStructure},
+        {CSePa_TexturePage::eDistortH, &CSePa_MaskControls::TXT_OnDistortH},
+        {CSePa_TexturePage::eDistortV, &CSePa_MaskControls::TXT_OnDistortV}};
+    for (const auto &s : txtSliders)
+        connect(txt->Slider(s.first), &GUI::CSlider::SigValueChanged, this, s.second);
+    connect(txt->DefaultsButton(), &QPushButton::clicked, this, &CSePa_MaskControls::Common_OnDefaults);
+}
+
+void CSePa_MaskControls::STD_CreateControls(QBoxLayout *pageLayout)
+{
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(m_pLayerSlots->SmartModeArea());
+}
+
+CSePa_MaskControls::CNestedControlWidget::CNestedControlWidget(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    new QVBoxLayout(this);
+    hide();
+}
+
+void CSePa_MaskControls::CreateShortcuts(CShortcutRegistry *registry)
+{
+    if (!registry)
+        return;
+    for (const char *name : {"undo", "redo"})
+        if (QShortcut *s = registry->CreateShortcut(this, QLatin1String(name), 0))
+            connect(s, &QShortcut::activated, Button(qstrcmp(name, "undo") == 0 ? "SP_Undo" : "SP_Redo"),
+                    &QPushButton::click);
+}
+
 QPushButton *CSePa_MaskControls::AddButton(QLayout *row, const char *name, const QString &tip)
 {
     auto *b = new QPushButton(this);
@@ -836,10 +1030,17 @@ QPushButton *CSePa_MaskControls::Button(const char *name) const
     return nullptr;
 }
 
-CSePa_MaskControls::~CSePa_MaskControls()
+QPushButton *CSePa_MaskControls::TypeButton(int typeIdx) const
 {
-    if (m_pMapperModel)
-        m_pMapperModel->SetSubTypeMapper(this, {});
+    return typeIdx >= 0 && typeIdx < kSePa_MaskTypeCount ? m_TypeButtons[typeIdx] : nullptr;
+}
+
+QString CSePa_MaskControls::GetTypeName(int type)
+{
+    static const char *const names[kSePa_MaskTypeCount] = {"Standard", "Composite",   "Texture",
+                                                           "3D",       "Colorfilter", "Colorize"};
+    return type >= 0 && type < kSePa_MaskTypeCount ? QString::fromLatin1(names[type])
+                                                   : QStringLiteral("___UNKNOWN___");
 }
 
 QVector<unsigned int> CSePa_MaskControls::OrderList(int typeIdx) const
@@ -869,51 +1070,85 @@ unsigned int CSePa_MaskControls::MapToSubTypeIdx(int typeIdx, int row) const
     return result;
 }
 
-int CSePa_MaskControls::CurrentType() const { return m_pTypes->currentData().isValid() ? m_pTypes->currentData().toInt() : -1; }
-
-int CSePa_MaskControls::Init(int typeFlags)
+QString CSePa_MaskControls::GetSubTypeName(int typeIdx, int slotIdx) const
 {
-    m_bRefreshing = true;
-    m_pTypes->clear();
-    const QString names[kSePa_MaskTypeCount] = {tr("Standard"), tr("Composite"), tr("Texture"),
-                                                tr("3D"),       tr("Colorfilter"), tr("Colorize")};
-    for (int t = 0; t < kSePa_MaskTypeCount; ++t) {
-        bool any = false;
-        for (int i = 0; i < CSePa_MaskDescription::sGetSubTypeListSize(t) && !any; ++i)
-            any = CSePa_MaskDescription::sIsEnabled(t, CSePa_MaskDescription::sGetSubType(t, i));
-        if ((typeFlags & kTypeFlag[t]) && any)
-            m_pTypes->addItem(names[t], t);
-    }
-    // One type needs no choice.
-    m_pTypes->setVisible(m_pTypes->count() > 1);
-    m_bRefreshing = false;
-    if (m_pTypes->count() > 0)
-        OnType(0);
-    return m_pTypes->count();
+    if (typeIdx < 0 || typeIdx >= kSePa_MaskTypeCount)
+        return QStringLiteral("___UNKNOWN___");
+    // A name the user gave replaces the row's own.
+    const QVector<QString> userNames = m_pModel->GetNames(typeIdx);
+    if (slotIdx >= 0 && slotIdx < userNames.size() && !userNames[slotIdx].isEmpty())
+        return userNames[slotIdx];
+    return DefaultSubTypeName(typeIdx, slotIdx);
 }
 
-void CSePa_MaskControls::OnType(int index)
+int CSePa_MaskControls::CurrentType() const { return m_iCurrentType; }
+
+void CSePa_MaskControls::SetEnabledTypes(quint32 typeFlags)
 {
-    const int type = m_pTypes->itemData(index).toInt();
-    m_bRefreshing = true;
-    m_pTypes->setCurrentIndex(index);
-    m_pSubTypes->clear();
-    const QVector<QString> userNames = m_pModel->GetNames(type);
-    for (int row = 0; row < CSePa_MaskDescription::sGetSubTypeAmount(type); ++row) {
-        // Rows beyond the order list and masks the edition lacks are left out.
-        const unsigned int s = MapToSubTypeIdx(type, row);
-        const int slot = int(s);
-        if (s == kNoSubType || !CSePa_MaskDescription::sIsEnabled(type, CSePa_MaskDescription::sGetSubType(type, slot)))
-            continue;
-        // A name the user gave replaces the row's own.
-        const QString name = (slot < userNames.size() && !userNames[slot].isEmpty()) ? userNames[slot]
-                                                                                      : DefaultSubTypeName(type, slot);
-        auto *item = new QListWidgetItem(name, m_pSubTypes);
-        item->setData(Qt::UserRole, slot);
+    m_uEnabledTypes = 0;
+    m_iFirstEnabledType = -1;
+    bool enabled[kSePa_MaskTypeCount] = {};
+    for (int t = 0; t < kSePa_MaskTypeCount; ++t) {
+        m_TypeButtons[t]->hide();
+        if (HasEnabledSubType(t) && (typeFlags & quint32(kTypeFlag[t])) == quint32(kTypeFlag[t])) {
+            enabled[t] = true;
+            ++m_uEnabledTypes;
+            if (m_iFirstEnabledType < 0)
+                m_iFirstEnabledType = t;
+        }
     }
-    m_bRefreshing = false;
-    if (m_pSubTypes->count() > 0)
-        SelectRow(0);
+    // One type needs no choice.
+    if (m_uEnabledTypes >= 2)
+        for (int t = 0; t < kSePa_MaskTypeCount; ++t)
+            m_TypeButtons[t]->setVisible(enabled[t]);
+}
+
+void CSePa_MaskControls::InitTypeSelector()
+{
+    std::printf("CSePa_MaskControls::InitTypeSelector() -> Num available type(s): %u - First available index: %d - "
+                "First enabled index: %d\n",
+                m_uAvailableTypes, m_iFirstAvailableType, m_iFirstEnabledType);
+    if (m_iFirstEnabledType < 0 || m_iFirstEnabledType >= kSePa_MaskTypeCount)
+        return;
+    m_TypeButtons[m_iFirstEnabledType]->setChecked(true);
+    OnTypeSelected(m_iFirstEnabledType, true);
+}
+
+void CSePa_MaskControls::OnTypeSelected(int typeIdx, bool forced)
+{
+    if (typeIdx < 0 || typeIdx >= kSePa_MaskTypeCount || (!forced && typeIdx == m_iCurrentType))
+        return;
+    std::printf("CSePa_MaskControls::OnTypeSelected() -> %d - Forced: %s\n", typeIdx, forced ? "Yes" : "No");
+    m_iCurrentType = typeIdx;
+    // A type chosen from elsewhere than its button shows on the buttons too.
+    if (!m_TypeButtons[typeIdx]->isChecked())
+        m_TypeButtons[typeIdx]->setChecked(true);
+    FillSubTypeSelector();
+    InitTypeControls();
+    emit SigUpdate(kSePa_UpdateLayer);
+}
+
+void CSePa_MaskControls::FillSubTypeSelector()
+{
+    const QSignalBlocker block(m_pSubTypes);
+    m_pSubTypes->clear();
+    const int type = m_iCurrentType;
+    if (type >= 0 && type < kSePa_MaskTypeCount) {
+        const int slotCount = CSePa_MaskDescription::sGetSubTypeAmount(type);
+        m_pSubTypes->setMaxVisibleItems(std::max(1, slotCount));
+        for (int row = 0; row < slotCount; ++row) {
+            // Rows beyond the order list and masks the edition lacks are left out.
+            const unsigned int s = MapToSubTypeIdx(type, row);
+            if (s == kNoSubType ||
+                !CSePa_MaskDescription::sIsEnabled(type, CSePa_MaskDescription::sGetSubType(type, int(s))))
+                continue;
+            m_pSubTypes->addItem(QIcon(), GetSubTypeName(type, int(s)), QVariant::fromValue(s));
+        }
+    }
+    if (m_pSubTypes->count() > 0) {
+        m_pSubTypes->setCurrentIndex(0);
+        OnSubTypeSelected(0);
+    }
 }
 
 QString CSePa_MaskControls::DefaultSubTypeName(int type, int slot)
@@ -925,36 +1160,51 @@ QString CSePa_MaskControls::DefaultSubTypeName(int type, int slot)
     return tr("mask_composite_%1").arg(slot + 1, 0, 10, QLatin1Char(' '));
 }
 
-void CSePa_MaskControls::ReselectType(int type)
-{
-    const int index = m_pTypes->findData(type);
-    if (index >= 0)
-        OnType(index);
-}
+void CSePa_MaskControls::ReselectType(int type) { OnTypeSelected(type, true); }
 
 bool CSePa_MaskControls::SelectRow(int row)
 {
     if (row < 0 || row >= m_pSubTypes->count())
         return false;
-    if (m_pSubTypes->currentRow() == row)
-        OnSubType(row);
+    if (m_pSubTypes->currentIndex() == row)
+        OnSubTypeSelected(row);
     else
-        m_pSubTypes->setCurrentRow(row);
+        m_pSubTypes->setCurrentIndex(row);
     return true;
 }
 
-void CSePa_MaskControls::OnSubType(int row)
+void CSePa_MaskControls::OnSubTypeSelected(int row)
 {
-    if (m_bRefreshing || row < 0)
+    const int type = m_iCurrentType;
+    if (type < 0 || type >= kSePa_MaskTypeCount || row < 0 || row >= m_pSubTypes->count())
         return;
-    const int type = CurrentType();
-    const int idx = m_pSubTypes->item(row)->data(Qt::UserRole).toInt();
-    const CSePa_MaskDescription d(type, CSePa_MaskDescription::sGetSubType(type, idx));
-    if (!d.IsValid())
-        return;
-    std::printf("CSePa_MaskControls::OnSubTypeSelected() -> Type: %d   Index: %d\n", d.m_iType, idx);
-    m_pModel->Masks().OnSelectMask(d);
-    emit SigUpdate(kSePa_UpdateImage | kSePa_UpdateLayer);
+    const int slot = int(m_pSubTypes->itemData(row).toUInt());
+    const int id = CSePa_MaskDescription::sGetSubType(type, slot);
+    const CSePa_MaskDescription d =
+        CSePa_MaskDescription::sIsEnabled(type, id) ? CSePa_MaskDescription(type, id) : CSePa_MaskDescription(-1, -1);
+    std::printf("OCSePa_MaskControls::OnSubTypeSelected() -> Type: %d   Index: %d\n", d.m_iType,
+                CSePa_MaskDescription::sGetIndex(d.m_iType, d.m_iSubType));
+    emit SigSelected(d);
+    emit SigStopPainting();
+}
+
+void CSePa_MaskControls::OnSubTypeContextMenu(int row, QPoint globalPos)
+{
+    m_pSubTypeMenu->OnSubTypeContextMenu(m_iCurrentType, row, m_pSubTypes->count(), globalPos);
+}
+
+void CSePa_MaskControls::OnImageEntered() {}
+
+void CSePa_MaskControls::InitTypeControls()
+{
+    if (m_pTypeControls) {
+        if (m_iCurrentType == eMT_COMPOSITE)
+            m_pTypeControls->CompositePage()->Thumbnail()->Clear();
+        else if (m_iCurrentType == eMT_TEXTURE)
+            m_pTypeControls->TexturePage()->Thumbnail()->Clear();
+    }
+    std::printf("CSePa_MaskControls::InitTypeControls() -> Num available layer FX: %d\n",
+                GUI::CountSelectableItems(m_pLayerSlots->LayerFXSelector()));
 }
 
 void CSePa_MaskControls::Update()
@@ -1071,3 +1321,205 @@ void CSePa_MaskControls::OnLoad()
         Recompute();
     emit SigUpdate(kSePa_UpdateImage);
 }
+
+// ---- layer slots ------------------------------------------------------------------------------
+
+void CSePa_MaskControls::OnLayerFXSelected(int row)
+{
+    QComboBox *fx = m_pLayerSlots->LayerFXSelector();
+    if (m_pLayerSlots->IsRefreshing() || m_iCurrentType < 0 || m_iCurrentType >= kSePa_MaskTypeCount || row < 0 ||
+        row >= fx->count())
+        return;
+    const QVariant v = fx->itemData(row);
+    if (!v.isValid())
+        return; // a separator
+    const unsigned int id = v.toUInt();
+    std::printf("OCSePa_MaskControls::OnLayerFXSelected() -> Index: %d   FX: %u\n", row, id);
+    CSePa_MaskContainer &c = m_pModel->Masks();
+    SSePa_MaskBufferParam *p = c.GetBuffer(c.GetSelectedMask()).GetParam();
+    if (!p)
+        return;
+    p->iLayerFX = std::int32_t(id);
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+void CSePa_MaskControls::OnIntensity()
+{
+    if (m_pLayerSlots->IsRefreshing())
+        return;
+    CSePa_MaskContainer &c = m_pModel->Masks();
+    SSePa_MaskBufferParam *p = c.GetBuffer(c.GetSelectedMask()).GetParam();
+    if (!p)
+        return;
+    p->fIntensityRel = m_pLayerSlots->IntensitySlider()->GetValueRel();
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+void CSePa_MaskControls::STD_OnSmartMode()
+{
+    if (m_pLayerSlots->IsRefreshing())
+        return;
+    std::printf("CSePa_MaskControls::STD_OnSmartMode()\n");
+    CSePa_MaskContainer &c = m_pModel->Masks();
+    c.GetParam(c.GetSelectedMask()).bSTD_SmartMode = m_pLayerSlots->SmartModeCheckBox()->GetValue();
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+void CSePa_MaskControls::Common_OnDefaults()
+{
+    std::printf("CSePa_MaskControls::Common_OnDefaults()\n");
+    CSePa_MaskContainer &c = m_pModel->Masks();
+    if (!c.IsSelectedMaskValid())
+        return;
+    if (!GUI::SecurityQuery(this, tr("Einstellungen zurücksetzen"),
+                            tr("Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?"), tr("Ja"),
+                            tr("Nein"), true, true))
+        return;
+    c.GetParam(c.GetSelectedMask()).SetDefaults();
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+void CSePa_MaskControls::OnRemove()
+{
+    CSePa_MaskContainer &c = m_pModel->Masks();
+    if (!c.IsSelectedMaskValid())
+        return;
+    const CSePa_MaskDescription d = c.GetSelectedMask();
+    SSePa_MaskBufferParam *bp = c.GetBuffer(d).GetParam();
+    if (!bp)
+        return;
+    const bool own = bp->bOwnSettings;
+    // The question keeps the texts of the layer controls that show the button.
+    auto text = [](const char *source) { return QCoreApplication::translate("CSePa_LayerSlots", source); };
+    if (!GUI::SecurityQuery(this, text("Maske Löschen"),
+                            own ? text("Soll die Maske inklusive aller Einstellungen gelöscht werden?")
+                                : text("Soll die untergeordnete Maske wirklich gelöscht werden?"),
+                            text("Ja"), text("Nein"), true, true))
+        return;
+    // A composite mask's picture goes: the checkerboard stands in again.
+    if (d.m_iType == eMT_COMPOSITE) {
+        const int slot = CSePa_MaskDescription::sGetIndex(d.m_iType, d.m_iSubType);
+        if (SSePa_BufferParam *ip = m_pModel->Images().GetImage(slot).GetParam())
+            ip->bOccupied = false;
+    }
+    c.ForgetUndoRedo();
+    c.ClearSelectedMask();
+    bp->Reset();
+    if (own)
+        c.GetParam(d).ResetFresh();
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+// ---- composite image page ------------------------------------------------------------------------
+
+void CSePa_MaskControls::COM_OnImageClicked()
+{
+    if (!m_pTypeControls || !m_pTypeControls->CompositePage()->LoadImage())
+        return;
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage | kSePa_UpdateLayer);
+}
+
+void CSePa_MaskControls::COM_OnTiling()
+{
+    if (!m_pTypeControls)
+        return;
+    CSePa_CompositePage *page = m_pTypeControls->CompositePage();
+    page->SelectedParam()->bCOM_Tiling = page->TilingButton()->isChecked();
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+void CSePa_MaskControls::COM_OnAutoAspect()
+{
+    if (!m_pTypeControls)
+        return;
+    CSePa_CompositePage *page = m_pTypeControls->CompositePage();
+    page->SelectedParam()->bCOM_AutoAspect = page->AutoAspectButton()->isChecked();
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+void CSePa_MaskControls::ComSlider(int which)
+{
+    if (!m_pTypeControls)
+        return;
+    CSePa_CompositePage *page = m_pTypeControls->CompositePage();
+    float *value = CSePa_CompositePage::SliderValue(*page->SelectedParam(), which);
+    if (!value)
+        return;
+    *value = page->Slider(which)->GetValueRel();
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+void CSePa_MaskControls::COM_OnZoom() { ComSlider(CSePa_CompositePage::eZoom); }
+void CSePa_MaskControls::COM_OnScrollH() { ComSlider(CSePa_CompositePage::eScrollH); }
+void CSePa_MaskControls::COM_OnScrollV() { ComSlider(CSePa_CompositePage::eScrollV); }
+void CSePa_MaskControls::COM_OnLuminance() { ComSlider(CSePa_CompositePage::eLuminance); }
+void CSePa_MaskControls::COM_OnContrast() { ComSlider(CSePa_CompositePage::eContrast); }
+void CSePa_MaskControls::COM_OnSaturation() { ComSlider(CSePa_CompositePage::eSaturation); }
+void CSePa_MaskControls::COM_OnAspect() { ComSlider(CSePa_CompositePage::eAspect); }
+
+void CSePa_MaskControls::COM_OnImageFlipX()
+{
+    if (m_pTypeControls && m_pTypeControls->CompositePage()->Flip(true))
+        emit SigUpdate(kSePa_UpdateImage | kSePa_UpdateLayer);
+}
+
+void CSePa_MaskControls::COM_OnImageFlipY()
+{
+    if (m_pTypeControls && m_pTypeControls->CompositePage()->Flip(false))
+        emit SigUpdate(kSePa_UpdateImage | kSePa_UpdateLayer);
+}
+
+// ---- texture page --------------------------------------------------------------------------------
+
+void CSePa_MaskControls::TXT_OnTextureClicked()
+{
+    CSePa_MaskContainer &c = m_pModel->Masks();
+    emit SigSelectTexture(c.GetParam(c.GetSelectedMask()).iTXT_TextureIdx);
+}
+
+void CSePa_MaskControls::TXT_OnSelect(int slot)
+{
+    std::printf("CSePa_MaskControls::TXT_OnSelect() -> Index: %d\n", slot);
+    CSePa_MaskContainer &c = m_pModel->Masks();
+    c.GetParam(c.GetSelectedMask()).iTXT_TextureIdx = slot;
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage | kSePa_UpdateLayer);
+}
+
+void CSePa_MaskControls::TxtSlider(int which)
+{
+    if (!m_pTypeControls)
+        return;
+    CSePa_MaskContainer &c = m_pModel->Masks();
+    float *value = CSePa_TexturePage::SliderValue(c.GetParam(c.GetSelectedMask()), which);
+    if (!value)
+        return;
+    *value = m_pTypeControls->TexturePage()->Slider(which)->GetValueRel();
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+void CSePa_MaskControls::TXT_OnScale() { TxtSlider(CSePa_TexturePage::eScale); }
+void CSePa_MaskControls::TXT_OnScaleH() { TxtSlider(CSePa_TexturePage::eScaleH); }
+void CSePa_MaskControls::TXT_OnScaleV() { TxtSlider(CSePa_TexturePage::eScaleV); }
+void CSePa_MaskControls::TXT_OnOffsetH() { TxtSlider(CSePa_TexturePage::eOffsetH); }
+void CSePa_MaskControls::TXT_OnOffsetV() { TxtSlider(CSePa_TexturePage::eOffsetV); }
+void CSePa_MaskControls::TXT_OnSpecularity() { TxtSlider(CSePa_TexturePage::eSpecularity); }
+void CSePa_MaskControls::TXT_OnLuminance() { TxtSlider(CSePa_TexturePage::eLuminance); }
+void CSePa_MaskControls::TXT_OnContrast() { TxtSlider(CSePa_TexturePage::eContrast); }
+void CSePa_MaskControls::TXT_OnGammaR() { TxtSlider(CSePa_TexturePage::eGammaR); }
+void CSePa_MaskControls::TXT_OnGammaG() { TxtSlider(CSePa_TexturePage::eGammaG); }
+void CSePa_MaskControls::TXT_OnGammaB() { TxtSlider(CSePa_TexturePage::eGammaB); }
+void CSePa_MaskControls::TXT_OnImageStructure() { TxtSlider(CSePa_TexturePage::eImageStructure); }
+void CSePa_MaskControls::TXT_OnDistortH() { TxtSlider(CSePa_TexturePage::eDistortH); }
+void CSePa_MaskControls::TXT_OnDistortV() { TxtSlider(CSePa_TexturePage::eDistortV); }
+void CSePa_MaskControls::TXT_OnColorSource() { TxtSlider(CSePa_TexturePage::eColorSource); }

@@ -4,9 +4,12 @@
 // mask controls (type, sub-type, activation and the mask operations bar).
 // Each block reports a change with SigUpdate(flags); the dialog answers with
 // one update pass over all blocks.
+#include "CSePa_SideControls.h"
 #include "painter/CSePa_MaskDescription.h"
 
+#include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <QPointer>
 #include <QPushButton>
 #include <QRectF>
@@ -19,17 +22,18 @@
 class CSelectivePainterModel;
 class CSePa_LayerSlots;
 class CSePa_SubTypeMenu;
+class CSePa_TypeControlStack;
 class CShortcutRegistry;
 class QCursor;
+class QBoxLayout;
 class QButtonGroup;
-class QComboBox;
 class QLabel;
-class QListWidget;
 class QShortcut;
 class QSlider;
 namespace GUI {
+class CComboBox;
 class CPushButtonHideCapsule;
-}
+} // namespace GUI
 
 // Update flags of SigUpdate.
 constexpr quint32 kSePa_UpdateImage = 0x01;
@@ -189,46 +193,94 @@ private:
     bool m_bRefreshing = false;
 };
 
-// The mask type and its sub-types, the selected mask's activation and the
-// mask operations bar (undo, redo, invert, clear, erode, dilate, smooth,
-// copy, paste, save, load).
-class CSePa_MaskControls : public QWidget
+// The "Mask control" block: the type buttons, the sub-type selector (one row
+// per mask of the type) with the activate and remove buttons, the selected
+// mask's intensity and layer FX, the mask operations bar (undo, redo,
+// invert, clear, erode, dilate, smooth, copy, paste, save, load) and the
+// type pages (composite image, texture) with their slots. The block is
+// itself the scroll area of the dialog's right-hand column.
+class CSePa_MaskControls : public CSePa_ControlBase<CSePa_ScrollArea>
 {
     Q_OBJECT
 public:
-    explicit CSePa_MaskControls(CSelectivePainterModel *model, QWidget *parent = nullptr);
+    // A transparent container with a vertical layout, hidden until its
+    // controls apply: the standard page's smart-mode area.
+    class CNestedControlWidget : public QWidget
+    {
+    public:
+        explicit CNestedControlWidget(QWidget *parent);
+    };
+
+    CSePa_MaskControls(CSelectivePainterModel *model, QWidget *dialog);
     ~CSePa_MaskControls() override;
 
-    // Offers the types of the flags that have masks; returns their count.
-    int Init(int typeFlags);
-    void Update();
-    // Selects a sub-type by its position in the list; false when out of range.
-    bool SelectRow(int row);
-    QComboBox *TypeBox() const { return m_pTypes; }
-    QListWidget *SubTypes() const { return m_pSubTypes; }
-    QPushButton *Button(const char *name) const;
-    QPushButton *ActivateButton() const { return m_pActivate; }
-    CSePa_LayerSlots *LayerSlots() const { return m_pLayerSlots; }
-    CSePa_SubTypeMenu *SubTypeMenu() const { return m_pSubTypeMenu; }
-    // The name a row of the type shows until the user names it.
-    static QString DefaultSubTypeName(int type, int slot);
+    // Which of the six types the flags allow (standard 1, colour filter 2,
+    // composite 4, texture 8, colourize 16, 3D 32) among those with masks;
+    // their buttons show when there are at least two.
+    void SetEnabledTypes(quint32 typeFlags);
+    quint32 AvailableTypeCount() const { return m_uAvailableTypes; }
+    quint32 EnabledTypeCount() const { return m_uEnabledTypes; }
+    int FirstAvailableTypeIndex() const { return m_iFirstAvailableType; }
+    int FirstEnabledTypeIndex() const { return m_iFirstEnabledType; }
+    // Selects the first enabled type and the first row of its selector.
+    void InitTypeSelector();
+    void InitTypeControls();
+    // The type's word in the project keys; "___UNKNOWN___" for another value.
+    static QString GetTypeName(int type);
+
+    // Rebuilds the selector for the current type and selects its first row.
+    void FillSubTypeSelector();
     // Row of the type's selector -> slot index in the type's sub-type list.
     // The standard, 3D and colour filter orders are fixed; the composite,
     // texture and colourize orders are the user's, kept by the model for the
     // project. -1 (all bits set) for a type or a row outside the lists.
     unsigned int MapToSubTypeIdx(int typeIdx, int row) const;
     static constexpr unsigned int kNoSubType = ~0u;
+    // The name a slot's row shows: the user's, else the row's own.
+    QString GetSubTypeName(int typeIdx, int slotIdx) const;
+    // The name a row of the type shows until the user names it.
+    static QString DefaultSubTypeName(int type, int slot);
+
+    // Sets the block's controls from the selected mask.
+    void Update();
+    // Selects a sub-type by its row; false when out of range.
+    bool SelectRow(int row);
+    // The type whose rows the selector shows; -1 none.
+    int CurrentType() const;
     // Selects the type again and its first row (after its lists changed).
     void ReselectType(int type);
 
+    // The shortcuts "undo" and "redo" of the registry's current group.
+    void CreateShortcuts(CShortcutRegistry *registry);
+
+    QButtonGroup *TypeButtons() const { return m_pTypeGroup; }
+    QPushButton *TypeButton(int typeIdx) const;
+    GUI::CComboBox *SubTypeSelector() const { return m_pSubTypes; }
+    QPushButton *Button(const char *name) const;
+    QPushButton *ActivateButton() const { return m_pActivate; }
+    CSePa_LayerSlots *LayerSlots() const { return m_pLayerSlots; }
+    CSePa_SubTypeMenu *SubTypeMenu() const { return m_pSubTypeMenu; }
+    CSePa_TypeControlStack *TypeControlStack() const { return m_pTypeControls; }
+
 signals:
-    void SigUpdate(quint32 flags);
+    void SigSelected(CSePa_MaskDescription description);
+    // The texture selector is to open with this slot marked (-1 none).
+    void SigSelectTexture(int slot);
+    // No control of the block opens the colour wheel; the dialog wires the
+    // request for blocks that will.
+    void SigOpenColorWheel(int index, QColor color);
     void SigStopPainting();
+    void SigUpdate(quint32 flags);
 
 public slots:
-    void OnType(int index);
-    void OnSubType(int row);
+    void OnTypeSelected(int typeIdx, bool forced = false);
+    void OnSubTypeSelected(int row);
+    void OnSubTypeContextMenu(int row, QPoint globalPos);
+    void OnImageEntered();
+    void OnLayerFXSelected(int row);
     void OnActivate();
+    void OnIntensity();
+    void OnRemove();
     void OnUndo();
     void OnRedo();
     void OnOperation(int i);
@@ -238,21 +290,75 @@ public slots:
     void OnPaste(int mode);
     void OnSave();
     void OnLoad();
+    void STD_OnSmartMode();
+    void COM_OnImageClicked();
+    void COM_OnZoom();
+    void COM_OnScrollH();
+    void COM_OnScrollV();
+    void COM_OnLuminance();
+    void COM_OnContrast();
+    void COM_OnSaturation();
+    void COM_OnAspect();
+    void COM_OnTiling();
+    void COM_OnAutoAspect();
+    void COM_OnImageFlipX();
+    void COM_OnImageFlipY();
+    void TXT_OnTextureClicked();
+    void TXT_OnSelect(int slot);
+    void TXT_OnScale();
+    void TXT_OnScaleH();
+    void TXT_OnScaleV();
+    void TXT_OnOffsetH();
+    void TXT_OnOffsetV();
+    void TXT_OnSpecularity();
+    void TXT_OnLuminance();
+    void TXT_OnContrast();
+    void TXT_OnGammaR();
+    void TXT_OnGammaG();
+    void TXT_OnGammaB();
+    void TXT_OnImageStructure();
+    void TXT_OnDistortH();
+    void TXT_OnDistortV();
+    void TXT_OnColorSource();
+    // Every value of the selected mask's settings back to its default,
+    // after a confirmation.
+    void Common_OnDefaults();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void CreateTypeSelector(QWidget *groupBox);
+    void CreateSubTypeRow(QWidget *groupBox);
+    void CreateLayerControls(QWidget *groupBox);
+    void CreateOperationsBar(QWidget *groupBox);
+    // The type pages at the foot of the group box.
+    void CreateTypeControlStack(QWidget *groupBox);
+    // The standard page: the smart-mode area with its defaults button.
+    void STD_CreateControls(QBoxLayout *pageLayout);
     QPushButton *AddButton(QLayout *row, const char *name, const QString &tip);
     void Recompute();
-    int CurrentType() const;
+    bool HasEnabledSubType(int typeIdx) const;
     QVector<unsigned int> OrderList(int typeIdx) const;
+    // A slider of the composite or texture page into its record value.
+    void ComSlider(int which);
+    void TxtSlider(int which);
 
     CSelectivePainterModel *m_pModel;
     // The model may go first when the window's children are deleted.
     QPointer<CSelectivePainterModel> m_pMapperModel;
-    QComboBox *m_pTypes;
-    QListWidget *m_pSubTypes;
-    QPushButton *m_pActivate;
-    CSePa_LayerSlots *m_pLayerSlots;
-    CSePa_SubTypeMenu *m_pSubTypeMenu;
+    quint32 m_uAvailableTypes = 0;
+    quint32 m_uEnabledTypes = 0;
+    int m_iFirstAvailableType = -1;
+    int m_iFirstEnabledType = -1;
+    int m_iCurrentType = -1;
+    GUI::CComboBox *m_pSubTypes = nullptr;
+    QPushButton *m_pActivate = nullptr;
+    CSePa_LayerSlots *m_pLayerSlots = nullptr;
+    CSePa_SubTypeMenu *m_pSubTypeMenu = nullptr;
+    CSePa_TypeControlStack *m_pTypeControls = nullptr;
+    QButtonGroup *m_pTypeGroup = nullptr;
+    QPushButton *m_TypeButtons[kSePa_MaskTypeCount] = {};
     QVector<QPushButton *> m_Buttons;
     bool m_bRefreshing = false;
 };

@@ -17,7 +17,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -37,12 +36,10 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
 
     m_pImage = new CSePa_Image(model, this);
     m_pPaintControls = new CSePa_PaintControls(model, this);
-    // The scrolled columns are made inside their scroll areas: a filled
-    // column moved in afterwards would be styled twice.
-    m_pMaskScroll = new CSePa_ScrollArea(this);
-    m_pMaskControls = new CSePa_MaskControls(model, m_pMaskScroll->viewport());
-    auto *pageScroll = new QScrollArea(this);
-    m_pTypeControls = new CSePa_TypeControlStack(model, pageScroll->viewport());
+    // The mask controls are the right-hand column's scroll area and build
+    // their content, the type pages included, inside it.
+    m_pMaskControls = new CSePa_MaskControls(model, this);
+    m_pTypeControls = m_pMaskControls->TypeControlStack();
     auto *columns = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     left->addWidget(m_pPaintControls);
@@ -50,34 +47,17 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
     m_pCentral = new CSePa_CentralControls(m_pImage, this);
     left->addWidget(m_pCentral, 1);
     columns->addLayout(left, 1);
-    // Right-hand column: radar and zoom, mask display, mask controls, the
-    // selected type's page, close.
+    // Right-hand column: radar and zoom, mask display, mask controls with
+    // the selected type's page, close.
     m_pMainControls = new CSePa_MainControls(model, m_pImage, this);
     m_pMaskDisplay = new CSePa_MaskDisplayControls(model, this);
     m_pPageControls = new CSePa_PageControls(this);
     auto *right = new QVBoxLayout;
     right->addWidget(m_pMainControls);
     right->addWidget(m_pMaskDisplay);
-    m_pMaskScroll->setWidgetResizable(true);
-    m_pMaskScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pMaskScroll->setFixedWidth(SePa_BlockWidth());
-    m_pMaskScroll->setWidget(m_pMaskControls);
-    right->addWidget(m_pMaskScroll, 1);
-    // The selected type's page scrolls when the column is too short for it.
-    pageScroll->setObjectName(QStringLiteral("SP_TypePages"));
-    pageScroll->setWidget(m_pTypeControls);
-    pageScroll->setWidgetResizable(true);
-    pageScroll->setFrameShape(QFrame::NoFrame);
-    pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pageScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    pageScroll->setFixedWidth(SePa_BlockWidth());
-    right->addWidget(pageScroll, 1);
-    // Standard masks have no page: the mask controls then take the height.
-    m_pPageScroll = pageScroll;
-    pageScroll->hide();
+    right->addWidget(m_pMaskControls, 1);
     right->addWidget(m_pPageControls);
     columns->addLayout(right);
-    m_pMaskControls->setFixedWidth(SePa_BlockWidth() - GUI::ScaleForScreen(20, 1.0f));
     connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskDisplay, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPageControls, &CSePa_PageControls::SigClose, this, &CSelectivePainter::OnClose);
@@ -91,17 +71,19 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
 
     connect(m_pImage, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelected, &m_pModel->Masks(), &CSePa_MaskContainer::OnSelectMask);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigSelectTexture, m_pCentral, &CSePa_CentralControls::OnOpenSelector);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigOpenColorWheel, m_pCentral,
+            &CSePa_CentralControls::OnOpenColorWheel);
     connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
             &CSePa_PaintControls::OnStopPainting);
+    connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pImage, &CSePa_Image::SigImageEntered, m_pMaskControls, &CSePa_MaskControls::OnImageEntered);
     connect(m_pCentral, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pCentral, &CSePa_CentralControls::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
     connect(this, &CSelectivePainter::SigResetSelector, m_pCentral, &CSePa_CentralControls::OnResetSelector);
-    connect(m_pTypeControls, &CSePa_TypeControlStack::SigUpdate, this, &CSelectivePainter::OnUpdate);
-    connect(m_pTypeControls, &CSePa_TypeControlStack::SigSelectTexture, m_pCentral,
-            &CSePa_CentralControls::OnOpenSelector);
-    connect(m_pCentral->Selector(), &CSePa_Selector::SigTextureSelect, m_pTypeControls->TexturePage(),
-            &CSePa_TexturePage::TXT_OnSelect);
+    connect(m_pCentral->Selector(), &CSePa_Selector::SigTextureSelect, m_pMaskControls,
+            &CSePa_MaskControls::TXT_OnSelect);
     connect(&m_pModel->Masks(), &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(&m_pModel->Painter(), &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(&m_pModel->Painter(), &CSePa_Painter::SigStopPainting, m_pPaintControls,
@@ -109,6 +91,8 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
 }
 
 CSelectivePainter::~CSelectivePainter() = default;
+
+CSePa_ScrollArea *CSelectivePainter::MaskScrollArea() const { return m_pMaskControls; }
 
 void CSelectivePainter::SetWindowServices(ISePa_WindowServices *services)
 {
@@ -160,10 +144,7 @@ void CSelectivePainter::CreateShortcuts(CShortcutRegistry *registry)
             connect(s, &QShortcut::activated, slider, [slider, action] { slider->triggerAction(action); });
         }
     // Mask operations bar: undo and redo.
-    for (const char *name : {"undo", "redo"})
-        if (QShortcut *s = registry->CreateShortcut(m_pMaskControls, QLatin1String(name), 0))
-            connect(s, &QShortcut::activated, m_pMaskControls->Button(qstrcmp(name, "undo") == 0 ? "SP_Undo" : "SP_Redo"),
-                    &QPushButton::click);
+    m_pMaskControls->CreateShortcuts(registry);
 }
 
 void CSelectivePainter::OnClose() { accept(); }
@@ -181,12 +162,17 @@ bool CSelectivePainter::Init(int typeFlags)
         GUI::ShowSystemError(e);
         return false;
     }
-    if (m_pMaskControls->Init(typeFlags) == 0) {
+    m_pMaskControls->SetEnabledTypes(quint32(typeFlags));
+    const int first = m_pMaskControls->FirstEnabledTypeIndex();
+    if (first < 0 || first >= kSePa_MaskTypeCount) {
         // No type of the flags has a mask in this edition: nothing to paint.
         std::printf("CSelectivePainter::Init() -> No mask type available.\n");
         m_pModel->EndSession();
         return false;
     }
+    // The first enabled type and its first mask; the block selects them
+    // again each time it is shown.
+    m_pMaskControls->InitTypeSelector();
     m_pPaintControls->Init();
     m_pMainControls->Init();
     SSePa_BrushArea whole;
@@ -238,18 +224,14 @@ void CSelectivePainter::OnUpdate(quint32 flags)
     m_pPaintControls->Update();
     m_pMaskControls->Update();
     m_pTypeControls->Update(flags);
-    // Only the composite and texture types have a page of their own.
-    const int page = m_pTypeControls->currentIndex();
-    m_pPageScroll->setVisible(page == eMT_COMPOSITE + 1 || page == eMT_TEXTURE + 1);
     // While the texture selector or the colour wheel is open the masks stay
     // as they are; while a mask is picked from the image the mask controls
     // and the close button rest (the mask controls keep their scroll position).
     const bool viewShown = m_pCentral->CurrentPage() == CSePa_CentralControls::ePaintingView;
     const bool free = m_pModel->Painter().GetMode() != 7;
-    m_pMaskControls->setEnabled(viewShown);
+    m_pMaskControls->setEnabled(viewShown && free);
     m_pPaintControls->setEnabled(viewShown);
     m_pTypeControls->setEnabled(viewShown && free);
-    m_pMaskScroll->setEnabled(free);
     m_pPageControls->setEnabled(free);
     m_bUpdating = false;
 }

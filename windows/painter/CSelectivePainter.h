@@ -48,7 +48,7 @@ public:
     CSePa_MainControls *MainControls() const { return m_pMainControls; }
     CSePa_MaskDisplayControls *MaskDisplayControls() const { return m_pMaskDisplay; }
     CSePa_PageControls *PageControls() const { return m_pPageControls; }
-    CSePa_ScrollArea *MaskScrollArea() const { return m_pMaskScroll; }
+    CSePa_ScrollArea *MaskScrollArea() const;
 
     // The dialog's keyboard shortcuts, group "SelectivePainter".
     void CreateShortcuts(CShortcutRegistry *registry);
@@ -77,9 +77,7 @@ private:
     CSePa_MainControls *m_pMainControls;
     CSePa_MaskDisplayControls *m_pMaskDisplay;
     CSePa_PageControls *m_pPageControls;
-    CSePa_ScrollArea *m_pMaskScroll;
     bool m_bUpdating = false;
     CSePa_CentralControls *m_pCentral;
     CSePa_TypeControlStack *m_pTypeControls;
-    QWidget *m_pPageScroll = nullptr;
 };
