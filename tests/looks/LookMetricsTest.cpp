@@ -95,10 +95,12 @@ TEST(LookMetrics, ChannelClippingCountsAnyChannelAtEitherEnd)
     const SCase cases[] = {
         {30000, 30000, 30000, false},
         {30000, 65535, 30000, true},  // one channel at full scale
-        {30000, 65280, 30000, true},  // display byte 255
-        {30000, 65279, 30000, false},
-        {255, 30000, 30000, true},    // display byte 0
-        {256, 256, 256, false},
+        {30000, 65407, 30000, true},  // nearest level 255
+        {30000, 65406, 30000, false}, // nearest level 254
+        {30000, 65280, 30000, false}, // high byte 255, but nearer level 254
+        {128, 30000, 30000, true},    // nearest level 0
+        {129, 30000, 30000, false},
+        {257, 257, 257, false},       // level 1 of an 8-bit photo
         {0, 0, 0, true},
     };
     std::vector<std::uint16_t> all;

@@ -12,6 +12,7 @@ SSource DescribeSource(const SScene &scene, bool photo)
     s.scene = &scene;
     s.photo = photo;
     s.clipped = ChannelClippedShare(scene.pixels);
+    s.ends = ChannelClippedEnds(scene.pixels);
     s.saturation = MeanSaturation(scene.pixels);
     if (scene.jpeg) {
         s.smoothBlocks = SmoothBlocks(scene.pixels, scene.width, scene.height);
@@ -27,12 +28,14 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
     f.picture = scene.key;
     f.photo = source.photo;
     f.clipBefore = source.clipped;
+    f.endsBefore = source.ends;
     f.saturationBefore = source.saturation;
     f.blockBefore = source.blockiness;
     f.blockJudged = scene.jpeg && source.blockiness.share >= kMinSmoothShare && source.blockiness.ratio > 0.0;
     // The measures are independent: each on its own thread.
     QList<std::function<void()>> jobs = {
         [&] { f.clipAfter = ChannelClippedShare(result); },
+        [&] { f.endsAfter = ChannelClippedEnds(result); },
         [&] { f.grey = GreyShift(scene.pixels, result); },
         [&] { f.saturationAfter = MeanSaturation(result); },
     };

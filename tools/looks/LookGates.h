@@ -37,6 +37,7 @@ struct SSource
     const SScene *scene = nullptr;
     bool photo = false;
     double clipped = 0.0;
+    SChannelEnds ends;
     double saturation = 0.0;
     std::vector<std::uint8_t> smoothBlocks;
     SBlockiness blockiness;
@@ -48,6 +49,7 @@ struct SPictureFigures
     QString picture;
     bool photo = false;
     double clipBefore = 0.0, clipAfter = 0.0; // shares of pixels with a channel at 0 or 255
+    SChannelEnds endsBefore, endsAfter;       // the same by end
     SGreyShift grey;
     double saturationBefore = 0.0, saturationAfter = 0.0;
     bool blockJudged = false; // a JPEG at its own size with enough smooth blocks

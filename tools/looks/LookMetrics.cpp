@@ -30,6 +30,9 @@ double labF(double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 2
 double degrees(double radians) { return radians * 180.0 / kPi; }
 double radians(double degrees) { return degrees * kPi / 180.0; }
 
+// The nearest level of the 8-bit scale.
+int level8(std::uint16_t code) { return (int(code) + 128) / 257; }
+
 bool black(const std::uint16_t *p) { return (p[0] >> 8) == 0 && (p[1] >> 8) == 0 && (p[2] >> 8) == 0; }
 bool white(const std::uint16_t *p) { return (p[0] >> 8) == 255 && (p[1] >> 8) == 255 && (p[2] >> 8) == 255; }
 
@@ -181,12 +184,34 @@ double ChannelClippedShare(const std::vector<std::uint16_t> &pixels)
     for (std::size_t i = 0; i < n * 3; i += 3) {
         bool any = false;
         for (std::size_t c = 0; c < 3; ++c) {
-            const int high = pixels[i + c] >> 8;
-            any = any || high == 0 || high == 255;
+            const int level = metrics::level8(pixels[i + c]);
+            any = any || level == 0 || level == 255;
         }
         clipped += any ? 1 : 0;
     }
     return double(clipped) / double(n);
+}
+
+SChannelEnds ChannelClippedEnds(const std::vector<std::uint16_t> &pixels)
+{
+    SChannelEnds out;
+    const std::size_t n = pixels.size() / 3;
+    if (n == 0)
+        return out;
+    std::size_t low = 0, high = 0;
+    for (std::size_t i = 0; i < n * 3; i += 3) {
+        bool l = false, h = false;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int level = metrics::level8(pixels[i + c]);
+            l = l || level == 0;
+            h = h || level == 255;
+        }
+        low += l ? 1 : 0;
+        high += h ? 1 : 0;
+    }
+    out.low = double(low) / double(n);
+    out.high = double(high) / double(n);
+    return out;
 }
 
 SGreyShift GreyShift(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after)

@@ -45,10 +45,19 @@ struct SPatchShift
 };
 SPatchShift PatchShift(const SLab &before, const SLab &after);
 
-// Share of pixels with any channel at 0 or 255 on the display (high byte):
-// a sky whose blue channel alone runs into full scale has lost its detail
-// there although the pixel is neither black nor white.
+// Share of pixels with any channel at level 0 or 255 of the 8-bit scale: a
+// sky whose blue channel alone runs into full scale has lost its detail
+// there although the pixel is neither black nor white. The level is the
+// nearest one (code / 257, rounded): an 8-bit photo's level 1 is code 257,
+// one code above the high byte's step to 0, and a change of a code or two
+// is no clipping.
 double ChannelClippedShare(const std::vector<std::uint16_t> &pixels);
+// The same split by end: pixels with a channel at 0, and with one at 255.
+struct SChannelEnds
+{
+    double low = 0.0, high = 0.0;
+};
+SChannelEnds ChannelClippedEnds(const std::vector<std::uint16_t> &pixels);
 
 // How the pixels that are nearly grey in `before` (chroma C*ab below 6)
 // moved: the change of their mean a* and of their mean b*, and their share

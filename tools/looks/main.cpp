@@ -203,7 +203,8 @@ int main(int argc, char **argv)
         return 1;
     }
     QTextStream gateText(&gates);
-    gateText << "file\tcategory\tname\tpicture\tclip before %\tclip after %\tgrey da\tgrey db\tgrey share %"
+    gateText << "file\tcategory\tname\tpicture\tclip before %\tclip after %\tat 0 before %\tat 0 after %\tat 255 before %"
+                "\tat 255 after %\tgrey da\tgrey db\tgrey share %"
                 "\tsaturation before\tsaturation after\tsaturation ratio\tsmooth share %\tblockiness before"
                 "\tblockiness after\tmean dE00\tfailed\n";
     for (const Looks::SPreset &p : presets)
@@ -211,6 +212,8 @@ int main(int argc, char **argv)
             const auto number = [](double v, int digits) { return QString::number(v, 'f', digits); };
             gateText << p.fileName << '\t' << p.category << '\t' << p.displayName << '\t' << f.picture << '\t'
                      << number(f.clipBefore * 100.0, 2) << '\t' << number(f.clipAfter * 100.0, 2) << '\t'
+                     << number(f.endsBefore.low * 100.0, 2) << '\t' << number(f.endsAfter.low * 100.0, 2) << '\t'
+                     << number(f.endsBefore.high * 100.0, 2) << '\t' << number(f.endsAfter.high * 100.0, 2) << '\t'
                      << number(f.grey.a, 2) << '\t' << number(f.grey.b, 2) << '\t' << number(f.grey.share * 100.0, 1)
                      << '\t' << number(f.saturationBefore, 3) << '\t' << number(f.saturationAfter, 3) << '\t'
                      << number(f.saturationBefore > 0.0 ? f.saturationAfter / f.saturationBefore : 0.0, 3) << '\t'
