@@ -238,12 +238,20 @@ void HDRPresetsDockWidget::UpdateFilterButtonTexts()
 
 void HDRPresetsDockWidget::ResetSearchFilter()
 {
+    const bool searched = !m_pSearchLineEdit->text().isEmpty();
     {
         const QSignalBlocker block(m_pSearchLineEdit);
         m_pSearchLineEdit->clear();
     }
-    const QSignalBlocker block(m_pFilterTagComboBox);
-    m_pFilterTagComboBox->setCurrentIndex(1);
+    {
+        const QSignalBlocker block(m_pFilterTagComboBox);
+        m_pFilterTagComboBox->setCurrentIndex(1);
+    }
+    // The tiles the search hid come back with it: an empty field over a
+    // filtered list would hide looks with nothing left to show why, and the
+    // next picture would open with the first look of that hidden filter.
+    if (searched)
+        setAllVisibleStates();
 }
 
 QString HDRPresetsDockWidget::GetCheckedFilterText() const

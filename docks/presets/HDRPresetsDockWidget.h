@@ -127,6 +127,8 @@ public:
     void FillFilterTagComboBoxFromPresets();
     void EnableFilterButtons();
     void UpdateFilterButtonTexts();
+    // Empties the search (and sets the tag list to "no search"), listing
+    // again every tile the search hid.
     void ResetSearchFilter();
     QString GetCheckedFilterText() const;
     const QList<_QPushButton *> &FilterButtons() const { return m_FilterButtons; }

@@ -2,12 +2,14 @@
 // CIEDE2000 against the published test pairs of its authors (Sharma, Wu and
 // Dalal, 2005), clipping as the display shows it, and the shift of a grey
 // patch.
+#include "LookGates.h"
 #include "LookMetrics.h"
 #include "LookScenes.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 namespace look_metrics_test {
@@ -85,6 +87,168 @@ TEST(LookMetrics, ChromaAndMeanDifference)
     EXPECT_NEAR(MeanDeltaE(greys, reds), (DeltaE2000(LabFromRGB16(20000, 20000, 20000), LabFromRGB16(50000, 10000, 10000)) +
                                           DeltaE2000(LabFromRGB16(50000, 50000, 50000), LabFromRGB16(50000, 10000, 10000))) / 2.0,
                 1e-9);
+}
+
+TEST(LookMetrics, ChannelClippingCountsAnyChannelAtEitherEnd)
+{
+    struct SCase { std::uint16_t r, g, b; bool clipped; };
+    const SCase cases[] = {
+        {30000, 30000, 30000, false},
+        {30000, 65535, 30000, true},  // one channel at full scale
+        {30000, 65407, 30000, true},  // nearest level 255
+        {30000, 65406, 30000, false}, // nearest level 254
+        {30000, 65280, 30000, false}, // high byte 255, but nearer level 254
+        {128, 30000, 30000, true},    // nearest level 0
+        {129, 30000, 30000, false},
+        {257, 257, 257, false},       // level 1 of an 8-bit photo
+        {0, 0, 0, true},
+    };
+    std::vector<std::uint16_t> all;
+    int clipped = 0;
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.r << " " << c.g << " " << c.b);
+        EXPECT_DOUBLE_EQ(ChannelClippedShare({c.r, c.g, c.b}), c.clipped ? 1.0 : 0.0);
+        all.insert(all.end(), {c.r, c.g, c.b});
+        clipped += c.clipped ? 1 : 0;
+    }
+    EXPECT_DOUBLE_EQ(ChannelClippedShare(all), double(clipped) / double(std::size(cases)));
+    EXPECT_EQ(ChannelClippedShare({}), 0.0);
+}
+
+TEST(LookMetrics, GreyShiftFollowsOnlyTheNearlyGreyPixels)
+{
+    // Two nearly grey pixels and a red one; the look warms the greys and
+    // turns the red to blue.
+    const std::vector<std::uint16_t> before = {30000, 30000, 30500, 50000, 50000, 50000, 50000, 8000, 8000};
+    const std::vector<std::uint16_t> after = {31000, 30000, 28000, 51000, 50000, 47000, 8000, 8000, 50000};
+    const SGreyShift shift = GreyShift(before, after);
+    const auto lab = [](const std::vector<std::uint16_t> &v, int i) { return LabFromRGB16(v[i * 3], v[i * 3 + 1], v[i * 3 + 2]); };
+    EXPECT_NEAR(shift.a, (lab(after, 0).a - lab(before, 0).a + lab(after, 1).a - lab(before, 1).a) / 2.0, 1e-9);
+    EXPECT_NEAR(shift.b, (lab(after, 0).b - lab(before, 0).b + lab(after, 1).b - lab(before, 1).b) / 2.0, 1e-9);
+    EXPECT_GT(shift.b, 3.0);
+    EXPECT_DOUBLE_EQ(shift.share, 2.0 / 3.0);
+    const SGreyShift none = GreyShift({50000, 8000, 8000}, {8000, 8000, 50000});
+    EXPECT_EQ(none.share, 0.0);
+    EXPECT_EQ(none.b, 0.0);
+}
+
+TEST(LookMetrics, MeanSaturationIsTheHsvOne)
+{
+    // Saturations 1, 0.5, 0 (black) and 0 (grey).
+    const std::vector<std::uint16_t> pixels = {65535, 32768, 0, 40000, 40000, 20000, 0, 0, 0, 9000, 9000, 9000};
+    EXPECT_NEAR(MeanSaturation(pixels), 1.5 / 4.0, 1e-12);
+}
+
+namespace blockiness {
+
+// A soft gradient with a little fixed noise, as an 8-bit JPEG decodes a
+// clear sky; `blockStep` adds to every 8 x 8 block its own offset of up to
+// that many 8-bit levels, the grid a coarse compression leaves; `busy`
+// makes the noise strong, a picture with nothing flat in it.
+SScene sky(int blockStep, int busy = 1)
+{
+    SScene s;
+    s.key = QStringLiteral("sky");
+    s.width = 160;
+    s.height = 96;
+    s.jpeg = true;
+    std::mt19937 noise(7), blocks(11);
+    std::uniform_int_distribution<int> jitter(-busy, busy), offset(-blockStep, blockStep);
+    std::vector<int> blockOffset(std::size_t(s.width / 8 * (s.height / 8)));
+    for (int &o : blockOffset)
+        o = offset(blocks);
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x) {
+            const int o = blockOffset[std::size_t(y / 8 * (s.width / 8) + x / 8)];
+            const int base = 120 + x / 16 + y / 24 + jitter(noise) + o;
+            for (const int c : {base - 30, base, base + 60})
+                s.pixels.push_back(std::uint16_t(std::clamp(c, 0, 255) * 257));
+        }
+    return s;
+}
+
+} // namespace blockiness
+
+TEST(LookMetrics, BlockinessShowsTheGridAndOnlyOnFlatAreas)
+{
+    const SScene clean = blockiness::sky(0), blocky = blockiness::sky(2), busy = blockiness::sky(0, 40);
+    const SSource source = DescribeSource(clean, true);
+    ASSERT_GT(source.blockiness.share, 0.9);
+    EXPECT_NEAR(source.blockiness.ratio, 1.0, 0.2);
+
+    // The positive control: the same sky made blocky on purpose, measured
+    // as a look's result, fails the gate of every category.
+    const SPictureFigures made = MeasureResult(source, blocky.pixels, false);
+    ASSERT_TRUE(made.blockJudged);
+    EXPECT_GT(made.blockAfter.ratio, 1.5 * made.blockBefore.ratio);
+    for (const char *category : {"natural", "surreal", "artistic"}) {
+        const QStringList failures = GateFailures(QLatin1String(category), false, made);
+        ASSERT_EQ(failures.size(), 1) << category;
+        EXPECT_TRUE(failures.front().startsWith(QStringLiteral("blockiness"))) << failures.front().toStdString();
+    }
+    // A brighter, contrastier copy of the clean sky keeps its ratio.
+    std::vector<std::uint16_t> brighter = clean.pixels;
+    for (std::uint16_t &v : brighter)
+        v = std::uint16_t(std::min(65535, int(v) * 5 / 4));
+    const SPictureFigures lifted = MeasureResult(source, brighter, false);
+    EXPECT_LE(lifted.blockAfter.ratio, kMaxBlockinessRise * lifted.blockBefore.ratio);
+
+    // Nothing flat: the picture is not judged for blocks.
+    const SSource noisy = DescribeSource(busy, true);
+    EXPECT_LT(noisy.blockiness.share, kMinSmoothShare);
+    EXPECT_FALSE(MeasureResult(noisy, blocky.pixels, false).blockJudged);
+    // Not a JPEG at its own size: not judged either.
+    SScene scaled = blocky;
+    scaled.jpeg = false;
+    EXPECT_FALSE(MeasureResult(DescribeSource(scaled, true), blocky.pixels, false).blockJudged);
+}
+
+TEST(LookGates, EachCategoryHasItsLimits)
+{
+    SPictureFigures base;
+    base.photo = true;
+    base.clipBefore = 0.02;
+    base.saturationBefore = 0.4;
+    base.saturationAfter = 0.4;
+    base.grey.share = 0.1;
+    base.meanDeltaE = 1.0;
+    struct SCase
+    {
+        const char *category;
+        bool opening;
+        double clipAfter, greyB, saturationAfter, deltaE;
+        QStringList starts; // beginnings of the failures, in order
+    };
+    const QString clip = QStringLiteral("channel clipping"), grey = QStringLiteral("greys"),
+                  saturation = QStringLiteral("saturation"), opening = QStringLiteral("opening");
+    const SCase cases[] = {
+        {"natural", false, 0.0295, 2.9, 0.52, 9.0, {}},
+        {"natural", false, 0.0305, -3.1, 0.53, 1.0, {clip, grey, saturation}},
+        {"portrait", false, 0.0305, 8.0, 0.8, 1.0, {clip}},
+        {"landscape", false, 0.0295, 8.0, 0.8, 1.0, {}},
+        {"surreal", false, 0.0495, 8.0, 0.8, 1.0, {}},
+        {"artistic", false, 0.0505, 8.0, 0.8, 1.0, {clip}},
+        {"natural", true, 0.02, 0.0, 0.4, 4.1, {opening}},
+        {"natural", true, 0.02, 0.0, 0.4, 3.9, {}},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.category << " " << c.clipAfter << " " << c.deltaE);
+        SPictureFigures f = base;
+        f.clipAfter = c.clipAfter;
+        f.grey.b = c.greyB;
+        f.saturationAfter = c.saturationAfter;
+        f.meanDeltaE = c.deltaE;
+        const QStringList failures = GateFailures(QLatin1String(c.category), c.opening, f);
+        ASSERT_EQ(failures.size(), c.starts.size()) << failures.join(QStringLiteral("; ")).toStdString();
+        for (int i = 0; i < failures.size(); ++i)
+            EXPECT_TRUE(failures.at(i).startsWith(c.starts.at(i))) << failures.at(i).toStdString();
+    }
+    // A drawn scene has no opening gate: the look a picture opens with is
+    // judged on real photos.
+    SPictureFigures drawn = base;
+    drawn.photo = false;
+    drawn.meanDeltaE = 9.0;
+    EXPECT_TRUE(GateFailures(QStringLiteral("natural"), true, drawn).isEmpty());
 }
 
 // The scenes are what the figures rest on: the same on every run, of the

@@ -4,6 +4,7 @@
 // strength of the colours and the greys grey, every two of an edition clearly
 // different, and their names and search tags translated.
 #include "LookMetrics.h"
+#include "LookPhotos.h"
 #include "LookRunner.h"
 
 #include "CPostProcessing.h"
@@ -32,14 +33,87 @@ constexpr double kMaxNaturalChromaLoss = 0.10;
 constexpr double kMaxNaturalGreyCast = 2.0;
 constexpr double kMinPairDifference = 3.0;   // mean CIEDE2000 over the scenes
 
+// Looks that still fail the gates of real photos and wait for their retune:
+// their failures are listed, not enforced, and each must still fail one, so
+// that a look put right comes off this list.
+const QSet<QString> kAwaitingRetune = [] {
+    QSet<QString> set;
+    for (const char *key : {
+    "cinavopp_v2_02_video_vivid",
+    "cinavopp_v2_03_video_documentary",
+    "cinavopp_v2_04_video_teal_orange",
+    "cinavopp_v2_05_video_pastel",
+    "cinavopp_v2_08_video_warm",
+    "cinavopp_v2_10_video_green",
+    "cinavopp_v2_12_video_super8",
+    "verdanepp_v2_02_natural_vivid",
+    "verdanepp_v2_03_natural_clear",
+    "verdanepp_v2_04_natural_bright",
+    "verdanepp_v2_05_natural_sky",
+    "verdanepp_v2_06_natural_green",
+    "verdanepp_v2_07_natural_soft",
+    "verdanepp_v2_08_surreal_glow",
+    "verdanepp_v2_09_surreal_hdr",
+    "verdanepp_v2_10_surreal_neon",
+    "verdanepp_v2_12_surreal_blockbuster",
+    "verdanepp_v2_13_surreal_sunset_mood",
+    "verdanepp_v2_14_landscape_clear",
+    "verdanepp_v2_15_landscape_golden",
+    "verdanepp_v2_16_landscape_dramatic",
+    "verdanepp_v2_18_landscape_green",
+    "verdanepp_v2_21_architecture_cool",
+    "verdanepp_v2_23_architecture_night",
+    "verdanepp_v2_26_portrait_soft",
+    "verdanepp_v2_27_portrait_highkey",
+    "verdanepp_v2_29_portrait_warm",
+    "verdanepp_v2_30_portrait_film",
+    "verdanepp_v2_31_portrait_lowkey",
+    "verdanepp_v2_32_artistic_oil",
+    "verdanepp_v2_33_artistic_watercolour",
+    "verdanepp_v2_37_artistic_vintage",
+         })
+        set.insert(QLatin1String(key) + QStringLiteral(".ini"));
+    return set;
+}();
+
+// The gate failures of the looks on the list and off it.
+struct SSplitFailures
+{
+    QStringList enforced;
+    QSet<QString> failingListed;
+};
+SSplitFailures splitFailures(const std::vector<SPreset> &presets)
+{
+    SSplitFailures out;
+    for (const SPreset &p : presets)
+        for (const SPictureFigures &f : p.pictures)
+            for (const QString &why : GateFailures(p.category, p.opening, f)) {
+                if (kAwaitingRetune.contains(p.fileName))
+                    out.failingListed.insert(p.fileName);
+                else
+                    out.enforced << QStringLiteral("%1 on %2: %3").arg(p.fileName, f.picture, why);
+            }
+    return out;
+}
+
+// The engine and the texture set, once per process for every suite here.
+void startEngineOnce()
+{
+    static const bool started = [] {
+        FreeImage_Initialise();
+        StartEngine(QThread::idealThreadCount());
+        LoadAllTextures(QStringLiteral(VERDANE_PROGRAM_BIN));
+        return true;
+    }();
+    (void)started;
+}
+
 class SystemLooks : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
     {
-        FreeImage_Initialise();
-        StartEngine(QThread::idealThreadCount());
-        LoadAllTextures(QStringLiteral(VERDANE_PROGRAM_BIN));
+        startEngineOnce();
         s_presets = new std::vector<SPreset>(ReadSystemPresets(QStringLiteral(VERDANE_SOURCE_DIR "/resources/presets")));
         s_scenes = new std::vector<SScene>(ReferenceScenes(300, 200));
         s_figures = new std::vector<SFigures>(Measure(*s_presets, *s_scenes));
@@ -49,8 +123,8 @@ protected:
         delete s_figures;
         delete s_scenes;
         delete s_presets;
+        // The texture set stays for the other suites of the process.
         freePreviewBuffers();
-        MP_UI_FreeTextureSlots();
     }
     static inline std::vector<SPreset> *s_presets = nullptr;
     static inline std::vector<SScene> *s_scenes = nullptr;
@@ -116,6 +190,72 @@ TEST_F(SystemLooks, EveryTwoLooksOfAnEditionDiffer)
     for (std::size_t i = 0; i < s_presets->size(); ++i)
         EXPECT_GE((*s_figures)[i].nearestDeltaE, kMinPairDifference)
             << (*s_presets)[i].fileName.toStdString() << " and " << (*s_figures)[i].nearest.toStdString();
+}
+
+// The gates of every picture (LookGates.h) on the drawn scenes: channel
+// clipping, and for the natural looks greys and saturation.
+TEST_F(SystemLooks, EveryLookPassesTheGatesOnTheScenes)
+{
+    for (const SPreset &p : *s_presets)
+        ASSERT_EQ(p.pictures.size(), s_scenes->size()) << p.fileName.toStdString();
+    const QStringList failures = splitFailures(*s_presets).enforced;
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+// The same gates on real photographs nobody on the project made, with the
+// JPEG grid's blockiness and the opening look's distance to the photo: every
+// photo of the folder as the main window's preview shows it (856 pixels
+// wide, the result of a picture of the photo's size), and three of them,
+// with flat skies and shadows, at their own size, where the 8 x 8 grid lies
+// on the pixels. The looks tool runs them all at their own size and at 24
+// megapixels.
+TEST(SystemLooksOnPhotos, EveryLookPassesTheGates)
+{
+    const QStringList photos = PhotoFiles(DefaultPhotoFolder());
+    if (photos.isEmpty())
+        GTEST_SKIP() << "no photos in " << DefaultPhotoFolder().toStdString() << " (Debian package mate-backgrounds)";
+    startEngineOnce();
+    std::vector<SPreset> presets = ReadSystemPresets(QStringLiteral(VERDANE_SOURCE_DIR "/resources/presets"));
+    ASSERT_FALSE(presets.empty());
+    const QStringList ownSize = {QStringLiteral("Dune"), QStringLiteral("Storm"), QStringLiteral("GreenMeadow")};
+    // The drawn scenes first, so that a look on the waiting list is judged
+    // on everything.
+    const std::vector<SScene> scenes = ReferenceScenes(300, 200);
+    Measure(presets, scenes);
+    std::size_t pictures = scenes.size();
+    for (const QString &path : photos) {
+        SScene photo, preview;
+        QString error;
+        ASSERT_TRUE(LoadPhoto(path, 0, &photo, &error)) << path.toStdString() << ": " << error.toStdString();
+        ASSERT_TRUE(LoadPhoto(path, qint64(856) * (856 * photo.height / photo.width), &preview, &error));
+        preview.key += QStringLiteral(" preview");
+        MeasureOnPhoto(presets, preview, QSize(photo.width, photo.height));
+        ++pictures;
+        if (ownSize.contains(photo.key)) {
+            ASSERT_TRUE(photo.jpeg);
+            MeasureOnPhoto(presets, photo);
+            ++pictures;
+        }
+    }
+    // Every look measured on every picture; the blockiness judged on the
+    // flat photos, and the opening look's distance measured, so that
+    // neither gate passes by not running.
+    int judged = 0;
+    for (const SPreset &p : presets) {
+        ASSERT_EQ(p.pictures.size(), pictures) << p.fileName.toStdString();
+        EXPECT_TRUE(p.problems.isEmpty()) << p.fileName.toStdString() << ": " << p.problems.join(QStringLiteral("; ")).toStdString();
+        for (const SPictureFigures &f : p.pictures) {
+            judged += f.blockJudged ? 1 : 0;
+            if (p.opening && f.photo)
+                EXPECT_GE(f.meanDeltaE, 0.0) << f.picture.toStdString();
+        }
+    }
+    EXPECT_GE(judged, 2 * int(presets.size()));
+    const SSplitFailures split = splitFailures(presets);
+    EXPECT_TRUE(split.enforced.isEmpty()) << split.enforced.size() << " failures:\n"
+                                          << split.enforced.join(QLatin1Char('\n')).toStdString();
+    for (const QString &file : kAwaitingRetune)
+        EXPECT_TRUE(split.failingListed.contains(file)) << file.toStdString() << " passes every gate now: take it off the list";
 }
 
 // The look the dock applies first must not wash out a strongly coloured

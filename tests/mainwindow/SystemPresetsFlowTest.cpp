@@ -1,7 +1,7 @@
 // The looks that ship with the program, in the running window: every one a
 // valid tile, enough of them in every category, their search tags in the
-// search, and a look with a texture drawn with the system textures once the
-// system-textures add-on is imported.
+// search (cleared again for a new picture), and a look with a texture drawn
+// with the system textures once the system-textures add-on is imported.
 #include "RecalcTestSupport.h"
 
 #include "GUIComboBox.h"
@@ -72,6 +72,14 @@ protected:
         EXPECT_TRUE(FreeImage_Save(FIF_TIFF, b, QFile::encodeName(path).constData(), TIFF_NONE));
         FreeImage_Unload(b);
         return path;
+    }
+
+    int visibleTiles() const
+    {
+        int visible = 0;
+        for (int i = 0; i < dock()->GetPresetCount(); ++i)
+            visible += dock()->GetPresetGroupBox(i)->m_bVisible && !dock()->GetPresetGroupBox(i)->isHidden() ? 1 : 0;
+        return visible;
     }
 
     QTemporaryDir m_images;
@@ -153,6 +161,79 @@ TEST_F(SystemPresetsFlowTest, ALookWithATextureUsesTheSystemTexturesOfTheAddon)
     const double around = (luminance(cx - near, cy) + luminance(cx + near, cy)) / 2.0;
     const double far = (luminance(4, 4) + luminance(w - 5, h - 5)) / 2.0;
     EXPECT_GT(around, far + 1500.0) << around << " " << far;
+}
+
+// A search does not outlive the picture it was made on: a new picture opens
+// with the search cleared and every tile listed again, and it gets the look
+// of the first tile of the whole list.
+TEST_F(SystemPresetsFlowTest, ANewPictureListsEveryTileAndGetsTheLookOfTheWholeList)
+{
+    HDRMainWindow &window = build();
+    window.setGeometry(0, 0, 1600, 1000);
+    window.show();
+    window.loadImage(picture(), true);
+    QApplication::processEvents();
+    HDRPresetsDockWidget *presets = dock();
+    const int all = presets->GetPresetCount();
+    ASSERT_GT(all, 10);
+    ASSERT_EQ(visibleTiles(), all);
+    HDRPresetGroupBox *first = presets->GetPresetGroupBox(0);
+    HDRPresetGroupBox *found = tile(QStringLiteral("Infrarot Schwarzweiß"));
+    ASSERT_NE(found, nullptr);
+    ASSERT_NE(found, first);
+
+    // Which look the next picture must get: the first of the whole list,
+    // unless the user chose the searched one, which then stays chosen for
+    // the next picture as any chosen look does.
+    struct SCase
+    {
+        const char *what;
+        bool chooseFound;
+        HDRPresetGroupBox *expected;
+    };
+    const SCase cases[] = {
+        {"searched on a picture", false, first},
+        {"searched look chosen", true, found},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        presets->SearchLineEdit()->setText(QStringLiteral("Infrarot"));
+        ASSERT_EQ(visibleTiles(), 1);
+        ASSERT_TRUE(found->m_bVisible);
+        if (c.chooseFound) {
+            QTest::mouseClick(found->GetLabel(), Qt::LeftButton);
+            ASSERT_EQ(window.m_pCurrentPostProcessing, found->GetPostProcessing());
+        }
+        window.loadImage(picture(), true);
+        QApplication::processEvents();
+        ASSERT_TRUE(window.postProcessingAct->isChecked()) << "an image load ends in the presets stage";
+        EXPECT_TRUE(presets->SearchLineEdit()->text().isEmpty());
+        EXPECT_EQ(presets->SearchTagComboBox()->currentIndex(), 1);
+        EXPECT_EQ(visibleTiles(), all);
+        EXPECT_EQ(window.m_pCurrentPostProcessing, c.expected->GetPostProcessing())
+            << window.m_pCurrentPostProcessing->m_strDisplayName.toStdString();
+        EXPECT_EQ(presets->GetHighlightedPreset(), c.expected);
+    }
+}
+
+// Emptied by the user, the search lists every tile again.
+TEST_F(SystemPresetsFlowTest, AClearedSearchListsEveryTile)
+{
+    HDRMainWindow &window = buildWithSeries();
+    window.postProcessingAct->trigger();
+    QApplication::processEvents();
+    HDRPresetsDockWidget *presets = dock();
+    const int all = presets->GetPresetCount();
+    QTest::keyClicks(presets->SearchLineEdit(), QStringLiteral("Himmel"));
+    ASSERT_LT(visibleTiles(), all);
+    ASSERT_GT(visibleTiles(), 0);
+    presets->SearchLineEdit()->clear();
+    EXPECT_EQ(visibleTiles(), all);
+    QTest::keyClicks(presets->SearchLineEdit(), QStringLiteral("Himmel"));
+    ASSERT_LT(visibleTiles(), all);
+    presets->SearchTagComboBox()->setCurrentIndex(1);
+    EXPECT_TRUE(presets->SearchLineEdit()->text().isEmpty());
+    EXPECT_EQ(visibleTiles(), all);
 }
 
 } // namespace system_presets_flow

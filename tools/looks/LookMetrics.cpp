@@ -30,6 +30,9 @@ double labF(double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 2
 double degrees(double radians) { return radians * 180.0 / kPi; }
 double radians(double degrees) { return degrees * kPi / 180.0; }
 
+// The nearest level of the 8-bit scale.
+int level8(std::uint16_t code) { return (int(code) + 128) / 257; }
+
 bool black(const std::uint16_t *p) { return (p[0] >> 8) == 0 && (p[1] >> 8) == 0 && (p[2] >> 8) == 0; }
 bool white(const std::uint16_t *p) { return (p[0] >> 8) == 255 && (p[1] >> 8) == 255 && (p[2] >> 8) == 255; }
 
@@ -170,6 +173,171 @@ SPatchShift PatchShift(const SLab &before, const SLab &after)
     s.whole = DeltaE2000(before, after);
     s.cast = DeltaE2000({after.L, before.a, before.b}, after);
     return s;
+}
+
+double ChannelClippedShare(const std::vector<std::uint16_t> &pixels)
+{
+    const std::size_t n = pixels.size() / 3;
+    if (n == 0)
+        return 0.0;
+    std::size_t clipped = 0;
+    for (std::size_t i = 0; i < n * 3; i += 3) {
+        bool any = false;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int level = metrics::level8(pixels[i + c]);
+            any = any || level == 0 || level == 255;
+        }
+        clipped += any ? 1 : 0;
+    }
+    return double(clipped) / double(n);
+}
+
+SChannelEnds ChannelClippedEnds(const std::vector<std::uint16_t> &pixels)
+{
+    SChannelEnds out;
+    const std::size_t n = pixels.size() / 3;
+    if (n == 0)
+        return out;
+    std::size_t low = 0, high = 0;
+    for (std::size_t i = 0; i < n * 3; i += 3) {
+        bool l = false, h = false;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int level = metrics::level8(pixels[i + c]);
+            l = l || level == 0;
+            h = h || level == 255;
+        }
+        low += l ? 1 : 0;
+        high += h ? 1 : 0;
+    }
+    out.low = double(low) / double(n);
+    out.high = double(high) / double(n);
+    return out;
+}
+
+SGreyShift GreyShift(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after)
+{
+    SGreyShift out;
+    const std::size_t n = std::min(before.size(), after.size()) / 3;
+    double a0 = 0.0, b0 = 0.0, a1 = 0.0, b1 = 0.0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n * 3; i += 3) {
+        const SLab x = LabFromRGB16(before[i], before[i + 1], before[i + 2]);
+        if (std::hypot(x.a, x.b) >= 6.0)
+            continue;
+        const SLab y = LabFromRGB16(after[i], after[i + 1], after[i + 2]);
+        a0 += x.a;
+        b0 += x.b;
+        a1 += y.a;
+        b1 += y.b;
+        ++count;
+    }
+    if (count == 0)
+        return out;
+    out.a = (a1 - a0) / double(count);
+    out.b = (b1 - b0) / double(count);
+    out.share = double(count) / double(n);
+    return out;
+}
+
+double MeanSaturation(const std::vector<std::uint16_t> &pixels)
+{
+    const std::size_t n = pixels.size() / 3;
+    if (n == 0)
+        return 0.0;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n * 3; i += 3) {
+        const int hi = std::max({pixels[i], pixels[i + 1], pixels[i + 2]});
+        const int lo = std::min({pixels[i], pixels[i + 1], pixels[i + 2]});
+        sum += hi > 0 ? double(hi - lo) / double(hi) : 0.0;
+    }
+    return sum / double(n);
+}
+
+namespace {
+namespace blocks {
+
+// Luma in 16-bit codes, as the eye weighs the channels.
+std::vector<double> luma(const std::vector<std::uint16_t> &pixels, std::size_t n)
+{
+    std::vector<double> y(n);
+    for (std::size_t i = 0; i < n; ++i)
+        y[i] = 0.2126 * pixels[i * 3] + 0.7152 * pixels[i * 3 + 1] + 0.0722 * pixels[i * 3 + 2];
+    return y;
+}
+
+} // namespace blocks
+} // namespace
+
+std::vector<std::uint8_t> SmoothBlocks(const std::vector<std::uint16_t> &pixels, int width, int height)
+{
+    const int bw = (width + 7) / 8, bh = (height + 7) / 8;
+    std::vector<std::uint8_t> smooth(std::size_t(std::max(0, bw * bh)), 0);
+    const std::size_t n = std::size_t(width) * std::size_t(height);
+    if (width < 8 || height < 8 || pixels.size() < n * 3)
+        return smooth;
+    const std::vector<double> y = blocks::luma(pixels, n);
+    // Only whole blocks: a cut block at the right or bottom edge is not judged.
+    for (int by = 0; by < height / 8; ++by)
+        for (int bx = 0; bx < width / 8; ++bx) {
+            bool flat = true;
+            for (int j = 0; j < 8 && flat; ++j)
+                for (int i = 0; i < 8 && flat; ++i) {
+                    const std::size_t p = std::size_t(by * 8 + j) * std::size_t(width) + std::size_t(bx * 8 + i);
+                    if (i < 7 && std::fabs(y[p + 1] - y[p]) >= kSmoothStep)
+                        flat = false;
+                    if (j < 7 && std::fabs(y[p + std::size_t(width)] - y[p]) >= kSmoothStep)
+                        flat = false;
+                }
+            smooth[std::size_t(by * bw + bx)] = flat ? 1 : 0;
+        }
+    return smooth;
+}
+
+SBlockiness Blockiness(const std::vector<std::uint16_t> &pixels, int width, int height,
+                       const std::vector<std::uint8_t> &smoothBlocks)
+{
+    SBlockiness out;
+    const int bw = (width + 7) / 8, bh = (height + 7) / 8;
+    const std::size_t n = std::size_t(width) * std::size_t(height);
+    if (width < 16 || height < 16 || pixels.size() < n * 3 || smoothBlocks.size() != std::size_t(bw * bh))
+        return out;
+    const std::vector<double> y = blocks::luma(pixels, n);
+    const auto flat = [&](int bx, int by) { return smoothBlocks[std::size_t(by * bw + bx)] != 0; };
+    double across = 0.0, inside = 0.0;
+    std::size_t nAcross = 0, nInside = 0, flatBlocks = 0;
+    for (int by = 0; by < height / 8; ++by)
+        for (int bx = 0; bx < width / 8; ++bx) {
+            if (!flat(bx, by))
+                continue;
+            ++flatBlocks;
+            const bool right = bx + 1 < width / 8 && flat(bx + 1, by);
+            const bool below = by + 1 < height / 8 && flat(bx, by + 1);
+            for (int j = 0; j < 8; ++j)
+                for (int i = 0; i < 8; ++i) {
+                    const std::size_t p = std::size_t(by * 8 + j) * std::size_t(width) + std::size_t(bx * 8 + i);
+                    if (i < 7) {
+                        inside += std::fabs(y[p + 1] - y[p]);
+                        ++nInside;
+                    } else if (right) {
+                        across += std::fabs(y[p + 1] - y[p]);
+                        ++nAcross;
+                    }
+                    if (j < 7) {
+                        inside += std::fabs(y[p + std::size_t(width)] - y[p]);
+                        ++nInside;
+                    } else if (below) {
+                        across += std::fabs(y[p + std::size_t(width)] - y[p]);
+                        ++nAcross;
+                    }
+                }
+        }
+    out.share = double(flatBlocks * 64) / double(n);
+    if (nAcross == 0 || nInside == 0)
+        return out;
+    // A floor of a hundredth of an 8-bit step keeps a perfectly flat block
+    // from dividing by zero.
+    out.ratio = (across / double(nAcross)) / std::max(inside / double(nInside), 257.0 / 100.0);
+    return out;
 }
 
 } // namespace Looks

@@ -45,4 +45,50 @@ struct SPatchShift
 };
 SPatchShift PatchShift(const SLab &before, const SLab &after);
 
+// Share of pixels with any channel at level 0 or 255 of the 8-bit scale: a
+// sky whose blue channel alone runs into full scale has lost its detail
+// there although the pixel is neither black nor white. The level is the
+// nearest one (code / 257, rounded): an 8-bit photo's level 1 is code 257,
+// one code above the high byte's step to 0, and a change of a code or two
+// is no clipping.
+double ChannelClippedShare(const std::vector<std::uint16_t> &pixels);
+// The same split by end: pixels with a channel at 0, and with one at 255.
+struct SChannelEnds
+{
+    double low = 0.0, high = 0.0;
+};
+SChannelEnds ChannelClippedEnds(const std::vector<std::uint16_t> &pixels);
+
+// How the pixels that are nearly grey in `before` (chroma C*ab below 6)
+// moved: the change of their mean a* and of their mean b*, and their share
+// of the picture.
+struct SGreyShift
+{
+    double a = 0.0, b = 0.0;
+    double share = 0.0;
+};
+SGreyShift GreyShift(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after);
+
+// Mean HSV saturation (max - min over max of the channels, 0 for black).
+double MeanSaturation(const std::vector<std::uint16_t> &pixels);
+
+// The blocks of a JPEG's 8 x 8 grid whose every neighbour step inside the
+// block stays below kSmoothStep (luma, 16-bit codes): flat sky, walls,
+// water, where a step at the grid's lines shows as a checkerboard. One flag
+// per block, rows of ceil(width / 8) blocks.
+constexpr int kSmoothStep = 3 * 257;
+std::vector<std::uint8_t> SmoothBlocks(const std::vector<std::uint16_t> &pixels, int width, int height);
+// Blockiness over the smooth blocks given: the mean absolute luma step
+// across the grid lines between two smooth blocks over the mean step inside
+// them (1 for a picture without blocks, more when the grid shows), and the
+// smooth blocks' share of the picture. A ratio of 0 with a share of 0: no
+// smooth area to judge.
+struct SBlockiness
+{
+    double ratio = 0.0;
+    double share = 0.0;
+};
+SBlockiness Blockiness(const std::vector<std::uint16_t> &pixels, int width, int height,
+                       const std::vector<std::uint8_t> &smoothBlocks);
+
 } // namespace Looks

@@ -132,6 +132,7 @@ std::vector<SPreset> ReadSystemPresets(const QString &folder)
             p.displayName = p.chain->m_strDisplayName;
             p.category = p.chain->m_strCategory;
             p.searchTag = p.chain->m_strSearchTag;
+            p.opening = files.front() == file;
             presets.push_back(std::move(p));
         }
     }
@@ -186,14 +187,18 @@ std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<S
     PostProcessingLinks::setDock(&dock);
     std::vector<SFigures> figures(presets.size());
     std::vector<double> sceneChroma;
-    for (const SScene &s : scenes)
+    std::vector<SSource> sources;
+    for (const SScene &s : scenes) {
         sceneChroma.push_back(MeanChroma(s.pixels));
+        sources.push_back(DescribeSource(s, false));
+    }
 
     for (std::size_t i = 0; i < presets.size(); ++i) {
         SPreset &p = presets[i];
         SFigures &f = figures[i];
         MP_UI_SetVideoEdition(p.edition == QLatin1String("cinavo") ? 1 : 0);
         p.results.clear();
+        p.pictures.clear();
         for (std::size_t s = 0; s < scenes.size(); ++s) {
             const SScene &scene = scenes[s];
             int code = 0;
@@ -219,6 +224,7 @@ std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<S
                 }
                 f.neutralCast = std::max(f.neutralCast, shift.cast);
             }
+            p.pictures.push_back(MeasureResult(sources[s], out, false));
             p.results.push_back(std::move(out));
         }
     }
@@ -277,6 +283,37 @@ std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<S
         if (std::isinf(f.nearestDeltaE))
             f.nearestDeltaE = 0.0;
     return figures;
+}
+
+void MeasureOnPhoto(std::vector<SPreset> &presets, const SScene &photo, QSize nominal, bool keepResults)
+{
+    static DefinitionDock dock;
+    PostProcessingLinks::setDock(&dock);
+    const SSource source = DescribeSource(photo, true);
+    if (nominal.isEmpty())
+        nominal = QSize(photo.width, photo.height);
+    for (SPreset &p : presets) {
+        MP_UI_SetVideoEdition(p.edition == QLatin1String("cinavo") ? 1 : 0);
+        int code = 0;
+        std::vector<std::uint16_t> out = RunOnScene(*p.chain, photo, nominal, &code);
+        if (code != 0)
+            p.problems << QStringLiteral("run failed on %1 (%2)").arg(photo.key).arg(code);
+        p.pictures.push_back(MeasureResult(source, out, p.opening));
+        if (keepResults)
+            p.results.push_back(std::move(out));
+    }
+    MP_UI_SetVideoEdition(0);
+    PostProcessingLinks::setDock(nullptr);
+}
+
+QStringList AllGateFailures(const std::vector<SPreset> &presets)
+{
+    QStringList lines;
+    for (const SPreset &p : presets)
+        for (const SPictureFigures &f : p.pictures)
+            for (const QString &why : GateFailures(p.category, p.opening, f))
+                lines << QStringLiteral("%1 on %2: %3").arg(p.fileName, f.picture, why);
+    return lines;
 }
 
 } // namespace Looks

@@ -4,6 +4,7 @@
 // checked against the operator definitions the post-processing dock accepts,
 // and run through the chain run on each scene as if the scene were a picture
 // of the edition's nominal size shown at the scene's size.
+#include "LookGates.h"
 #include "LookScenes.h"
 
 #include <QString>
@@ -27,6 +28,10 @@ struct SPreset
     // What makes the tile invalid or feeds an operator wrong rows.
     QStringList problems;
     std::vector<std::vector<std::uint16_t>> results; // one per scene
+    // The figures of the gates: one per drawn scene (filled by Measure),
+    // then one per photo (appended by MeasureOnPhoto).
+    std::vector<SPictureFigures> pictures;
+    bool opening = false; // the look a picture opens with in its edition
 };
 
 // The system presets of both editions in `folder`, in file-name order
@@ -60,7 +65,20 @@ struct SFigures
     QString worstClipScene, worstChromaScene, worstNeutralScene;
 };
 
-// Runs every preset on every scene (filling `results`) and measures them.
+// Runs every preset on every scene (filling `results` and `pictures`) and
+// measures them.
 std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<SScene> &scenes);
+
+// Runs every preset on a photo as the result of a picture of `nominal`
+// size (empty: the photo's own size, a full-size result; larger: a preview
+// of such a picture, as the main window and the tiles show it) and appends
+// its figures to `pictures`; the opening looks are measured by their
+// CIEDE2000 too. `keepResults`: the results also go to `results`, for a
+// contact sheet.
+void MeasureOnPhoto(std::vector<SPreset> &presets, const SScene &photo, QSize nominal = QSize(),
+                    bool keepResults = false);
+
+// The gates every preset fails on its pictures, as "preset on picture: why".
+QStringList AllGateFailures(const std::vector<SPreset> &presets);
 
 } // namespace Looks

@@ -21,6 +21,9 @@ struct SScene
     std::vector<std::uint16_t> pixels;
     // Patches that are grey in the scene (inner parts, clear of their edges).
     std::vector<QRect> neutralPatches;
+    // A JPEG at its own size: its 8 x 8 grid lies on the pixel grid, so
+    // the looks must not make it show.
+    bool jpeg = false;
 };
 
 std::vector<SScene> ReferenceScenes(int width, int height);

@@ -4,15 +4,31 @@
 //
 // usage: verdane_looks --presets FOLDER --program BIN_FOLDER --out FOLDER
 //                      [--size WIDTHxHEIGHT] [--thumb WIDTH] [--quality Q]
+//                      [--photos FOLDER] [--photo-pixels N] [--photo-sheet]
 //   FOLDER       the system presets (resources/presets of the source tree)
 //   BIN_FOLDER   the programs' folder, whose "textures" folder holds the set
-//   --out        receives "looks.tsv" (one line per preset) and "looks.jpg"
+//   --out        receives "looks.tsv" (one line per preset), "looks.jpg",
+//                and "gates.tsv" (one line per preset and picture: the
+//                figures of the gates in LookGates.h and what failed)
+//   --photos     real photos judged beside the scenes (default: the nature
+//                folder of mate-backgrounds; "" for none)
+//   --preview    the photos also as the main window's preview of them this
+//                wide (default 856; 0: none)
+//   --own-size   the photos judged at their own size (names, comma-
+//                separated; default "all")
+//   --pick       only these photos (names, comma-separated)
+//   --only       only the presets whose file name matches this expression
+//   --photo-pixels  the photos also scaled to about N pixels (24000000 for
+//                a 24-megapixel camera; 0, the default: at their own size only)
+//   --photo-sheet   also "looks_photos.jpg": the looks on the photos' previews (the photos are not ours to
+//                ship: this sheet stays out of the repository)
 // The figures: newly clipped pixels (pure black, pure white) on the worst
 // scene, the share of a scene's mean chroma lost, the largest shift of a grey
 // patch (CIEDE2000, whole and colour only) and the smallest mean CIEDE2000 to
 // another preset of the same edition.
 #include "ContactSheet.h"
 #include "LookMetrics.h"
+#include "LookPhotos.h"
 #include "LookRunner.h"
 
 #include "PostProcessedPreview.h"
@@ -25,9 +41,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
 
+#include <cmath>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -48,7 +67,24 @@ int main(int argc, char **argv)
                                          QStringLiteral("pixels"), QStringLiteral("132"));
     const QCommandLineOption qualityOption(QStringLiteral("quality"), QStringLiteral("JPEG quality."),
                                            QStringLiteral("0..100"), QStringLiteral("72"));
-    parser.addOptions({presetsOption, programOption, outOption, sizeOption, thumbOption, qualityOption});
+    const QCommandLineOption photosOption(QStringLiteral("photos"), QStringLiteral("Photos folder."),
+                                          QStringLiteral("folder"), Looks::DefaultPhotoFolder());
+    const QCommandLineOption photoPixelsOption(QStringLiteral("photo-pixels"),
+                                               QStringLiteral("Photos also scaled to about N pixels."),
+                                               QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption previewOption(QStringLiteral("preview"),
+                                           QStringLiteral("Photos also as a preview this wide (0: none)."),
+                                           QStringLiteral("pixels"), QStringLiteral("856"));
+    const QCommandLineOption ownSizeOption(QStringLiteral("own-size"),
+                                           QStringLiteral("Photos judged at their own size, comma-separated."),
+                                           QStringLiteral("names"), QStringLiteral("all"));
+    const QCommandLineOption photoSheetOption(QStringLiteral("photo-sheet"), QStringLiteral("Write looks_photos.jpg."));
+    const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Presets whose file name matches."),
+                                        QStringLiteral("regex"));
+    const QCommandLineOption pickOption(QStringLiteral("pick"), QStringLiteral("Photos by base name, comma-separated."),
+                                        QStringLiteral("names"));
+    parser.addOptions({onlyOption, pickOption, presetsOption, programOption, outOption, sizeOption, thumbOption, qualityOption, photosOption,
+                       photoPixelsOption, photoSheetOption, previewOption, ownSizeOption});
     parser.process(app);
     if (!parser.isSet(presetsOption) || !parser.isSet(programOption) || !parser.isSet(outOption)) {
         std::fprintf(stderr, "verdane_looks: --presets, --program and --out are needed\n");
@@ -65,11 +101,80 @@ int main(int argc, char **argv)
     Looks::StartEngine(QThread::idealThreadCount());
     Looks::LoadAllTextures(parser.value(programOption));
     std::vector<Looks::SPreset> presets = Looks::ReadSystemPresets(parser.value(presetsOption));
+    if (parser.isSet(onlyOption)) {
+        const QRegularExpression only(parser.value(onlyOption));
+        std::erase_if(presets, [&](const Looks::SPreset &p) { return !only.match(p.fileName).hasMatch(); });
+    }
     const std::vector<Looks::SScene> scenes = Looks::ReferenceScenes(width, height);
     const std::vector<Looks::SFigures> figures = Looks::Measure(presets, scenes);
 
     const QDir out(parser.value(outOption));
     QDir().mkpath(out.absolutePath());
+    const QString sheetPath = out.filePath(QStringLiteral("looks.jpg"));
+    if (!Looks::ContactSheet(presets, scenes, parser.value(thumbOption).toInt())
+             .save(sheetPath, "JPEG", parser.value(qualityOption).toInt())) {
+        std::fprintf(stderr, "verdane_looks: cannot write %s\n", qPrintable(sheetPath));
+        return 1;
+    }
+
+    // The photos: as the main window's preview shows them, at their own
+    // size, and (when asked) scaled up as a large camera picture.
+    const qint64 photoPixels = parser.value(photoPixelsOption).toLongLong();
+    const int previewWidth = parser.value(previewOption).toInt();
+    QStringList photos = Looks::PhotoFiles(parser.value(photosOption));
+    if (parser.isSet(pickOption)) {
+        const QStringList picked = parser.value(pickOption).split(QLatin1Char(','));
+        photos.removeIf([&](const QString &path) { return !picked.contains(QFileInfo(path).completeBaseName()); });
+    }
+    const QStringList ownSize = parser.value(ownSizeOption).split(QLatin1Char(','));
+    if (!parser.value(photosOption).isEmpty() && photos.isEmpty())
+        std::fprintf(stderr, "verdane_looks: no photos in %s (Debian package mate-backgrounds)\n",
+                     qPrintable(parser.value(photosOption)));
+    const bool photoSheet = parser.isSet(photoSheetOption) && previewWidth > 0;
+    std::vector<Looks::SScene> previews;
+    if (photoSheet)
+        for (Looks::SPreset &p : presets)
+            p.results.clear();
+    for (const QString &path : photos) {
+        const QString name = QFileInfo(path).completeBaseName();
+        Looks::SScene photo;
+        QString error;
+        if (!Looks::LoadPhoto(path, 0, &photo, &error)) {
+            std::fprintf(stderr, "verdane_looks: %s: %s\n", qPrintable(path), qPrintable(error));
+            return 1;
+        }
+        std::printf("%s %dx%d\n", qPrintable(photo.key), photo.width, photo.height);
+        std::fflush(stdout);
+        if (previewWidth > 0) {
+            Looks::SScene preview;
+            const int previewHeight = std::max(1, int(std::lround(double(previewWidth) * photo.height / photo.width)));
+            if (!Looks::LoadPhoto(path, qint64(previewWidth) * previewHeight, &preview, &error)) {
+                std::fprintf(stderr, "verdane_looks: %s: %s\n", qPrintable(path), qPrintable(error));
+                return 1;
+            }
+            preview.key += QStringLiteral(" preview");
+            Looks::MeasureOnPhoto(presets, preview, QSize(photo.width, photo.height), photoSheet);
+            if (photoSheet) {
+                preview.title = name;
+                previews.push_back(std::move(preview));
+            }
+        }
+        if (ownSize.contains(QStringLiteral("all")) || ownSize.contains(name))
+            Looks::MeasureOnPhoto(presets, photo);
+        if (photoPixels > 0) {
+            Looks::SScene large;
+            photo = Looks::SScene();
+            if (!Looks::LoadPhoto(path, photoPixels, &large, &error)) {
+                std::fprintf(stderr, "verdane_looks: %s: %s\n", qPrintable(path), qPrintable(error));
+                return 1;
+            }
+            large.key += QStringLiteral(" %1x%2").arg(large.width).arg(large.height);
+            std::printf("%s\n", qPrintable(large.key));
+            std::fflush(stdout);
+            Looks::MeasureOnPhoto(presets, large);
+        }
+    }
+
     QFile table(out.filePath(QStringLiteral("looks.tsv")));
     if (!table.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
         std::fprintf(stderr, "verdane_looks: cannot write %s\n", qPrintable(table.fileName()));
@@ -92,17 +197,51 @@ int main(int argc, char **argv)
     }
     text.flush();
 
-    const QImage sheet = Looks::ContactSheet(presets, scenes, parser.value(thumbOption).toInt());
-    const QString sheetPath = out.filePath(QStringLiteral("looks.jpg"));
-    if (!sheet.save(sheetPath, "JPEG", parser.value(qualityOption).toInt())) {
-        std::fprintf(stderr, "verdane_looks: cannot write %s\n", qPrintable(sheetPath));
+    QFile gates(out.filePath(QStringLiteral("gates.tsv")));
+    if (!gates.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        std::fprintf(stderr, "verdane_looks: cannot write %s\n", qPrintable(gates.fileName()));
         return 1;
     }
-    std::printf("%zu presets on %zu scenes: %s, %s\n", presets.size(), scenes.size(), qPrintable(table.fileName()),
-                qPrintable(sheetPath));
+    QTextStream gateText(&gates);
+    gateText << "file\tcategory\tname\tpicture\tclip before %\tclip after %\tat 0 before %\tat 0 after %\tat 255 before %"
+                "\tat 255 after %\tgrey da\tgrey db\tgrey share %"
+                "\tsaturation before\tsaturation after\tsaturation ratio\tsmooth share %\tblockiness before"
+                "\tblockiness after\tmean dE00\tfailed\n";
+    for (const Looks::SPreset &p : presets)
+        for (const Looks::SPictureFigures &f : p.pictures) {
+            const auto number = [](double v, int digits) { return QString::number(v, 'f', digits); };
+            gateText << p.fileName << '\t' << p.category << '\t' << p.displayName << '\t' << f.picture << '\t'
+                     << number(f.clipBefore * 100.0, 2) << '\t' << number(f.clipAfter * 100.0, 2) << '\t'
+                     << number(f.endsBefore.low * 100.0, 2) << '\t' << number(f.endsAfter.low * 100.0, 2) << '\t'
+                     << number(f.endsBefore.high * 100.0, 2) << '\t' << number(f.endsAfter.high * 100.0, 2) << '\t'
+                     << number(f.grey.a, 2) << '\t' << number(f.grey.b, 2) << '\t' << number(f.grey.share * 100.0, 1)
+                     << '\t' << number(f.saturationBefore, 3) << '\t' << number(f.saturationAfter, 3) << '\t'
+                     << number(f.saturationBefore > 0.0 ? f.saturationAfter / f.saturationBefore : 0.0, 3) << '\t'
+                     << (f.blockJudged || f.blockBefore.share > 0.0 ? number(f.blockBefore.share * 100.0, 1) : QString())
+                     << '\t' << (f.blockJudged ? number(f.blockBefore.ratio, 3) : QString()) << '\t'
+                     << (f.blockJudged ? number(f.blockAfter.ratio, 3) : QString()) << '\t'
+                     << (f.meanDeltaE >= 0.0 ? number(f.meanDeltaE, 2) : QString()) << '\t'
+                     << Looks::GateFailures(p.category, p.opening, f).join(QStringLiteral("; ")) << '\n';
+        }
+    gateText.flush();
+
+    if (photoSheet) {
+        const QString photoSheetPath = out.filePath(QStringLiteral("looks_photos.jpg"));
+        if (!Looks::ContactSheet(presets, previews, parser.value(thumbOption).toInt())
+                 .save(photoSheetPath, "JPEG", parser.value(qualityOption).toInt())) {
+            std::fprintf(stderr, "verdane_looks: cannot write %s\n", qPrintable(photoSheetPath));
+            return 1;
+        }
+    }
+    const QStringList failures = Looks::AllGateFailures(presets);
+    for (const QString &line : failures)
+        std::printf("FAILED %s\n", qPrintable(line));
+    std::printf("%zu presets on %zu scenes and %lld photos: %s, %s, %s; %lld gate failures\n", presets.size(),
+                scenes.size(), qlonglong(photos.size()), qPrintable(table.fileName()), qPrintable(gates.fileName()),
+                qPrintable(sheetPath), qlonglong(failures.size()));
     freePreviewBuffers();
     MP_UI_FreeTextureSlots();
     MP_UI_ExitEngine();
     FreeImage_DeInitialise();
-    return 0;
+    return failures.isEmpty() ? 0 : 3;
 }

@@ -246,10 +246,15 @@ SKIN = (1.0, 0.65, 0.45)
 
 PRESETS["verdane"] = [
     # -- natural: greys stay grey and colours keep their strength; tone,
-    #    saturation, single colour families and fine detail change --
+    #    saturation, single colour families and fine detail change. The tone
+    #    curves work as a luminance gain: on a real photo the strong channel
+    #    of a saturated colour sits just below full scale, so the look a
+    #    picture opens with keeps its curve within a hundredth of the
+    #    diagonal where colours are bright and finds its clarity in local
+    #    contrast instead of fine detail, which pushed such channels over --
     preset("natural_balanced", "natural", "Natürlich ausgewogen", "Natural balanced", "Naturel équilibré",
            ["natürlich", "ausgewogen"],
-           [tone(0.0, 0.19, 0.4, 0.61, 0.82, 1.0), soft_detail(0.3, 0.55), vibrance(0.64)]),
+           [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), local_contrast(0.1, 0.33), vibrance(0.545)]),
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
            [tone(0.0, 0.15, 0.36, 0.63, 0.85, 1.0), vibrance(0.66, smart=False), intensity(0.55)]),
@@ -424,7 +429,7 @@ PRESETS["verdane"] = [
 PRESETS["cinavo"] = [
     preset("video_natural", "natural", "Video natürlich", "Natural video", "Vidéo naturelle",
            ["Video", "natürlich", "ausgewogen"],
-           [tone(0.0, 0.19, 0.39, 0.61, 0.82, 1.0), vibrance(0.62)]),
+           [tone(0.0, 0.192, 0.392, 0.6, 0.792, 1.0), vibrance(0.548)]),
     preset("video_vivid", "natural", "Video kräftig", "Vivid video", "Vidéo vive",
            ["Video", "kräftig"],
            [tone(0.0, 0.17, 0.38, 0.62, 0.84, 1.0), vibrance(0.72, smart=False), intensity(0.6)]),

@@ -1,0 +1,75 @@
+#include "LookGates.h"
+
+#include <QtConcurrent>
+
+#include <cmath>
+
+namespace Looks {
+
+SSource DescribeSource(const SScene &scene, bool photo)
+{
+    SSource s;
+    s.scene = &scene;
+    s.photo = photo;
+    s.clipped = ChannelClippedShare(scene.pixels);
+    s.ends = ChannelClippedEnds(scene.pixels);
+    s.saturation = MeanSaturation(scene.pixels);
+    if (scene.jpeg) {
+        s.smoothBlocks = SmoothBlocks(scene.pixels, scene.width, scene.height);
+        s.blockiness = Blockiness(scene.pixels, scene.width, scene.height, s.smoothBlocks);
+    }
+    return s;
+}
+
+SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint16_t> &result, bool deltaE)
+{
+    const SScene &scene = *source.scene;
+    SPictureFigures f;
+    f.picture = scene.key;
+    f.photo = source.photo;
+    f.clipBefore = source.clipped;
+    f.endsBefore = source.ends;
+    f.saturationBefore = source.saturation;
+    f.blockBefore = source.blockiness;
+    f.blockJudged = scene.jpeg && source.blockiness.share >= kMinSmoothShare && source.blockiness.ratio > 0.0;
+    // The measures are independent: each on its own thread.
+    QList<std::function<void()>> jobs = {
+        [&] { f.clipAfter = ChannelClippedShare(result); },
+        [&] { f.endsAfter = ChannelClippedEnds(result); },
+        [&] { f.grey = GreyShift(scene.pixels, result); },
+        [&] { f.saturationAfter = MeanSaturation(result); },
+    };
+    if (f.blockJudged)
+        jobs.append([&] { f.blockAfter = Blockiness(result, scene.width, scene.height, source.smoothBlocks); });
+    if (deltaE)
+        jobs.append([&] { f.meanDeltaE = MeanDeltaE(scene.pixels, result); });
+    QtConcurrent::blockingMap(jobs, [](const std::function<void()> &job) { job(); });
+    return f;
+}
+
+QStringList GateFailures(const QString &category, bool opening, const SPictureFigures &f)
+{
+    QStringList failures;
+    const bool natural = category == QLatin1String("natural");
+    const bool faithful = natural || category == QLatin1String("portrait") || category == QLatin1String("landscape");
+    const double maxRise = faithful ? kMaxClipRiseFaithful : kMaxClipRiseOther;
+    if (f.clipAfter - f.clipBefore > maxRise)
+        failures << QStringLiteral("channel clipping %1 % -> %2 %")
+                        .arg(f.clipBefore * 100.0, 0, 'f', 2)
+                        .arg(f.clipAfter * 100.0, 0, 'f', 2);
+    if (natural) {
+        if (f.grey.share > 0.0 && (std::fabs(f.grey.a) >= kMaxNaturalGreyMove || std::fabs(f.grey.b) >= kMaxNaturalGreyMove))
+            failures << QStringLiteral("greys moved by a* %1, b* %2").arg(f.grey.a, 0, 'f', 2).arg(f.grey.b, 0, 'f', 2);
+        if (f.saturationBefore > 0.0 && f.saturationAfter > kMaxNaturalSaturationRatio * f.saturationBefore)
+            failures << QStringLiteral("saturation %1 -> %2")
+                            .arg(f.saturationBefore, 0, 'f', 3)
+                            .arg(f.saturationAfter, 0, 'f', 3);
+    }
+    if (f.blockJudged && f.blockAfter.ratio > kMaxBlockinessRise * f.blockBefore.ratio)
+        failures << QStringLiteral("blockiness %1 -> %2").arg(f.blockBefore.ratio, 0, 'f', 3).arg(f.blockAfter.ratio, 0, 'f', 3);
+    if (opening && f.photo && f.meanDeltaE > kMaxOpeningDeltaE)
+        failures << QStringLiteral("opening look changes the photo by a mean dE00 of %1").arg(f.meanDeltaE, 0, 'f', 2);
+    return failures;
+}
+
+} // namespace Looks
