@@ -354,7 +354,7 @@ TEST_F(ImageGuard, APngCutInsideItsImageDataIsDecodedAsFarAsItGoes)
         FreeImage_Unload(rgb);
     }
     // Less than a header gives nothing.
-    writeAll(file("stub.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIH", 16));
+    writeAll(file("stub.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIH", 14));
     EXPECT_EQ(MP_loadIncompletePng(file("stub.png")), nullptr);
 }
 

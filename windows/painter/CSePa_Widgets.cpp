@@ -1395,10 +1395,12 @@ void CSePa_MaskControls::OnRemove()
     const bool own = bp->bOwnSettings;
     // The question keeps the texts of the layer controls that show the button.
     auto text = [](const char *source) { return QCoreApplication::translate("CSePa_LayerSlots", source); };
-    if (!GUI::SecurityQuery(this, text("Maske Löschen"),
-                            own ? text("Soll die Maske inklusive aller Einstellungen gelöscht werden?")
-                                : text("Soll die untergeordnete Maske wirklich gelöscht werden?"),
-                            text("Ja"), text("Nein"), true, true))
+    if (!GUI::SecurityQuery(
+            this, text(QT_TRANSLATE_NOOP("CSePa_LayerSlots", "Maske Löschen")),
+            own ? text(QT_TRANSLATE_NOOP("CSePa_LayerSlots", "Soll die Maske inklusive aller Einstellungen gelöscht werden?"))
+                : text(QT_TRANSLATE_NOOP("CSePa_LayerSlots", "Soll die untergeordnete Maske wirklich gelöscht werden?")),
+            text(QT_TRANSLATE_NOOP("CSePa_LayerSlots", "Ja")), text(QT_TRANSLATE_NOOP("CSePa_LayerSlots", "Nein")), true,
+            true))
         return;
     // A composite mask's picture goes: the checkerboard stands in again.
     if (d.m_iType == eMT_COMPOSITE) {
