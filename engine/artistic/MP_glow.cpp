@@ -98,8 +98,10 @@ void groupedBands(MP_WorkerFunc worker, int rows)
 
 // Tracing waves over `rows` walked rows: each wave's rows are shared by T
 // tasks that take every T-th column (Smoke: every 2T-th, from 2m, and every
-// second row); progress after every wave.
-void tracingWaves(MP_WorkerFunc worker, int rows, int divisor, bool smoke)
+// second row); progress after every wave. `claim`, when given, is set to 0
+// before each wave's tasks start (tasks that share out their wave's work
+// through it).
+void tracingWaves(MP_WorkerFunc worker, int rows, int divisor, bool smoke, std::atomic<int> *claim = nullptr)
 {
     const int t = threads();
     const int waves = MP_max(1, int(float(rows) / float(divisor * t)));
@@ -108,6 +110,8 @@ void tracingWaves(MP_WorkerFunc worker, int rows, int divisor, bool smoke)
     for (int l = 1; l <= waves; ++l) {
         const int end = MP_min(rows, int(float(l) / float(waves) * float(rows)));
         if (end > start) {
+            if (claim)
+                claim->store(0, std::memory_order_relaxed);
             for (int m = 0; m < t; ++m) {
                 job.ystart = start;
                 job.yend = end;
@@ -1093,7 +1097,14 @@ struct CellDeposits {
 // own deposits (integers: their order is free). The flow of a visited element
 // is worked out again from its cell and the wave table with the operations of
 // the flow plane, so no 16-byte-an-element plane is made or read.
+//
+// Trail lengths differ widely, and a wave waits for its slowest task: the
+// wave's work is cut into units (one start row and one task's share of its
+// columns, in the order of that share) that the wave's tasks take from a
+// shared counter as they run dry, so that all of them finish together. Which
+// task traces a trail changes nothing in the sums.
 constexpr int kSmokeLanes = 8;
+std::atomic<int> s_smokeClaim{0};
 
 void smokeTrailsFast(TaskFuncParams job)
 {
@@ -1103,7 +1114,8 @@ void smokeTrailsFast(TaskFuncParams job)
     const float m = std::sqrt(std::sqrt(float(W) * float(H)));
     const float *table = s_waves.table;
     const SmokeCell *cells = s_cells.cells;
-    const TaskOrder order = taskOrder(job.index, job.count, H, job.index / 2, job.count / 2, true);
+    const int shares = MP_max(1, job.count / 2), firstRow = job.ystart + (job.ystart & 1);
+    const int units = firstRow < job.yend ? (job.yend - firstRow + 1) / 2 * shares : 0;
     struct Lane {
         float X, Y, vx, vy, a, w, ageStep;
         int k, n;
@@ -1111,10 +1123,21 @@ void smokeTrailsFast(TaskFuncParams job)
     Lane lane[kSmokeLanes];
     CellDeposits path[kSmokeLanes];
     bool live[kSmokeLanes] = {};
-    int x = job.ystart + (job.ystart & 1), j = 0;
-    // The next trail of the task's plain order, or false when none is left.
+    TaskOrder order; // the current unit's columns; none before the first
+    int x = 0, j = 0;
+    // The next trail of the current unit, then of the units taken after it,
+    // or false when the wave has none left.
     auto next = [&](Lane &t) {
-        for (; x < job.yend; x += 2, j = 0) {
+        for (;;) {
+            if (j >= order.n) {
+                const int u = s_smokeClaim.fetch_add(1, std::memory_order_relaxed);
+                if (u >= units)
+                    return false;
+                const int share = u % shares;
+                x = firstRow + 2 * (u / shares);
+                order = taskOrder(2 * share, 2 * shares, H, share, shares, true);
+                j = 0;
+            }
             while (j < order.n) {
                 const int y = order.at(j++);
                 const unsigned short *d0 = st.map + (std::size_t(x) * H + y) * 3;
@@ -1139,7 +1162,6 @@ void smokeTrailsFast(TaskFuncParams job)
                 return true;
             }
         }
-        return false;
     };
     int running = 0;
     for (int l = 0; l < kSmokeLanes; ++l) {
@@ -1634,7 +1656,10 @@ int smoke(int width, int height, unsigned short *src, unsigned short *dst, int s
     const float w = s2 * 1.2f;
     st.weight0 = w * w / std::sqrt(psf) * 2.0f * 0.006f + 0.001f;
     st.bias = (s3 * 2.0f - 1.0f) * 1.5f;
-    tracingWaves(field ? &smokeTrailWorker : &smokeTrailsFast, width, 8, true);
+    if (field)
+        tracingWaves(&smokeTrailWorker, width, 8, true);
+    else
+        tracingWaves(&smokeTrailsFast, width, 8, true, &s_smokeClaim);
     if (!field)
         simpleBands(&smokeSumsWorker, width);
     s_cells = SmokeCells{};
