@@ -20,7 +20,9 @@
 //       runs|no effect" (no effect: the chain skips the operator at its
 //       defaults) <tab> offered|not offered (by the dock); the engine's own start-up lines go to standard output
 //       too; --plain runs the plain loops (the engine's fast paths switched
-//       off), for before/after figures from one build
+//       off), for before/after figures from one build; --hash then prints
+//       "hash <tab> 16 hex digits", a hash of the last run's result picture,
+//       so that two builds can be shown to give the same bits
 //
 // --runs (default 2) is an upper bound: a run over 5 s is not repeated. The
 // report script (operator_table.sh) runs one process per operator under a
@@ -152,7 +154,7 @@ int usage()
     std::fprintf(stderr, "usage: OperatorTimes --list\n"
                          "       OperatorTimes [--width W --height H] --write-picture FILE\n"
                          "       OperatorTimes [--threads N] [--runs R] [--width W --height H] [--picture FILE] "
-                         "[--plain] KERNEL\n");
+                         "[--plain] [--hash] KERNEL\n");
     return 2;
 }
 
@@ -161,7 +163,7 @@ int usage()
 int main(int argc, char **argv)
 {
     int threads = QThread::idealThreadCount(), runs = 2, width = 6000, height = 4000;
-    bool list = false;
+    bool list = false, hash = false;
     const char *kernel = nullptr, *pictureFile = nullptr, *writePicture = nullptr;
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
@@ -177,6 +179,8 @@ int main(int argc, char **argv)
             list = true;
         } else if (!std::strcmp(arg, "--plain")) {
             MP_setFastPaths(false);
+        } else if (!std::strcmp(arg, "--hash")) {
+            hash = true;
         } else if (!std::strcmp(arg, "--picture") || !std::strcmp(arg, "--write-picture")) {
             if (i + 1 >= argc)
                 return usage();
@@ -269,6 +273,16 @@ int main(int argc, char **argv)
     std::printf("operator\t%s\t%.3f\t%d\t%d\t%s\t%s\n", qPrintable(def->strKernel), best, code, done,
                 chain.IsOperatorEffective(chain.m_Operators.front()) ? "runs" : "no effect",
                 offeredReader.IsKnownKernel(def->strKernel) ? "offered" : "not offered");
+    if (hash) {
+        // FNV-1a over the 16-bit values of the result.
+        const std::uint16_t *result = getPreviewBuffer();
+        std::uint64_t h = 14695981039346656037ull;
+        for (std::size_t i = 0; result && i < picture.size(); ++i) {
+            h ^= result[i];
+            h *= 1099511628211ull;
+        }
+        std::printf("hash\t%016llx\n", static_cast<unsigned long long>(h));
+    }
     std::fflush(stdout);
     PostProcessingLinks::setDock(nullptr);
     freePreviewBuffers();

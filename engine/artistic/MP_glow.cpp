@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -97,8 +98,10 @@ void groupedBands(MP_WorkerFunc worker, int rows)
 
 // Tracing waves over `rows` walked rows: each wave's rows are shared by T
 // tasks that take every T-th column (Smoke: every 2T-th, from 2m, and every
-// second row); progress after every wave.
-void tracingWaves(MP_WorkerFunc worker, int rows, int divisor, bool smoke)
+// second row); progress after every wave. `claim`, when given, is set to 0
+// before each wave's tasks start (tasks that share out their wave's work
+// through it).
+void tracingWaves(MP_WorkerFunc worker, int rows, int divisor, bool smoke, std::atomic<int> *claim = nullptr)
 {
     const int t = threads();
     const int waves = MP_max(1, int(float(rows) / float(divisor * t)));
@@ -107,6 +110,8 @@ void tracingWaves(MP_WorkerFunc worker, int rows, int divisor, bool smoke)
     for (int l = 1; l <= waves; ++l) {
         const int end = MP_min(rows, int(float(l) / float(waves) * float(rows)));
         if (end > start) {
+            if (claim)
+                claim->store(0, std::memory_order_relaxed);
             for (int m = 0; m < t; ++m) {
                 job.ystart = start;
                 job.yend = end;
@@ -907,10 +912,10 @@ void smokeTableWorker(TaskFuncParams job)
     }
 }
 
-// The flow at picture pixel (x, y) whose map entry is d: horizontal and
-// vertical push, then the two swirl terms of the wave table t (null: the
-// same terms evaluated directly).
-inline void smokeFlow(const GlowState &st, const float *t, const unsigned short *d, int x, int y, float out[4])
+// The flow at picture pixel (x, y) whose map has the horizontal push `red`
+// and the vertical push `blue`: both pushes, then the two swirl terms of the
+// wave table t (null: the same terms evaluated directly).
+inline void smokeFlow(const GlowState &st, const float *t, unsigned red, unsigned blue, int x, int y, float out[4])
 {
     const int H = st.height;
     const float f = st.cohesion, g = st.noise;
@@ -933,8 +938,8 @@ inline void smokeFlow(const GlowState &st, const float *t, const unsigned short 
         s5 = MP_smokeWaveSin(k1, fr[4]);
         c6 = MP_smokeWaveCos(k1, fr[5]);
     }
-    out[0] = (float(d[0]) / 65535.0f - 0.5f) * f;
-    out[1] = (float(d[2]) / 65535.0f - 0.5f) * f;
+    out[0] = (float(red) / 65535.0f - 0.5f) * f;
+    out[1] = (float(blue) / 65535.0f - 0.5f) * f;
     out[2] = (c2 + s1 + s3) * 0.333f * g * 1.4f;
     out[3] = ((c4 + s5 + c6) * 0.333f - 0.2f) * g * 1.4f;
 }
@@ -945,9 +950,10 @@ void smokeFlowWorker(TaskFuncParams job)
     const GlowState &st = *static_cast<const GlowState *>(job.shared);
     const int W = st.width, H = st.height;
     for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < W; ++x)
-            smokeFlow(st, s_waves.table, st.map + (std::size_t(y) * W + x) * 3, x, y,
-                      st.trace + (std::size_t(x) * H + y) * 4);
+        for (int x = 0; x < W; ++x) {
+            const unsigned short *d = st.map + (std::size_t(y) * W + x) * 3;
+            smokeFlow(st, s_waves.table, d[0], d[2], x, y, st.trace + (std::size_t(x) * H + y) * 4);
+        }
 }
 
 // Trails in the transposed layout, the flow of each visited element read
@@ -999,15 +1005,106 @@ void smokeTrailWorker(TaskFuncParams job)
     }
 }
 
-// The fast trails. Each step's map read depends on the step before, so a
-// lone trail waits on one cache miss after the other (the planes lie far
-// outside every cache at full size); kSmokeLanes trails of the task are
-// walked in turn instead, which lets their misses overlap. Each lane repeats
-// its trail's float operations in the plain order and gathers its own
-// deposits (integers: their order is free). The flow of a visited element is
-// worked out again from the map and the wave table with the operations of
+// The fast trails walk a plane of cells, one 8-byte cell an element in the
+// transposed layout: the two pushes of the map and the low 32 bits of the
+// element's fixed-point density. A step then needs one cache line where the
+// map and a 64-bit density plane need two, and the planes it walks shrink
+// from 14 to 8 bytes an element (at full size they lie far outside every
+// cache, so the trails wait on memory, not on arithmetic). The rare carries
+// out of the low word go to a plane of high words; low and high together are
+// the 64-bit sum the plain trails make (deposits are not negative, and the
+// high word would wrap only past a density of 2^32), so the density keeps
+// its bits.
+struct SmokeCell {
+    std::uint16_t red, blue;
+    std::uint32_t low;
+};
+static_assert(sizeof(SmokeCell) == sizeof(std::int64_t), "a cell takes the place of a 64-bit density element");
+
+struct SmokeCells {
+    SmokeCell *cells = nullptr;
+    std::uint32_t *high = nullptr;
+};
+SmokeCells s_cells;
+
+// Cells of the transposed rows of the task from the transposed map; the
+// high words cleared.
+void smokeCellsWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    const std::size_t H = std::size_t(st.height);
+    for (int x = job.ystart; x < job.yend; ++x) {
+        const std::size_t i0 = std::size_t(x) * H;
+        for (std::size_t y = 0; y < H; ++y) {
+            const unsigned short *d = st.map + (i0 + y) * 3;
+            s_cells.cells[i0 + y] = SmokeCell{d[0], d[2], 0u};
+        }
+        std::memset(s_cells.high + i0, 0, H * sizeof(std::uint32_t));
+    }
+}
+
+// The 64-bit sums of the cells of the task's transposed rows, written over
+// the cells (the same bytes).
+void smokeSumsWorker(TaskFuncParams job)
+{
+    const std::size_t H = std::size_t(static_cast<const GlowState *>(job.shared)->height);
+    auto *bytes = reinterpret_cast<unsigned char *>(s_cells.cells);
+    for (std::size_t i = std::size_t(job.ystart) * H; i < std::size_t(job.yend) * H; ++i) {
+        std::uint32_t low;
+        std::memcpy(&low, bytes + i * 8 + offsetof(SmokeCell, low), 4);
+        const std::uint64_t sum = (std::uint64_t(s_cells.high[i]) << 32) | low;
+        std::memcpy(bytes + i * 8, &sum, 8);
+    }
+}
+
+// The deposits of one trail into the cells, gathered while the trail stays
+// in one element.
+struct CellDeposits {
+    static constexpr std::size_t kNone = ~std::size_t(0);
+    std::size_t at = kNone;
+    std::uint64_t sum = 0;
+
+    void put(std::size_t i, float v)
+    {
+        if (i != at) {
+            flush();
+            at = i;
+        }
+        sum += std::uint64_t(std::int64_t(double(v) * kFix));
+    }
+    void flush()
+    {
+        if (at == kNone)
+            return;
+        if (sum != 0) {
+            const std::uint32_t low = std::uint32_t(sum);
+            const std::uint32_t old = std::atomic_ref<std::uint32_t>(s_cells.cells[at].low)
+                                          .fetch_add(low, std::memory_order_relaxed);
+            const std::uint32_t high = std::uint32_t(sum >> 32) + (std::uint32_t(old + low) < old ? 1u : 0u);
+            if (high != 0)
+                std::atomic_ref<std::uint32_t>(s_cells.high[at]).fetch_add(high, std::memory_order_relaxed);
+        }
+        sum = 0;
+        at = kNone;
+    }
+};
+
+// Each step's cell read depends on the step before, so a lone trail waits
+// on one cache miss after the other; kSmokeLanes trails of the task are
+// walked in turn instead, and each lane asks for the cell of its next step
+// as soon as it knows it, so that the misses of all lanes overlap. Each lane
+// repeats its trail's float operations in the plain order and gathers its
+// own deposits (integers: their order is free). The flow of a visited element
+// is worked out again from its cell and the wave table with the operations of
 // the flow plane, so no 16-byte-an-element plane is made or read.
+//
+// Trail lengths differ widely, and a wave waits for its slowest task: the
+// wave's work is cut into units (one start row and one task's share of its
+// columns, in the order of that share) that the wave's tasks take from a
+// shared counter as they run dry, so that all of them finish together. Which
+// task traces a trail changes nothing in the sums.
 constexpr int kSmokeLanes = 8;
+std::atomic<int> s_smokeClaim{0};
 
 void smokeTrailsFast(TaskFuncParams job)
 {
@@ -1016,18 +1113,31 @@ void smokeTrailsFast(TaskFuncParams job)
     const int nMax = stepLimit(st.weight0, st.decay, W);
     const float m = std::sqrt(std::sqrt(float(W) * float(H)));
     const float *table = s_waves.table;
-    const TaskOrder order = taskOrder(job.index, job.count, H, job.index / 2, job.count / 2, true);
+    const SmokeCell *cells = s_cells.cells;
+    const int shares = MP_max(1, job.count / 2), firstRow = job.ystart + (job.ystart & 1);
+    const int units = firstRow < job.yend ? (job.yend - firstRow + 1) / 2 * shares : 0;
     struct Lane {
         float X, Y, vx, vy, a, w, ageStep;
         int k, n;
     };
     Lane lane[kSmokeLanes];
-    PathDeposits<1> path[kSmokeLanes];
+    CellDeposits path[kSmokeLanes];
     bool live[kSmokeLanes] = {};
-    int x = job.ystart + (job.ystart & 1), j = 0;
-    // The next trail of the task's plain order, or false when none is left.
+    TaskOrder order; // the current unit's columns; none before the first
+    int x = 0, j = 0;
+    // The next trail of the current unit, then of the units taken after it,
+    // or false when the wave has none left.
     auto next = [&](Lane &t) {
-        for (; x < job.yend; x += 2, j = 0) {
+        for (;;) {
+            if (j >= order.n) {
+                const int u = s_smokeClaim.fetch_add(1, std::memory_order_relaxed);
+                if (u >= units)
+                    return false;
+                const int share = u % shares;
+                x = firstRow + 2 * (u / shares);
+                order = taskOrder(2 * share, 2 * shares, H, share, shares, true);
+                j = 0;
+            }
             while (j < order.n) {
                 const int y = order.at(j++);
                 const unsigned short *d0 = st.map + (std::size_t(x) * H + y) * 3;
@@ -1052,11 +1162,9 @@ void smokeTrailsFast(TaskFuncParams job)
                 return true;
             }
         }
-        return false;
     };
     int running = 0;
     for (int l = 0; l < kSmokeLanes; ++l) {
-        path[l] = PathDeposits<1>(st.deposits, true);
         live[l] = next(lane[l]);
         running += live[l];
     }
@@ -1073,9 +1181,9 @@ void smokeTrailsFast(TaskFuncParams job)
             }
             const int px = int(t.X), py = int(t.Y);
             const std::size_t i = std::size_t(px) * H + std::size_t(py);
-            path[l].put(i, {t.a * t.w});
+            path[l].put(i, t.a * t.w);
             float c[4];
-            smokeFlow(st, table, st.map + i * 3, px, py, c);
+            smokeFlow(st, table, cells[i].red, cells[i].blue, px, py, c);
             const float a2 = t.a * t.a, a4 = a2 * a2;
             t.vx = (t.vx + c[0] + a4 * c[2]) * 0.998f;
             t.vy = (t.vy + c[1] + a4 * c[3]) * 0.998f - (1.0f - a2) * 0.008f;
@@ -1084,8 +1192,12 @@ void smokeTrailsFast(TaskFuncParams job)
             t.a += t.ageStep;
             t.w *= st.decay;
             ++t.k;
+            if (t.X >= 0.0f && t.X < float(W) && t.Y >= 0.0f && t.Y < float(H))
+                __builtin_prefetch(cells + std::size_t(int(t.X)) * H + std::size_t(int(t.Y)), 1);
         }
     }
+    for (CellDeposits &p : path)
+        p.flush();
 }
 
 void smokeLayerWorker(TaskFuncParams job)
@@ -1530,13 +1642,27 @@ int smoke(int width, int height, unsigned short *src, unsigned short *dst, int s
     }
     transpose(src, T.get(), width, height, false);
     transpose(D.get(), T.get(), width, height, false);
-    zeroRows(density.get(), std::size_t(width) * sizeof(std::int64_t), height);
+    if (field) {
+        zeroRows(density.get(), std::size_t(width) * sizeof(std::int64_t), height);
+    } else {
+        // The cells take the density plane's place and the high words that
+        // of the luminance plane, which the direction map no longer needs.
+        s_cells.cells = reinterpret_cast<SmokeCell *>(density.get());
+        s_cells.high = static_cast<std::uint32_t *>(MP_getScratchBuffer(n * 4));
+        simpleBands(&smokeCellsWorker, width);
+    }
     st.deposits = density.get();
     st.decay = std::sqrt(0.5f) * std::sqrt(psf) * 0.01f + 0.989f;
     const float w = s2 * 1.2f;
     st.weight0 = w * w / std::sqrt(psf) * 2.0f * 0.006f + 0.001f;
     st.bias = (s3 * 2.0f - 1.0f) * 1.5f;
-    tracingWaves(field ? &smokeTrailWorker : &smokeTrailsFast, width, 8, true);
+    if (field)
+        tracingWaves(&smokeTrailWorker, width, 8, true);
+    else
+        tracingWaves(&smokeTrailsFast, width, 8, true, &s_smokeClaim);
+    if (!field)
+        simpleBands(&smokeSumsWorker, width);
+    s_cells = SmokeCells{};
     s_waves.table = nullptr;
     table.reset();
     transpose(src, T.get(), width, height, true);

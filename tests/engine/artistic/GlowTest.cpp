@@ -527,4 +527,34 @@ TEST_F(Glow, SmearFastTracingGivesTheBitsOfThePlainOne)
     }
 }
 
+// Dense smoke: tall pictures at small preview scales and the highest density,
+// where the trails stack so many deposits on the upper elements that their
+// fixed-point sums pass 2^32 (the fast trails keep the low 32 bits beside the
+// map's pushes and carry into a separate word); wind either way, one and
+// eight threads.
+TEST_F(Glow, DenseSmokeFastTrailsGiveTheBitsOfThePlainOnes)
+{
+    MP_setChainStepHook(&copyStep);
+    struct Case {
+        int w, h;
+        float scale, wind;
+        int threads;
+    };
+    const Case cases[] = {{97, 211, 0.05f, 0.5f, 8}, {97, 211, 0.01f, 0.5f, 1}, {61, 240, 0.01f, 0.2f, 8},
+                          {160, 120, 0.01f, 0.8f, 4}};
+    std::mt19937 rng(29);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " scale " << c.scale << " wind " << c.wind
+                                        << " threads " << c.threads);
+        MP_resetSettings(c.threads, 1920, 1080);
+        const Image src = noisyShapes(c.w, c.h, rng);
+        MP_Params p = defaults("MP_calcPixelSmoke");
+        p.p[2][0] = 1.0f;
+        p.p[3][0] = c.wind;
+        p.previewscalingfactor = c.scale;
+        MP_calcKernelWidths(MP_max(1, MP_getKernelBorder("MP_calcPixelSmoke", &p)), &p);
+        expectFastGivesThePlainBits("MP_calcPixelSmoke", src, c.w, c.h, p);
+    }
+}
+
 } // namespace glow_test
