@@ -36,6 +36,24 @@ function(verdane_library name)
   endif()
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  # The build without unity batches also compiles every header on its own,
+  # so that a header that leans on what its includer happened to include
+  # first fails there.
+  if(NOT CMAKE_UNITY_BUILD)
+    set(alone)
+    foreach(h IN LISTS hdrs)
+      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${h})
+      string(MAKE_C_IDENTIFIER "${rel}" id)
+      set(out ${CMAKE_CURRENT_BINARY_DIR}/headers_alone/${id}.cpp)
+      file(CONFIGURE OUTPUT ${out} CONTENT "#include \"${rel}\"\n")
+      list(APPEND alone ${out})
+    endforeach()
+    if(alone)
+      add_library(${name}_headers_alone OBJECT ${alone})
+      set_target_properties(${name}_headers_alone PROPERTIES AUTOMOC OFF)
+      target_link_libraries(${name}_headers_alone PRIVATE ${name} ${ARG_PRIVATE_DEPS})
+    endif()
+  endif()
 endfunction()
 
 # verdane_test(NAME [GUI] DEPS ...): one GoogleTest executable of every *.cpp

@@ -10,6 +10,7 @@
 #include "GUIComboBox.h"
 #include "engine/MP_limits.h"
 #include "engine/MP_preferences.h"
+#include "preview/HDRImagePreview.h"
 #include "views/CSRCompareWindow.h"
 #include "views/HDRAlgorithmBrowser.h"
 #include "views/HDRHistoryView.h"

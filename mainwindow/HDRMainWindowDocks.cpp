@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QToolBar>
 

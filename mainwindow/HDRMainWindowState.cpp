@@ -6,6 +6,7 @@
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "CPresetsPreviewLock.h"
+#include "GUIDiagnosticLine.h"
 #include "GUIQueries.h"
 #include "HDRDockWidget.h"
 #include "info/HDRInfoDockWidget.h"

@@ -9,6 +9,7 @@
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
 #include "MP_limits.h"
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSettings>

@@ -1,6 +1,7 @@
 #include "MP_bwcomposites.h"
 
 #include "MP_buffers.h"
+#include "MP_dispatch.h"
 #include "MP_gradation.h"
 #include "MP_pointframe.h"
 #include "MP_limits.h"

@@ -1,6 +1,7 @@
 #include "MP_dngapfill.h"
 
 #include "MP_buffers.h"
+#include "MP_dispatch.h"
 #include "MP_dnframe.h"
 #include "MP_math.h"
 #include "MP_limits.h"

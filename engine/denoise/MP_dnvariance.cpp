@@ -8,6 +8,7 @@
 #include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>

@@ -3,6 +3,7 @@
 // it, its inversion and a view of it laid over the result. Window, tables,
 // strength and per-pixel work are those of the local contrast operator.
 #include "MP_buffers.h"
+#include "MP_dispatch.h"
 #include "MP_localcontrast.h"
 #include "MP_maskluminanceplane.h"
 #include "MP_nbhsmoothing.h"

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // Integer slider, composite CSlider and the spin boxes of the kit, driven
 // offscreen with real mouse, key and wheel events.
 #include "GUISlider.h"
+#include "GUIStyle.h"
 #include "ScreenSizeForTest.h"
 #include "SliderTestSupport.h"
 #include "SpontaneousWheel.h"

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTextDocument>
 #include <QTranslator>

@@ -7,6 +7,7 @@
 #include "CGlobalState.h"
 #include "FileSizeLimit.h"
 #include "PostProcessingLinks.h"
+#include "GUIComboBox.h"
 #include "GUILineEdit.h"
 #include "GUISlider.h"
 #include "options/HDROptionsWindow.h"

@@ -10,6 +10,7 @@
 #include "export/SCropData.h"
 #include "crop/CCropSections.h"
 #include "crop/CCropWindow.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <FreeImage.h>
 

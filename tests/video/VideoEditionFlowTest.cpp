@@ -8,6 +8,7 @@
 #include "CApplicationSettings.h"
 #include "CPostProcessing.h"
 #include "CShortcutRegistry.h"
+#include "GUIButtons.h"
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressWindow.h"

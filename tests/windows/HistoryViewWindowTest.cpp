@@ -3,6 +3,7 @@
 #include "views/HDRHistoryView.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QImage>

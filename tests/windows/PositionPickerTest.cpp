@@ -1,6 +1,7 @@
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "CGlobalState.h"
+#include "GUIComboBox.h"
 #include "GUISlider.h"
 #include "engine/MP_charts.h"
 #include "engine/MP_preferences.h"

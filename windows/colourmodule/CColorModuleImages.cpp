@@ -1,6 +1,7 @@
 #include "CColorModuleImages.h"
 
 #include "CColorControls.h"
+#include "CColorLayer.h"
 #include "CColorModule.h"
 #include "CColorModuleControls.h"
 #include "CCursors.h"

@@ -10,6 +10,7 @@
 #include "GUILineEdit.h"
 #include "GUISlider.h"
 #include "GUIStyle.h"
+#include "HDROptionsWindow.h"
 #include "HDRSlider.h"
 #include "PlatformFiles.h"
 #include "engine/MP_charts.h"

@@ -10,6 +10,7 @@
 // processor denoise at the strength that gives the same h).
 #include "../OpenCLTwin.h"
 #include "../colour/ColourTestSupport.h"
+#include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
 #include "denoise/MP_colorenhance.h"
 #include "denoise/MP_dnvariance.h"

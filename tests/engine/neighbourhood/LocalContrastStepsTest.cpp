@@ -4,6 +4,7 @@
 #include "MP_buffers.h"
 #include "MP_fastpaths.h"
 #include "MP_init.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 #include "denoise/MP_dnminmax.h"
 #include "masks/MP_detailmask.h"
