@@ -716,6 +716,10 @@ struct RingPieces {
     }
 };
 
+// Labels a worker of the parallel seeding takes at a time; the region
+// tables hold this many more per worker than the picture has pixels.
+constexpr int kLabelBlock = 1024;
+
 // A short wait in a spin loop.
 inline void spinPause()
 {
@@ -768,8 +772,16 @@ struct ParallelSeeding {
         return true;
     }
 
+    // Labels come to each worker in blocks, so that workers do not meet on
+    // one counter for every region (a region of one pixel costs little more
+    // than its label). Labels of a block left unused are regions that cover
+    // no pixel and reach no row.
+    struct LabelBlock {
+        int next = 0, end = 0;
+    };
+
     // Seeds lane p's piece of ring m, in picture order.
-    void seedPiece(int p, int m, FillStep *stack)
+    void seedPiece(int p, int m, FillStep *stack, LabelBlock &block)
     {
         const Lane &l = lanes[std::size_t(p)];
         const PieceBox b = rings.box(l, m);
@@ -777,7 +789,11 @@ struct ParallelSeeding {
             return;
         const std::size_t W = std::size_t(rings.W), H = std::size_t(rings.H);
         auto grow = [&](int x, int y) {
-            const int id = label.fetch_add(1, std::memory_order_relaxed);
+            if (block.next == block.end) {
+                block.next = label.fetch_add(kLabelBlock, std::memory_order_relaxed);
+                block.end = block.next + kLabelBlock;
+            }
+            const int id = block.next++;
             spans[id] = growColourLean<false>(x, y, id, tol, stack, taken);
         };
         if (l.side == kTopRow || l.side == kBottomRow) {
@@ -800,6 +816,7 @@ struct ParallelSeeding {
         const int count = int(lanes.size());
         const int start = int(std::int64_t(count) * worker / workers);
         int reported = rings.first; // progress: rings below this are reported
+        LabelBlock block;
         int idle = 0;
         for (;;) {
             bool open = false, did = false;
@@ -816,7 +833,7 @@ struct ParallelSeeding {
                     lane.held.exchange(true, std::memory_order_acquire))
                     continue;
                 if (lane.next.load(std::memory_order_relaxed) == m && ready(p)) {
-                    seedPiece(p, m, stack);
+                    seedPiece(p, m, stack, block);
                     computeNeed(p, m + 1);
                     lane.next.store(m + 1, std::memory_order_release);
                     did = true;
@@ -831,8 +848,11 @@ struct ParallelSeeding {
                     if (reported % 511 == 0)
                         MP_reportOperatorProgress(float(reported) / float(rings.R));
             }
-            if (!open)
+            if (!open) {
+                for (; block.next < block.end; ++block.next)
+                    spans[block.next] = {0, -1};
                 return;
+            }
             if (did) {
                 idle = 0;
             } else if (++idle < 64) {
@@ -864,8 +884,10 @@ bool seedRingsParallel(int W, int H, int first, int workers, const int *tol, uns
     g.first = first;
     g.D = 2 * (g_grow.limit - 1);
     // Pieces of about D / 2: short enough that the lanes within D of one
-    // another leave others free, long enough that a piece is worth a turn.
-    const int piece = MP_max(16, g.D / 2);
+    // another leave others free, long enough that a piece is worth a turn;
+    // and at most about 64 of them, whose turns cost little beside the
+    // fills even where these are single pixels.
+    const int piece = MP_max(MP_max(8, (W + H) / 32), g.D / 2);
     auto cut = [&](LaneSide side, int extent) {
         for (int lo = 0; lo < extent; lo += piece)
             s.lanes.push_back({side, lo, MP_min(lo + piece, extent) - 1});
@@ -1063,17 +1085,20 @@ struct RegionBuffers {
     }
 };
 
-bool allocRegionBuffers(RegionBuffers &b, std::size_t pixels, std::size_t stackBytes, bool luminance)
+// `regions`: how many regions the sums and counts must hold (at least one a
+// pixel).
+bool allocRegionBuffers(RegionBuffers &b, std::size_t pixels, std::size_t regions, std::size_t stackBytes,
+                        bool luminance)
 {
     // The label plane and the sums share the engine's scratch buffer: its
     // pages stay with the engine from call to call, where a fresh label plane
     // would be faulted in page by page on every call.
     // After the sums, one byte a pixel for the lean fill's column plane.
-    auto *scratch = static_cast<unsigned char *>(MP_getScratchBuffer(std::int64_t(pixels * 17)));
+    auto *scratch = static_cast<unsigned char *>(MP_getScratchBuffer(std::int64_t(pixels * 5 + regions * 12)));
     b.labels = reinterpret_cast<int *>(scratch);
     b.sums = scratch ? reinterpret_cast<float *>(scratch + pixels * 4) : nullptr;
-    b.taken = scratch ? scratch + pixels * 16 : nullptr;
-    b.counts = static_cast<int *>(MP_malloc(std::int64_t(pixels * 4)));
+    b.taken = scratch ? scratch + pixels * 4 + regions * 12 : nullptr;
+    b.counts = static_cast<int *>(MP_malloc(std::int64_t(regions * 4)));
     b.stack = MP_malloc(std::int64_t(stackBytes));
     if (luminance)
         b.lum = static_cast<unsigned short *>(MP_malloc(std::int64_t(pixels * 2)));
@@ -1106,13 +1131,22 @@ int MP_calcPixelPainting(int width, int height, unsigned short *src, unsigned sh
     const std::size_t leanBytes = std::size_t(L + 2) * (sizeof(FillStep) + sizeof(int));
     const std::size_t stackBytes = std::max(leanBytes, std::size_t(L + 2) * sizeof(ColourFrame));
     RegionBuffers b;
-    if (!allocRegionBuffers(b, pixels, stackBytes, false))
+    const int R = (MP_max(width, height) >> 1) + 1;
+    const int workers = bandCount();
+    const bool wrap = MP_UI_GetPanoramaMode() != 0;
+    // The rings up to the depth limit hold no two pixels far enough apart
+    // to fill at the same time: one thread seeds them, all workers together
+    // the others (not across the joined edges of a panorama).
+    const int first = wrap || workers < 2 ? R : MP_min(L, R);
+    const std::size_t regions = pixels + (first < R ? std::size_t(workers) * kLabelBlock : 0);
+    if (!allocRegionBuffers(b, pixels, regions, stackBytes, false))
         return -1;
     // The lean fill notes the rows each region reaches, for the means in
-    // bands: at most one region a pixel.
+    // bands: at most one region a pixel, and the labels the workers leave
+    // unused.
     const bool lean = MP_fastPaths();
     RowSpan *spans = nullptr;
-    if (lean && !(spans = static_cast<RowSpan *>(MP_malloc(std::int64_t(pixels * sizeof(RowSpan)))))) {
+    if (lean && !(spans = static_cast<RowSpan *>(MP_malloc(std::int64_t(regions * sizeof(RowSpan)))))) {
         b.release();
         return -1;
     }
@@ -1124,7 +1158,6 @@ int MP_calcPixelPainting(int width, int height, unsigned short *src, unsigned sh
     g_grow.labels = b.labels;
     g_grow.image = src;
     g_grow.limit = L;
-    const bool wrap = MP_UI_GetPanoramaMode() != 0;
     auto setSeed = [&](int x, int y) {
         const unsigned short *p = src + (std::size_t(y) * width + x) * 3;
         g_grow.seed[0] = p[0];
@@ -1136,12 +1169,6 @@ int MP_calcPixelPainting(int width, int height, unsigned short *src, unsigned sh
         int *tol = reinterpret_cast<int *>(steps + (L + 2));
         toleranceByDepth(t0, L, tol);
         clearPlane(b.taken, pixels, 0);
-        const int R = (MP_max(width, height) >> 1) + 1;
-        const int workers = bandCount();
-        // The rings up to the depth limit hold no two pixels far enough
-        // apart to fill at the same time: they are seeded here, the others
-        // by all workers together.
-        const int first = wrap || workers < 2 ? R : MP_min(L, R);
         seedRingsLean(width, height, 1.0f, b.taken, first, [&](int x, int y) {
             spans[g_grow.label] = wrap ? growColourLean<true>(x, y, g_grow.label, tol, steps, b.taken)
                                        : growColourLean<false>(x, y, g_grow.label, tol, steps, b.taken);
@@ -1183,7 +1210,7 @@ int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned sho
     const bool lean = MP_fastPaths();
     const std::size_t stackBytes = std::size_t(L + 2) * std::max(sizeof(LumFrame), sizeof(LumStep));
     RegionBuffers b;
-    if (!allocRegionBuffers(b, pixels, stackBytes, !lean))
+    if (!allocRegionBuffers(b, pixels, pixels, stackBytes, !lean))
         return -1;
     auto *copy = static_cast<MP_Params *>(MP_malloc(sizeof(MP_Params)));
     std::uint32_t *plane = nullptr;
