@@ -694,8 +694,8 @@ struct RingPieces {
     }
 
     // The latest ring r >= first in which lane q's piece comes before the
-    // piece `p` of lane pIndex in ring m and lies within D of it; -1 when
-    // there is none. A piece moves by one row or column and each of its ends
+    // piece `p` of ring m (in ring m itself only when qBefore) and lies
+    // within D of it; -1 when there is none. A piece moves by one row or column and each of its ends
     // by at most one from ring to ring, so its distance to `p` changes by at
     // most 2 a ring, and a ring r - 1 - (d - D - 1) / 2 is the nearest that
     // can be close again; and no ring below m - D can be.
