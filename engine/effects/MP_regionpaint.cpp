@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -853,12 +854,17 @@ struct ParallelSeeding {
                     spans[block.next] = {0, -1};
                 return;
             }
+            // Waiting on the pieces before: spin briefly, then give the core
+            // away, and after a longer wait sleep, so that workers with
+            // nothing to do leave the cores to those that fill.
             if (did) {
                 idle = 0;
             } else if (++idle < 64) {
                 spinPause();
-            } else {
+            } else if (idle < 1024) {
                 std::this_thread::yield();
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
             }
         }
     }
