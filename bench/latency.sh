@@ -20,7 +20,8 @@
 #   "bin"); several give the before/after columns of one run. Default: the
 #   build beside this folder. RUNS (default 3) start-ups per case; medians.
 #   LATENCY_TILE / LATENCY_SLIDER name the tile and the slider (parts of their
-#   texts); LATENCY_KEEP=1 keeps the work folder.
+#   texts); LATENCY_KEEP=1 keeps the work folder; LATENCY_STARTUP_ONLY=1 runs
+#   only the starts without a picture (start-up figures and log lines).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -150,7 +151,7 @@ run_display() {
 }
 
 median() { tr ' ' '\n' | grep -v '^-$' | grep . | sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else print v[int((NR + 1) / 2)] }'; }
-column_of() { awk -v c="$1" '{ print $c }' "${@:2}" | tr '\n' ' '; }
+column_of() { awk -v c="$1" '{ print $c }' "${@:2}" 2>/dev/null | tr '\n' ' '; }
 
 echo "bench/latency.sh: whole processes under Xvfb :$display_number (1920x1080, openbox), private HOME/XDG_RUNTIME_DIR/TMPDIR per run"
 echo "machine: $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo); $runs runs per case, medians"
@@ -161,9 +162,11 @@ echo "load before: $(uptime)"
 for i in $(seq "$runs"); do
   for p in "${!programs[@]}"; do
     run_ours "${programs[$p]}" "" "$work/p$p.none.$i.fig"
+    [[ ${LATENCY_STARTUP_ONLY:-0} == 1 ]] && continue
     run_ours "${programs[$p]}" "$tiff" "$work/p$p.tiff.$i.fig"
     run_ours "${programs[$p]}" "$jpeg" "$work/p$p.jpeg.$i.fig" picture
   done
+  [[ ${LATENCY_STARTUP_ONLY:-0} == 1 ]] && continue
   run_display "$tiff" "$work/display.tiff.$i.fig"
   run_display "$jpeg" "$work/display.jpeg.$i.fig"
 done
@@ -187,6 +190,9 @@ row "tile click to new preview, TIFF [ms]" tiff 3
 row "slider updates per second, preview mode" tiff 4
 row "resident memory, 24 MP TIFF shown [MB]" tiff 5 tiff 2
 row "resident memory, JPEG shown [MB]" jpeg 5 jpeg 2
+for p in "${!programs[@]}"; do
+  echo "  Startup-Time, no picture, every run of program $((p + 1)) [ms]: $(column_of 1 "$work"/p$p.none.*.fig)"
+done
 
 echo
 echo "start-up log without a picture, \" ms - \" lines (median ms; one column per program):"

@@ -2,6 +2,8 @@
 // contexts, queues and the program built from the embedded kernel text.
 #include "OpenCLManager.h"
 
+#include "OpenCLDeviceRule.h"
+
 #include "MP_dispatch.h"
 #include "MP_operatordescriptor.h"
 #include "MP_params.h"
@@ -26,7 +28,7 @@ OpenCLManager *g_OpenCLManager = nullptr;
 
 namespace {
 
-constexpr double kAllocReserve = 131072.0; // bytes kept back from the device's largest allocation
+using OpenCLDeviceRule::kAllocReserve;
 
 const char *const kEntryPointNames[OpenCLManager::kEntryPointCount] = {
     "clGetPlatformIDs",      "clGetPlatformInfo",      "clGetDeviceIDs",         "clGetDeviceInfo",
@@ -211,7 +213,7 @@ bool OpenCLManager::allowProcessorDevice()
 {
     if (s_allowProcessorDevice >= 0)
         return s_allowProcessorDevice != 0;
-    return qEnvironmentVariableIntValue("VERDANE_OPENCL_ALLOW_CPU") == 1;
+    return OpenCLDeviceRule::processorDeviceAllowedByEnvironment();
 }
 
 void OpenCLManager::setAllowProcessorDevice(bool allow) { s_allowProcessorDevice = allow ? 1 : 0; }
@@ -411,7 +413,7 @@ int OpenCLManager::setMaxMemAllocSize(int mode)
         return -1;
     version[sizeof(version) - 1] = '\0';
     MP_sayVerbose("Device Version: %s", version);
-    if (std::strncmp(version, "OpenCL 1.0", 10) == 0) {
+    if (OpenCLDeviceRule::isOpenCL10(version)) {
         MP_UI_SetMaxMemAllocSize(mode, 0.0);
         return -1;
     }

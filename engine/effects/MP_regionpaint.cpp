@@ -18,10 +18,14 @@
 #include "artistic/MP_artistic.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -156,14 +160,18 @@ struct RowSpan {
 // Colour fill from the seed (x, y) at depth 0; `stack` holds limit + 1 steps.
 // Every pixel it takes is also marked in `taken`, a plane of one byte a
 // pixel stored column by column, in which the seed rings find their columns.
-template <bool WRAP> RowSpan growColourLean(int x, int y, const int *tol, FillStep *stack, unsigned char *taken)
+// The seed colour is that of the seed pixel. It reads and writes nothing
+// farther than limit - 1 steps from the seed, which lets fills from seeds
+// far enough apart run at the same time (see seedRingsParallel).
+template <bool WRAP> RowSpan growColourLean(int x, int y, int label, const int *tol, FillStep *stack, unsigned char *taken)
 {
     const GrowState &g = g_grow;
     const std::size_t W = std::size_t(g.W), H = std::size_t(g.H), N = W * H;
     int *const labels = g.labels;
     const unsigned short *const img = g.image;
-    const int s0 = g.seed[0], s1 = g.seed[1], s2 = g.seed[2];
-    const int label = g.label, L = g.limit;
+    const unsigned short *const sp = img + (std::size_t(y) * W + std::size_t(x)) * 3;
+    const int s0 = sp[0], s1 = sp[1], s2 = sp[2];
+    const int L = g.limit;
     // Free and within the tolerance t of the seed colour: pixel i (at c in
     // the column plane) joins. The column plane holds a pixel's vertical
     // neighbours in the same cache line, where the fill mostly goes.
@@ -564,8 +572,9 @@ void clearLabels(int *labels, int W, int H) { clearPlane(labels, std::size_t(W) 
 // columns, read in the column plane `taken` that the lean fill keeps.
 constexpr int kSeedPrefetchRows = 8;
 
+// Rings 0 .. rings - 1 of the R rings (progress as if all R were seeded).
 template <class Grow>
-void seedRingsLean(int W, int H, float progressShare, const unsigned char *taken, Grow grow)
+void seedRingsLean(int W, int H, float progressShare, const unsigned char *taken, int rings, Grow grow)
 {
     const int cx = W >> 1, cy = H >> 1, R = (MP_max(W, H) >> 1) + 1;
     const int *labels = g_grow.labels;
@@ -578,7 +587,7 @@ void seedRingsLean(int W, int H, float progressShare, const unsigned char *taken
             ++g_grow.label;
         }
     };
-    for (int m = 0; m < R; ++m) {
+    for (int m = 0; m < MP_min(rings, R); ++m) {
         const int y0 = MP_max(cy - m, 0), y1 = MP_min(cy + m, H - 1);
         const int x0 = MP_max(cx - m, 0), x1 = MP_min(cx + m, W - 1);
         edgeRow(m, y0, x0, x1);
@@ -613,6 +622,330 @@ void seedRingsLean(int W, int H, float progressShare, const unsigned char *taken
         if (m % 511 == 0)
             MP_reportOperatorProgress(progressShare * float(m) / float(R));
     }
+}
+
+// --- seeding in parallel -------------------------------------------------------------
+// A fill reads and writes nothing farther than L - 1 steps (4-neighbour
+// distance) from its seed, and a pixel becomes a seed only when no earlier
+// fill took it. Two seeds more than D = 2 (L - 1) apart therefore do not
+// touch each other's pixels, nor decide whether the other is a seed: their
+// fills may run in either order, or at once. The rings beyond the first L
+// are cut into pieces (lanes: stretches of the top and bottom rows and of
+// the left and right columns); a lane seeds its piece of ring m in the
+// order of the rings once every piece of every other lane that comes
+// earlier and lies within D is done. A piece of ring m comes earlier when
+// it lies in an earlier ring, or in ring m in an earlier row or further
+// left; the left and right columns of one ring, whose pixels alternate in
+// that order, lie 2m > D apart from ring L on. So every two fills that
+// could meet run in the order of the plain seeding and take the same
+// pixels; only the label numbers differ, and no result depends on them
+// (the means add each region's pixels in picture order, wherever its
+// label stands).
+enum LaneSide { kTopRow, kLeftColumn, kRightColumn, kBottomRow };
+
+struct Lane {
+    LaneSide side;
+    int lo, hi; // columns of a row piece, rows of a column piece
+};
+
+struct PieceBox {
+    int x0, y0, x1, y1;
+    bool empty() const { return x0 > x1 || y0 > y1; }
+};
+
+inline int boxDistance(const PieceBox &a, const PieceBox &b)
+{
+    const int gx = MP_max(0, MP_max(a.x0 - b.x1, b.x0 - a.x1));
+    const int gy = MP_max(0, MP_max(a.y0 - b.y1, b.y0 - a.y1));
+    return gx + gy;
+}
+
+struct RingPieces {
+    int W = 0, H = 0, cx = 0, cy = 0, R = 0, first = 0, D = 0;
+
+    // The pixels of lane `l` in ring m; empty when it has none there.
+    PieceBox box(const Lane &l, int m) const
+    {
+        const PieceBox none{1, 0, 0, 0};
+        if (l.side == kTopRow || l.side == kBottomRow) {
+            const int y = l.side == kTopRow ? cy - m : cy + m;
+            if (y < 0 || y >= H || (l.side == kBottomRow && m == 0))
+                return none;
+            return {MP_max(MP_max(cx - m, 0), l.lo), y, MP_min(MP_min(cx + m, W - 1), l.hi), y};
+        }
+        const int x = l.side == kLeftColumn ? cx - m : cx + m;
+        if (x < 0 || x >= W || (l.side == kRightColumn && m == 0))
+            return none;
+        return {x, MP_max(MP_max(cy - m + 1, 0), l.lo), x, MP_min(MP_min(cy + m - 1, H - 1), l.hi)};
+    }
+
+    // The last ring in which the lane's side lies in the picture.
+    int lastRing(const Lane &l) const
+    {
+        switch (l.side) {
+        case kTopRow:
+            return cy;
+        case kBottomRow:
+            return H - 1 - cy;
+        case kLeftColumn:
+            return cx;
+        default:
+            return W - 1 - cx;
+        }
+    }
+
+    // The latest ring r >= first in which lane q's piece comes before the
+    // piece `p` of ring m (in ring m itself only when qBefore) and lies
+    // within D of it; -1 when there is none. A piece moves by one row or column and each of its ends
+    // by at most one from ring to ring, so its distance to `p` changes by at
+    // most 2 a ring, and a ring r - 1 - (d - D - 1) / 2 is the nearest that
+    // can be close again; and no ring below m - D can be.
+    int latestCloseRing(const Lane &q, bool qBefore, const PieceBox &p, int m) const
+    {
+        const int stop = MP_max(first, m - D);
+        int r = MP_min(qBefore ? m : m - 1, lastRing(q));
+        while (r >= stop) {
+            const PieceBox b = box(q, r);
+            if (b.empty())
+                return -1; // the pieces only shrink towards the centre
+            const int d = boxDistance(b, p);
+            if (d <= D)
+                return r;
+            r -= (d - D + 1) / 2;
+        }
+        return -1;
+    }
+};
+
+// Labels a worker of the parallel seeding takes at a time; the region
+// tables hold this many more per worker than the picture has pixels.
+constexpr int kLabelBlock = 1024;
+
+// A short wait in a spin loop.
+inline void spinPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+struct ParallelSeeding {
+    RingPieces rings;
+    std::vector<Lane> lanes;
+    std::vector<std::vector<int>> near; // per lane: the lanes that may come within D
+    // Per lane, on a cache line of its own: the next ring to seed (R when
+    // done), whether a worker holds it, and for each near lane the ring
+    // count that lane must have done first (written by the lane's holder,
+    // read by any worker looking for work).
+    struct alignas(64) LaneState {
+        std::atomic<int> next{0};
+        std::atomic<bool> held{false};
+    };
+    std::unique_ptr<LaneState[]> state;
+    std::vector<std::unique_ptr<std::atomic<int>[]>> need;
+    std::atomic<int> label{0};
+    const int *tol = nullptr;
+    unsigned char *taken = nullptr;
+    RowSpan *spans = nullptr;
+    FillStep *stacks = nullptr;
+    std::size_t stackSteps = 0;
+
+    void computeNeed(int p, int m)
+    {
+        if (m >= rings.R)
+            return;
+        const PieceBox pb = rings.box(lanes[std::size_t(p)], m);
+        std::atomic<int> *n = need[std::size_t(p)].get();
+        for (std::size_t k = 0; k < near[std::size_t(p)].size(); ++k) {
+            const int q = near[std::size_t(p)][k];
+            n[k].store(pb.empty() ? 0 : rings.latestCloseRing(lanes[std::size_t(q)], q < p, pb, m) + 1,
+                       std::memory_order_relaxed);
+        }
+    }
+
+    bool ready(int p) const
+    {
+        const std::atomic<int> *n = need[std::size_t(p)].get();
+        for (std::size_t k = 0; k < near[std::size_t(p)].size(); ++k)
+            if (state[std::size_t(near[std::size_t(p)][k])].next.load(std::memory_order_acquire) <
+                n[k].load(std::memory_order_relaxed))
+                return false;
+        return true;
+    }
+
+    // Labels come to each worker in blocks, so that workers do not meet on
+    // one counter for every region (a region of one pixel costs little more
+    // than its label). Labels of a block left unused are regions that cover
+    // no pixel and reach no row.
+    struct LabelBlock {
+        int next = 0, end = 0;
+    };
+
+    // Seeds lane p's piece of ring m, in picture order.
+    void seedPiece(int p, int m, FillStep *stack, LabelBlock &block)
+    {
+        const Lane &l = lanes[std::size_t(p)];
+        const PieceBox b = rings.box(l, m);
+        if (b.empty())
+            return;
+        const std::size_t W = std::size_t(rings.W), H = std::size_t(rings.H);
+        auto grow = [&](int x, int y) {
+            if (block.next == block.end) {
+                block.next = label.fetch_add(kLabelBlock, std::memory_order_relaxed);
+                block.end = block.next + kLabelBlock;
+            }
+            const int id = block.next++;
+            spans[id] = growColourLean<false>(x, y, id, tol, stack, taken);
+        };
+        if (l.side == kTopRow || l.side == kBottomRow) {
+            const int *row = g_grow.labels + std::size_t(b.y0) * W;
+            for (int x = b.x0; x <= b.x1; ++x)
+                if (row[x] == -1)
+                    grow(x, b.y0);
+        } else {
+            const unsigned char *column = taken + std::size_t(b.x0) * H;
+            for (int y = b.y0; y <= b.y1; ++y)
+                if (!column[y])
+                    grow(b.x0, y);
+        }
+    }
+
+    // Lanes are tried from a worker's own start, so that workers spread.
+    void work(int worker, int workers, bool reportProgress)
+    {
+        FillStep *stack = stacks + std::size_t(worker) * stackSteps;
+        const int count = int(lanes.size());
+        const int start = int(std::int64_t(count) * worker / workers);
+        int reported = rings.first; // progress: rings below this are reported
+        LabelBlock block;
+        int idle = 0;
+        for (;;) {
+            bool open = false, did = false;
+            for (int k = 0; k < count; ++k) {
+                const int p = (start + k) % count;
+                LaneState &lane = state[std::size_t(p)];
+                const int m = lane.next.load(std::memory_order_acquire);
+                if (m >= rings.R)
+                    continue;
+                open = true;
+                // Looked at without holding the lane: a stale answer only
+                // delays it, since it is asked again once held.
+                if (lane.held.load(std::memory_order_relaxed) || !ready(p) ||
+                    lane.held.exchange(true, std::memory_order_acquire))
+                    continue;
+                if (lane.next.load(std::memory_order_relaxed) == m && ready(p)) {
+                    seedPiece(p, m, stack, block);
+                    computeNeed(p, m + 1);
+                    lane.next.store(m + 1, std::memory_order_release);
+                    did = true;
+                }
+                lane.held.store(false, std::memory_order_release);
+            }
+            if (reportProgress) {
+                int done = rings.R;
+                for (int p = 0; p < count; ++p)
+                    done = MP_min(done, state[std::size_t(p)].next.load(std::memory_order_relaxed));
+                for (; reported < done; ++reported)
+                    if (reported % 511 == 0)
+                        MP_reportOperatorProgress(float(reported) / float(rings.R));
+            }
+            if (!open) {
+                for (; block.next < block.end; ++block.next)
+                    spans[block.next] = {0, -1};
+                return;
+            }
+            // Waiting on the pieces before: spin briefly, then give the core
+            // away, and after a longer wait sleep, so that workers with
+            // nothing to do leave the cores to those that fill.
+            if (did) {
+                idle = 0;
+            } else if (++idle < 64) {
+                spinPause();
+            } else if (idle < 1024) {
+                std::this_thread::yield();
+            } else {
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
+            }
+        }
+    }
+};
+
+void parallelSeedTask(TaskFuncParams job)
+{
+    static_cast<ParallelSeeding *>(job.shared)->work(job.index, job.count, false);
+}
+
+// Seeds rings first .. R - 1 (no panorama wrap) with `workers` workers, the
+// calling thread one of them; the labels go on from g_grow.label, which ends
+// as the count of regions. False when the workers' fill stacks cannot be had.
+bool seedRingsParallel(int W, int H, int first, int workers, const int *tol, unsigned char *taken, RowSpan *spans)
+{
+    ParallelSeeding s;
+    RingPieces &g = s.rings;
+    g.W = W;
+    g.H = H;
+    g.cx = W >> 1;
+    g.cy = H >> 1;
+    g.R = (MP_max(W, H) >> 1) + 1;
+    g.first = first;
+    g.D = 2 * (g_grow.limit - 1);
+    // Pieces of about D / 2: short enough that the lanes within D of one
+    // another leave others free, long enough that a piece is worth a turn;
+    // and at most about 64 of them, whose turns cost little beside the
+    // fills even where these are single pixels.
+    const int piece = MP_max(MP_max(8, (W + H) / 32), g.D / 2);
+    auto cut = [&](LaneSide side, int extent) {
+        for (int lo = 0; lo < extent; lo += piece)
+            s.lanes.push_back({side, lo, MP_min(lo + piece, extent) - 1});
+    };
+    cut(kTopRow, W);
+    cut(kLeftColumn, H);
+    cut(kRightColumn, H);
+    cut(kBottomRow, W);
+    const int count = int(s.lanes.size());
+    // Where each lane lies over all its rings, for the lanes it may meet.
+    std::vector<PieceBox> spread(std::size_t(count), PieceBox{1, 0, 0, 0});
+    for (int p = 0; p < count; ++p)
+        for (int m = first; m < g.R; ++m) {
+            const PieceBox b = g.box(s.lanes[std::size_t(p)], m);
+            if (b.empty())
+                continue;
+            PieceBox &u = spread[std::size_t(p)];
+            u = u.empty() ? b : PieceBox{MP_min(u.x0, b.x0), MP_min(u.y0, b.y0), MP_max(u.x1, b.x1), MP_max(u.y1, b.y1)};
+        }
+    s.near.resize(std::size_t(count));
+    s.need.resize(std::size_t(count));
+    s.state.reset(new ParallelSeeding::LaneState[std::size_t(count)]);
+    for (int p = 0; p < count; ++p) {
+        const bool used = !spread[std::size_t(p)].empty();
+        for (int q = 0; used && q < count; ++q)
+            if (q != p && !spread[std::size_t(q)].empty() &&
+                boxDistance(spread[std::size_t(p)], spread[std::size_t(q)]) <= g.D)
+                s.near[std::size_t(p)].push_back(q);
+        s.need[std::size_t(p)].reset(new std::atomic<int>[s.near[std::size_t(p)].size()]);
+        s.state[std::size_t(p)].next.store(used ? first : g.R, std::memory_order_relaxed);
+        s.computeNeed(p, first);
+    }
+    s.label.store(g_grow.label, std::memory_order_relaxed);
+    s.tol = tol;
+    s.taken = taken;
+    s.spans = spans;
+    s.stackSteps = std::size_t(g_grow.limit) + 2;
+    s.stacks = static_cast<FillStep *>(MP_malloc(std::int64_t(std::size_t(workers) * s.stackSteps * sizeof(FillStep))));
+    if (!s.stacks)
+        return false;
+    TaskFuncParams job{};
+    job.shared = &s;
+    job.count = workers;
+    for (int k = 1; k < workers; ++k) {
+        job.index = k;
+        runWorkerTask(&parallelSeedTask, &job);
+    }
+    s.work(0, workers, true);
+    waitWorkerTasks();
+    std::free(s.stacks);
+    g_grow.label = s.label.load(std::memory_order_relaxed);
+    return true;
 }
 
 // The same rings, seeds and order over the lean luminance fill's plane. The
@@ -758,17 +1091,20 @@ struct RegionBuffers {
     }
 };
 
-bool allocRegionBuffers(RegionBuffers &b, std::size_t pixels, std::size_t stackBytes, bool luminance)
+// `regions`: how many regions the sums and counts must hold (at least one a
+// pixel).
+bool allocRegionBuffers(RegionBuffers &b, std::size_t pixels, std::size_t regions, std::size_t stackBytes,
+                        bool luminance)
 {
     // The label plane and the sums share the engine's scratch buffer: its
     // pages stay with the engine from call to call, where a fresh label plane
     // would be faulted in page by page on every call.
     // After the sums, one byte a pixel for the lean fill's column plane.
-    auto *scratch = static_cast<unsigned char *>(MP_getScratchBuffer(std::int64_t(pixels * 17)));
+    auto *scratch = static_cast<unsigned char *>(MP_getScratchBuffer(std::int64_t(pixels * 5 + regions * 12)));
     b.labels = reinterpret_cast<int *>(scratch);
     b.sums = scratch ? reinterpret_cast<float *>(scratch + pixels * 4) : nullptr;
-    b.taken = scratch ? scratch + pixels * 16 : nullptr;
-    b.counts = static_cast<int *>(MP_malloc(std::int64_t(pixels * 4)));
+    b.taken = scratch ? scratch + pixels * 4 + regions * 12 : nullptr;
+    b.counts = static_cast<int *>(MP_malloc(std::int64_t(regions * 4)));
     b.stack = MP_malloc(std::int64_t(stackBytes));
     if (luminance)
         b.lum = static_cast<unsigned short *>(MP_malloc(std::int64_t(pixels * 2)));
@@ -801,13 +1137,22 @@ int MP_calcPixelPainting(int width, int height, unsigned short *src, unsigned sh
     const std::size_t leanBytes = std::size_t(L + 2) * (sizeof(FillStep) + sizeof(int));
     const std::size_t stackBytes = std::max(leanBytes, std::size_t(L + 2) * sizeof(ColourFrame));
     RegionBuffers b;
-    if (!allocRegionBuffers(b, pixels, stackBytes, false))
+    const int R = (MP_max(width, height) >> 1) + 1;
+    const int workers = bandCount();
+    const bool wrap = MP_UI_GetPanoramaMode() != 0;
+    // The rings up to the depth limit hold no two pixels far enough apart
+    // to fill at the same time: one thread seeds them, all workers together
+    // the others (not across the joined edges of a panorama).
+    const int first = wrap || workers < 2 ? R : MP_min(L, R);
+    const std::size_t regions = pixels + (first < R ? std::size_t(workers) * kLabelBlock : 0);
+    if (!allocRegionBuffers(b, pixels, regions, stackBytes, false))
         return -1;
     // The lean fill notes the rows each region reaches, for the means in
-    // bands: at most one region a pixel.
+    // bands: at most one region a pixel, and the labels the workers leave
+    // unused.
     const bool lean = MP_fastPaths();
     RowSpan *spans = nullptr;
-    if (lean && !(spans = static_cast<RowSpan *>(MP_malloc(std::int64_t(pixels * sizeof(RowSpan)))))) {
+    if (lean && !(spans = static_cast<RowSpan *>(MP_malloc(std::int64_t(regions * sizeof(RowSpan)))))) {
         b.release();
         return -1;
     }
@@ -819,7 +1164,6 @@ int MP_calcPixelPainting(int width, int height, unsigned short *src, unsigned sh
     g_grow.labels = b.labels;
     g_grow.image = src;
     g_grow.limit = L;
-    const bool wrap = MP_UI_GetPanoramaMode() != 0;
     auto setSeed = [&](int x, int y) {
         const unsigned short *p = src + (std::size_t(y) * width + x) * 3;
         g_grow.seed[0] = p[0];
@@ -831,11 +1175,15 @@ int MP_calcPixelPainting(int width, int height, unsigned short *src, unsigned sh
         int *tol = reinterpret_cast<int *>(steps + (L + 2));
         toleranceByDepth(t0, L, tol);
         clearPlane(b.taken, pixels, 0);
-        seedRingsLean(width, height, 1.0f, b.taken, [&](int x, int y) {
-            setSeed(x, y);
-            spans[g_grow.label] = wrap ? growColourLean<true>(x, y, tol, steps, b.taken)
-                                       : growColourLean<false>(x, y, tol, steps, b.taken);
+        seedRingsLean(width, height, 1.0f, b.taken, first, [&](int x, int y) {
+            spans[g_grow.label] = wrap ? growColourLean<true>(x, y, g_grow.label, tol, steps, b.taken)
+                                       : growColourLean<false>(x, y, g_grow.label, tol, steps, b.taken);
         });
+        if (first < R && !seedRingsParallel(width, height, first, workers, tol, b.taken, spans)) {
+            std::free(spans);
+            b.release();
+            return -1;
+        }
         regionMeansInBands(width, height, src, spans, b.sums, b.counts, g_grow.label);
         std::free(spans);
     } else {
@@ -868,7 +1216,7 @@ int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned sho
     const bool lean = MP_fastPaths();
     const std::size_t stackBytes = std::size_t(L + 2) * std::max(sizeof(LumFrame), sizeof(LumStep));
     RegionBuffers b;
-    if (!allocRegionBuffers(b, pixels, stackBytes, !lean))
+    if (!allocRegionBuffers(b, pixels, pixels, stackBytes, !lean))
         return -1;
     auto *copy = static_cast<MP_Params *>(MP_malloc(sizeof(MP_Params)));
     std::uint32_t *plane = nullptr;

@@ -365,25 +365,39 @@ int runOpenCLCheck(const QProcessEnvironment &env)
 }
 } // namespace
 
-TEST(OpenCLCheckProgram, ExitsZeroWithAUsableDeviceAndOneWithoutPlatform)
+// The helper's exit code decides whether the program loads the OpenCL library
+// at all: it says 0 exactly when the manager's start-up probe finds a device
+// it accepts, with processor devices allowed and not allowed.
+TEST(OpenCLCheckProgram, ExitsZeroExactlyWhenTheManagerAcceptsADevice)
 {
     const QString path = openCLCheckPath();
     ASSERT_TRUE(QFileInfo(path).isExecutable()) << path.toStdString();
-    {
-        // Whether this machine has a usable device, as the manager sees it.
-        OpenCLManager m;
-        SettingsGuard guard;
-        MP_UI_SetVerbose(0);
-        cl_uint platforms = 0;
-        if (!m.loadLibrary() || m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
+    OpenCLManager m;
+    SettingsGuard guard;
+    MP_UI_SetVerbose(0);
+    cl_uint platforms = 0;
+    if (!m.loadLibrary() || m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
+        GTEST_SKIP() << "no OpenCL platform on this machine";
+
+    const bool allowedBefore = OpenCLManager::allowProcessorDevice();
+    for (const bool allow : {false, true}) {
+        SCOPED_TRACE(allow ? "processor devices allowed" : "processor devices not allowed");
+        OpenCLManager::setAllowProcessorDevice(allow);
+        const bool accepted = m.probeStartupMode() != MP_CALCMODE_CPU;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (allow)
+            env.insert(QStringLiteral("VERDANE_OPENCL_ALLOW_CPU"), QStringLiteral("1"));
+        else
+            env.remove(QStringLiteral("VERDANE_OPENCL_ALLOW_CPU"));
+        EXPECT_EQ(runOpenCLCheck(env), accepted ? 0 : 1);
     }
-    EXPECT_EQ(runOpenCLCheck(QProcessEnvironment::systemEnvironment()), 0);
+    OpenCLManager::setAllowProcessorDevice(allowedBefore);
 
     // The ICD loader finds no vendor in an empty folder: no platform.
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("OCL_ICD_VENDORS"), empty.path());
+    env.insert(QStringLiteral("VERDANE_OPENCL_ALLOW_CPU"), QStringLiteral("1"));
     EXPECT_EQ(runOpenCLCheck(env), 1);
 }

@@ -1,15 +1,18 @@
 // OpenCLCheck: probes the OpenCL runtime in a process of its own.
 //
-// Exit code 0 when an OpenCL platform offers at least one device that is
-// available and has a compiler; 1 otherwise (no library, a missing entry
-// point, no platform, no usable device). One line per device goes to
-// standard output. The program starts it before it touches OpenCL itself, so
-// that a runtime that crashes or hangs takes down only this helper.
+// Exit code 0 when the OpenCL runtime offers a device that the engine would
+// accept (OpenCLDeviceRule.h: the first platform's graphics device or, where
+// VERDANE_OPENCL_ALLOW_CPU=1 allows it, its processor device); 1 otherwise
+// (no library, a missing entry point, no platform, no accepted device). One
+// line per device probed goes to standard output. The program starts it
+// before it touches OpenCL itself, so that a runtime that crashes or hangs
+// takes down only this helper, and loads the OpenCL library only after an
+// exit code 0: a runtime with nothing the engine would use is never loaded
+// into the program.
 //
 // The library is loaded at run time, as in the engine: nothing links against
 // OpenCL, and <CL/cl.h> provides the types only.
-#define CL_TARGET_OPENCL_VERSION 120
-#include <CL/cl.h>
+#include "OpenCLDeviceRule.h"
 
 #include <QLibrary>
 
@@ -44,21 +47,28 @@ bool loadRuntime(QLibrary &library, Runtime &rt)
     return true;
 }
 
-bool deviceUsable(const Runtime &rt, cl_device_id device)
+// Probes the first device of `type` on `platform` as the engine's manager
+// does; true when the engine would accept it.
+bool deviceAccepted(const Runtime &rt, cl_platform_id platform, cl_device_type type)
 {
+    cl_device_id device = nullptr;
+    if (rt.getDeviceIDs(platform, type, 1, &device, nullptr) != CL_SUCCESS || !device)
+        return false;
     cl_bool available = CL_FALSE;
     cl_bool compiler = CL_FALSE;
-    if (rt.getDeviceInfo(device, CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr) != CL_SUCCESS)
-        return false;
-    if (rt.getDeviceInfo(device, CL_DEVICE_COMPILER_AVAILABLE, sizeof(compiler), &compiler, nullptr) != CL_SUCCESS)
-        return false;
+    cl_ulong maxAlloc = 0;
+    char version[512] = {0};
     char name[256] = {0};
-    cl_device_type type = 0;
+    if (rt.getDeviceInfo(device, CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr) != CL_SUCCESS ||
+        rt.getDeviceInfo(device, CL_DEVICE_COMPILER_AVAILABLE, sizeof(compiler), &compiler, nullptr) != CL_SUCCESS ||
+        rt.getDeviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc, nullptr) != CL_SUCCESS ||
+        rt.getDeviceInfo(device, CL_DEVICE_VERSION, sizeof(version) - 1, version, nullptr) != CL_SUCCESS)
+        return false;
     rt.getDeviceInfo(device, CL_DEVICE_NAME, sizeof(name) - 1, name, nullptr);
-    rt.getDeviceInfo(device, CL_DEVICE_TYPE, sizeof(type), &type, nullptr);
-    std::printf("device: %s (%s)%s\n", name, (type & CL_DEVICE_TYPE_GPU) ? "GPU" : (type & CL_DEVICE_TYPE_CPU) ? "CPU" : "other",
-                available && compiler ? "" : " - not usable");
-    return available && compiler;
+    const bool accepted = OpenCLDeviceRule::allocationLimit(available, compiler, version, maxAlloc) > 0.0;
+    std::printf("device: %s (%s, %s)%s\n", name, type == CL_DEVICE_TYPE_GPU ? "GPU" : "CPU", version,
+                accepted ? "" : " - not usable");
+    return accepted;
 }
 
 } // namespace
@@ -79,17 +89,15 @@ int main()
     if (rt.getPlatformIDs(count, platforms.data(), nullptr) != CL_SUCCESS)
         return 1;
 
+    // The engine looks at the first platform only.
+    const bool allowProcessor = OpenCLDeviceRule::processorDeviceAllowedByEnvironment();
+    int typeCount = 0;
+    const cl_device_type *types = OpenCLDeviceRule::deviceTypesToTry(allowProcessor, &typeCount);
     bool found = false;
-    for (cl_platform_id platform : platforms) {
-        cl_uint devices = 0;
-        if (rt.getDeviceIDs(platform, CL_DEVICE_TYPE_ALL, 0, nullptr, &devices) != CL_SUCCESS || devices == 0)
-            continue;
-        std::vector<cl_device_id> ids(devices);
-        if (rt.getDeviceIDs(platform, CL_DEVICE_TYPE_ALL, devices, ids.data(), nullptr) != CL_SUCCESS)
-            continue;
-        for (cl_device_id id : ids)
-            found = deviceUsable(rt, id) || found;
-    }
+    for (int i = 0; i < typeCount && !found; ++i)
+        found = deviceAccepted(rt, platforms[0], types[i]);
+    if (!found && !allowProcessor)
+        std::printf("processor devices not allowed (VERDANE_OPENCL_ALLOW_CPU=1 allows them)\n");
     if (!found)
         std::printf("no usable OpenCL device\n");
     std::fflush(stdout);

@@ -188,6 +188,45 @@ TEST_F(Effects, PaintingLeanFillGivesThePlainFillsPicture)
     }
 }
 
+TEST_F(Effects, PaintingGivesThePlainFillsPictureOnAnyNumberOfThreads)
+{
+    // Past the first rings the seeds are filled by several workers at once,
+    // wherever no earlier fill can reach: random colours and soft noise in
+    // pictures much larger than the fills' reach, square, wide (outer rings
+    // of columns only), tall, odd, a single pixel, row and column; depth
+    // limits of 10, 35 and 103 and tolerances from small to one that takes
+    // nearly everything, so that fills run to their depth limit.
+    const struct {
+        int w, h;
+        bool soft;
+    } pictures[] = {{1, 1, false}, {1, 200, true}, {200, 1, true}, {64, 64, true},
+                    {203, 147, false}, {203, 147, true}, {360, 90, true}, {91, 361, true}};
+    for (const auto &pic : pictures) {
+        Image src = noise(pic.w, pic.h, 515u + unsigned(pic.w * 7 + pic.h));
+        if (pic.soft)
+            for (auto &v : src)
+                v = (unsigned short)(20000 + v / 8);
+        for (float brush : {0.02f, 0.06f, 0.15f})
+            for (float sharp : {0.05f, 0.3f, 0.85f}) {
+                MP_Params p = params(2);
+                p.p[0][0] = brush;
+                p.p[1][0] = sharp;
+                Image plain = src;
+                MP_setFastPaths(false);
+                ASSERT_EQ(run("MP_calcPixelPainting", pic.w, pic.h, plain, p), 0);
+                MP_setFastPaths(true);
+                for (int threads : {1, 2, 3, 8})
+                    for (int again = 0; again < 2; ++again) {
+                        MP_resetSettings(threads, 1920, 1080);
+                        Image img = src;
+                        ASSERT_EQ(run("MP_calcPixelPainting", pic.w, pic.h, img, p), 0);
+                        ASSERT_EQ(img, plain) << pic.w << " x " << pic.h << " brush " << brush << " sharp " << sharp
+                                              << " threads " << threads;
+                    }
+            }
+    }
+}
+
 TEST_F(Effects, BaroqueLeanFillGivesThePlainFillsPicture)
 {
     // Random colours, soft noise (regions of useful size), and soft noise in
