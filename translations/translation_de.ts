@@ -2769,15 +2769,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>tooltip Selective Painter Window Defaults</source>
-        <translation>Setzt die Einstellungen dieser Maske auf ihre Standardwerte zurück</translation>
-    </message>
-    <message>
-        <source>Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation type="vanished">Setzt die Einstellungen dieser Maske auf ihre Standardwerte zurück</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -2962,10 +2954,6 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
         <translation>Die Wirkung der Maske ein- oder ausschalten</translation>
     </message>
     <message>
-        <source>Aktiv</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>tooltip Selective Painter Window Undo</source>
         <translation>Macht die letzte Änderung der Maske rückgängig</translation>
     </message>
@@ -3032,30 +3020,6 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <message>
         <source>tooltip Selective Painter Window Load Mask</source>
         <translation>Lädt die Maske aus einem Bild</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Composite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Texture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>3D</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colorfilter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Colorize</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>mask_composite_%1</source>
@@ -8576,10 +8540,6 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In dieser Version nicht verfügbar</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -17751,10 +17711,6 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projekt speichern</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

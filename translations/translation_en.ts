@@ -2777,15 +2777,15 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     </message>
     <message>
         <source>tooltip Selective Painter Window Defaults</source>
-        <translation>Reset the settings of this mask to their defaults</translation>
+        <translation type="vanished">Reset the settings of this mask to their defaults</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation>Reset settings</translation>
+        <translation type="vanished">Reset settings</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
-        <translation>Do you really want to reset the settings of this section?</translation>
+        <translation type="vanished">Do you really want to reset the settings of this section?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -2971,7 +2971,7 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     </message>
     <message>
         <source>Aktiv</source>
-        <translation>Active</translation>
+        <translation type="vanished">Active</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Undo</source>
@@ -3043,27 +3043,27 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     </message>
     <message>
         <source>Standard</source>
-        <translation>Standard</translation>
+        <translation type="vanished">Standard</translation>
     </message>
     <message>
         <source>Composite</source>
-        <translation>Composite</translation>
+        <translation type="vanished">Composite</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation>Texture</translation>
+        <translation type="vanished">Texture</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation>3D</translation>
+        <translation type="vanished">3D</translation>
     </message>
     <message>
         <source>Colorfilter</source>
-        <translation>Colour filter</translation>
+        <translation type="vanished">Colour filter</translation>
     </message>
     <message>
         <source>Colorize</source>
-        <translation>Colourize</translation>
+        <translation type="vanished">Colourize</translation>
     </message>
     <message>
         <source>mask_composite_%1</source>
@@ -8688,7 +8688,7 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     </message>
     <message>
         <source>In dieser Version nicht verfügbar</source>
-        <translation>Not available in this version</translation>
+        <translation type="vanished">Not available in this version</translation>
     </message>
     <message>
         <source>Finalisieren</source>
@@ -17860,10 +17860,6 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Batch processing</translation>
-    </message>
-    <message>
-        <source>Projekt speichern</source>
-        <translation>Save project</translation>
     </message>
     <message>
         <source>Projekt laden</source>

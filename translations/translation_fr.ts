@@ -2777,15 +2777,15 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>tooltip Selective Painter Window Defaults</source>
-        <translation>Rétablir les réglages par défaut de ce masque</translation>
+        <translation type="vanished">Rétablir les réglages par défaut de ce masque</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation>Réinitialiser les réglages</translation>
+        <translation type="vanished">Réinitialiser les réglages</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
-        <translation>Voulez-vous vraiment réinitialiser les réglages de cette section ?</translation>
+        <translation type="vanished">Voulez-vous vraiment réinitialiser les réglages de cette section ?</translation>
     </message>
     <message>
         <source>Ja</source>
@@ -2971,7 +2971,7 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>Aktiv</source>
-        <translation>Actif</translation>
+        <translation type="vanished">Actif</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Undo</source>
@@ -3043,27 +3043,27 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>Standard</source>
-        <translation>Standard</translation>
+        <translation type="vanished">Standard</translation>
     </message>
     <message>
         <source>Composite</source>
-        <translation>Composition</translation>
+        <translation type="vanished">Composition</translation>
     </message>
     <message>
         <source>Texture</source>
-        <translation>Texture</translation>
+        <translation type="vanished">Texture</translation>
     </message>
     <message>
         <source>3D</source>
-        <translation>3D</translation>
+        <translation type="vanished">3D</translation>
     </message>
     <message>
         <source>Colorfilter</source>
-        <translation>Filtre de couleur</translation>
+        <translation type="vanished">Filtre de couleur</translation>
     </message>
     <message>
         <source>Colorize</source>
-        <translation>Coloriser</translation>
+        <translation type="vanished">Coloriser</translation>
     </message>
     <message>
         <source>mask_composite_%1</source>
@@ -8104,7 +8104,7 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation>n'a pas pu être créé</translation>
+        <translation>n&apos;a pas pu être créé</translation>
     </message>
 </context>
 <context>
@@ -8688,7 +8688,7 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>In dieser Version nicht verfügbar</source>
-        <translation>Non disponible dans cette version</translation>
+        <translation type="vanished">Non disponible dans cette version</translation>
     </message>
     <message>
         <source>Finalisieren</source>
@@ -17860,10 +17860,6 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Stapelverarbeitung</source>
         <translation>Traitement par lots</translation>
-    </message>
-    <message>
-        <source>Projekt speichern</source>
-        <translation>Enregistrer le projet</translation>
     </message>
     <message>
         <source>Projekt laden</source>
