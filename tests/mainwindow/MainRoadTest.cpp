@@ -142,6 +142,25 @@ protected:
                       : std::vector<unsigned short>();
     }
 
+    // The picture just opened shows in the presets stage with the first of
+    // the two looks; a click on the second tile makes its chain the current.
+    void chooseTheSecondLook(HDRMainWindow &window, HDRPresetGroupBox **tile)
+    {
+        CExposureSeries *series = window.m_pExposureSeries;
+        ASSERT_NE(series, nullptr);
+        ASSERT_EQ(series->m_iWidth, kWidth);
+        ASSERT_EQ(series->m_iHeight, kHeight);
+        expectStage(false);
+        HDRPresetsDockWidget *presets = presetsDock();
+        ASSERT_EQ(presets->GetPresetCount(), 2);
+        EXPECT_EQ(window.m_pCurrentPostProcessing, presets->GetPresetGroupBox(0)->GetPostProcessing());
+
+        // The second tile.
+        *tile = presets->GetPresetGroupBox(1);
+        CPostProcessing *chain = (*tile)->GetPostProcessing();
+        QTest::mouseClick((*tile)->GetLabel(), Qt::LeftButton);
+        ASSERT_EQ(window.m_pCurrentPostProcessing, chain);
+    }
     // File > save result image as a 16-bit TIFF: the crop window the options
     // show first is confirmed without a crop, and the question about the
     // preview size is answered "Ja", so the full picture is written.
@@ -239,20 +258,10 @@ TEST_F(MainRoadTest, OpenChooseALookTuneItWithADatabaseLUTAndSave)
     ASSERT_TRUE(window.fileMenu->actions().contains(window.loadImageAct));
     window.loadImageAct->trigger();
     QApplication::processEvents();
+    HDRPresetGroupBox *tile = nullptr;
+    ASSERT_NO_FATAL_FAILURE(chooseTheSecondLook(window, &tile));
     CExposureSeries *series = window.m_pExposureSeries;
-    ASSERT_NE(series, nullptr);
-    ASSERT_EQ(series->m_iWidth, kWidth);
-    ASSERT_EQ(series->m_iHeight, kHeight);
-    expectStage(false);
-    HDRPresetsDockWidget *presets = presetsDock();
-    ASSERT_EQ(presets->GetPresetCount(), 2);
-    EXPECT_EQ(window.m_pCurrentPostProcessing, presets->GetPresetGroupBox(0)->GetPostProcessing());
-
-    // The second tile.
-    HDRPresetGroupBox *tile = presets->GetPresetGroupBox(1);
     CPostProcessing *chain = tile->GetPostProcessing();
-    QTest::mouseClick(tile->GetLabel(), Qt::LeftButton);
-    ASSERT_EQ(window.m_pCurrentPostProcessing, chain);
     const std::vector<unsigned short> withLook = firstBuffer();
 
     // The LUT database's entry, chosen in the dock's combo with the keyboard.
@@ -301,20 +310,11 @@ TEST_F(MainRoadTest, ThroughTheHiddenExpertButtonAndTheHDRDockShownByHandTuneALo
     // Open: the presets stage with its two docks, the first look applied.
     window.loadImage(input, true);
     QApplication::processEvents();
+    HDRPresetGroupBox *tile = nullptr;
+    ASSERT_NO_FATAL_FAILURE(chooseTheSecondLook(window, &tile));
     CExposureSeries *series = window.m_pExposureSeries;
-    ASSERT_NE(series, nullptr);
-    ASSERT_EQ(series->m_iWidth, kWidth);
-    ASSERT_EQ(series->m_iHeight, kHeight);
-    expectStage(false);
     HDRPresetsDockWidget *presets = presetsDock();
-    ASSERT_EQ(presets->GetPresetCount(), 2);
-    EXPECT_EQ(window.m_pCurrentPostProcessing, presets->GetPresetGroupBox(0)->GetPostProcessing());
-
-    // The second tile.
-    HDRPresetGroupBox *tile = presets->GetPresetGroupBox(1);
     CPostProcessing *chain = tile->GetPostProcessing();
-    QTest::mouseClick(tile->GetLabel(), Qt::LeftButton);
-    ASSERT_EQ(window.m_pCurrentPostProcessing, chain);
     ASSERT_EQ(chain->m_Operators.size(), 1);
     const std::vector<unsigned short> withLook = firstBuffer();
 
