@@ -1,9 +1,9 @@
 #include "MP_effectframe.h"
 
 #include "MP_dispatch.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <cstdio>
 
 void MP_blendEffectTask(TaskFuncParams job)

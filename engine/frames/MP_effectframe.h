@@ -31,11 +31,11 @@
 // Random draws happen on the calling thread only, from fixed seeds, so the
 // same parameters give the same picture whatever the band count.
 #include "MP_jobs.h"
-#include "MP_layerrows.h"
-#include "MP_math.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_layerrows.h"
+#include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <cstddef>
 
 struct MP_EffectState {

@@ -1,11 +1,11 @@
 #include "MP_charts.h"
-#include "MP_resample.h"
+#include "shared/MP_resample.h"
 
-#include "MP_buffers.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
-#include "MP_statistics.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
+#include "shared/MP_statistics.h"
 #include "MP_view.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "MP_nbhframe.h"
 
 #include "MP_dispatch.h"
-#include "MP_fastpaths.h"
-#include "MP_limits.h"
+#include "shared/MP_fastpaths.h"
+#include "settings/MP_limits.h"
 MP_FamilyState MP_familyState;
 
 namespace mp_nbh {

@@ -1,9 +1,9 @@
 #include "MP_artisticframe.h"
 
-#include "MP_artistic.h"
+#include "artistic/MP_artistic.h"
 
-#include "MP_buffers.h"
-#include "MP_limits.h"
+#include "shared/MP_buffers.h"
+#include "settings/MP_limits.h"
 
 #include <atomic>
 #include <cmath>

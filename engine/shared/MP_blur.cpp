@@ -1,7 +1,7 @@
 #include "MP_blur.h"
 
 #include "MP_jobs.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "MP_tables.h"
 
 #include <cstdint>

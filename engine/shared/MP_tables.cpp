@@ -3,7 +3,7 @@
 #include "MP_jobs.h"
 #include "MP_math.h"
 #include "MP_simdrows.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
 

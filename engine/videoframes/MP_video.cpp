@@ -1,7 +1,7 @@
 #include "MP_video.h"
 
 #include "MP_jobs.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <cmath>
 
 namespace {

@@ -9,11 +9,11 @@
 // schedules, final blend); one operator runs at a time, so the tables and
 // the family state need no locks.
 #include "MP_jobs.h"
-#include "MP_math.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "neighbourhood/MP_nbhframe.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "MP_nbhframe.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "MP_geometryframe.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_jobs.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
 #include <cstring>
 
 namespace mp_geometry {

@@ -4,10 +4,10 @@
 // effect colour over the pixel's source colour. Pixel operators here read
 // only their own source pixel, so they write the destination directly.
 #include "MP_jobs.h"
-#include "MP_math.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_sampling.h"
+#include "shared/MP_sampling.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,13 +1,13 @@
 #include "MP_view.h"
 
-#include "MP_buffers.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_jobs.h"
-#include "MP_operatorhelpers.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
-#include "MP_tables.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
+#include "shared/MP_tables.h"
 
 #include <algorithm>
 #include <cmath>

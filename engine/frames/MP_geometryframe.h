@@ -5,12 +5,13 @@
 // opacity. The top functions read their controls once into the family state,
 // run a band loop over the rows into the engine's scratch image and copy it
 // into the destination, so source and destination may be the same buffer.
-// Family-private: the operators' public tops are in MP_geometry.h.
+// For operator files: the geometry operators' public tops are in
+// geometry/MP_geometry.h.
 #include "MP_jobs.h"
-#include "MP_math.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_sampling.h"
+#include "shared/MP_sampling.h"
 
 #include <cstdint>
 

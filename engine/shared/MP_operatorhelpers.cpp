@@ -2,7 +2,7 @@
 #include "MP_operatorhelpers.h"
 
 #include "MP_jobs.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <climits>
 #include <cmath>
 #include <cstdint>

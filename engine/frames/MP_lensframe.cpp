@@ -2,7 +2,7 @@
 
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <cstring>
 
 std::int32_t MP_intPowTable[65536];

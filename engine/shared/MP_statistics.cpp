@@ -2,7 +2,7 @@
 
 #include "MP_jobs.h"
 #include "MP_math.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <algorithm>
 #include <climits>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "MP_jobs.h"
 #include "MP_sampling.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,9 @@
 #pragma once
-// The per-pixel frame of the curve family's point operators: call check,
-// geometry and layer rows into the family state, the worker choice, and the
-// row loops of a masked worker (new colour, then the final layer, opacity and
-// geometry blend) and of a plain worker.
+// The per-pixel frame of point operators (the curve family's point operators
+// use it, any other may): call check, geometry and layer rows into the
+// family state, the worker choice, the row loops of a masked worker (new
+// colour, then the final layer, opacity and geometry blend) and of a plain
+// worker, and the run that joins them.
 #include "MP_lensframe.h"
 
 #include <cstddef>
@@ -40,6 +41,12 @@ inline int begin(int width, int height, unsigned short *src, unsigned short *dst
     *masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
     return 0;
 }
+
+// The whole run of a point operator: begin, then prepare(params) when given,
+// then the masked or the plain worker over every row with a progress report
+// after every progressEvery-th wave. Returns what begin returns.
+int runPoint(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int comboRow,
+             MP_WorkerFunc plain, MP_WorkerFunc masked, int progressEvery, void (*prepare)(const MP_Params *));
 
 // Masked worker rows: newColour(source colour 0..1, source pixel) gives the
 // operator's colour, then the frame's final blend; outside the geometry the

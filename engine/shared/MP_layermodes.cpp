@@ -4,7 +4,7 @@
 
 #include "MP_jobs.h"
 #include "MP_layerrows.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <array>
 #include <cmath>
 #include <cstddef>

@@ -3,8 +3,8 @@
 #include "MP_jobs.h"
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "MP_buffers.h"
 
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
