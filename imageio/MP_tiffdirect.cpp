@@ -1,8 +1,8 @@
 #include "MP_tiffdirect.h"
 
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_jobs.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 
 #include <QFile>
 #include <QSysInfo>
