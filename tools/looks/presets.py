@@ -292,7 +292,7 @@ PRESETS["verdane"] = [
     # diagonal where the soft contrast lifts them.
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
-           [soft_contrast(0.6, 0.47), tone(0.0, 0.185, 0.39, 0.565, 0.7, 0.8), vibrance(0.46),
+           [soft_contrast(1.0, 0.45), tone(0.0, 0.18, 0.385, 0.565, 0.7, 0.8), vibrance(0.46),
             balance(yellow_blue=0.49)]),
 
     # -- surreal --
