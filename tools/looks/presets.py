@@ -258,23 +258,42 @@ PRESETS["verdane"] = [
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
            [tone(0.0, 0.15, 0.36, 0.63, 0.85, 1.0), vibrance(0.66, smart=False), intensity(0.55)]),
+    # Clarity from local contrast over a curve a little darker in the
+    # middle: fine detail sharpening pushed the strong channel of bright
+    # colours over full scale, and a lifted curve lost the depth a clear
+    # picture keeps.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [tone(0.0, 0.3, 0.49, 0.65, 0.82, 0.99), soft_detail(0.2, 0.6), vibrance(0.6)]),
+           [tone(0.0, 0.157, 0.323, 0.513, 0.733, 0.97), local_contrast(0.1, 0.8), vibrance(0.545)]),
+    # Brightened channel by channel through power curves, which leave a
+    # channel below full scale where a luminance gain would push the strong
+    # channel of a bright colour over it; the shadows keep their level, so
+    # the faint colour of near-black greys is not drawn out, and a last
+    # curve ends a hundredth below white so that colour raised beside a
+    # bright channel does not reach it.
     preset("natural_bright", "natural", "Natürlich hell", "Natural bright", "Naturel lumineux",
            ["natürlich", "hell"],
-           [tone(0.0, 0.26, 0.53, 0.74, 0.89, 1.0), vibrance(0.58)]),
+           [vibrance(0.57), light_shadow(0.68, 0.52), tone(0.0, 0.2, 0.4, 0.6, 0.795, 0.99)]),
+    # The blues deeper and the light parts darker channel by channel, which
+    # gives a pale sky back its colour, with a slight cool balance. The
+    # family of blues is taken wide and no hue exposure follows: narrower,
+    # hue-bound changes made the 8 x 8 grid of a smooth JPEG sky show.
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
-           [colour_family(BLUE, 0.72, 0.44), hue_expose(blue=0.38, cyan=0.43),
-            tone(0.0, 0.16, 0.36, 0.57, 0.77, 0.96), vibrance(0.6)]),
+           [colour_family(BLUE, 0.6, 0.42, 0.8), light_shadow(0.35, 0.5), balance(yellow_blue=0.52),
+            tone(0.0, 0.2, 0.385, 0.56, 0.73, 0.92)]),
     preset("natural_green", "natural", "Natürlich grün", "Natural green", "Naturel vert",
            ["natürlich", "Grün"],
            [colour_family(GREEN, 0.76), hue_expose(green=0.56), hue_shift(yellow=0.45),
             tone(0.0, 0.13, 0.31, 0.54, 0.78, 1.0), vibrance(0.76)]),
+    # Softness from a wide soft contrast and lights held well below white,
+    # a little warmer and paler. Lifting the shadows draws the faint colour
+    # of near-black greys out, so the curve starts a little under the
+    # diagonal where the soft contrast lifts them.
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
-           [soft_detail(0.6, 0.36), tone(0.0, 0.23, 0.43, 0.59, 0.76, 0.96), vibrance(0.56)]),
+           [soft_contrast(1.0, 0.45), tone(0.0, 0.18, 0.385, 0.565, 0.7, 0.8), vibrance(0.46),
+            balance(yellow_blue=0.49)]),
 
     # -- surreal --
     preset("surreal_glow", "surreal", "Surreal leuchtend", "Surreal glowing", "Surréaliste lumineux",
