@@ -39,7 +39,6 @@ constexpr double kMinPairDifference = 3.0;   // mean CIEDE2000 over the scenes
 const QSet<QString> kAwaitingRetune = [] {
     QSet<QString> set;
     for (const char *key : {
-    "cinavopp_v2_03_video_documentary",
     "verdanepp_v2_02_natural_vivid",
     "verdanepp_v2_03_natural_clear",
     "verdanepp_v2_04_natural_bright",

@@ -443,7 +443,7 @@ PRESETS["cinavo"] = [
            [tone(0.0, 0.15, 0.335, 0.555, 0.765, 0.99), vibrance(0.545, smart=False)]),
     preset("video_documentary", "natural", "Dokumentarisch matt", "Matte documentary", "Documentaire mat",
            ["Video", "matt", "ausgewogen"],
-           [tone(0.0, 0.25, 0.43, 0.59, 0.76, 0.92), vibrance(0.35)]),
+           [vibrance(0.515), tone(0.0, 0.2, 0.37, 0.52, 0.66, 0.78)]),
     preset("video_teal_orange", "surreal", "Kino Teal & Orange", "Cinema teal and orange",
            "Cinéma bleu canard et orange", ["Kino", "warm", "Kontrast"],
            [vibrance(0.62),
