@@ -430,6 +430,9 @@ PRESETS["verdane"] = [
 # luminance gain, and a gain above one there pushes the strong channel of
 # bright orange and yellow to full scale.
 TEAL_BASE = points(0.0, 0.16, 0.37, 0.6, 0.8, 0.99)
+# Pale and bright from the mid-tones up: lifting the deep shadows as well
+# brings out the 8 x 8 blocks of a compressed dark background.
+PASTEL = points(0.0, 0.21, 0.49, 0.69, 0.86, 1.0)
 # Grain where film shows it, in the mid-tones and lights: in the shadows it
 # drives the weak channel of deep colours to zero.
 GRAIN_MIDS = [(0.0, 0.2), (0.2, 0.45), (0.4, 0.8), (0.6, 1.0), (0.8, 1.0), (1.0, 1.0)]
@@ -451,8 +454,8 @@ PRESETS["cinavo"] = [
                      shade(TEAL_BASE, [0, 0.08, 0.04, -0.03, -0.07, -0.03]))]),
     preset("video_pastel", "surreal", "Pastellvideo", "Pastel video", "Vidéo pastel",
            ["Video", "Pastell", "hell"],
-           [channels(shade(BRIGHT, [0, 0.02, 0.02, 0.0, -0.02, -0.01]), shade(BRIGHT, [0, 0, 0, -0.01, -0.02, -0.01]),
-                     shade(BRIGHT, [0, 0.04, 0.02, 0.0, -0.02, -0.01])), vibrance(0.32)]),
+           [channels(shade(PASTEL, [0, 0.02, 0.02, 0.0, -0.02, -0.01]), shade(PASTEL, [0, 0, 0, -0.01, -0.02, -0.01]),
+                     shade(PASTEL, [0, 0.04, 0.02, 0.0, -0.02, -0.01])), vibrance(0.32)]),
     preset("video_night", "architecture", "Kino Nacht", "Cinema night", "Cinéma nuit",
            ["Kino", "Nacht", "kühl"],
            [channels(shade(DARK, [0, -0.02, -0.03, -0.03, -0.02, 0]), DARK, shade(DARK, [0, 0.04, 0.05, 0.04, 0.02, 0])),
@@ -469,9 +472,9 @@ PRESETS["cinavo"] = [
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
            [colour_family(GREEN, 0.5, 0.58),
-            channels(shade(IDENTITY, [0, -0.02, -0.02, -0.02, -0.015, -0.01]), shade(IDENTITY, [0, 0.02, 0.01, 0, 0, -0.01]),
-                     shade(IDENTITY, [0, -0.04, -0.04, -0.035, -0.03, -0.015])),
-            tone(0.0, 0.22, 0.42, 0.6, 0.79, 0.99)]),
+            channels(shade(IDENTITY, [0, 0, -0.03, -0.03, -0.02, -0.01]), shade(IDENTITY, [0, 0, 0.01, 0.01, 0, -0.01]),
+                     shade(IDENTITY, [0, -0.01, -0.05, -0.05, -0.04, -0.02])),
+            tone(0.0, 0.19, 0.41, 0.61, 0.8, 0.99)]),
     preset("video_bw", "artistic", "Film Schwarzweiß", "Monochrome film", "Film monochrome",
            ["Schwarzweiß", "Film", "Körnung"],
            [greyscale(red=0.6, yellow=0.58, green=0.5, cyan=0.4, blue=0.3, violet=0.4),
