@@ -433,6 +433,8 @@ TEAL_BASE = points(0.0, 0.16, 0.37, 0.6, 0.8, 0.99)
 # Pale and bright from the mid-tones up: lifting the deep shadows as well
 # brings out the 8 x 8 blocks of a compressed dark background.
 PASTEL = points(0.0, 0.21, 0.49, 0.69, 0.86, 1.0)
+# Brighter mid-tones without a lift of the deep shadows (see PASTEL).
+GREEN_TONE = points(0.0, 0.19, 0.41, 0.61, 0.8, 0.99)
 # Grain where film shows it, in the mid-tones and lights: in the shadows it
 # drives the weak channel of deep colours to zero.
 GRAIN_MIDS = [(0.0, 0.2), (0.2, 0.45), (0.4, 0.8), (0.6, 1.0), (0.8, 1.0), (1.0, 1.0)]
@@ -472,9 +474,8 @@ PRESETS["cinavo"] = [
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
            [colour_family(GREEN, 0.5, 0.58),
-            channels(shade(IDENTITY, [0, 0, -0.03, -0.03, -0.02, -0.01]), shade(IDENTITY, [0, 0, 0.01, 0.01, 0, -0.01]),
-                     shade(IDENTITY, [0, -0.01, -0.05, -0.05, -0.04, -0.02])),
-            tone(0.0, 0.19, 0.41, 0.61, 0.8, 0.99)]),
+            channels(shade(GREEN_TONE, [0, 0, -0.03, -0.03, -0.02, -0.01]), shade(GREEN_TONE, [0, 0, 0.01, 0.01, 0, -0.01]),
+                     shade(GREEN_TONE, [0, -0.01, -0.05, -0.05, -0.04, -0.02]))]),
     preset("video_bw", "artistic", "Film Schwarzweiß", "Monochrome film", "Film monochrome",
            ["Schwarzweiß", "Film", "Körnung"],
            [greyscale(red=0.6, yellow=0.58, green=0.5, cyan=0.4, blue=0.3, violet=0.4),
