@@ -116,8 +116,8 @@ def vignette(amount, sharpness=0.1, aspect=0.5, colour=(1.0, 1.0, 1.0)):
                                      "Farbton": colour})
 
 
-def grain(amount, smooth=0.1):
-    return ("MP_calcPixelAddGrain", {"Körnung": amount, "Glättung": smooth, "Maskierung": FULL})
+def grain(amount, smooth=0.1, mask=FULL):
+    return ("MP_calcPixelAddGrain", {"Körnung": amount, "Glättung": smooth, "Maskierung": mask})
 
 
 def temperature(position):
@@ -445,24 +445,38 @@ PRESETS["verdane"] = [
 # Point operators and the cheap vignette and grain only: a full-HD frame in
 # well under 40 ms.
 
+# A contrast that keeps the upper half on the diagonal: the curves work as a
+# luminance gain, and a gain above one there pushes the strong channel of
+# bright orange and yellow to full scale.
+TEAL_BASE = points(0.0, 0.16, 0.37, 0.6, 0.8, 0.99)
+# Pale and bright from the mid-tones up: lifting the deep shadows as well
+# brings out the 8 x 8 blocks of a compressed dark background.
+PASTEL = points(0.0, 0.21, 0.49, 0.69, 0.86, 1.0)
+# Brighter mid-tones without a lift of the deep shadows (see PASTEL).
+GREEN_TONE = points(0.0, 0.19, 0.41, 0.61, 0.8, 0.99)
+# Grain where film shows it, in the mid-tones and lights: in the shadows it
+# drives the weak channel of deep colours to zero.
+GRAIN_MIDS = [(0.0, 0.2), (0.2, 0.45), (0.4, 0.8), (0.6, 1.0), (0.8, 1.0), (1.0, 1.0)]
+
 PRESETS["cinavo"] = [
     preset("video_natural", "natural", "Video natürlich", "Natural video", "Vidéo naturelle",
            ["Video", "natürlich", "ausgewogen"],
            [tone(0.0, 0.192, 0.392, 0.6, 0.792, 1.0), vibrance(0.548)]),
     preset("video_vivid", "natural", "Video kräftig", "Vivid video", "Vidéo vive",
            ["Video", "kräftig"],
-           [tone(0.0, 0.17, 0.38, 0.62, 0.84, 1.0), vibrance(0.72, smart=False), intensity(0.6)]),
+           [tone(0.0, 0.15, 0.335, 0.555, 0.765, 0.99), vibrance(0.545, smart=False)]),
     preset("video_documentary", "natural", "Dokumentarisch matt", "Matte documentary", "Documentaire mat",
            ["Video", "matt", "ausgewogen"],
-           [tone(0.0, 0.25, 0.43, 0.59, 0.76, 0.92), vibrance(0.35)]),
+           [vibrance(0.515), tone(0.0, 0.2, 0.37, 0.52, 0.66, 0.78)]),
     preset("video_teal_orange", "surreal", "Kino Teal & Orange", "Cinema teal and orange",
            "Cinéma bleu canard et orange", ["Kino", "warm", "Kontrast"],
-           [channels(shade(S_GENTLE, [0, -0.05, -0.02, 0.03, 0.05, 0]), S_GENTLE,
-                     shade(S_GENTLE, [0, 0.07, 0.03, -0.03, -0.07, 0])), vibrance(0.72)]),
+           [vibrance(0.62),
+            channels(shade(TEAL_BASE, [0, -0.06, -0.04, -0.01, -0.02, 0]), shade(TEAL_BASE, [0, 0, 0, 0, -0.01, 0]),
+                     shade(TEAL_BASE, [0, 0.08, 0.04, -0.03, -0.07, -0.03]))]),
     preset("video_pastel", "surreal", "Pastellvideo", "Pastel video", "Vidéo pastel",
            ["Video", "Pastell", "hell"],
-           [channels(shade(BRIGHT, [0, 0.02, 0.02, 0.01, 0, 0]), BRIGHT, shade(BRIGHT, [0, 0.04, 0.03, 0.01, 0, 0])),
-            vibrance(0.32)]),
+           [channels(shade(PASTEL, [0, 0.02, 0.02, 0.0, -0.02, -0.01]), shade(PASTEL, [0, 0, 0, -0.01, -0.02, -0.01]),
+                     shade(PASTEL, [0, 0.04, 0.02, 0.0, -0.02, -0.01])), vibrance(0.32)]),
     preset("video_night", "architecture", "Kino Nacht", "Cinema night", "Cinéma nuit",
            ["Kino", "Nacht", "kühl"],
            [channels(shade(DARK, [0, -0.02, -0.03, -0.03, -0.02, 0]), DARK, shade(DARK, [0, 0.04, 0.05, 0.04, 0.02, 0])),
@@ -472,22 +486,24 @@ PRESETS["cinavo"] = [
            [bleach(0.35, 0.4), tone(0.0, 0.18, 0.39, 0.62, 0.84, 1.0)]),
     preset("video_warm", "portrait", "Kino warm", "Warm cinema", "Cinéma chaud",
            ["Kino", "warm", "Haut"],
-           [channels(shade(IDENTITY, [0, 0.02, 0.03, 0.03, 0.02, 0]), IDENTITY,
-                     shade(IDENTITY, [0, -0.02, -0.03, -0.04, -0.03, 0])), vibrance(0.58)]),
+           [temperature(0.5), vibrance(0.52), tone(0.0, 0.2, 0.4, 0.6, 0.79, 0.98)]),
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
            [temperature(0.64), vibrance(0.72), vignette(0.45, 0.1)]),
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
-           [colour_family(GREEN, 0.72, 0.55), tone(0.0, 0.24, 0.46, 0.66, 0.85, 1.0)]),
+           [colour_family(GREEN, 0.5, 0.58),
+            channels(shade(GREEN_TONE, [0, 0, -0.03, -0.03, -0.02, -0.01]), shade(GREEN_TONE, [0, 0, 0.01, 0.01, 0, -0.01]),
+                     shade(GREEN_TONE, [0, -0.01, -0.05, -0.05, -0.04, -0.02]))]),
     preset("video_bw", "artistic", "Film Schwarzweiß", "Monochrome film", "Film monochrome",
            ["Schwarzweiß", "Film", "Körnung"],
            [greyscale(red=0.6, yellow=0.58, green=0.5, cyan=0.4, blue=0.3, violet=0.4),
             tone(0.0, 0.16, 0.38, 0.63, 0.85, 1.0), grain(0.3)]),
     preset("video_super8", "artistic", "Super 8", "Super 8", "Super 8",
            ["Retro", "Film", "Körnung"],
-           [channels(shade(MATTE, [0, 0.03, 0.04, 0.04, 0.03, 0.02]), shade(MATTE, [0, 0.01, 0.02, 0.02, 0.01, 0]),
-                     shade(MATTE, [0, 0.0, -0.02, -0.04, -0.05, -0.04])), grain(0.45), vignette(0.42, 0.05)]),
+           [vibrance(0.42), grain(0.35, mask=GRAIN_MIDS),
+            channels(shade(MATTE, [0, 0.03, 0.04, 0.04, 0.03, 0.02]), shade(MATTE, [0, 0.01, 0.02, 0.02, 0.01, 0]),
+                     shade(MATTE, [0, 0.0, -0.02, -0.04, -0.05, -0.04])), vignette(0.44, 0.05)]),
     preset("video_silent_film", "artistic", "Stummfilm", "Silent film", "Film muet",
            ["Sepia", "Retro", "Vignette"],
            [sepia((0.9, 0.72, 0.5)), tone(0.0, 0.17, 0.38, 0.63, 0.85, 1.0), vignette(0.44, 0.08), grain(0.4)]),
