@@ -2,6 +2,7 @@
 
 #include "MP_jobs.h"
 #include "MP_limits.h"
+#include "MP_operatorhelpers.h"
 #include "MP_tables.h"
 
 #include <cstdint>
@@ -178,10 +179,7 @@ template <typename T, int C, unsigned Mask>
 void parallelHorizontal(const T *src, T *dst, int width, int height, const Window &w)
 {
     PassJob<T> job;
-    job.src = src;
-    job.dst = dst;
-    job.width = width;
-    job.height = height;
+    MP_setBandFrame(job, width, height, src, dst);
     job.window = w;
     TaskFuncParams p{};
     p.shared = &job;
@@ -194,10 +192,7 @@ template <typename T, int C, unsigned Mask>
 void parallelVertical(const T *src, T *dst, int width, int height, const Window &w, Acc<T> *sums)
 {
     PassJob<T> job;
-    job.src = src;
-    job.dst = dst;
-    job.width = width;
-    job.height = height;
+    MP_setBandFrame(job, width, height, src, dst);
     job.window = w;
     job.sums = sums;
     TaskFuncParams p{};

@@ -73,11 +73,8 @@ int begin(ArtState &st, int width, int height, const unsigned short *src, unsign
         return rc;
     MP_prepareGeometrySets(width, height, geometryRow, params);
     st = ArtState{};
-    st.width = width;
-    st.height = height;
+    MP_setBandFrame(st, width, height, src, dst);
     st.params = params;
-    st.source = src;
-    st.destination = dst;
     st.layerMethod = int(MP_paramValue(params, comboRow, 0, 0.0f, float(MP_LAYERMODE_MAX)));
     st.opacity = MP_paramValue(params, comboRow, 1, 0.0f, 100.0f) * 0.01f;
     st.geometryRow = geometryRow;

@@ -155,10 +155,7 @@ int prepare(int width, int height, unsigned short *src, unsigned short *dst, MP_
         return -1;
     State &st = s_state;
     st = State{};
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;

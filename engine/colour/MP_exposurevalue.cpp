@@ -46,13 +46,8 @@ int begin(State &st, int width, int height, unsigned short *src, unsigned short 
     st = State{};
     if (prepareGeometry(width, height, geometryRow, params) != 0)
         return -1;
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst, safeInt(params->p[layerRow][0]), params->p[layerRow][1] * 0.01f);
     st.params = params;
-    st.layerMode = safeInt(params->p[layerRow][0]);
-    st.opacity = params->p[layerRow][1] * 0.01f;
     st.geometryRow = geometryRow;
     st.geometryNeeded = params->geometry_needed;
     return 0;

@@ -269,10 +269,7 @@ int MP_calcPixelGreyscale(int width, int height, unsigned short *src, unsigned s
         return -1;
     GreyState &st = s_grey;
     st = GreyState{};
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     for (int i = 0; i < 6; ++i)
         st.w[i] = 2.0f * MP_paramValue(params, i, 0);
     st.mode = comboMode(params, kGreyLayerRow);
@@ -292,10 +289,7 @@ int MP_calcPixelColorFilter(int width, int height, unsigned short *src, unsigned
         return -1;
     FilterState &st = s_filter;
     st = FilterState{};
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     MP_getColorFilterWeights(MP_paramValue(params, 0, 0), 4.0f * MP_paramValue(params, 1, 0), st.F);
     const float sum = st.F[0] + st.F[1] + st.F[2];
     st.n = sum > 0.0f ? 1.0f / sum : 1.0f;
@@ -325,10 +319,7 @@ int MP_calcPixelColorIntensity(int width, int height, unsigned short *src, unsig
     runTablePass(intensityCurveTask, &st, params, T);
     runTablePass(intensityMaskTask, &st, params, T);
 
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;

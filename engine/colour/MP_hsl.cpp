@@ -140,10 +140,7 @@ int start(int width, int height, unsigned short *src, unsigned short *dst, MP_Pa
         return -1;
     State &st = s_state;
     st = State{};
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.h = (MP_paramValue(params, 0, 0) - 0.5f) * 360.0f;
     st.s = MP_paramValue(params, 1, 0) * 2.0f - 1.0f;
     st.e = MP_paramValue(params, 2, 0) * 2.0f - 1.0f;

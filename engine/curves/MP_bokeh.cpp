@@ -703,10 +703,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     } else if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
         rc = -1;
     } else {
-        st.width = width;
-        st.height = height;
-        st.source = src;
-        st.destination = dst;
+        MP_setBandFrame(st, width, height, src, dst);
         MP_WorkerFunc composite = !light ? &MP_MT_CalcBokehBlurComposite
                                          : (masked ? &MP_MT_CalcBokehLightCompositeMasked
                                                    : &MP_MT_CalcBokehLightComposite);

@@ -45,13 +45,8 @@ void bwBlendInto(int width, int height, unsigned short *src, const unsigned shor
 {
     const mp_lens::Layer layer = mp_lens::readLayer(params, comboRow);
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.result = const_cast<unsigned short *>(result);
-    st.destination = dst;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
     st.geometryRow = comboRow + 1;
     const bool opacityOnly = opacityOnlyAllowed && params->geometry_needed == 0 && layer.mode == 0;
     mp_nbh::runPassSchedule(opacityOnly ? MP_MT_CalcOpacityBlend14 : MP_MT_CalcLayerBlendRow2, params, height, false);

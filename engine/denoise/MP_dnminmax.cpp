@@ -194,10 +194,7 @@ int deNoiseMinMax(int width, int height, const unsigned short *src, unsigned sho
     job.shared = &st;
     MP_runBands(&minMaxTables, job, 65536, MP_min(16, threadCount()));
 
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.lumPlane = plane;
     st.panorama = MP_UI_GetPanoramaMode() != 0;
     const int t = threadCount();

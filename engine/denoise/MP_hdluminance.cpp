@@ -645,10 +645,7 @@ void lumPass(int width, int height, const unsigned short *src, unsigned short *t
              MP_Params *params, bool sharpen, const LumRadii &radii, const LumRows &rows)
 {
     MP_DenoiseState &st = MP_denoiseState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = target;
+    MP_setBandFrame(st, width, height, src, target);
     st.floatCopy = floatCopy;
     readLuminanceWeights(st, params);
     st.h = filterStrength(0.09f, params->p[0][0], params->previewscalingfactor);

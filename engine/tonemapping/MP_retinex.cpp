@@ -399,14 +399,9 @@ int runOperator(bool luminance, int width, int height, unsigned short *src, unsi
     if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == -1 && params->geometry_needed > 0)
         return fail();
 
-    mix.width = width;
-    mix.height = height;
-    mix.src = src;
+    MP_setBandFrame(mix, width, height, src, dst, safeInt(params->p[6][0]), params->p[6][1] * 0.01f);
     mix.result = result;
-    mix.dst = dst;
     mix.params = params;
-    mix.layerMode = safeInt(params->p[6][0]);
-    mix.opacity = params->p[6][1] * 0.01f;
     mix.geometry = params->geometry_needed > 0;
     const bool full = mix.layerMode > 0 || mix.opacity < 1.0f || mix.geometry;
     runMix(full ? mixFullTask : mixFastTask);
