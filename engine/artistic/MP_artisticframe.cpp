@@ -66,6 +66,19 @@ MP_float3 editHSV(MP_float3 c, float satOffset, float degrees)
     }
 }
 
+bool wrappedColumns(int width, int **columns)
+{
+    *columns = nullptr;
+    if (!MP_UI_GetPanoramaMode())
+        return true;
+    *columns = static_cast<int *>(MP_malloc(std::int64_t(width) * 3 * std::int64_t(sizeof(int))));
+    if (!*columns)
+        return false;
+    for (int i = 0; i < 3 * width; ++i)
+        (*columns)[i] = i % width;
+    return true;
+}
+
 int begin(ArtState &st, int width, int height, const unsigned short *src, unsigned short *dst, MP_Params *params,
           int comboRow, int geometryRow)
 {

@@ -35,10 +35,7 @@ constexpr double kFix = 4294967296.0; // deposits are summed as value x 2^32
 constexpr double kInvFix = 1.0 / 4294967296.0;
 constexpr int kFixedLimit = 32766;    // larger sides step in floats
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template <class T> using Buffer = std::unique_ptr<T, FreeDeleter>;
+template <class T> using Buffer = std::unique_ptr<T, MP_FreeDeleter>;
 
 template <class T> Buffer<T> allocate(std::int64_t count)
 {
@@ -548,10 +545,7 @@ int MP_calcGlowDirectionMap(int width, int height, const unsigned short *image, 
     planeState.height = height;
     planeState.source = image;
     planeState.floatPlane = lum;
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = &planeState;
-    MP_runBands(&MP_MT_CalcLuminancePlaneFloat, job, height, mpglow::threads());
+    MP_runRowBands(&MP_MT_CalcLuminancePlaneFloat, &planeState, params, height, mpglow::threads());
     planeState.source = nullptr;
     planeState.floatPlane = nullptr;
 
