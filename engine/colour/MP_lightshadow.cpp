@@ -208,22 +208,13 @@ void colorWorker(TaskFuncParams job)
 int begin(State &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
           int layerRow, int geometryRow)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    if (const int rc = beginPointState(st, width, height, src, dst, params, layerRow, geometryRow))
         return rc;
-    st = State{};
-    if (prepareGeometry(width, height, geometryRow, params) != 0)
-        return -1;
-    MP_setBandFrame(st, width, height, src, dst, safeInt(params->p[layerRow][0]), params->p[layerRow][1] * 0.01f);
-    st.params = params;
-    st.geometryRow = geometryRow;
-    st.geometryNeeded = params->geometry_needed;
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;
     return 0;
 }
-
-bool needsFullWorker(const State &st) { return st.geometryNeeded != 0 || st.layerMode > 0 || st.opacity < 1.0f; }
 
 int runLightShadow(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
                    bool precalc)
@@ -238,7 +229,7 @@ int runLightShadow(int width, int height, unsigned short *src, unsigned short *d
     const float a = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
     st.highExp = a * a;
     st.shadowExp = (1.0f - params->p[3][0]) * 1.9f + 0.05f;
-    const bool full = needsFullWorker(st);
+    const bool full = needsLayerStage(st);
     st.tableScale = full ? 1.0f : 65535.0f;
     runTablePass(lightShadowTableTask, &st, params, tableTasks16());
 
@@ -293,7 +284,7 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short *src, uns
     st.wg = fixed14(params->lumg);
     st.wb = fixed14(params->lumb);
     runTablePass(colorTableTask, &st, params, tableTasks16());
-    runChunkedRows(needsFullWorker(st) ? colorWorker<true> : colorWorker<false>, &st, params, width, height, true);
+    runChunkedRows(needsLayerStage(st) ? colorWorker<true> : colorWorker<false>, &st, params, width, height, true);
     return 0;
 }
 

@@ -466,7 +466,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     st.lumg = params->lumg;
     st.lumb = params->lumb;
     st.geometryNeeded = params->geometry_needed;
-    const bool full = st.geometryNeeded != 0 || st.layerMode > 0 || st.opacity < 1.0f;
+    const bool full = needsLayerStage(st);
     runChunkedRows(full ? fullWorker<Smart> : fastWorker<Smart>, &st, params, width, height, true);
     return 0;
 }
