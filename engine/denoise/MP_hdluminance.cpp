@@ -774,10 +774,7 @@ int runMasked(MaskKind kind, int width, int height, unsigned short *src, unsigne
     if (display > 2) {
         st.displayStrength = display;
         st.geometryRow = rows.geometry;
-        TaskFuncParams job{};
-        job.params = params;
-        job.shared = &st;
-        MP_runBands(&showMaskOverlay, job, height, n);
+        MP_runRowBands(&showMaskOverlay, &st, params, height, n);
     }
     std::free(privateCopy);
     return 0;
