@@ -98,10 +98,7 @@ int bwWeighed(int width, int height, unsigned short *src, unsigned short *dst, M
     st.height = height;
     st.source = src;
     st.histograms = h;
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = &st;
-    MP_runBands(MP_MT_CalcChannelHistogram, job, height, 8);
+    MP_runRowBands(MP_MT_CalcChannelHistogram, &st, params, height, 8);
     for (int t = 1; t < 8; ++t)
         for (int i = 0; i < 65536; ++i)
             h[i] += h[std::size_t(t) * 65536 + std::size_t(i)];

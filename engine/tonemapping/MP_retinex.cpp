@@ -34,14 +34,7 @@ int safeInt(float v)
 
 // trunc(v) held to 0..65535; NaN gives 0. A strength or mask curve above 1
 // extrapolates past the Retinex result, so every store goes through here.
-inline unsigned short code16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 65535.0f)
-        return 65535;
-    return (unsigned short)int(v);
-}
+inline unsigned short code16(float v) { return MP_code16(v); }
 
 // Shared state of the core passes; written only between joins.
 struct CoreState {
