@@ -5,7 +5,7 @@
 // sets) that ends every full worker of the family.
 #include "MP_colourframe.h"
 #include "MP_colourops.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "MP_dnframe.h"
 #include "MP_nltile.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_limits.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstring>
