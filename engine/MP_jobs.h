@@ -41,6 +41,15 @@ inline void MP_runRowBands(MP_WorkerFunc worker, void *shared, int rows, int ban
     MP_runBands(worker, job, rows, bands);
 }
 
+// The same with the operator's block in every task's params.
+inline void MP_runRowBands(MP_WorkerFunc worker, void *shared, const MP_Params *params, int rows, int bands)
+{
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = shared;
+    MP_runBands(worker, job, rows, bands);
+}
+
 // A long pass in `waves` waves of `bands` bands each (a join after every
 // wave), so that progress can be reported between waves: with reportProgress
 // the operator's progress (MP_reportOperatorProgress) rises to the share of

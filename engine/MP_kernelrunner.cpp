@@ -151,6 +151,36 @@ bool setKernelArguments(OpenCLManager *manager, cl_kernel kernel, cl_uint sizex,
     return ok;
 }
 
+// Queues a write of `bytes` from `data` into `buffer`; false (reported)
+// when it cannot be queued.
+bool queueWrite(OpenCLManager *manager, cl_command_queue queue, cl_mem buffer, std::size_t bytes, const void *data,
+                cl_event *event)
+{
+    const cl_int err = manager->clEnqueueWriteBuffer(queue, buffer, CL_FALSE, 0, bytes, data, 0, nullptr, event);
+    return OpenCLManager::checkErr(err, "clEnqueueWriteBuffer");
+}
+
+// The writes' events become the manager's upload events.
+void keepUploadEvents(OpenCLManager *manager, const cl_event (&events)[2])
+{
+    manager->clearEvents();
+    for (cl_event e : events)
+        if (e)
+            manager->uploadEvents().append(e);
+}
+
+// Queues the read-back of `bytes` from `offset` of `buffer` after the
+// kernels; false (reported) when it cannot be queued.
+bool queueReadAfterKernels(OpenCLManager *manager, cl_command_queue queue, cl_mem buffer, std::size_t offset,
+                           std::size_t bytes, void *data)
+{
+    QVector<cl_event> &events = manager->kernelEvents();
+    const cl_int err = manager->clEnqueueReadBuffer(queue, buffer, CL_FALSE, offset, bytes, data,
+                                                    cl_uint(events.size()), events.isEmpty() ? nullptr : events.data(),
+                                                    nullptr);
+    return OpenCLManager::checkErr(err, "clEnqueueReadBuffer");
+}
+
 // Kernels that read their processor twin's table, passed as argument 5,
 // where evaluating the curve per pixel (a power) would cost a processor
 // device many times the twin's look-up; both then read the same values.
@@ -322,20 +352,12 @@ int runStripes(OpenCLManager *manager, const char *name, int width, int height, 
         params->y_offset = int(start);
 
         cl_event writeEvents[2] = {nullptr, nullptr};
-        err = manager->clEnqueueWriteBuffer(queue, input, CL_FALSE, 0, std::size_t(rowsHeld * w * sourceBpp),
-                                            src + start * w * sourceBpp, 0, nullptr, &writeEvents[0]);
-        if (!OpenCLManager::checkErr(err, "clEnqueueWriteBuffer"))
+        if (!queueWrite(manager, queue, input, std::size_t(rowsHeld * w * sourceBpp), src + start * w * sourceBpp,
+                        &writeEvents[0]))
             result = -6;
-        if (result == 0) {
-            err = manager->clEnqueueWriteBuffer(queue, paramBuffer, CL_FALSE, 0, kParamsBytes, params, 0, nullptr,
-                                                &writeEvents[1]);
-            if (!OpenCLManager::checkErr(err, "clEnqueueWriteBuffer"))
-                result = -6;
-        }
-        manager->clearEvents();
-        for (cl_event e : writeEvents)
-            if (e)
-                manager->uploadEvents().append(e);
+        if (result == 0 && !queueWrite(manager, queue, paramBuffer, kParamsBytes, params, &writeEvents[1]))
+            result = -6;
+        keepUploadEvents(manager, writeEvents);
         if (result == 0) {
             setKernelArguments(manager, kernel, cl_uint(width), cl_uint(rowsHeld), input, output, paramBuffer);
             if (enqueueKernelPacks(manager, kernel, std::uint32_t(top), std::uint32_t(width), std::uint32_t(rows),
@@ -347,12 +369,8 @@ int runStripes(OpenCLManager *manager, const char *name, int width, int height, 
         if (result == 0 && !*stopped) {
             // A read-back that fails leaves the work image stale: the run
             // fails instead of handing those rows on as a result.
-            QVector<cl_event> &events = manager->kernelEvents();
-            err = manager->clEnqueueReadBuffer(queue, output, CL_FALSE, std::size_t(top * w * destinationBpp),
-                                               std::size_t(rows * w * destinationBpp), work + c * w * destinationBpp,
-                                               cl_uint(events.size()), events.isEmpty() ? nullptr : events.data(),
-                                               nullptr);
-            if (!OpenCLManager::checkErr(err, "clEnqueueReadBuffer"))
+            if (!queueReadAfterKernels(manager, queue, output, std::size_t(top * w * destinationBpp),
+                                       std::size_t(rows * w * destinationBpp), work + c * w * destinationBpp))
                 result = -6;
         }
         if (finishQueue(manager, queue) != 0)
@@ -382,31 +400,18 @@ int sliceSize(const char *name, const MP_Params *params)
 {
     const float unitMultiplier = params ? params->unit_kernel_multiplier : MP_UI_GetUnitKernelMultiplier();
     const int k = int(float(MP_getKernelBorder(name, params)) * unitMultiplier);
-    int f;
-    if (k <= 2)
-        f = 128;
-    else if (k <= 10)
-        f = 112;
-    else if (k <= 20)
-        f = 96;
-    else if (k <= 30)
-        f = 88;
-    else if (k <= 50)
-        f = 80;
-    else if (k <= 70)
-        f = 72;
-    else if (k <= 110)
-        f = 64;
-    else if (k <= 150)
-        f = 56;
-    else if (k <= 250)
-        f = 48;
-    else if (k <= 350)
-        f = 40;
-    else if (k <= 450)
-        f = 36;
-    else
-        f = 32;
+    // Rows per pack for a kernel border up to `border`; wider borders take 32.
+    struct Rows {
+        int border, rows;
+    };
+    static constexpr Rows kRows[] = {{2, 128},  {10, 112}, {20, 96},  {30, 88},  {50, 80}, {70, 72},
+                                     {110, 64}, {150, 56}, {250, 48}, {350, 40}, {450, 36}};
+    int f = 32;
+    for (const Rows &r : kRows)
+        if (k <= r.border) {
+            f = r.rows;
+            break;
+        }
     if (k > 2) {
         const float exponent = params ? params->kernel_exponent : MP_UI_GetKernelExponent();
         f = int((exponent + 1.0f) * 0.5f * float(f));
@@ -607,20 +612,11 @@ int runWhole(OpenCLManager *manager, const char *name, int width, unsigned int h
         }
         if (result == 0) {
             cl_event events[2] = {nullptr, nullptr};
-            if (doUpload && !hostOut) {
-                err = manager->clEnqueueWriteBuffer(queue, inBuffer, CL_FALSE, 0, inBytes, source, 0,
-                                                    nullptr, &events[0]);
-                if (!OpenCLManager::checkErr(err, "clEnqueueWriteBuffer"))
-                    result = -6;
-            }
-            err = manager->clEnqueueWriteBuffer(queue, paramBuffer, CL_FALSE, 0, kParamsBytes, params, 0, nullptr,
-                                                &events[1]);
-            if (!OpenCLManager::checkErr(err, "clEnqueueWriteBuffer"))
+            if (doUpload && !hostOut && !queueWrite(manager, queue, inBuffer, inBytes, source, &events[0]))
                 result = -6;
-            manager->clearEvents();
-            for (cl_event e : events)
-                if (e)
-                    manager->uploadEvents().append(e);
+            if (!queueWrite(manager, queue, paramBuffer, kParamsBytes, params, &events[1]))
+                result = -6;
+            keepUploadEvents(manager, events);
         }
         if (result == 0) {
             kernel = createKernel(manager, mode, name, &err);
@@ -641,11 +637,7 @@ int runWhole(OpenCLManager *manager, const char *name, int width, unsigned int h
             result = -6;
         stopped = MP_UI_GetStopFlag() != 0;
         if (result == 0 && !stopped && download) {
-            QVector<cl_event> &events = manager->kernelEvents();
-            err = manager->clEnqueueReadBuffer(queue, outBuffer, CL_FALSE, 0, outBytes, destination,
-                                               cl_uint(events.size()), events.isEmpty() ? nullptr : events.data(),
-                                               nullptr);
-            if (!OpenCLManager::checkErr(err, "clEnqueueReadBuffer"))
+            if (!queueReadAfterKernels(manager, queue, outBuffer, 0, outBytes, destination))
                 result = -6;
         }
         if (finishQueue(manager, queue) != 0)

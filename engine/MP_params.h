@@ -93,6 +93,8 @@ struct TaskFuncParams {
     void *shared;
 };
 
-// Common operator call form.
-using MP_OperatorFunc = int (*)(int width, int height, unsigned short *src, unsigned short *dst,
-                                int srcBytesPerPixel, int dstBytesPerPixel, MP_Params *params);
+// Common operator call form. Headers declare an operator in it as
+// `MP_Operator MP_calcPixelName;`.
+using MP_Operator = int(int width, int height, unsigned short *src, unsigned short *dst, int srcBytesPerPixel,
+                        int dstBytesPerPixel, MP_Params *params);
+using MP_OperatorFunc = MP_Operator *;

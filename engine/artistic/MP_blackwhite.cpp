@@ -86,23 +86,6 @@ struct BlackWhite {
     static MP_float3 effect(const ArtState &st, int x, int y, const MP_float3 &S) { return blackOrWhite(st, x, y, S); }
 };
 
-void plainWorker(TaskFuncParams job)
-{
-    const ArtState &st = *static_cast<const ArtState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const std::size_t row = std::size_t(y) * std::size_t(st.width);
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *sp = st.source + (row + std::size_t(x)) * 3;
-            const MP_float3 c{float(sp[0]) * MP_INV65535, float(sp[1]) * MP_INV65535, float(sp[2]) * MP_INV65535};
-            const MP_float3 e = blackOrWhite(st, x, y, c);
-            unsigned short *dp = st.destination + (row + std::size_t(x)) * 3;
-            dp[0] = store16(e.x);
-            dp[1] = store16(e.y);
-            dp[2] = store16(e.z);
-        }
-    }
-}
-
 // A luminance share as its 14-bit integer weight; NaN and negatives are 0.
 int weight(float share) { return share > 0.0f ? int(MP_minf(share, 1.0f) * 16384.0f) : 0; }
 
@@ -128,13 +111,8 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short *src, unsigned 
     if (!plane)
         return -1;
     int *columns = nullptr;
-    if (MP_UI_GetPanoramaMode()) {
-        columns = static_cast<int *>(MP_malloc(std::int64_t(width) * 3 * std::int64_t(sizeof(int))));
-        if (!columns)
-            return -1;
-        for (int i = 0; i < 3 * width; ++i)
-            columns[i] = i % width;
-    }
+    if (!wrappedColumns(width, &columns))
+        return -1;
     ArtState &st = familyState();
     if (const int rc = begin(st, width, height, src, dst, params, 3, 4)) {
         std::free(columns);
@@ -154,7 +132,7 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short *src, unsigned 
     job.shared = &st;
     MP_runBands(&planeWorker, job, height, t);
     MP_runBands(&MP_MT_FillCurveTableRow2, job, 65536, t);
-    runRows(needsLayer(st) ? &layerWorker<BlackWhite> : &plainWorker, st, 4);
+    runRows(needsLayer(st) ? &layerWorker<BlackWhite> : &plainWorker<BlackWhite>, st, 4);
     st.plane16 = nullptr;
     st.columns = nullptr;
     std::free(columns);

@@ -35,10 +35,7 @@ constexpr double kFix = 4294967296.0; // deposits are summed as value x 2^32
 constexpr double kInvFix = 1.0 / 4294967296.0;
 constexpr int kFixedLimit = 32766;    // larger sides step in floats
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-template <class T> using Buffer = std::unique_ptr<T, FreeDeleter>;
+template <class T> using Buffer = std::unique_ptr<T, MP_FreeDeleter>;
 
 template <class T> Buffer<T> allocate(std::int64_t count)
 {
@@ -548,10 +545,7 @@ int MP_calcGlowDirectionMap(int width, int height, const unsigned short *image, 
     planeState.height = height;
     planeState.source = image;
     planeState.floatPlane = lum;
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = &planeState;
-    MP_runBands(&MP_MT_CalcLuminancePlaneFloat, job, height, mpglow::threads());
+    MP_runRowBands(&MP_MT_CalcLuminancePlaneFloat, &planeState, params, height, mpglow::threads());
     planeState.source = nullptr;
     planeState.floatPlane = nullptr;
 
@@ -1441,6 +1435,42 @@ bool prepareGeometry(GlowState &st, int width, int height, int row, MP_Params *p
 
 std::int64_t pixels(int width, int height) { return std::int64_t(width) * std::int64_t(height); }
 
+// Common start of the tracing glows (Kirlian, fire, smoke): the first
+// operator's picture in `first`, the direction map over it in `map`, a
+// deposit plane of `depositsPerPixel` counters a pixel (not cleared), the
+// scratch buffer's luminance plane and the state with the geometry of row 9.
+// 0, the first operator's result, or -1 when memory or the geometry fails.
+struct TracingStart {
+    Buffer<unsigned short> first;
+    Buffer<unsigned short> map;
+    Buffer<std::int64_t> deposits;
+    GlowState *st = nullptr;
+};
+
+int startTracing(TracingStart &t, MP_OperatorFunc op, float radiusSlider, float secondSlider, int lxRadius,
+                 int depositsPerPixel, int width, int height, unsigned short *src, int srcBpp, int dstBpp,
+                 MP_Params *params)
+{
+    const std::int64_t n = pixels(width, height);
+    t.first = allocate<unsigned short>(n * 3);
+    if (!t.first)
+        return -1;
+    if (const int rc = runFirstOperator(op, width, height, src, t.first.get(), srcBpp, dstBpp, params, radiusSlider,
+                                        secondSlider, lxRadius))
+        return rc;
+    t.map = allocate<unsigned short>(n * 3);
+    t.deposits = allocate<std::int64_t>(n * depositsPerPixel);
+    if (!t.map || !t.deposits || !MP_getScratchBuffer(n * 4))
+        return -1;
+    t.st = &beginState(width, height, params, 9);
+    if (!prepareGeometry(*t.st, width, height, 9, params))
+        return -1;
+    if (MP_calcGlowDirectionMap(width, height, t.first.get(), t.map.get(), discRadius(params), blurSize(params),
+                                params) != 0)
+        return -1;
+    return 0;
+}
+
 } // namespace mpglow
 } // namespace
 
@@ -1460,21 +1490,13 @@ int kirlian(int width, int height, unsigned short *src, unsigned short *dst, int
     const float s3 = MP_paramValue(params, 3, 0), s4 = MP_paramValue(params, 4, 0), s5 = MP_paramValue(params, 5, 0);
     const float s6 = MP_paramValue(params, 6, 0);
 
-    Buffer<unsigned short> S = allocate<unsigned short>(n * 3);
-    if (!S)
-        return -1;
-    if (const int rc = runFirstOperator(MP_calcPixelImageSmooth, width, height, src, S.get(), srcBpp, dstBpp,
-                                        params, 0.1f, s0, int(psf * 50.0f * ukm)))
+    TracingStart t;
+    if (const int rc = startTracing(t, MP_calcPixelImageSmooth, 0.1f, s0, int(psf * 50.0f * ukm), 3, width, height,
+                                    src, srcBpp, dstBpp, params))
         return rc;
-    Buffer<unsigned short> D = allocate<unsigned short>(n * 3);
-    Buffer<std::int64_t> A = allocate<std::int64_t>(n * 3);
-    if (!D || !A || !MP_getScratchBuffer(n * 4))
-        return -1;
-    GlowState &st = beginState(width, height, params, 9);
-    if (!prepareGeometry(st, width, height, 9, params))
-        return -1;
-    if (MP_calcGlowDirectionMap(width, height, S.get(), D.get(), discRadius(params), blurSize(params), params) != 0)
-        return -1;
+    Buffer<unsigned short> &S = t.first, &D = t.map;
+    Buffer<std::int64_t> &A = t.deposits;
+    GlowState &st = *t.st;
     auto *noise = static_cast<short *>(MP_getScratchBuffer(n * 4));
     if (!noise)
         return -1;
@@ -1519,22 +1541,14 @@ int fire(int width, int height, unsigned short *src, unsigned short *dst, int sr
     const float s1 = MP_paramValue(params, 1, 0), s2 = MP_paramValue(params, 2, 0), s3 = MP_paramValue(params, 3, 0);
     const float s4 = MP_paramValue(params, 4, 0), s5 = MP_paramValue(params, 5, 0);
 
-    Buffer<unsigned short> M = allocate<unsigned short>(n * 3);
-    if (!M)
-        return -1;
-    if (const int rc = runFirstOperator(MP_calcPixelLocalContrast, width, height, src, M.get(), srcBpp, dstBpp,
-                                        params, 0.2f, 0.0f, -1))
+    TracingStart t;
+    if (const int rc = startTracing(t, MP_calcPixelLocalContrast, 0.2f, 0.0f, -1, 3, width, height, src, srcBpp,
+                                    dstBpp, params))
         return rc;
-    Buffer<unsigned short> D = allocate<unsigned short>(n * 3);
-    Buffer<std::int64_t> A = allocate<std::int64_t>(n * 3);
-    if (!D || !A || !MP_getScratchBuffer(n * 4))
-        return -1;
-    GlowState &st = beginState(width, height, params, 9);
-    if (!prepareGeometry(st, width, height, 9, params))
-        return -1;
-    if (MP_calcGlowDirectionMap(width, height, M.get(), D.get(), discRadius(params), blurSize(params), params) != 0)
-        return -1;
-    M.reset();
+    t.first.reset();
+    Buffer<unsigned short> &D = t.map;
+    Buffer<std::int64_t> &A = t.deposits;
+    GlowState &st = *t.st;
     Buffer<unsigned short> T = allocate<unsigned short>(n * 3);
     if (!T)
         return -1;
@@ -1591,22 +1605,14 @@ int smoke(int width, int height, unsigned short *src, unsigned short *dst, int s
     const float s2 = MP_paramValue(params, 2, 0), s3 = MP_paramValue(params, 3, 0), s4 = MP_paramValue(params, 4, 0);
     const float s5 = MP_paramValue(params, 5, 0), s6 = MP_paramValue(params, 6, 0);
 
-    Buffer<unsigned short> M = allocate<unsigned short>(n * 3);
-    if (!M)
-        return -1;
-    if (const int rc = runFirstOperator(MP_calcPixelLocalContrast, width, height, src, M.get(), srcBpp, dstBpp,
-                                        params, 0.2f, 0.0f, -1))
+    TracingStart t;
+    if (const int rc = startTracing(t, MP_calcPixelLocalContrast, 0.2f, 0.0f, -1, 1, width, height, src, srcBpp,
+                                    dstBpp, params))
         return rc;
-    Buffer<unsigned short> D = allocate<unsigned short>(n * 3);
-    Buffer<std::int64_t> density = allocate<std::int64_t>(n);
-    if (!D || !density || !MP_getScratchBuffer(n * 4))
-        return -1;
-    GlowState &st = beginState(width, height, params, 9);
-    if (!prepareGeometry(st, width, height, 9, params))
-        return -1;
-    if (MP_calcGlowDirectionMap(width, height, M.get(), D.get(), discRadius(params), blurSize(params), params) != 0)
-        return -1;
-    M.reset();
+    t.first.reset();
+    Buffer<unsigned short> &D = t.map;
+    Buffer<std::int64_t> &density = t.deposits;
+    GlowState &st = *t.st;
 
     const float g = s5 + 0.1f;
     MP_smokeWaveFrequencies(width, height, g, s6, s_waves.f);

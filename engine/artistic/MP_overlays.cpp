@@ -39,21 +39,6 @@ struct Motif {
     }
 };
 
-template <class Op> void plainWorker(TaskFuncParams job)
-{
-    const ArtState &st = *static_cast<const ArtState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const unsigned short *s = st.source + at;
-            const MP_float3 e =
-                Op::effect(st, x, y, {float(s[0]) * MP_INV65535, float(s[1]) * MP_INV65535, float(s[2]) * MP_INV65535});
-            st.destination[at] = store16(e.x);
-            st.destination[at + 1] = store16(e.y);
-            st.destination[at + 2] = store16(e.z);
-        }
-}
-
 template <class Op>
 int overlay(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, float F, int base)
 {

@@ -332,10 +332,7 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short *src, unsigned 
     // Power curve of the edge strength, the luminance plane, the weights.
     MP_FamilyState table;
     table.powExponent = 0.5f;
-    TaskFuncParams tableJob{};
-    tableJob.params = params;
-    tableJob.shared = &table;
-    MP_runBands(&MP_MT_CalcPowTable, tableJob, 65536, t);
+    MP_runRowBands(&MP_MT_CalcPowTable, &table, params, 65536, t);
     MP_calcLuminanceFloatPlane(width, height, input, mem.lum, params);
     for (int k = -(r + 1); k <= r + 1; ++k) {
         const float wgt = MP_signf(float(k)) * float(r) / (float(std::abs(k)) + 1.0f);

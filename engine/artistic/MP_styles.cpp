@@ -34,14 +34,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 namespace {
 namespace mpstyles {
-
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
 
 // Scale factors of the block: NaN counts as 1; the preview scaling is held
 // to 0..1, the kernel-size multiplier to 0..20 (radii stay within 500 x 20).
@@ -105,6 +102,13 @@ public:
 
     // Rows of the next chained operator.
     void setSlider(int row, float v) { m_block.p[row][0] = v; }
+    // Sliders of rows 0, 1, ... in order.
+    void setSliders(std::initializer_list<float> values)
+    {
+        int row = 0;
+        for (const float v : values)
+            setSlider(row++, v);
+    }
     void setCurve(int row, float y0, float y1, float y2, float y3, float y4, float y5)
     {
         const float y[6] = {y0, y1, y2, y3, y4, y5};
@@ -182,10 +186,19 @@ private:
     int m_arg5, m_bpp;
     MP_Params *m_own;
     MP_Params m_block{};
-    std::unique_ptr<unsigned short, FreeDeleter> m_work;
+    std::unique_ptr<unsigned short, MP_FreeDeleter> m_work;
     bool m_started = false;
     int m_rc = 0;
 };
+
+// A step of one slider (row 0) over a flat curve (row 1), combo row 2.
+void sliderStep(Chain &c, MP_OperatorFunc op, float strength, int lxRadius = -1, bool advance = true)
+{
+    c.setSlider(0, strength);
+    c.setFlat(1);
+    c.setCombo(2, 0, 100);
+    c.step(op, lxRadius, advance);
+}
 
 // --- Indian Summer's hue pass --------------------------------------------------
 
@@ -312,29 +325,20 @@ int MP_calcPixelAging(int width, int height, unsigned short *src, unsigned short
         return rc;
     const float A = c.slider(0), V = c.slider(1);
     // Fine grain, faded colour, sepia, lowered contrast, coarse grain.
-    c.setSlider(0, A * 0.13f);
-    c.setSlider(1, std::pow(V, 0.81f));
-    c.setSlider(2, A * 0.5f + 0.5f);
+    c.setSliders({A * 0.13f, std::pow(V, 0.81f), A * 0.5f + 0.5f});
     c.setBell(3);
     c.setCombo(4, 0, 100);
     c.step(MP_calcPixelFractalGrain);
-    c.setSlider(0, 0.5f - A * 0.25f);
-    c.setFlat(1);
-    c.setCombo(2, 0, 100);
-    c.step(MP_calcPixelColorIntensity);
+    sliderStep(c, MP_calcPixelColorIntensity, 0.5f - A * 0.25f);
     c.setCurve(0, A, A * 0.9f, A * 0.6f, A * 0.4f, A * 0.1f, 0);
     c.setColourFrom(1, 2);
     c.setCombo(2, 0, 100);
     c.step(MP_calcPixelSepia);
-    c.setSlider(0, 0.5f);
-    c.setSlider(1, 0.5f - A * 0.2f);
-    c.setSlider(2, 0.5f);
+    c.setSliders({0.5f, 0.5f - A * 0.2f, 0.5f});
     c.setFlat(3);
     c.setCombo(4, 0, 100);
     c.step(MP_calcPixelBasicTools);
-    c.setSlider(0, A * 0.11f);
-    c.setSlider(1, std::pow(1.0f - V, 0.75f));
-    c.setSlider(2, A * 0.5f + 0.5f);
+    c.setSliders({A * 0.11f, std::pow(1.0f - V, 0.75f), A * 0.5f + 0.5f});
     c.setBell(3);
     c.setCombo(4, 0, 100);
     c.step(MP_calcPixelFractalGrain);
@@ -348,16 +352,14 @@ namespace mpstyles {
 
 void dynamicLuminance(Chain &c, float h, bool advance = true)
 {
-    c.setSlider(0, h);
-    c.setSlider(1, 0.0f);
+    c.setSliders({h, 0.0f});
     c.setCombo(2, 0, 100);
     c.step(MP_calcPixelDynamicLuminance, -1, advance);
 }
 
 void addGrain(Chain &c, float k, bool bell = true)
 {
-    c.setSlider(0, k);
-    c.setSlider(1, 0.1f);
+    c.setSliders({k, 0.1f});
     if (bell)
         c.setBell(2);
     else
@@ -368,8 +370,7 @@ void addGrain(Chain &c, float k, bool bell = true)
 
 void localContrast(Chain &c, int lx, float radius, float strength, bool bell, bool advance = true)
 {
-    c.setSlider(0, radius);
-    c.setSlider(1, strength);
+    c.setSliders({radius, strength});
     if (bell)
         c.setBell(2);
     else
@@ -380,9 +381,7 @@ void localContrast(Chain &c, int lx, float radius, float strength, bool bell, bo
 
 void basicTools(Chain &c, float brightness, float contrast, float gamma, bool bell)
 {
-    c.setSlider(0, brightness);
-    c.setSlider(1, contrast);
-    c.setSlider(2, gamma);
+    c.setSliders({brightness, contrast, gamma});
     if (bell)
         c.setBell(3);
     else
@@ -393,9 +392,7 @@ void basicTools(Chain &c, float brightness, float contrast, float gamma, bool be
 
 void centerLight(Chain &c, float middle, float edges, float x, float y)
 {
-    c.setSlider(0, middle);
-    c.setSlider(1, edges);
-    c.setSlider(2, 1.0f);
+    c.setSliders({middle, edges, 1.0f});
     c.setPosition(3, x, y);
     c.setCombo(4, 0, 100);
     c.step(MP_calcPixelCenterLight);
@@ -403,8 +400,7 @@ void centerLight(Chain &c, float middle, float edges, float x, float y)
 
 void focus(Chain &c, float blur, float x, float y, float opacity)
 {
-    c.setSlider(0, blur);
-    c.setSlider(1, 0.7f);
+    c.setSliders({blur, 0.7f});
     c.setPosition(2, x, y);
     c.setCombo(3, 6, opacity);
     c.step(MP_calcPixelFocus);
@@ -412,10 +408,7 @@ void focus(Chain &c, float blur, float x, float y, float opacity)
 
 void lightShadow(Chain &c, float lights, float shadows)
 {
-    c.setSlider(0, 1.0f);
-    c.setSlider(1, 0.0f);
-    c.setSlider(2, lights);
-    c.setSlider(3, shadows);
+    c.setSliders({1.0f, 0.0f, lights, shadows});
     c.setCombo(4, 0, 100);
     c.step(MP_calcPixelLightShadow);
 }
@@ -438,9 +431,7 @@ void sepia(Chain &c, int ownColourRow)
 // Glow on the highlights (rising mask) or on the mid-tones.
 void imageBloom(Chain &c, int lx, float radius, float strength, float temperature, bool highlights, bool advance)
 {
-    c.setSlider(0, radius);
-    c.setSlider(1, strength);
-    c.setSlider(2, temperature);
+    c.setSliders({radius, strength, temperature});
     if (highlights)
         c.setCurve(3, 0, 0.04f, 0.1f, 0.6f, 0.8f, 1);
     else
@@ -449,12 +440,14 @@ void imageBloom(Chain &c, int lx, float radius, float strength, float temperatur
     c.step(MP_calcPixelImageBloom, lx, advance);
 }
 
-void colourIntensity(Chain &c, float strength)
+void colourIntensity(Chain &c, float strength) { sliderStep(c, MP_calcPixelColorIntensity, strength); }
+
+// The last steps most styles share: dynamic luminance, grain, the blend.
+int finishStyle(Chain &c, float h, float k, int comboRow, int geometryRow)
 {
-    c.setSlider(0, strength);
-    c.setFlat(1);
-    c.setCombo(2, 0, 100);
-    c.step(MP_calcPixelColorIntensity);
+    dynamicLuminance(c, h);
+    addGrain(c, k);
+    return c.finish(comboRow, geometryRow);
 }
 
 void weighedBW(Chain &c)
@@ -474,8 +467,7 @@ void keyChain(Chain &c, const float detail[6], const float tone[6])
     const int lx[3] = {50, 100, 150};
     const float radius[3] = {0.1f, 0.2f, 0.3f};
     for (int i = 0; i < 3; ++i) {
-        c.setSlider(0, radius[i]);
-        c.setSlider(1, Ds * 0.5f + 0.25f);
+        c.setSliders({radius[i], Ds * 0.5f + 0.25f});
         c.setCurve(2, detail[0], detail[1], detail[2], detail[3], detail[4], detail[5]);
         c.setCombo(3, 0, 100);
         c.step(MP_calcPixelLocalContrast, lx[i]);
@@ -509,9 +501,7 @@ int MP_calcPixelStyleButtercream(int width, int height, unsigned short *src, uns
     c.step(MP_calcPixelSepia);
     localContrast(c, -1, 0.1f, 0.25f - I * 0.25f, true);
     basicTools(c, 0.5f, 0.5f, I * 0.25f + 0.5f, false);
-    dynamicLuminance(c, H);
-    addGrain(c, K);
-    return c.finish(4, 5);
+    return finishStyle(c, H, K, 4, 5);
 }
 
 int MP_calcPixelStyleHolga(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
@@ -523,19 +513,14 @@ int MP_calcPixelStyleHolga(int width, int height, unsigned short *src, unsigned 
         return rc;
     const float I = c.slider(0), H = c.slider(1), K = c.slider(2);
     const float zx = c.value(3, 0), zy = c.value(3, 1);
-    c.setSlider(0, 1.0f);
-    c.setSlider(1, 1.0f);
-    c.setSlider(2, 0.0f);
-    c.setSlider(3, 0.0f);
+    c.setSliders({1.0f, 1.0f, 0.0f, 0.0f});
     c.setPosition(4, zx, zy);
     c.setCombo(5, 1, I * 100.0f);
     c.step(MP_calcPixelChromaticMove);
     focus(c, 0.16f, zx, zy, I * 100.0f);
     lightShadow(c, 0.5f - I * 0.3f, I * 0.25f + 0.5f);
     centerLight(c, I * 0.25f + 0.5f, 0.5f - I * 0.4f, zx, zy);
-    dynamicLuminance(c, H);
-    addGrain(c, K);
-    return c.finish(4, 5);
+    return finishStyle(c, H, K, 4, 5);
 }
 
 int MP_calcPixelStyleOrton(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
@@ -547,20 +532,16 @@ int MP_calcPixelStyleOrton(int width, int height, unsigned short *src, unsigned 
         return rc;
     const float I = c.slider(0), H = c.slider(1), K = c.slider(2);
     basicTools(c, 0.5f, 0.5f, I * 0.1f + 0.5f, true);
-    c.setSlider(0, 0.2f);
-    c.setSlider(1, 0.5f);
+    c.setSliders({0.2f, 0.5f});
     c.setBell(2);
     c.setCombo(3, 0, I * 100.0f);
     c.step(MP_calcPixelImageSmooth);
     localContrast(c, -1, 0.2f, I * 0.5f + 0.25f, true);
-    c.setSlider(0, 0.5f);
-    c.setSlider(1, I);
+    c.setSliders({0.5f, I});
     c.setCurve(2, 0, 0.8f, 1, 0.9f, 0.5f, 0);
     c.setCombo(3, 0, 100);
     c.step(MP_calcPixelSoftRGBContrast);
-    dynamicLuminance(c, H);
-    addGrain(c, K);
-    return c.finish(3, 4);
+    return finishStyle(c, H, K, 3, 4);
 }
 
 int MP_calcPixelStyleLomo(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
@@ -575,15 +556,11 @@ int MP_calcPixelStyleLomo(int width, int height, unsigned short *src, unsigned s
     centerLight(c, I * 0.15f + 0.5f, 0.5f - I * 0.5f, zx, zy);
     basicTools(c, 0.5f - I * 0.05f, I * 0.25f + 0.5f, 0.5f, true);
     focus(c, 0.2f, zx, zy, I * 100.0f);
-    c.setSlider(0, I * 0.15f + 0.5f);
-    c.setSlider(1, I * 0.1f + 0.5f);
-    c.setSlider(2, 0.5f - I * 0.075f);
+    c.setSliders({I * 0.15f + 0.5f, I * 0.1f + 0.5f, 0.5f - I * 0.075f});
     c.setCombo(3, 0, 100);
     c.step(MP_calcPixelGammaColor);
     gradation(c, I * 0.04f + 0.2f, I * 0.03f + 0.4f, 0.6f, 0.8f);
-    dynamicLuminance(c, H);
-    addGrain(c, K);
-    return c.finish(4, 5);
+    return finishStyle(c, H, K, 4, 5);
 }
 
 int MP_calcPixelStyleDragan(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
@@ -594,32 +571,20 @@ int MP_calcPixelStyleDragan(int width, int height, unsigned short *src, unsigned
     if (const int rc = c.begin(9))
         return rc;
     const float I = c.slider(0), H = c.slider(1), Dt = c.slider(2), Fa = c.slider(3);
-    c.setSlider(0, I * 0.3f);
-    c.setSlider(1, 1.0f - Fa);
+    c.setSliders({I * 0.3f, 1.0f - Fa});
     c.setBell(2);
     c.setCombo(3, 0, 100);
     c.step(MP_calcPixelBleachBypass);
     localContrast(c, 50, 0.1f, 0.25f - I * 0.125f, false);
-    c.setSlider(0, 0.1f);
-    c.setSlider(1, I * 0.1f + Dt * 0.5f);
-    c.setSlider(2, I);
+    c.setSliders({0.1f, I * 0.1f + Dt * 0.5f, I});
     c.setFlat(3);
     c.setCombo(4, 0, 100);
     c.step(MP_calcPixelEnhance, 50);
     localContrast(c, 150, 0.3f, I * 0.5f + 0.25f, true);
     localContrast(c, 500, 1.0f, I * 0.5f + 0.25f, true);
-    c.setSlider(0, I);
-    c.setFlat(1);
-    c.setCombo(2, 0, 100);
-    c.step(MP_calcPixelSharpen);
-    c.setSlider(0, I);
-    c.setFlat(1);
-    c.setCombo(2, 0, 100);
-    c.step(MP_calcPixelDeNoiseAverage, -1, false); // shares its part with the next step
-    c.setSlider(0, I);
-    c.setFlat(1);
-    c.setCombo(2, 0, 100);
-    c.step(MP_calcPixelSharpen);
+    sliderStep(c, MP_calcPixelSharpen, I);
+    sliderStep(c, MP_calcPixelDeNoiseAverage, I, -1, false); // shares its part with the next step
+    sliderStep(c, MP_calcPixelSharpen, I);
     dynamicLuminance(c, H);
     return c.finish(4, 5);
 }
@@ -639,9 +604,7 @@ int MP_calcPixelStyleLithPrint(int width, int height, unsigned short *src, unsig
     localContrast(c, 500, 1.0f, I * 0.5f + 0.25f, true);
     sepia(c, 3);
     imageBloom(c, 75, 0.15f, I, 0.353851855f, true, false); // shares its part with the next step
-    dynamicLuminance(c, H);
-    addGrain(c, K);
-    return c.finish(4, 5);
+    return finishStyle(c, H, K, 4, 5);
 }
 
 int MP_calcPixelStyleInfrared(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
@@ -656,9 +619,7 @@ int MP_calcPixelStyleInfrared(int width, int height, unsigned short *src, unsign
     dynamicLuminance(c, H);
     const float hue[2] = {0.0f, 0.291f}, strength[2] = {I * 0.5f, I * 0.95f}, bleach[2] = {0.0f, 1.0f};
     for (int i = 0; i < 2; ++i) {
-        c.setSlider(0, hue[i]);
-        c.setSlider(1, strength[i]);
-        c.setSlider(2, bleach[i]);
+        c.setSliders({hue[i], strength[i], bleach[i]});
         c.setCombo(3, 0, 100);
         c.step(MP_calcPixelColorFilter);
     }
@@ -678,10 +639,7 @@ int MP_calcPixelStyleHighKey(int width, int height, unsigned short *src, unsigne
     const float detail[6] = {0, 0.1f, 0.25f, 0.65f, 1, 0};
     const float tone[6] = {0, I * 0.08f + 0.2f, I * 0.24f + 0.4f, I * 0.22f + 0.6f, I * 0.13f + 0.8f, 1};
     keyChain(c, detail, tone);
-    c.setSlider(0, Bl * 0.5f);
-    c.setFlat(1);
-    c.setCombo(2, 0, 100);
-    c.step(MP_calcPixelColorTint);
+    sliderStep(c, MP_calcPixelColorTint, Bl * 0.5f);
     return c.finish(5, 6);
 }
 
@@ -716,8 +674,7 @@ int MP_calcPixelStyleCross(int width, int height, unsigned short *src, unsigned 
     c.step(MP_calcPixelColorGradation);
     dynamicLuminance(c, H);
     addGrain(c, K);
-    c.setSlider(0, 0.75f);
-    c.setSlider(1, 0.05f);
+    c.setSliders({0.75f, 0.05f});
     for (int row = 2; row <= 5; ++row)
         c.setSlider(row, V);
     c.setFlat(6);
@@ -764,9 +721,7 @@ int MP_calcPixelStyleIndianSummer(int width, int height, unsigned short *src, un
     }
     c.markStarted();
     if (glow) {
-        c.setSlider(0, 0.05f);
-        c.setSlider(1, L * 0.75f);
-        c.setSlider(2, 0.348148f);
+        c.setSliders({0.05f, L * 0.75f, 0.348148f});
         c.setCurve(3, 0, 0.6f, 1, 1, 0.6f, 0);
         c.setCombo(4, 0, 100);
         c.step(MP_calcPixelImageBloom, 25);

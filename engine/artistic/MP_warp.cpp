@@ -90,23 +90,6 @@ struct Warp {
     static MP_float3 effect(const ArtState &st, int x, int y, const MP_float3 &S) { return warpColour(st, x, y, S); }
 };
 
-void warpPlain(TaskFuncParams job)
-{
-    const ArtState &st = *static_cast<const ArtState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const std::size_t row = std::size_t(y) * std::size_t(st.width);
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *sp = st.source + (row + std::size_t(x)) * 3;
-            const MP_float3 c{float(sp[0]) * MP_INV65535, float(sp[1]) * MP_INV65535, float(sp[2]) * MP_INV65535};
-            const MP_float3 e = warpColour(st, x, y, c);
-            unsigned short *dp = st.destination + (row + std::size_t(x)) * 3;
-            dp[0] = store16(e.x);
-            dp[1] = store16(e.y);
-            dp[2] = store16(e.z);
-        }
-    }
-}
-
 // --- grouped rays ------------------------------------------------------------------
 // The rays of neighbouring pixels are walked together, so their independent
 // update chains overlap instead of each waiting on its own latency. Every
@@ -413,7 +396,7 @@ int MP_calcPixelWarp(int width, int height, unsigned short *src, unsigned short 
         // up one piece instead of a wave.
         MP_runRowPieces(needsLayer(st) ? &warpGrouped<true> : &warpGrouped<false>, job, height, t, groups, true, 1);
     } else {
-        MP_runBandWaves(needsLayer(st) ? &layerWorker<Warp> : &warpPlain, job, height, t, groups, true, 1);
+        MP_runBandWaves(needsLayer(st) ? &layerWorker<Warp> : &plainWorker<Warp>, job, height, t, groups, true, 1);
     }
     std::memcpy(dst, scratch, std::size_t(bytes));
     return 0;

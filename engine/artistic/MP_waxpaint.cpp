@@ -35,10 +35,7 @@ int MP_calcLuminanceFloatPlane(int width, int height, const unsigned short *src,
     state.height = height;
     state.source = src;
     state.floatPlane = plane;
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = &state;
-    MP_runBands(&MP_calcLuminanceFloatWorker, job, height, MP_clamp(MP_UI_GetThreadCount(), 1, 64));
+    MP_runRowBands(&MP_calcLuminanceFloatWorker, &state, params, height, MP_clamp(MP_UI_GetThreadCount(), 1, 64));
     return 0;
 }
 
@@ -350,13 +347,8 @@ int relief(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     // The wrapped walk reads columns -width..2 width - 1 through one table,
     // shared read-only by all bands.
     int *columns = nullptr;
-    if (MP_UI_GetPanoramaMode()) {
-        columns = static_cast<int *>(MP_malloc(std::int64_t(width) * 3 * std::int64_t(sizeof(int))));
-        if (!columns)
-            return -1;
-        for (int i = 0; i < 3 * width; ++i)
-            columns[i] = i % width;
-    }
+    if (!wrappedColumns(width, &columns))
+        return -1;
     ArtState &st = familyState();
     if (const int rc = begin(st, width, height, src, dst, params, 3, 4)) {
         std::free(columns);
@@ -377,10 +369,7 @@ int relief(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     }
     MP_FamilyState table;
     table.lightExponent = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = &table;
-    MP_runBands(&MP_MT_CalcLightPowerTable, job, 65536, MP_clamp(MP_UI_GetThreadCount(), 1, 64));
+    MP_runRowBands(&MP_MT_CalcLightPowerTable, &table, params, 65536, MP_clamp(MP_UI_GetThreadCount(), 1, 64));
 
     st.a = MP_paramValue(params, 2, 0) - 0.5f;
     st.b = MP_paramValue(params, 2, 1) - 0.5f;

@@ -20,12 +20,9 @@
 #define MP_GRAIN_STAMP_FIRST_SLOT 900
 #define MP_GRAIN_STAMP_COUNT 18
 
-int MP_calcPixelAnalogGrain(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                            int dstBpp, MP_Params *params);
-int MP_calcPixelAnalogHSVGrain(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
-int MP_calcPixelAnalogHSLGrain(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelAnalogGrain;
+MP_Operator MP_calcPixelAnalogHSVGrain;
+MP_Operator MP_calcPixelAnalogHSLGrain;
 
 // The tint of row 5 as the operators use it.
 void MP_analogGrainTint(const MP_Params *params, float tint[3]);

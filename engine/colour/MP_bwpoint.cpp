@@ -107,10 +107,7 @@ State &startState(int width, int height, const unsigned short *src, unsigned sho
 {
     State &st = s_state;
     st = State{};
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     return st;
 }
 

@@ -14,31 +14,26 @@
 
 // b/w point: the caller sets lummin / lummax; no rows, no layer or geometry.
 // The table is allocated per call.
-int MP_calcPixelbwpoint(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
+MP_Operator MP_calcPixelbwpoint;
 
 // Half b/w point (called directly, no kernel name): the mean of the
 // stretched and the source value, (T[v] + v) >> 1.
-int MP_calcPixelhalfbwpoint(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                            int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelhalfbwpoint;
 
 // Manual b/w point. Rows: 0 black slider (lummin = 0.499 x value), 1 white
 // slider (lummax = 0.499 x value + 0.501), 2 layer mode and opacity in
 // percent, 3 geometry sets. Writes lummin and lummax into the block.
-int MP_calcPixelmanualbwpoint(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelmanualbwpoint;
 
 // Automatic b/w point: the caller measures lummin / lummax (the image's
 // luminance range). Rows: 0 layer mode and opacity in percent, 1 geometry.
-int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelautomaticbwpoint;
 
 // Manual RGB point: one pair per channel. Rows: 0/1 dark/bright red, 2/3
 // green, 4/5 blue (lummin = 0.499 x dark, lummax = 0.499 x bright + 0.501),
 // 6 layer combo, 7 geometry. Writes each channel's pair into the block in
 // turn and leaves the blue pair there.
-int MP_calcPixelManualRGBpoint(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelManualRGBpoint;
 
 // Entries [first, end) of the point table for the block's lummin / lummax:
 // with d = lummax - lummin > 0, T[i] = trunc(clamp((i / 65535 - lummin) x

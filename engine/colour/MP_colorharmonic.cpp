@@ -201,10 +201,7 @@ int MP_calcPixelColorHarmonic(int width, int height, unsigned short *src, unsign
     if (layered) {
         LayerState &st = g_layer;
         st = LayerState{width, height, src, copy, dst, layerMode, opacity, params->geometry_needed, params};
-        TaskFuncParams job{};
-        job.params = params;
-        job.shared = &st;
-        MP_runBands(layerTask, job, height, threadCount());
+        MP_runRowBands(layerTask, &st, params, height, threadCount());
     }
     MP_reportOperatorProgress(1.0f);
     release(copy);

@@ -16,8 +16,7 @@
 #define MP_COLORHARMONIC_FIRST_SLOT 950
 #define MP_COLORHARMONIC_SLOTS 30
 
-int MP_calcPixelColorHarmonic(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelColorHarmonic;
 
 // Builds the LUT (N^3 cells of red, green, blue, red varying fastest) of a
 // picture of W x H 16-bit RGB texels. Mode 2 weights colours by how

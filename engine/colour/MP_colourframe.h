@@ -6,6 +6,7 @@
 // them; the engine runs one operator at a time, so nothing is locked.
 #include "MP_jobs.h"
 #include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
 
 #include <cstdint>
@@ -48,12 +49,7 @@ inline int tableIndex(float v)
 }
 
 // trunc(v) of a value on the 16-bit scale, held to 0..65535 (NaN gives 0).
-inline unsigned short code16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    return v >= 65535.0f ? (unsigned short)65535 : (unsigned short)int(v);
-}
+inline unsigned short code16(float v) { return MP_code16(v); }
 
 // Store conversion of a value 0..1: trunc(v x 65535), held to 0..65535.
 inline unsigned short store01(float v) { return code16(v * 65535.0f); }
@@ -91,5 +87,46 @@ void runChunkedRows(MP_WorkerFunc worker, void *shared, const MP_Params *params,
 
 // One chunk: the rows in thread-count bands, one join.
 void runSingleChunk(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height);
+
+// Geometry step of a full worker: v the pixel's geometry opacity; false
+// when the pixel lies outside the sets (it is then left to `keep`).
+template <typename State, typename Keep>
+bool geometryStep(const State &st, int x, int y, float &v, Keep keep)
+{
+    v = 1.0f;
+    if (!st.geometryNeeded)
+        return true;
+    v = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
+    if (v > 0.0f)
+        return true;
+    keep();
+    return false;
+}
+
+// Whether a run with the state's combo and geometry needs the layer stage.
+template <typename State> bool needsLayerStage(const State &st)
+{
+    return st.geometryNeeded != 0 || st.layerMode > 0 || st.opacity < 1.0f;
+}
+
+// Common start of a point operator whose state holds the size, src, dst,
+// the combo of `layerRow` (opacity in percent x 0.01), the block and the
+// geometry of `geometryRow`: the call checked, the state cleared, the
+// geometry prepared. 0 or the result code.
+template <typename State>
+int beginPointState(State &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
+                    int layerRow, int geometryRow)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    st = State{};
+    if (prepareGeometry(width, height, geometryRow, params) != 0)
+        return -1;
+    MP_setBandFrame(st, width, height, src, dst, safeInt(params->p[layerRow][0]), params->p[layerRow][1] * 0.01f);
+    st.params = params;
+    st.geometryRow = geometryRow;
+    st.geometryNeeded = params->geometry_needed;
+    return 0;
+}
 
 } // namespace mp_colour

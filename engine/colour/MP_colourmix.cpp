@@ -40,24 +40,8 @@ template <typename Body>
 void fullBand(const TaskFuncParams &job, const unsigned short *base, Body body)
 {
     const State &st = *static_cast<const State *>(job.shared);
-    const bool geometry = st.params->geometry_needed != 0;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            unsigned short *out = st.dst + at;
-            const MP_float3 o = working(base + at);
-            float w = 1.0f;
-            if (geometry) {
-                w = MP_getGeometryOpacity(x, y, st.width, st.height, kGeometryRow, st.params);
-                if (!(w > 0.0f)) {
-                    store3(out, o);
-                    continue;
-                }
-            }
-            MP_float3 e = body(st, o, base + at, at);
-            finishFull(o, e, st.mode, st.opacity, w);
-            store3(out, e);
-        }
+    fullPointBand(job, st, base, kGeometryRow,
+                  [&](const MP_float3 &o, std::size_t at) { return body(st, o, base + at, at); });
 }
 
 // --- OriginalBlend --------------------------------------------------------------------
@@ -155,10 +139,7 @@ int prepare(int width, int height, unsigned short *src, unsigned short *dst, MP_
         return -1;
     State &st = s_state;
     st = State{};
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;

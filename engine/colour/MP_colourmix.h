@@ -17,12 +17,9 @@
 // buffer or block, -7 width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelOriginalBlend(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelColorMix(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
-int MP_calcPixelColorTemperature(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelOriginalBlend;
+MP_Operator MP_calcPixelColorMix;
+MP_Operator MP_calcPixelColorTemperature;
 
 // The balanced red, green and blue exponents of ColorTemperature for the
 // slider value t (0..1), each in 0..4.

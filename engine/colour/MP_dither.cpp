@@ -810,7 +810,7 @@ int MP_calcPixelDoppler(int width, int height, unsigned short *src, unsigned sho
     st.geometryNeeded = params->geometry_needed;
     st.panorama = MP_UI_GetPanoramaMode() != 0;
     st.params = params;
-    const bool full = st.geometryNeeded != 0 || st.layerMode > 0 || st.opacity < 1.0f;
+    const bool full = needsLayerStage(st);
     runChunks(full ? dopplerWorker<true> : dopplerWorker<false>, &st, params, width, height, 16, true,
               r > 4 ? 4 : 8);
     std::memcpy(dst, result, std::size_t(pixels) * 6);

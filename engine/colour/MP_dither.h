@@ -24,12 +24,9 @@
 // (destination untouched), -2 missing buffer or block, -7 size below 1.
 #include "MP_params.h"
 
-int MP_calcPixelDoppler(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
-int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
-int MP_calcPixelDitherFS(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
+MP_Operator MP_calcPixelDoppler;
+MP_Operator MP_calcPixelRemoveArtifacts;
+MP_Operator MP_calcPixelDitherFS;
 
 // Quantisation levels of the two dithering operators for a slider value.
 float MP_ditherFSLevels(float intensity);

@@ -33,5 +33,4 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short *sr
 constexpr int kSyntheticExposeTableSize = 65536;
 int MP_fillSyntheticExposeTable(const MP_Params *params, float *table);
 
-int MP_calcPixelReExposePicture(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelReExposePicture;

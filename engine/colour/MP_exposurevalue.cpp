@@ -38,42 +38,16 @@ struct State {
 State s_state;
 std::int32_t s_histogram[kTableSize];
 
-int begin(State &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
-          int layerRow, int geometryRow)
-{
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    st = State{};
-    if (prepareGeometry(width, height, geometryRow, params) != 0)
-        return -1;
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
-    st.params = params;
-    st.layerMode = safeInt(params->p[layerRow][0]);
-    st.opacity = params->p[layerRow][1] * 0.01f;
-    st.geometryRow = geometryRow;
-    st.geometryNeeded = params->geometry_needed;
-    return 0;
-}
-
-bool needsFullWorker(const State &st) { return st.geometryNeeded != 0 || st.layerMode > 0 || st.opacity < 1.0f; }
 
 // Geometry opacity of the full workers; false when the pixel lies outside
 // the sets and was written back unchanged.
 inline bool geometryOpacity(const State &st, int x, int y, const unsigned short *sp, unsigned short *out, float &m)
 {
-    m = 1.0f;
-    if (!st.geometryNeeded)
-        return true;
-    m = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
-    if (m > 0.0f)
-        return true;
-    out[0] = sp[0];
-    out[1] = sp[1];
-    out[2] = sp[2];
-    return false;
+    return geometryStep(st, x, y, m, [&] {
+        out[0] = sp[0];
+        out[1] = sp[1];
+        out[2] = sp[2];
+    });
 }
 
 inline void layerAndStore(const State &st, const unsigned short *sp, unsigned short *out, MP_float3 res, float m)
@@ -279,7 +253,7 @@ void runBalance(State &st, const Strengths &k, bool correct)
             st.hi[c] = st.lo[c] + 0.001f;
     }
     runTablePass(balanceTableTask, &st, st.params, tableTasks16());
-    runChunkedRows(needsFullWorker(st) ? balanceOutputTask<true> : balanceOutputTask<false>, &st, st.params,
+    runChunkedRows(needsLayerStage(st) ? balanceOutputTask<true> : balanceOutputTask<false>, &st, st.params,
                    width, height, true);
 }
 
@@ -303,7 +277,7 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short *src, unsign
 {
     using namespace mpexposure;
     State &st = s_state;
-    int rc = begin(st, width, height, src, dst, params, 2, 3);
+    int rc = beginPointState(st, width, height, src, dst, params, 2, 3);
     if (rc != 0)
         return rc;
     const std::int64_t values = std::int64_t(width) * std::int64_t(height) * 3;
@@ -339,7 +313,7 @@ int MP_calcPixelExposureValue(int width, int height, unsigned short *src, unsign
         if (st.lo[0] >= st.hi[0])
             st.hi[0] = st.lo[0] + 0.001f;
     }
-    runChunkedRows(needsFullWorker(st) ? exposureOutputTask<true> : exposureOutputTask<false>, &st, params, width,
+    runChunkedRows(needsLayerStage(st) ? exposureOutputTask<true> : exposureOutputTask<false>, &st, params, width,
                    height, false);
     return 0;
 }
@@ -349,7 +323,7 @@ int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short *src, u
 {
     using namespace mpexposure;
     State &st = s_state;
-    const int rc = begin(st, width, height, src, dst, params, 2, 3);
+    const int rc = beginPointState(st, width, height, src, dst, params, 2, 3);
     if (rc != 0)
         return rc;
     const float s = 2.0f * params->p[0][0];
@@ -363,7 +337,7 @@ int MP_calcPixelBalanceRGBShadowLight(int width, int height, unsigned short *src
 {
     using namespace mpexposure;
     State &st = s_state;
-    const int rc = begin(st, width, height, src, dst, params, 6, 7);
+    const int rc = beginPointState(st, width, height, src, dst, params, 6, 7);
     if (rc != 0)
         return rc;
     const float(*p)[MP_MAX_PARAMETERSETS] = params->p;

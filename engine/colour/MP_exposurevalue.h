@@ -25,10 +25,8 @@
 // block, -7 width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelExposureValue(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelBalanceShadowLight(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                   int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelExposureValue;
+MP_Operator MP_calcPixelBalanceShadowLight;
 int MP_calcPixelBalanceRGBShadowLight(int width, int height, unsigned short *src, unsigned short *dst,
                                       int srcBpp, int dstBpp, MP_Params *params);
 

@@ -17,11 +17,7 @@
 // progress 1 after their octaves, before the main pass.
 #include "MP_params.h"
 
-int MP_calcPixelAddGrain(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
-int MP_calcPixelFractalGrain(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
-int MP_calcPixelFractalHSVGrain(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
-int MP_calcPixelFractalHSLGrain(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelAddGrain;
+MP_Operator MP_calcPixelFractalGrain;
+MP_Operator MP_calcPixelFractalHSVGrain;
+MP_Operator MP_calcPixelFractalHSLGrain;

@@ -60,14 +60,7 @@ inline int clamp16(int v) { return v < 0 ? 0 : (v > 65535 ? 65535 : v); }
 // (then it is stored as its normalised source colour).
 inline bool grainGeometry(const GrainState &st, int x, int y, const MP_float3 &o, unsigned short *out, float &v)
 {
-    v = 1.0f;
-    if (!st.geometryNeeded)
-        return true;
-    v = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
-    if (v > 0.0f)
-        return true;
-    storePixel01(out, o);
-    return false;
+    return geometryStep(st, x, y, v, [&] { storePixel01(out, o); });
 }
 
 inline void grainLayerStore(const GrainState &st, const MP_float3 &o, MP_float3 r, float v, unsigned short *out)

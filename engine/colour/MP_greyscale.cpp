@@ -74,26 +74,11 @@ void greyFast(TaskFuncParams job)
 void greyFull(TaskFuncParams job)
 {
     const GreyState &st = *static_cast<const GreyState *>(job.shared);
-    const bool geometry = st.params->geometry_needed != 0;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const unsigned short *sp = st.src + at;
-            unsigned short *out = st.dst + at;
-            const MP_float3 o = working(sp);
-            float w = 1.0f;
-            if (geometry) {
-                w = MP_getGeometryOpacity(x, y, st.width, st.height, kGreyGeometryRow, st.params);
-                if (!(w > 0.0f)) {
-                    store3(out, o);
-                    continue;
-                }
-            }
-            const float g = clampUnit(greyValue(float(sp[0]), float(sp[1]), float(sp[2]), st.w) * kInv65535);
-            MP_float3 e = {g, g, g};
-            finishFull(o, e, st.mode, st.opacity, w);
-            store3(out, e);
-        }
+    fullPointBand(job, st, st.src, kGreyGeometryRow, [&](const MP_float3 &, std::size_t at) {
+        const unsigned short *sp = st.src + at;
+        const float g = clampUnit(greyValue(float(sp[0]), float(sp[1]), float(sp[2]), st.w) * kInv65535);
+        return MP_float3{g, g, g};
+    });
 }
 
 // --- ColorFilter ----------------------------------------------------------------
@@ -137,28 +122,13 @@ void filterFast(TaskFuncParams job)
 void filterFull(TaskFuncParams job)
 {
     const FilterState &st = *static_cast<const FilterState *>(job.shared);
-    const bool geometry = st.params->geometry_needed != 0;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            unsigned short *out = st.dst + at;
-            const MP_float3 o = working(st.src + at);
-            float w = 1.0f;
-            if (geometry) {
-                w = MP_getGeometryOpacity(x, y, st.width, st.height, kFilterGeometryRow, st.params);
-                if (!(w > 0.0f)) {
-                    store3(out, o);
-                    continue;
-                }
-            }
-            const float Lf = MP_minf(1.0f, (o.x * st.F[0] + o.y * st.F[1] + o.z * st.F[2]) * st.n);
-            const float m = (o.x + o.y + o.z) * 0.33333f;
-            const float a = Lf / MP_maxf(m, 0.001f) * st.k;
-            const float b = (1.0f - st.k) * Lf;
-            MP_float3 e = {clampUnit(a * o.x + b), clampUnit(a * o.y + b), clampUnit(a * o.z + b)};
-            finishFull(o, e, st.mode, st.opacity, w);
-            store3(out, e);
-        }
+    fullPointBand(job, st, st.src, kFilterGeometryRow, [&](const MP_float3 &o, std::size_t) {
+        const float Lf = MP_minf(1.0f, (o.x * st.F[0] + o.y * st.F[1] + o.z * st.F[2]) * st.n);
+        const float m = (o.x + o.y + o.z) * 0.33333f;
+        const float a = Lf / MP_maxf(m, 0.001f) * st.k;
+        const float b = (1.0f - st.k) * Lf;
+        return MP_float3{clampUnit(a * o.x + b), clampUnit(a * o.y + b), clampUnit(a * o.z + b)};
+    });
 }
 
 // --- ColorIntensity ---------------------------------------------------------------
@@ -223,24 +193,8 @@ void intensityFast(TaskFuncParams job)
 void intensityFull(TaskFuncParams job)
 {
     const IntensityState &st = *static_cast<const IntensityState *>(job.shared);
-    const bool geometry = st.params->geometry_needed != 0;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            unsigned short *out = st.dst + at;
-            const MP_float3 c = intensityWorking(st.src + at);
-            float w = 1.0f;
-            if (geometry) {
-                w = MP_getGeometryOpacity(x, y, st.width, st.height, kIntensityGeometryRow, st.params);
-                if (!(w > 0.0f)) {
-                    store3(out, c);
-                    continue;
-                }
-            }
-            MP_float3 e = intensityColour(c, st);
-            finishFull(c, e, st.mode, st.opacity, w);
-            store3(out, e);
-        }
+    fullPointBand(job, st, st.src, kIntensityGeometryRow, [](const unsigned short *p) { return intensityWorking(p); },
+                  [&](const MP_float3 &c, std::size_t) { return intensityColour(c, st); });
 }
 
 } // namespace mpgreyscale
@@ -269,10 +223,7 @@ int MP_calcPixelGreyscale(int width, int height, unsigned short *src, unsigned s
         return -1;
     GreyState &st = s_grey;
     st = GreyState{};
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     for (int i = 0; i < 6; ++i)
         st.w[i] = 2.0f * MP_paramValue(params, i, 0);
     st.mode = comboMode(params, kGreyLayerRow);
@@ -292,10 +243,7 @@ int MP_calcPixelColorFilter(int width, int height, unsigned short *src, unsigned
         return -1;
     FilterState &st = s_filter;
     st = FilterState{};
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     MP_getColorFilterWeights(MP_paramValue(params, 0, 0), 4.0f * MP_paramValue(params, 1, 0), st.F);
     const float sum = st.F[0] + st.F[1] + st.F[2];
     st.n = sum > 0.0f ? 1.0f / sum : 1.0f;
@@ -325,10 +273,7 @@ int MP_calcPixelColorIntensity(int width, int height, unsigned short *src, unsig
     runTablePass(intensityCurveTask, &st, params, T);
     runTablePass(intensityMaskTask, &st, params, T);
 
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;

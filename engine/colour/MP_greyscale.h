@@ -19,12 +19,9 @@
 // below 1.
 #include "MP_params.h"
 
-int MP_calcPixelGreyscale(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelColorFilter(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                            int dstBpp, MP_Params *params);
-int MP_calcPixelColorIntensity(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelGreyscale;
+MP_Operator MP_calcPixelColorFilter;
+MP_Operator MP_calcPixelColorIntensity;
 
 // The filter colour of ColorFilter for hue slider h01 and strength d:
 // out[0..2] = R, G, B weights.

@@ -112,24 +112,7 @@ void fullBand(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
     const HSV ref = toHSV(st.ref[0], st.ref[1], st.ref[2]);
-    const bool geometry = st.params->geometry_needed != 0;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            unsigned short *out = st.dst + at;
-            const MP_float3 o = working(st.src + at);
-            float w = 1.0f;
-            if (geometry) {
-                w = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
-                if (!(w > 0.0f)) {
-                    store3(out, o);
-                    continue;
-                }
-            }
-            MP_float3 e = Colour(st, o, ref);
-            finishFull(o, e, st.mode, st.opacity, w);
-            store3(out, e);
-        }
+    fullPointBand(job, st, st.src, st.geometryRow, [&](const MP_float3 &o, std::size_t) { return Colour(st, o, ref); });
 }
 
 int start(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int layerRow)
@@ -140,10 +123,7 @@ int start(int width, int height, unsigned short *src, unsigned short *dst, MP_Pa
         return -1;
     State &st = s_state;
     st = State{};
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.h = (MP_paramValue(params, 0, 0) - 0.5f) * 360.0f;
     st.s = MP_paramValue(params, 1, 0) * 2.0f - 1.0f;
     st.e = MP_paramValue(params, 2, 0) * 2.0f - 1.0f;

@@ -16,7 +16,5 @@
 // block, -7 width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelHSL(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                    MP_Params *params);
-int MP_calcPixelAdjustHSL(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
+MP_Operator MP_calcPixelHSL;
+MP_Operator MP_calcPixelAdjustHSL;

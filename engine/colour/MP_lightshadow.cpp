@@ -208,27 +208,13 @@ void colorWorker(TaskFuncParams job)
 int begin(State &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
           int layerRow, int geometryRow)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    if (const int rc = beginPointState(st, width, height, src, dst, params, layerRow, geometryRow))
         return rc;
-    st = State{};
-    if (prepareGeometry(width, height, geometryRow, params) != 0)
-        return -1;
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
-    st.params = params;
-    st.layerMode = safeInt(params->p[layerRow][0]);
-    st.opacity = params->p[layerRow][1] * 0.01f;
-    st.geometryRow = geometryRow;
-    st.geometryNeeded = params->geometry_needed;
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;
     return 0;
 }
-
-bool needsFullWorker(const State &st) { return st.geometryNeeded != 0 || st.layerMode > 0 || st.opacity < 1.0f; }
 
 int runLightShadow(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
                    bool precalc)
@@ -243,7 +229,7 @@ int runLightShadow(int width, int height, unsigned short *src, unsigned short *d
     const float a = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
     st.highExp = a * a;
     st.shadowExp = (1.0f - params->p[3][0]) * 1.9f + 0.05f;
-    const bool full = needsFullWorker(st);
+    const bool full = needsLayerStage(st);
     st.tableScale = full ? 1.0f : 65535.0f;
     runTablePass(lightShadowTableTask, &st, params, tableTasks16());
 
@@ -298,7 +284,7 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short *src, uns
     st.wg = fixed14(params->lumg);
     st.wb = fixed14(params->lumb);
     runTablePass(colorTableTask, &st, params, tableTasks16());
-    runChunkedRows(needsFullWorker(st) ? colorWorker<true> : colorWorker<false>, &st, params, width, height, true);
+    runChunkedRows(needsLayerStage(st) ? colorWorker<true> : colorWorker<false>, &st, params, width, height, true);
     return 0;
 }
 

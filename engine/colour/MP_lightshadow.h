@@ -19,10 +19,8 @@
 // below 1.
 #include "MP_params.h"
 
-int MP_calcPixelLightShadow(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                            int dstBpp, MP_Params *params);
-int MP_calcPixelColorLightShadow(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelLightShadow;
+MP_Operator MP_calcPixelColorLightShadow;
 
 // LightShadow for the iterative tone mapping: no clipping (rows 0 and 1 are
 // not read), one band pass, and one progress report at the end of its range.

@@ -266,7 +266,7 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short *src, un
     st.opacity = MP_paramValue(params, 2, 1, 0.0f, 100.0f) * 0.01f;
     st.geometryNeeded = params->geometry_needed;
     st.params = params;
-    const bool full = st.geometryNeeded != 0 || st.layerMode > 0 || st.opacity < 1.0f;
+    const bool full = needsLayerStage(st);
     runChunks(full ? worker<true> : worker<false>, &st, params, width, height, 64, true, 1);
     std::memcpy(dst, result, std::size_t(pixels) * 6);
     std::free(plane);

@@ -14,8 +14,7 @@
 // untouched), -2 for a missing buffer or block, -7 for a size below 1.
 #include "MP_params.h"
 
-int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                  int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelLocalWhitebalance;
 
 // Gain of one channel: the squared normalised neighbourhood mean n of the
 // three channels gives b = (nR + nG + nB) x 0.33333 + 1 and g = (b - n)^2.

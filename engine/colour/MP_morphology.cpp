@@ -300,13 +300,10 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 
     State &st = g_state;
     st = State{};
-    st.width = width;
-    st.height = height;
+    MP_setBandFrame(st, width, height, src, dst);
     st.work = work;
     st.plane = plane;
     st.out = out;
-    st.source = src;
-    st.destination = dst;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             st.weight[dy + 1][dx + 1] = std::exp(-float(dx * dx + dy * dy) * a) * kInv65535;

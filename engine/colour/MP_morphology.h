@@ -13,10 +13,8 @@
 // -7 as usual.
 #include "MP_params.h"
 
-int MP_calcPixelErode(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                      MP_Params *params);
-int MP_calcPixelDilate(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                       MP_Params *params);
+MP_Operator MP_calcPixelErode;
+MP_Operator MP_calcPixelDilate;
 
 // The pass weight e of pass k (0-based) for a radius slider value:
 // 1 for every pass but the last, which takes the fractional part. Fills at

@@ -6,6 +6,8 @@
 #include "MP_colourframe.h"
 #include "shared/MP_operatorhelpers.h"
 
+#include <cstddef>
+
 namespace mp_colour {
 
 // Layer mode of a combo row: column 0 held to the defined modes, truncated.
@@ -78,6 +80,43 @@ inline void finishFull(const MP_float3 &o, MP_float3 &e, int mode, float opacity
     MP_blendLayerMethodOpacity(o, e, mode, opacity);
     if (w < 1.0f)
         MP_mixRGB(o, e, w);
+}
+
+// The full worker's walk over a band of RGB48 pixels: each pixel's working
+// colour o read from `base` by `read`, kept as it is outside the geometry
+// sets of `geometryRow`, else colour(o, at) through the layer stage and the
+// geometry mix (at: the pixel's first sample). The state gives width,
+// height, dst, params, mode and opacity.
+template <typename State, typename Read, typename Colour>
+void fullPointBand(const TaskFuncParams &job, const State &st, const unsigned short *base, int geometryRow, Read read,
+                   Colour colour)
+{
+    const bool geometry = st.params->geometry_needed != 0;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            unsigned short *out = st.dst + at;
+            const MP_float3 o = read(base + at);
+            float w = 1.0f;
+            if (geometry) {
+                w = MP_getGeometryOpacity(x, y, st.width, st.height, geometryRow, st.params);
+                if (!(w > 0.0f)) {
+                    store3(out, o);
+                    continue;
+                }
+            }
+            MP_float3 e = colour(o, at);
+            finishFull(o, e, st.mode, st.opacity, w);
+            store3(out, e);
+        }
+}
+
+// The same with the working colour v x (1/65535).
+template <typename State, typename Colour>
+void fullPointBand(const TaskFuncParams &job, const State &st, const unsigned short *base, int geometryRow,
+                   Colour colour)
+{
+    fullPointBand(job, st, base, geometryRow, [](const unsigned short *p) { return working(p); }, colour);
 }
 
 } // namespace mp_colour

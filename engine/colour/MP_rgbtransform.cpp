@@ -73,13 +73,8 @@ void blendOver(int width, int height, const unsigned short *src, unsigned short 
                int mode, float opacity, int geometryRow, const MP_Params *params)
 {
     MP_FamilyState &fs = MP_familyState;
-    fs.width = width;
-    fs.height = height;
-    fs.source = src;
+    MP_setBandFrame(fs, width, height, src, dst, mode, opacity);
     fs.result = processed;
-    fs.destination = dst;
-    fs.layerMode = mode;
-    fs.layerOpacity = opacity;
     fs.geometryRow = geometryRow;
     runPointPass(MP_blendLayerGeometryBand, &fs, params, width, height, 0);
 }

@@ -18,10 +18,8 @@
 // untouched), -2 missing buffer or block, -7 width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelRGBTransform(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
-int MP_calcPixelWeighedRGB(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
+MP_Operator MP_calcPixelRGBTransform;
+MP_Operator MP_calcPixelWeighedRGB;
 
 // RGBTransform's mapping of one channel: black, white point and exponent
 // from the three sliders.

@@ -22,9 +22,6 @@
 // geometry tables cannot be had (image untouched), -2, -7 as usual.
 #include "MP_params.h"
 
-int MP_calcPixelSoftContour(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                            int dstBpp, MP_Params *params);
-int MP_calcPixelSoftRGBContrast(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
-int MP_calcPixelSoftBorderlight(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelSoftContour;
+MP_Operator MP_calcPixelSoftRGBContrast;
+MP_Operator MP_calcPixelSoftBorderlight;

@@ -31,12 +31,9 @@
 // when they fail for want of memory.
 #include "MP_params.h"
 
-int MP_calcPixelLuminanceContrast(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                  int dstBpp, MP_Params *params);
-int MP_calcPixelSoftContrast(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
-int MP_calcPixelSoftDetail(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelLuminanceContrast;
+MP_Operator MP_calcPixelSoftContrast;
+MP_Operator MP_calcPixelSoftDetail;
 
 // The same on the caller's buffers (for the iterative tone mapping), in
 // place on the destination; the source argument is not read. plane: width x

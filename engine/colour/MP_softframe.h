@@ -4,6 +4,7 @@
 // blurred surroundings, and the layer stage (layer mode, opacity, geometry
 // sets) that ends every full worker of the family.
 #include "MP_colourframe.h"
+#include "MP_colourops.h"
 #include "shared/MP_operatorhelpers.h"
 
 #include <cstddef>
@@ -77,16 +78,7 @@ inline float softOverlayGain(float L, float B, float s)
 // sets; it is then written back through the store conversion.
 inline bool softGeometry(const SoftState &st, int x, int y, const MP_float3 &O, unsigned short *out, float &v)
 {
-    v = 1.0f;
-    if (!st.geometryNeeded)
-        return true;
-    v = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
-    if (v > 0.0f)
-        return true;
-    out[0] = store01(O.x);
-    out[1] = store01(O.y);
-    out[2] = store01(O.z);
-    return false;
+    return geometryStep(st, x, y, v, [&] { storePixel01(out, O); });
 }
 
 // Layer stage, last steps: layer mode, opacity, clamp, geometry mix, store.

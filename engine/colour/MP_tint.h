@@ -13,7 +13,5 @@
 // block, -7 width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelColorTint(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelRedEyes(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
+MP_Operator MP_calcPixelColorTint;
+MP_Operator MP_calcPixelRedEyes;

@@ -461,17 +461,12 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     st.curve = tables->curve;
     st.mask = tables->mask;
 
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
-    st.layerMode = safeInt(params->p[kLayerRow][0]);
-    st.opacity = params->p[kLayerRow][1] * 0.01f;
+    MP_setBandFrame(st, width, height, src, dst, safeInt(params->p[kLayerRow][0]), params->p[kLayerRow][1] * 0.01f);
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;
     st.geometryNeeded = params->geometry_needed;
-    const bool full = st.geometryNeeded != 0 || st.layerMode > 0 || st.opacity < 1.0f;
+    const bool full = needsLayerStage(st);
     runChunkedRows(full ? fullWorker<Smart> : fastWorker<Smart>, &st, params, width, height, true);
     return 0;
 }

@@ -20,10 +20,8 @@
 // -7 width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelColorVibrance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                   int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelColorVibrance;
+MP_Operator MP_calcPixelSmartColorVibrance;
 
 // Curve exponent from the strength: 10 x (s - 0.375) from 0.5 up, else 2.5 x s.
 float MP_getVibranceExponent(float s);

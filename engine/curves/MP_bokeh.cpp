@@ -56,6 +56,29 @@ void runInterleaved(MP_WorkerFunc worker, const MP_Params *params, int rows)
     }
 }
 
+// Columns [P, R) of window row `ar` that lie inside the aperture mask
+// (within j0..j1), Q the mask column of P; false when the row is closed.
+inline bool apertureRow(const unsigned char *mask, int u, int n, int ar, int j0, int j1, int a0, int a1,
+                        std::int64_t E, float rho, int &P, int &Q, int &R)
+{
+    const int ss = mask[u * n + ar];
+    if (ss >= u)
+        return false;
+    const int se = mask[u * (n + 1) + ar];
+    P = j0;
+    Q = a0;
+    if (a0 < ss) {
+        P = j0 + int((std::int64_t(ss - a0) * E) >> 15);
+        Q = int(float(P) * rho);
+    }
+    R = j1;
+    if (se < a1)
+        R = j1 - int((E * std::int64_t(a1 - se)) >> 15);
+    R = MP_min(R, j1);
+    P = MP_max(P, j0);
+    return true;
+}
+
 // Gather of working pixel (x, y) into sums; window size L.
 inline bool gather(int x, int y, int L, float out[3])
 {
@@ -79,21 +102,9 @@ inline bool gather(int x, int y, int L, float out[3])
         if (yy < 0 || yy >= Hv)
             continue;
         const int ar = MP_min(n - 1, int(float(n) * (1.0f / float(L)) * float(k)));
-        const int ss = mask[u * n + ar];
-        if (ss >= u)
+        int P, Q, R;
+        if (!apertureRow(mask, u, n, ar, j0, j1, a0, a1, E, rho, P, Q, R))
             continue;
-        const int se = mask[u * (n + 1) + ar];
-        int P = j0;
-        int Q = a0;
-        if (a0 < ss) {
-            P = j0 + int((std::int64_t(ss - a0) * E) >> 15);
-            Q = int(float(P) * rho);
-        }
-        int R = j1;
-        if (se < a1)
-            R = j1 - int((E * std::int64_t(a1 - se)) >> 15);
-        R = MP_min(R, j1);
-        P = MP_max(P, j0);
         const unsigned char *mrow = mask + std::size_t(ar) * std::size_t(u);
         const float *srow = samples + std::size_t(yy) * std::size_t(Wv) * 4;
         const int col0 = x - half + P; // first image column visited (>= 0)
@@ -293,21 +304,9 @@ int columnSpans(int x, int L, Span *spans, int &step)
     int count = 0;
     for (int k = 0; k < L; ++k) {
         const int ar = MP_min(n - 1, int(float(n) * (1.0f / float(L)) * float(k)));
-        const int ss = mask[u * n + ar];
-        if (ss >= u)
+        int P, Q, R;
+        if (!apertureRow(mask, u, n, ar, j0, j1, a0, a1, E, rho, P, Q, R))
             continue;
-        const int se = mask[u * (n + 1) + ar];
-        int P = j0;
-        int Q = a0;
-        if (a0 < ss) {
-            P = j0 + int((std::int64_t(ss - a0) * E) >> 15);
-            Q = int(float(P) * rho);
-        }
-        int R = j1;
-        if (se < a1)
-            R = j1 - int((E * std::int64_t(a1 - se)) >> 15);
-        R = MP_min(R, j1);
-        P = MP_max(P, j0);
         if (P >= R)
             continue;
         spans[count++] = {k, ar, x - half + P, R - P, std::int64_t(Q) * 65536};
@@ -703,10 +702,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     } else if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
         rc = -1;
     } else {
-        st.width = width;
-        st.height = height;
-        st.source = src;
-        st.destination = dst;
+        MP_setBandFrame(st, width, height, src, dst);
         MP_WorkerFunc composite = !light ? &MP_MT_CalcBokehBlurComposite
                                          : (masked ? &MP_MT_CalcBokehLightCompositeMasked
                                                    : &MP_MT_CalcBokehLightComposite);

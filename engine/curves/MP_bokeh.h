@@ -22,10 +22,8 @@
 // it was.
 #include "MP_params.h"
 
-int MP_calcPixelBokehBlur(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelBokehLight(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
+MP_Operator MP_calcPixelBokehBlur;
+MP_Operator MP_calcPixelBokehLight;
 
 // Aperture mask of a turned u x n aperture picture: rows 0..n-1 the high byte
 // of the green value, turned by 180 degrees; byte u n + i the first column of

@@ -45,13 +45,8 @@ void bwBlendInto(int width, int height, unsigned short *src, const unsigned shor
 {
     const mp_lens::Layer layer = mp_lens::readLayer(params, comboRow);
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.result = const_cast<unsigned short *>(result);
-    st.destination = dst;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
     st.geometryRow = comboRow + 1;
     const bool opacityOnly = opacityOnlyAllowed && params->geometry_needed == 0 && layer.mode == 0;
     mp_nbh::runPassSchedule(opacityOnly ? MP_MT_CalcOpacityBlend14 : MP_MT_CalcLayerBlendRow2, params, height, false);
@@ -103,10 +98,7 @@ int bwWeighed(int width, int height, unsigned short *src, unsigned short *dst, M
     st.height = height;
     st.source = src;
     st.histograms = h;
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = &st;
-    MP_runBands(MP_MT_CalcChannelHistogram, job, height, 8);
+    MP_runRowBands(MP_MT_CalcChannelHistogram, &st, params, height, 8);
     for (int t = 1; t < 8; ++t)
         for (int i = 0; i < 65536; ++i)
             h[i] += h[std::size_t(t) * 65536 + std::size_t(i)];

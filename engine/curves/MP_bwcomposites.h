@@ -19,16 +19,11 @@
 // a width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelWeighedBW(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelHalfWeighedBW(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelDynamicLuminance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
-int MP_calcPixelDoubleDynamicLuminance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                       int dstBpp, MP_Params *params);
-int MP_calcPixelHistogramEqualize(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                  int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelWeighedBW;
+MP_Operator MP_calcPixelHalfWeighedBW;
+MP_Operator MP_calcPixelDynamicLuminance;
+MP_Operator MP_calcPixelDoubleDynamicLuminance;
+MP_Operator MP_calcPixelHistogramEqualize;
 
 // The four inner knot heights (x = 0.2, 0.4, 0.6, 0.8) of the dynamic
 // luminance curve for the intensity and compression sliders.

@@ -22,14 +22,11 @@
 // run. Both return -1 without a progress report when a buffer cannot be had.
 #include "MP_params.h"
 
-int MP_calcPixelBWcorrection(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelBWcorrection;
 
 // Knot heights of a white (white = true) or black curve with lift v for the
 // median term M (-1..1): x[0..3] and y[0..3] of the four inner knots.
 void MP_bwCorrectionKnots(bool white, float v, float M, float x[4], float y[4]);
 
-int MP_calcPixelReduceFog(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelFlattenLuminance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelReduceFog;
+MP_Operator MP_calcPixelFlattenLuminance;

@@ -23,24 +23,15 @@
 // or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelWhitebalance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
-int MP_calcPixelNegative(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
-int MP_calcPixelSepia(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                      MP_Params *params);
-int MP_calcPixelGammaColor(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelSigmoidColor(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
-int MP_calcPixelColorPalette(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
-int MP_calcPixelColorSpectrum(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelColorBalance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
-int MP_calcPixelColorExchange(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelWhitebalance;
+MP_Operator MP_calcPixelNegative;
+MP_Operator MP_calcPixelSepia;
+MP_Operator MP_calcPixelGammaColor;
+MP_Operator MP_calcPixelSigmoidColor;
+MP_Operator MP_calcPixelColorPalette;
+MP_Operator MP_calcPixelColorSpectrum;
+MP_Operator MP_calcPixelColorBalance;
+MP_Operator MP_calcPixelColorExchange;
 
 // The coupled exponents of the colour balance from its three sliders (0..1,
 // 0.5 neutral), each held to 0..4.

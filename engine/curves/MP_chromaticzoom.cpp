@@ -99,12 +99,7 @@ int MP_calcPixelChromaticZoom(int width, int height, unsigned short *src, unsign
     v[kCy] = float(height) * MP_paramValue(params, 4, 1);
     MP_FamilyState &st = MP_familyState;
     const mp_lens::Layer layer = mp_lens::readLayer(params, 5);
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = scratch;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
+    MP_setBandFrame(st, width, height, src, scratch, layer.mode, layer.opacity);
     st.geometryRow = 6;
     const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
     mp_lens::runPass(masked ? &MP_MT_CalcChromaticZoomMasked : &MP_MT_CalcChromaticZoomPlain, params, height, 8);

@@ -15,8 +15,7 @@
 // A run ended by the engine's stop flag returns 0 and leaves dst as it was.
 #include "MP_params.h"
 
-int MP_calcPixelChromaticZoom(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelChromaticZoom;
 
 void MP_MT_CalcChromaticZoomMasked(TaskFuncParams job);
 void MP_MT_CalcChromaticZoomPlain(TaskFuncParams job);

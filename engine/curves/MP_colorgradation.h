@@ -18,12 +18,9 @@
 // block; -7 for a width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelAdjustLuminance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
-int MP_calcPixelColorGradation(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
-int MP_calcPixelLogColorGradation(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                  int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelAdjustLuminance;
+MP_Operator MP_calcPixelColorGradation;
+MP_Operator MP_calcPixelLogColorGradation;
 
 // Band workers (MP_Params in `params`, MP_familyState in `shared`; the three
 // tables lie one after the other at the family state's gainTable).

@@ -67,10 +67,7 @@ int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short *src,
     if (rc != 0)
         return rc;
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     mp_nbh::runPassSchedule(&MP_MT_CalcColorSpaceConversion, params, height, false);
     return 0;
 }

@@ -10,8 +10,7 @@
 
 // src and dst may be the same buffer. Returns 0; -2 without an image or
 // block, -7 for a width or height below 1.
-int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                     int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelColorSpaceConversion;
 
 // Band worker: rows [ystart, yend) of the family state's source into its
 // destination.

@@ -203,10 +203,7 @@ int MP_calcPixelPastell(int width, int height, unsigned short *src, unsigned sho
     unsigned short *r = result.get();
     const float a = MP_paramValue(params, 0, 0), t = MP_paramValue(params, 1, 0), g = MP_paramValue(params, 2, 0);
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = r;
+    MP_setBandFrame(st, width, height, src, r);
     st.strength = a;
     mp_nbh::runPassSchedule(MP_MT_CalcPastellColors, params, height, false);
     MP_reportOperatorProgress(0.4f);

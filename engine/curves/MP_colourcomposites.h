@@ -28,11 +28,7 @@
 // a width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelPolfilter(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelPastell(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
-int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
-int MP_calcPixelToneCalibrate(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelPolfilter;
+MP_Operator MP_calcPixelPastell;
+MP_Operator MP_calcPixelAutoRGBTransform;
+MP_Operator MP_calcPixelToneCalibrate;

@@ -69,13 +69,8 @@ inline int finish(int width, int height, unsigned short *src, const unsigned sho
         return 0;
     }
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.result = const_cast<unsigned short *>(result);
-    st.destination = dst;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
     st.geometryRow = comboRow + 1;
     mp_nbh::runPassSchedule(blend, params, height, false);
     return 0;

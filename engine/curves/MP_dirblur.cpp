@@ -163,13 +163,8 @@ void storeFrame(int width, int height, const unsigned short *src, unsigned short
                 const mp_lens::Layer &layer)
 {
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.blurred = blurred;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
     st.geometryRow = 4;
     st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
 }

@@ -21,12 +21,9 @@
 // leaves dst as it was.
 #include "MP_params.h"
 
-int MP_calcPixelDirBlur(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
-int MP_calcPixelHorBlur(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
-int MP_calcPixelVerBlur(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
+MP_Operator MP_calcPixelDirBlur;
+MP_Operator MP_calcPixelHorBlur;
+MP_Operator MP_calcPixelVerBlur;
 
 // The sampled segment of the directional blur and of the motion-blur
 // reduction for a width x height image and the line of `lineRow`: the first

@@ -213,10 +213,7 @@ int MP_calcPixelFocus(int width, int height, unsigned short *src, unsigned short
         return -1;
     }
 
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = scratch;
+    MP_setBandFrame(st, width, height, src, scratch);
     st.luminance = plane;
     st.radius = r;
     st.loopStep = step;

@@ -14,8 +14,7 @@
 // and leaves dst as it was.
 #include "MP_params.h"
 
-int MP_calcPixelFocus(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                      MP_Params *params);
+MP_Operator MP_calcPixelFocus;
 
 // Entries [ystart, yend) of 0..65535: 1 / (i / 65535 + 0.25) into the
 // difference table at 65536 + i and 65535 - i.

@@ -248,12 +248,7 @@ void runMainPass(int width, int height, unsigned short *src, unsigned short *dst
     else
         fillGainTable(gainTable, params);
 
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
-    st.layerMode = layerMode;
-    st.layerOpacity = opacity;
+    MP_setBandFrame(st, width, height, src, dst, layerMode, opacity);
     st.preSmoothed = weights;
     st.geometryRow = kGeometryRow;
     const bool masked = mp_nbh::useMaskedWorker(layerMode, opacity, params);

@@ -10,15 +10,13 @@
 // cache of the last few curves instead). src and dst may be the same
 // image. Returns 0; -2 without a buffer or block, -7 for a width or height
 // below 1.
-int MP_calcPixelGradationLagrange(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                  int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelGradationLagrange;
 
 // The same for a curve edited on a square-root scale: the twelve values of
 // row 0 of the given block are replaced by their squares (also when the call
 // fails). Gain table in the scratch buffer. Returns 0, -1 when the table or
 // its work buffer cannot be had (dst not written), -2, -7 as above.
-int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                     int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelLogGradationLagrange;
 
 // The gain table (65536 entries) of the curve in row 0 of the block: with
 // `cached` as the fast path takes it from the last few curves' tables,

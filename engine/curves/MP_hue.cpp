@@ -151,12 +151,7 @@ inline float exposeFactor(float r, float g, float b, const MP_Params *params)
 void storeState(int width, int height, unsigned short *src, unsigned short *dst, const mp_lens::Layer &layer)
 {
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.geometryRow = kGeometryRow;
 }
 

@@ -15,10 +15,8 @@
 // written); -2 without a buffer or block; -7 for a width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelHueShift(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
-int MP_calcPixelHueExpose(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
+MP_Operator MP_calcPixelHueShift;
+MP_Operator MP_calcPixelHueExpose;
 
 // Band and table workers (MP_Params in `params`, MP_familyState in `shared`).
 // Entries [ystart, yend) of HueShift's four tables: x^0.1, x^0.6, x^0.8 and

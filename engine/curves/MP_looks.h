@@ -16,14 +16,10 @@
 // or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelpercentbwpoint(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
-int MP_calcPixelBleachBypass(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
-int MP_calcPixelSinCity(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
-int MP_calcPixelInvSinCity(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelpercentbwpoint;
+MP_Operator MP_calcPixelBleachBypass;
+MP_Operator MP_calcPixelSinCity;
+MP_Operator MP_calcPixelInvSinCity;
 
 // The shadow, midtone and highlight points (histogram index / 65536) the
 // percentile operator finds for its three sliders on an image.

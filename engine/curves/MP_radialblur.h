@@ -20,10 +20,8 @@
 // it was.
 #include "MP_params.h"
 
-int MP_calcPixelDirSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
-int MP_calcPixelRadialBlur(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelDirSharpen;
+MP_Operator MP_calcPixelRadialBlur;
 
 // RadialBlur's sample count for a block: trunc(length x 200 x preview scaling),
 // the preview scaling held to 0..1.

@@ -107,14 +107,9 @@ void storeFrame(int width, int height, unsigned short *src, unsigned short *dst,
                 const mp_lens::Layer &layer, int geometryRow, const MP_Params *params)
 {
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.floatPlane = plane;
     st.radius = K;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
     st.geometryRow = geometryRow;
     st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
     boundRows(st, params);

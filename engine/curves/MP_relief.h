@@ -27,12 +27,9 @@
 // without a buffer or block; -7 for a width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelLightTuner(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelAddReflector(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelLightTuner;
+MP_Operator MP_calcPixelSoftRelief;
+MP_Operator MP_calcPixelAddReflector;
 
 // Entries [ystart, yend) of the one-sided power table:
 // (i / 65535)^e x (e / 2 + 1), e the family state's lightExponent.

@@ -35,12 +35,7 @@ void storeFrame(int width, int height, const unsigned short *src, unsigned short
                 int geometryRow)
 {
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.geometryRow = geometryRow;
 }
 

@@ -25,12 +25,9 @@
 // and leaves dst as it was.
 #include "MP_params.h"
 
-int MP_calcPixelTiltShift(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelTiltColor(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelTiltGamma(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
+MP_Operator MP_calcPixelTiltShift;
+MP_Operator MP_calcPixelTiltColor;
+MP_Operator MP_calcPixelTiltGamma;
 
 // Power-table workers over entries [ystart, yend) of 0..65536 (table
 // schedule), exponent p = the family state's powExponent:

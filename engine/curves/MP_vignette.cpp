@@ -77,12 +77,7 @@ void storeState(int width, int height, unsigned short *src, unsigned short *dst,
                 int geometryRow, const MP_Params *params, int positionRow)
 {
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.geometryRow = geometryRow;
     MP_lensState.v[kCx] = MP_paramValue(params, positionRow, 0);
     MP_lensState.v[kCy] = MP_paramValue(params, positionRow, 1);

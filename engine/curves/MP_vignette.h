@@ -19,10 +19,8 @@
 // block; -7 for a width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelVignette(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                         MP_Params *params);
-int MP_calcPixelCenterLight(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                            int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelVignette;
+MP_Operator MP_calcPixelCenterLight;
 
 // Entries [ystart, yend) of the one-sided power table: (i / 65535)^(3 q),
 // q the family state's powExponent.

@@ -155,10 +155,6 @@ void gradientWorker(TaskFuncParams job)
     }
 }
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-
 } // namespace mpadaptivesharpen
 } // namespace
 
@@ -185,8 +181,8 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short *src, unsi
     const std::int64_t pixels = std::int64_t(width) * height;
     // The frame passes 6 bytes a pixel; the result is RGB48 whatever the
     // argument says.
-    std::unique_ptr<unsigned short, FreeDeleter> lum(static_cast<unsigned short *>(MP_malloc(pixels * 2)));
-    std::unique_ptr<unsigned short, FreeDeleter> smooth(static_cast<unsigned short *>(MP_malloc(pixels * 2)));
+    std::unique_ptr<unsigned short, MP_FreeDeleter> lum(static_cast<unsigned short *>(MP_malloc(pixels * 2)));
+    std::unique_ptr<unsigned short, MP_FreeDeleter> smooth(static_cast<unsigned short *>(MP_malloc(pixels * 2)));
     if (!lum || !smooth)
         return -1;
     auto *result = static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 6));

@@ -15,8 +15,7 @@
 #include "MP_jobs.h"
 #include "MP_params.h"
 
-int MP_calcPixelGradientSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelGradientSharpen;
 
 void MP_MT_GradientSharpenFull(TaskFuncParams job);
 void MP_MT_GradientSharpenFast(TaskFuncParams job);

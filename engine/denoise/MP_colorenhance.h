@@ -16,7 +16,5 @@
 // may be the same image.
 #include "MP_params.h"
 
-int MP_calcPixelColorEnhance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
-int MP_calcPixelArtworkEnhance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelColorEnhance;
+MP_Operator MP_calcPixelArtworkEnhance;

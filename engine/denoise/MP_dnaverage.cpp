@@ -194,28 +194,13 @@ using namespace mpdnaverage;
 int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
-        return rc;
     MP_DenoiseState &st = MP_denoiseState;
-    readLayer(params, 2, &st.layerType, &st.layerOpacity);
-    auto *result = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
-    if (!result)
-        return -1;
-    if (prepareGeometry(width, height, 3, params) != 0)
-        return -1;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.result = result;
+    unsigned short *result = nullptr;
+    if (const int rc = beginLayeredPass(st, width, height, src, dst, params, &result))
+        return rc;
     st.f = finiteOr(params->p[0][0], 0.0f, 1.0f, 0.0f) + 0.005f;
-    readLuminanceWeights(st, params);
-    st.panorama = MP_UI_GetPanoramaMode();
 
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = &st;
-    MP_runBands(&averageTables, job, 65536, threadCount());
+    MP_runRowBands(&averageTables, &st, params, 65536, threadCount());
     const bool full = useFullWorker(st.layerType, st.layerOpacity, params);
     runSubPasses(full ? &averageWorker<true> : &averageWorker<false>, params, 64, 4);
     finishFromResult(width, height, result, dst);
@@ -231,13 +216,9 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short *src, un
     MP_DenoiseState &st = MP_denoiseState;
     if (prepareGeometry(width, height, 2, params) != 0)
         return -1;
-    auto *result = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
+    unsigned short *result = beginResult(st, width, height, src);
     if (!result)
         return -1;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.result = result;
     // Outside 0..1 the mix could leave the 16-bit range; held there.
     st.q = finiteOr(params->p[0][0], 0.0f, 1.0f, 0.0f);
     st.f = finiteOr(params->p[1][0], 0.0f, 1.0f, 0.0f);

@@ -11,7 +11,5 @@
 // destination may be the same image.
 #include "MP_params.h"
 
-int MP_calcPixelDeNoiseAverage(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
-int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                  int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelDeNoiseAverage;
+MP_Operator MP_calcPixelSubDeNoiseAverage;

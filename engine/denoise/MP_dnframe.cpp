@@ -1,6 +1,7 @@
 #include "MP_dnframe.h"
 #include "MP_nltile.h"
 
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "settings/MP_limits.h"
 #include "shared/MP_nbhtoolkit.h"
@@ -171,6 +172,34 @@ void runSubPasses(MP_WorkerFunc worker, const MP_Params *params, int rowsPerThre
     const int n = MP_min(t, MP_max(1, maxBands));
     const int U = MP_max(1, int(float(MP_denoiseState.height) / float(t * rowsPerThread)));
     MP_runBandWaves(worker, makeJob(params), MP_denoiseState.height, n, U, stride > 0, MP_max(1, stride));
+}
+
+unsigned short *beginResult(MP_DenoiseState &st, int width, int height, unsigned short *src)
+{
+    auto *result = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
+    if (!result)
+        return nullptr;
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.result = result;
+    return result;
+}
+
+int beginLayeredPass(MP_DenoiseState &st, int width, int height, unsigned short *src, unsigned short *dst,
+                     MP_Params *params, unsigned short **result)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    readLayer(params, 2, &st.layerType, &st.layerOpacity);
+    *result = beginResult(st, width, height, src);
+    if (!*result)
+        return -1;
+    if (prepareGeometry(width, height, 3, params) != 0)
+        return -1;
+    readLuminanceWeights(st, params);
+    st.panorama = MP_UI_GetPanoramaMode();
+    return 0;
 }
 
 void finishFromResult(int width, int height, const unsigned short *result, unsigned short *dst)

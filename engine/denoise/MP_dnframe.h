@@ -83,13 +83,39 @@ inline int weightIndex(float v)
 }
 
 // trunc(v) held to 0..65535; NaN gives 0.
-inline unsigned short code16(float v)
+inline unsigned short code16(float v) { return MP_code16(v); }
+
+// Columns x - 1, x, x + 1 of a 3 x 3 window: at the edges repeated, or in
+// a panorama wrapped round.
+inline void windowColumns(int x, int w, bool panorama, int cols[3])
 {
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 65535.0f)
-        return 65535;
-    return (unsigned short)int(v);
+    if (panorama) {
+        cols[0] = x - 1 < 0 ? w - 1 : x - 1;
+        cols[2] = x + 1 >= w ? 0 : x + 1;
+    } else {
+        cols[0] = x > 0 ? x - 1 : 0;
+        cols[2] = x + 1 < w ? x + 1 : w - 1;
+    }
+    cols[1] = x;
+}
+
+// Largest, smallest value and sum of a 3 x 3 window of a plane.
+struct WindowRange {
+    int hi = 0, lo = 65535, sum = 0;
+};
+inline WindowRange windowRange(const unsigned short *plane, int w, const int rows[3], const int cols[3])
+{
+    WindowRange r;
+    for (int i = 0; i < 3; ++i) {
+        const unsigned short *prow = plane + std::size_t(rows[i]) * std::size_t(w);
+        for (int c = 0; c < 3; ++c) {
+            const int v = prow[cols[c]];
+            r.hi = v > r.hi ? v : r.hi;
+            r.lo = v < r.lo ? v : r.lo;
+            r.sum += v;
+        }
+    }
+    return r;
 }
 
 // v held to lo..hi, NaN read as `nan`.
@@ -132,6 +158,17 @@ void runStripes(MP_WorkerFunc worker, const MP_Params *params, int stripeFactor)
 // Sub-passes of `rowsPerThread` x T rows (at least one), n bands each, with
 // progress every `stride` sub-passes (0: none).
 void runSubPasses(MP_WorkerFunc worker, const MP_Params *params, int rowsPerThread, int stride, int maxBands = 64);
+
+// The engine's scratch buffer as the result image of a pass (6 bytes a
+// pixel), the state pointed at the source and it; null without memory.
+unsigned short *beginResult(MP_DenoiseState &st, int width, int height, unsigned short *src);
+
+// Start of a pass with its layer combo in row 2 and its geometry in row 3:
+// the call checked, the combo read, the result image (beginResult), the
+// geometry prepared, the luminance weights and the panorama setting read.
+// 0 or the result code.
+int beginLayeredPass(MP_DenoiseState &st, int width, int height, unsigned short *src, unsigned short *dst,
+                     MP_Params *params, unsigned short **result);
 
 // Copies the result buffer to the destination unless the run was stopped
 // (a stopped pass leaves rows of the buffer unwritten).

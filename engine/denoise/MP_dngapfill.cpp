@@ -80,14 +80,7 @@ void gapfillPass(TaskFuncParams job)
                 continue;
             }
             int cols[3];
-            if (st.panorama) {
-                cols[0] = x - 1 < 0 ? w - 1 : x - 1;
-                cols[2] = x + 1 >= w ? 0 : x + 1;
-            } else {
-                cols[0] = x > 0 ? x - 1 : 0;
-                cols[2] = x + 1 < w ? x + 1 : w - 1;
-            }
-            cols[1] = x;
+            windowColumns(x, w, st.panorama != 0, cols);
             const int c = MP_clamp(safeTrunc((c0[1] * st.lumg + c0[0] * st.lumr + c0[2] * st.lumb) * 65535.0f), 0,
                                    65535);
             int dev = 0;

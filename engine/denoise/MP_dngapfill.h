@@ -16,8 +16,7 @@
 #include "MP_params.h"
 #include "neighbourhood/MP_fillcurvetablerow3.h"
 
-int MP_calcPixelDeNoiseGapfill(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelDeNoiseGapfill;
 
 // Final blend of a filtered image over its source, rows [ystart, yend):
 // reads MP_denoiseState's source, result (the filtered image), destination,

@@ -110,24 +110,9 @@ void minMaxWorker(TaskFuncParams job)
                 }
             }
             int cols[3];
-            if (st.panorama) {
-                cols[0] = x - 1 < 0 ? w - 1 : x - 1;
-                cols[2] = x + 1 >= w ? 0 : x + 1;
-            } else {
-                cols[0] = x > 0 ? x - 1 : 0;
-                cols[2] = x + 1 < w ? x + 1 : w - 1;
-            }
-            cols[1] = x;
-            int hi = 0, lo = 65535, sum = 0;
-            for (int r = 0; r < 3; ++r) {
-                const unsigned short *prow = st.lumPlane + std::size_t(rows[r]) * std::size_t(w);
-                for (int c = 0; c < 3; ++c) {
-                    const int v = prow[cols[c]];
-                    hi = v > hi ? v : hi;
-                    lo = v < lo ? v : lo;
-                    sum += v;
-                }
-            }
+            windowColumns(x, w, st.panorama != 0, cols);
+            const WindowRange range = windowRange(st.lumPlane, w, rows, cols);
+            const int hi = range.hi, lo = range.lo, sum = range.sum;
             const int L0 = st.lumPlane[at];
             float gain = 1.0f;
             if (L0 != 0 && hi - lo > 0) {
@@ -194,10 +179,7 @@ int deNoiseMinMax(int width, int height, const unsigned short *src, unsigned sho
     job.shared = &st;
     MP_runBands(&minMaxTables, job, 65536, MP_min(16, threadCount()));
 
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.lumPlane = plane;
     st.panorama = MP_UI_GetPanoramaMode() != 0;
     const int t = threadCount();

@@ -13,8 +13,7 @@
 // spline table and the geometry tables.
 #include "MP_params.h"
 
-int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelDeNoiseMinMax;
 
 namespace mp_dn {
 // The top's work for callers inside another operator: its progress rises to

@@ -91,24 +91,9 @@ void iterativeStep(TaskFuncParams job)
         const int rows[3] = {y > 0 ? y - 1 : 0, y, y + 1 < h ? y + 1 : h - 1};
         for (int x = 0; x < w; ++x) {
             int cols[3];
-            if (st.panorama) {
-                cols[0] = x - 1 < 0 ? w - 1 : x - 1;
-                cols[2] = x + 1 >= w ? 0 : x + 1;
-            } else {
-                cols[0] = x > 0 ? x - 1 : 0;
-                cols[2] = x + 1 < w ? x + 1 : w - 1;
-            }
-            cols[1] = x;
-            int hi = 0, lo = 65535, sum = 0;
-            for (int r = 0; r < 3; ++r) {
-                const unsigned short *prow = st.lumPlane + std::size_t(rows[r]) * std::size_t(w);
-                for (int cc = 0; cc < 3; ++cc) {
-                    const int v = prow[cols[cc]];
-                    hi = v > hi ? v : hi;
-                    lo = v < lo ? v : lo;
-                    sum += v;
-                }
-            }
+            mp_dn::windowColumns(x, w, st.panorama != 0, cols);
+            const mp_dn::WindowRange range = mp_dn::windowRange(st.lumPlane, w, rows, cols);
+            const int hi = range.hi, lo = range.lo, sum = range.sum;
             const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
             const int L0 = st.lumPlane[at];
             float gain = 1.0f;
@@ -128,10 +113,6 @@ void iterativeStep(TaskFuncParams job)
     }
 }
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-
 } // namespace mpdnvariance
 } // namespace
 
@@ -150,7 +131,7 @@ int MP_calcPixelDeNoiseVariance(int width, int height, unsigned short *src, unsi
     int layerType = 0;
     float opacity = 1.0f;
     mp_dn::readLayer(params, 3, &layerType, &opacity);
-    std::unique_ptr<unsigned short, FreeDeleter> plane(
+    std::unique_ptr<unsigned short, MP_FreeDeleter> plane(
         static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * height * 2)));
     if (!plane)
         return -1;
@@ -198,7 +179,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short *src, uns
 
     std::unique_ptr<MP_Params> copy(new (std::nothrow) MP_Params(*params));
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
-    std::unique_ptr<unsigned short, FreeDeleter> block(
+    std::unique_ptr<unsigned short, MP_FreeDeleter> block(
         static_cast<unsigned short *>(MP_malloc(std::int64_t(pixels) * 14)));
     if (!copy || !block)
         return -1;

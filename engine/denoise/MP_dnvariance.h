@@ -18,7 +18,5 @@
 // as it was.
 #include "MP_params.h"
 
-int MP_calcPixelDeNoiseVariance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
-int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelDeNoiseVariance;
+MP_Operator MP_calcPixelDeNoiseIterative;

@@ -13,8 +13,7 @@
 #include "MP_jobs.h"
 #include "MP_params.h"
 
-int MP_calcPixelEnhance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
+MP_Operator MP_calcPixelEnhance;
 
 // The luminance plane of the family state's source, rows [ystart, yend):
 // the toolkit's plane worker under the name other operators start it by.

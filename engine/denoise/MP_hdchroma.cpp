@@ -301,10 +301,7 @@ int runChroma(ChromaFamily family, bool sharpen, int width, int height, unsigned
         return -1;
 
     MP_DenoiseState &st = MP_denoiseState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.floatCopy = fc;
     readLuminanceWeights(st, params);
     st.h = filterStrength(0.27f, params->p[0][0], params->previewscalingfactor);

@@ -5,11 +5,7 @@
 // a missing image or block, -7 for a width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelDeNoiseHD(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
-int MP_calcPixelDeNoiseUHD(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
-int MP_calcPixelDeNoiseU2HD(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                            int dstBpp, MP_Params *params);
-int MP_calcPixelHDSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                          MP_Params *params);
+MP_Operator MP_calcPixelDeNoiseHD;
+MP_Operator MP_calcPixelDeNoiseUHD;
+MP_Operator MP_calcPixelDeNoiseU2HD;
+MP_Operator MP_calcPixelHDSharpen;

@@ -645,10 +645,7 @@ void lumPass(int width, int height, const unsigned short *src, unsigned short *t
              MP_Params *params, bool sharpen, const LumRadii &radii, const LumRows &rows)
 {
     MP_DenoiseState &st = MP_denoiseState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = target;
+    MP_setBandFrame(st, width, height, src, target);
     st.floatCopy = floatCopy;
     readLuminanceWeights(st, params);
     st.h = filterStrength(0.09f, params->p[0][0], params->previewscalingfactor);
@@ -777,10 +774,7 @@ int runMasked(MaskKind kind, int width, int height, unsigned short *src, unsigne
     if (display > 2) {
         st.displayStrength = display;
         st.geometryRow = rows.geometry;
-        TaskFuncParams job{};
-        job.params = params;
-        job.shared = &st;
-        MP_runBands(&showMaskOverlay, job, height, n);
+        MP_runRowBands(&showMaskOverlay, &st, params, height, n);
     }
     std::free(privateCopy);
     return 0;

@@ -9,26 +9,17 @@
 // the same image.
 #include "MP_params.h"
 
-int MP_calcPixelDeNoiseLumHD(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
-int MP_calcPixelDeNoiseLumIterHD(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
-int MP_calcPixelDeNoiseLumUHD(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelDeNoiseLumU2HD(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
-int MP_calcPixelHDLumSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
-int MP_calcPixelUHDLumSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelU2HDLumSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
-int MP_calcPixelMaskDeNoiseLumHD(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelDeNoiseLumHD;
+MP_Operator MP_calcPixelDeNoiseLumIterHD;
+MP_Operator MP_calcPixelDeNoiseLumUHD;
+MP_Operator MP_calcPixelDeNoiseLumU2HD;
+MP_Operator MP_calcPixelHDLumSharpen;
+MP_Operator MP_calcPixelUHDLumSharpen;
+MP_Operator MP_calcPixelU2HDLumSharpen;
+MP_Operator MP_calcPixelMaskDeNoiseLumHD;
 int MP_calcPixelMaskDeNoiseArtifactsLumHD(int width, int height, unsigned short *src, unsigned short *dst,
                                           int srcBpp, int dstBpp, MP_Params *params);
-int MP_calcPixelMaskHDLumSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelMaskHDLumSharpen;
 
 // Recompose band worker: per channel v = a + (((f - a) x w) >> 14) with
 // w = (trunc(gain x 256) x mask) >> 10, clamped to 0..65535 (state: width,

@@ -663,11 +663,8 @@ void planeToChannel(TaskFuncParams job)
     }
 }
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
 template <class T>
-using Owned = std::unique_ptr<T, FreeDeleter>;
+using Owned = std::unique_ptr<T, MP_FreeDeleter>;
 
 // The buffers of one call of a deblur sharpener.
 struct Buffers {
@@ -740,10 +737,7 @@ int buildKernel(MP_SharpenState &st, const MP_Params *params, const Controls &c,
 {
     const int r = st.radius;
     std::fill(st.kernel, st.kernel + kEntries, 0.0f);
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = &st;
-    MP_runBands(&MP_MT_KernelSharpenEstimateKernel, job, 2 * r + 1, threads);
+    MP_runRowBands(&MP_MT_KernelSharpenEstimateKernel, &st, params, 2 * r + 1, threads);
     auto at = [&](int dy, int dx) -> float & { return st.kernel[(dy + kL) * kSide + dx + kL]; };
     float m = 1.0f, M = 0.0f;
     for (int dy = -r; dy <= r; ++dy)

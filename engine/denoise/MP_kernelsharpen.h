@@ -23,12 +23,9 @@
 #include "MP_jobs.h"
 #include "MP_params.h"
 
-int MP_calcPixelKernelSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelKernelRGBSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
-int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                   int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelKernelSharpen;
+MP_Operator MP_calcPixelKernelRGBSharpen;
+MP_Operator MP_calcPixelLocalKernelSharpen;
 
 // Engine constants set when the engine starts: the largest kernel radius of
 // the deblur sharpeners (50; their kernel tables are (2 x 50 + 1)^2) and the

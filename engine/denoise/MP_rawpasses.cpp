@@ -402,29 +402,14 @@ bool rawGeometryMap(const MP_Params *params, int width, int height, float zoom, 
 int MP_calcPixelDeNoiseMedian(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
-        return rc;
     MP_DenoiseState &st = MP_denoiseState;
-    readLayer(params, 2, &st.layerType, &st.layerOpacity);
-    auto *result = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
-    if (!result)
-        return -1;
-    if (prepareGeometry(width, height, 3, params) != 0)
-        return -1;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.result = result;
+    unsigned short *result = nullptr;
+    if (const int rc = beginLayeredPass(st, width, height, src, dst, params, &result))
+        return rc;
     st.f = finiteOr(params->p[0][0], 0.0f, 1.0f, 0.0f);
     st.geometryRow = 3;
-    readLuminanceWeights(st, params);
-    st.panorama = MP_UI_GetPanoramaMode();
 
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = &st;
-    MP_runBands(&fillRow1, job, 65536, MP_min(16, threadCount()));
+    MP_runRowBands(&fillRow1, &st, params, 65536, MP_min(16, threadCount()));
     const bool full = useFullWorker(st.layerType, st.layerOpacity, params);
     runSubPasses(full ? &medianWorker<true> : &medianWorker<false>, params, 64, 8);
     // The result goes to dst in bands: one core alone moves 144 MB at a
@@ -440,14 +425,10 @@ int MP_calcPixelCombinedPrePass(int width, int height, unsigned short *src, unsi
     const int rc = MP_checkOperatorCall(width, height, src, dst, params);
     if (rc != 0)
         return rc;
-    auto *result = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
+    MP_DenoiseState &st = MP_denoiseState;
+    unsigned short *result = beginResult(st, width, height, src);
     if (!result)
         return -1;
-    MP_DenoiseState &st = MP_denoiseState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.result = result;
     const float s = params->p[0][0];
     st.f = s >= 0.0f ? MP_minf(s, 1.0f) : -1.0f; // NaN switches the step off
     st.q = finiteOr(params->p[1][0], 0.0f, 1.0f, 0.0f);
@@ -469,14 +450,10 @@ int MP_calcPixelRAWGeometry(int width, int height, unsigned short *src, unsigned
     const int rc = MP_checkOperatorCall(width, height, src, dst, params);
     if (rc != 0)
         return rc;
-    auto *result = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
+    MP_DenoiseState &st = MP_denoiseState;
+    unsigned short *result = beginResult(st, width, height, src);
     if (!result)
         return -1;
-    MP_DenoiseState &st = MP_denoiseState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.result = result;
     setupGeometry(st, params);
     const int t = threadCount();
     const int bands = MP_min(t, 64);

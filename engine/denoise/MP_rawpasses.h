@@ -13,12 +13,9 @@
 // destination may be the same image.
 #include "MP_params.h"
 
-int MP_calcPixelDeNoiseMedian(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelCombinedPrePass(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
-int MP_calcPixelRAWGeometry(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                            int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelDeNoiseMedian;
+MP_Operator MP_calcPixelCombinedPrePass;
+MP_Operator MP_calcPixelRAWGeometry;
 
 namespace mp_dn {
 // Source position of destination pixel (x, y) under the RAW geometry of the

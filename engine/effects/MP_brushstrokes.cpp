@@ -276,10 +276,7 @@ int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short *src, unsig
     lum.height = height;
     lum.src = src;
     lum.luminance = b.grey;
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = &lum;
-    MP_runBands(&MP_calcLuminancePlaneWorker, job, height, T);
+    MP_runRowBands(&MP_calcLuminancePlaneWorker, &lum, params, height, T);
     MP_calcDetailMask(detail, 0.0f, 1.0f, 1, T, width, height, b.grey, b.mask, params);
     MP_normalizeMask(b.mask, width, height, params);
 

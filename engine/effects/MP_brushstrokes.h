@@ -7,7 +7,5 @@
 // of the effect family (MP_effects.h).
 #include "MP_params.h"
 
-int MP_calcPixelPaintbrush(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                           MP_Params *params);
-int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelPaintbrush;
+MP_Operator MP_calcPixelAquaPaintbrush;

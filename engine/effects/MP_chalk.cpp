@@ -223,11 +223,8 @@ int MP_calcPixelChalkPaint(int width, int height, unsigned short *src, unsigned 
     std::free(copy);
     copy = nullptr;
 
-    st.width = width;
-    st.height = height;
+    MP_setBandFrame(st, width, height, src, dst);
     st.params = params;
-    st.source = src;
-    st.destination = dst;
     st.effect = A;
     st.A = A;
     st.B = B;

@@ -81,9 +81,7 @@ template <bool Full> void lightComposite(TaskFuncParams job)
             if (Full) {
                 blendPixel(st, x, y, s, e, out);
             } else {
-                out[0] = store16(e.x);
-                out[1] = store16(e.y);
-                out[2] = store16(e.z);
+                storePixel(out, e);
             }
         }
     }

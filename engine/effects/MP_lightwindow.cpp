@@ -73,12 +73,8 @@ template <bool Window, bool Full> void lightRows(TaskFuncParams job)
         for (int x = 0; x < st.width; ++x) {
             const unsigned short *s = st.source + row + std::size_t(x) * 3;
             unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && st.geometry &&
-                !(MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params) > 0.0f)) {
-                if (out != s)
-                    std::memcpy(out, s, 6);
+            if (Full && keptOutsideGeometry(st, x, y, s, out))
                 continue;
-            }
             const MP_float3 o = load(s);
             MP_float3 L = load(st.layer + row + std::size_t(x) * 3);
             if (L.x > 0.0f || L.y > 0.0f || L.z > 0.0f)

@@ -68,11 +68,8 @@ template <bool Full> void microRows(TaskFuncParams job)
         for (int x = 0; x < st.width; ++x) {
             const unsigned short *s = st.source + row + std::size_t(x) * 3;
             unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && st.geometry &&
-                !(MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params) > 0.0f)) {
-                std::memcpy(out, s, 6);
+            if (Full && keptOutsideGeometry(st, x, y, s, out))
                 continue;
-            }
             const MP_float3 o = load(s);
             // Local contrast from the eight neighbours (edges clamped).
             const float y0 = (o.x + o.y + o.z) * 0.333333f;
@@ -122,9 +119,7 @@ template <bool Full> void microRows(TaskFuncParams job)
             if (Full) {
                 blendPixel(st, x, y, s, e, out);
             } else {
-                out[0] = store16(e.x);
-                out[1] = store16(e.y);
-                out[2] = store16(e.z);
+                storePixel(out, e);
             }
         }
     }
@@ -173,10 +168,7 @@ int MP_calcPixelAddMicroStructure(int width, int height, unsigned short *src, un
     for (int b = 0; b < kBands; ++b)
         st.weight[b] = slider(params, 2 + b) * 6.0f * psf;
 
-    if (needsBlend(st))
-        runRows(&microRows<true>, st, 4);
-    else
-        runRows(&microRows<false>, st, 4);
+    runRows(needsBlend(st) ? &microRows<true> : &microRows<false>, st, 4);
     if (!stopped())
         MP_MT_CopyRGB48(out, dst, width, height);
     return 0;

@@ -45,11 +45,8 @@ template <bool Full> void filmframeRows(TaskFuncParams job)
         for (int x = 0; x < st.width; ++x) {
             const unsigned short *s = st.source + row + std::size_t(x) * 3;
             unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && st.geometry &&
-                !(MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params) > 0.0f)) {
-                std::memcpy(out, s, 6);
+            if (Full && keptOutsideGeometry(st, x, y, s, out))
                 continue;
-            }
             const MP_float3 o = load(s);
             const MP_float3 T = MP_sampleTexel8ClipFloat(texU(st, x), v, st.tw, st.th, st.texture);
             const MP_float3 e = {T.x * o.x * a + (1.0f - a) * o.x, T.y * o.y * a + (1.0f - a) * o.y,
@@ -57,9 +54,7 @@ template <bool Full> void filmframeRows(TaskFuncParams job)
             if (Full) {
                 blendPixel(st, x, y, s, e, out);
             } else {
-                out[0] = store16(e.x);
-                out[1] = store16(e.y);
-                out[2] = store16(e.z);
+                storePixel(out, e);
             }
         }
     }
@@ -77,11 +72,8 @@ template <bool Full> void projectionRows(TaskFuncParams job)
         for (int x = 0; x < st.width; ++x) {
             const unsigned short *s = st.source + row + std::size_t(x) * 3;
             unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && st.geometry &&
-                !(MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params) > 0.0f)) {
-                std::memcpy(out, s, 6);
+            if (Full && keptOutsideGeometry(st, x, y, s, out))
                 continue;
-            }
             float R = 0.0f, D = 0.0f;
             MP_sampleTexel8ClipFloat2(texU(st, x), v, st.tw, st.th, st.texture, &R, &D);
             const float f = 1.0f / (c + 1.0f + D);
@@ -103,9 +95,7 @@ template <bool Full> void projectionRows(TaskFuncParams job)
                 // the projected one.
                 blendPixel(st, x, y, s, e, out);
             } else {
-                out[0] = store16(e.x);
-                out[1] = store16(e.y);
-                out[2] = store16(e.z);
+                storePixel(out, e);
             }
         }
     }
@@ -126,11 +116,8 @@ int prepare(FilmState &st, int slot, int width, int height, unsigned short *src,
         return -1;
     st = FilmState{};
     begin(st, width, height, src, dst, params, comboRow, geometryRow);
-    st.destination = out;
+    useTexture(st, out, tex);
     st.effect = out;
-    st.texture = tex.data;
-    st.tw = tex.width;
-    st.th = tex.height;
     return 0;
 }
 
@@ -154,10 +141,7 @@ int MP_calcPixelStructureFilmframe(int width, int height, unsigned short *src, u
     if (const int rc = prepare(st, n, width, height, src, dst, params, 2, 3))
         return rc;
     st.strength = slider(params, 1);
-    if (needsBlend(st))
-        runRows(&filmframeRows<true>, st, 4);
-    else
-        runRows(&filmframeRows<false>, st, 4);
+    runRows(needsBlend(st) ? &filmframeRows<true> : &filmframeRows<false>, st, 4);
     finish(st, dst);
     return 0;
 }
@@ -174,10 +158,7 @@ int MP_calcPixelStructureProjection(int width, int height, unsigned short *src, 
     st.strength = slider(params, 1) * 0.8f + 0.1f;
     st.depthOffset = 1.0f - std::sqrt(slider(params, 2) * 0.9f + 0.1f);
     st.mirror = slider(params, 3) > 0.5f;
-    if (needsBlend(st))
-        runRows(&projectionRows<true>, st, 4);
-    else
-        runRows(&projectionRows<false>, st, 4);
+    runRows(needsBlend(st) ? &projectionRows<true> : &projectionRows<false>, st, 4);
     finish(st, dst);
     return 0;
 }

@@ -2,6 +2,7 @@
 // Helpers the structure and light overlays share: the texture slot check and
 // the light recolouring of a texel.
 #include "frames/MP_effectframe.h"
+#include "shared/MP_buffers.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -19,11 +20,18 @@ struct Slot {
 // RGB, 6: 16-bit RGB) and its sides lie within minSide..maxSide.
 bool textureSlot(int n, int bytesPerTexel, int minWidth, int minHeight, int maxSide, Slot &out);
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
+// The overlay writes `out` and reads its texture from the slot.
+template <typename State>
+void useTexture(State &st, unsigned short *out, const Slot &tex)
+{
+    st.destination = out;
+    st.texture = tex.data;
+    st.tw = tex.width;
+    st.th = tex.height;
+}
+
 // A work buffer from MP_malloc.
-using Buffer = std::unique_ptr<unsigned short, FreeDeleter>;
+using Buffer = std::unique_ptr<unsigned short, MP_FreeDeleter>;
 
 // Low 16 bits of the integer part of v (0 for NaN or negative values).
 inline int index16(float v)

@@ -51,12 +51,8 @@ template <bool Full> void lightRows(TaskFuncParams job)
         for (int x = 0; x < st.width; ++x) {
             const unsigned short *s = st.source + row + std::size_t(x) * 3;
             unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && st.geometry &&
-                !(MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params) > 0.0f)) {
-                if (out != s)
-                    std::memcpy(out, s, 6);
+            if (Full && keptOutsideGeometry(st, x, y, s, out))
                 continue;
-            }
             const MP_float3 o = load(s);
             const MP_float3 T = MP_sampleTexel16ClipFloat(texU(st, x), v, st.tw, st.th, tex);
             const float m = mask[index16(luminance(st.params, o) * 65535.0f)];
@@ -68,9 +64,7 @@ template <bool Full> void lightRows(TaskFuncParams job)
             if (Full) {
                 blendPixel(st, x, y, s, e, out);
             } else {
-                out[0] = store16(e.x);
-                out[1] = store16(e.y);
-                out[2] = store16(e.z);
+                storePixel(out, e);
             }
         }
     }
@@ -87,12 +81,8 @@ template <bool Full> void doubleRows(TaskFuncParams job)
         for (int x = 0; x < st.width; ++x) {
             const unsigned short *s = st.source + row + std::size_t(x) * 3;
             unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && st.geometry &&
-                !(MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params) > 0.0f)) {
-                if (out != s)
-                    std::memcpy(out, s, 6);
+            if (Full && keptOutsideGeometry(st, x, y, s, out))
                 continue;
-            }
             const MP_float3 o = load(s);
             const MP_float3 T = MP_sampleTexel8ClipFloat(texU(st, x), v, st.tw, st.th, st.texture);
             const float m = mask[index16(luminance(st.params, o) * 65535.0f)];
@@ -128,7 +118,7 @@ int MP_calcPixelStructureLight(int width, int height, unsigned short *src, unsig
         return -1;
     // The stretch afterwards runs on a block of its own: the caller's rows
     // and luminance range stay as they were.
-    std::unique_ptr<MP_Params, FreeDeleter> stretch(static_cast<MP_Params *>(MP_malloc(sizeof(MP_Params))));
+    std::unique_ptr<MP_Params, MP_FreeDeleter> stretch(static_cast<MP_Params *>(MP_malloc(sizeof(MP_Params))));
     if (!stretch)
         return -1;
     std::memcpy(stretch.get(), params, sizeof(MP_Params));
@@ -147,10 +137,7 @@ int MP_calcPixelStructureLight(int width, int height, unsigned short *src, unsig
     st.px = slider(params, 4, 0);
     st.py = slider(params, 4, 1);
     fillSplineMask(st, params, 5);
-    if (needsBlend(st))
-        runRows(&lightRows<true>, st, 4);
-    else
-        runRows(&lightRows<false>, st, 4);
+    runRows(needsBlend(st) ? &lightRows<true> : &lightRows<false>, st, 4);
     if (stopped())
         return 0;
 
@@ -175,7 +162,7 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short *src, unsi
     Slot tex;
     if (!textureSlot(n, 3, 1, 1, 32767, tex))
         return -1;
-    std::unique_ptr<unsigned short, FreeDeleter> scaled(
+    std::unique_ptr<unsigned short, MP_FreeDeleter> scaled(
         static_cast<unsigned short *>(MP_malloc(std::int64_t(tex.width) * tex.height * 6)));
     const std::int64_t bytes = std::int64_t(width) * height * 6;
     auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
@@ -194,20 +181,14 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short *src, unsi
     OverlayState &st = g_overlay;
     st = OverlayState{};
     begin(st, width, height, src, dst, params, 6, 7);
-    st.destination = out;
-    st.texture = tex.data;
-    st.tw = tex.width;
-    st.th = tex.height;
+    useTexture(st, out, tex);
     st.strength = slider(params, 1) * 0.75f;
     st.contrast = slider(params, 2) * 2.0f;
     st.satShift = slider(params, 3) * 2.0f - 1.0f;
     st.px = slider(params, 4, 0);
     st.py = slider(params, 4, 1);
     fillSplineMask(st, params, 5);
-    if (needsBlend(st))
-        runRows(&doubleRows<true>, st, 4);
-    else
-        runRows(&doubleRows<false>, st, 4);
+    runRows(needsBlend(st) ? &doubleRows<true> : &doubleRows<false>, st, 4);
     // After a stop the skipped bands of the scratch buffer are stale.
     if (!stopped())
         std::memcpy(dst, out, std::size_t(bytes));

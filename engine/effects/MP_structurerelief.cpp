@@ -47,11 +47,8 @@ template <Relief Kind, bool Full> void reliefRows(TaskFuncParams job)
         for (int x = 0; x < st.width; ++x) {
             const unsigned short *s = st.source + row + std::size_t(x) * 3;
             unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && st.geometry &&
-                !(MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params) > 0.0f)) {
-                std::memcpy(out, s, 6);
+            if (Full && keptOutsideGeometry(st, x, y, s, out))
                 continue;
-            }
             const float u = float(x) * ku - u0;
             MP_float3 e;
             if (Kind == Relief::Paper) {
@@ -62,9 +59,7 @@ template <Relief Kind, bool Full> void reliefRows(TaskFuncParams job)
                 e = {c.x * (st.tint[0] * S * g.y + (1.0f - S)), c.y * (st.tint[1] * S * g.y + (1.0f - S)),
                      c.z * (st.tint[2] * S * g.y + (1.0f - S))};
                 if (!Full) {
-                    out[0] = store16(e.x);
-                    out[1] = store16(e.y);
-                    out[2] = store16(e.z);
+                    storePixel(out, e);
                     continue;
                 }
             } else {
@@ -89,10 +84,7 @@ template <Relief Kind, bool Full> void reliefRows(TaskFuncParams job)
 
 template <Relief Kind> void runRelief(ReliefState &st)
 {
-    if (needsBlend(st))
-        runRows(&reliefRows<Kind, true>, st, 4);
-    else
-        runRows(&reliefRows<Kind, false>, st, 4);
+    runRows(needsBlend(st) ? &reliefRows<Kind, true> : &reliefRows<Kind, false>, st, 4);
 }
 
 
@@ -215,11 +207,8 @@ template <Lit Kind, bool Full> void litRows(TaskFuncParams job)
         for (int x = 0; x < st.width; ++x) {
             const unsigned short *s = st.source + row + std::size_t(x) * 3;
             unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && st.geometry &&
-                !(MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params) > 0.0f)) {
-                std::memcpy(out, s, 6);
+            if (Full && keptOutsideGeometry(st, x, y, s, out))
                 continue;
-            }
             const MP_float3 t = MP_sampleTexel8WrapFloat(float(x) * st.ku - st.u0, v, st.tw, st.th, st.texture);
             MP_float3 e;
             if (Kind == Lit::Puzzle) {
@@ -242,9 +231,7 @@ template <Lit Kind, bool Full> void litRows(TaskFuncParams job)
                 const float f = 1.0f - S + q * S + c * c * lift;
                 e = {((1.0f - j) * c3.x + j) * f, ((1.0f - j) * c3.y + j) * f, ((1.0f - j) * c3.z + j) * f};
                 if (!Full) {
-                    out[0] = store16(e.x);
-                    out[1] = store16(e.y);
-                    out[2] = store16(e.z);
+                    storePixel(out, e);
                     continue;
                 }
             }
@@ -255,10 +242,7 @@ template <Lit Kind, bool Full> void litRows(TaskFuncParams job)
 
 template <Lit Kind> void runLit(LitState &st)
 {
-    if (needsBlend(st))
-        runRows(&litRows<Kind, true>, st, 4);
-    else
-        runRows(&litRows<Kind, false>, st, 4);
+    runRows(needsBlend(st) ? &litRows<Kind, true> : &litRows<Kind, false>, st, 4);
 }
 
 int lit(Lit kind, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
@@ -278,10 +262,7 @@ int lit(Lit kind, int width, int height, unsigned short *src, unsigned short *ds
     LitState &st = g_lit;
     st = LitState{};
     begin(st, width, height, src, dst, params, lightRow + 1, lightRow + 2);
-    st.destination = out;
-    st.texture = tex.data;
-    st.tw = tex.width;
-    st.th = tex.height;
+    useTexture(st, out, tex);
     st.lx = slider(params, lightRow, 0) - 0.5f;
     st.ly = slider(params, lightRow, 1) - 0.5f;
     const float preview = MP_clampf(params->previewscalingfactor, 0.0f, 1.0f);

@@ -43,12 +43,8 @@ template <bool Full> void toneRows(TaskFuncParams job)
         for (int x = 0; x < st.width; ++x) {
             const unsigned short *s = st.source + row + std::size_t(x) * 3;
             unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && st.geometry &&
-                !(MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, p) > 0.0f)) {
-                if (out != s)
-                    std::memcpy(out, s, 6);
+            if (Full && keptOutsideGeometry(st, x, y, s, out))
                 continue;
-            }
             const MP_float3 o = load(s);
             const float tx = (float(x) * invW * z + 0.5f * (1.0f - z)) * float(st.tw);
             const MP_float3 t = MP_sampleTexel16ClipFloat(tx, ty, st.tw, st.th, st.texture);
@@ -70,9 +66,7 @@ template <bool Full> void toneRows(TaskFuncParams job)
             if (Full) {
                 blendPixel(st, x, y, s, e, out);
             } else {
-                out[0] = store16(e.x);
-                out[1] = store16(e.y);
-                out[2] = store16(e.z);
+                storePixel(out, e);
             }
         }
     }
@@ -238,10 +232,7 @@ int MP_calcPixelStructureTone(int width, int height, unsigned short *src, unsign
     st.shadowPull = slider(params, 5);
     st.highPull = slider(params, 6);
     fillSplineMask(st, params, 7);
-    if (needsBlend(st))
-        runRows(&toneRows<true>, st, 4);
-    else
-        runRows(&toneRows<false>, st, 4);
+    runRows(needsBlend(st) ? &toneRows<true> : &toneRows<false>, st, 4);
     std::free(turned);
     return 0;
 }
@@ -327,19 +318,13 @@ int MP_calcPixelStructureVignette(int width, int height, unsigned short *src, un
     VignetteState &st = g_vignette;
     st = VignetteState{};
     begin(st, width, height, src, dst, params, 4, 5);
-    st.destination = out;
-    st.texture = tex.data;
-    st.tw = tex.width;
-    st.th = tex.height;
+    useTexture(st, out, tex);
     st.exponent = slider(params, 2) + 1.0f;
     st.strength = slider(params, 1) * 4.0f - 2.0f;
     st.px = slider(params, 3, 0);
     st.py = slider(params, 3, 1);
     runTable(&vignetteTableTask, st);
-    if (needsBlend(st))
-        runRows(&vignetteRows<true>, st, 4);
-    else
-        runRows(&vignetteRows<false>, st, 4);
+    runRows(needsBlend(st) ? &vignetteRows<true> : &vignetteRows<false>, st, 4);
     // After a stop the skipped bands of the scratch buffer hold whatever its
     // last user left: the destination keeps its picture.
     if (!stopped())

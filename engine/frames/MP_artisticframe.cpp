@@ -66,6 +66,19 @@ MP_float3 editHSV(MP_float3 c, float satOffset, float degrees)
     }
 }
 
+bool wrappedColumns(int width, int **columns)
+{
+    *columns = nullptr;
+    if (!MP_UI_GetPanoramaMode())
+        return true;
+    *columns = static_cast<int *>(MP_malloc(std::int64_t(width) * 3 * std::int64_t(sizeof(int))));
+    if (!*columns)
+        return false;
+    for (int i = 0; i < 3 * width; ++i)
+        (*columns)[i] = i % width;
+    return true;
+}
+
 int begin(ArtState &st, int width, int height, const unsigned short *src, unsigned short *dst, MP_Params *params,
           int comboRow, int geometryRow)
 {
@@ -73,11 +86,8 @@ int begin(ArtState &st, int width, int height, const unsigned short *src, unsign
         return rc;
     MP_prepareGeometrySets(width, height, geometryRow, params);
     st = ArtState{};
-    st.width = width;
-    st.height = height;
+    MP_setBandFrame(st, width, height, src, dst);
     st.params = params;
-    st.source = src;
-    st.destination = dst;
     st.layerMethod = int(MP_paramValue(params, comboRow, 0, 0.0f, float(MP_LAYERMODE_MAX)));
     st.opacity = MP_paramValue(params, comboRow, 1, 0.0f, 100.0f) * 0.01f;
     st.geometryRow = geometryRow;

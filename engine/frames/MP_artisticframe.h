@@ -118,6 +118,27 @@ template <class Op> void layerWorker(TaskFuncParams job)
     }
 }
 
+// In a panorama, the column table of a walk over columns -width..2 width - 1
+// (each taken modulo the width, from MP_malloc) in *columns, else null.
+// False when the table cannot be had.
+bool wrappedColumns(int width, int **columns);
+
+// Plain worker: Op::effect(st, x, y, S) stored for every pixel, no layer tail.
+template <class Op> void plainWorker(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const unsigned short *s = st.source + at;
+            const MP_float3 e =
+                Op::effect(st, x, y, {float(s[0]) * MP_INV65535, float(s[1]) * MP_INV65535, float(s[2]) * MP_INV65535});
+            st.destination[at] = store16(e.x);
+            st.destination[at + 1] = store16(e.y);
+            st.destination[at + 2] = store16(e.z);
+        }
+}
+
 // The RGB48 picture of texture slot `slot` (three 16-bit values a texel),
 // or null when the slot is empty, holds another texel size or is smaller
 // than minWidth x minHeight texels, so a reader never reads past it.

@@ -42,10 +42,7 @@ int begin(MP_EffectState &st, int width, int height, const unsigned short *src, 
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     MP_prepareGeometrySets(width, height, geometryRow, params);
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.effect = dst;
     st.params = params;
     st.layerMethod = int(MP_paramValue(params, comboRow, 0, 0.0f, float(MP_LAYERMODE_MAX)));

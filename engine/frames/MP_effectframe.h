@@ -37,6 +37,7 @@
 #include "MP_params.h"
 #include "settings/MP_limits.h"
 #include <cstddef>
+#include <cstring>
 
 struct MP_EffectState {
     int width = 0;
@@ -85,6 +86,25 @@ inline unsigned short store16(float v)
     if (!(v > 0.0f))
         return 0;
     return v >= 1.0f ? 65535 : (unsigned short)int(v * 65535.0f);
+}
+
+// A working colour stored as three 16-bit values.
+inline void storePixel(unsigned short *out, const MP_float3 &e)
+{
+    out[0] = store16(e.x);
+    out[1] = store16(e.y);
+    out[2] = store16(e.z);
+}
+
+// A full worker keeps the source pixel outside the prepared geometry sets:
+// true when (x, y) lies there, the pixel then copied (unless in place).
+inline bool keptOutsideGeometry(const MP_EffectState &st, int x, int y, const unsigned short *s, unsigned short *out)
+{
+    if (!st.geometry || MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params) > 0.0f)
+        return false;
+    if (out != s)
+        std::memcpy(out, s, 6);
+    return true;
 }
 
 inline int bandCount() { return MP_clamp(MP_UI_GetThreadCount(), 1, 64); }

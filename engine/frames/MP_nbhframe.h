@@ -103,14 +103,7 @@ inline int safeTrunc(float v)
 inline int index16(float v) { return safeTrunc(v) & 0xFFFF; }
 
 // trunc(v) held to 0..65535; NaN gives 0.
-inline unsigned short code16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 65535.0f)
-        return 65535;
-    return (unsigned short)int(v);
-}
+inline unsigned short code16(float v) { return MP_code16(v); }
 
 // Column x taken modulo the width, in 0..width-1.
 inline int wrapColumn(int x, int width)

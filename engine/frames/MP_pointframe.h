@@ -31,12 +31,7 @@ inline int begin(int width, int height, unsigned short *src, unsigned short *dst
         return -1;
     const mp_lens::Layer layer = mp_lens::readLayer(params, comboRow);
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.geometryRow = comboRow + 1;
     *masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
     return 0;

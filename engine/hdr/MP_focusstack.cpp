@@ -256,10 +256,7 @@ MP_WorkerFunc measureWorker(int type)
 void begin(int width, int height, unsigned short *src, unsigned short *dst, const MP_Params *params)
 {
     State &st = s_state;
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.W = std::pow(2.0f * mp_hdrweight::finiteOr(params->p[2][0], 0.0f), 3.0f);
     st.lum = mp_hdrweight::lumWeights(params, 16384.0f);
     mp_hdrweight::prepareWindow(st.win, params, width, height);
@@ -289,10 +286,7 @@ void setRunLength(const State &st)
 void runLevel(const unsigned short *image, int width, int height, unsigned short *out, MP_Params *params, int type)
 {
     State &st = s_state;
-    st.src = image;
-    st.width = width;
-    st.height = height;
-    st.dst = out;
+    MP_setBandFrame(st, width, height, image, out);
     st.win.width = width;
     st.win.height = height;
     mp_hdrweight::runPlaneBands(measureWorker(type), &st, params, width, height);

@@ -11,10 +11,8 @@
 #include "MP_params.h"
 
 // Single-measure operators on the luminance.
-int MP_calcPixelHDRfocusstacklin(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
-int MP_calcPixelHDRfocusstacklum(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelHDRfocusstacklin;
+MP_Operator MP_calcPixelHDRfocusstacklum;
 
 // Typed sharpness measures: 0 cubic mean of channel-sum differences to the
 // 8 neighbours (mce), 1 root mean square of channel differences to the 4
@@ -29,14 +27,10 @@ int MP_calcFocusStackMeasure(int type, int width, int height, unsigned short *sr
 int MP_calcFocusStackPyramid(int type, int width, int height, unsigned short *src, unsigned short *dst,
                              MP_Params *params);
 
-int MP_calcPixelHDRfocusstackmce(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
-int MP_calcPixelHDRfocusstackmse(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
-int MP_calcPixelHDRfocusstackvar(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
-int MP_calcPixelHDRfocusstackrgb(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelHDRfocusstackmce;
+MP_Operator MP_calcPixelHDRfocusstackmse;
+MP_Operator MP_calcPixelHDRfocusstackvar;
+MP_Operator MP_calcPixelHDRfocusstackrgb;
 int MP_calcPixelHDRfocusstackpyramidmce(int width, int height, unsigned short *src, unsigned short *dst,
                                         int srcBpp, int dstBpp, MP_Params *params);
 int MP_calcPixelHDRfocusstackpyramidmse(int width, int height, unsigned short *src, unsigned short *dst,

@@ -150,10 +150,7 @@ void MP_MT_RGRBGBWeight(TaskFuncParams job)
 void begin(int width, int height, unsigned short *src, unsigned short *dst, const MP_Params *params)
 {
     State &st = s_state;
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.stream = mp_hdrweight::streamPlane(width, height);
     st.c = mp_hdrweight::readCommon(params);
     st.lum = mp_hdrweight::lumWeights(params, 16383.0f);

@@ -22,40 +22,25 @@
 #include "MP_params.h"
 
 // Per-pixel measures.
-int MP_calcPixelHDRaverage(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
-int MP_calcPixelFastHDRentropy(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
-int MP_calcPixelFastHDRmaxentropy(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                  int dstBpp, MP_Params *params);
-int MP_calcPixelFastHDRabsdist(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
-int MP_calcPixelFastHDRrgbabsdist(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                  int dstBpp, MP_Params *params);
-int MP_calcPixelFastHDRrgrbgb(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelFastHDRdistance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelHDRaverage;
+MP_Operator MP_calcPixelFastHDRentropy;
+MP_Operator MP_calcPixelFastHDRmaxentropy;
+MP_Operator MP_calcPixelFastHDRabsdist;
+MP_Operator MP_calcPixelFastHDRrgbabsdist;
+MP_Operator MP_calcPixelFastHDRrgrbgb;
+MP_Operator MP_calcPixelFastHDRdistance;
 
 // Neighbourhood measures: a window of radius r > 1 (sampled with the
 // quality step where the member uses it) or, for r = 1, the pixel and its
 // four clamped cross neighbours.
-int MP_calcPixelHDRlinear(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                          int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelHDRlinear;
 // A black pixel has no defined log level: log differences that are not
 // finite count as no contrast, and a pixel without any finite difference in
 // its neighbourhood gets the least weight.
-int MP_calcPixelHDRloglinear(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
-int MP_calcPixelHDRquadriclinear(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
-int MP_calcPixelHDRsatlig(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                          int dstBpp, MP_Params *params);
-int MP_calcPixelHDRlumentropy(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelHDRlumrgb(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                          int dstBpp, MP_Params *params);
-int MP_calcPixelHDRdetail(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                          int dstBpp, MP_Params *params);
-int MP_calcPixelHDRrgbdetail(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelHDRloglinear;
+MP_Operator MP_calcPixelHDRquadriclinear;
+MP_Operator MP_calcPixelHDRsatlig;
+MP_Operator MP_calcPixelHDRlumentropy;
+MP_Operator MP_calcPixelHDRlumrgb;
+MP_Operator MP_calcPixelHDRdetail;
+MP_Operator MP_calcPixelHDRrgbdetail;

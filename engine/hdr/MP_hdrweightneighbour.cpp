@@ -654,10 +654,7 @@ int runMember(int width, int height, unsigned short *src, unsigned short *dst, M
     void *scratch = MP_getScratchBuffer(pixels * m.scratchBytesPerPixel);
     if (!scratch)
         return -1;
-    st.width = width;
-    st.height = height;
-    st.src = src;
-    st.dst = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.c = mp_hdrweight::readCommon(params, m.bpFactor);
     st.lum14 = mp_hdrweight::lumWeights(params, 16383.0f);
     st.lum16 = mp_hdrweight::lumWeights(params, 16384.0f);

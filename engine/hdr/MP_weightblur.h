@@ -16,5 +16,4 @@
 // finite: then nothing is written), -1 working memory missing (nothing
 // written), -2 missing plane or parameters, -7 width or height below 1.
 // Single-threaded.
-int MP_calcPixelHDRlinBlurHorVer(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelHDRlinBlurHorVer;

@@ -285,10 +285,7 @@ int runProperty(Property property, const Rows &rows, int width, int height, unsi
             if (!(st.hi > st.lo))
                 st.hi = st.lo + 0.001f;
         }
-        TaskFuncParams job{};
-        job.params = params;
-        job.shared = &st;
-        MP_runBands(&propertyRows, job, height, t);
+        MP_runRowBands(&propertyRows, &st, params, height, t);
         break;
     }
     }

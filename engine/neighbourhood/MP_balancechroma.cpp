@@ -131,12 +131,7 @@ int MP_calcPixelBalanceChroma(int width, int height, unsigned short *src, unsign
     const int n = mp_nbh::safeTrunc(MP_paramValue(params, 1, 0) * 19.0f + 0.1f) + 1;
 
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.layerMode = mode;
-    st.layerOpacity = opacity;
-    st.source = src;
-    st.destination = dst;
+    MP_setBandFrame(st, width, height, src, dst, mode, opacity);
     st.strength = slider * 0.1f;
     st.iterations = n;
     st.powExponent = (slider * 0.1f * 1.5f * float(n) / 20.0f + 0.5f - 0.375f) * 10.0f;

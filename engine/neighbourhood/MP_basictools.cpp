@@ -102,10 +102,7 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short *src, unsigned 
     mp_nbh::runTableSchedule(&MP_MT_CalcPowTable, params, t);
     mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow3, params, t);
 
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
+    MP_setBandFrame(st, width, height, src, dst);
     st.brightness = (MP_paramValue(params, 0, 0) - 0.5f) * 2.0f;
     st.contrast = MP_paramValue(params, 1, 0) * 2.0f;
     mp_nbh::runTableSchedule(&MP_MT_CalcBasicToolsFullMaskTable, params, t);

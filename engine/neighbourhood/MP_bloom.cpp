@@ -333,12 +333,7 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
 
     const int t = mp_nbh::threadCount();
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.layerMode = mode;
-    st.layerOpacity = opacity;
-    st.source = src;
-    st.destination = dst;
+    MP_setBandFrame(st, width, height, src, dst, mode, opacity);
     st.glowPlane = plane;
     st.geometryRow = kNeonGeometryRow;
     st.strength = MP_paramValue(params, 0, 0) * 5.0f;

@@ -10,8 +10,7 @@
 // 0, -1 when the scratch buffer cannot be had (dst untouched), -2 without an
 // image or block, -7 for a width or height below 1. src and dst may be the
 // same image.
-int MP_calcPixelChromaticAberration(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                    int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelChromaticAberration;
 
 // Entries [ystart, yend) of 0..65535: MP_diffPowTable at d = j and -1 - j
 // holds 1 / (j / 65535 + 0.05), the luminance-difference weight.

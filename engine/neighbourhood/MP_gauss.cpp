@@ -52,14 +52,9 @@ void fillState(int width, int height, unsigned short *src, unsigned short *dst, 
                const MP_Params *params, int layerMode, float opacity, int geometryRow)
 {
     MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
+    MP_setBandFrame(st, width, height, src, dst, layerMode, opacity);
     st.radius = size;
     st.loopStep = params->loopstep;
-    st.layerMode = layerMode;
-    st.layerOpacity = opacity;
-    st.source = src;
-    st.destination = dst;
     st.blurred = blurred;
     st.geometryRow = geometryRow;
 }

@@ -25,8 +25,7 @@
 // On -1 before the main pass the destination is untouched.
 #include "MP_params.h"
 
-int MP_calcPixelGaussSmooth(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
+MP_Operator MP_calcPixelGaussSmooth;
 
 // passes: box passes of the blur (the dispatcher gives 4). The blurred copy
 // lives in the engine's scratch buffer.

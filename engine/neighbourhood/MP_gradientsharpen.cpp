@@ -206,15 +206,10 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     }
 
     const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.luminance = E;
     st.blurred = L;
     st.strength = s;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
     st.geometryRow = kGeometryRow;
     const bool useMasked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
     mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcGradientBlendMasked : &MP_MT_CalcGradientBlendPlain, params,

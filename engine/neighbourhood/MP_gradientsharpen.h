@@ -14,10 +14,8 @@
 // stopped by the engine's stop flag returns 0 with dst untouched. Rows 0 to
 // 5 and lx of the block hold on return what they held before. src and dst
 // may be the same image.
-int MP_calcPixelGradientHDSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                  int dstBpp, MP_Params *params);
-int MP_calcPixelGradientSoften(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelGradientHDSharpen;
+MP_Operator MP_calcPixelGradientSoften;
 
 // Rows of the family state's source into its float plane: the 14-bit
 // fixed-point luminance x (1 / 65535).

@@ -259,13 +259,8 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short *src, uns
     mp_nbh::runTableSchedule(&MP_MT_CalcLogPowTable, params, t);
 
     const mp_lens::Layer layer = mp_lens::readLayer(params, mphighlight::kLayerRow);
-    st.width = width;
-    st.height = height;
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.strength = MP_paramValue(params, 1, 0);
-    st.source = src;
-    st.destination = dst;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
     st.geometryRow = mphighlight::kGeometryRow;
     for (int i = 0; i < n; ++i)
         mp_nbh::runPassSchedule(&MP_MT_CalcHighlightProtect, params, height, false);

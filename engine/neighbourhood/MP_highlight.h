@@ -14,13 +14,11 @@ extern std::int32_t MP_intSquareTable[65536];
 // strength, 1 smoothing, 2 contrast (hidden), 3 layer mode and opacity,
 // 4 geometry. 0; -1 when the plane or the work image cannot be had (dst
 // untouched); -2 without an image or block, -7 for a bad size.
-int MP_calcPixelHighlightRecover(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelHighlightRecover;
 // A point operator repeated 1 to 10 times from src into dst (passes
 // accumulate when src is dst). Rows: 0 iterations, 1 strength, 2 hue curve
 // ("Farbe"), 3 layer mode and opacity, 4 geometry. 0 (-2, -7 for bad calls).
-int MP_calcPixelHighlightProtect(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                 int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelHighlightProtect;
 
 // Hue curve exponent q of HighlightProtect from its rows (iterations and
 // "Farbe").

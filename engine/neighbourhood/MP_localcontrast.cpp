@@ -139,15 +139,10 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 
     MP_prepareGeometrySets(width, height, kGeometryRow, params);
 
-    st.width = width;
-    st.height = height;
+    MP_setBandFrame(st, width, height, src, dst, layerMode, opacity);
     st.radius = radius;
     st.loopStep = step;
     st.weightScale = weightScale;
-    st.layerMode = layerMode;
-    st.layerOpacity = opacity;
-    st.source = src;
-    st.destination = dst;
     st.luminance = luminance;
     st.strength = k;
     st.maskPlane = maskPlane;

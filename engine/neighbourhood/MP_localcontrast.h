@@ -15,8 +15,7 @@ extern float MP_contrastPowTable[65536];
 // given. src and dst may be the same image. Returns 0, -1 when a buffer
 // cannot be had (dst not written), -2 without a buffer or block, -7 for a
 // width or height below 1.
-int MP_calcPixelLocalContrast(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelLocalContrast;
 
 // The same operator on buffers the caller keeps from call to call: maskPlane
 // (width x height grey16), preSmooth (RGB48, may be null; used only while

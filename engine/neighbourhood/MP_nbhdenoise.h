@@ -22,22 +22,17 @@ extern float MP_absDiffInvTable[65536];
 
 // Rows: 0 radius (1..500 px), 1 strength, 2 masking spline, 3 layer mode and
 // opacity, 4 geometry.
-int MP_calcPixelColorClouds(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                            MP_Params *params);
-int MP_calcPixelDeNoiseBanding(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelColorClouds;
+MP_Operator MP_calcPixelDeNoiseBanding;
 // Rows as above, radius 1..15 px; its main pass runs in tiles of rows and
 // columns.
-int MP_calcPixelDeNoiseColor(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelDeNoiseColor;
 // Rows as above, radius 1..50 px; plain window statistics, no weights.
-int MP_calcPixelDeNoiseFlatten(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelDeNoiseFlatten;
 // src: the image as it was before the post-processing chain; dst: the
 // chain's current image, replaced by the result. Rows: 0 radius (1..50 px),
 // 1 strength, 2 masking spline, 3 layer mode and opacity, 4 geometry.
-int MP_calcPixelDeNoiseRecover(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelDeNoiseRecover;
 
 // Table workers (entries [ystart, yend) of 0..65536) and band workers.
 void MP_MT_CalcColorCloudsTables(TaskFuncParams job);

@@ -7,13 +7,11 @@
 // Rows: 0 strength, 1 masking spline, 2 layer mode and opacity, 3 geometry.
 // 0, -1 when the scratch buffer cannot be had (dst untouched), -2 without an
 // image or block, -7 for a bad size. src and dst may be the same image.
-int MP_calcPixelSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
+MP_Operator MP_calcPixelSharpen;
 // Internal kernel run by name: rows 0 strength, 1 neighbourhood share (0
 // ignores the neighbourhood, 1 uses its full range), 2 geometry. Results as
 // above.
-int MP_calcPixelSubSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelSubSharpen;
 
 void MP_MT_CalcSharpenMasked(TaskFuncParams job);
 void MP_MT_CalcSharpenPlain(TaskFuncParams job);

@@ -9,51 +9,39 @@
 
 // "Farbkanal Weichzeichnung": rows 0 radius, 1..3 red, green, blue share,
 // 4 layer, 5 geometry.
-int MP_calcPixelChannelSmooth(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelChannelSmooth;
 // "kantenerhaltende Weichzeichnung": rows 0 radius, 1 sharpness, 2 masking
 // spline, 3 layer, 4 geometry.
-int MP_calcPixelImageSmooth(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                            int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelImageSmooth;
 // "Veiling Glare": rows 0 radius, 1 strength, 2 masking spline, 3 layer,
 // 4 geometry.
-int MP_calcPixelVeilingGlare(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelVeilingGlare;
 // "Local Contrast (Mask)": rows 0 radius, 1 strength, 2 detail level,
 // 3 mask smoothing, 4 luminance added, 5 invert, 6 mask view, 7 masking
 // spline, 8 layer, 9 geometry.
-int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                  int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelMaskLocalContrast;
 // "Chrominanz ausgleichen": rows 0 strength, 1 iterations, 2 masking
 // spline, 3 layer, 4 geometry. A point operator; allocates nothing.
-int MP_calcPixelBalanceChroma(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelBalanceChroma;
 // "Local Contour": rows 0 radius, 1 strength, 2 masking spline, 3 layer,
 // 4 geometry.
-int MP_calcPixelLocalContour(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                             int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelLocalContour;
 // "Color Contrast": rows 0 radius, 1 strength, 2 masking spline, 3 layer,
 // 4 geometry.
-int MP_calcPixelColorContrast(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelColorContrast;
 // "Farbton Weichzeichnung" and "Himmel entrauschen": rows 0 radius,
 // 1 sharpness, 2 target colour, 3 layer, 4 geometry.
-int MP_calcPixelColorSmooth(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                            int dstBpp, MP_Params *params);
-int MP_calcPixelSkySmooth(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                          int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelColorSmooth;
+MP_Operator MP_calcPixelSkySmooth;
 // "Bildleuchten": rows 0 radius, 1 strength, 2 temperature, 3 masking
 // spline, 4 layer, 5 geometry.
-int MP_calcPixelImageBloom(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelImageBloom;
 // "Neon Leuchten": rows 0 intensity, 1 softness, 2 darkening, 3 colour,
 // 4 layer, 5 geometry. -1 (dst untouched) without its scratch buffer.
-int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                          int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelNeonLight;
 // "Helligkeit Kontrast Gamma": rows 0 brightness, 1 contrast, 2 gamma,
 // 3 masking spline, 4 layer, 5 geometry. A point operator; allocates nothing.
-int MP_calcPixelBasicTools(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelBasicTools;
 
 // Per-channel steps the workers share with their tests.
 // Local contour: clamp(g c^2 + c, 0, 1) with g = 1 - (1 - |delta| x 20 s).

@@ -1,6 +1,7 @@
 #include "MP_blur.h"
 
 #include "MP_jobs.h"
+#include "MP_operatorhelpers.h"
 #include "settings/MP_limits.h"
 #include "MP_tables.h"
 
@@ -178,10 +179,7 @@ template <typename T, int C, unsigned Mask>
 void parallelHorizontal(const T *src, T *dst, int width, int height, const Window &w)
 {
     PassJob<T> job;
-    job.src = src;
-    job.dst = dst;
-    job.width = width;
-    job.height = height;
+    MP_setBandFrame(job, width, height, src, dst);
     job.window = w;
     TaskFuncParams p{};
     p.shared = &job;
@@ -194,10 +192,7 @@ template <typename T, int C, unsigned Mask>
 void parallelVertical(const T *src, T *dst, int width, int height, const Window &w, Acc<T> *sums)
 {
     PassJob<T> job;
-    job.src = src;
-    job.dst = dst;
-    job.width = width;
-    job.height = height;
+    MP_setBandFrame(job, width, height, src, dst);
     job.window = w;
     job.sums = sums;
     TaskFuncParams p{};
@@ -359,6 +354,34 @@ bool paramsSizeAndPasses(const MP_Params *params, float *size, int *passes)
     return true;
 }
 
+// The checks of every buffer entry (nothing to do for an empty picture, -2
+// without the buffers, -1 without a temp buffer the entry needs), then the
+// planned passes.
+template <typename T, int C, unsigned Mask, bool Parallel, bool Wrap>
+int checkedPasses(PassPlan plan, int width, int height, const T *src, T *dst, T *temp = nullptr,
+                  bool needsTemp = false)
+{
+    if (width <= 0 || height <= 0)
+        return 0;
+    if (!src || !dst)
+        return -2;
+    if (needsTemp && !temp)
+        return -1;
+    return runPasses<T, C, Mask, Parallel, Wrap>(plan, width, height, src, dst, temp);
+}
+
+// The checks of the operator call form and its size and pass count: 1 to
+// blur, 0 for nothing to do, -2 without the buffers or the block.
+int paramsCall(int width, int height, const void *src, const void *dst, const MP_Params *params, float *size,
+               int *passes)
+{
+    if (width <= 0 || height <= 0)
+        return 0;
+    if (!src || !dst || !params)
+        return -2;
+    return paramsSizeAndPasses(params, size, passes) ? 1 : 0;
+}
+
 } // namespace mpblur
 } // namespace
 
@@ -394,99 +417,63 @@ int MP_MT_BlurRGB48BufferRedBlue(int size, int passes, int width, int height, un
                                  unsigned short *dst, int, int)
 {
     using namespace mpblur;
-    if (width <= 0 || height <= 0)
-        return 0;
-    if (!src || !dst)
-        return -2;
-    return runPasses<unsigned short, 3, 5u, true, false>(dividedPlan(size, passes), width, height, src, dst,
-                                                         nullptr);
+    return checkedPasses<unsigned short, 3, 5u, true, false>(dividedPlan(size, passes), width, height, src, dst);
 }
 
 int MP_MT_BlurShortBufferKernelSize(int size, int passes, int width, int height, short *src, short *dst, int, int)
 {
     using namespace mpblur;
-    if (width <= 0 || height <= 0)
-        return 0;
-    if (!src || !dst)
-        return -2;
-    return runPasses<short, 1, 1u, true, false>(dividedPlan(size, passes), width, height, src, dst, nullptr);
+    return checkedPasses<short, 1, 1u, true, false>(dividedPlan(size, passes), width, height, src, dst);
 }
 
 int MP_MT_BlurShortBufferKernelSizeTemp(int size, int passes, int width, int height, short *src, short *dst, int,
                                         int, short *temp)
 {
     using namespace mpblur;
-    if (width <= 0 || height <= 0)
-        return 0;
-    if (!src || !dst)
-        return -2;
-    if (!temp)
-        return -1;
-    return runPasses<short, 1, 1u, true, false>(dividedPlan(size, passes), width, height, src, dst, temp);
+    return checkedPasses<short, 1, 1u, true, false>(dividedPlan(size, passes), width, height, src, dst, temp, true);
 }
 
 int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int height, unsigned short *src,
                                             unsigned short *dst, int, int)
 {
     using namespace mpblur;
-    if (width <= 0 || height <= 0)
-        return 0;
-    if (!src || !dst)
-        return -2;
     PassPlan plan;
     if (passes > 0 && size > 0) {
         plan.perPass = int((std::int64_t(size) + passes - 1) / passes);
         plan.passes = passes;
         plan.remaining = size;
     }
-    return runPasses<unsigned short, 1, 1u, true, false>(plan, width, height, src, dst, nullptr);
+    return checkedPasses<unsigned short, 1, 1u, true, false>(plan, width, height, src, dst);
 }
 
 int MP_MT_BlurUnsignedShortBufferKernelSizeTemp(int size, int passes, int width, int height, unsigned short *src,
                                                 unsigned short *dst, int, int, unsigned short *temp)
 {
     using namespace mpblur;
-    if (width <= 0 || height <= 0)
-        return 0;
-    if (!src || !dst)
-        return -2;
-    if (!temp)
-        return -1;
-    return runPasses<unsigned short, 1, 1u, true, false>(dividedPlan(size, passes), width, height, src, dst, temp);
+    return checkedPasses<unsigned short, 1, 1u, true, false>(dividedPlan(size, passes), width, height, src, dst,
+                                                             temp, true);
 }
 
 int MP_MT_BlurRGBFloatBufferKernelSize(int size, int passes, int width, int height, float *src, float *dst, int,
                                        int)
 {
     using namespace mpblur;
-    if (width <= 0 || height <= 0)
-        return 0;
-    if (!src || !dst)
-        return -2;
-    return runPasses<float, 3, 7u, true, false>(dividedPlan(size, passes), width, height, src, dst, nullptr);
+    return checkedPasses<float, 3, 7u, true, false>(dividedPlan(size, passes), width, height, src, dst);
 }
 
 int MP_BlurFloatBufferKernelSize(int size, int passes, int width, int height, float *src, float *dst, int, int)
 {
     using namespace mpblur;
-    if (width <= 0 || height <= 0)
-        return 0;
-    if (!src || !dst)
-        return -2;
-    return runPasses<float, 1, 1u, false, false>(dividedPlan(size, passes), width, height, src, dst, nullptr);
+    return checkedPasses<float, 1, 1u, false, false>(dividedPlan(size, passes), width, height, src, dst);
 }
 
 int MP_BlurShortBufferParams(int width, int height, short *src, short *dst, int, int, MP_Params *params)
 {
     using namespace mpblur;
-    if (width <= 0 || height <= 0)
-        return 0;
     float size = 0.0f;
     int passes = 0;
-    if (!src || !dst || !params)
-        return -2;
-    if (!paramsSizeAndPasses(params, &size, &passes))
-        return 0;
+    if (const int go = paramsCall(width, height, src, dst, params, &size, &passes); go != 1)
+        return go;
     PassPlan plan;
     plan.perPass = int(size / float(passes));
     plan.passes = passes;
@@ -496,14 +483,10 @@ int MP_BlurShortBufferParams(int width, int height, short *src, short *dst, int,
 int MP_BlurShortBufferParamsWrap(int width, int height, short *src, short *dst, int, int, MP_Params *params)
 {
     using namespace mpblur;
-    if (width <= 0 || height <= 0)
-        return 0;
     float size = 0.0f;
     int passes = 0;
-    if (!src || !dst || !params)
-        return -2;
-    if (!paramsSizeAndPasses(params, &size, &passes))
-        return 0;
+    if (const int go = paramsCall(width, height, src, dst, params, &size, &passes); go != 1)
+        return go;
     PassPlan plan;
     plan.perPass = int(size / float(passes));
     plan.passes = passes;
@@ -514,14 +497,10 @@ int MP_BlurUnsignedShortBufferParamsWrap(int width, int height, unsigned short *
                                          MP_Params *params)
 {
     using namespace mpblur;
-    if (width <= 0 || height <= 0)
-        return 0;
     float size = 0.0f;
     int passes = 0;
-    if (!src || !dst || !params)
-        return -2;
-    if (!paramsSizeAndPasses(params, &size, &passes))
-        return 0;
+    if (const int go = paramsCall(width, height, src, dst, params, &size, &passes); go != 1)
+        return go;
     const int total = int(size);
     PassPlan plan;
     if (total > 0) {

@@ -5,6 +5,7 @@
 // back with free. Used from the one thread that runs the current operator;
 // parallel tasks receive the pointers through their shared state.
 #include <cstdint>
+#include <cstdlib>
 
 #define MP_TEXTURE_SLOTS 1280
 
@@ -32,6 +33,11 @@ int MP_UI_GetSharedBufferHeight();
 using MP_AllocRefusal = bool (*)(std::int64_t bytes);
 void MP_setAllocRefusal(MP_AllocRefusal hook);
 void *MP_malloc(std::int64_t bytes);
+
+// Owner of such a block: gives it back with std::free.
+struct MP_FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
 
 // Image-sized blocks (MP_kLargeBlockBytes and more, MP_malloc's included)
 // start on a 2 MiB boundary and ask the kernel for transparent huge pages:

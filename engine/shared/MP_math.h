@@ -28,6 +28,15 @@ inline int MP_clamp(int x, int lo, int hi)
 }
 // 0 for (+/-)0, 1 for positive values, -1 otherwise (NaN included).
 inline float MP_signf(float x) { return x == 0.0f ? 0.0f : (x > 0.0f ? 1.0f : -1.0f); }
+// trunc(v) of a value on the 16-bit scale, held to 0..65535 (NaN gives 0).
+inline unsigned short MP_code16(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 65535.0f)
+        return 65535;
+    return (unsigned short)int(v);
+}
 
 // --- logarithms ----------------------------------------------------------------
 // float(ln x in double) / float(ln 2).

@@ -36,6 +36,35 @@ inline float MP_paramValue(const MP_Params *params, int row, int index, float lo
     return v != v ? lo : MP_clampf(v, lo, hi);
 }
 
+// Points an operator's band state at the picture its band tasks walk: size,
+// source and destination (fields named source/destination or src/dst).
+template <typename State, typename Source, typename Destination>
+void MP_setBandFrame(State &st, int width, int height, Source src, Destination dst)
+{
+    st.width = width;
+    st.height = height;
+    if constexpr (requires { st.source; }) {
+        st.source = src;
+        st.destination = dst;
+    } else {
+        st.src = src;
+        st.dst = dst;
+    }
+}
+
+// The same and the combo's layer mode and opacity (field layerOpacity or opacity).
+template <typename State, typename Source, typename Destination, typename Mode, typename Opacity>
+void MP_setBandFrame(State &st, int width, int height, Source src, Destination dst, Mode layerMode,
+                     Opacity layerOpacity)
+{
+    MP_setBandFrame(st, width, height, src, dst);
+    st.layerMode = layerMode;
+    if constexpr (requires { st.layerOpacity; })
+        st.layerOpacity = layerOpacity;
+    else
+        st.opacity = layerOpacity;
+}
+
 int MP_calcKernelWidths(int radius, MP_Params *params);
 
 // loopstep + kernelSize / (int)params->cpu_loopstep_mulitplier (integer

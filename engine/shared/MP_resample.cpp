@@ -331,6 +331,39 @@ inline bool wantsBilinear(float dw, float dh, float x0, float y0, float x1, floa
     return (x1 - x0) / dw < 2.0f || (y1 - y0) / dh < 2.0f;
 }
 
+// The region checked, then scale(region): the check's code or scale's result.
+template <typename Scale>
+int withRegion(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1, float y1,
+               const unsigned short *src, unsigned short *dst, Scale scale)
+{
+    Region g;
+    if (const int rc = makeRegion(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst, &g))
+        return rc;
+    return scale(g);
+}
+
+// The region resampled by `worker` in row bands.
+int scaleInBands(MP_WorkerFunc worker, float dw, float dh, float ds, float sw, float sh, float x0, float y0,
+                 float x1, float y1, const unsigned short *src, unsigned short *dst)
+{
+    return withRegion(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst,
+                      [&](const Region &g) { return runScaleBands(worker, g, src, dst); });
+}
+
+using ScaleFunc = int (*)(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1, float y1,
+                          const unsigned short *src, unsigned short *dst);
+
+// A region the size of the destination copied, else bilinear or area average
+// as wantsBilinear says.
+int chooseScale(ScaleFunc bilinear, ScaleFunc areaAverage, float dw, float dh, float ds, float sw, float sh,
+                float x0, float y0, float x1, float y1, const unsigned short *src, unsigned short *dst)
+{
+    if (isPlainCopy(dw, dh, x0, y0, x1, y1))
+        return MP_copyRegionRGB48(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
+    const ScaleFunc scale = wantsBilinear(dw, dh, x0, y0, x1, y1) ? bilinear : areaAverage;
+    return scale(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
+}
+
 // --- rotation ------------------------------------------------------------------------------------
 
 struct RotateJob {
@@ -451,8 +484,7 @@ int MP_copyRegionRGB48(float dw, float dh, float ds, float sw, float sh, float x
 {
     namespace R = mp_resample;
     R::Region g;
-    const int rc = R::makeRegion(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst, &g);
-    if (rc != 0)
+    if (const int rc = R::makeRegion(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst, &g))
         return rc;
     const int left = int(x0);
     const int top = int(y0);
@@ -475,84 +507,57 @@ int MP_scaleRGB48Bilinear(float dw, float dh, float ds, float sw, float sh, floa
                           float y1, const unsigned short *src, unsigned short *dst)
 {
     namespace R = mp_resample;
-    R::Region g;
-    const int rc = R::makeRegion(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst, &g);
-    if (rc != 0)
-        return rc;
-    int *table = static_cast<int *>(std::malloc(std::size_t(g.dw) * 3 * sizeof(int)));
-    if (!table)
-        return -1;
-    R::fillColumnTableRGB(g, table);
-    R::bilinearRowsRGB(g, src, dst, table, 0, g.dh);
-    std::free(table);
-    return 0;
+    return R::withRegion(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst, [&](const R::Region &g) {
+        int *table = static_cast<int *>(std::malloc(std::size_t(g.dw) * 3 * sizeof(int)));
+        if (!table)
+            return -1;
+        R::fillColumnTableRGB(g, table);
+        R::bilinearRowsRGB(g, src, dst, table, 0, g.dh);
+        std::free(table);
+        return 0;
+    });
 }
 
 int MP_MT_ScaleRGB48Bilinear(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1,
                              float y1, const unsigned short *src, unsigned short *dst)
 {
-    namespace R = mp_resample;
-    R::Region g;
-    const int rc = R::makeRegion(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst, &g);
-    if (rc != 0)
-        return rc;
-    return R::runScaleBands(R::bilinearWorkerRGB, g, src, dst);
+    return mp_resample::scaleInBands(mp_resample::bilinearWorkerRGB, dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
 }
 
 int MP_scaleRGB48AreaAverage(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1,
                              float y1, const unsigned short *src, unsigned short *dst)
 {
     namespace R = mp_resample;
-    R::Region g;
-    const int rc = R::makeRegion(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst, &g);
-    if (rc != 0)
-        return rc;
-    R::areaAverageRowsRGB(g, src, dst, 0, g.dh);
-    return 0;
+    return R::withRegion(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst, [&](const R::Region &g) {
+        R::areaAverageRowsRGB(g, src, dst, 0, g.dh);
+        return 0;
+    });
 }
 
 int MP_MT_ScaleRGB48AreaAverage(float dw, float dh, float ds, float sw, float sh, float x0, float y0,
                                 float x1, float y1, const unsigned short *src, unsigned short *dst)
 {
-    namespace R = mp_resample;
-    R::Region g;
-    const int rc = R::makeRegion(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst, &g);
-    if (rc != 0)
-        return rc;
-    return R::runScaleBands(R::areaAverageWorkerRGB, g, src, dst);
+    return mp_resample::scaleInBands(mp_resample::areaAverageWorkerRGB, dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
 }
 
 int MP_MT_ScaleGrey16Bilinear(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1,
                               float y1, const unsigned short *src, unsigned short *dst)
 {
-    namespace R = mp_resample;
-    R::Region g;
-    const int rc = R::makeRegion(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst, &g);
-    if (rc != 0)
-        return rc;
-    return R::runScaleBands(R::bilinearWorkerGrey, g, src, dst);
+    return mp_resample::scaleInBands(mp_resample::bilinearWorkerGrey, dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
 }
 
 int MP_scaleRGB48(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1, float y1,
                   const unsigned short *src, unsigned short *dst)
 {
-    namespace R = mp_resample;
-    if (R::isPlainCopy(dw, dh, x0, y0, x1, y1))
-        return MP_copyRegionRGB48(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
-    if (R::wantsBilinear(dw, dh, x0, y0, x1, y1))
-        return MP_scaleRGB48Bilinear(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
-    return MP_scaleRGB48AreaAverage(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
+    return mp_resample::chooseScale(MP_scaleRGB48Bilinear, MP_scaleRGB48AreaAverage, dw, dh, ds, sw, sh, x0, y0, x1,
+                                    y1, src, dst);
 }
 
 int MP_MT_ScaleRGB48(float dw, float dh, float ds, float sw, float sh, float x0, float y0, float x1, float y1,
                      const unsigned short *src, unsigned short *dst)
 {
-    namespace R = mp_resample;
-    if (R::isPlainCopy(dw, dh, x0, y0, x1, y1))
-        return MP_copyRegionRGB48(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
-    if (R::wantsBilinear(dw, dh, x0, y0, x1, y1))
-        return MP_MT_ScaleRGB48Bilinear(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
-    return MP_MT_ScaleRGB48AreaAverage(dw, dh, ds, sw, sh, x0, y0, x1, y1, src, dst);
+    return mp_resample::chooseScale(MP_MT_ScaleRGB48Bilinear, MP_MT_ScaleRGB48AreaAverage, dw, dh, ds, sw, sh, x0,
+                                    y0, x1, y1, src, dst);
 }
 
 // --- rotation -----------------------------------------------------------------------------

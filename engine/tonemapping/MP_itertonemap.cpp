@@ -424,14 +424,9 @@ int MP_calcIterativeTonemapping(int width, int height, unsigned short *src, unsi
     // destination is written last, so it may be the source buffer.
     itertm::FinishState &st = itertm::s_finish;
     st = itertm::FinishState{};
-    st.width = width;
-    st.height = height;
-    st.source = src;
+    MP_setBandFrame(st, width, height, src, dst, layerMode, opacity);
     st.work = buf.work;
-    st.destination = dst;
     st.params = params;
-    st.layerMode = layerMode;
-    st.opacity = opacity;
 
     const float *mask = params->p[itertm::kMaskRow];
     bool flat = true;

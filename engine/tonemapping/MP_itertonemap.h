@@ -22,10 +22,8 @@
 // every failure the destination is untouched.
 #include "MP_params.h"
 
-int MP_calcPixelTMitercontrast(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
-int MP_calcPixelTMiterbrillance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                                int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelTMitercontrast;
+MP_Operator MP_calcPixelTMiterbrillance;
 
 // The driver. brilliance / contrast select the smoothing constants and the
 // final step (soft contrast / soft detail). baseKind 0 runs the tone mapping

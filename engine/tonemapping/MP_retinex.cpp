@@ -34,14 +34,7 @@ int safeInt(float v)
 
 // trunc(v) held to 0..65535; NaN gives 0. A strength or mask curve above 1
 // extrapolates past the Retinex result, so every store goes through here.
-inline unsigned short code16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    if (v >= 65535.0f)
-        return 65535;
-    return (unsigned short)int(v);
-}
+inline unsigned short code16(float v) { return MP_code16(v); }
 
 // Shared state of the core passes; written only between joins.
 struct CoreState {
@@ -399,14 +392,9 @@ int runOperator(bool luminance, int width, int height, unsigned short *src, unsi
     if (MP_prepareGeometrySets(width, height, kGeometryRow, params) == -1 && params->geometry_needed > 0)
         return fail();
 
-    mix.width = width;
-    mix.height = height;
-    mix.src = src;
+    MP_setBandFrame(mix, width, height, src, dst, safeInt(params->p[6][0]), params->p[6][1] * 0.01f);
     mix.result = result;
-    mix.dst = dst;
     mix.params = params;
-    mix.layerMode = safeInt(params->p[6][0]);
-    mix.opacity = params->p[6][1] * 0.01f;
     mix.geometry = params->geometry_needed > 0;
     const bool full = mix.layerMode > 0 || mix.opacity < 1.0f || mix.geometry;
     runMix(full ? mixFullTask : mixFastTask);

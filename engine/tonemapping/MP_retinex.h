@@ -19,10 +19,8 @@
 // height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelRetinex(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                        MP_Params *params);
-int MP_calcPixelLumRetinex(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelRetinex;
+MP_Operator MP_calcPixelLumRetinex;
 
 // The same with the intermediate result image (width x height RGB48, fully
 // rewritten) lent by the caller; LumRetinex also takes a second RGB48 buffer

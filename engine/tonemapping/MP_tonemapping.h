@@ -15,26 +15,16 @@
 // -7 width or height below 1.
 #include "MP_params.h"
 
-int MP_calcPixelTMmeandiff(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                           int dstBpp, MP_Params *params);
-int MP_calcPixelTMmeanlog(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                          int dstBpp, MP_Params *params);
-int MP_calcPixelTMmeanlin(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                          int dstBpp, MP_Params *params);
-int MP_calcPixelTMmeanexp(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                          int dstBpp, MP_Params *params);
-int MP_calcPixelTMfattal(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                         int dstBpp, MP_Params *params);
-int MP_calcPixelTMintense(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                          int dstBpp, MP_Params *params);
-int MP_calcPixelTMgradlum(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                          int dstBpp, MP_Params *params);
-int MP_calcPixelTMconstgradlum(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                               int dstBpp, MP_Params *params);
-int MP_calcPixelTMlummeangrad(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                              int dstBpp, MP_Params *params);
-int MP_calcPixelTMsigmoid(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
-                          int dstBpp, MP_Params *params);
+MP_Operator MP_calcPixelTMmeandiff;
+MP_Operator MP_calcPixelTMmeanlog;
+MP_Operator MP_calcPixelTMmeanlin;
+MP_Operator MP_calcPixelTMmeanexp;
+MP_Operator MP_calcPixelTMfattal;
+MP_Operator MP_calcPixelTMintense;
+MP_Operator MP_calcPixelTMgradlum;
+MP_Operator MP_calcPixelTMconstgradlum;
+MP_Operator MP_calcPixelTMlummeangrad;
+MP_Operator MP_calcPixelTMsigmoid;
 
 // One step of the iterative tone mapping: a Fattal-type attenuation of the
 // local mean with the exponent 1/16. The caller lends a grey16 plane of
