@@ -353,7 +353,7 @@ PRESETS["verdane"] = [
     # raised; the first gain makes room above the bright channels for them.
     preset("landscape_clear", "landscape", "Landschaft klar", "Clear landscape", "Paysage clair",
            ["klar", "Himmel", "kräftig"],
-           [exposure(0.92), temperature(0.32), local_contrast(0.1, 0.7), self_blend(13, 45), vibrance(0.55)]),
+           [exposure(0.9), temperature(0.3), local_contrast(0.1, 0.75), self_blend(13, 55), vibrance(0.56)]),
     # Warm light with a glow laid on in screen.
     preset("landscape_golden", "landscape", "Goldene Stunde", "Golden hour", "Heure dorée",
            ["golden", "warm", "Licht"],
@@ -367,10 +367,12 @@ PRESETS["verdane"] = [
            ["weich", "kühl", "Licht"],
            [smooth_layer(0.5, 9, 50), channels(shade(IDENTITY, [0, -0.01, -0.02, -0.02, -0.01, 0]), IDENTITY,
                                               shade(IDENTITY, [0, 0.03, 0.03, 0.02, 0.01, 0])), vibrance(0.42)]),
-    # The greens brighter, the whole picture lifted and steepened.
+    # The greens brighter, the picture steeper, a green sheen laid on in
+    # screen.
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
-           [exposure(0.94), hue_expose(green=0.65), self_blend(9, 45), self_blend(13, 25), vibrance(0.53)]),
+           [exposure(0.94), hue_expose(green=0.62), self_blend(13, 40), vibrance(0.55),
+            channel_blend(9, 12, NO_GAIN, IDENTITY, NO_GAIN)]),
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
            [greyscale(red=0.6, yellow=0.8, green=0.85, cyan=0.3, blue=0.15, violet=0.3), smooth_layer(0.35, 9, 35)]),
@@ -401,10 +403,12 @@ PRESETS["verdane"] = [
            [sepia((0.85, 0.66, 0.45)), vignette(0.45, 0.1), analog_grain(14, 0.2, 0.5, (1.0, 0.95, 0.85))]),
 
     # -- portrait --
-    # Smoothed skin in slightly warm light, the shadows opened.
+    # Soft focus (a blurred copy laid over the picture, which softens a
+    # JPEG's block edges with the rest, where a detail smoothing that keeps
+    # edges brought them out), slightly warm light, the shadows opened.
     preset("portrait_soft", "portrait", "Portrait sanft", "Soft portrait", "Portrait doux",
            ["weich", "Haut", "warm"],
-           [soft_detail(0.6, 0.32), temperature(0.45), self_blend(9, 40, SHADOW_WEIGHT)]),
+           [smooth_layer(0.4, 0, 35), temperature(0.45), self_blend(9, 40, SHADOW_WEIGHT)]),
     # Bright and airy: paler colours leave room for two screens and a halo.
     preset("portrait_highkey", "portrait", "High-Key", "High key", "High key",
            ["hell", "weich", "Haut"],
