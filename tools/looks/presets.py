@@ -358,11 +358,12 @@ PRESETS["verdane"] = [
     preset("landscape_golden", "landscape", "Goldene Stunde", "Golden hour", "Heure dorée",
            ["golden", "warm", "Licht"],
            [exposure(0.94), temperature(0.6), smooth_layer(0.3, 9, 30)]),
-    # Darker and a little cool, local contrast, a deeper blue, dark corners.
+    # Moody: colours a little muted, darker and cool, local contrast, a
+    # deeper blue, dark corners.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
-           [tone(0.0, 0.17, 0.35, 0.54, 0.74, 0.95), temperature(0.33), local_contrast(0.15, 0.55),
-            colour_family(BLUE, 0.55, 0.44), vignette(0.44, 0.15)]),
+           [decolour(0.15), tone(0.0, 0.17, 0.35, 0.54, 0.74, 0.95), temperature(0.31), local_contrast(0.15, 0.5),
+            colour_family(BLUE, 0.56, 0.42), vignette(0.44, 0.15)]),
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
            [smooth_layer(0.5, 9, 50), channels(shade(IDENTITY, [0, -0.01, -0.02, -0.02, -0.01, 0]), IDENTITY,
