@@ -239,6 +239,47 @@ def border_light(smooth, left, right, top, bottom):
                                             "Unten": bottom, "Maskierung": FULL})
 
 
+def gain_curve(*gains):
+    """A luminance gain curve: at each of the six x positions the picture is
+    multiplied by its gain."""
+    return points(*[0.2 * i * g for i, g in enumerate(gains)])
+
+
+def exposure(factor):
+    """Every pixel multiplied by factor: below 1, room above the strong
+    channel of a bright colour for what follows to raise it into."""
+    return tone(*[0.2 * i * factor for i in range(6)])
+
+
+def self_blend(mode, opacity, curve=IDENTITY):
+    """The picture laid over itself (through a luminance gain curve, the
+    identity by default) in a layer mode: screen (9) brightens each channel c
+    by opacity x c(1 - c), multiply (3) darkens it as much, overlay (13) steepens
+    the middle. Each works on the channel's own value, so a channel of a
+    saturated colour just below full scale or just above zero moves by a
+    share of its distance to the end and never reaches it, where a gain
+    curve pushes it over."""
+    return ("MP_calcPixelGradationLagrange", {"Gradation": curve, 1: (mode, opacity)})
+
+
+def channel_blend(mode, opacity, red, green, blue):
+    """As self_blend, through a gain curve per channel: a tint laid on in
+    screen lifts one channel more than the others without clipping it."""
+    return ("MP_calcPixelColorGradation", {"Rot": red, "Grün": green, "Blau": blue, 3: (mode, opacity)})
+
+
+def mid_grain(amount, smooth=0.1):
+    """Grain that fades out towards black and white, so that it does not
+    push the channels near either end over it."""
+    return ("MP_calcPixelAddGrain", {"Körnung": amount, "Glättung": smooth,
+                                     "Maskierung": points(0.0, 0.6, 1.0, 1.0, 0.6, 0.0)})
+
+
+# A screen of the shadows: full weight in the dark, a quarter in the lights.
+SHADOW_WEIGHT = gain_curve(1.0, 1.0, 0.8, 0.55, 0.35, 0.25)
+NO_GAIN = points(0.0, 0.0, 0.0, 0.0, 0.0, 0.0)
+
+
 BLUE = (0.2, 0.45, 1.0)
 GREEN = (0.3, 0.85, 0.2)
 SKIN = (1.0, 0.65, 0.45)
@@ -323,27 +364,35 @@ PRESETS["verdane"] = [
                      shade(IDENTITY, [0, 0.05, 0.01, -0.06, -0.08, -0.04])), vibrance(0.7)]),
 
     # -- landscape --
+    # The landscape and portrait looks brighten and steepen through
+    # self_blend, not gain curves, so that channels near full scale or black
+    # stay off it; a strong darkening first moves the colours a little
+    # towards grey (decolour), which lifts their weakest channel off zero.
+    # Crisp: cool daylight, strong local and overlay contrast, the colours
+    # raised; the first gain makes room above the bright channels for them.
     preset("landscape_clear", "landscape", "Landschaft klar", "Clear landscape", "Paysage clair",
            ["klar", "Himmel", "kräftig"],
-           [tone(0.0, 0.13, 0.34, 0.63, 0.87, 1.0), local_contrast(0.1, 0.72), hue_expose(blue=0.3),
-            colour_family(BLUE, 0.7), vibrance(0.74)]),
+           [exposure(0.9), temperature(0.3), local_contrast(0.1, 0.75), self_blend(13, 55), vibrance(0.56)]),
+    # Warm light with a glow laid on in screen.
     preset("landscape_golden", "landscape", "Goldene Stunde", "Golden hour", "Heure dorée",
            ["golden", "warm", "Licht"],
-           [temperature(0.6), channels(shade(IDENTITY, [0, 0.01, 0.03, 0.04, 0.03, 0]), IDENTITY,
-                                       shade(IDENTITY, [0, -0.01, -0.03, -0.05, -0.04, 0])),
-            smooth_layer(0.3, 9, 35), vibrance(0.62)]),
+           [exposure(0.94), temperature(0.6), smooth_layer(0.3, 9, 30)]),
+    # Moody: colours a little muted, darker and cool, local contrast, a
+    # deeper blue, dark corners.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
-           [tone(0.0, 0.14, 0.34, 0.63, 0.86, 1.0), local_contrast(0.15, 0.6), colour_family(BLUE, 0.64, 0.44),
-            vignette(0.44, 0.15)]),
+           [decolour(0.15), tone(0.0, 0.17, 0.35, 0.54, 0.74, 0.95), temperature(0.31), local_contrast(0.15, 0.5),
+            colour_family(BLUE, 0.56, 0.42), vignette(0.44, 0.15)]),
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
            [smooth_layer(0.5, 9, 50), channels(shade(IDENTITY, [0, -0.01, -0.02, -0.02, -0.01, 0]), IDENTITY,
                                               shade(IDENTITY, [0, 0.03, 0.03, 0.02, 0.01, 0])), vibrance(0.42)]),
+    # The greens brighter, the picture steeper, a green sheen laid on in
+    # screen.
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
-           [colour_family(GREEN, 0.72, 0.55), hue_shift(yellow=0.46), tone(0.0, 0.24, 0.46, 0.66, 0.84, 1.0),
-            vibrance(0.72)]),
+           [exposure(0.94), hue_expose(green=0.62), self_blend(13, 40), vibrance(0.55),
+            channel_blend(9, 12, NO_GAIN, IDENTITY, NO_GAIN)]),
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
            [greyscale(red=0.6, yellow=0.8, green=0.85, cyan=0.3, blue=0.15, violet=0.3), smooth_layer(0.35, 9, 35)]),
@@ -374,28 +423,35 @@ PRESETS["verdane"] = [
            [sepia((0.85, 0.66, 0.45)), vignette(0.45, 0.1), analog_grain(14, 0.2, 0.5, (1.0, 0.95, 0.85))]),
 
     # -- portrait --
+    # Soft focus (a blurred copy laid over the picture, which softens a
+    # JPEG's block edges with the rest, where a detail smoothing that keeps
+    # edges brought them out), slightly warm light, the shadows opened.
     preset("portrait_soft", "portrait", "Portrait sanft", "Soft portrait", "Portrait doux",
            ["weich", "Haut", "warm"],
-           [soft_detail(0.6, 0.32), temperature(0.46), tone(0.0, 0.22, 0.43, 0.61, 0.79, 0.97),
-            colour_family(SKIN, 0.56, 0.54), vibrance(0.48)]),
+           [smooth_layer(0.4, 0, 35), temperature(0.45), self_blend(9, 40, SHADOW_WEIGHT)]),
+    # Bright and airy: paler colours leave room for two screens and a halo.
     preset("portrait_highkey", "portrait", "High-Key", "High key", "High key",
            ["hell", "weich", "Haut"],
-           [tone(0.0, 0.3, 0.54, 0.73, 0.88, 0.99), vibrance(0.42), smooth_layer(0.3, 1, 50)]),
+           [decolour(0.2), self_blend(9, 45), self_blend(9, 30, SHADOW_WEIGHT), smooth_layer(0.3, 1, 50)]),
     preset("portrait_bw", "portrait", "Portrait Schwarzweiß", "Monochrome portrait", "Portrait monochrome",
            ["Schwarzweiß", "Haut", "Kontrast"],
            [greyscale(red=0.7, yellow=0.62, green=0.45, cyan=0.4, blue=0.35, violet=0.45),
             tone(0.0, 0.23, 0.45, 0.65, 0.84, 0.99), vignette(0.44, 0.05)]),
+    # Warm light, a touch brighter, the corners darker.
     preset("portrait_warm", "portrait", "Warmes Licht", "Warm light", "Lumière chaude",
            ["warm", "Licht", "Haut"],
-           [temperature(0.63), channels(shade(IDENTITY, [0, 0.02, 0.02, 0.01, 0, 0]), IDENTITY, IDENTITY),
-            vignette(0.45, 0.1)]),
+           [temperature(0.58), self_blend(9, 20), vignette(0.45, 0.1)]),
+    # Muted colours, whites below full scale, shadows lifted and cool in a
+    # tinted screen, grain in the middle tones.
     preset("portrait_film", "portrait", "Portrait Film", "Film portrait", "Portrait argentique",
            ["Film", "Körnung", "Haut"],
-           [channels(shade(MATTE, [0, -0.01, 0.0, 0.02, 0.02, 0.02]), shade(MATTE, [0, 0.01, 0.01, 0.01, 0.0, 0.0]),
-                     shade(MATTE, [0, 0.03, 0.01, -0.01, -0.03, -0.02])), vibrance(0.45), grain(0.35)]),
+           [decolour(0.3), tone(0.0, 0.2, 0.4, 0.6, 0.78, 0.9),
+            channel_blend(9, 50, gain_curve(0.5, 0.5, 0.4, 0.2, 0.0, 0.0), gain_curve(0.6, 0.6, 0.5, 0.3, 0.1, 0.0),
+                          SHADOW_WEIGHT), mid_grain(0.3)]),
+    # Dark and contrasty, the colours a little muted, dark corners.
     preset("portrait_lowkey", "portrait", "Low-Key Portrait", "Low key portrait", "Portrait low key",
            ["dunkel", "dramatisch", "Kontrast"],
-           [tone(0.0, 0.13, 0.31, 0.53, 0.77, 0.98), soft_contrast(0.3, 0.53), vignette(0.42, 0.1)]),
+           [decolour(0.15), tone(0.0, 0.12, 0.25, 0.39, 0.56, 0.82), local_contrast(0.1, 0.5), vignette(0.42, 0.1)]),
 
     # -- artistic --
     # The brush painting's fill runs on one core (about half a second on a
