@@ -286,7 +286,7 @@ PRESETS["verdane"] = [
     # channels rather than raising them.
     preset("surreal_glow", "surreal", "Surreal leuchtend", "Surreal glowing", "Surréaliste lumineux",
            ["Leuchten", "Traum", "kräftig"],
-           [tone(0.0, 0.17, 0.35, 0.53, 0.71, 0.9), vibrance(0.82), smooth_layer(0.6, 9, 60)]),
+           [tone(0.0, 0.17, 0.35, 0.53, 0.71, 0.9), vibrance(0.78), smooth_layer(0.6, 9, 70)]),
     preset("surreal_hdr", "surreal", "HDR Effekt", "HDR effect", "Effet HDR",
            ["Details", "dramatisch", "Kontrast"],
            [tone(0.0, 0.15, 0.35, 0.56, 0.75, 0.93), local_contrast(0.3, 0.8), vibrance(0.8, smart=False),
