@@ -9,7 +9,7 @@
 
 #include "CPostProcessing.h"
 #include "PostProcessedPreview.h"
-#include "engine/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 
 #include <FreeImage.h>
 
@@ -39,19 +39,8 @@ constexpr double kMinPairDifference = 3.0;   // mean CIEDE2000 over the scenes
 const QSet<QString> kAwaitingRetune = [] {
     QSet<QString> set;
     for (const char *key : {
-    "cinavopp_v2_02_video_vivid",
-    "cinavopp_v2_03_video_documentary",
-    "cinavopp_v2_04_video_teal_orange",
-    "cinavopp_v2_05_video_pastel",
-    "cinavopp_v2_08_video_warm",
-    "cinavopp_v2_10_video_green",
-    "cinavopp_v2_12_video_super8",
     "verdanepp_v2_02_natural_vivid",
-    "verdanepp_v2_03_natural_clear",
-    "verdanepp_v2_04_natural_bright",
-    "verdanepp_v2_05_natural_sky",
     "verdanepp_v2_06_natural_green",
-    "verdanepp_v2_07_natural_soft",
     "verdanepp_v2_14_landscape_clear",
     "verdanepp_v2_15_landscape_golden",
     "verdanepp_v2_16_landscape_dramatic",

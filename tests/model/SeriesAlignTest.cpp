@@ -7,9 +7,9 @@
 #include "ProgressLog.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_resample.h"
+#include "shared/MP_resample.h"
 #include "hdr/MP_brightness.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "ProgressService.h"
 #include "SMessage.h"
 

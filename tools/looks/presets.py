@@ -116,8 +116,8 @@ def vignette(amount, sharpness=0.1, aspect=0.5, colour=(1.0, 1.0, 1.0)):
                                      "Farbton": colour})
 
 
-def grain(amount, smooth=0.1):
-    return ("MP_calcPixelAddGrain", {"Körnung": amount, "Glättung": smooth, "Maskierung": FULL})
+def grain(amount, smooth=0.1, mask=FULL):
+    return ("MP_calcPixelAddGrain", {"Körnung": amount, "Glättung": smooth, "Maskierung": mask})
 
 
 def temperature(position):
@@ -258,23 +258,42 @@ PRESETS["verdane"] = [
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
            [tone(0.0, 0.15, 0.36, 0.63, 0.85, 1.0), vibrance(0.66, smart=False), intensity(0.55)]),
+    # Clarity from local contrast over a curve a little darker in the
+    # middle: fine detail sharpening pushed the strong channel of bright
+    # colours over full scale, and a lifted curve lost the depth a clear
+    # picture keeps.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [tone(0.0, 0.3, 0.49, 0.65, 0.82, 0.99), soft_detail(0.2, 0.6), vibrance(0.6)]),
+           [tone(0.0, 0.157, 0.323, 0.513, 0.733, 0.97), local_contrast(0.1, 0.8), vibrance(0.545)]),
+    # Brightened channel by channel through power curves, which leave a
+    # channel below full scale where a luminance gain would push the strong
+    # channel of a bright colour over it; the shadows keep their level, so
+    # the faint colour of near-black greys is not drawn out, and a last
+    # curve ends a hundredth below white so that colour raised beside a
+    # bright channel does not reach it.
     preset("natural_bright", "natural", "Natürlich hell", "Natural bright", "Naturel lumineux",
            ["natürlich", "hell"],
-           [tone(0.0, 0.26, 0.53, 0.74, 0.89, 1.0), vibrance(0.58)]),
+           [vibrance(0.57), light_shadow(0.68, 0.52), tone(0.0, 0.2, 0.4, 0.6, 0.795, 0.99)]),
+    # The blues deeper and the light parts darker channel by channel, which
+    # gives a pale sky back its colour, with a slight cool balance. The
+    # family of blues is taken wide and no hue exposure follows: narrower,
+    # hue-bound changes made the 8 x 8 grid of a smooth JPEG sky show.
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
-           [colour_family(BLUE, 0.72, 0.44), hue_expose(blue=0.38, cyan=0.43),
-            tone(0.0, 0.16, 0.36, 0.57, 0.77, 0.96), vibrance(0.6)]),
+           [colour_family(BLUE, 0.6, 0.42, 0.8), light_shadow(0.35, 0.5), balance(yellow_blue=0.52),
+            tone(0.0, 0.2, 0.385, 0.56, 0.73, 0.92)]),
     preset("natural_green", "natural", "Natürlich grün", "Natural green", "Naturel vert",
            ["natürlich", "Grün"],
            [colour_family(GREEN, 0.76), hue_expose(green=0.56), hue_shift(yellow=0.45),
             tone(0.0, 0.13, 0.31, 0.54, 0.78, 1.0), vibrance(0.76)]),
+    # Softness from a wide soft contrast and lights held well below white,
+    # a little warmer and paler. Lifting the shadows draws the faint colour
+    # of near-black greys out, so the curve starts a little under the
+    # diagonal where the soft contrast lifts them.
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
-           [soft_detail(0.6, 0.36), tone(0.0, 0.23, 0.43, 0.59, 0.76, 0.96), vibrance(0.56)]),
+           [soft_contrast(1.0, 0.45), tone(0.0, 0.18, 0.385, 0.565, 0.7, 0.8), vibrance(0.46),
+            balance(yellow_blue=0.49)]),
 
     # -- surreal --
     # The tone and colour operators act as gains on a pixel's channels: a
@@ -438,24 +457,38 @@ PRESETS["verdane"] = [
 # Point operators and the cheap vignette and grain only: a full-HD frame in
 # well under 40 ms.
 
+# A contrast that keeps the upper half on the diagonal: the curves work as a
+# luminance gain, and a gain above one there pushes the strong channel of
+# bright orange and yellow to full scale.
+TEAL_BASE = points(0.0, 0.16, 0.37, 0.6, 0.8, 0.99)
+# Pale and bright from the mid-tones up: lifting the deep shadows as well
+# brings out the 8 x 8 blocks of a compressed dark background.
+PASTEL = points(0.0, 0.21, 0.49, 0.69, 0.86, 1.0)
+# Brighter mid-tones without a lift of the deep shadows (see PASTEL).
+GREEN_TONE = points(0.0, 0.19, 0.41, 0.61, 0.8, 0.99)
+# Grain where film shows it, in the mid-tones and lights: in the shadows it
+# drives the weak channel of deep colours to zero.
+GRAIN_MIDS = [(0.0, 0.2), (0.2, 0.45), (0.4, 0.8), (0.6, 1.0), (0.8, 1.0), (1.0, 1.0)]
+
 PRESETS["cinavo"] = [
     preset("video_natural", "natural", "Video natürlich", "Natural video", "Vidéo naturelle",
            ["Video", "natürlich", "ausgewogen"],
            [tone(0.0, 0.192, 0.392, 0.6, 0.792, 1.0), vibrance(0.548)]),
     preset("video_vivid", "natural", "Video kräftig", "Vivid video", "Vidéo vive",
            ["Video", "kräftig"],
-           [tone(0.0, 0.17, 0.38, 0.62, 0.84, 1.0), vibrance(0.72, smart=False), intensity(0.6)]),
+           [tone(0.0, 0.15, 0.335, 0.555, 0.765, 0.99), vibrance(0.545, smart=False)]),
     preset("video_documentary", "natural", "Dokumentarisch matt", "Matte documentary", "Documentaire mat",
            ["Video", "matt", "ausgewogen"],
-           [tone(0.0, 0.25, 0.43, 0.59, 0.76, 0.92), vibrance(0.35)]),
+           [vibrance(0.515), tone(0.0, 0.2, 0.37, 0.52, 0.66, 0.78)]),
     preset("video_teal_orange", "surreal", "Kino Teal & Orange", "Cinema teal and orange",
            "Cinéma bleu canard et orange", ["Kino", "warm", "Kontrast"],
-           [channels(shade(S_GENTLE, [0, -0.05, -0.02, 0.03, 0.05, 0]), S_GENTLE,
-                     shade(S_GENTLE, [0, 0.07, 0.03, -0.03, -0.07, 0])), vibrance(0.72)]),
+           [vibrance(0.62),
+            channels(shade(TEAL_BASE, [0, -0.06, -0.04, -0.01, -0.02, 0]), shade(TEAL_BASE, [0, 0, 0, 0, -0.01, 0]),
+                     shade(TEAL_BASE, [0, 0.08, 0.04, -0.03, -0.07, -0.03]))]),
     preset("video_pastel", "surreal", "Pastellvideo", "Pastel video", "Vidéo pastel",
            ["Video", "Pastell", "hell"],
-           [channels(shade(BRIGHT, [0, 0.02, 0.02, 0.01, 0, 0]), BRIGHT, shade(BRIGHT, [0, 0.04, 0.03, 0.01, 0, 0])),
-            vibrance(0.32)]),
+           [channels(shade(PASTEL, [0, 0.02, 0.02, 0.0, -0.02, -0.01]), shade(PASTEL, [0, 0, 0, -0.01, -0.02, -0.01]),
+                     shade(PASTEL, [0, 0.04, 0.02, 0.0, -0.02, -0.01])), vibrance(0.32)]),
     preset("video_night", "architecture", "Kino Nacht", "Cinema night", "Cinéma nuit",
            ["Kino", "Nacht", "kühl"],
            [channels(shade(DARK, [0, -0.02, -0.03, -0.03, -0.02, 0]), DARK, shade(DARK, [0, 0.04, 0.05, 0.04, 0.02, 0])),
@@ -465,22 +498,24 @@ PRESETS["cinavo"] = [
            [bleach(0.35, 0.4), tone(0.0, 0.18, 0.39, 0.62, 0.84, 1.0)]),
     preset("video_warm", "portrait", "Kino warm", "Warm cinema", "Cinéma chaud",
            ["Kino", "warm", "Haut"],
-           [channels(shade(IDENTITY, [0, 0.02, 0.03, 0.03, 0.02, 0]), IDENTITY,
-                     shade(IDENTITY, [0, -0.02, -0.03, -0.04, -0.03, 0])), vibrance(0.58)]),
+           [temperature(0.5), vibrance(0.52), tone(0.0, 0.2, 0.4, 0.6, 0.79, 0.98)]),
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
            [temperature(0.64), vibrance(0.72), vignette(0.45, 0.1)]),
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
-           [colour_family(GREEN, 0.72, 0.55), tone(0.0, 0.24, 0.46, 0.66, 0.85, 1.0)]),
+           [colour_family(GREEN, 0.5, 0.58),
+            channels(shade(GREEN_TONE, [0, 0, -0.03, -0.03, -0.02, -0.01]), shade(GREEN_TONE, [0, 0, 0.01, 0.01, 0, -0.01]),
+                     shade(GREEN_TONE, [0, -0.01, -0.05, -0.05, -0.04, -0.02]))]),
     preset("video_bw", "artistic", "Film Schwarzweiß", "Monochrome film", "Film monochrome",
            ["Schwarzweiß", "Film", "Körnung"],
            [greyscale(red=0.6, yellow=0.58, green=0.5, cyan=0.4, blue=0.3, violet=0.4),
             tone(0.0, 0.16, 0.38, 0.63, 0.85, 1.0), grain(0.3)]),
     preset("video_super8", "artistic", "Super 8", "Super 8", "Super 8",
            ["Retro", "Film", "Körnung"],
-           [channels(shade(MATTE, [0, 0.03, 0.04, 0.04, 0.03, 0.02]), shade(MATTE, [0, 0.01, 0.02, 0.02, 0.01, 0]),
-                     shade(MATTE, [0, 0.0, -0.02, -0.04, -0.05, -0.04])), grain(0.45), vignette(0.42, 0.05)]),
+           [vibrance(0.42), grain(0.35, mask=GRAIN_MIDS),
+            channels(shade(MATTE, [0, 0.03, 0.04, 0.04, 0.03, 0.02]), shade(MATTE, [0, 0.01, 0.02, 0.02, 0.01, 0]),
+                     shade(MATTE, [0, 0.0, -0.02, -0.04, -0.05, -0.04])), vignette(0.44, 0.05)]),
     preset("video_silent_film", "artistic", "Stummfilm", "Silent film", "Film muet",
            ["Sepia", "Retro", "Vignette"],
            [sepia((0.9, 0.72, 0.5)), tone(0.0, 0.17, 0.38, 0.63, 0.85, 1.0), vignette(0.44, 0.08), grain(0.4)]),
