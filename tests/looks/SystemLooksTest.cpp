@@ -41,16 +41,6 @@ const QSet<QString> kAwaitingRetune = [] {
     for (const char *key : {
     "verdanepp_v2_02_natural_vivid",
     "verdanepp_v2_06_natural_green",
-    "verdanepp_v2_08_surreal_glow",
-    "verdanepp_v2_09_surreal_hdr",
-    "verdanepp_v2_10_surreal_neon",
-    "verdanepp_v2_12_surreal_blockbuster",
-    "verdanepp_v2_13_surreal_sunset_mood",
-    "verdanepp_v2_21_architecture_cool",
-    "verdanepp_v2_23_architecture_night",
-    "verdanepp_v2_32_artistic_oil",
-    "verdanepp_v2_33_artistic_watercolour",
-    "verdanepp_v2_37_artistic_vintage",
          })
         set.insert(QLatin1String(key) + QStringLiteral(".ini"));
     return set;

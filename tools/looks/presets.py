@@ -337,17 +337,26 @@ PRESETS["verdane"] = [
             balance(yellow_blue=0.49)]),
 
     # -- surreal --
+    # The tone and colour operators act as gains on a pixel's channels: a
+    # gain above one takes the strong channel of a saturated flower or a
+    # bright sky to full scale, one well below one takes a dark colour's weak
+    # channel to zero. So the vivid looks take a few hundredths off the top
+    # before they saturate, brighten by screening the picture over itself
+    # (which never reaches full scale), and cast their colours by lowering
+    # channels rather than raising them.
     preset("surreal_glow", "surreal", "Surreal leuchtend", "Surreal glowing", "Surréaliste lumineux",
            ["Leuchten", "Traum", "kräftig"],
-           [smooth_layer(0.35, 9, 35), vibrance(0.8, smart=False), intensity(0.56)]),
+           [tone(0.0, 0.17, 0.35, 0.53, 0.71, 0.9), vibrance(0.78), smooth_layer(0.6, 9, 70)]),
     preset("surreal_hdr", "surreal", "HDR Effekt", "HDR effect", "Effet HDR",
            ["Details", "dramatisch", "Kontrast"],
-           [local_contrast(0.1, 0.62), tone(0.0, 0.25, 0.45, 0.63, 0.8, 0.98), vibrance(0.85, smart=False)]),
+           [tone(0.0, 0.21, 0.39, 0.56, 0.73, 0.91), local_contrast(0.3, 0.9), vibrance(0.7, smart=False),
+            vignette(0.45, 0.15)]),
     preset("surreal_neon", "surreal", "Neonträume", "Neon dreams", "Rêves néon",
            ["Neon", "Nacht", "Pop"],
-           [channels(points(0.0, 0.23, 0.44, 0.63, 0.82, 1.0), points(0.0, 0.16, 0.36, 0.57, 0.79, 0.98),
-                     points(0.0, 0.27, 0.49, 0.67, 0.84, 1.0)),
-            vibrance(0.74, smart=False)]),
+           [channels(shade(IDENTITY, [0, -0.03, -0.04, -0.05, -0.06, -0.06]),
+                     shade(IDENTITY, [0, -0.07, -0.11, -0.12, -0.11, -0.08]),
+                     shade(IDENTITY, [0, 0.0, -0.01, -0.03, -0.04, -0.04])),
+            vibrance(0.78, smart=False)]),
     preset("surreal_dream", "surreal", "Traumwelt", "Dream world", "Monde de rêve",
            ["Traum", "weich", "Pastell"],
            [bokeh_light(0, 0.4, 0.2),
@@ -355,13 +364,13 @@ PRESETS["verdane"] = [
                      shade(LIFT, [0, 0.04, 0.04, 0.02, 0.01, -0.02])), vibrance(0.4)]),
     preset("surreal_blockbuster", "surreal", "Kino Blockbuster", "Blockbuster", "Superproduction",
            ["Kino", "Kontrast", "warm"],
-           [channels(shade(S_GENTLE, [0, -0.04, -0.02, 0.03, 0.04, 0]), S_GENTLE,
-                     shade(S_GENTLE, [0, 0.06, 0.03, -0.03, -0.06, 0])), vibrance(0.7)]),
+           [channels(shade(S_GENTLE, [0, -0.03, -0.03, -0.02, -0.05, -0.05]), shade(S_GENTLE, [0, -0.01, -0.01, -0.03, -0.04, -0.05]),
+                     shade(S_GENTLE, [0, 0.0, -0.02, -0.08, -0.11, -0.08])), vibrance(0.64)]),
     preset("surreal_sunset_mood", "surreal", "Abendrot Farbschema", "Sunset colour scheme",
            "Palette coucher de soleil", ["Traum", "warm", "Licht"],
-           [smooth_layer(0.3, 9, 30),
-            channels(shade(IDENTITY, [0, 0.03, 0.06, 0.07, 0.05, 0]), shade(IDENTITY, [0, -0.02, -0.01, 0.01, 0, 0]),
-                     shade(IDENTITY, [0, 0.05, 0.01, -0.06, -0.08, -0.04])), vibrance(0.7)]),
+           [channels(shade(IDENTITY, [0, 0, 0, -0.01, -0.02, -0.04]), shade(IDENTITY, [0, -0.03, -0.04, -0.04, -0.05, -0.05]),
+                     shade(IDENTITY, [0, -0.05, -0.09, -0.13, -0.14, -0.12])),
+            vibrance(0.66), smooth_layer(0.3, 9, 35)]),
 
     # -- landscape --
     # The landscape and portrait looks brighten and steepen through
@@ -404,16 +413,17 @@ PRESETS["verdane"] = [
             vibrance(0.3)]),
     preset("architecture_cool", "architecture", "Kühle Moderne", "Cool modern", "Moderne froide",
            ["kühl", "klar", "Stadt"],
-           [temperature(0.28), tone(0.0, 0.18, 0.4, 0.62, 0.83, 1.0), vibrance(0.45)]),
+           [temperature(0.24), tone(0.0, 0.17, 0.38, 0.6, 0.8, 0.96), vibrance(0.4)]),
     preset("architecture_bw", "architecture", "Architektur Schwarzweiß", "Architecture monochrome",
            "Architecture monochrome", ["Schwarzweiß", "Kontrast", "dramatisch"],
            [greyscale(red=0.55, yellow=0.6, green=0.5, cyan=0.3, blue=0.2, violet=0.3),
             tone(0.0, 0.13, 0.33, 0.64, 0.86, 0.98), soft_detail(0.25, 0.58)]),
     preset("architecture_night", "architecture", "Stadt bei Nacht", "City at night", "Ville la nuit",
            ["Nacht", "Stadt", "Neon"],
-           [tone(0.0, 0.26, 0.46, 0.64, 0.83, 1.0),
-            channels(shade(IDENTITY, [0, -0.03, -0.01, 0.02, 0.03, 0]), IDENTITY,
-                     shade(IDENTITY, [0, 0.05, 0.02, -0.02, -0.04, 0])), vibrance(0.68)]),
+           [tone(0.0, 0.15, 0.33, 0.52, 0.74, 0.97),
+            channels(shade(IDENTITY, [0, -0.05, -0.07, -0.07, -0.06, -0.05]),
+                     shade(IDENTITY, [0, -0.02, -0.03, -0.03, -0.03, -0.03]), IDENTITY),
+            vibrance(0.68), vignette(0.44, 0.1)]),
     preset("architecture_matte", "architecture", "Matte Fassaden", "Matte facades", "Façades mates",
            ["matt", "Film", "Stadt"],
            [tone(0.0, 0.23, 0.42, 0.6, 0.78, 0.94), bleach(0.25, 0.3),
@@ -461,14 +471,16 @@ PRESETS["verdane"] = [
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
            [painting(1.0, 0.85),
-            channels(shade(S_OIL, [0, 0.03, 0.05, 0.05, 0.03, 0]), shade(S_OIL, [0, 0.01, 0.01, 0.01, 0, 0]),
-                     shade(S_OIL, [0, -0.04, -0.06, -0.06, -0.04, -0.02])),
-            intensity(0.62)]),
-    # Pale washes: colours halfway to grey and a curve that lifts the
-    # shadows as paper shows through thin paint.
+            channels(shade(S_OIL, [0, 0.0, 0.0, -0.03, -0.05, -0.05]), shade(S_OIL, [0, -0.01, -0.02, -0.04, -0.06, -0.06]),
+                     shade(S_OIL, [0, -0.04, -0.07, -0.1, -0.11, -0.1])),
+            vibrance(0.7)]),
+    # Pale washes: colours most of the way to grey and a curve that lifts the
+    # shadows as paper shows through thin paint; the lift is a gain, so the
+    # curve ends below white and the strongest channel of a lifted colour
+    # stays under full scale.
     preset("artistic_watercolour", "artistic", "Aquarell", "Watercolour", "Aquarelle",
            ["Malerei", "Papier", "Pastell"],
-           [painting(0.3, 0.25), decolour(0.55), tone(0.27, 0.55, 0.72, 0.84, 0.92, 0.97)]),
+           [painting(0.3, 0.25), decolour(0.7), tone(0.2, 0.48, 0.66, 0.78, 0.87, 0.93)]),
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
            [greyscale(red=0.6, yellow=0.6), local_contour(0.08, 0.15), tone(0.04, 0.11, 0.24, 0.44, 0.7, 0.94),
@@ -482,10 +494,10 @@ PRESETS["verdane"] = [
                                     shade(DARK, [0, -0.02, -0.04, -0.05, -0.04, -0.02])), vignette(0.44, 0.1)]),
     preset("artistic_vintage", "artistic", "Vintage Foto", "Vintage photo", "Photo vintage",
            ["Retro", "Film", "Rahmen"],
-           [border_light(0.75, 0.3, 0.3, 0.3, 0.3),
-            channels(shade(MATTE, [0.05, 0.02, 0.03, 0.03, 0.02, 0]), shade(MATTE, [0.04, 0.01, 0.02, 0.02, 0.01, 0]),
-                     shade(MATTE, [0.03, 0.02, -0.01, -0.04, -0.05, -0.04])),
-            vibrance(0.3), grain(0.4)]),
+           [border_light(0.75, 0.3, 0.3, 0.3, 0.3), decolour(0.15),
+            channels(shade(MATTE, [0, 0.02, 0.03, 0.01, -0.01, -0.02]), shade(MATTE, [0, 0.01, 0.02, 0.01, 0.0, -0.02]),
+                     shade(MATTE, [0, 0.02, -0.01, -0.05, -0.07, -0.06])),
+            vibrance(0.3), grain(0.3)]),
     preset("artistic_lomo", "artistic", "Lomo", "Lomo", "Lomo",
            ["Retro", "kräftig", "Vignette"],
            [channels(shade(S_GENTLE, [0, -0.03, 0, 0.03, 0.03, 0]), shade(S_GENTLE, [0, 0.02, 0.02, 0.02, 0.01, 0]),
