@@ -1,7 +1,7 @@
 #include "BusyInputFilter.h"
 
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QEvent>
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #include "CApplicationSettings.h"
 
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>

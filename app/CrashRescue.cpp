@@ -1,6 +1,6 @@
 #include "CrashRescue.h"
 
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>

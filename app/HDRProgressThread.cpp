@@ -19,8 +19,8 @@
 #include "GUIStyle.h"
 #include "HDRProgressWindow.h"
 #include "ProgressService.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 namespace {
 
 // Guards the active progress object against its end while another thread

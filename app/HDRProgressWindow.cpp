@@ -15,9 +15,9 @@
 #include "GUIMainWindowHost.h"
 #include "GUIStyle.h"
 #include "ProgressService.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
 namespace {
 
 HDRProgressWindow::ElapsedClock g_ProgressElapsedClock;

@@ -4,7 +4,7 @@
 
 #include "SMessage.h"
 #include "engine/MP_dispatch.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 namespace {
 
 std::function<int()> &progressOptionReader()

@@ -17,11 +17,11 @@
 #include "hdr/MP_align.h"
 
 #include "BenchExposures.h"
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 
-#include "MP_sampling.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>

@@ -15,9 +15,9 @@
 #include "CExposureSeries.h"
 #include "CImageFile.h"
 #include "MP_init.h"
-#include "MP_limits.h"
-#include "MP_system.h"
-#include "MP_tables.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
+#include "shared/MP_tables.h"
 #include "batch/CBatchRunner.h"
 
 #include <FreeImage.h>

@@ -7,9 +7,9 @@
 #include "BenchPicture.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "MP_traits.h"
 
 #include <benchmark/benchmark.h>

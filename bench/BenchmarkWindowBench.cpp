@@ -9,7 +9,7 @@
 #include "BenchMain.h"
 #include "BenchHome.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "OpenCLManager.h"
 #include "benchmark/HDRBenchmarkWindow.h"
 

@@ -6,7 +6,7 @@
 #include "BenchMain.h"
 #include "CPostProcessing.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "PostProcessedPreview.h"
 
 #include <QCoreApplication>

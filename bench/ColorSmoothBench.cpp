@@ -5,7 +5,7 @@
 // per-pixel loop) in the same binary.
 #include "BenchMain.h"
 #include "BenchOperator.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 
 namespace {
 

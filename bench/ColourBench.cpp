@@ -3,7 +3,7 @@
 // that change every pixel (fast worker: no layer mode, no geometry).
 #include "BenchPicture.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "colour/MP_colourmix.h"
 #include "colour/MP_greyscale.h"
 #include "colour/MP_hsl.h"

@@ -8,13 +8,13 @@
 #include "BenchPicture.h"
 #include "MP_kernelrunner.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "OpenCLManager.h"
 #include "curves/MP_bwcomposites.h"
 #include "curves/MP_colorgradation.h"
 #include "curves/MP_colorspace.h"
 #include "curves/MP_colourcomposites.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 #include "MP_traits.h"
 
 #include <benchmark/benchmark.h>

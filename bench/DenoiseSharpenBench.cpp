@@ -6,7 +6,7 @@
 // OpenCL device (PoCL's processor device where there is no graphics
 // device); without one it is skipped.
 #include "BenchOperator.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_kernelrunner.h"
 #include "OpenCLManager.h"
 #include "denoise/MP_nltile.h"

@@ -6,12 +6,12 @@
 // pass (bytes read and written), which BM_JobRunnerCopy bounds.
 #include "BenchCpu.h"
 #include "MP_jobs.h"
-#include "MP_lut.h"
+#include "shared/MP_lut.h"
 #include "MP_params.h"
 #include "hdr/MP_hdrweight.h"
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <QThread>
 #include <benchmark/benchmark.h>
 

@@ -6,7 +6,7 @@
 // (bench/handover_gamma_vs_imagemagick.sh).
 #include "BenchHome.h"
 #include "BenchMain.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "export/CHandOver.h"
 #include "export/CResultSaver.h"
 

@@ -10,8 +10,8 @@
 #include "BenchOperator.h"
 #include "MP_init.h"
 #include "MP_jobs.h"
-#include "MP_limits.h"
-#include "MP_tables.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_tables.h"
 #include "hdr/MP_hdrcalc.h"
 
 #include <benchmark/benchmark.h>

@@ -14,7 +14,7 @@
 #include "MP_dispatch.h"
 #include "MP_kernelrunner.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "OpenCLManager.h"
 
 #include <QThread>

@@ -22,8 +22,8 @@
 #include "CImageLoadThread.h"
 #include "export/CResultSaver.h"
 #include "MP_init.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <FreeImage.h>
 #include <QCoreApplication>
 #include <QFile>

@@ -35,8 +35,8 @@
 #include "PostProcessedPreview.h"
 #include "PostProcessingLinks.h"
 #include "docks/postprocessing/CPPOperatorDefinitions.h"
-#include "engine/MP_buffers.h"
-#include "engine/MP_fastpaths.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
 #include "engine/MP_init.h"
 #include "windows/textures/CTextureFiles.h"
 

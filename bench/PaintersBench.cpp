@@ -4,8 +4,8 @@
 // the post-processing chain applies them, source and destination the same).
 #include "BenchOperator.h"
 #include "MP_init.h"
-#include "MP_limits.h"
-#include "MP_view.h"
+#include "settings/MP_limits.h"
+#include "display/MP_view.h"
 #include "hdr/MP_stencil.h"
 
 #include <benchmark/benchmark.h>

@@ -13,7 +13,7 @@
 #include "HDRMainWindow.h"
 #include "HDRSlider.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "postprocessing/HDRPostProcessLists.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "preview/HDRImagePreview.h"

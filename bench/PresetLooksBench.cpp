@@ -22,10 +22,10 @@
 #include "LookRunner.h"
 #include "LookScenes.h"
 #include "PostProcessedPreview.h"
-#include "engine/MP_buffers.h"
-#include "engine/MP_fastpaths.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
 #include "engine/MP_init.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>

@@ -14,7 +14,7 @@
 #include "BenchMain.h"
 #include "CExposureSeries.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "export/CResultSaver.h"
 #include "info/HDRExposureLabel.h"
 #include "presets/HDRPresetGroupBox.h"

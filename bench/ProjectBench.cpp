@@ -15,8 +15,8 @@
 #include "HDRMainWindow.h"
 #include "IProject.h"
 #include "MP_init.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
 

@@ -12,7 +12,7 @@
 #include "CExposureSeries.h"
 #include "CImageFile.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "SyntheticDng.h"
 #include "rawadjust/RawAdjustChain.h"
 

@@ -13,8 +13,8 @@
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
 #include "MP_init.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include "SyntheticDng.h"
 
 #include <FreeImage.h>

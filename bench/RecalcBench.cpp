@@ -19,7 +19,7 @@
 #include "HDRMainWindow.h"
 #include "HDRSlider.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "operator/HDROperatorDockWidget.h"
 #include "operator/_QListWidgetWithContextMenu.h"
 #include "postprocessing/HDRPostProcessLists.h"

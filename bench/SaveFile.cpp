@@ -17,8 +17,8 @@
 #include "CApplicationSettings.h"
 #include "MP_init.h"
 #include "MP_jobs.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include "export/CResultSaver.h"
 #include "export/CSaveFormats.h"
 

@@ -6,9 +6,9 @@
 // grey16 (the peer script's input) and exits.
 #include "BenchMain.h"
 #include "BenchOperator.h"
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "painter/MP_maskrender.h"
 #include "painter/MP_selectivepainter.h"
 

@@ -6,7 +6,7 @@
 #include "CExposure.h"
 #include "CExposureSeries.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <FreeImage.h>
 #include <QApplication>
 #include <QFile>

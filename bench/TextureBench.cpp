@@ -18,9 +18,9 @@
 
 #include "docks/postprocessing/CPPOperatorDefinitions.h"
 
-#include "engine/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 #include "engine/MP_init.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "windows/textures/CSeamlessTexture.h"
 #include "windows/textures/CTextureFiles.h"
 

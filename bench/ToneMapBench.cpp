@@ -9,8 +9,8 @@
 #include "BenchMain.h"
 #include "BenchCpu.h"
 #include "MP_init.h"
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
 #include "tonemapping/MP_tonemapping.h"
 
 #include <benchmark/benchmark.h>

@@ -11,9 +11,9 @@
 
 #include "CMovieHandling.h"
 #include "MP_params.h"
-#include "MP_limits.h"
-#include "MP_video.h"
-#include "MP_view.h"
+#include "settings/MP_limits.h"
+#include "videoframes/MP_video.h"
+#include "display/MP_view.h"
 #include "colour/MP_colourmix.h"
 
 #include <QApplication>

@@ -21,9 +21,9 @@
 #include "CVideoEdition.h"
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
-#include "MP_fastpaths.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
+#include "shared/MP_fastpaths.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
 
 #include <QApplication>
 #include <QDialog>

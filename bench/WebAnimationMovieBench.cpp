@@ -4,7 +4,7 @@
 // into the QuickTime container. One iteration is one whole movie.
 #include "BenchHome.h"
 #include "BenchMain.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "export/CResultSaver.h"
 #include "export/CWebAnimation.h"
 #include "export/SCropData.h"

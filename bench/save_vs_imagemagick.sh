@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Opening a 6000 x 4000 16-bit TIFF and saving it as an uncompressed 16-bit
-# TIFF, as whole processes on the same file: our SaveFile program (the
+# Opening a 6000 x 4000 16-bit TIFF and saving it as a 16-bit TIFF,
+# uncompressed, with LZW and with Deflate, as whole processes on the same
+# file and with the same compression: our SaveFile program (the
 # program's loader into an exposure, then the result writer with the opened
 # file as metadata source) against ImageMagick's convert, both on all cores
 # and both on one core (`taskset -c 0`, one thread). Every run reads the file
@@ -9,6 +10,8 @@
 # both ratios.
 #
 # Usage: bench/save_vs_imagemagick.sh [path/to/build/bench] [runs] [other SaveFile]
+# (CORES=0-7 by default: the cores both sides run on; "all cores" means
+# those.)
 #
 # A third argument times a second SaveFile binary (another build, for
 # before/after figures) in the same loop.
@@ -20,6 +23,10 @@
 # renamed over the target; convert writes the file in place and leaves
 # flushing to the system.
 set -euo pipefail
+# Both sides on the same cores, every run.
+if [[ -z ${SAVE_BENCH_PINNED:-} ]]; then
+  SAVE_BENCH_PINNED=1 exec taskset -c "${CORES:-0-7}" "$0" "$@"
+fi
 
 source "$(dirname "$0")/peers.sh"
 bin=${1:-$peer_root/build/bench}
@@ -40,7 +47,7 @@ peer_python
 cores=$(nproc)
 
 peer_workdir save home
-peer_comparison process "the same 16-bit TIFF in, an uncompressed 16-bit TIFF out"
+peer_comparison process "the same 16-bit TIFF in, a 16-bit TIFF of the same compression out"
 
 "$writer" --write-tiffs "$work" >/dev/null
 rm -f -- "$work/exposure0.tif" "$work/exposure2.tif"
@@ -48,16 +55,34 @@ input=$work/exposure1.tif
 cat "$input" >/dev/null # into the page cache
 
 out=$work/out.tiff
+# The same compression on both sides, as our writer lays it down: a strip a
+# row (the default strip size at this width), LZW with horizontal
+# differencing, Deflate without (ImageMagick's Zip, the same algorithm
+# under the newer tag number).
+modes=("none:0:-compress none" "lzw:3:-compress LZW -define tiff:predictor=2" "deflate:2:-compress Zip -define tiff:predictor=1")
 for ((i = 0; i < runs; ++i)); do
-  peer_timed ours-all "$out" "$save" "$out" "$input"
-  [[ -n "$other" ]] && peer_timed other-all "$out" "$other" "$out" "$input"
-  peer_timed convert-all "$out" "$convert" -limit thread "$cores" "$input" -compress none "$out"
-  peer_timed ours-one "$out" taskset -c 0 "$save" --threads 1 "$out" "$input"
-  [[ -n "$other" ]] && peer_timed other-one "$out" taskset -c 0 "$other" --threads 1 "$out" "$input"
-  peer_timed convert-one "$out" taskset -c 0 "$convert" -limit thread 1 "$input" -compress none "$out"
+  for mode in "${modes[@]}"; do
+    IFS=: read -r name index magick <<<"$mode"
+    # shellcheck disable=SC2086 # the options are words
+    {
+      peer_timed "$name-ours-all" "$out" "$save" --tiff-compression "$index" "$out" "$input"
+      [[ -n "$other" ]] && peer_timed "$name-other-all" "$out" "$other" --tiff-compression "$index" "$out" "$input"
+      peer_timed "$name-convert-all" "$out" "$convert" -limit thread "$cores" "$input" $magick -define tiff:rows-per-strip=1 "$out"
+      peer_timed "$name-ours-one" "$out" taskset -c 0 "$save" --threads 1 --tiff-compression "$index" "$out" "$input"
+      [[ -n "$other" ]] && peer_timed "$name-other-one" "$out" taskset -c 0 "$other" --threads 1 --tiff-compression "$index" "$out" "$input"
+      peer_timed "$name-convert-one" "$out" taskset -c 0 "$convert" -limit thread 1 "$input" $magick -define tiff:rows-per-strip=1 "$out"
+    }
+  done
 done
 
-peer_median_table "whole process, one 6000 x 4000 16-bit TIFF in, one uncompressed 16-bit TIFF out; median of $runs runs" \
-  ours-all="$cores" other-all="$cores" convert-all="$cores" ours-one=1 other-one=1 convert-one=1 -- \
-  "ratio convert / ours, all cores:=convert-all/ours-all" "ratio convert / ours, one core: =convert-one/ours-one" \
-  "ratio other / ours, all cores:=other-all/ours-all" "ratio other / ours, one core: =other-one/ours-one"
+for mode in "${modes[@]}"; do
+  IFS=: read -r name index magick <<<"$mode"
+  args=("$name-ours-all=$cores" "$name-convert-all=$cores" "$name-ours-one=1" "$name-convert-one=1")
+  ratios=("ratio convert / ours, all cores:=$name-convert-all/$name-ours-all" "ratio convert / ours, one core: =$name-convert-one/$name-ours-one")
+  if [[ -n "$other" ]]; then
+    args+=("$name-other-all=$cores" "$name-other-one=1")
+    ratios+=("ratio other / ours, all cores:=$name-other-all/$name-ours-all" "ratio other / ours, one core: =$name-other-one/$name-ours-one")
+  fi
+  peer_median_table "whole process, one 6000 x 4000 16-bit TIFF in, one 16-bit TIFF out, compression $name; median of $runs runs; load: $(uptime)" \
+    "${args[@]}" -- "${ratios[@]}"
+done

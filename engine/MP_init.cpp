@@ -2,18 +2,18 @@
 
 #include "artistic/MP_artistic.h"
 
-#include "MP_buffers.h"
-#include "MP_charts.h"
+#include "shared/MP_buffers.h"
+#include "display/MP_charts.h"
 #include "colour/MP_analoggrain.h"
 #include "denoise/MP_kernelsharpen.h"
-#include "MP_view.h"
+#include "display/MP_view.h"
 #include "hdr/MP_align.h"
 #include "hdr/MP_stencil.h"
-#include "MP_operatorhelpers.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
-#include "MP_system.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
+#include "settings/MP_system.h"
 #include <cmath>
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "MP_jobs.h"
 
 #include "MP_dispatch.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <QFuture>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>

@@ -19,6 +19,14 @@ int MP_getJobGroupSize(int group);                  // handles waiting in the gr
 int MP_getJobGroupCapacity(int group);              // handles it holds before it grows
 int MP_getBandEnd(int band, int height, int bands); // end row of band 1..bands (single precision)
 
+// A short wait in a spin loop of workers that wait for each other.
+inline void MP_spinPause()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
 // One band pass on job group 0: `extent` rows split into `bands` bands by the
 // engine's rule, the last band always ending at `extent`; empty bands are not
 // started. The other fields of `job` (columns, buffers, params, shared) go to

@@ -113,7 +113,7 @@ inline constexpr MP_NeutralRule MP_neutralSoftContrastOff{19, MP_kSoftContrastOf
 inline constexpr MP_NeutralCondition MP_kLocalContrastOff[] = {MP_neutralNear(1, 0.25f), MP_neutralZero(3)};
 inline constexpr MP_NeutralRule MP_neutralLocalContrastOff{21, MP_kLocalContrastOff};
 
-// The operator's kernel in the OpenCL program text (resources/kernels/MP_calc.cl).
+// The operator's kernel in the OpenCL program text (its family's part, <family>/MP_<family>.cl).
 enum class MP_OpenCLBody : unsigned char {
     None,        // no kernel in the text
     Unguarded,   // no guard: always built

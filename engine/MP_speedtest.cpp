@@ -3,8 +3,8 @@
 
 #include "MP_kernelrunner.h"
 #include "MP_params.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include "MP_traits.h"
 #include "OpenCLManager.h"
 #include "PlatformFiles.h"

@@ -7,8 +7,8 @@
 #include "MP_dispatch.h"
 #include "MP_operatordescriptor.h"
 #include "MP_params.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <QFile>
 #include <QtGlobal>
 

@@ -2,7 +2,7 @@
 
 #include "GUIDiagnosticLine.h"
 #include "GUIStyle.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 
 #include "GUIDiagnosticLine.h"
 #include "HDRDialogBases.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 namespace {
 GUI::ModalRunner g_modalRunner;
 const GUI::IQueryOptions *g_pQueryOptions = nullptr;

@@ -1,6 +1,6 @@
 #include "GUIStyle.h"
 
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QColor>
 #include <QDir>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "HDRDockWidget.h"
 
 #include "GUIMainWindowHost.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>

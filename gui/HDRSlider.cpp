@@ -2,8 +2,8 @@
 
 #include "GUISlider.h"
 #include "GUIStyle.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include "helper/HelperFunctions.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "GUIQueries.h"
 #include "GUIStyle.h"
 #include "HDRSlider.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 
 #include <QAbstractSlider>
 #include <QButtonGroup>

@@ -1,5 +1,5 @@
 #pragma once
-#include "MP_view.h"
+#include "display/MP_view.h"
 #include <QDialog>
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "MP_noise.h"
 
 #include "MP_jobs.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <cmath>
 #include <cstdio>
 

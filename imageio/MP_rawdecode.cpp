@@ -1,6 +1,6 @@
 #include "MP_rawdecode.h"
 
-#include "MP_statistics.h"
+#include "shared/MP_statistics.h"
 
 #include <libraw/libraw.h>
 

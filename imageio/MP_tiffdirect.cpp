@@ -1,8 +1,8 @@
 #include "MP_tiffdirect.h"
 
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_jobs.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 
 #include <QFile>
 #include <QSysInfo>
@@ -480,32 +480,7 @@ void plainStripWorker(TaskFuncParams job)
 // copying the strip out of the file cache, and the threads share that cost.
 void runStripBands(SStripJob &job, void (*worker)(TaskFuncParams))
 {
-    const int strips = int(job.layout->stripOffsets.size());
-    const int threads = std::max(1, MP_UI_GetThreadCount());
-    const int bands = std::min(strips, threads * 4);
-    std::atomic<int> next{0};
-    const auto takeBands = [&job, &next, strips, bands, worker] {
-        for (int b = next.fetch_add(1); b < bands; b = next.fetch_add(1)) {
-            TaskFuncParams band{};
-            band.shared = &job;
-            band.index = b;
-            band.count = bands;
-            band.ystart = int(std::int64_t(strips) * b / bands);
-            band.yend = int(std::int64_t(strips) * (b + 1) / bands);
-            worker(band);
-        }
-    };
-    std::vector<std::thread> helpers;
-    for (int t = 1; t < std::min(threads, bands); ++t) {
-        try {
-            helpers.emplace_back(takeBands);
-        } catch (const std::system_error &) {
-            break; // the bands left are taken by the threads there are
-        }
-    }
-    takeBands();
-    for (std::thread &helper : helpers)
-        helper.join();
+    MP_runStripBands(int(job.layout->stripOffsets.size()), &job, worker);
 }
 
 bool readPixels(const QString &path, const SDirectTiff &layout, std::uint16_t *out)
@@ -540,6 +515,37 @@ bool readPixels(const QString &path, const SDirectTiff &layout, std::uint16_t *o
 } // namespace
 
 bool MP_directTiffLayout(const QString &path, SDirectTiff *layout) { return tiffdirect::layoutOf(path, layout); }
+
+int MP_stripBandCount(int strips) { return std::min(strips, std::max(1, MP_UI_GetThreadCount()) * 4); }
+
+void MP_runStripBands(int strips, void *shared, void (*worker)(TaskFuncParams))
+{
+    const int threads = std::max(1, MP_UI_GetThreadCount());
+    const int bands = MP_stripBandCount(strips);
+    std::atomic<int> next{0};
+    const auto takeBands = [shared, &next, strips, bands, worker] {
+        for (int b = next.fetch_add(1); b < bands; b = next.fetch_add(1)) {
+            TaskFuncParams band{};
+            band.shared = shared;
+            band.index = b;
+            band.count = bands;
+            band.ystart = int(std::int64_t(strips) * b / bands);
+            band.yend = int(std::int64_t(strips) * (b + 1) / bands);
+            worker(band);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < std::min(threads, bands); ++t) {
+        try {
+            helpers.emplace_back(takeBands);
+        } catch (const std::system_error &) {
+            break; // the bands left are taken by the threads there are
+        }
+    }
+    takeBands();
+    for (std::thread &helper : helpers)
+        helper.join();
+}
 
 bool MP_readDirectTiff(const QString &path, const SDirectTiff &layout, std::uint16_t *out)
 {

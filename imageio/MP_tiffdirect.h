@@ -10,6 +10,8 @@
 // Every other TIFF (other compressions, tiled, planar, other sample sizes,
 // orientations or fill orders, BigTIFF) is left to FreeImage, and so is a
 // file whose strip does not unpack cleanly to its rows.
+#include "MP_jobs.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -41,3 +43,11 @@ bool MP_directTiffLayout(const QString &path, SDirectTiff *layout);
 // strip is damaged or unpacks to fewer bytes than its rows need (the
 // caller then leaves the file to FreeImage, which says what is wrong).
 bool MP_readDirectTiff(const QString &path, const SDirectTiff &layout, std::uint16_t *out);
+
+// Runs `worker` over strips 0..strips-1 in bands (`ystart`..`yend` of its
+// parameters, `shared` handed on) on threads of the caller's own, several
+// bands a thread, and returns when every band is done. For file work that
+// must not wait for, or be stopped with, the engine's job groups.
+void MP_runStripBands(int strips, void *shared, void (*worker)(TaskFuncParams));
+// How many bands that runner splits so many strips into.
+int MP_stripBandCount(int strips);

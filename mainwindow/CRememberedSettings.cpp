@@ -1,7 +1,7 @@
 #include "CRememberedSettings.h"
 
 #include "CApplicationSettings.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>

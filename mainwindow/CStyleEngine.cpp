@@ -3,7 +3,7 @@
 #include "CApplicationSettings.h"
 #include "GUIDiagnosticLine.h"
 #include "GUIStyle.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>

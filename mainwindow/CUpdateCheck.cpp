@@ -6,9 +6,9 @@
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
 #include "PlatformFiles.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>

@@ -10,11 +10,11 @@
 #include "GUIQueries.h"
 #include "HDRProgressThread.h"
 #include "ProgressService.h"
-#include "engine/MP_buffers.h"
-#include "engine/MP_resample.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_system.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
 #include "views/HDRHistoryView.h"
 
 #include <QAction>

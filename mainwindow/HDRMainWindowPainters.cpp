@@ -6,7 +6,7 @@
 #include "SelectivePainterLink.h"
 #include "SelectivePainterServices.h"
 
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "geometry/CGeometryPainter.h"
 #include "painter/CSePa_SideControls.h"
 #include "painter/CSelectivePainter.h"

@@ -25,8 +25,8 @@
 #include "benchmark/HDRBenchmarkWindow.h"
 #include "rawmodule/CRawModule.h"
 #include "addons/CAddonManager.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QPointer>
 
 #include <memory>

@@ -14,8 +14,8 @@
 #include "presets/HDRPresetsDockWidget.h"
 #include "preview/HDRImagePreview.h"
 #include "views/CCompareDockWidget.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QAction>
 #include <QDataStream>
 #include <QDialog>

@@ -4,7 +4,7 @@
 #include "HDRMainWindow.h"
 
 #include "CRestorePoints.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include "timeline/HDRTimelineDockWidget.h"
 #include "timeline/IRestorePointStore.h"
 

@@ -1,8 +1,8 @@
 #include "CDataBuffer.h"
 
-#include "MP_limits.h"
-#include "MP_preferences.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
+#include "settings/MP_system.h"
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>

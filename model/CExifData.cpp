@@ -2,8 +2,8 @@
 
 #include "CImageFile.h"
 #include "export/CSaveMetadata.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <FreeImage.h>
 
 #include <QMutex>

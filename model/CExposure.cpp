@@ -2,12 +2,12 @@
 
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
-#include "MP_buffers.h"
-#include "MP_charts.h"
+#include "shared/MP_buffers.h"
+#include "display/MP_charts.h"
 #include "MP_dispatch.h"
-#include "MP_limits.h"
-#include "MP_statistics.h"
-#include "MP_view.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_statistics.h"
+#include "display/MP_view.h"
 #include "ProgressService.h"
 
 #include <QImage>

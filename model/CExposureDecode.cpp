@@ -10,11 +10,11 @@
 #include "OpenCLManager.h"
 #include "MP_noise.h"
 #include "MP_params.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
-#include "MP_system.h"
-#include "MP_statistics.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
+#include "settings/MP_system.h"
+#include "shared/MP_statistics.h"
 #include "ProgressService.h"
 
 #include <FreeImage.h>

@@ -6,9 +6,9 @@
 #include "MP_kernelrunner.h"
 #include "OpenCLManager.h"
 #include "MP_params.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
-#include "MP_statistics.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_statistics.h"
 #include "hdr/MP_weightbrush.h"
 
 #include <algorithm>

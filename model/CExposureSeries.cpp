@@ -2,8 +2,8 @@
 
 #include "CApplicationSettings.h"
 #include "CExifData.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
 #include "ProgressService.h"
 
 #include <QCoreApplication>

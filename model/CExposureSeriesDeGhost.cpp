@@ -4,10 +4,10 @@
 #include "CAlignmentThread.h"
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_params.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include "ProgressService.h"
 #include "hdr/MP_deghost.h"
 

@@ -1,7 +1,7 @@
 // Camera description, default save name and the membership score of a
 // series.
 #include "CExposureSeries.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "hdr/MP_align.h"
 
 #include <QStringList>

@@ -2,10 +2,10 @@
 // exposures evenly between the darkest and the brightest of them.
 #include "CAlignmentThread.h"
 #include "CExposureSeries.h"
-#include "MP_buffers.h"
-#include "MP_limits.h"
-#include "MP_system.h"
-#include "MP_statistics.h"
+#include "shared/MP_buffers.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
+#include "shared/MP_statistics.h"
 #include "ProgressService.h"
 
 #include <QCoreApplication>

@@ -5,9 +5,9 @@
 #include "CAlignmentThread.h"
 #include "CDataBuffer.h"
 #include "CExposureSeries.h"
-#include "MP_buffers.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "shared/MP_buffers.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include "ProgressService.h"
 #include "export/CSaveMetadata.h"
 

@@ -2,7 +2,7 @@
 
 #include "MP_kernelrunner.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "OpenCLManager.h"
 
 #include <cmath>

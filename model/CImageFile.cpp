@@ -1,12 +1,12 @@
 #include "CImageFile.h"
 
 #include "CExposureDecode.h"
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_imageguard.h"
 #include "MP_imageheader.h"
 #include "MP_rawdecode.h"
 #include "MP_tiffdirect.h"
-#include "MP_statistics.h"
+#include "shared/MP_statistics.h"
 #include "PlatformSystem.h"
 
 #include <FreeImage.h>

@@ -4,8 +4,8 @@
 #include "CExposureDecode.h"
 #include "CWorkerWait.h"
 #include "CImageFile.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include "PlatformThreadMarks.h"
 #include "ProgressService.h"
 

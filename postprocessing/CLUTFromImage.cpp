@@ -1,8 +1,8 @@
 #include "CLUTFromImage.h"
 
 #include "engine/MP_jobs.h"
-#include "engine/MP_math.h"
-#include "engine/MP_limits.h"
+#include "engine/shared/MP_math.h"
+#include "engine/settings/MP_limits.h"
 #include <algorithm>
 #include <cmath>
 #include <new>

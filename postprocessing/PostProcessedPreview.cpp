@@ -1,8 +1,8 @@
 #include "PostProcessedPreview.h"
 
-#include "MP_resample.h"
-#include "MP_statistics.h"
-#include "MP_view.h"
+#include "shared/MP_resample.h"
+#include "shared/MP_statistics.h"
+#include "display/MP_view.h"
 
 #include <QImage>
 

@@ -12,9 +12,9 @@
 #include "WindowsRegistryHelper.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "engine/MP_init.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
 #include "engine/MP_speedtest.h"
 #include "engine/OpenCLManager.h"
 

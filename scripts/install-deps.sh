@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache lld pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libgl-dev libxkbcommon-dev libvulkan-dev
-  libfreeimage-dev libjpeg-dev libpng-dev libraw-dev
+  libfreeimage-dev libjpeg-dev libpng-dev libraw-dev libtiff-dev
   opencl-c-headers ocl-icd-libopencl1 pocl-opencl-icd clinfo
   ffmpeg libtiff-tools imagemagick libraw-bin gmic xvfb openbox x11-apps xdotool python3
   libimage-exiftool-perl mate-backgrounds

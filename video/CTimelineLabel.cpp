@@ -6,7 +6,7 @@
 
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
-#include "MP_preferences.h"
+#include "settings/MP_preferences.h"
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "VideoHelpers.h"
 
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

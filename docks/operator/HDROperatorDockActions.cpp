@@ -6,9 +6,9 @@
 #include "GUIComboBox.h"
 #include "GUIQueries.h"
 #include "HDRSlider.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_statistics.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/shared/MP_statistics.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -10,7 +10,7 @@
 #include "HDRPresetTable.h"
 #include "HDRSlider.h"
 #include "_QListWidgetWithContextMenu.h"
-#include "engine/MP_view.h"
+#include "engine/display/MP_view.h"
 
 #include <QGroupBox>
 #include <QImage>

@@ -6,8 +6,8 @@
 #include "HDRPresetTable.h"
 #include "HDRSlider.h"
 #include "_QListWidgetWithContextMenu.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>

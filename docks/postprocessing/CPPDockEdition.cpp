@@ -1,6 +1,6 @@
 #include "CPPDockEdition.h"
 
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 const CPPDockEdition &CPPDockEdition::Image()
 {
     static const CPPDockEdition edition(false);

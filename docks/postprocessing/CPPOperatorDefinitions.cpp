@@ -1,7 +1,7 @@
 #include "CPPOperatorDefinitions.h"
 #include "CPostProcessing.h"
 
-#include "engine/MP_system.h"
+#include "engine/settings/MP_system.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>

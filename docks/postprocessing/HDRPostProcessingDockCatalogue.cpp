@@ -12,9 +12,9 @@
 #include "HDRPostProcessLists.h"
 #include "HDRSlider.h"
 #include "IPostProcessingDockHost.h"
-#include "engine/MP_buffers.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_system.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
 #include <QDomDocument>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -13,8 +13,8 @@
 #include "HDRSlider.h"
 #include "IPostProcessingDockHost.h"
 #include "PresetsLink.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_system.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
 #include "presets/IVariantBrowser.h"
 
 #include <QDir>

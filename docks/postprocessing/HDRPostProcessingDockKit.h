@@ -16,11 +16,11 @@
 #include "HDRPostProcessLists.h"
 #include "HDRSlider.h"
 #include "IPostProcessingDockHost.h"
-#include "engine/MP_resample.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_system.h"
-#include "engine/MP_view.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
+#include "engine/display/MP_view.h"
 
 #include <QCheckBox>
 #include <QDomDocument>

@@ -13,11 +13,11 @@
 #include "GUIStyle.h"
 #include "HDRSlider.h"
 #include "IPostProcessingDockHost.h"
-#include "engine/MP_lut.h"
-#include "engine/MP_resample.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_system.h"
-#include "engine/MP_view.h"
+#include "engine/shared/MP_lut.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
+#include "engine/display/MP_view.h"
 #include "presets/IVariantBrowser.h"
 
 #include <QCoreApplication>

@@ -13,8 +13,8 @@
 #include "HDRSlider.h"
 #include "HDRTextureSelector.h"
 #include "IPostProcessingDockHost.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>

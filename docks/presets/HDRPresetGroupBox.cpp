@@ -9,7 +9,7 @@
 #include "IPresetsDockHost.h"
 #include "PostProcessedPreview.h"
 #include "PresetsScreen.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>

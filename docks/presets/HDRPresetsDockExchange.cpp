@@ -11,9 +11,9 @@
 #include "IPresetsDockHost.h"
 #include "IVariantBrowser.h"
 #include "PresetGalleryPage.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>

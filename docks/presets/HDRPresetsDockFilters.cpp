@@ -9,7 +9,7 @@
 #include "GUIStyle.h"
 #include "HDRPresetGroupBox.h"
 #include "PresetsScreen.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QRegularExpression>

@@ -13,8 +13,8 @@
 #include "IPresetsDockHost.h"
 #include "PostProcessedPreview.h"
 #include "PresetsScreen.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 // Sizes of the presets dock's controls follow the screen width: the width
 // step E is 150 from 3840 pixels, 100 from 2560, else 50.
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 namespace PresetsScreen {
 inline int WidthStep()
 {

@@ -10,8 +10,8 @@
 #include "GUIButtons.h"
 #include "GUIStyle.h"
 #include "HDRSlider.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>

@@ -4,8 +4,8 @@
 #include "PreviewRules.h"
 
 #include "CExposure.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_view.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/display/MP_view.h"
 
 #include <QApplication>
 #include <QEnterEvent>

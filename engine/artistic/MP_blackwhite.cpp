@@ -2,11 +2,11 @@
 // taken from the 8-bit luminance histogram of its neighbourhood, mixed in
 // by a masking curve over the pixel's luminance.
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
+#include "frames/MP_artisticframe.h"
 
-#include "MP_buffers.h"
-#include "MP_limits.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_buffers.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 // corners) and colour solarisation (brightness replaced by a triangle wave
 // of the luminance, hue and saturation kept).
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "frames/MP_artisticframe.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
 

@@ -3,13 +3,13 @@
 // bubbles scatter sprite bubbles of texture slots 40..45 from an emitter.
 // All three draw on the calling thread.
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
+#include "frames/MP_artisticframe.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

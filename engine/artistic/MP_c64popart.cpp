@@ -3,11 +3,11 @@
 // posterized) and Psycho (the hue turned with the luminance, blended in
 // through a masking curve).
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
-#include "MP_buffers.h"
+#include "frames/MP_artisticframe.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_resample.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_resample.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,10 +3,10 @@
 // the pixels themselves as "Transparenz" rises), mixed back over the source
 // through a luminance masking curve.
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
+#include "frames/MP_artisticframe.h"
 
-#include "MP_buffers.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 // Under water and Mandelbrot: generators that need no neighbourhood.
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
+#include "frames/MP_artisticframe.h"
 
 #include <cmath>
 #include <cstring>

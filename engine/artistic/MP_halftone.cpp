@@ -3,11 +3,11 @@
 // the calling thread, cell row by cell row; only the final layer and
 // geometry blend runs in row bands.
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
+#include "frames/MP_artisticframe.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_resample.h"
+#include "shared/MP_resample.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,16 +3,16 @@
 // picture n times around a centre and stretches its contrast; the abstract
 // painting lets every pixel take the colour of its most salient neighbour.
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
+#include "frames/MP_artisticframe.h"
 #include "MP_kaleidoskop.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_jobs.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
 #include "curves/MP_bwcomposites.h"
 
 #include <cmath>

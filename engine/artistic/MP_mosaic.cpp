@@ -3,14 +3,14 @@
 // from a theme texture of 6 x 6 pictures. Every block takes the tile with
 // the smallest colour difference, toned towards the block's mean colour.
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
+#include "frames/MP_artisticframe.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_fastpaths.h"
-#include "MP_resample.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
-#include "MP_limits.h"
+#include "shared/MP_fastpaths.h"
+#include "shared/MP_resample.h"
+#include "shared/MP_nbhtoolkit.h"
+#include "settings/MP_limits.h"
 
 #include <climits>
 #include <cmath>

@@ -2,13 +2,13 @@
 // mirrored left-right, top-bottom and across the diagonal; the plane then
 // tints the picture with a colour. A seed slider picks the shape.
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
+#include "frames/MP_artisticframe.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_limits.h"
-#include "MP_system.h"
-#include "curves/MP_lensframe.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
+#include "frames/MP_lensframe.h"
 
 #include <atomic>
 #include <cmath>

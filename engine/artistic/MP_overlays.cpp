@@ -2,10 +2,10 @@
 // over the image, stretched and mixed in (flags) or fitted without
 // distortion and multiplied in (motifs).
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
+#include "frames/MP_artisticframe.h"
 
-#include "MP_buffers.h"
-#include "MP_sampling.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_sampling.h"
 
 #include <cstring>
 

@@ -3,16 +3,16 @@
 // colour they cover, optional merging of similar regions, the input's
 // luminance structure brought back, outlines, and a wax-paint relief.
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
+#include "frames/MP_artisticframe.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
-#include "MP_system.h"
-#include "curves/MP_lensframe.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
+#include "frames/MP_lensframe.h"
 #include "curves/MP_tiltshift.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Posterize: brings each pixel's luminance down to the next lower multiple
 // of a step while keeping its hue, through a 65536-entry ratio table.
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "frames/MP_artisticframe.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
 

@@ -3,14 +3,14 @@
 // masking curve over the pixel's luminance. Rays cross band borders, so the
 // bands write a scratch image that is copied to the destination at the end.
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
+#include "frames/MP_artisticframe.h"
 
-#include "MP_buffers.h"
-#include "MP_limits.h"
+#include "shared/MP_buffers.h"
+#include "settings/MP_limits.h"
 #include "neighbourhood/MP_fillcurvetablerow3.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_nbhtoolkit.h"
 
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 
 #include <cmath>
 #include <cstdint>

@@ -4,15 +4,15 @@
 // pixel. Wax paint multiplies the colour by the light; the foil takes the
 // larger of colour and light per channel, so it never darkens.
 #include "MP_artistic.h"
-#include "MP_artisticframe.h"
+#include "frames/MP_artisticframe.h"
 
-#include "MP_buffers.h"
-#include "MP_fastpaths.h"
-#include "MP_limits.h"
-#include "MP_simdrows.h"
-#include "curves/MP_lensframe.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_fastpaths.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_simdrows.h"
+#include "frames/MP_lensframe.h"
 #include "curves/MP_relief.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "MP_analoggrain.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_grainframe.h"
 

@@ -1,10 +1,10 @@
 #include "MP_bwpoint.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_colourframe.h"
 #include "MP_dispatch.h"
 #include "MP_pointpass.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "MP_colorharmonic.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_colourops.h"
 #include "MP_dispatch.h"
-#include "MP_lut.h"
+#include "shared/MP_lut.h"
 
 #include <cmath>
 #include <cstdlib>

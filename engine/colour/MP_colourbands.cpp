@@ -1,8 +1,8 @@
 #include "MP_colourbands.h"
 
 #include "MP_colourframe.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_nbhtoolkit.h"
+#include "shared/MP_operatorhelpers.h"
 
 #include <cmath>
 #include <cstddef>

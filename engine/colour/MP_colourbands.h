@@ -8,7 +8,7 @@
 // The composites' code names the same tasks MP_MT_Calc...; those names are
 // aliases of the one implementation here.
 #include "MP_jobs.h"
-#include "neighbourhood/MP_nbhframe.h"
+#include "frames/MP_nbhframe.h"
 #include "MP_params.h"
 
 #include <cstdint>

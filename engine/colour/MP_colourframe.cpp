@@ -1,8 +1,8 @@
 #include "MP_colourframe.h"
 
-#include "MP_operatorhelpers.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 namespace mp_colour {
 
 float g_maskTable[kTableSize];

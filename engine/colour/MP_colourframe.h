@@ -5,7 +5,7 @@
 // needs. The tables are valid only during the operator call that filled
 // them; the engine runs one operator at a time, so nothing is locked.
 #include "MP_jobs.h"
-#include "MP_math.h"
+#include "shared/MP_math.h"
 #include "MP_params.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "MP_colourops.h"
 
-#include "MP_buffers.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_operatorhelpers.h"
 
 namespace mp_colour {
 

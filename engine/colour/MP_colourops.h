@@ -5,7 +5,7 @@
 // source into the destination for operators that work in place, and reading
 // a 16-bit RGB texture slot safely.
 #include "MP_colourframe.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,12 +1,12 @@
 #include "MP_dither.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_colourops.h"
 #include "MP_dispatch.h"
-#include "MP_fastpaths.h"
-#include "MP_simdrows.h"
-#include "MP_limits.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_fastpaths.h"
+#include "shared/MP_simdrows.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "MP_exposesynth.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_colourframe.h"
 #include "hdr/MP_brightness.h"
 

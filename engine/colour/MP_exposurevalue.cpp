@@ -1,9 +1,9 @@
 #include "MP_exposurevalue.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_colourframe.h"
 #include "MP_dispatch.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,12 +1,12 @@
 #include "MP_grain.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_grainframe.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

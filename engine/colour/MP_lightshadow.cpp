@@ -2,7 +2,7 @@
 
 #include "MP_colourframe.h"
 #include "MP_dispatch.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
 #include <cmath>
 #include <cstddef>

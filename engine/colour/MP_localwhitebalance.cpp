@@ -1,13 +1,13 @@
 #include "MP_localwhitebalance.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_colourops.h"
-#include "MP_fastpaths.h"
-#include "MP_limits.h"
+#include "shared/MP_fastpaths.h"
+#include "settings/MP_limits.h"
 #include "neighbourhood/MP_bilateraltile.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_nbhtoolkit.h"
 #include "neighbourhood/MP_rgb48lanes.h"
-#include "MP_simdrows.h"
+#include "shared/MP_simdrows.h"
 
 #include <algorithm>
 #include <cstdint>

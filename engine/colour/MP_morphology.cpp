@@ -1,11 +1,11 @@
 #include "MP_morphology.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_colourops.h"
 #include "MP_dispatch.h"
-#include "MP_limits.h"
-#include "MP_fastpaths.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_fastpaths.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>

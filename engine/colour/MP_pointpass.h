@@ -4,7 +4,7 @@
 // layer combo of a row, the choice between fast and full worker, and the
 // chunked main pass with its progress cadence.
 #include "MP_colourframe.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
 namespace mp_colour {
 

@@ -1,6 +1,6 @@
 #include "MP_rgbtransform.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_colourbands.h"
 #include "MP_dispatch.h"
 #include "MP_pointpass.h"

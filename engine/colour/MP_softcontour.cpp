@@ -1,7 +1,7 @@
 #include "MP_softcontour.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
 #include "MP_colourops.h"
 #include "MP_softframe.h"
 

@@ -1,9 +1,9 @@
 #include "MP_softcontrast.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_colourops.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_softframe.h"
 
 #include <cmath>

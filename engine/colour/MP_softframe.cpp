@@ -1,7 +1,7 @@
 #include "MP_softframe.h"
 
-#include "MP_blur.h"
-#include "MP_limits.h"
+#include "shared/MP_blur.h"
+#include "settings/MP_limits.h"
 namespace {
 namespace mpsoftframe {
 

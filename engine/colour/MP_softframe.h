@@ -4,7 +4,7 @@
 // blurred surroundings, and the layer stage (layer mode, opacity, geometry
 // sets) that ends every full worker of the family.
 #include "MP_colourframe.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
 #include <cstddef>
 #include <cstdint>

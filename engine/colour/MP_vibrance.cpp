@@ -2,13 +2,13 @@
 
 #include "MP_colourframe.h"
 #include "MP_dispatch.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
-#include "MP_fastpaths.h"
-#include "MP_limits.h"
+#include "shared/MP_fastpaths.h"
+#include "settings/MP_limits.h"
 
 #if MP_HAVE_AVX2_TARGET
-#include "MP_simdrows.h"
+#include "shared/MP_simdrows.h"
 #include <immintrin.h>
 #endif
 

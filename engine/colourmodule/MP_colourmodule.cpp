@@ -1,9 +1,9 @@
 #include "MP_colourmodule.h"
 
 #include "MP_jobs.h"
-#include "MP_math.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "shared/MP_math.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,11 +1,11 @@
 #include "MP_bokeh.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_lensframe.h"
-#include "MP_resample.h"
-#include "MP_sampling.h"
-#include "MP_fastpaths.h"
+#include "frames/MP_lensframe.h"
+#include "shared/MP_resample.h"
+#include "shared/MP_sampling.h"
+#include "shared/MP_fastpaths.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "MP_bwcomposites.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_gradation.h"
-#include "MP_pointframe.h"
-#include "MP_limits.h"
+#include "frames/MP_pointframe.h"
+#include "settings/MP_limits.h"
 #include "colour/MP_bwpoint.h"
 #include "colour/MP_colourbands.h"
 

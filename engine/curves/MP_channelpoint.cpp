@@ -1,6 +1,6 @@
 #include "MP_channelpoint.h"
 
-#include "MP_pointframe.h"
+#include "frames/MP_pointframe.h"
 #include "colour/MP_colourbands.h"
 
 #include <cmath>
@@ -16,6 +16,7 @@ using mp_point::begin;
 using mp_point::code01;
 using mp_point::maskedRows;
 using mp_point::plainRows;
+using mp_point::runPoint;
 
 void runTables(MP_WorkerFunc worker, const MP_Params *params) { mp_point::runTablesT(worker, params); }
 
@@ -125,18 +126,6 @@ MP_float3 paletteColour(const Palette &pal, MP_float3 c)
 }
 
 // --- shared runs ------------------------------------------------------------------------
-int runPoint(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int comboRow,
-             MP_WorkerFunc plain, MP_WorkerFunc masked, int progressEvery, void (*prepare)(const MP_Params *))
-{
-    bool useMasked = false;
-    if (const int rc = begin(width, height, src, dst, params, comboRow, &useMasked))
-        return rc;
-    if (prepare)
-        prepare(params);
-    mp_lens::runPass(useMasked ? masked : plain, params, height, progressEvery);
-    return 0;
-}
-
 void channelTables(const MP_Params *params) { runTables(&MP_MT_CalcChannelPowerTables, params); }
 
 } // namespace mpchannel

@@ -1,8 +1,8 @@
 #include "MP_chromaticzoom.h"
 
-#include "MP_buffers.h"
-#include "MP_lensframe.h"
-#include "MP_sampling.h"
+#include "shared/MP_buffers.h"
+#include "frames/MP_lensframe.h"
+#include "shared/MP_sampling.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 #include "MP_colorgradation.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_gradation.h"
-#include "MP_pointframe.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
-#include "MP_tables.h"
+#include "frames/MP_pointframe.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_tables.h"
 
 #include <cstdint>
 #include <cstdlib>

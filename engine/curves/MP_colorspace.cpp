@@ -1,7 +1,7 @@
 #include "MP_colorspace.h"
 
-#include "MP_operatorhelpers.h"
-#include "neighbourhood/MP_nbhframe.h"
+#include "shared/MP_operatorhelpers.h"
+#include "frames/MP_nbhframe.h"
 
 #include <cstddef>
 #include <cstdint>

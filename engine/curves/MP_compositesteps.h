@@ -2,11 +2,11 @@
 // Steps shared by the composites that run other operators of the engine on a
 // private copy of the block: rows of an inner step, and the final layer blend
 // of the composite's result buffer over the source.
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_lensframe.h"
+#include "frames/MP_lensframe.h"
 #include "MP_params.h"
-#include "neighbourhood/MP_nbhframe.h"
+#include "frames/MP_nbhframe.h"
 
 #include <cmath>
 #include <cstddef>

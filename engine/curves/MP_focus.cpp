@@ -1,8 +1,8 @@
 #include "MP_focus.h"
 
-#include "MP_buffers.h"
-#include "MP_fastpaths.h"
-#include "MP_lensframe.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_fastpaths.h"
+#include "frames/MP_lensframe.h"
 #include "neighbourhood/MP_nbhsmoothing.h"
 #include "neighbourhood/MP_rgb48lanes.h"
 

@@ -1,15 +1,15 @@
 #include "MP_gradation.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
-#include "MP_tables.h"
-#include "neighbourhood/MP_nbhframe.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_tables.h"
+#include "frames/MP_nbhframe.h"
+#include "shared/MP_nbhtoolkit.h"
 
-#include "MP_fastpaths.h"
-#include "MP_simdrows.h"
+#include "shared/MP_fastpaths.h"
+#include "shared/MP_simdrows.h"
 
 #include <cstdlib>
 #include <cstring>

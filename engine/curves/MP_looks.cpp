@@ -1,7 +1,7 @@
 #include "MP_looks.h"
 
-#include "MP_pointframe.h"
-#include "MP_sampling.h"
+#include "frames/MP_pointframe.h"
+#include "shared/MP_sampling.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,10 +1,10 @@
 #include "MP_radialblur.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dirblur.h"
-#include "MP_fastpaths.h"
-#include "MP_lensframe.h"
-#include "MP_limits.h"
+#include "shared/MP_fastpaths.h"
+#include "frames/MP_lensframe.h"
+#include "settings/MP_limits.h"
 #include <cmath>
 #include <cstdint>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "MP_relief.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
-#include "MP_lensframe.h"
-#include "MP_limits.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
+#include "frames/MP_lensframe.h"
+#include "settings/MP_limits.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

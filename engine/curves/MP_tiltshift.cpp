@@ -1,7 +1,7 @@
 #include "MP_tiltshift.h"
 
-#include "MP_buffers.h"
-#include "MP_lensframe.h"
+#include "shared/MP_buffers.h"
+#include "frames/MP_lensframe.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "MP_vignette.h"
 
-#include "MP_lensframe.h"
+#include "frames/MP_lensframe.h"
 
 #include <cmath>
 

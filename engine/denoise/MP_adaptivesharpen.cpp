@@ -1,14 +1,14 @@
 #include "MP_adaptivesharpen.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
 #include "MP_dnframe.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_kernelsharpen.h"
-#include "MP_math.h"
-#include "MP_operatorhelpers.h"
-#include "MP_sampling.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_sampling.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>

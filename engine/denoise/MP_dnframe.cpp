@@ -2,8 +2,8 @@
 #include "MP_nltile.h"
 
 #include "MP_dispatch.h"
-#include "MP_limits.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstring>

@@ -7,8 +7,8 @@
 // One operator runs at a time (the dispatcher's engine lock): a top fills
 // MP_denoiseState between joins, its tasks only read it.
 #include "MP_jobs.h"
-#include "MP_math.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
 
 #include <cstddef>

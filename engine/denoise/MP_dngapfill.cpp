@@ -1,12 +1,12 @@
 #include "MP_dngapfill.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_dnframe.h"
-#include "MP_math.h"
-#include "MP_limits.h"
-#include "MP_tables.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_math.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_tables.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cstdlib>
 #include <cstring>

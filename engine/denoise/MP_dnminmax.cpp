@@ -1,13 +1,13 @@
 #include "MP_dnminmax.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dnframe.h"
-#include "MP_math.h"
-#include "MP_sampling.h"
-#include "MP_simdrows.h"
-#include "MP_limits.h"
-#include "MP_tables.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_math.h"
+#include "shared/MP_sampling.h"
+#include "shared/MP_simdrows.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_tables.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>

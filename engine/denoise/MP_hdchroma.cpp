@@ -1,10 +1,10 @@
 #include "MP_hdchroma.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dnframe.h"
 #include "MP_nlmeans.h"
 #include "MP_nltile.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <memory>

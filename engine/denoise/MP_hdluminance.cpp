@@ -1,16 +1,16 @@
 #include "MP_hdluminance.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_dnframe.h"
 #include "MP_dnmasks.h"
 #include "MP_nlmeans.h"
 #include "MP_nltile.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
-#include "neighbourhood/MP_nbhframe.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "frames/MP_nbhframe.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <atomic>
 #include <cmath>

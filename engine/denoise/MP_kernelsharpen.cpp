@@ -1,12 +1,12 @@
 #include "MP_kernelsharpen.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_dnframe.h"
-#include "MP_fastpaths.h"
-#include "MP_math.h"
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
+#include "shared/MP_fastpaths.h"
+#include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
 

@@ -13,7 +13,7 @@
 //
 // The border pixels keep the per-pixel filter. The planar tile copies the
 // float image, so the only arithmetic is that of the filter.
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_nlmeans.h"
 
 #include <cstring>

@@ -1,12 +1,12 @@
 #include "MP_rawpasses.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dnframe.h"
 #include "MP_jobs.h"
-#include "MP_math.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_math.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <algorithm>
 #include <cmath>

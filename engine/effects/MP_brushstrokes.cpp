@@ -5,13 +5,13 @@
 // band; stroke colours are read from the unchanged source, so the picture
 // does not depend on the band count.
 #include "MP_brushstrokes.h"
-#include "MP_effectframe.h"
-#include "MP_system.h"
+#include "frames/MP_effectframe.h"
+#include "settings/MP_system.h"
 #include "MP_structureframe.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_sampling.h"
+#include "shared/MP_sampling.h"
 #include "artistic/MP_artistic.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"

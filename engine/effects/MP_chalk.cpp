@@ -1,13 +1,13 @@
 // Chalk drawing: the edges of a denoised copy stamped as soft discs into a
 // chalk mask, roughened by a chalk texture; the chalk takes the picture's
 // hues at full brightness, bleached towards white, over a coloured board.
-#include "MP_effectframe.h"
+#include "frames/MP_effectframe.h"
 #include "MP_effects.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
-#include "MP_sampling.h"
+#include "shared/MP_sampling.h"
 #include "denoise/MP_dnminmax.h"
 
 #include <cmath>

@@ -2,13 +2,13 @@
 // white balance from the colour temperature of that hour, masked by
 // luminance) and of another season (a composite of the colour palette,
 // colour temperature and highlight operators).
-#include "MP_effectframe.h"
+#include "frames/MP_effectframe.h"
 #include "MP_effects.h"
 
-#include "MP_buffers.h"
-#include "MP_resample.h"
-#include "MP_sampling.h"
-#include "MP_statistics.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_resample.h"
+#include "shared/MP_sampling.h"
+#include "shared/MP_statistics.h"
 #include "colour/MP_colourmix.h"
 #include "colour/MP_lightshadow.h"
 #include "curves/MP_channelpoint.h"

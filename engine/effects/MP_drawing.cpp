@@ -2,12 +2,12 @@
 // the neighbourhood average), pencil and colour pencil (lines where the
 // luminance differs from the neighbourhood) and the comic style (averaged,
 // solarized colour, inked edges, posterized luminance).
-#include "MP_effectframe.h"
+#include "frames/MP_effectframe.h"
 #include "MP_effects.h"
 
-#include "MP_buffers.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

@@ -1,12 +1,12 @@
 // Lightning flash: a main streak from a start point towards an aim point
 // with a random zigzag, side branches that split off recursively, and an
 // aura made by blurring the streaks. Streaks accumulate in a float image.
-#include "MP_effectframe.h"
-#include "MP_system.h"
+#include "frames/MP_effectframe.h"
+#include "settings/MP_system.h"
 #include "MP_effects.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 
 #include <cmath>

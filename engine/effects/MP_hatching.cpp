@@ -3,16 +3,16 @@
 // lying wholly in one of at most four row bands are drawn by that band's
 // task; the ones crossing a border afterwards by one task, so the overlap
 // order (and the picture) depends on the number of drawing bands.
-#include "MP_effectframe.h"
-#include "MP_system.h"
-#include "MP_limits.h"
+#include "frames/MP_effectframe.h"
+#include "settings/MP_system.h"
+#include "settings/MP_limits.h"
 #include "MP_effects.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_jobs.h"
-#include "MP_simdrows.h"
+#include "shared/MP_simdrows.h"
 
 #include <algorithm>
 #include <atomic>
@@ -242,13 +242,6 @@ inline void prefetchStroke(const HatchRun &run, int s)
     }
 }
 
-inline void spinPause()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
-
 // An earlier unit whose rows a unit shares, with the last mark seen of it.
 struct Before {
     int unit, mark;
@@ -283,7 +276,7 @@ void runUnit(HatchRun &run, int index, std::vector<Before> &before)
                 const std::atomic<int> &mark = run.units[b.unit].mark;
                 int spins = 0;
                 while ((b.mark = mark.load(std::memory_order_acquire)) <= hi) {
-                    spinPause();
+                    MP_spinPause();
                     if (++spins > 256)
                         std::this_thread::yield();
                 }

@@ -1,11 +1,11 @@
 // Lens flare: a glow at the light source and a chain of rings, discs and
 // halos along the line from the light through the picture centre, each with
 // rays, from a built-in table of 20 elements added to the source.
-#include "MP_effectframe.h"
+#include "frames/MP_effectframe.h"
 #include "MP_effects.h"
 
-#include "MP_buffers.h"
-#include "MP_limits.h"
+#include "shared/MP_buffers.h"
+#include "settings/MP_limits.h"
 #include <cmath>
 #include <cstring>
 

@@ -11,12 +11,12 @@
 #include "MP_lightlayers.h"
 #include "MP_structureframe.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_resample.h"
-#include "MP_sampling.h"
-#include "MP_system.h"
+#include "shared/MP_resample.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_system.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // Light drawing: the picture's edges as glowing lines, summed over several
 // ever wider blurs of one edge image, coloured, scaled and mixed with the
 // source.
-#include "MP_effectframe.h"
+#include "frames/MP_effectframe.h"
 #include "MP_effects.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
 

@@ -10,10 +10,10 @@
 #include "MP_lightoverlays.h"
 #include "MP_structureframe.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_resample.h"
+#include "shared/MP_resample.h"
 
 #include <cmath>
 #include <cstring>

@@ -9,9 +9,9 @@
 #include "MP_lightoverlays.h"
 #include "MP_structureframe.h"
 
-#include "MP_buffers.h"
-#include "MP_resample.h"
-#include "MP_sampling.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_resample.h"
+#include "shared/MP_sampling.h"
 
 #include <cmath>
 #include <cstring>

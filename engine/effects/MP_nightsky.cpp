@@ -1,12 +1,12 @@
 // Night sky: twinkling stars over the sky part of the picture, and a
 // textured, phase-shaded moon disc with its glow.
-#include "MP_effectframe.h"
-#include "MP_system.h"
-#include "MP_limits.h"
+#include "frames/MP_effectframe.h"
+#include "settings/MP_system.h"
+#include "settings/MP_limits.h"
 #include "MP_effects.h"
 
-#include "MP_buffers.h"
-#include "MP_sampling.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_sampling.h"
 
 #include <cmath>
 #include <cstdlib>

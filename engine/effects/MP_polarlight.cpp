@@ -1,10 +1,10 @@
 // Polar light: an aurora curtain of short vertical rays hanging from a wavy
 // version of a baseline, with random frequencies from a seeded generator.
-#include "MP_effectframe.h"
-#include "MP_system.h"
+#include "frames/MP_effectframe.h"
+#include "settings/MP_system.h"
 #include "MP_effects.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,11 +1,11 @@
 // Water reflection below a horizon row and a band of coloured fog along a
 // line.
-#include "MP_effectframe.h"
+#include "frames/MP_effectframe.h"
 #include "MP_effects.h"
 
-#include "MP_buffers.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 #include <cmath>
 #include <cstring>
 

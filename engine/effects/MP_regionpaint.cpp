@@ -7,14 +7,14 @@
 // The fills keep their own stack (at most depth limit + 1 frames, 1002 at
 // full size) and visit pixels in the same order as the recursive form. The
 // label plane and the region sums live in the engine's scratch buffer.
-#include "MP_effectframe.h"
+#include "frames/MP_effectframe.h"
 #include "MP_effects.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_jobs.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "artistic/MP_artistic.h"
 
 #include <algorithm>
@@ -721,14 +721,6 @@ struct RingPieces {
 // tables hold this many more per worker than the picture has pixels.
 constexpr int kLabelBlock = 1024;
 
-// A short wait in a spin loop.
-inline void spinPause()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
-
 struct ParallelSeeding {
     RingPieces rings;
     std::vector<Lane> lanes;
@@ -860,7 +852,7 @@ struct ParallelSeeding {
             if (did) {
                 idle = 0;
             } else if (++idle < 64) {
-                spinPause();
+                MP_spinPause();
             } else if (idle < 1024) {
                 std::this_thread::yield();
             } else {

@@ -1,6 +1,6 @@
 #include "MP_structureframe.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 
 namespace mp_structures {
 

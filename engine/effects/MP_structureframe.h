@@ -1,7 +1,7 @@
 #pragma once
 // Helpers the structure and light overlays share: the texture slot check and
 // the light recolouring of a texel.
-#include "MP_effectframe.h"
+#include "frames/MP_effectframe.h"
 
 #include <cmath>
 #include <cstdlib>

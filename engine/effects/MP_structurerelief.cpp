@@ -5,9 +5,9 @@
 #include "MP_structureframe.h"
 #include "MP_structures.h"
 
-#include "MP_buffers.h"
-#include "MP_resample.h"
-#include "MP_sampling.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_resample.h"
+#include "shared/MP_sampling.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,10 +3,10 @@
 #include "MP_structureframe.h"
 #include "MP_structures.h"
 
-#include "MP_buffers.h"
-#include "MP_resample.h"
-#include "MP_sampling.h"
-#include "MP_system.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_resample.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_system.h"
 
 #include <cmath>
 #include <cstdlib>

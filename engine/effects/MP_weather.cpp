@@ -3,11 +3,11 @@
 // are one buffer) and lay the drawn picture over a copy of the source when a
 // blend is needed. Random placement happens on the calling thread; drawing
 // tasks never write the same pixels at the same time.
-#include "MP_effectframe.h"
-#include "MP_system.h"
+#include "frames/MP_effectframe.h"
+#include "settings/MP_system.h"
 #include "MP_effects.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_jobs.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // Shift, mirrors and affine maps.
 #include "MP_geometry.h"
-#include "MP_geometryframe.h"
+#include "frames/MP_geometryframe.h"
 
 namespace {
 namespace mpaffine {

@@ -1,15 +1,15 @@
 // Dissolve, glass and wave distortions.
 #include "MP_geometry.h"
 #include "MP_effectblend.h"
-#include "MP_geometryframe.h"
+#include "frames/MP_geometryframe.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_jobs.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "MP_effectblend.h"
 
-#include "MP_operatorhelpers.h"
-#include "MP_resample.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_resample.h"
 
 int MP_blendEffectLayerWorker(int width, int height, const unsigned short *source, unsigned short *effect,
                               unsigned short *destination, int layerMethod, float opacity,

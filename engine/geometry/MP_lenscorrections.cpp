@@ -1,6 +1,6 @@
 // Perspective and lens corrections.
 #include "MP_geometry.h"
-#include "MP_geometryframe.h"
+#include "frames/MP_geometryframe.h"
 
 #include <cmath>
 

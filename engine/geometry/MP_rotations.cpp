@@ -1,10 +1,10 @@
 // Rotations and radial distortions about a chosen centre.
 #include "MP_geometry.h"
-#include "MP_geometryframe.h"
+#include "frames/MP_geometryframe.h"
 
 #include "MP_jobs.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
 #include <cmath>
 
 namespace {

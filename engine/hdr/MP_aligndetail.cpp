@@ -4,8 +4,8 @@
 #include "MP_align.h"
 #include "MP_alignprivate.h"
 
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "MP_alignprivate.h"
 
 #include "MP_jobs.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>

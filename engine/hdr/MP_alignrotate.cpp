@@ -2,9 +2,9 @@
 #include "MP_align.h"
 #include "MP_alignprivate.h"
 
-#include "MP_sampling.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <cmath>
 #include <cstddef>
 

@@ -2,8 +2,8 @@
 #include "MP_align.h"
 #include "MP_alignprivate.h"
 
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <cstddef>
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // Brightness matching of an exposure by the re-expose curve.
 #include "MP_brightness.h"
 
-#include "MP_resample.h"
-#include "MP_statistics.h"
+#include "shared/MP_resample.h"
+#include "shared/MP_statistics.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "MP_deghost.h"
 
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "MP_weightbrush.h"
 
 #include <algorithm>

@@ -1,13 +1,13 @@
 // Focus-stacking operators: a per-pixel sharpness measure averaged over a
 // window, gained and thresholded into a sharpness map.
 #include "MP_focusstack.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_hdrweightframe.h"
-#include "MP_math.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
+#include "shared/MP_math.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
-#include "MP_tables.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_tables.h"
 
 #include <atomic>
 #include <cmath>

@@ -2,11 +2,11 @@
 // Every curve is evaluated once per 16-bit level into a table; the pixel
 // pass is one table look-up per pixel.
 #include "MP_hdrweight.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_hdrweightframe.h"
-#include "MP_math.h"
+#include "shared/MP_math.h"
 
 #include <cmath>
 #include <cstddef>

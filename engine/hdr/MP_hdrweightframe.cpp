@@ -1,8 +1,8 @@
 #include "MP_hdrweightframe.h"
 
 #include "MP_init.h"
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
 #include <cstring>
 
 namespace mp_hdrweight {

@@ -4,11 +4,11 @@
 // gradient energy. Powers, logarithms and reciprocals live in tables over the
 // 16-bit level or the level difference; the window loops only index and add.
 #include "MP_hdrweight.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_hdrweightframe.h"
-#include "MP_math.h"
+#include "shared/MP_math.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,13 +1,13 @@
 // Stencil matching, application and the stencil painter's variation view.
 #include "MP_stencil.h"
 
-#include "MP_blur.h"
+#include "shared/MP_blur.h"
 #include "MP_hdrweightframe.h"
 #include "MP_jobs.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
-#include "MP_system.h"
-#include "MP_statistics.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
+#include "shared/MP_statistics.h"
 #include "colour/MP_bwpoint.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Running-sum box blur of weight planes.
 #include "MP_weightblur.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

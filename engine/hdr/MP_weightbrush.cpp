@@ -1,9 +1,9 @@
 #include "MP_weightbrush.h"
 
-#include "MP_blur.h"
+#include "shared/MP_blur.h"
 #include "MP_init.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 
 #include "MP_jobs.h"
 #include "MP_maskprimitives.h"
-#include "MP_math.h"
-#include "MP_limits.h"
-#include "MP_simdrows.h"
+#include "shared/MP_math.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_simdrows.h"
 #include <cmath>
 #include <cstddef>
 

@@ -1,9 +1,9 @@
 #include "MP_grey16filters.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_jobs.h"
-#include "MP_math.h"
-#include "MP_limits.h"
+#include "shared/MP_math.h"
+#include "settings/MP_limits.h"
 #include <cstddef>
 #include <cstring>
 

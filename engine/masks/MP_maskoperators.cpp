@@ -1,15 +1,15 @@
 #include "MP_maskoperators.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_detailmask.h"
 #include "MP_grey16filters.h"
 #include "MP_jobs.h"
 #include "MP_maskprimitives.h"
-#include "MP_math.h"
-#include "MP_operatorhelpers.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
-#include "MP_tables.h"
+#include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_tables.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,9 +1,9 @@
 #include "MP_maskprimitives.h"
 
-#include "MP_blur.h"
+#include "shared/MP_blur.h"
 #include "MP_jobs.h"
-#include "MP_math.h"
-#include "MP_limits.h"
+#include "shared/MP_math.h"
+#include "settings/MP_limits.h"
 #include <cmath>
 #include <cstddef>
 #include <cstring>

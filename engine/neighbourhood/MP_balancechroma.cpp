@@ -3,7 +3,7 @@
 // power curve reshapes the channels and restores their sum. A point
 // operator: it writes dst directly and allocates nothing.
 #include "MP_nbhsmoothing.h"
-#include "curves/MP_lensframe.h"
+#include "frames/MP_lensframe.h"
 #include "MP_smoothcontrast.h"
 
 #include <cmath>

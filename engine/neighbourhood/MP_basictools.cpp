@@ -4,7 +4,7 @@
 #include "MP_fillcurvetablerow3.h"
 #include "MP_nbhsmoothing.h"
 #include "MP_smoothcontrast.h"
-#include "curves/MP_lensframe.h"
+#include "frames/MP_lensframe.h"
 #include "curves/MP_tiltshift.h"
 
 namespace {

@@ -5,18 +5,18 @@
 // temperature, squared and mixed in by the strength and the masking curve.
 // Neon light: a plane marks how close each pixel's colour direction lies to
 // a target colour; blurred, it is added in that colour to a darkened image.
-#include "MP_blur.h"
-#include "MP_buffers.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_fillcurvetablerow3.h"
 #include "MP_init.h"
 #include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
 #include "MP_sourceluminanceplane.h"
-#include "MP_limits.h"
-#include "MP_statistics.h"
-#include "MP_tables.h"
-#include "curves/MP_lensframe.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_statistics.h"
+#include "shared/MP_tables.h"
+#include "frames/MP_lensframe.h"
 
 #include <cmath>
 #include <cstdlib>

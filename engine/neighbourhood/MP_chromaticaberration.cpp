@@ -1,12 +1,12 @@
 #include "MP_chromaticaberration.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_nbhdenoise.h"
-#include "MP_nbhframe.h"
-#include "MP_nbhtoolkit.h"
-#include "MP_limits.h"
+#include "frames/MP_nbhframe.h"
+#include "shared/MP_nbhtoolkit.h"
+#include "settings/MP_limits.h"
 #include "MP_nbhwindowframe.h"
-#include "curves/MP_lensframe.h"
+#include "frames/MP_lensframe.h"
 
 #include <cstdlib>
 

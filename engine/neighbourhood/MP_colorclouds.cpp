@@ -1,14 +1,14 @@
 // Colour-cloud and banding denoise: the shared edge-stopping scheme.
 #include "MP_nbhdenoise.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_fastpaths.h"
-#include "MP_nbhtoolkit.h"
-#include "MP_limits.h"
+#include "shared/MP_fastpaths.h"
+#include "shared/MP_nbhtoolkit.h"
+#include "settings/MP_limits.h"
 #include "MP_nbhwindowframe.h"
 #include "MP_nbhsmoothing.h"
-#include "curves/MP_lensframe.h"
+#include "frames/MP_lensframe.h"
 
 #include <cmath>
 #include <cstdlib>

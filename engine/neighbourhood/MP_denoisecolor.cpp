@@ -2,12 +2,12 @@
 // the pixel's own luminance, run in tiles of rows and columns.
 #include "MP_nbhdenoise.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
-#include "MP_nbhtoolkit.h"
-#include "MP_limits.h"
-#include "curves/MP_lensframe.h"
+#include "shared/MP_nbhtoolkit.h"
+#include "settings/MP_limits.h"
+#include "frames/MP_lensframe.h"
 
 #include <cstdlib>
 

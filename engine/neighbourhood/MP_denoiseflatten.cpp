@@ -2,11 +2,11 @@
 // is scaled so that its luminance moves to the window's plain mean.
 #include "MP_nbhdenoise.h"
 
-#include "MP_buffers.h"
-#include "MP_nbhtoolkit.h"
-#include "MP_limits.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_nbhtoolkit.h"
+#include "settings/MP_limits.h"
 #include "MP_nbhwindowframe.h"
-#include "curves/MP_lensframe.h"
+#include "frames/MP_lensframe.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,11 +3,11 @@
 // it was before the chain.
 #include "MP_nbhdenoise.h"
 
-#include "MP_buffers.h"
-#include "MP_nbhtoolkit.h"
-#include "MP_limits.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_nbhtoolkit.h"
+#include "settings/MP_limits.h"
 #include "MP_nbhwindowframe.h"
-#include "curves/MP_lensframe.h"
+#include "frames/MP_lensframe.h"
 
 #include <cstdlib>
 

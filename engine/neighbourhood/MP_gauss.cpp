@@ -1,12 +1,12 @@
 #include "MP_gauss.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_nbhframe.h"
-#include "MP_nbhtoolkit.h"
-#include "MP_operatorhelpers.h"
-#include "MP_statistics.h"
+#include "frames/MP_nbhframe.h"
+#include "shared/MP_nbhtoolkit.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_statistics.h"
 #include "colour/MP_bwpoint.h"
 #include "curves/MP_tiltshift.h"
 

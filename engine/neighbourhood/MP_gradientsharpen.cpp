@@ -1,12 +1,12 @@
 #include "MP_gradientsharpen.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_localcontrast.h"
-#include "MP_nbhframe.h"
-#include "MP_nbhtoolkit.h"
-#include "MP_operatorhelpers.h"
-#include "curves/MP_lensframe.h"
+#include "frames/MP_nbhframe.h"
+#include "shared/MP_nbhtoolkit.h"
+#include "shared/MP_operatorhelpers.h"
+#include "frames/MP_lensframe.h"
 
 #include <cmath>
 #include <cstdlib>

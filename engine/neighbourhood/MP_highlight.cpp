@@ -1,16 +1,16 @@
 #include "MP_highlight.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_nbhframe.h"
-#include "MP_nbhtoolkit.h"
-#include "MP_limits.h"
-#include "MP_tables.h"
+#include "frames/MP_nbhframe.h"
+#include "shared/MP_nbhtoolkit.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_tables.h"
 #include "colour/MP_colourbands.h"
 #include "MP_nbhwindowframe.h"
-#include "curves/MP_lensframe.h"
+#include "frames/MP_lensframe.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // applied as far as the masking curve at the pixel's luminance says.
 #include "MP_bilateraltile.h"
 #include "MP_nbhwindowframe.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_smoothcontrast.h"
 
 #include <cstdint>

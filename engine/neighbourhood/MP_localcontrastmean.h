@@ -9,7 +9,7 @@
 // whose windows lie inside the image horizontally are summed side by side,
 // each pixel's samples in the same order and with the same operations as the
 // one-pixel walk, so the means are the same to the bit.
-#include "MP_nbhframe.h"
+#include "frames/MP_nbhframe.h"
 
 // Means of row y of st.luminance (st.width entries into `mean`). Pixels whose
 // `need` byte is 0 are skipped (their entries are unspecified); a null

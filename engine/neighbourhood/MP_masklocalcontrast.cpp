@@ -2,16 +2,16 @@
 // detail the mask answers to, its smoothing, bright or dark areas added to
 // it, its inversion and a view of it laid over the result. Window, tables,
 // strength and per-pixel work are those of the local contrast operator.
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_localcontrast.h"
 #include "MP_maskluminanceplane.h"
 #include "MP_nbhsmoothing.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "MP_showmaskoverlay.h"
 #include "MP_smoothcontrast.h"
-#include "MP_tables.h"
-#include "curves/MP_lensframe.h"
+#include "shared/MP_tables.h"
+#include "frames/MP_lensframe.h"
 #include "denoise/MP_dnminmax.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"

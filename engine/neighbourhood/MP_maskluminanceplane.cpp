@@ -1,7 +1,7 @@
 #include "MP_maskluminanceplane.h"
 
-#include "MP_nbhframe.h"
-#include "MP_limits.h"
+#include "frames/MP_nbhframe.h"
+#include "settings/MP_limits.h"
 namespace {
 inline unsigned short limit16(std::int64_t v) { return (unsigned short)(v > 65535 ? 65535 : (v < 0 ? 0 : v)); }
 } // namespace

@@ -13,7 +13,7 @@
 // buffer cannot be had (dst untouched), -2 without an image or block, -7 for
 // a width or height below 1. src and dst may be the same image.
 #include "MP_MT_CalcLuminancePlaneDenoise.h"
-#include "MP_nbhframe.h"
+#include "frames/MP_nbhframe.h"
 
 #include <atomic>
 

@@ -1,6 +1,6 @@
 #include "MP_nbhsmoothing.h"
 
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <cmath>
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "MP_nbhwindowframe.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 
 #include <cstdlib>
 

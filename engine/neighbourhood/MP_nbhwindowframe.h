@@ -10,7 +10,7 @@
 //
 // Also the walk every masked worker of the family makes over its band.
 #include "MP_nbhsmoothing.h"
-#include "curves/MP_lensframe.h"
+#include "frames/MP_lensframe.h"
 
 namespace mp_nbhsmooth {
 

@@ -1,7 +1,7 @@
 #include "MP_sourceluminanceplane.h"
 
-#include "MP_nbhframe.h"
-#include "MP_limits.h"
+#include "frames/MP_nbhframe.h"
+#include "settings/MP_limits.h"
 void MP_MT_CalcSourceLuminancePlane(TaskFuncParams job)
 {
     const auto &st = *static_cast<const MP_FamilyState *>(job.shared);

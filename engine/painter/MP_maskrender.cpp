@@ -1,7 +1,7 @@
 #include "MP_maskrender.h"
 
 #include "MP_jobs.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -4,13 +4,13 @@
 // square around the brush.
 #include "MP_selectivepainter.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
 #include "MP_jobs.h"
-#include "MP_operatorhelpers.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include "MP_spbands.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 // luminance, colour or detail similarity to the clicked spot.
 #include "MP_selectivepainter.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
 #include "MP_jobs.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

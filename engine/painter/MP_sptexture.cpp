@@ -3,11 +3,11 @@
 // image's blurred luminance and the texture's own grey gradients.
 #include "MP_selectivepainter.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_jobs.h"
-#include "MP_operatorhelpers.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

@@ -3,11 +3,11 @@
 // stamps. Each pass splits rows into the engine's bands on job group 0.
 #include "MP_selectivepainter.h"
 
-#include "MP_blur.h"
-#include "MP_buffers.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_buffers.h"
 #include "MP_jobs.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include "MP_spbands.h"
 
 #include <algorithm>

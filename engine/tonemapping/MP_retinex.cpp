@@ -1,12 +1,12 @@
 #include "MP_retinex.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
-#include "MP_math.h"
-#include "MP_operatorhelpers.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 #include "MP_tmframe.h" // the tone mappers' shared masking table
 
 #include <cmath>

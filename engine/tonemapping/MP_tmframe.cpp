@@ -1,10 +1,10 @@
 #include "MP_tmframe.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 #include "MP_tonemapping.h"
 
 #include <cmath>

@@ -6,10 +6,10 @@
 // chunked band pass. Workers are templates over the member and the worker
 // kind, so the per-pixel path has no indirect calls.
 #include "MP_jobs.h"
-#include "MP_math.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_tables.h"
+#include "shared/MP_tables.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "CSaveFormats.h"
 #include "PlatformFiles.h"
 #include "engine/MP_jobs.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

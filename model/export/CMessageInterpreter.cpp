@@ -1,8 +1,8 @@
 #include "CMessageInterpreter.h"
 
-#include "MP_limits.h"
-#include "MP_preferences.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
+#include "settings/MP_system.h"
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -8,12 +8,13 @@
 #include "CExposureSeries.h"
 #include "CImageFile.h"
 #include "MP_imageguard.h"
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_freeimage.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
-#include "MP_system.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
+#include "settings/MP_system.h"
+#include "MP_tiffpack.h"
 #include "ProgressService.h"
 #include "hdr/MP_hdrcalc.h"
 
@@ -24,10 +25,12 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -187,16 +190,24 @@ long DLL_CALLCONV checkedTell(fi_handle handle)
 // the file was flushed to the disk and closed without an error.
 bool writeCheckedFile(int fif, FIBITMAP *bitmap, const QString &path, int flags)
 {
+    SPackedTiff packed;
+    const bool pack = fif == FIF_TIFF && MP_packTiffOfBitmap(bitmap, flags, &packed);
     SCheckedFile handle;
     handle.file = std::fopen(QFile::encodeName(path).constData(), "w+b");
     if (!handle.file)
         return false;
-    FreeImageIO io{};
-    io.read_proc = checkedRead;
-    io.write_proc = checkedWrite;
-    io.seek_proc = checkedSeek;
-    io.tell_proc = checkedTell;
-    bool ok = FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(fif), bitmap, &io, static_cast<fi_handle>(&handle), flags) != 0;
+    bool ok = true;
+    if (pack) {
+        for (const std::vector<std::uint8_t> &piece : packed.pieces)
+            ok = ok && std::fwrite(piece.data(), 1, piece.size(), handle.file) == piece.size();
+    } else {
+        FreeImageIO io{};
+        io.read_proc = checkedRead;
+        io.write_proc = checkedWrite;
+        io.seek_proc = checkedSeek;
+        io.tell_proc = checkedTell;
+        ok = FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(fif), bitmap, &io, static_cast<fi_handle>(&handle), flags) != 0;
+    }
     ok = ok && !handle.failed && std::fflush(handle.file) == 0 && !std::ferror(handle.file) &&
          ::fdatasync(::fileno(handle.file)) == 0;
     return std::fclose(handle.file) == 0 && ok;

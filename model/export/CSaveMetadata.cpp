@@ -3,7 +3,7 @@
 #include "CExposureSeries.h"
 #include "CImageFile.h"
 
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <FreeImage.h>
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "SCropData.h"
 
-#include "MP_system.h"
-#include "MP_view.h"
+#include "settings/MP_system.h"
+#include "display/MP_view.h"
 
 #include <QFont>
 #include <QFontMetrics>

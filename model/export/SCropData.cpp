@@ -1,7 +1,7 @@
 #include "SCropData.h"
 
 #include "CExposureSeries.h"
-#include "MP_math.h"
+#include "shared/MP_math.h"
 
 #include <cmath>
 

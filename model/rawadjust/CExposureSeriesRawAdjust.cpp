@@ -5,8 +5,8 @@
 
 #include "ProgressService.h"
 
-#include "MP_resample.h"
-#include "MP_limits.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 

@@ -4,8 +4,8 @@
 
 #include "CExposureSeries.h"
 
-#include "MP_resample.h"
-#include "MP_preferences.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_preferences.h"
 #include <algorithm>
 #include <new>
 

@@ -6,10 +6,10 @@
 #include "MP_dispatch.h"
 #include "MP_kernelrunner.h"
 #include "MP_params.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
-#include "MP_statistics.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
+#include "shared/MP_statistics.h"
 #include "OpenCLManager.h"
 
 #include <QElapsedTimer>

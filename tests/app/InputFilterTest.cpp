@@ -2,8 +2,8 @@
 // that lets one receiver see mouse, key and drop events before any widget.
 #include "BusyInputFilter.h"
 #include "CGlobalState.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>

@@ -24,8 +24,8 @@
 #include "ProgressService.h"
 #include "SMessage.h"
 #include "engine/MP_dispatch.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 namespace {
 
 // The main window as far as the progress window needs it: its geometry.

@@ -2,7 +2,7 @@
 // supported locales, "language.ini" and the shipped translation files.
 #include "CApplicationSettings.h"
 #include "TestHome.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

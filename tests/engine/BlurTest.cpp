@@ -1,5 +1,5 @@
-#include "MP_blur.h"
-#include "MP_limits.h"
+#include "shared/MP_blur.h"
+#include "settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>

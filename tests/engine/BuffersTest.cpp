@@ -1,5 +1,5 @@
-#include "MP_buffers.h"
-#include "MP_limits.h"
+#include "shared/MP_buffers.h"
+#include "settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>

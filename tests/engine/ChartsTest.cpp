@@ -1,9 +1,9 @@
-#include "MP_charts.h"
+#include "display/MP_charts.h"
 
-#include "MP_limits.h"
-#include "MP_preferences.h"
-#include "MP_statistics.h"
-#include "MP_view.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
+#include "shared/MP_statistics.h"
+#include "display/MP_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_jobs.h"
 #include "MP_operatordescriptor.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 
 #include <QFuture>
 #include <QThreadPool>

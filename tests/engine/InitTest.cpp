@@ -1,8 +1,8 @@
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_init.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -5,12 +5,12 @@
 // the name of an operator that may use OpenCL and reads halo rows; its device
 // body is built into a test program next to the program text.
 #include "OpenCLTwin.h"
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_kernelrunner.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "MP_traits.h"
 #include "OpenCLManager.h"
 #include "colour/MP_exposesynth.h"

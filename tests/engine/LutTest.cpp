@@ -1,7 +1,7 @@
-#include "MP_lut.h"
-#include "MP_math.h"
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
+#include "shared/MP_lut.h"
+#include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "MP_math.h"
+#include "shared/MP_math.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // device run on the machine's OpenCL platform (PoCL in CI); they skip only
 // when the machine has no OpenCL platform at all.
 #include "OpenCLTwin.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "OpenCLManager.h"
 
 #include <gtest/gtest.h>

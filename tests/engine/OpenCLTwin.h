@@ -6,12 +6,12 @@
 // on the device or forced onto the processor. Each test then compares the
 // device result with its processor twin. Without an OpenCL library or
 // platform the tests skip, saying why.
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_kernelrunner.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "OpenCLManager.h"
 
 #include <gtest/gtest.h>

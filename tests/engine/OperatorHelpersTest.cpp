@@ -1,5 +1,5 @@
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <QThread>

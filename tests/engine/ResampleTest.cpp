@@ -1,6 +1,6 @@
-#include "MP_resample.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_resample.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "MP_sampling.h"
+#include "shared/MP_sampling.h"
 
 #include "MP_jobs.h"
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "MP_limits.h"
-#include "MP_preferences.h"
-#include "MP_system.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
+#include "settings/MP_system.h"
 #include "MP_params.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // test's comparison rule.
 #include "MP_dispatch.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "MP_speedtest.h"
 #include "MP_traits.h"
 #include "OpenCLManager.h"

@@ -1,4 +1,4 @@
-#include "MP_sampling.h"
+#include "shared/MP_sampling.h"
 
 #include <gtest/gtest.h>
 

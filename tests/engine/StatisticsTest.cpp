@@ -1,5 +1,5 @@
-#include "MP_limits.h"
-#include "MP_statistics.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "MP_limits.h"
-#include "MP_tables.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_tables.h"
 
 #include <gtest/gtest.h>
 

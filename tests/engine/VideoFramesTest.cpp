@@ -1,4 +1,4 @@
-#include "MP_video.h"
+#include "videoframes/MP_video.h"
 
 #include <gtest/gtest.h>
 

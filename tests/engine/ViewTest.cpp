@@ -1,10 +1,10 @@
-#include "MP_view.h"
+#include "display/MP_view.h"
 
-#include "MP_buffers.h"
-#include "MP_fastpaths.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
-#include "MP_tables.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_fastpaths.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
+#include "shared/MP_tables.h"
 
 #include <gtest/gtest.h>
 

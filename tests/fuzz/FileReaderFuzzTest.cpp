@@ -15,8 +15,8 @@
 
 #include "CCubeLUTFile.h"
 #include "CExposureSeries.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
 #include "TestHome.h"
 #include "export/CInterchangeFile.h"
 #include "postprocessing/CPPOperatorDefinitions.h"

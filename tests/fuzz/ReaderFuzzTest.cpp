@@ -27,7 +27,7 @@
 #include "CPostProcessing.h"
 #include "CShortcutRegistry.h"
 #include "GUIQueries.h"
-#include "MP_preferences.h"
+#include "settings/MP_preferences.h"
 #include "MP_speedtest.h"
 #include "MP_traits.h"
 #include "PlatformRegistry.h"

@@ -2,7 +2,7 @@
 // separator line and the label bases.
 #include "GUIOpacityWidgets.h"
 #include "GUIStyle.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "GUISlider.h"
 #include "GUIStyle.h"
 #include "SpontaneousWheel.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>

@@ -5,7 +5,7 @@
 #include "ScreenSizeForTest.h"
 #include "SliderTestSupport.h"
 #include "SpontaneousWheel.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>

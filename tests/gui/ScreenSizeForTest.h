@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 // Sets the engine's screen size for one test and puts the old one back.
 class ScreenSizeForTest
 {

@@ -1,6 +1,6 @@
 // libtiff's lines about EXIF tags it has no field for reach the verbose log,
 // not the terminal.
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "MP_tiffmessages.h"
 #include "TestHome.h"
 

@@ -9,7 +9,7 @@
 
 #include "CPostProcessing.h"
 #include "PostProcessedPreview.h"
-#include "engine/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 
 #include <FreeImage.h>
 

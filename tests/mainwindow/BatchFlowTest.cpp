@@ -10,7 +10,7 @@
 #include "batch/HDRBatchExposureWidget.h"
 #include "batch/HDRBatchWindow.h"
 #include "rawdevelopment/HDRRAWDevelopmentWindow.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <FreeImage.h>
 

@@ -1,8 +1,8 @@
 // Opening images and series through the main window's slots, saving the
 // result through the save dialog seam, second-instance messages and drops.
 #include "MainWindowTestSupport.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
 
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"

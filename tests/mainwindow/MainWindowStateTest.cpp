@@ -1,8 +1,8 @@
 // Window state (window.ini), stages, full screen, closing, the event filter,
 // the recovery prompt, the preview lock and a screenshot of the whole window.
 #include "MainWindowTestSupport.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
 
 #include "CPresetsPreviewLock.h"
 #include "GUIComboBox.h"

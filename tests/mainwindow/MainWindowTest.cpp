@@ -1,8 +1,8 @@
 // Construction, actions, menus, tool bars, title, link settings and shortcuts
 // of the main window, driven offscreen under the test's private home folder.
 #include "MainWindowTestSupport.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
 
 #include "CExposureSeries.h"
 #include "GUIComboBox.h"

@@ -7,7 +7,7 @@
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
 #include "TestHome.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QDialog>
 #include <QDir>
 #include <QFile>

@@ -17,7 +17,7 @@
 #include "postprocessing/IPostProcessingDockHost.h"
 #include "preview/HDRImagePreview.h"
 #include "preview/PreviewLabel.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <QAction>
 #include <QCheckBox>

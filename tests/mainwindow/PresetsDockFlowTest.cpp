@@ -9,7 +9,7 @@
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
 
-#include "engine/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 
 #include <QAction>
 #include <QDesktopServices>

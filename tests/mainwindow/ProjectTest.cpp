@@ -11,7 +11,7 @@
 #include "info/HDRExifDockwidget.h"
 #include "../model/export/ExportTestSupport.h"
 #include "engine/hdr/MP_imagecodec.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 
 #include <QAction>
 #include <QColorSpace>

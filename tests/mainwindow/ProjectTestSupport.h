@@ -3,7 +3,7 @@
 // own slots, dialogs answered by the test, snapshots of folder trees, and
 // participants that stand in for the components of other libraries.
 #include "MainWindowTestSupport.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 
 #include "CExposureSeries.h"
 #include "IProject.h"

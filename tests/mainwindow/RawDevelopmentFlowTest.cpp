@@ -4,7 +4,7 @@
 // dialog and the operator dock follow each other, and the camera page goes
 // to the web browser.
 #include "MainWindowTestSupport.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"

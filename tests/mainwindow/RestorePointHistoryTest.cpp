@@ -10,7 +10,7 @@
 #include "rawmodule/CRawModule.h"
 #include "rawmodule/CRawModuleControls.h"
 #include "views/HDRHistoryView.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 
 #include <QAction>
 #include <QComboBox>

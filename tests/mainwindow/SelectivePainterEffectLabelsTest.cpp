@@ -8,7 +8,7 @@
 
 #include "GUIQueries.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "painter/CSePa_Widgets.h"
 #include "painter/CSelectivePainter.h"
 #include "painter/CSelectivePainterModel.h"

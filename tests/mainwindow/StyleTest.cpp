@@ -3,7 +3,7 @@
 #include "GUIQueries.h"
 #include "GUIStyle.h"
 #include "HDRDialogBases.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QAction>
 #include <QColor>
 #include <QFile>

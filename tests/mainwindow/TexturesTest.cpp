@@ -4,7 +4,7 @@
 // dialogs and the texture export.
 #include "MainWindowTestSupport.h"
 
-#include "engine/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 #include "textures/CTextureFiles.h"
 #include "textures/CUserTextures.h"
 

@@ -9,7 +9,7 @@
 #include "GUILineEdit.h"
 #include "batch/HDRBatchExposureWidget.h"
 #include "batch/HDRBatchWindow.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <FreeImage.h>
 

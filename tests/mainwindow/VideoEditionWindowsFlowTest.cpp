@@ -12,7 +12,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "preview/HDRImagePreview.h"
 #include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <QAction>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
 #include "MP_dispatch.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "TestHome.h"
 
 #include <FreeImage.h>

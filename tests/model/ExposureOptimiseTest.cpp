@@ -3,8 +3,8 @@
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
-#include "MP_limits.h"
-#include "MP_statistics.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_statistics.h"
 
 #include <gtest/gtest.h>
 

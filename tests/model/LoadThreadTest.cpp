@@ -1,7 +1,7 @@
 // Parallel loading of image files in waves, readability checks and failures.
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "SyntheticDng.h"
 #include "TestHome.h"
 

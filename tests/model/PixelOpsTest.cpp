@@ -4,8 +4,8 @@
 #include "CImageFile.h"
 #include "CExposureEnvironment.h"
 #include "MP_dispatch.h"
-#include "MP_limits.h"
-#include "MP_statistics.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_statistics.h"
 
 #include <gtest/gtest.h>
 

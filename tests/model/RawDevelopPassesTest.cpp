@@ -8,7 +8,7 @@
 #include "CImageFile.h"
 #include "MP_dispatch.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "denoise/MP_rawpasses.h"
 
 #include <FreeImage.h>

@@ -3,8 +3,8 @@
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "MP_init.h"
-#include "MP_resample.h"
-#include "MP_limits.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <random>

@@ -3,7 +3,7 @@
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "MP_dispatch.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <vector>

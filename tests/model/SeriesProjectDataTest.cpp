@@ -1,7 +1,7 @@
 // The series' keys and data files in a project, and bad project input.
 #include "CExposureSeries.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
 #include "TestHome.h"
 #include "CExifData.h"
 #include "export/CSaveMetadata.h"

@@ -6,7 +6,7 @@
 #include "GUIStyle.h"
 #include "HDRProgressThread.h"
 #include "ProgressLog.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "ProgressService.h"
 #include "SMessage.h"
 #include "TestHome.h"

@@ -5,12 +5,12 @@
 // steps themselves are the subject, and with the real kernel runner and
 // dispatcher (stand-in and real operators) where the pixels are.
 #include "PostProcessingTestSupport.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
 
 #include "MP_dispatch.h"
 #include "MP_kernelrunner.h"
-#include "MP_lut.h"
+#include "shared/MP_lut.h"
 #include "MP_traits.h"
 #include "masks/MP_maskprimitives.h"
 #include "OpenCLManager.h"

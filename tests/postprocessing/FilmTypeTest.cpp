@@ -1,7 +1,7 @@
 // Film-type passes: which operators a film type turns into, with which
 // values, blended by the intensity, and where the pass runs in the chain.
 #include "PostProcessingTestSupport.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 
 #include <cmath>
 

@@ -7,10 +7,10 @@
 #include "PostProcessedPreview.h"
 #include "PostProcessingLinks.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_init.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "hdr/MP_stencil.h"
 
 #include <QSet>

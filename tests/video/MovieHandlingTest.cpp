@@ -3,7 +3,7 @@
 #include "VideoHelpers.h"
 
 #include "GUIQueries.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -5,8 +5,8 @@
 
 #include "GUIComboBox.h"
 #include "GUIButtons.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
 #include <QFile>
 #include <QLabel>
 #include <QSettings>

@@ -12,10 +12,10 @@
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressWindow.h"
-#include "MP_limits.h"
-#include "MP_resample.h"
-#include "MP_video.h"
-#include "MP_view.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_resample.h"
+#include "videoframes/MP_video.h"
+#include "display/MP_view.h"
 #include "TestHome.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "CExposureSeries.h"
 #include "preview/HDRImagePreview.h"
 #include "rawdevelopment/HDRRAWDevelopmentWindow.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 
 #include <QAction>
 #include <QCheckBox>

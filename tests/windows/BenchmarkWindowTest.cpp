@@ -5,10 +5,10 @@
 #include "benchmark/HDRBenchmarkWindow.h"
 
 #include "GUIComboBox.h"
-#include "engine/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_init.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "engine/OpenCLManager.h"
 
 #include <QPixmap>

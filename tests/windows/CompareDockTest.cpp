@@ -1,4 +1,4 @@
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include "views/CCompareDockWidget.h"
 #include "views/CCompareViews.h"
 

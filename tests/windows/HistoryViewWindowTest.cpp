@@ -1,5 +1,5 @@
 #include "GUIQueries.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include "views/HDRHistoryView.h"
 
 #include <QBuffer>

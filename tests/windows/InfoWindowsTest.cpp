@@ -1,6 +1,6 @@
 #include "TestHome.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "windows/info/HDRAboutWindow.h"
 #include "windows/info/HDRWelcomeWindow.h"
 

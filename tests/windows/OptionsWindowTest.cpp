@@ -6,8 +6,8 @@
 #include "GUIQueries.h"
 #include "GUISlider.h"
 #include "HDRSlider.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "windows/options/HDROptionsWindow.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "CApplicationSettings.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include "panorama/HDRPanoramaView.h"
 
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "GUIComboBox.h"
 #include "GUIQueries.h"
 #include "HDRSlider.h"
-#include "engine/MP_charts.h"
-#include "engine/MP_limits.h"
+#include "engine/display/MP_charts.h"
+#include "engine/settings/MP_limits.h"
 #include "info/HDRInfoDockWidget.h"
 #include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 

@@ -7,7 +7,7 @@
 
 #include "CExposure.h"
 #include "CExposureSeries.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "rawadjust/CRawModuleCalcThread.h"
 
 #include <QStringList>

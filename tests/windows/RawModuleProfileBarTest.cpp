@@ -11,7 +11,7 @@
 #include "GUIComboBox.h"
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "rawadjust/CRawModuleCalcThread.h"
 #include "rawadjust/CRawModuleProfile.h"
 

@@ -2,7 +2,7 @@
 // filter, and the page handed to the web browser.
 #include "CApplicationSettings.h"
 #include "GUIComboBox.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "windows/info/InfoPageText.h"
 #include "windows/rawdevelopment/HDRRawformatWindow.h"
 

@@ -1,7 +1,7 @@
 #include "windows/textures/CSeamlessTexture.h"
 
-#include "engine/MP_buffers.h"
-#include "engine/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/settings/MP_limits.h"
 #include "windows/textures/CUserTextures.h"
 
 #include <FreeImage.h>

@@ -13,7 +13,7 @@
 #include "GUISlider.h"
 #include "HDRCollapsible.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "HDRDialogBases.h"
 #include "painter/CSePa_CentralControls.h"
 #include "painter/CSePa_CompositePage.h"

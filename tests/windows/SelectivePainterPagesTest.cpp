@@ -9,7 +9,7 @@
 #include "GUISlider.h"
 #include "GUIStyle.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "painter/CSePa_CentralControls.h"
 #include "painter/CSePa_ColorWheel.h"
 #include "painter/CSePa_CompositePage.h"

@@ -2,9 +2,9 @@
 // empty displays, and the selector thumbnail's painted buttons.
 #include "TestHome.h"
 
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "painter/CSePa_Thumbnails.h"
 
 #include <QApplication>

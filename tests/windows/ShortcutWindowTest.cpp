@@ -2,8 +2,8 @@
 // category of the page, and its export to the web browser.
 #include "CApplicationSettings.h"
 #include "CShortcutRegistry.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "windows/info/HDRShortcutWindow.h"
 
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 // The usage-statistics store and its page: counters, maxima, the file they
 // live in, hostile files, concurrent reports and the statistics window.
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "windows/statistics/HDRStatistic.h"
 #include "windows/statistics/HDRStatisticWindow.h"
 

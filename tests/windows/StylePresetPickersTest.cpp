@@ -1,6 +1,6 @@
 // The three style preset pickers: picture buttons in their grids, a click
 // records the index and closes, every showing starts without a choice.
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include "windows/stylepickers/HDRStylePresetPickers.h"
 
 #include <QLabel>

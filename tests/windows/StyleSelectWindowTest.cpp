@@ -1,7 +1,7 @@
 // The interface style window: the free style's colour picked in the field,
 // bright and dark variants, rounded borders, and only "Übernehmen" accepting.
-#include "engine/MP_charts.h"
-#include "engine/MP_preferences.h"
+#include "engine/display/MP_charts.h"
+#include "engine/settings/MP_preferences.h"
 #include "windows/style/HDRStyleSelectWindow.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "windows/textures/CTextureFiles.h"
 
-#include "engine/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 
 #include <FreeImage.h>
 

@@ -1,6 +1,6 @@
 #include "windows/textures/CUserTextures.h"
 
-#include "engine/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 
 #include <QDir>
 #include <QFile>

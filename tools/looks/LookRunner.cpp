@@ -6,9 +6,9 @@
 #include "PostProcessedPreview.h"
 #include "PostProcessingLinks.h"
 #include "docks/postprocessing/CPPOperatorDefinitions.h"
-#include "engine/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 #include "engine/MP_init.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "windows/textures/CTextureFiles.h"
 
 #include <QDir>

@@ -32,7 +32,7 @@
 #include "LookRunner.h"
 
 #include "PostProcessedPreview.h"
-#include "engine/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 #include "engine/MP_init.h"
 
 #include <FreeImage.h>

@@ -4,8 +4,8 @@
 #include "CBatchCore.h"
 #include "CPostProcessing.h"
 #include "GUIStyle.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
 #include "PostProcessedPreview.h"
 
 #include <QAction>

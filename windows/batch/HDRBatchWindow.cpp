@@ -12,8 +12,8 @@
 #include "HDRBatchThreads.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
 #include "PostProcessingLinks.h"
 #include "ProgressService.h"
 

@@ -7,7 +7,7 @@
 #include "GUISlider.h"
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
-#include "MP_preferences.h"
+#include "settings/MP_preferences.h"
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>

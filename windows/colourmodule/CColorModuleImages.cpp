@@ -7,9 +7,9 @@
 #include "CCursors.h"
 #include "HelperExceptions.h"
 #include "HelperFunctions.h"
-#include "MP_charts.h"
-#include "MP_resample.h"
-#include "MP_view.h"
+#include "display/MP_charts.h"
+#include "shared/MP_resample.h"
+#include "display/MP_view.h"
 #include "colourmodule/MP_colourmodule.h"
 #include "painter/MP_maskrender.h"
 

@@ -1,7 +1,7 @@
 #include "CCropRegion.h"
 
 #include "HelperFunctions.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include "export/SCropData.h"
 
 #include <QLineF>

@@ -7,9 +7,9 @@
 #include "GUIComboBox.h"
 #include "GUIDiagnosticLine.h"
 #include "HelperFunctions.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_view.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/display/MP_view.h"
 #include "export/CropSubtitle.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "CGePaControls.h"
 #include "CGeometryPainter.h"
 #include "HelperFunctions.h"
-#include "engine/MP_view.h"
+#include "engine/display/MP_view.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -4,7 +4,7 @@
 #include "CGeometryLabel.h"
 #include "CShortcutRegistry.h"
 #include "GUIQueries.h"
-#include "engine/MP_system.h"
+#include "engine/settings/MP_system.h"
 #include "postprocessing/CPPPickerControl.h"
 
 #include <QCursor>

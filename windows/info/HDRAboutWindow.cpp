@@ -2,8 +2,8 @@
 
 #include "GUIStyle.h"
 #include "InfoPageText.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -4,8 +4,8 @@
 #include "CShortcutRegistry.h"
 #include "GUIStyle.h"
 #include "InfoPageText.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>

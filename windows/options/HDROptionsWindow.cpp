@@ -10,10 +10,10 @@
 #include "GUIStyle.h"
 #include "HDRSlider.h"
 #include "PlatformFiles.h"
-#include "engine/MP_charts.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_system.h"
+#include "engine/display/MP_charts.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>

@@ -2,8 +2,8 @@
 
 #include "GUIOpacityWidgets.h"
 #include "HelperFunctions.h"
-#include "MP_resample.h"
-#include "MP_view.h"
+#include "shared/MP_resample.h"
+#include "display/MP_view.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -3,9 +3,9 @@
 #include "GUIStyle.h"
 #include "HelperBuffers.h"
 #include "HelperFunctions.h"
-#include "MP_resample.h"
-#include "MP_preferences.h"
-#include "MP_view.h"
+#include "shared/MP_resample.h"
+#include "settings/MP_preferences.h"
+#include "display/MP_view.h"
 
 #include <QCursor>
 #include <QImage>

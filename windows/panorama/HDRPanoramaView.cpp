@@ -4,9 +4,9 @@
 #include "CCursors.h"
 #include "GUIMainWindowHost.h"
 #include "GUIStyle.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_system.h"
-#include "engine/MP_view.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
+#include "engine/display/MP_view.h"
 
 #include <QFile>
 #include <QHBoxLayout>

@@ -6,9 +6,9 @@
 #include "GUIComboBox.h"
 #include "GUISlider.h"
 #include "GUIStyle.h"
-#include "engine/MP_charts.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_view.h"
+#include "engine/display/MP_charts.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/display/MP_view.h"
 #include "preview/HDRImagePreview.h"
 #include "preview/PreviewLabel.h"
 

@@ -6,9 +6,9 @@
 #include "GUIComboBox.h"
 #include "GUIQueries.h"
 #include "GUIStyle.h"
-#include "engine/MP_charts.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/display/MP_charts.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>

@@ -7,7 +7,7 @@
 #include "CImageFile.h"
 #include "GUIComboBox.h"
 #include "HDRSlider.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>

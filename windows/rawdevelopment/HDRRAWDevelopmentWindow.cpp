@@ -8,9 +8,9 @@
 #include "GUIStyle.h"
 #include "HDRSlider.h"
 #include "info/HDRInfoDockWidget.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_statistics.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/shared/MP_statistics.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "GUIComboBox.h"
 #include "GUIStyle.h"
 #include "info/InfoPageText.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>

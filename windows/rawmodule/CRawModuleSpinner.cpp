@@ -1,6 +1,6 @@
 #include "CRawModuleSpinner.h"
 
-#include "MP_preferences.h"
+#include "settings/MP_preferences.h"
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>

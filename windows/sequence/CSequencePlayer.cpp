@@ -8,9 +8,9 @@
 #include "GUIStyle.h"
 #include "HDRSlider.h"
 #include "HelperFunctions.h"
-#include "engine/MP_charts.h"
-#include "engine/MP_system.h"
-#include "engine/MP_view.h"
+#include "engine/display/MP_charts.h"
+#include "engine/settings/MP_system.h"
+#include "engine/display/MP_view.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>

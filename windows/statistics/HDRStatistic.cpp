@@ -1,6 +1,6 @@
 #include "HDRStatistic.h"
 
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "info/InfoPageText.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 #include "GUIStyle.h"
 #include "HDRStatistic.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>

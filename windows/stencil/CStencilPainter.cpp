@@ -14,8 +14,8 @@
 #include "HDRSlider.h"
 #include "HelperFunctions.h"
 #include "ProgressService.h"
-#include "engine/MP_system.h"
-#include "engine/MP_view.h"
+#include "engine/settings/MP_system.h"
+#include "engine/display/MP_view.h"
 #include "engine/hdr/MP_stencil.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 
 #include "GUIMainWindowHost.h"
 #include "GUIStyle.h"
-#include "engine/MP_charts.h"
-#include "engine/MP_preferences.h"
+#include "engine/display/MP_charts.h"
+#include "engine/settings/MP_preferences.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>

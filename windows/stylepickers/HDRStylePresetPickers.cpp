@@ -1,7 +1,7 @@
 #include "HDRStylePresetPickers.h"
 
 #include "GUIStyle.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>

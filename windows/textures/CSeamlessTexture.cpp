@@ -5,10 +5,10 @@
 #include "CUserTextures.h"
 #include "HDRProgressThread.h"
 #include "ProgressService.h"
-#include "engine/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 #include "engine/MP_kernelrunner.h"
 #include "engine/MP_params.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "engine/OpenCLManager.h"
 #include "engine/hdr/MP_stencil.h"
 

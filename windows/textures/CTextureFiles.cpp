@@ -5,10 +5,10 @@
 #include "CImageFile.h"
 #include "HDRProgressThread.h"
 #include "ProgressService.h"
-#include "engine/MP_buffers.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_system.h"
-#include "engine/MP_view.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
+#include "engine/display/MP_view.h"
 
 #include <FreeImage.h>
 

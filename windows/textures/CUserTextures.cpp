@@ -3,7 +3,7 @@
 #include "CTextureFiles.h"
 #include "ProgressService.h"
 
-#include "engine/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "info/HDRExposureLabel.h"
 #include "IRestorePointStore.h"
 #include "RestorePointNote.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_view.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/display/MP_view.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "CCompareViews.h"
 
-#include "engine/MP_preferences.h"
-#include "engine/MP_view.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/display/MP_view.h"
 #include "helper/HelperFunctions.h"
 
 #include <QImage>

@@ -2,10 +2,10 @@
 
 #include "CShortcutRegistry.h"
 #include "GUIStyle.h"
-#include "engine/MP_resample.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_view.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/display/MP_view.h"
 #include "helper/HelperFunctions.h"
 
 #include <QBoxLayout>

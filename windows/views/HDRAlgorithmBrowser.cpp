@@ -6,10 +6,10 @@
 #include "GUIQueries.h"
 #include "GUIStyle.h"
 #include "ViewFrameTiming.h"
-#include "engine/MP_buffers.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
-#include "engine/MP_system.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
 #include <QBoxLayout>
 #include <QColor>
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "info/HDRExposureGroupBox.h"
 #include "info/HDRExposureLabel.h"
 #include "GUIComboBox.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <QGroupBox>
 #include <QSettings>

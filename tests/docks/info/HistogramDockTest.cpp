@@ -2,7 +2,7 @@
 #include "info/HDRHistogramDockWidget.h"
 #include "InfoDocksTestSupport.h"
 #include "info/_QLabel.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <QCheckBox>
 #include <QImage>

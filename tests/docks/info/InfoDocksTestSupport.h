@@ -5,7 +5,7 @@
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "GUIStyle.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "TestStyle.h"
 
 #include <algorithm>

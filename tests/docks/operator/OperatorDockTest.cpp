@@ -6,7 +6,7 @@
 #include "HDRSlider.h"
 #include "TestHome.h"
 #include "docks/operator/_QListWidgetWithContextMenu.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>

@@ -7,8 +7,8 @@
 #include "HDRSlider.h"
 #include "PresetsLink.h"
 #include "TestStyle.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/IPostProcessingDockHost.h"
 

@@ -8,7 +8,7 @@
 #include "HDRDialogBases.h"
 #include "HDRSlider.h"
 #include "TestStyle.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include "postprocessing/HDRPostProcessLists.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/IPostProcessingDockHost.h"

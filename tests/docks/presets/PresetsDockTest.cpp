@@ -3,7 +3,7 @@
 
 #include "GUIComboBox.h"
 #include "GUILineEdit.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <QAction>
 #include <QApplication>

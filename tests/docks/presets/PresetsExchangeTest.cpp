@@ -1,6 +1,6 @@
 // Import and export, the preset browser, the gallery and the combine window.
 #include "PresetsTestSupport.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 
 #include "GUIComboBox.h"
 #include "GUILineEdit.h"

@@ -14,7 +14,7 @@
 #include "TestHome.h"
 #include "TestStyle.h"
 #include "GUIStyle.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "info/HDRExposureLabel.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"

@@ -8,8 +8,8 @@
 
 #include "CApplicationSettings.h"
 #include "CExposure.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "tests/gui/ScreenSizeForTest.h"
 
 #include <QAction>

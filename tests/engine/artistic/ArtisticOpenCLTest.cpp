@@ -3,13 +3,13 @@
 // wax paint's body waits under its guard and is compiled here with the
 // guard lifted.
 #include "../OpenCLTwin.h"
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_kernelrunner.h"
-#include "MP_operatorhelpers.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 #include "MP_traits.h"
 
 #include <gtest/gtest.h>

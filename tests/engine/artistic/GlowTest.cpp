@@ -1,14 +1,14 @@
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_kernelrunner.h"
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
-#include "MP_system.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_system.h"
 #include "MP_traits.h"
 #include "artistic/MP_artistic.h"
 #include "artistic/MP_glow.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // are not numbers, infinite or outside 0..1 still give a result, the same
 // for any thread count, instead of indexing outside a table.
 #include "ColourTestSupport.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 #include "MP_traits.h"
 
 #include <cmath>

@@ -2,9 +2,9 @@
 // a composite starts them: the family state filled, row bands on the runner.
 #include "ColourTestSupport.h"
 #include "MP_jobs.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 #include "colour/MP_colourbands.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <array>
 #include <cmath>

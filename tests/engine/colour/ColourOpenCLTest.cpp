@@ -5,13 +5,13 @@
 // prepended defines set; here it is compiled with the guard lifted.
 #include "../OpenCLTwin.h"
 #include "ColourTestSupport.h"
-#include "MP_operatorhelpers.h"
-#include "MP_sampling.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_sampling.h"
 #include "MP_traits.h"
 #include "colour/MP_bwpoint.h"
 #include "colour/MP_exposesynth.h"
 #include "colour/MP_greyscale.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <algorithm>
 #include <cmath>

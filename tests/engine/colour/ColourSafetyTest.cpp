@@ -11,7 +11,7 @@
 #include "colour/MP_morphology.h"
 #include "colour/MP_softcontour.h"
 #include "colour/MP_softcontrast.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 
 #include <cmath>
 #include <cstring>

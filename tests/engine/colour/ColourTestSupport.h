@@ -1,12 +1,12 @@
 #pragma once
 // Small synthetic images, parameter blocks and run helpers shared by the
 // tests of the colour and exposure operators.
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_init.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "ColourTestSupport.h"
 #include "colour/MP_analoggrain.h"
 #include "colour/MP_grain.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "ColourTestSupport.h"
 #include "colour/MP_localwhitebalance.h"
-#include "MP_operatorhelpers.h"
-#include "engine/MP_limits.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "shared/MP_fastpaths.h"
 
 #include <string>
 

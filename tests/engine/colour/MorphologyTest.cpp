@@ -1,7 +1,7 @@
 #include "ColourTestSupport.h"
 #include "colour/MP_morphology.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_fastpaths.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <cmath>
 

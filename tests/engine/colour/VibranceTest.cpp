@@ -1,7 +1,7 @@
 #include "ColourTestSupport.h"
 #include "colour/MP_vibrance.h"
-#include "MP_fastpaths.h"
-#include "MP_limits.h"
+#include "shared/MP_fastpaths.h"
+#include "settings/MP_limits.h"
 
 #include <algorithm>
 #include <vector>

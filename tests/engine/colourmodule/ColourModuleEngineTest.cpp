@@ -1,6 +1,6 @@
 #include "MP_init.h"
-#include "MP_limits.h"
-#include "MP_math.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_math.h"
 #include "colourmodule/MP_colourmodule.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "LensTestSupport.h"
 #include "curves/MP_bwcomposites.h"
 #include "curves/MP_gradation.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cstdint>
 #include <limits>

@@ -8,7 +8,7 @@
 #include "MP_speedtest.h"
 #include "OpenCLManager.h"
 #include "curves/MP_colorspace.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // one by one, the pastel lift, the final blend, the caller's kernel widths
 // left alone, and a failing step that leaves the destination untouched.
 #include "LensTestSupport.h"
-#include "MP_statistics.h"
+#include "shared/MP_statistics.h"
 #include "colour/MP_bwpoint.h"
 #include "colour/MP_lightshadow.h"
 #include "colour/MP_softcontrast.h"

@@ -1,10 +1,10 @@
 // Gradation curves: the curve acts through the luminance gain C(L) / L.
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_init.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 #include "curves/MP_gradation.h"
 
 #include <gtest/gtest.h>

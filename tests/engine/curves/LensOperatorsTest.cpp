@@ -3,10 +3,10 @@
 #include "LensTestSupport.h"
 
 #include "MP_kernelrunner.h"
-#include "MP_sampling.h"
+#include "shared/MP_sampling.h"
 #include "curves/MP_dirblur.h"
 #include "curves/MP_radialblur.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <algorithm>
 

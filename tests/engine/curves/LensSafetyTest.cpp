@@ -2,7 +2,7 @@
 // outside their controls, tiny images, refused allocations, the stop flag and
 // unusable aperture slots.
 #include "LensTestSupport.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cstdint>
 #include <limits>

@@ -3,12 +3,12 @@
 // engine set-up, parameter blocks as the post-processing dock fills them
 // (defaults of the operator definitions), the kernel widths the kernel runner
 // would fill, synthetic images and the run helpers.
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "MP_traits.h"
 
 #include <gtest/gtest.h>

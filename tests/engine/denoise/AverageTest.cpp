@@ -1,9 +1,9 @@
 // The 3 x 3 average denoise and the sub-average pass after tone mapping:
 // identities, border windows, fixed values, geometry and failures.
 #include "../colour/ColourTestSupport.h"
-#include "MP_math.h"
+#include "shared/MP_math.h"
 #include "denoise/MP_dnaverage.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cmath>
 

@@ -2,14 +2,14 @@
 // sharpen; one bad-input table for every operator of the second denoise and
 // sharpen set.
 #include "../colour/ColourTestSupport.h"
-#include "MP_fastpaths.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_fastpaths.h"
+#include "shared/MP_operatorhelpers.h"
 #include "denoise/MP_adaptivesharpen.h"
 #include "denoise/MP_colorenhance.h"
 #include "denoise/MP_dngapfill.h"
 #include "denoise/MP_dnvariance.h"
 #include "denoise/MP_kernelsharpen.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cmath>
 #include <cstring>

@@ -10,15 +10,15 @@
 // processor denoise at the strength that gives the same h).
 #include "../OpenCLTwin.h"
 #include "../colour/ColourTestSupport.h"
-#include "MP_operatorhelpers.h"
-#include "MP_sampling.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_sampling.h"
 #include "denoise/MP_colorenhance.h"
 #include "denoise/MP_dnvariance.h"
 #include "denoise/MP_enhance.h"
 #include "denoise/MP_hdchroma.h"
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_rawpasses.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cmath>
 

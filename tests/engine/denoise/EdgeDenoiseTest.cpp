@@ -2,12 +2,12 @@
 // denoisers: identities, the cases their controls fix, the workers, and the
 // faults they must not have.
 #include "../colour/ColourTestSupport.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 #include "denoise/MP_colorenhance.h"
 #include "denoise/MP_dngapfill.h"
 #include "denoise/MP_dnvariance.h"
 #include "denoise/MP_enhance.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // the same build: every code equal, over sizes from one pixel to windows
 // much smaller than the picture, loop steps, panorama and layer settings.
 #include "../colour/ColourTestSupport.h"
-#include "MP_fastpaths.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_fastpaths.h"
+#include "shared/MP_operatorhelpers.h"
 #include "denoise/MP_colorenhance.h"
 #include "denoise/MP_enhance.h"
 

@@ -1,9 +1,9 @@
 // The edge enhancer: identities, the radius-0 window, black pixels, the
 // workers, panorama, geometry and bad input.
 #include "../colour/ColourTestSupport.h"
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 #include "denoise/MP_enhance.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cmath>
 

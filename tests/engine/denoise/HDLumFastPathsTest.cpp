@@ -4,7 +4,7 @@
 // and the same progress reports.
 #include "../colour/ColourTestSupport.h"
 #include "MP_dispatch.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_nltile.h"
 

@@ -4,7 +4,7 @@
 // reports success, leaves defined pixels.
 #include "EffectsTestUtil.h"
 
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 #include "effects/MP_effects.h"
 
 #include <cmath>

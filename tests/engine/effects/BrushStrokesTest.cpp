@@ -4,7 +4,7 @@
 #include "EffectsTestUtil.h"
 
 #include "effects/MP_brushstrokes.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,8 +2,8 @@
 #include "EffectsTestUtil.h"
 
 #include "effects/MP_effects.h"
-#include "engine/MP_fastpaths.h"
-#include "engine/MP_limits.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cstdint>
 #include <cstring>

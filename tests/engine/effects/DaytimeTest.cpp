@@ -1,6 +1,6 @@
 #include "EffectsTestUtil.h"
 
-#include "MP_statistics.h"
+#include "shared/MP_statistics.h"
 #include "colour/MP_colourmix.h"
 #include "colour/MP_lightshadow.h"
 #include "curves/MP_channelpoint.h"

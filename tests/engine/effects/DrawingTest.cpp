@@ -1,7 +1,7 @@
 // Oil paint, pencil drawings, comic style and light drawing.
 #include "EffectsTestUtil.h"
 
-#include "MP_operatorhelpers.h"
+#include "shared/MP_operatorhelpers.h"
 #include "effects/MP_effects.h"
 
 #include <cmath>

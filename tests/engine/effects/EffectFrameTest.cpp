@@ -1,7 +1,7 @@
 #include "EffectsTestUtil.h"
 
-#include "effects/MP_effectframe.h"
-#include "MP_system.h"
+#include "frames/MP_effectframe.h"
+#include "settings/MP_system.h"
 
 #include <atomic>
 #include <cstring>

@@ -1,9 +1,9 @@
 #pragma once
 // Small images and parameter blocks for the effect operator tests.
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

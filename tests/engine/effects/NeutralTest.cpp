@@ -3,7 +3,7 @@
 #include "EffectsTestUtil.h"
 
 #include "effects/MP_effects.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cmath>
 #include <cstring>

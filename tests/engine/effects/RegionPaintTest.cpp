@@ -2,7 +2,7 @@
 #include "EffectsTestUtil.h"
 
 #include "effects/MP_effects.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 
 #include <cmath>
 #include <algorithm>

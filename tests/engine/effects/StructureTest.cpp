@@ -3,7 +3,7 @@
 #include "EffectsTestUtil.h"
 
 #include "effects/MP_structures.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <algorithm>
 #include <cmath>

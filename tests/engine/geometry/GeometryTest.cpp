@@ -1,9 +1,9 @@
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_init.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 #include "geometry/MP_effectblend.h"
 #include "geometry/MP_geometry.h"
 

@@ -1,7 +1,7 @@
 #include "hdr/MP_align.h"
 
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <QThread>

@@ -1,7 +1,7 @@
 #include "hdr/MP_brightness.h"
 
-#include "MP_limits.h"
-#include "MP_statistics.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "hdr/MP_deghost.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "hdr/MP_weightbrush.h"
 
 #include <gtest/gtest.h>

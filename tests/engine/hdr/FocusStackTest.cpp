@@ -1,8 +1,8 @@
 // Focus-stacking operators: sharp halves, flat images, thresholds.
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
 #include "hdr/MP_focusstack.h"
 
 #include <gtest/gtest.h>

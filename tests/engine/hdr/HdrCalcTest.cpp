@@ -1,7 +1,7 @@
 #include "hdr/MP_hdrcalc.h"
 #include "MP_init.h"
-#include "MP_limits.h"
-#include "MP_tables.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_tables.h"
 
 #include <gtest/gtest.h>
 

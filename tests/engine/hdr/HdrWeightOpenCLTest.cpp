@@ -5,8 +5,8 @@
 #include "../OpenCLTwin.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // HDR weighting operators on small synthetic brackets.
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_math.h"
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
+#include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
 #include "hdr/MP_hdrweight.h"
 
 #include <gtest/gtest.h>

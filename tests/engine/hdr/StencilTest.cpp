@@ -1,6 +1,6 @@
 // Stencil presets, colour table, search, application and variation view.
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "hdr/MP_stencil.h"
 
 #include <gtest/gtest.h>

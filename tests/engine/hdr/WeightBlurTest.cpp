@@ -1,6 +1,6 @@
 // Running-sum blur of weight planes.
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "hdr/MP_weightblur.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "MP_blur.h"
+#include "shared/MP_blur.h"
 #include "MP_init.h"
 #include "MP_params.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "hdr/MP_weightbrush.h"
 
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // the codes of their per-pixel loop.
 #include "../curves/LensTestSupport.h"
 
-#include "MP_fastpaths.h"
-#include "engine/MP_limits.h"
+#include "shared/MP_fastpaths.h"
+#include "engine/settings/MP_limits.h"
 
 #include <algorithm>
 #include <random>

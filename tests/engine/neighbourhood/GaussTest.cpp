@@ -2,8 +2,8 @@
 // mapper. References are built from the shared blur and the automatic black
 // and white point, which have tests of their own.
 #include "../colour/ColourTestSupport.h"
-#include "MP_blur.h"
-#include "MP_statistics.h"
+#include "shared/MP_blur.h"
+#include "shared/MP_statistics.h"
 #include "colour/MP_bwpoint.h"
 #include "neighbourhood/MP_gauss.h"
 

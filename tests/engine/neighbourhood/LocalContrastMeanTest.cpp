@@ -1,14 +1,14 @@
 // The eight-pixel path of the local contrast mean against the one-pixel
 // walk: row means and whole operator results must agree to the bit.
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_limits.h"
-#include "MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
 #include "neighbourhood/MP_localcontrast.h"
 #include "neighbourhood/MP_localcontrastmean.h"
 #include "neighbourhood/MP_nbhsmoothing.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_nbhtoolkit.h"
 #include "neighbourhood/MP_smoothcontrast.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 // The steps the local contrast operators run before their main pass (min-max
 // denoise, luminance plane, detail mask): their eight-pixel row loops must
 // give the plain loops' values to the bit, at any size and setting.
-#include "MP_buffers.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_buffers.h"
+#include "shared/MP_fastpaths.h"
 #include "MP_init.h"
-#include "MP_limits.h"
-#include "MP_tables.h"
+#include "settings/MP_limits.h"
+#include "shared/MP_tables.h"
 #include "denoise/MP_dnminmax.h"
 #include "masks/MP_detailmask.h"
 

@@ -1,9 +1,9 @@
 // Local contrast and the mask building blocks it runs on.
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
 #include "neighbourhood/MP_localcontrast.h"
 #include "neighbourhood/MP_smoothcontrast.h"
 #include "masks/MP_detailmask.h"

@@ -2,10 +2,10 @@
 // schedules, final blend, tables and the window walk.
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
-#include "neighbourhood/MP_nbhframe.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
+#include "frames/MP_nbhframe.h"
+#include "shared/MP_nbhtoolkit.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "../curves/LensTestSupport.h"
 
 #include "MP_dispatch.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 
 #include <algorithm>
 #include <cstring>

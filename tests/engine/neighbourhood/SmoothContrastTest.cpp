@@ -3,14 +3,14 @@
 #include "../curves/LensTestSupport.h"
 
 #include "MP_jobs.h"
-#include "MP_fastpaths.h"
+#include "shared/MP_fastpaths.h"
 #include "neighbourhood/MP_fillcurvetablerow3.h"
 #include "neighbourhood/MP_maskluminanceplane.h"
-#include "neighbourhood/MP_nbhtoolkit.h"
+#include "shared/MP_nbhtoolkit.h"
 #include "neighbourhood/MP_showmaskoverlay.h"
 #include "neighbourhood/MP_smoothcontrast.h"
 #include "neighbourhood/MP_sourceluminanceplane.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "painter/MP_maskrender.h"
 
 #include <gtest/gtest.h>

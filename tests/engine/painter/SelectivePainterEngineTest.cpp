@@ -1,8 +1,8 @@
 // The selective painter's engine: mask tools, brush stamps, fill, pick-mask
 // creation and the effect layer renderer.
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "painter/MP_selectivepainter.h"
 
 #include <gtest/gtest.h>

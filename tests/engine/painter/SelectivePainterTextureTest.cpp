@@ -1,9 +1,9 @@
 // The selective painter's texture layer, drawn from a synthetic engine
 // texture slot (no texture mask type is enabled in the product, so the
 // renderer is driven directly).
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "painter/MP_selectivepainter.h"
 
 #include <gtest/gtest.h>

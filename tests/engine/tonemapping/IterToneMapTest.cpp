@@ -1,9 +1,9 @@
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_operatorhelpers.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 #include "neighbourhood/MP_gauss.h"
 #include "tonemapping/MP_itertonemap.h"
 

@@ -1,8 +1,8 @@
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 #include "tonemapping/MP_retinex.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 #include "../OpenCLTwin.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_operatorhelpers.h"
-#include "MP_sampling.h"
-#include "MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
+#include "shared/MP_sampling.h"
+#include "settings/MP_limits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_operatorhelpers.h"
-#include "MP_limits.h"
+#include "shared/MP_operatorhelpers.h"
+#include "settings/MP_limits.h"
 #include "tonemapping/MP_tonemapping.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "export/SCropData.h"
 
 #include "CExposureSeries.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>

@@ -2,7 +2,7 @@
 #include "export/CHandOver.h"
 #include "export/CSaveFormats.h"
 
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

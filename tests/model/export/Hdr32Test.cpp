@@ -7,7 +7,7 @@
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "MP_freeimage.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "hdr/MP_hdrcalc.h"
 
 #include <QFileInfo>

@@ -7,7 +7,7 @@
 #include "CApplicationSettings.h"
 #include "FileSizeLimit.h"
 #include "MP_freeimage.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -332,6 +332,31 @@ TEST_F(SaveFormats, TheLzwOptionCompressesTiffs)
     });
     ASSERT_EQ(save(path("lzw.tiff")), ESaveResult::eSaved);
     EXPECT_LT(QFileInfo(path("lzw.tiff")).size() * 4, QFileInfo(path("plain.tiff")).size());
+
+    // Every packing the options offer holds the picture the plain file holds
+    // (the packed ones are packed on several threads).
+    picture = gradient(W, H);
+    const auto pixelsOf = [this](int compression, const char *name) {
+        SetSaveOptionsReader([compression] {
+            SSaveOptions o;
+            o.iTiffCompression = compression;
+            return o;
+        });
+        std::vector<BYTE> bits;
+        EXPECT_EQ(save(path(name)), ESaveResult::eSaved);
+        FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path(name)).constData(), 0);
+        EXPECT_NE(b, nullptr);
+        if (b) {
+            for (unsigned y = 0; y < FreeImage_GetHeight(b); ++y)
+                bits.insert(bits.end(), FreeImage_GetScanLine(b, int(y)), FreeImage_GetScanLine(b, int(y)) + FreeImage_GetLine(b));
+            FreeImage_Unload(b);
+        }
+        return bits;
+    };
+    const std::vector<BYTE> plain = pixelsOf(0, "g0.tiff");
+    ASSERT_EQ(plain.size(), std::size_t(W) * H * 6);
+    for (int compression : {1, 2, 3})
+        EXPECT_EQ(pixelsOf(compression, "g.tiff"), plain) << "compression " << compression;
 }
 
 TEST(SaveFormatMemory, RemembersTheFormatOfTheSavedEnding)

@@ -5,10 +5,10 @@
 
 #include "CExifData.h"
 #include "CExposureSeries.h"
-#include "MP_buffers.h"
+#include "shared/MP_buffers.h"
 #include "MP_freeimage.h"
 #include "MP_imageguard.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "SyntheticDng.h"
 
 #include <QColorSpace>

@@ -8,8 +8,8 @@
 
 #include "MP_dispatch.h"
 #include "MP_params.h"
-#include "MP_limits.h"
-#include "MP_preferences.h"
+#include "settings/MP_limits.h"
+#include "settings/MP_preferences.h"
 #include "ResultHash.h"
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "CExposureSeries.h"
 #include "CImageFile.h"
 #include "MP_init.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "FileSizeLimit.h"
 #include "PostProcessingLinks.h"
 #include "../../postprocessing/PostProcessingTestSupport.h"

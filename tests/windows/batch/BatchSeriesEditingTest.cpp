@@ -9,7 +9,7 @@
 #include "CImageFile.h"
 #include "GUIComboBox.h"
 #include "GUILineEdit.h"
-#include "MP_limits.h"
+#include "settings/MP_limits.h"
 #include "TestHome.h"
 
 #include <FreeImage.h>

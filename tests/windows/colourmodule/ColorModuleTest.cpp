@@ -7,7 +7,7 @@
 #include "GUISlider.h"
 #include "colourmodule/CColorImage.h"
 #include "colourmodule/CColorModuleControls.h"
-#include "engine/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <QFile>
 #include <QMouseEvent>

@@ -8,8 +8,8 @@
 #include "colourmodule/CColorModule.h"
 #include "colourmodule/CColorModuleImages.h"
 #include "engine/MP_init.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QApplication>
 #include <QPushButton>
 #include <gtest/gtest.h>

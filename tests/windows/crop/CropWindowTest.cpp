@@ -9,8 +9,8 @@
 #include "crop/CCropSections.h"
 #include "crop/CCropWindow.h"
 #include "crop/CScaleAndSaveWindow.h"
-#include "engine/MP_limits.h"
-#include "engine/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,135 @@
+#include "MP_artisticframe.h"
+
+#include "artistic/MP_artistic.h"
+
+#include "shared/MP_buffers.h"
+#include "settings/MP_limits.h"
+
+#include <atomic>
+#include <cmath>
+
+namespace mp_artistic {
+
+ArtState &familyState()
+{
+    static ArtState state;
+    return state;
+}
+
+MP_float3 editHSV(MP_float3 c, float satOffset, float degrees)
+{
+    float v = MP_maxf(MP_maxf(c.x, c.y), c.z);
+    const float m = MP_minf(MP_minf(c.x, c.y), c.z);
+    float d = v - m;
+    if (d <= 0.0f)
+        d = 0.001f;
+    float h = 0.0f, s = 0.0f;
+    if (v != 0.0f) {
+        if (c.x == v)
+            h = (c.y - c.z) / d;
+        else if (c.y == v)
+            h = (c.z - c.x) / d + 2.0f;
+        else
+            h = (c.x - c.y) / d + 4.0f;
+        h *= 60.0f;
+        if (h < 0.0f)
+            h += 360.0f;
+        s = d / v;
+        v = MP_clampf(v, 0.0f, 1.0f);
+    }
+    s += satOffset;
+    if (s > 1.0f)
+        s = 1.0f;
+    else if (!(s >= 0.001f))
+        s = 0.001f;
+    h += degrees;
+    // Bounded turns: a hue far out of range (or NaN) reads as 0.
+    if (!(h > -1.0e6f && h < 1.0e6f))
+        h = 0.0f;
+    h = std::fmod(h, 360.0f);
+    if (h < 0.0f)
+        h += 360.0f;
+    if (h >= 360.0f)
+        h -= 360.0f;
+    const float hf = h * 0.016666666f;
+    const int i = int(std::floor(hf));
+    const float f = hf - float(i);
+    const float p = (1.0f - s) * v, q = (1.0f - f * s) * v, t = (1.0f - (1.0f - f) * s) * v;
+    switch (i) {
+    case 0: return {v, t, p};
+    case 1: return {q, v, p};
+    case 2: return {p, v, t};
+    case 3: return {p, q, v};
+    case 4: return {t, p, v};
+    case 5: return {v, p, q};
+    default: return c;
+    }
+}
+
+int begin(ArtState &st, int width, int height, const unsigned short *src, unsigned short *dst, MP_Params *params,
+          int comboRow, int geometryRow)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    MP_prepareGeometrySets(width, height, geometryRow, params);
+    st = ArtState{};
+    st.width = width;
+    st.height = height;
+    st.params = params;
+    st.source = src;
+    st.destination = dst;
+    st.layerMethod = int(MP_paramValue(params, comboRow, 0, 0.0f, float(MP_LAYERMODE_MAX)));
+    st.opacity = MP_paramValue(params, comboRow, 1, 0.0f, 100.0f) * 0.01f;
+    st.geometryRow = geometryRow;
+    st.geometry = params->geometry_needed != 0;
+    return 0;
+}
+
+void runRows(MP_WorkerFunc worker, ArtState &st, int progressStride)
+{
+    const int t = MP_clamp(MP_UI_GetThreadCount(), 1, 64);
+    const int groups = MP_max(1, int(float(st.height) / float(t * 64)));
+    TaskFuncParams job{};
+    job.params = st.params;
+    job.shared = &st;
+    MP_runBandWaves(worker, job, st.height, t, groups, progressStride > 0, progressStride);
+}
+
+void fillTable(MP_WorkerFunc worker, ArtState &st)
+{
+    const int t = MP_clamp(MP_UI_GetThreadCount(), 1, 64);
+    TaskFuncParams job{};
+    job.shared = &st;
+    job.params = st.params;
+    MP_runBands(worker, job, 65536, t);
+}
+
+const unsigned short *textureRGB48(int slot, int minWidth, int minHeight, int *width, int *height)
+{
+    const unsigned char *buffer = MP_UI_GetTextureSlotBuffer(slot);
+    const int w = MP_UI_GetTextureSlotWidth(slot);
+    const int h = MP_UI_GetTextureSlotHeight(slot);
+    if (!buffer || MP_UI_GetTextureSlotChannels(slot) != 6 || w < MP_max(1, minWidth) || h < MP_max(1, minHeight))
+        return nullptr;
+    if (width)
+        *width = w;
+    if (height)
+        *height = h;
+    return reinterpret_cast<const unsigned short *>(buffer);
+}
+
+} // namespace mp_artistic
+
+namespace {
+std::atomic<MP_ChainStepHook> s_chainStepHook{nullptr};
+} // namespace
+
+int MP_runChainStep(MP_OperatorFunc op, int width, int height, unsigned short *src, unsigned short *dst, int arg5,
+                    int bpp, MP_Params *params)
+{
+    if (const MP_ChainStepHook hook = s_chainStepHook.load(std::memory_order_relaxed))
+        return hook(op, width, height, src, dst, arg5, bpp, params);
+    return op(width, height, src, dst, arg5, bpp, params);
+}
+
+void MP_setChainStepHook(MP_ChainStepHook hook) { s_chainStepHook.store(hook, std::memory_order_relaxed); }

@@ -1,0 +1,135 @@
+#pragma once
+// The frame the artistic operators share: the family state the top writes
+// between joins, the band loop over the rows, and the layer tail that lays an
+// effect colour over the pixel's source colour. Pixel operators here read
+// only their own source pixel, so they write the destination directly.
+#include "MP_jobs.h"
+#include "shared/MP_math.h"
+#include "shared/MP_operatorhelpers.h"
+#include "MP_params.h"
+#include "shared/MP_sampling.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace mp_artistic {
+
+struct ArtState {
+    int width = 0;
+    int height = 0;
+    const MP_Params *params = nullptr;
+    const unsigned short *source = nullptr;
+    unsigned short *destination = nullptr;
+    int layerMethod = 0;
+    float opacity = 1.0f;
+    int geometryRow = -1;
+    bool geometry = false;
+    // Per-operator values (each operator says which it uses).
+    float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f, e = 0.0f, f = 0.0f, g = 0.0f, h = 0.0f;
+    double x0 = 0.0, y0 = 0.0, dx = 0.0, dy = 0.0;
+    int n = 0;
+    int wr = 0, wg = 0, wb = 0;
+    // Relief operators: the float luminance plane, the kernel radius, the
+    // column numbers of the wrapped panorama walk (null without panorama).
+    const float *plane = nullptr;
+    const unsigned short *plane16 = nullptr; // a 16-bit plane (black and white: 8-bit luminances)
+    const int *columns = nullptr;
+    int radius = 0;
+    // Region rendering (polygon mosaic): image A is filled, outlined or read
+    // as the luminance reference, image B takes the luminance transfer.
+    unsigned short *imageA = nullptr;
+    unsigned short *imageB = nullptr;
+    const std::int32_t *labels = nullptr;      // one region label a pixel
+    const unsigned short *palette = nullptr;   // four values a label, R G B first
+    float outline[3] = {0.0f, 0.0f, 0.0f};     // outline colour 0..1
+    float factor = 0.0f;                       // outline opacity or luminance mix 0..1
+    unsigned short *edges = nullptr;           // edge strengths of the gradient worker
+    const unsigned char *texture8 = nullptr;   // an 8-bit RGB texture slot (overlays)
+};
+
+// The one family state record of the artistic operators (one runs at a time).
+ArtState &familyState();
+
+// A float channel stored as int(x * 65535), truncated; held to 0..65535.
+inline unsigned short store16(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 1.0f ? 65535 : (unsigned short)int(v * 65535.0f);
+}
+
+// Hue and saturation editing on a colour in 0..1: the saturation gets
+// `satOffset` (held to 0.001..1), the hue turns by `degrees`.
+MP_float3 editHSV(MP_float3 c, float satOffset, float degrees);
+
+// Checks the call, prepares the geometry sets of `geometryRow` and reads the
+// layer method and opacity of `comboRow` into st. Returns 0 or the result code.
+int begin(ArtState &st, int width, int height, const unsigned short *src, unsigned short *dst, MP_Params *params,
+          int comboRow, int geometryRow);
+
+// True when the layer worker is needed (a layer method, an opacity below 1
+// or geometry sets).
+inline bool needsLayer(const ArtState &st) { return st.layerMethod > 0 || st.opacity < 1.0f || st.geometry; }
+
+// Band loop over the rows: groups of about 64 rows a thread, progress after
+// every `progressStride`-th group (none for a stride of 0).
+void runRows(MP_WorkerFunc worker, ArtState &st, int progressStride);
+
+// Fills a 65536-entry table in T bands.
+void fillTable(MP_WorkerFunc worker, ArtState &st);
+
+// Layer tail of one pixel: the geometry opacity k; k <= 0 keeps the source
+// colour (through the float scale), else effect(S) is blended over S by the
+// layer method and opacity and mixed by k.
+template <class Effect>
+inline void layerPixel(const ArtState &st, int x, int y, const unsigned short *sp, unsigned short *out, Effect &&effect)
+{
+    const MP_float3 S{float(sp[0]) * MP_INV65535, float(sp[1]) * MP_INV65535, float(sp[2]) * MP_INV65535};
+    float k = 1.0f;
+    if (st.geometry) {
+        k = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
+        if (k <= 0.0f) {
+            out[0] = store16(S.x);
+            out[1] = store16(S.y);
+            out[2] = store16(S.z);
+            return;
+        }
+    }
+    MP_float3 E = effect(S);
+    MP_float3 R = MP_blendLayerMethodOpacity(S, E, st.layerMethod, st.opacity);
+    if (k < 1.0f)
+        R = MP_mixRGB(S, R, k);
+    out[0] = store16(R.x);
+    out[1] = store16(R.y);
+    out[2] = store16(R.z);
+}
+
+// Layer worker: the layer tail over every pixel with Op::effect(st, x, y, S).
+template <class Op> void layerWorker(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(st.width);
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (row + std::size_t(x)) * 3;
+            layerPixel(st, x, y, st.source + at, st.destination + at,
+                       [&](const MP_float3 &S) { return Op::effect(st, x, y, S); });
+        }
+    }
+}
+
+// The RGB48 picture of texture slot `slot` (three 16-bit values a texel),
+// or null when the slot is empty, holds another texel size or is smaller
+// than minWidth x minHeight texels, so a reader never reads past it.
+const unsigned short *textureRGB48(int slot, int minWidth, int minHeight, int *width, int *height);
+
+// Region rendering workers of the polygon mosaic (rows ystart..yend-1):
+// fill image A from the palette by label; outline region borders of image A
+// (labels differing from the pixel above, below, left or right) with the
+// outline colour by `factor`; move image B's luminance towards image A's by
+// `factor`.
+void regionFillWorker(TaskFuncParams job);
+void regionOutlineWorker(TaskFuncParams job);
+void luminanceTransferWorker(TaskFuncParams job);
+
+} // namespace mp_artistic

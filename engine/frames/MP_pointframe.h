@@ -1,0 +1,98 @@
+#pragma once
+// The per-pixel frame of point operators (the curve family's point operators
+// use it, any other may): call check, geometry and layer rows into the
+// family state, the worker choice, the row loops of a masked worker (new
+// colour, then the final layer, opacity and geometry blend) and of a plain
+// worker, and the run that joins them.
+#include "MP_lensframe.h"
+
+#include <cstddef>
+
+namespace mp_point {
+
+using mp_lens::clamp01;
+using mp_lens::kInv65535;
+
+inline const MP_FamilyState &family(const TaskFuncParams &job)
+{
+    return *static_cast<const MP_FamilyState *>(job.shared);
+}
+
+// Checks the call, prepares the geometry sets of row comboRow + 1 and puts
+// the layer row, the buffers and the size into the family state. *masked
+// tells whether the masked worker must run. Returns 0, -2, -7, or -1 when the
+// geometry tables of a row holding sets cannot be had.
+inline int begin(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int comboRow,
+                 bool *masked)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    if (mp_lens::prepareGeometry(width, height, comboRow + 1, params) != 0)
+        return -1;
+    const mp_lens::Layer layer = mp_lens::readLayer(params, comboRow);
+    MP_FamilyState &st = MP_familyState;
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.destination = dst;
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = comboRow + 1;
+    *masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    return 0;
+}
+
+// The whole run of a point operator: begin, then prepare(params) when given,
+// then the masked or the plain worker over every row with a progress report
+// after every progressEvery-th wave. Returns what begin returns.
+int runPoint(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int comboRow,
+             MP_WorkerFunc plain, MP_WorkerFunc masked, int progressEvery, void (*prepare)(const MP_Params *));
+
+// Masked worker rows: newColour(source colour 0..1, source pixel) gives the
+// operator's colour, then the frame's final blend; outside the geometry the
+// source value.
+template <typename F>
+void maskedRows(const TaskFuncParams &job, F newColour)
+{
+    const MP_FamilyState &st = family(job);
+    const MP_Params *params = job.params;
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(w);
+        for (int x = 0; x < w; ++x) {
+            const unsigned short *sp = st.source + (row + std::size_t(x)) * 3;
+            unsigned short *out = st.destination + (row + std::size_t(x)) * 3;
+            const MP_float3 o = mp_nbh::readPixel(sp);
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            mp_nbh::blendAndStore(o, newColour(o, sp), t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+// Plain worker rows: f(source pixel, output pixel) for every pixel.
+template <typename F>
+void plainRows(const TaskFuncParams &job, F f)
+{
+    const MP_FamilyState &st = family(job);
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+    const unsigned short *sp = st.source + first * 3;
+    unsigned short *out = st.destination + first * 3;
+    for (std::size_t i = first; i < end; ++i, sp += 3, out += 3)
+        f(sp, out);
+}
+
+// trunc(x x 65535) of x held to 0..1.
+inline unsigned short code01(float x) { return mp_nbh::code16(clamp01(x) * 65535.0f); }
+
+// Table schedule of n = T parts (the engine thread count), joined once.
+inline void runTablesT(MP_WorkerFunc worker, const MP_Params *params)
+{
+    mp_nbh::runTableSchedule(worker, params, mp_nbh::threadCount());
+}
+
+} // namespace mp_point

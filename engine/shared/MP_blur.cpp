@@ -1,0 +1,562 @@
+#include "MP_blur.h"
+
+#include "MP_jobs.h"
+#include "settings/MP_limits.h"
+#include "MP_tables.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+
+namespace {
+namespace mpblur {
+
+// Running sums are kept in 64 bits: the window of a wide image (radius up to
+// width - 1) times 65535 no longer fits 32 bits, and for every window that
+// does fit the results are the same.
+template <typename T> using Acc = std::conditional_t<std::is_floating_point_v<T>, float, std::int64_t>;
+
+// A moving window from x - left to x + right, and its divisor.
+struct Window {
+    int left = 0;
+    int right = 0;
+    std::int64_t factor = 0; // floor(65536 / window length), integer data
+    float inv = 0.0f;        // 1 / window length, float data
+};
+
+// The pre-smoothing blur averages an even window, x - r + 1 .. x + r.
+Window evenWindow(int r)
+{
+    Window w;
+    w.left = r - 1;
+    w.right = r;
+    w.factor = 65536 / (2 * r);
+    w.inv = 1.0f / float(2 * r);
+    return w;
+}
+
+Window symmetricWindow(int r)
+{
+    Window w;
+    w.left = r;
+    w.right = r;
+    w.factor = 65536 / (2 * r + 1);
+    w.inv = 1.0f / float(2 * r + 1);
+    return w;
+}
+
+template <typename T> inline T divide(Acc<T> sum, const Window &w)
+{
+    if constexpr (std::is_floating_point_v<T>)
+        return sum * w.inv;
+    else
+        return T(((sum >> 8) * w.factor) >> 8);
+}
+
+template <bool Wrap> inline int edgeIndex(int i, int n)
+{
+    if constexpr (Wrap) {
+        const int m = i % n;
+        return m < 0 ? m + n : m;
+    } else {
+        return i < 0 ? 0 : (i >= n ? n - 1 : i);
+    }
+}
+
+// One line of n samples at the given stride (C for rows, width x C for
+// columns); channel c of each element is processed when bit c of Mask is set.
+template <typename T, int C, unsigned Mask, bool Wrap>
+void blurRow(const T *s, T *d, int n, const Window &w)
+{
+    Acc<T> sum[C] = {};
+    for (int c = 0; c < C; ++c) {
+        if (!(Mask & (1u << c)))
+            continue;
+        if constexpr (Wrap) {
+            for (int i = -w.left; i <= w.right; ++i)
+                sum[c] += s[edgeIndex<true>(i, n) * C + c];
+        } else {
+            sum[c] = Acc<T>(w.left) * Acc<T>(s[c]);
+            for (int i = 0; i <= w.right; ++i)
+                sum[c] += s[edgeIndex<false>(i, n) * C + c];
+        }
+    }
+    for (int x = 0; x < n; ++x) {
+        const int in = edgeIndex<Wrap>(x + w.right + 1, n) * C;
+        const int out = edgeIndex<Wrap>(x - w.left, n) * C;
+        for (int c = 0; c < C; ++c) {
+            if (!(Mask & (1u << c)))
+                continue;
+            d[x * C + c] = divide<T>(sum[c], w);
+            sum[c] += s[in + c];
+            sum[c] -= s[out + c];
+        }
+    }
+}
+
+// Columns x0..x1 of a whole image, row by row so that memory is read and
+// written contiguously; sums holds one running sum per sample of the range.
+template <typename T, int C, unsigned Mask, bool Wrap>
+void blurColumns(const T *s, T *d, int width, int height, int x0, int x1, const Window &w, Acc<T> *sums)
+{
+    const std::size_t stride = std::size_t(width) * C;
+    const int j0 = x0 * C;
+    const int j1 = x1 * C;
+    auto row = [&](int y) { return s + std::size_t(y) * stride; };
+    for (int j = j0; j < j1; ++j)
+        sums[j - j0] = 0;
+    if constexpr (Wrap) {
+        for (int i = -w.left; i <= w.right; ++i) {
+            const T *r = row(edgeIndex<true>(i, height));
+            for (int j = j0; j < j1; ++j)
+                if (Mask & (1u << (j % C)))
+                    sums[j - j0] += r[j];
+        }
+    } else {
+        const T *r0 = row(0);
+        for (int j = j0; j < j1; ++j)
+            if (Mask & (1u << (j % C)))
+                sums[j - j0] = Acc<T>(w.left) * Acc<T>(r0[j]);
+        for (int i = 0; i <= w.right; ++i) {
+            const T *r = row(edgeIndex<false>(i, height));
+            for (int j = j0; j < j1; ++j)
+                if (Mask & (1u << (j % C)))
+                    sums[j - j0] += r[j];
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        T *o = d + std::size_t(y) * stride;
+        const T *in = row(edgeIndex<Wrap>(y + w.right + 1, height));
+        const T *out = row(edgeIndex<Wrap>(y - w.left, height));
+        if constexpr (Mask == (1u << C) - 1u) {
+            for (int j = j0; j < j1; ++j) {
+                Acc<T> &sum = sums[j - j0];
+                o[j] = divide<T>(sum, w);
+                sum += in[j];
+                sum -= out[j];
+            }
+        } else {
+            for (int j = j0; j < j1; ++j) {
+                if (!(Mask & (1u << (j % C))))
+                    continue;
+                Acc<T> &sum = sums[j - j0];
+                o[j] = divide<T>(sum, w);
+                sum += in[j];
+                sum -= out[j];
+            }
+        }
+    }
+}
+
+// Shared state of one parallel pass, read by its tasks through `shared`.
+template <typename T> struct PassJob {
+    const T *src = nullptr;
+    T *dst = nullptr;
+    int width = 0;
+    int height = 0;
+    Window window;
+    Acc<T> *sums = nullptr; // width x C running sums, sliced by column range
+};
+
+template <typename T, int C, unsigned Mask> void horizontalTask(TaskFuncParams p)
+{
+    const auto *job = static_cast<const PassJob<T> *>(p.shared);
+    const std::size_t stride = std::size_t(job->width) * C;
+    for (int y = p.ystart; y < p.yend; ++y)
+        blurRow<T, C, Mask, false>(job->src + y * stride, job->dst + y * stride, job->width, job->window);
+}
+
+template <typename T, int C, unsigned Mask> void verticalTask(TaskFuncParams p)
+{
+    const auto *job = static_cast<const PassJob<T> *>(p.shared);
+    blurColumns<T, C, Mask, false>(job->src, job->dst, job->width, job->height, p.xstart, p.xend, job->window,
+                                   job->sums + std::size_t(p.xstart) * C);
+}
+
+template <typename T, int C, unsigned Mask>
+void parallelHorizontal(const T *src, T *dst, int width, int height, const Window &w)
+{
+    PassJob<T> job;
+    job.src = src;
+    job.dst = dst;
+    job.width = width;
+    job.height = height;
+    job.window = w;
+    TaskFuncParams p{};
+    p.shared = &job;
+    p.xstart = 0;
+    p.xend = width;
+    MP_runBands(horizontalTask<T, C, Mask>, p, height, MP_UI_GetThreadCount());
+}
+
+template <typename T, int C, unsigned Mask>
+void parallelVertical(const T *src, T *dst, int width, int height, const Window &w, Acc<T> *sums)
+{
+    PassJob<T> job;
+    job.src = src;
+    job.dst = dst;
+    job.width = width;
+    job.height = height;
+    job.window = w;
+    job.sums = sums;
+    TaskFuncParams p{};
+    p.shared = &job;
+    p.ystart = 0;
+    p.yend = height;
+    const int n = MP_UI_GetThreadCount();
+    p.count = n;
+    for (int i = 0; i < n; ++i) {
+        p.index = i;
+        p.xstart = int(std::int64_t(i) * width / n);
+        p.xend = int(std::int64_t(i + 1) * width / n);
+        if (p.xend > p.xstart)
+            runWorkerTask(verticalTask<T, C, Mask>, &p);
+    }
+    waitWorkerTasks();
+}
+
+// How a total size is spread over the passes.
+struct PassPlan {
+    int perPass = 0;    // radius of each pass before the width limit
+    int passes = 0;     // number of passes to try
+    int remaining = -1; // >= 0: each pass takes min(remaining, perPass) of it
+};
+
+PassPlan dividedPlan(int size, int passes)
+{
+    PassPlan plan;
+    if (passes > 0) {
+        plan.perPass = size / passes;
+        plan.passes = passes;
+    }
+    return plan;
+}
+
+template <typename T> T *allocSamples(std::size_t count) { return static_cast<T *>(std::malloc(count * sizeof(T))); }
+
+// Runs the planned passes: horizontal from the pass source into temp, then
+// vertical from temp into dst; later passes read dst, so the passes compound.
+// temp may be null, then one is allocated for the call. Returns 0, or -1
+// when a buffer cannot be allocated (dst then keeps what it held).
+template <typename T, int C, unsigned Mask, bool Parallel, bool Wrap>
+int runPasses(PassPlan plan, int width, int height, const T *src, T *dst, T *temp)
+{
+    if (plan.perPass <= 0)
+        return 0;
+    const std::size_t samples = std::size_t(width) * std::size_t(height) * C;
+    T *ownTemp = nullptr;
+    if (!temp) {
+        ownTemp = allocSamples<T>(samples);
+        if (!ownTemp)
+            return -1;
+        temp = ownTemp;
+    }
+    Acc<T> *sums = allocSamples<Acc<T>>(std::size_t(width) * C);
+    if (!sums) {
+        std::free(ownTemp);
+        return -1;
+    }
+    const std::size_t stride = std::size_t(width) * C;
+    for (int pass = 0; pass < plan.passes; ++pass) {
+        int r = plan.perPass;
+        if (plan.remaining >= 0) {
+            r = plan.remaining < r ? plan.remaining : r;
+            if (r <= 0)
+                break;
+            plan.remaining -= r;
+        }
+        if (r > width - 1)
+            r = width - 1;
+        const Window w = symmetricWindow(r);
+        const T *from = pass == 0 ? src : dst;
+        if constexpr (Parallel && !Wrap) {
+            parallelHorizontal<T, C, Mask>(from, temp, width, height, w);
+            parallelVertical<T, C, Mask>(temp, dst, width, height, w, sums);
+        } else {
+            for (int y = 0; y < height; ++y)
+                blurRow<T, C, Mask, Wrap>(from + y * stride, temp + y * stride, width, w);
+            blurColumns<T, C, Mask, Wrap>(temp, dst, width, height, 0, width, w, sums);
+        }
+    }
+    std::free(sums);
+    std::free(ownTemp);
+    return 0;
+}
+
+void copyIfDifferent(const void *src, void *dst, std::size_t bytes)
+{
+    if (src != dst)
+        std::memmove(dst, src, bytes);
+}
+
+int rgb48Blur(int size, int passes, int width, int height, unsigned short *src, unsigned short *dst,
+              unsigned short *temp, bool needTemp)
+{
+    if (width <= 0 || height <= 0)
+        return MP_BLUR_BAD_SIZE;
+    if (!src || !dst)
+        return -2;
+    if (needTemp && !temp)
+        return -1;
+    const PassPlan plan = dividedPlan(size, passes);
+    if (plan.perPass <= 0) {
+        copyIfDifferent(src, dst, std::size_t(width) * std::size_t(height) * 6);
+        return 0;
+    }
+    return runPasses<unsigned short, 3, 7u, true, false>(plan, width, height, src, dst, temp);
+}
+
+// One direction only, source to destination. In-place calls go through a
+// copy of the source, because a running sum still needs samples that the
+// pass has already overwritten.
+template <bool Horizontal>
+int rgb48SinglePass(int size, int width, int height, unsigned short *src, unsigned short *dst)
+{
+    if (width <= 0 || height <= 0)
+        return MP_BLUR_BAD_SIZE;
+    if (!src || !dst)
+        return -2;
+    if (size <= 0)
+        return 0;
+    const int r = size > width - 1 ? width - 1 : size;
+    const std::size_t samples = std::size_t(width) * std::size_t(height) * 3;
+    unsigned short *copy = nullptr;
+    const unsigned short *from = src;
+    if (src == dst) {
+        copy = allocSamples<unsigned short>(samples);
+        if (!copy)
+            return -1;
+        std::memcpy(copy, src, samples * sizeof(unsigned short));
+        from = copy;
+    }
+    int result = 0;
+    if constexpr (Horizontal) {
+        parallelHorizontal<unsigned short, 3, 7u>(from, dst, width, height, symmetricWindow(r));
+    } else {
+        Acc<unsigned short> *sums = allocSamples<Acc<unsigned short>>(std::size_t(width) * 3);
+        if (sums)
+            parallelVertical<unsigned short, 3, 7u>(from, dst, width, height, symmetricWindow(r), sums);
+        else
+            result = -1;
+        std::free(sums);
+    }
+    std::free(copy);
+    return result;
+}
+
+// Size and pass count of the operator call form; a pass count below 1 or a
+// non-finite quotient blurs nothing.
+bool paramsSizeAndPasses(const MP_Params *params, float *size, int *passes)
+{
+    if (!params)
+        return false;
+    *size = params->p[0][0];
+    const float n = params->p[1][0];
+    if (!(n >= 1.0f) || !(*size == *size) || n > 1.0e6f || *size > 1.0e9f || *size < -1.0e9f)
+        return false;
+    *passes = int(n);
+    return true;
+}
+
+} // namespace mpblur
+} // namespace
+
+int MP_MT_BlurRGB48BufferKernelSize(int size, int passes, int width, int height, unsigned short *src,
+                                    unsigned short *dst, int, int)
+{
+    using namespace mpblur;
+    return rgb48Blur(size, passes, width, height, src, dst, nullptr, false);
+}
+
+int MP_MT_BlurRGB48BufferKernelSizeTemp(int size, int passes, int width, int height, unsigned short *src,
+                                        unsigned short *dst, int, int, unsigned short *temp)
+{
+    using namespace mpblur;
+    return rgb48Blur(size, passes, width, height, src, dst, temp, true);
+}
+
+int MP_MT_BlurRGB48BufferHorizontal(int size, int width, int height, unsigned short *src, unsigned short *dst, int,
+                                    int)
+{
+    using namespace mpblur;
+    return rgb48SinglePass<true>(size, width, height, src, dst);
+}
+
+int MP_MT_BlurRGB48BufferVertical(int size, int width, int height, unsigned short *src, unsigned short *dst, int,
+                                  int)
+{
+    using namespace mpblur;
+    return rgb48SinglePass<false>(size, width, height, src, dst);
+}
+
+int MP_MT_BlurRGB48BufferRedBlue(int size, int passes, int width, int height, unsigned short *src,
+                                 unsigned short *dst, int, int)
+{
+    using namespace mpblur;
+    if (width <= 0 || height <= 0)
+        return 0;
+    if (!src || !dst)
+        return -2;
+    return runPasses<unsigned short, 3, 5u, true, false>(dividedPlan(size, passes), width, height, src, dst,
+                                                         nullptr);
+}
+
+int MP_MT_BlurShortBufferKernelSize(int size, int passes, int width, int height, short *src, short *dst, int, int)
+{
+    using namespace mpblur;
+    if (width <= 0 || height <= 0)
+        return 0;
+    if (!src || !dst)
+        return -2;
+    return runPasses<short, 1, 1u, true, false>(dividedPlan(size, passes), width, height, src, dst, nullptr);
+}
+
+int MP_MT_BlurShortBufferKernelSizeTemp(int size, int passes, int width, int height, short *src, short *dst, int,
+                                        int, short *temp)
+{
+    using namespace mpblur;
+    if (width <= 0 || height <= 0)
+        return 0;
+    if (!src || !dst)
+        return -2;
+    if (!temp)
+        return -1;
+    return runPasses<short, 1, 1u, true, false>(dividedPlan(size, passes), width, height, src, dst, temp);
+}
+
+int MP_MT_BlurUnsignedShortBufferKernelSize(int size, int passes, int width, int height, unsigned short *src,
+                                            unsigned short *dst, int, int)
+{
+    using namespace mpblur;
+    if (width <= 0 || height <= 0)
+        return 0;
+    if (!src || !dst)
+        return -2;
+    PassPlan plan;
+    if (passes > 0 && size > 0) {
+        plan.perPass = int((std::int64_t(size) + passes - 1) / passes);
+        plan.passes = passes;
+        plan.remaining = size;
+    }
+    return runPasses<unsigned short, 1, 1u, true, false>(plan, width, height, src, dst, nullptr);
+}
+
+int MP_MT_BlurUnsignedShortBufferKernelSizeTemp(int size, int passes, int width, int height, unsigned short *src,
+                                                unsigned short *dst, int, int, unsigned short *temp)
+{
+    using namespace mpblur;
+    if (width <= 0 || height <= 0)
+        return 0;
+    if (!src || !dst)
+        return -2;
+    if (!temp)
+        return -1;
+    return runPasses<unsigned short, 1, 1u, true, false>(dividedPlan(size, passes), width, height, src, dst, temp);
+}
+
+int MP_MT_BlurRGBFloatBufferKernelSize(int size, int passes, int width, int height, float *src, float *dst, int,
+                                       int)
+{
+    using namespace mpblur;
+    if (width <= 0 || height <= 0)
+        return 0;
+    if (!src || !dst)
+        return -2;
+    return runPasses<float, 3, 7u, true, false>(dividedPlan(size, passes), width, height, src, dst, nullptr);
+}
+
+int MP_BlurFloatBufferKernelSize(int size, int passes, int width, int height, float *src, float *dst, int, int)
+{
+    using namespace mpblur;
+    if (width <= 0 || height <= 0)
+        return 0;
+    if (!src || !dst)
+        return -2;
+    return runPasses<float, 1, 1u, false, false>(dividedPlan(size, passes), width, height, src, dst, nullptr);
+}
+
+int MP_BlurShortBufferParams(int width, int height, short *src, short *dst, int, int, MP_Params *params)
+{
+    using namespace mpblur;
+    if (width <= 0 || height <= 0)
+        return 0;
+    float size = 0.0f;
+    int passes = 0;
+    if (!src || !dst || !params)
+        return -2;
+    if (!paramsSizeAndPasses(params, &size, &passes))
+        return 0;
+    PassPlan plan;
+    plan.perPass = int(size / float(passes));
+    plan.passes = passes;
+    return runPasses<short, 1, 1u, false, false>(plan, width, height, src, dst, nullptr);
+}
+
+int MP_BlurShortBufferParamsWrap(int width, int height, short *src, short *dst, int, int, MP_Params *params)
+{
+    using namespace mpblur;
+    if (width <= 0 || height <= 0)
+        return 0;
+    float size = 0.0f;
+    int passes = 0;
+    if (!src || !dst || !params)
+        return -2;
+    if (!paramsSizeAndPasses(params, &size, &passes))
+        return 0;
+    PassPlan plan;
+    plan.perPass = int(size / float(passes));
+    plan.passes = passes;
+    return runPasses<short, 1, 1u, false, true>(plan, width, height, src, dst, nullptr);
+}
+
+int MP_BlurUnsignedShortBufferParamsWrap(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                         MP_Params *params)
+{
+    using namespace mpblur;
+    if (width <= 0 || height <= 0)
+        return 0;
+    float size = 0.0f;
+    int passes = 0;
+    if (!src || !dst || !params)
+        return -2;
+    if (!paramsSizeAndPasses(params, &size, &passes))
+        return 0;
+    const int total = int(size);
+    PassPlan plan;
+    if (total > 0) {
+        plan.perPass = (total + 1) / passes;
+        plan.passes = passes;
+        plan.remaining = total;
+    }
+    return runPasses<unsigned short, 1, 1u, false, true>(plan, width, height, src, dst, nullptr);
+}
+
+// Declared with the pre-smoothing it serves; it shares the running-sum
+// machinery above.
+int MP_boxBlurPasses(int radius, int passes, int width, int height, unsigned short *src, unsigned short *dst,
+                     unsigned short *scratch)
+{
+    using namespace mpblur;
+    if (!scratch || passes <= 0 || width <= 0 || height <= 0)
+        return 0;
+    int r = radius / passes;
+    if (r <= 0)
+        return 0;
+    if (!src || !dst)
+        return -2;
+    // A 1-pixel-wide image would cut the radius to 0 and the window to
+    // nothing; a radius of 1 there reads the one column twice instead.
+    if (r >= width)
+        r = width - 1 > 0 ? width - 1 : 1;
+    Acc<unsigned short> *sums = allocSamples<Acc<unsigned short>>(std::size_t(width) * 3);
+    if (!sums)
+        return -1;
+    const Window w = evenWindow(r);
+    for (int pass = 0; pass < passes; ++pass) {
+        parallelHorizontal<unsigned short, 3, 7u>(pass == 0 ? src : dst, scratch, width, height, w);
+        parallelVertical<unsigned short, 3, 7u>(scratch, dst, width, height, w, sums);
+    }
+    std::free(sums);
+    return 0;
+}

@@ -1,0 +1,455 @@
+// Layer modes: how an operator's effect colour is laid over its source colour,
+// per pixel and over whole 16-bit images.
+#include "MP_operatorhelpers.h"
+
+#include "MP_jobs.h"
+#include "MP_layerrows.h"
+#include "settings/MP_limits.h"
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+namespace {
+
+constexpr float lmEps = 0.001f;
+constexpr float lmFromU16 = 1.5259022e-05f; // 1 / 65535
+constexpr float lmToU16 = 65535.0f;
+
+// Mode 19, shared by mode 21.
+inline float lmVividLight(float o, float e)
+{
+    return o <= 0.5f ? 1.0f - (1.0f - e) / (2.0f * o + lmEps) : e / (2.0f * (1.0f - o) + lmEps);
+}
+
+inline float lmMixW(float o, float e, float w) { return (1.0f - w) * o + w * e; }
+
+// Applies a per-channel formula f(o, e) to red, green and blue, written out
+// so that the image loops keep the three channels in registers.
+template <typename F>
+[[gnu::always_inline]] inline void lmPer(const float *o, float *e, F f)
+{
+    e[0] = f(o[0], e[0]);
+    e[1] = f(o[1], e[1]);
+    e[2] = f(o[2], e[2]);
+}
+
+// Modes 50..58 in HSV (hsl = false) and 60..68 in HSL (hsl = true); `variant`
+// is the mode minus 50 or 60.
+void lmColourSpaceMode(const float *o, float *e, int variant, bool hsl)
+{
+    float h1, s1, v1, h2, s2, v2;
+    if (hsl) {
+        MP_RGBtoHSLCPU(o[0], o[1], o[2], &h1, &s1, &v1);
+        MP_RGBtoHSLCPU(e[0], e[1], e[2], &h2, &s2, &v2);
+    } else {
+        MP_RGBtoHSVCPU(o[0], o[1], o[2], &h1, &s1, &v1);
+        MP_RGBtoHSVCPU(e[0], e[1], e[2], &h2, &s2, &v2);
+    }
+    float h = h1, s = s1, v = v1;
+    switch (variant) {
+    case 0: h = h2; break;
+    case 1: s = s2; break;
+    case 2: h = h2; s = s2; break;
+    case 3: v = v2; break;
+    case 4: s = sqrtf(s1 * s2); v = sqrtf(v1 * v2); break;
+    case 5: v = MP_minf(v1, v2); break;
+    case 6: v = MP_maxf(v1, v2); break;
+    case 7: s = MP_minf(s1, s2); break;
+    case 8: s = MP_maxf(s1, s2); break;
+    default: break;
+    }
+    if (hsl)
+        MP_HSLtoRGBCPU(h, s, v, &e[0], &e[1], &e[2]);
+    else
+        MP_HSVtoRGBCPU(h, s, v, &e[0], &e[1], &e[2]);
+}
+
+// The blend of one pixel. Always inlined so that the image loops below, which
+// call it with a constant mode, lose the switch entirely.
+[[gnu::always_inline]] inline void lmApply(const float *o, float *e, int mode)
+{
+    switch (mode) {
+    case 1:
+        lmPer(o, e, [](float o, float e) { return MP_maxf(o, e); });
+        break;
+    case 2:
+        lmPer(o, e, [](float o, float e) { return MP_minf(o, e); });
+        break;
+    case 3:
+        lmPer(o, e, [](float o, float e) { return o * e; });
+        break;
+    case 4:
+        lmPer(o, e, [](float o, float e) { return (o + e) * 0.5f; });
+        break;
+    case 5:
+        lmPer(o, e, [](float o, float e) { return sqrtf((o + e) * (o * e) * 0.5f); });
+        break;
+    case 6:
+        lmPer(o, e, [](float o, float e) { return (e - o) * 2.0f + o; });
+        break;
+    case 7:
+        lmPer(o, e, [](float o, float e) { return std::fabs(e - o); });
+        break;
+    case 8:
+        lmPer(o, e, [](float o, float e) { return 1.0f - std::fabs(1.0f - e - o); });
+        break;
+    case 9:
+        lmPer(o, e, [](float o, float e) { return 1.0f - (1.0f - o) * (1.0f - e); });
+        break;
+    case 10:
+        lmPer(o, e, [](float o, float e) { return o + e - 2.0f * o * e; });
+        break;
+    case 11:
+        lmPer(o, e, [](float o, float e) { return e > o ? o * o / (e + lmEps) : e * e / (o + lmEps); });
+        break;
+    case 12:
+        lmPer(o, e, [](float o, float e) {
+            e = MP_maxf(e, 0.0f);
+            return o <= 0.5f ? (e - e * e) * (2.0f * o - 1.0f) + e : (sqrtf(e) - e) * (2.0f * o - 1.0f) + e;
+        });
+        break;
+    case 13:
+        lmPer(o, e, [](float o, float e) { return o <= 0.5f ? 2.0f * o * e : 1.0f - 2.0f * (1.0f - o) * (1.0f - e); });
+        break;
+    case 14:
+        lmPer(o, e, [](float o, float e) { return e / (1.0f - o + lmEps); });
+        break;
+    case 15:
+        lmPer(o, e, [](float o, float e) { return 1.0f - (1.0f - e) / (o + lmEps); });
+        break;
+    case 16:
+        lmPer(o, e, [](float o, float e) { return o + e; });
+        break;
+    case 17:
+        lmPer(o, e, [](float o, float e) { return o + e - 1.0f; });
+        break;
+    case 18:
+        lmPer(o, e, [](float o, float e) { return 2.0f * o + e - 1.0f; });
+        break;
+    case 19:
+        lmPer(o, e, [](float o, float e) { return lmVividLight(o, e); });
+        break;
+    case 20:
+        lmPer(o, e, [](float o, float e) {
+            const float lo = 2.0f * o - 1.0f;
+            const float hi = 2.0f * o;
+            return e < lo ? lo : (e > hi ? hi : e);
+        });
+        break;
+    case 21:
+        lmPer(o, e, [](float o, float e) { return lmVividLight(o, e) < 0.5f ? 0.0f : 1.0f; });
+        break;
+    case 22:
+        lmPer(o, e, [](float o, float e) { return e * e / (1.0f - o + lmEps); });
+        break;
+    case 23:
+        lmPer(o, e, [](float o, float e) { return o * o / (MP_maxf(0.0f, 1.0f - e) + lmEps); });
+        break;
+    case 24:
+        lmPer(o, e, [](float o, float e) { return MP_minf(o, e) - MP_maxf(o, e) + 1.0f; });
+        break;
+    case 25:
+        lmPer(o, e, [](float o, float e) { return e / (o + lmEps); });
+        break;
+    case 26:
+        lmPer(o, e, [](float o, float e) { return sqrtf(e * e * e + o * o * o); });
+        break;
+    case 27:
+        lmPer(o, e, [](float o, float e) { return sqrtf((e * e + o * o) * 0.5f); });
+        break;
+    case 28: {
+        const float m = (e[0] + e[1] + e[2]) * 0.333f;
+        lmPer(o, e, [m](float o, float e) { return e - (m - o) * 0.5f; });
+        break;
+    }
+    case 29: {
+        const float m = (e[0] + e[1] + e[2]) * 0.333f;
+        lmPer(o, e, [m](float o, float e) { return e + (m - o) * 0.5f; });
+        break;
+    }
+    case 30: {
+        const bool dark = (e[0] + e[1] + e[2]) * 0.33333f < 0.5f;
+        lmPer(o, e, [dark](float o, float e) { return dark ? 2.0f * o * e : 1.0f - 2.0f * (1.0f - o) * (1.0f - e); });
+        break;
+    }
+    case 31:
+        lmPer(o, e, [](float o, float e) { return (1.0f - e) * e + o; });
+        break;
+    case 32: case 33: case 34: case 35: case 36: case 43: case 44: {
+        const float q = (o[0] + o[1] + o[2]) * 0.333f;
+        float w;
+        if (mode == 32) {
+            w = 1.0f - q;
+        } else if (mode == 33) {
+            w = 1.0f - std::fabs(0.5f - q) * 2.0f;
+        } else if (mode == 34) {
+            w = q;
+        } else if (mode == 43) {
+            w = (1.0f - q) * (1.0f - q);
+        } else if (mode == 44) {
+            w = q * q;
+        } else {
+            const float s = (std::fabs(q - o[0]) + std::fabs(q - o[1]) + std::fabs(q - o[2])) * 0.333f;
+            if (mode == 35) {
+                const float t = (1.0f - s) * (1.0f - s);
+                w = t * t;
+            } else {
+                w = sqrtf(sqrtf(s));
+            }
+        }
+        lmPer(o, e, [w](float o, float e) { return lmMixW(o, e, w); });
+        break;
+    }
+    case 37: e[1] = o[1]; e[2] = o[2]; break;
+    case 38: e[0] = o[0]; e[2] = o[2]; break;
+    case 39: e[0] = o[0]; e[1] = o[1]; break;
+    case 40: e[0] = o[0]; break;
+    case 41: e[1] = o[1]; break;
+    case 42: e[2] = o[2]; break;
+    case 45:
+        lmPer(o, e, [](float o, float e) { return MP_minf(o + e, 1.0f); });
+        break;
+    case 46: {
+        const float q = (o[0] + o[1] + o[2]) * 0.333f;
+        lmPer(o, e, [q](float o, float e) { return MP_minf(o + e * (1.0f - q), 1.0f); });
+        break;
+    }
+    case 47:
+        lmPer(o, e, [](float o, float e) { return MP_minf(e + std::fabs(e - o), 1.0f); });
+        break;
+    case 50: case 51: case 52: case 53: case 54: case 55: case 56: case 57: case 58:
+        lmColourSpaceMode(o, e, mode - 50, false);
+        break;
+    case 60: case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68:
+        lmColourSpaceMode(o, e, mode - 60, true);
+        break;
+    default: // 0 (normal), 48, 49, 59 and anything outside 0..68: the effect stays
+        break;
+    }
+}
+
+// 0..1, NaN to 0 (written so that it becomes a max and a min).
+inline float lmClamp01(float v)
+{
+    const float t = v > 0.0f ? v : 0.0f;
+    return t < 1.0f ? t : 1.0f;
+}
+
+// --- whole images ----------------------------------------------------------
+
+struct LmImageJob;
+using LmRowFn = void (*)(const LmImageJob &, int, int);
+
+struct LmImageJob {
+    int width;
+    const unsigned short *src;
+    unsigned short *dst;
+    const unsigned short *eff; // the effect image, laid out as dst (dst itself for whole-image blends)
+    int srcStep;             // 16-bit values per pixel
+    int dstStep;
+    std::ptrdiff_t srcRow;   // 16-bit values per row
+    std::ptrdiff_t dstRow;
+    std::ptrdiff_t effRow;
+    float opacity;
+    const MP_Params *geometry;
+    LmRowFn rows;
+};
+
+constexpr bool lmHasEffect(int mode)
+{
+    return mode > 0 && mode <= MP_LAYERMODE_MAX && mode != 48 && mode != 49 && mode != 59;
+}
+
+// STEP 3: RGB48 on both sides, known to the compiler; 0: steps from the job.
+template <int M, bool GEO, int STEP>
+void lmBlendRows(const LmImageJob &w, int y0, int y1)
+{
+    const float op = w.opacity;
+    const float keep = 1.0f - op;
+    const bool mix = op < 1.0f;
+    const int srcStep = STEP ? STEP : w.srcStep;
+    const int dstStep = STEP ? STEP : w.dstStep;
+    for (int y = y0; y < y1; ++y) {
+        const unsigned short *s = w.src + y * w.srcRow;
+        const unsigned short *ep = w.eff + y * w.effRow;
+        unsigned short *d = w.dst + y * w.dstRow;
+        for (int x = 0; x < w.width; ++x, s += srcStep, ep += dstStep, d += dstStep) {
+            float g = 1.0f;
+            if constexpr (GEO) {
+                g = MP_getGeometryOpacity(x, y, w.width, 0, 0, w.geometry);
+                if (!(g > 0.0f)) {
+                    d[0] = s[0];
+                    d[1] = s[1];
+                    d[2] = s[2];
+                    continue;
+                }
+            }
+            const float o[3] = {s[0] * lmFromU16, s[1] * lmFromU16, s[2] * lmFromU16};
+            float e[3] = {ep[0] * lmFromU16, ep[1] * lmFromU16, ep[2] * lmFromU16};
+            if constexpr (M > 0)
+                lmApply(o, e, M);
+            if (mix) {
+                lmPer(o, e, [keep, op](float o, float e) { return keep * o + op * e; });
+            }
+            lmPer(o, e, [](float, float e) { return lmClamp01(e); });
+            if constexpr (GEO) {
+                if (g < 1.0f) {
+                    lmPer(o, e, [g](float o, float e) { return (1.0f - g) * o + g * e; });
+                }
+            }
+            d[0] = (unsigned short)(e[0] * lmToU16);
+            d[1] = (unsigned short)(e[1] * lmToU16);
+            d[2] = (unsigned short)(e[2] * lmToU16);
+        }
+    }
+}
+
+void lmCopyRows(const LmImageJob &w, int y0, int y1)
+{
+    for (int y = y0; y < y1; ++y) {
+        const unsigned short *s = w.src + y * w.srcRow;
+        unsigned short *d = w.dst + y * w.dstRow;
+        for (int x = 0; x < w.width; ++x, s += w.srcStep, d += w.dstStep) {
+            d[0] = s[0];
+            d[1] = s[1];
+            d[2] = s[2];
+        }
+    }
+}
+
+template <bool GEO, int STEP, int... I>
+constexpr std::array<LmRowFn, sizeof...(I)> lmMakeRowTable(std::integer_sequence<int, I...>)
+{
+    return {{(lmHasEffect(I) ? &lmBlendRows<I, GEO, STEP> : &lmBlendRows<0, GEO, STEP>)...}};
+}
+
+using LmModes = std::make_integer_sequence<int, MP_LAYERMODE_MAX + 1>;
+constexpr auto lmRowTableRGB48 = lmMakeRowTable<false, 3>(LmModes{});
+constexpr auto lmRowTablePlain = lmMakeRowTable<false, 0>(LmModes{});
+constexpr auto lmRowTableGeometry = lmMakeRowTable<true, 0>(LmModes{});
+
+void lmBandWorker(TaskFuncParams job)
+{
+    const LmImageJob *w = static_cast<const LmImageJob *>(job.shared);
+    w->rows(*w, job.ystart, job.yend);
+}
+
+} // namespace
+
+void MP_blendLayerRowsRGB48(int width, int y0, int y1, const unsigned short *src, const unsigned short *eff,
+                            unsigned short *dst, int mode, float opacity, const MP_Params *geometry)
+{
+    if (!src || !eff || !dst || width < 1 || y1 <= y0)
+        return;
+    const bool geo = geometry && geometry->geometry_needed > 0;
+    if (!lmHasEffect(mode))
+        mode = 0;
+    LmImageJob w;
+    w.width = width;
+    w.src = src;
+    w.dst = dst;
+    w.eff = eff;
+    w.srcStep = 3;
+    w.dstStep = 3;
+    w.srcRow = w.dstRow = w.effRow = (std::ptrdiff_t)width * 3;
+    w.opacity = opacity;
+    w.geometry = geometry;
+    w.rows = nullptr;
+    if (opacity <= 0.0f) {
+        lmCopyRows(w, y0, y1);
+        return;
+    }
+    if (mode == 0 && !(opacity < 1.0f) && !geo) {
+        if (eff != dst) {
+            for (int y = y0; y < y1; ++y) {
+                const unsigned short *e = eff + y * w.effRow;
+                unsigned short *d = dst + y * w.dstRow;
+                for (std::ptrdiff_t i = 0; i < w.dstRow; ++i)
+                    d[i] = e[i];
+            }
+        }
+        return;
+    }
+    (geo ? lmRowTableGeometry[mode] : lmRowTableRGB48[mode])(w, y0, y1);
+}
+
+MP_float3 MP_blendLayerMethod(const MP_float3 &src, MP_float3 &eff, int mode)
+{
+    const float o[3] = {src.x, src.y, src.z};
+    float e[3] = {eff.x, eff.y, eff.z};
+    lmApply(o, e, mode);
+    eff = MP_float3{e[0], e[1], e[2]};
+    return eff;
+}
+
+MP_float3 MP_blendLayerMethodOpacity(const MP_float3 &src, MP_float3 &eff, int mode, float opacity)
+{
+    const float o[3] = {src.x, src.y, src.z};
+    float e[3] = {eff.x, eff.y, eff.z};
+    if (mode > 0)
+        lmApply(o, e, mode);
+    if (opacity < 1.0f) {
+        const float keep = 1.0f - opacity;
+        for (int c = 0; c < 3; ++c) e[c] = keep * o[c] + opacity * e[c];
+    }
+    eff = MP_float3{lmClamp01(e[0]), lmClamp01(e[1]), lmClamp01(e[2])};
+    return eff;
+}
+
+MP_float3 MP_mixRGB(const MP_float3 &src, MP_float3 &eff, float factor)
+{
+    const float keep = 1.0f - factor;
+    eff = MP_float3{keep * src.x + factor * eff.x, keep * src.y + factor * eff.y, keep * src.z + factor * eff.z};
+    return eff;
+}
+
+int MP_blendLayerImage(int width, int height, const unsigned short *src, unsigned short *dst,
+                       int srcBytesPerPixel, int dstBytesPerPixel, int mode, float opacity,
+                       const MP_Params *geometry)
+{
+    if (!src || !dst)
+        return -2;
+    if (srcBytesPerPixel < 6 || dstBytesPerPixel < 6 || (srcBytesPerPixel & 1) || (dstBytesPerPixel & 1))
+        return -2;
+    if (width < 1 || height < 1)
+        return -7;
+
+    const bool geo = geometry && geometry->geometry_needed > 0;
+    if (!lmHasEffect(mode))
+        mode = 0;
+
+    LmImageJob w;
+    w.width = width;
+    w.src = src;
+    w.dst = dst;
+    w.srcStep = srcBytesPerPixel / 2;
+    w.dstStep = dstBytesPerPixel / 2;
+    w.srcRow = (std::ptrdiff_t)width * w.srcStep;
+    w.dstRow = (std::ptrdiff_t)width * w.dstStep;
+    w.eff = dst;
+    w.effRow = w.dstRow;
+    w.opacity = opacity;
+    w.geometry = geometry;
+    if (opacity <= 0.0f) {
+        w.rows = &lmCopyRows; // nothing of the effect survives
+    } else if (mode == 0 && !(opacity < 1.0f) && !geo) {
+        return 0; // the effect replaces the source as it stands
+    } else {
+        const bool rgb48 = w.srcStep == 3 && w.dstStep == 3;
+        w.rows = geo ? lmRowTableGeometry[mode] : (rgb48 ? lmRowTableRGB48[mode] : lmRowTablePlain[mode]);
+    }
+
+    int n = MP_UI_GetThreadCount();
+    if (n < 1)
+        n = 1;
+    if (n > 64)
+        n = 64;
+    TaskFuncParams job{};
+    job.xstart = 0;
+    job.xend = width;
+    job.shared = &w;
+    job.params = geometry;
+    MP_runBands(&lmBandWorker, job, height, n);
+    return 0;
+}
