@@ -23,11 +23,6 @@ public:
     // when the running instance could not be reached.
     bool sendMessage(const QString &text);
 
-    // The last file the desktop asked the application to open ("" if none).
-    QString openedFile() const { return m_sOpenedFile; }
-    // The translated "Betriebssystem", ": " and the system's name.
-    QString operatingSystemLine() const { return m_sOperatingSystem; }
-
     bool notify(QObject *receiver, QEvent *event) override;
 
 signals:

@@ -222,11 +222,6 @@ void OpenCLManager::setAllowProcessorDevice(bool allow) { s_allowProcessorDevice
 // Library
 // ---------------------------------------------------------------------------------
 
-const char *OpenCLManager::getEntryPointName(int index)
-{
-    return index >= 0 && index < kEntryPointCount ? kEntryPointNames[index] : nullptr;
-}
-
 const void *OpenCLManager::getEntryPoint(int index) const
 {
     const void *const pointers[kEntryPointCount] = {

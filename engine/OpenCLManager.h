@@ -183,7 +183,6 @@ public:
     decltype(&::clWaitForEvents) clWaitForEvents = nullptr;
 
     static constexpr int kEntryPointCount = 22;
-    static const char *getEntryPointName(int index); // null outside 0..21
     // The resolved pointer of entry point `index` (null when unresolved).
     const void *getEntryPoint(int index) const;
 

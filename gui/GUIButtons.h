@@ -73,7 +73,6 @@ public:
     int GetIndex() const { return m_iIndex; }
     void SetTagFrame(bool on);
     void SetTagColor(const QColor &color) { m_TagColor = color; }
-    void SetShowToolTips(bool show) { m_bShowToolTips = show; }
 
 signals:
     void SigEnter();

@@ -25,7 +25,6 @@ public:
     void SetPassUpDownKeys(bool pass) { m_bPassUpDownKeys = pass; }
     void SetWidenOnShow(bool widen) { m_bWidenOnShow = widen; }
     void SetTag(int tag) { m_iTag = tag; }
-    int GetTag() const { return m_iTag; }
     bool IsPopupOpen() const { return m_bPopupOpen; }
 
     void showPopup() override;

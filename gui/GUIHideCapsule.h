@@ -63,8 +63,6 @@ public:
         return m_Objects[size_t(index)];
     }
 
-    int ObjectCount() const { return int(m_Objects.size()); }
-
     // Shows the control at index and enables only it; -1 or any other invalid
     // index shows the placeholder.
     void ShowObject(int index)

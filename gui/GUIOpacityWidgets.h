@@ -48,7 +48,6 @@ public:
 
     // Style sheet (a template) applied whenever the label is shown.
     void SetShowStyleSheet(const QString &styleSheet);
-    QString GetShowStyleSheet() const { return m_strShowStyleSheet; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

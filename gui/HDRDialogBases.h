@@ -24,7 +24,6 @@ public:
     static void adjustSizeAndCentre(QWidget *widget, bool centre);
 
     QHBoxLayout *mainLayout() const { return m_pMainLayout; }
-    QVBoxLayout *infoLayout() const { return m_pInfoLayout; }
     // Null until createInfoArea() ran.
     QPushButton *infoButton() const { return m_pInfoButton; }
     QTextBrowser *infoBrowser() const { return m_pInfoBrowser; }

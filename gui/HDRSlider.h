@@ -36,7 +36,6 @@ public:
     ~_QSlider() override;
     // Milliseconds that must pass between two handled key presses.
     void setMinimumKeyInterval(double ms) { m_dMinimumKeyInterval = ms; }
-    double minimumKeyInterval() const { return m_dMinimumKeyInterval; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -89,16 +88,12 @@ public:
     // Tracking is QAbstractSlider's own property (setTracking, hasTracking).
     void setDoubleClickReset(bool on) { m_bDoubleClickReset = on; }
     void setRadiusMode(bool on) { m_bRadiusMode = on; }
-    bool isRadiusMode() const { return m_bRadiusMode; }
-    unsigned int getQuantisationStep() const { return m_uQuantisationStep; }
-    int getScaleFactor() const { return m_iScaleFactor; }
 
     _QSlider *getSlider() const { return m_pSlider; }
     GUI::CSpinBox *getSpinBox() const { return m_pSpinBox; }
     QLabel *getTitleLabel() const { return m_pTitleLabel; }
     QLabel *getUnitLabel() const { return m_pUnitLabel; }
     QLabel *getMinimumLabel() const { return m_pMinLabel; }
-    QLabel *getMaximumLabel() const { return m_pMaxLabel; }
 
     // Automatic single step, in spin-box units, for a range in spin-box units.
     static int automaticSingleStep(int minimum, int maximum);

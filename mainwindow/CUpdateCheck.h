@@ -94,7 +94,6 @@ public:
     QString newsText() const { return m_strNewsText; }
 
     FileDownloader *versionDownloader() const { return m_pVersionDownloader; }
-    FileDownloader *statDownloader() const { return m_pStatDownloader; }
 
 public slots:
     void getDownloadedVersionText();

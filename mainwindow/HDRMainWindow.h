@@ -120,7 +120,6 @@ public:
     static void getPreviewTipSize(int *width, int *height);
     void fitPreviewOnce();
     void syncTimelineWindowAct();
-    QString getStartText() const { return m_strStartText; }
     QString getStartPageHtml() const { return m_strStartPageHtml; }
     QString getHomepageUrl() const { return m_strHomepageUrl; }
     QString getCaptionSuffix() const { return m_strCaptionSuffix; }
@@ -155,10 +154,6 @@ public:
     void setCheckableAcceptButtonStyle(QWidget *button) const { setCheckableAccentButtonStyle(button); }
     void updateSendToMenuStyle();
     void buildStartPageHtml();
-    CStyleEngine *styleEngine() const { return m_pStyleEngine; }
-    CStyleMenus *styleMenus() const { return m_pStyleMenus; }
-    CUpdateCheck *updateCheck() const { return m_pUpdateCheck; }
-    CThreadSafePixmapServer *pixmapServer() const { return m_pPixmapServer; }
 
     // ---- window state, stages and tool bars ---------------------------------------------
     void updateDockWidgets(int stage);

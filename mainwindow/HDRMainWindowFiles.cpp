@@ -28,6 +28,7 @@
 #include "export/CSaveFormats.h"
 #include "export/SCropData.h"
 #include "info/HDRExifDockwidget.h"
+#include "info/HDRExposureDockWidget.h"
 #include "info/HDRInfoDockWidget.h"
 #include "options/HDROptionsWindow.h"
 #include "preview/HDRImagePreview.h"
@@ -398,6 +399,9 @@ void HDRMainWindow::setupAfterLoad(bool hdrStage, bool postProcessingStage)
         preview->hidePreviewModeButton();
     if (m_pExposureSeries->IsRecalcNeeded(true) && preview)
         preview->setRecalculationPending(false);
+    // The list of the new series starts at its first exposure.
+    if (auto *exposures = qobject_cast<HDRExposureDockWidget *>(m_pExposureSeriesDock))
+        exposures->scrollToTop();
     if (auto *info = qobject_cast<HDRInfoDockWidget *>(m_pInfoDockWidget))
         info->setAutoSize(true);
     setDockVisible(m_pInfoDockWidget, showInfoAct->isChecked());

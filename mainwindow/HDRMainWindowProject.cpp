@@ -428,6 +428,15 @@ bool HDRMainWindow::resetProject()
     if (g_pPresetsDock)
         g_pPresetsDock->ClearAllPreviews();
     resetStep(verbose, stamp, "ClearAllPreviews()");
+    // The post-processing dock shows every category, an empty magnifier at
+    // its start values and the selective painter switched on.
+    if (auto *ppDock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget)) {
+        ppDock->ActivateAllFilterCategories();
+        ppDock->ResetRadarState();
+        ppDock->ResetRadarImage();
+        ppDock->ActivateSelectivePainter();
+    }
+    resetStep(verbose, stamp, "ResetRadar, POI, SelectivePainter");
 
     // 15.-17. What of the docks and side windows exists goes back to its start.
     if (operatorDock)

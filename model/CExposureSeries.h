@@ -120,7 +120,6 @@ public:
     // How many source exposures LoadExposures keeps: 1 (the main window's
     // series), up to 3 for a batch series, whose bracket is merged whole.
     void SetExposureLimit(int limit) { m_iExposureLimit = limit < 1 ? 1 : (limit > 3 ? 3 : limit); }
-    int ExposureLimit() const { return m_iExposureLimit; }
     // Decodes the files in parallel and adds them in list order while they
     // decode, are large enough and have the size of the first, until the
     // exposure limit is reached; merges when the series gained an exposure. The

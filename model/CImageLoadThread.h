@@ -93,7 +93,6 @@ public:
 
     // Threads of one wave at most; <= 0 means no limit. Starts at the ideal
     // thread count.
-    int ThreadLimit() const { return m_iThreadLimit; }
     void SetThreadLimit(int limit) { m_iThreadLimit = limit; }
     // Threads started in each wave of the last Run.
     const QVector<int> &WaveSizes() const { return m_WaveSizes; }

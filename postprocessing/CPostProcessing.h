@@ -153,6 +153,9 @@ public:
     static constexpr int kMaxPresetOperators = 1024;
 
 private:
+    // One run of Process, step by step.
+    class CRun;
+
     // Fills a zeroed parameter block with the engine settings and the depth map.
     void PrepareParams(MP_Params *params, int fullWidth, int fullHeight, int width, int height) const;
 

@@ -83,36 +83,6 @@ template <typename F> void onGuiThread(F f)
         QMetaObject::invokeMethod(app, std::move(f), Qt::QueuedConnection);
 }
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
-
-// One engine step of the run.
-struct Step {
-    int width;
-    int height;
-    MP_Params *params;
-    bool tile;
-    int *failure; // the first failing step's result, 0 while all succeed
-
-    void operator()(const char *kernel, std::uint16_t *source, std::uint16_t *destination, bool upload, bool download,
-                    float base, float range, bool progress = true) const
-    {
-        if (*failure != 0)
-            return;
-        const bool report = progress && !tile;
-        const int rc = PostProcessingLinks::kernelRunner()(getOpenCLManager(), kernel, width, unsigned(height), source,
-                                                           destination, 6, 6, params, report ? kProgressType : -1,
-                                                           report ? base : 0.0f, report ? range : 0.0f, upload,
-                                                           download);
-        if (rc != 0) {
-            *failure = rc;
-            std::printf("CPostProcessing::Process() -> %s failed (%d) -> run stopped\n", kernel, rc);
-            std::fflush(stdout);
-        }
-    }
-};
-
 bool isAnyOf(const char *kernel, const char *a, const char *b) { return !std::strcmp(kernel, a) || !std::strcmp(kernel, b); }
 
 // Keeps p[row][0] only when it names one of the layer modes 37..42.
@@ -220,245 +190,88 @@ int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
     return Process(fullWidth, fullHeight, tile, settings);
 }
 
-int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile, const SChainRunSettings &settings)
+// One run of the chain on one preview array, step by step: the run's
+// bookkeeping, the unfiltered copy, the film-type pass, every active
+// operator with the steps its kind takes, and the closing steps.
+class CPostProcessing::CRun
 {
-    QMutexLocker runLock(&pprun::runMutex());
-    m_pRun = &settings;
-    const std::unique_ptr<CPostProcessing, void (*)(CPostProcessing *)> endOfRun(
-        this, [](CPostProcessing *chain) { chain->m_pRun = nullptr; });
-    std::uint16_t *image = getPreviewBuffer(tile);
-    const QSize size = getPreviewBufferSize(tile);
-    if (!image || size.width() < 1 || size.height() < 1)
-        return -2;
-    const int w = size.width(), h = size.height();
+public:
+    CRun(CPostProcessing &chain, int fullWidth, int fullHeight, bool tile, const SChainRunSettings &settings,
+         std::uint16_t *image, QSize size)
+        : m_Chain(chain), m_Settings(settings), fullWidth(fullWidth), fullHeight(fullHeight), tile(tile),
+          image(image), size(size), w(size.width()), h(size.height()), m_Params(std::make_unique<MP_Params>()),
+          params(m_Params.get())
+    {
+    }
+    int Run();
+
+private:
+    void Begin();
+    void KeepUnfilteredImage();
+    void RunFilmType(const char *when);
+    void RunOperators();
+    void RunOperator(int index, const SPostProcessingOperator &op);
+    void PreSmooth(int index, const SPostProcessingOperator &op, const char *kernel, int geometry, bool effective,
+                   bool download);
+    void RunToneMapper(const SPostProcessingOperator &op, const char *kernel, bool upload, bool download, float base,
+                       float share);
+    void RunDenoiserInTwoParts(const char *kernel, bool upload, bool download, float base, float share);
+    void RunDenoiserAndItsTwin(const char *kernel, bool upload, bool download, float base, float share);
+    void RunIterativeDenoiser(const char *kernel, bool upload, bool download, float base, float share);
+    void SetBlackAndWhitePoint(int index, const char *kernel, bool effective, bool presmooth);
+    void LimitToMask(bool mask);
+    void ApplyStencils();
+    void ApplyLUT();
+    void Finish();
+    // One engine step; none runs after a step has failed.
+    void step(const char *kernel, std::uint16_t *source, std::uint16_t *destination, bool upload, bool download,
+              float base, float range, bool progress = true);
+
+    CPostProcessing &m_Chain;
+    const SChainRunSettings &m_Settings;
+    const int fullWidth, fullHeight;
+    const bool tile;
+    std::uint16_t *const image;
+    const QSize size;
+    const int w, h;
     const double start = MP_getTimeStamp();
     const bool verbose = MP_UI_GetVerbose() != 0;
     const bool chatty = verbose && !MP_UI_GetRealtimePreview() && !tile;
-    PostProcessingLinks::IHost *host = PostProcessingLinks::host();
+    PostProcessingLinks::IHost *const host = PostProcessingLinks::host();
+    int savedPanorama = 0;
+    int activeCount = 0;
+    // The unfiltered image, for the operators that read it.
+    std::unique_ptr<std::uint16_t, void (*)(void *)> original{nullptr, &std::free};
+    const std::unique_ptr<MP_Params> m_Params;
+    MP_Params *const params;
+    int failure = 0; // the first failing step's result, 0 while all succeed
+    float N = 1.0f; // active operators, at least 1: each takes 1/N of the bar
+    int c = 0;      // operators run so far
+};
 
-    if (!tile) {
-        if (chatty)
-            std::printf("BEGIN\n");
-        // The engine's scratch buffer is released for a run on another size
-        // and after a failed allocation (which it would otherwise keep
-        // answering); a run on the size of the last one (every slider step)
-        // keeps it, so that no step pays for mapping hundreds of megabytes
-        // afresh.
-        static QSize s_lastRunSize;
-        if (size != s_lastRunSize || !MP_getScratchBuffer(0))
-            MP_ClearBuffer();
-        s_lastRunSize = size;
-        MP_UI_SetCalcBusy(1);
-        MP_UI_SetStopFlag(0);
-        if (host)
-            pprun::onGuiThread([host] {
-                host->FitPreviewOnce();
-                host->MarkProjectChanged();
-            });
-    }
-    UpdateFilmTypeFromDock();
+int CPostProcessing::CRun::Run()
+{
+    if (!tile)
+        Begin();
+    m_Chain.UpdateFilmTypeFromDock();
 
-    const int savedPanorama = MP_UI_GetPanoramaMode();
+    savedPanorama = MP_UI_GetPanoramaMode();
     const int panoramaThreshold = MP_UI_GetVideoEdition() ? 120 : 500;
     if (w < panoramaThreshold || h < panoramaThreshold)
         MP_UI_SetPanoramaMode(0);
 
-    bool needsOriginal = false;
-    int activeCount = 0;
-    for (const SPostProcessingOperator &op : std::as_const(m_Operators)) {
-        if (!op.m_bActive)
-            continue;
-        ++activeCount;
-        needsOriginal = needsOriginal || MP_needsOriginalImage(op.m_strKernel.toLatin1().constData()) != 0;
-    }
-    std::unique_ptr<std::uint16_t, pprun::FreeDeleter> original;
-    if (needsOriginal) {
-        original.reset(static_cast<std::uint16_t *>(std::malloc(std::size_t(w) * std::size_t(h) * 6)));
-        if (original)
-            MP_MT_CopyRGB48(image, original.get(), w, h);
-        else
-            std::printf("CPostProcessing::Process() -> no memory for the unfiltered image; operators that read it are "
-                        "left out\n");
-    }
+    KeepUnfilteredImage();
+    if (m_Settings.bLuminanceWeights)
+        MP_UI_SetLuminanceWeights(m_Settings.afLuminanceWeights[0], m_Settings.afLuminanceWeights[1],
+                                  m_Settings.afLuminanceWeights[2]);
 
-    if (settings.bLuminanceWeights)
-        MP_UI_SetLuminanceWeights(settings.afLuminanceWeights[0], settings.afLuminanceWeights[1],
-                                  settings.afLuminanceWeights[2]);
-
-    if (MP_UI_GetFilmTypPrePost() == 0) {
-        if (chatty)
-            std::printf("Process Filmtype (Pre) --------------------------------------------\n");
-        RunFilmType(fullWidth, fullHeight, tile, image, w, h);
-    }
+    if (MP_UI_GetFilmTypPrePost() == 0)
+        RunFilmType("Process Filmtype (Pre) --------------------------------------------\n");
     if (chatty)
         std::printf("Post-Processing ---------------------------------------------------\n");
 
-    const float N = float(std::max(activeCount, 1));
     const int savedForceMode = MP_UI_GetCalcForceMode();
-    int c = 0;
-    auto block = std::make_unique<MP_Params>();
-    MP_Params *params = block.get();
-    int failure = 0;
-    const pprun::Step step{w, h, params, tile, &failure};
-
-    for (int i = 0; i < m_Operators.size(); ++i) {
-        const SPostProcessingOperator &op = m_Operators.at(i);
-        if (!op.m_bActive)
-            continue;
-        const QByteArray kernelBytes = op.m_strKernel.toLatin1();
-        const char *kernel = kernelBytes.constData();
-
-        PrepareParams(params, fullWidth, fullHeight, w, h);
-        pprun::copyRows(params, op);
-        if (op.m_bReadBWPoint)
-            MP_UI_GetMinMaxLuminance(float(w), float(h), image, &params->lummin, &params->lummax);
-        const int g = MP_getGeometryParameterIndex(kernel);
-
-        const bool mask = MP_isMaskOperator(kernel) != 0;
-        if (mask) {
-            MP_UI_AllocSharedBuffers(w, h);
-            MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
-        }
-
-        const bool effective = IsOperatorEffective(op);
-        const bool presmooth = op.m_iprecalcSmooth > 0;
-        const bool upload = presmooth ? pprun::onCPU(pprun::kLocalContrast) : IsPreviousStepOnCPU(i);
-        const bool download = op.m_bCalcBW ? pprun::onCPU(pprun::kBWPoint) : IsNextStepOnCPU(i);
-        float D = 0.0f;
-
-        if (presmooth) {
-            static const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 1.0f};
-            params->p[0][0] = 0.05f;
-            params->p[1][0] = 0.0f;
-            std::memset(params->p[2], 0, sizeof(params->p[2]));
-            std::memcpy(params->p[2], curve, sizeof(curve));
-            params->p[3][0] = 0.0f;
-            params->p[3][1] = g >= 1 && g - 1 < op.m_Rows.size() ? op.m_Rows.at(g - 1).pfValues[1] : 100.0f;
-            if (g >= 0)
-                pprun::setRow(params, 4, pprun::rowValues(op, g));
-            step(pprun::kLocalContrast, image, image, IsPreviousStepOnCPU(i),
-                 effective ? pprun::onCPU(kernel) : download, float(c) / N, 0.5f / N);
-            D = 0.5f;
-        }
-
-        pprun::copyRows(params, op);
-        const float base = (float(c) + D) / N;
-        const float share = (1.0f - D) / N;
-        if (!tile)
-            ProgressSendMessage(pprun::kProgressType, op.m_strName, 0, base);
-
-        const bool fullKinds = !tile;
-        if (MP_isTonemappingOperator(kernel)) {
-            const int L = MP_UI_GetTM3dLevel();
-            const int T = MP_UI_GetTonemappingMultiple();
-            const float S = MP_maxf(params->p[3][0], params->p[4][0]);
-            const float u = share / float(2 * std::max(L, 0) + 21);
-            if (T > 0) {
-                const float p1 = params->p[1][0];
-                params->p[1][0] = std::pow(p1, 2.71f) * p1 + (1.0f - p1) * p1;
-            }
-            step(kernel, image, image, upload, L <= 0 && T == 0 ? download : false, base, float(20 - T) * u);
-            const int savedPrePass = MP_UI_GetPrePassFlags();
-            MP_UI_SetPrePassFlags(0);
-            const bool X = savedPrePass != 0;
-            for (int r = 0; r < T; ++r) {
-                params->p[0][0] = 0.0f;
-                params->p[1][0] = params->p[1][0] * 0.5f + 0.25f;
-                params->p[3][0] = 0.0f;
-                params->p[4][0] = 0.0f;
-                pprun::setRow(params, 7, pprun::rowValues(op, 7));
-                step(kernel, image, image, X, X || (download && r == T - 1 && L == 0), base + float(20 - T + r) * u,
-                     u);
-            }
-            MP_UI_SetPrePassFlags(savedPrePass);
-            for (int k = 1; k <= L; ++k) {
-                params->p[0][0] = S;
-                params->p[1][0] = float(k) / ((1.7f - float(L - 2) / 18.0f) * float(L));
-                pprun::setRow(params, 2, pprun::rowValues(op, 7));
-                step(pprun::kSubSharpen, image, image, X, X, base + float(18 + 2 * k) * u, u);
-                pprun::setRow(params, 2, pprun::rowValues(op, 7));
-                step(pprun::kSubDeNoiseAverage, image, image, X, X, base + float(19 + 2 * k) * u, u);
-            }
-            if (L > 0) {
-                pprun::setRow(params, 2, pprun::rowValues(op, 7));
-                step(pprun::kSubSharpen, image, image, X, X || download, base + float(2 * L + 21) * u, u);
-            }
-        } else if (MP_needsOriginalImage(kernel)) {
-            if (original)
-                step(kernel, original.get(), image, upload, download, base, share);
-        } else if (fullKinds && pprun::isAnyOf(kernel, "MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseHD")) {
-            const MP_Params saved = *params;
-            pprun::keepLayerSelection(params, 3);
-            step(kernel, image, image, upload, false, base, 0.75f * share);
-            *params = saved;
-            params->p[0][0] *= 0.33333f;
-            params->p[1][0] *= 0.5f;
-            step(kernel, image, image, false, download, base + 0.75f * share, 0.25f * share);
-        } else if (fullKinds && (pprun::isAnyOf(kernel, "MP_calcPixelDeNoiseLumUHD", "MP_calcPixelDeNoiseUHD") ||
-                                 pprun::isAnyOf(kernel, "MP_calcPixelDeNoiseLumU2HD", "MP_calcPixelDeNoiseU2HD"))) {
-            const bool lum = !std::strncmp(kernel, "MP_calcPixelDeNoiseLum", 22);
-            const char *twin = lum ? "MP_calcPixelDeNoiseLumHD" : "MP_calcPixelDeNoiseHD";
-            const bool u2 = std::strstr(kernel, "U2HD") != nullptr;
-            const bool H = u2 || MP_isCPUOperator(kernel) != MP_isCPUOperator(twin);
-            const float first = u2 ? 0.85f : 0.75f;
-            const MP_Params saved = *params;
-            pprun::keepLayerSelection(params, 3);
-            step(kernel, image, image, upload, H, base, first * share);
-            *params = saved;
-            params->p[0][0] *= 0.33333f;
-            params->p[1][0] = MP_clampf(params->p[1][0], 0.0f, 1.0f) * 0.8f + 0.2f;
-            step(twin, image, image, H, download, base + first * share, (1.0f - first) * share);
-        } else if (fullKinds && !std::strcmp(kernel, "MP_calcPixelDeNoiseLumIterHD")) {
-            const MP_Params saved = *params;
-            const float R = std::floor(params->p[2][0] * 199.0f + 1.0f);
-            float s = params->p[0][0];
-            float q = params->p[1][0];
-            // The strength shrinks geometrically, so K stays small whatever R is.
-            int K = 1;
-            float probe = s;
-            for (int n = 1; float(n) <= R && probe > 0.001f; ++n, probe *= 0.9659f)
-                K = n;
-            for (int j = 1; j <= K; ++j) {
-                *params = saved;
-                params->p[0][0] = s;
-                params->p[1][0] = q;
-                if (j < K)
-                    pprun::keepLayerSelection(params, 4);
-                const float part = share / float(K + 1);
-                step(kernel, image, image, j == 1 && upload, j == K && download, base + float(j) * part, part);
-                s *= 0.9659f;
-                q *= 0.5f;
-                if (!tile)
-                    ProgressSetValue(pprun::kProgressType, base + float(j) * part);
-            }
-        } else {
-            step(kernel, image, image, upload, download, base, share);
-        }
-
-        if (op.m_bCalcBW) {
-            std::memset(params->p, 0, sizeof(params->p));
-            MP_UI_GetMinMaxLuminance(float(w), float(h), image, &params->lummin, &params->lummax);
-            const bool bwUpload = effective ? pprun::onCPU(kernel)
-                                  : presmooth ? pprun::onCPU(pprun::kLocalContrast)
-                                              : IsPreviousStepOnCPU(i);
-            step(pprun::kBWPoint, image, image, bwUpload, IsNextStepOnCPU(i), 0.0f, 0.0f, false);
-        }
-        if (!tile)
-            ProgressSetValue(pprun::kProgressType, float(c + 1) / N);
-
-        // After a mask operator the effect of every further operator is
-        // limited to the mask.
-        std::uint16_t *shared = MP_UI_GetSharedImageBuffer();
-        if (shared && MP_UI_GetSharedBufferWidth() == w && MP_UI_GetSharedBufferHeight() == h) {
-            if (!mask && MP_UI_GetSharedMaskBuffer())
-                PostProcessingLinks::maskBlendFunction()(w, h, shared, image, MP_UI_GetSharedMaskBuffer());
-            MP_MT_CopyRGB48(image, shared, w, h);
-        }
-        ++c;
-        if (failure != 0)
-            break;
-    }
-
+    RunOperators();
     MP_UI_FreeSharedBuffers();
     MP_UI_SetCalcForceMode(savedForceMode);
     if (failure != 0) {
@@ -473,18 +286,15 @@ int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile, const SCh
     if (!tile)
         ProgressSetValue(pprun::kProgressType, 1.0f);
 
-    if (MP_UI_GetFilmTypPrePost() != 0) {
-        if (chatty)
-            std::printf("Process Filmtype (Post) -------------------------------------------\n");
-        RunFilmType(fullWidth, fullHeight, tile, image, w, h);
-    }
+    if (MP_UI_GetFilmTypPrePost() != 0)
+        RunFilmType("Process Filmtype (Post) -------------------------------------------\n");
 
     // Neither painter exists in the video edition, whatever a project's
     // settings say.
     if (!tile && !MP_UI_GetBatchMode() && MP_UI_GetSelectivePainterActive() && !MP_UI_GetVideoEdition()) {
         // A painter that could not render is a failed run, not a result
         // without its layers.
-        const int painted = RunSelectivePainter(image, w, h);
+        const int painted = m_Chain.RunSelectivePainter(image, w, h);
         if (painted != 0) {
             MP_UI_SetCalcBusy(0);
             MP_UI_SetStopFlag(0);
@@ -492,40 +302,340 @@ int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile, const SCh
             return painted;
         }
     }
+    if (MP_UI_GetStencilActive() && !MP_UI_GetVideoEdition())
+        ApplyStencils();
+    if (m_Settings.bLUTActive && !MP_UI_GetSkipLUT() && m_Settings.iLUTSize > 0)
+        ApplyLUT();
+    Finish();
+    return 0;
+}
 
-    if (MP_UI_GetStencilActive() && !MP_UI_GetVideoEdition()) {
-        const PostProcessingLinks::IStencilSource *source = PostProcessingLinks::stencilSource();
-        const SStencilList *list = source ? source->GetStencilList() : nullptr;
-        if (list) {
-            const double stencilStart = MP_getTimeStamp();
-            MP_applyStencils(std::clamp(list->iCount, 0, MP_STENCIL_MAX), list->fTargetX, list->fTargetY,
-                             list->fRadius, list->fSourceX, list->fSourceY, w, h, image, image);
-            if (verbose)
-                std::printf("%11.4f ms StencilPainter()\n", MP_getElapsedMs(stencilStart));
-        }
+void CPostProcessing::CRun::step(const char *kernel, std::uint16_t *source, std::uint16_t *destination, bool upload,
+                                 bool download, float base, float range, bool progress)
+{
+    if (failure != 0)
+        return;
+    const bool report = progress && !tile;
+    const int rc = PostProcessingLinks::kernelRunner()(getOpenCLManager(), kernel, w, unsigned(h), source,
+                                                       destination, 6, 6, params, report ? pprun::kProgressType : -1,
+                                                       report ? base : 0.0f, report ? range : 0.0f, upload, download);
+    if (rc != 0) {
+        failure = rc;
+        std::printf("CPostProcessing::Process() -> %s failed (%d) -> run stopped\n", kernel, rc);
+        std::fflush(stdout);
+    }
+}
+
+// A full run marks the engine busy and the project changed.
+void CPostProcessing::CRun::Begin()
+{
+    if (chatty)
+        std::printf("BEGIN\n");
+    // The engine's scratch buffer is released for a run on another size
+    // and after a failed allocation (which it would otherwise keep
+    // answering); a run on the size of the last one (every slider step)
+    // keeps it, so that no step pays for mapping hundreds of megabytes
+    // afresh.
+    static QSize s_lastRunSize;
+    if (size != s_lastRunSize || !MP_getScratchBuffer(0))
+        MP_ClearBuffer();
+    s_lastRunSize = size;
+    MP_UI_SetCalcBusy(1);
+    MP_UI_SetStopFlag(0);
+    if (host)
+        pprun::onGuiThread([host = host] {
+            host->FitPreviewOnce();
+            host->MarkProjectChanged();
+        });
+}
+
+// Counts the active operators and keeps a copy of the image for those that
+// read it unfiltered.
+void CPostProcessing::CRun::KeepUnfilteredImage()
+{
+    bool needsOriginal = false;
+    for (const SPostProcessingOperator &op : std::as_const(m_Chain.m_Operators)) {
+        if (!op.m_bActive)
+            continue;
+        ++activeCount;
+        needsOriginal = needsOriginal || MP_needsOriginalImage(op.m_strKernel.toLatin1().constData()) != 0;
+    }
+    if (needsOriginal) {
+        original.reset(static_cast<std::uint16_t *>(std::malloc(std::size_t(w) * std::size_t(h) * 6)));
+        if (original)
+            MP_MT_CopyRGB48(image, original.get(), w, h);
+        else
+            std::printf("CPostProcessing::Process() -> no memory for the unfiltered image; operators that read it are "
+                        "left out\n");
+    }
+}
+
+void CPostProcessing::CRun::RunFilmType(const char *when)
+{
+    if (chatty)
+        std::printf("%s", when);
+    m_Chain.RunFilmType(fullWidth, fullHeight, tile, image, w, h);
+}
+
+// The active operators in their order, until one fails.
+void CPostProcessing::CRun::RunOperators()
+{
+    N = float(std::max(activeCount, 1));
+    for (int i = 0; i < m_Chain.m_Operators.size(); ++i) {
+        const SPostProcessingOperator &op = m_Chain.m_Operators.at(i);
+        if (!op.m_bActive)
+            continue;
+        RunOperator(i, op);
+        ++c;
+        if (failure != 0)
+            break;
+    }
+}
+
+// One operator: its block, the pre-smoothing it asks for, the steps its kind
+// takes, the black and white point after it and the mask it leaves.
+void CPostProcessing::CRun::RunOperator(int i, const SPostProcessingOperator &op)
+{
+    const QByteArray kernelBytes = op.m_strKernel.toLatin1();
+    const char *kernel = kernelBytes.constData();
+
+    m_Chain.PrepareParams(params, fullWidth, fullHeight, w, h);
+    pprun::copyRows(params, op);
+    if (op.m_bReadBWPoint)
+        MP_UI_GetMinMaxLuminance(float(w), float(h), image, &params->lummin, &params->lummax);
+    const int g = MP_getGeometryParameterIndex(kernel);
+
+    const bool mask = MP_isMaskOperator(kernel) != 0;
+    if (mask) {
+        MP_UI_AllocSharedBuffers(w, h);
+        MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     }
 
-    if (settings.bLUTActive && !MP_UI_GetSkipLUT() && settings.iLUTSize > 0) {
-        const int n = settings.iLUTSize;
-        float *adjusted = settings.pLUTCalcData;
-        const float *a = settings.afLUTAdjust;
-        using S = SChainRunSettings;
-        // Tables have 2..64 grid points a side; anything else is no table.
-        if (n >= 2 && n <= 64 && adjusted && settings.pLUTData) {
-            const int exportMode = MP_UI_GetVideoExportMode();
-            if (exportMode == 0 || (exportMode == 1 && MP_UI_GetFrameIndex() == 0))
-                MP_calcLUTtoLUTCalc(n, settings.pLUTData, adjusted, a[S::eIntensity], a[S::eBrightness],
-                                    a[S::eContrast], a[S::eSaturation], a[S::eBalanceShadows], a[S::eBalanceLights],
-                                    a[S::eBalanceRed], a[S::eBalanceGreen], a[S::eBalanceBlue],
-                                    a[S::eProtectLights], a[S::eProtectShadows], a[S::eProtectSaturation],
-                                    a[S::eProtectSkin], a[S::eProtectSky]);
-            MP_calcLUTtoImage(w, h, n, adjusted, settings.iLUTLayerMethod, image);
-        }
+    const bool effective = m_Chain.IsOperatorEffective(op);
+    const bool presmooth = op.m_iprecalcSmooth > 0;
+    const bool upload = presmooth ? pprun::onCPU(pprun::kLocalContrast) : m_Chain.IsPreviousStepOnCPU(i);
+    const bool download = op.m_bCalcBW ? pprun::onCPU(pprun::kBWPoint) : m_Chain.IsNextStepOnCPU(i);
+    float D = 0.0f;
+    if (presmooth) {
+        PreSmooth(i, op, kernel, g, effective, download);
+        D = 0.5f;
     }
 
+    pprun::copyRows(params, op);
+    const float base = (float(c) + D) / N;
+    const float share = (1.0f - D) / N;
+    if (!tile)
+        ProgressSendMessage(pprun::kProgressType, op.m_strName, 0, base);
+
+    const bool fullKinds = !tile;
+    if (MP_isTonemappingOperator(kernel)) {
+        RunToneMapper(op, kernel, upload, download, base, share);
+    } else if (MP_needsOriginalImage(kernel)) {
+        if (original)
+            step(kernel, original.get(), image, upload, download, base, share);
+    } else if (fullKinds && pprun::isAnyOf(kernel, "MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseHD")) {
+        RunDenoiserInTwoParts(kernel, upload, download, base, share);
+    } else if (fullKinds && (pprun::isAnyOf(kernel, "MP_calcPixelDeNoiseLumUHD", "MP_calcPixelDeNoiseUHD") ||
+                             pprun::isAnyOf(kernel, "MP_calcPixelDeNoiseLumU2HD", "MP_calcPixelDeNoiseU2HD"))) {
+        RunDenoiserAndItsTwin(kernel, upload, download, base, share);
+    } else if (fullKinds && !std::strcmp(kernel, "MP_calcPixelDeNoiseLumIterHD")) {
+        RunIterativeDenoiser(kernel, upload, download, base, share);
+    } else {
+        step(kernel, image, image, upload, download, base, share);
+    }
+
+    if (op.m_bCalcBW)
+        SetBlackAndWhitePoint(i, kernel, effective, presmooth);
+    if (!tile)
+        ProgressSetValue(pprun::kProgressType, float(c + 1) / N);
+    LimitToMask(mask);
+}
+
+// Local contrast with a flat curve over the operator's geometry, before the
+// operator; it takes the first half of the operator's share.
+void CPostProcessing::CRun::PreSmooth(int i, const SPostProcessingOperator &op, const char *kernel, int g,
+                                      bool effective, bool download)
+{
+    static const float curve[12] = {0.0f, 1.0f, 0.2f, 1.0f, 0.4f, 1.0f, 0.6f, 1.0f, 0.8f, 0.8f, 1.0f, 1.0f};
+    params->p[0][0] = 0.05f;
+    params->p[1][0] = 0.0f;
+    std::memset(params->p[2], 0, sizeof(params->p[2]));
+    std::memcpy(params->p[2], curve, sizeof(curve));
+    params->p[3][0] = 0.0f;
+    params->p[3][1] = g >= 1 && g - 1 < op.m_Rows.size() ? op.m_Rows.at(g - 1).pfValues[1] : 100.0f;
+    if (g >= 0)
+        pprun::setRow(params, 4, pprun::rowValues(op, g));
+    step(pprun::kLocalContrast, image, image, m_Chain.IsPreviousStepOnCPU(i),
+         effective ? pprun::onCPU(kernel) : download, float(c) / N, 0.5f / N);
+}
+
+// The tone mapper, its repeats at falling strength and the engine's 3D
+// levels of sub-sharpening and sub-averaging after it.
+void CPostProcessing::CRun::RunToneMapper(const SPostProcessingOperator &op, const char *kernel, bool upload,
+                                          bool download, float base, float share)
+{
+    const int L = MP_UI_GetTM3dLevel();
+    const int T = MP_UI_GetTonemappingMultiple();
+    const float S = MP_maxf(params->p[3][0], params->p[4][0]);
+    const float u = share / float(2 * std::max(L, 0) + 21);
+    if (T > 0) {
+        const float p1 = params->p[1][0];
+        params->p[1][0] = std::pow(p1, 2.71f) * p1 + (1.0f - p1) * p1;
+    }
+    step(kernel, image, image, upload, L <= 0 && T == 0 ? download : false, base, float(20 - T) * u);
+    const int savedPrePass = MP_UI_GetPrePassFlags();
+    MP_UI_SetPrePassFlags(0);
+    const bool X = savedPrePass != 0;
+    for (int r = 0; r < T; ++r) {
+        params->p[0][0] = 0.0f;
+        params->p[1][0] = params->p[1][0] * 0.5f + 0.25f;
+        params->p[3][0] = 0.0f;
+        params->p[4][0] = 0.0f;
+        pprun::setRow(params, 7, pprun::rowValues(op, 7));
+        step(kernel, image, image, X, X || (download && r == T - 1 && L == 0), base + float(20 - T + r) * u, u);
+    }
+    MP_UI_SetPrePassFlags(savedPrePass);
+    for (int k = 1; k <= L; ++k) {
+        params->p[0][0] = S;
+        params->p[1][0] = float(k) / ((1.7f - float(L - 2) / 18.0f) * float(L));
+        pprun::setRow(params, 2, pprun::rowValues(op, 7));
+        step(pprun::kSubSharpen, image, image, X, X, base + float(18 + 2 * k) * u, u);
+        pprun::setRow(params, 2, pprun::rowValues(op, 7));
+        step(pprun::kSubDeNoiseAverage, image, image, X, X, base + float(19 + 2 * k) * u, u);
+    }
+    if (L > 0) {
+        pprun::setRow(params, 2, pprun::rowValues(op, 7));
+        step(pprun::kSubSharpen, image, image, X, X || download, base + float(2 * L + 21) * u, u);
+    }
+}
+
+// The HD denoisers run twice: at full strength, then at a third of it.
+void CPostProcessing::CRun::RunDenoiserInTwoParts(const char *kernel, bool upload, bool download, float base,
+                                                  float share)
+{
+    const MP_Params saved = *params;
+    pprun::keepLayerSelection(params, 3);
+    step(kernel, image, image, upload, false, base, 0.75f * share);
+    *params = saved;
+    params->p[0][0] *= 0.33333f;
+    params->p[1][0] *= 0.5f;
+    step(kernel, image, image, false, download, base + 0.75f * share, 0.25f * share);
+}
+
+// The UHD and U2HD denoisers are followed by their HD twin at a third of
+// the strength.
+void CPostProcessing::CRun::RunDenoiserAndItsTwin(const char *kernel, bool upload, bool download, float base,
+                                                  float share)
+{
+    const bool lum = !std::strncmp(kernel, "MP_calcPixelDeNoiseLum", 22);
+    const char *twin = lum ? "MP_calcPixelDeNoiseLumHD" : "MP_calcPixelDeNoiseHD";
+    const bool u2 = std::strstr(kernel, "U2HD") != nullptr;
+    const bool H = u2 || MP_isCPUOperator(kernel) != MP_isCPUOperator(twin);
+    const float first = u2 ? 0.85f : 0.75f;
+    const MP_Params saved = *params;
+    pprun::keepLayerSelection(params, 3);
+    step(kernel, image, image, upload, H, base, first * share);
+    *params = saved;
+    params->p[0][0] *= 0.33333f;
+    params->p[1][0] = MP_clampf(params->p[1][0], 0.0f, 1.0f) * 0.8f + 0.2f;
+    step(twin, image, image, H, download, base + first * share, (1.0f - first) * share);
+}
+
+// The iterative denoiser repeats at falling strength until it has no effect
+// or has run its count.
+void CPostProcessing::CRun::RunIterativeDenoiser(const char *kernel, bool upload, bool download, float base,
+                                                 float share)
+{
+    const MP_Params saved = *params;
+    const float R = std::floor(params->p[2][0] * 199.0f + 1.0f);
+    float s = params->p[0][0];
+    float q = params->p[1][0];
+    // The strength shrinks geometrically, so K stays small whatever R is.
+    int K = 1;
+    float probe = s;
+    for (int n = 1; float(n) <= R && probe > 0.001f; ++n, probe *= 0.9659f)
+        K = n;
+    for (int j = 1; j <= K; ++j) {
+        *params = saved;
+        params->p[0][0] = s;
+        params->p[1][0] = q;
+        if (j < K)
+            pprun::keepLayerSelection(params, 4);
+        const float part = share / float(K + 1);
+        step(kernel, image, image, j == 1 && upload, j == K && download, base + float(j) * part, part);
+        s *= 0.9659f;
+        q *= 0.5f;
+        if (!tile)
+            ProgressSetValue(pprun::kProgressType, base + float(j) * part);
+    }
+}
+
+// The black and white point from the image's luminance range after the
+// operator.
+void CPostProcessing::CRun::SetBlackAndWhitePoint(int i, const char *kernel, bool effective, bool presmooth)
+{
+    std::memset(params->p, 0, sizeof(params->p));
+    MP_UI_GetMinMaxLuminance(float(w), float(h), image, &params->lummin, &params->lummax);
+    const bool bwUpload = effective ? pprun::onCPU(kernel)
+                          : presmooth ? pprun::onCPU(pprun::kLocalContrast)
+                                      : m_Chain.IsPreviousStepOnCPU(i);
+    step(pprun::kBWPoint, image, image, bwUpload, m_Chain.IsNextStepOnCPU(i), 0.0f, 0.0f, false);
+}
+
+// After a mask operator the effect of every further operator is limited to
+// the mask.
+void CPostProcessing::CRun::LimitToMask(bool mask)
+{
+    std::uint16_t *shared = MP_UI_GetSharedImageBuffer();
+    if (shared && MP_UI_GetSharedBufferWidth() == w && MP_UI_GetSharedBufferHeight() == h) {
+        if (!mask && MP_UI_GetSharedMaskBuffer())
+            PostProcessingLinks::maskBlendFunction()(w, h, shared, image, MP_UI_GetSharedMaskBuffer());
+        MP_MT_CopyRGB48(image, shared, w, h);
+    }
+}
+
+// The stencil painter's list of stencils.
+void CPostProcessing::CRun::ApplyStencils()
+{
+    const PostProcessingLinks::IStencilSource *source = PostProcessingLinks::stencilSource();
+    const SStencilList *list = source ? source->GetStencilList() : nullptr;
+    if (list) {
+        const double stencilStart = MP_getTimeStamp();
+        MP_applyStencils(std::clamp(list->iCount, 0, MP_STENCIL_MAX), list->fTargetX, list->fTargetY, list->fRadius,
+                         list->fSourceX, list->fSourceY, w, h, image, image);
+        if (verbose)
+            std::printf("%11.4f ms StencilPainter()\n", MP_getElapsedMs(stencilStart));
+    }
+}
+
+// The dock's LUT, adjusted by its sliders (in a video export on the first
+// frame only).
+void CPostProcessing::CRun::ApplyLUT()
+{
+    const int n = m_Settings.iLUTSize;
+    float *adjusted = m_Settings.pLUTCalcData;
+    const float *a = m_Settings.afLUTAdjust;
+    using S = SChainRunSettings;
+    // Tables have 2..64 grid points a side; anything else is no table.
+    if (n >= 2 && n <= 64 && adjusted && m_Settings.pLUTData) {
+        const int exportMode = MP_UI_GetVideoExportMode();
+        if (exportMode == 0 || (exportMode == 1 && MP_UI_GetFrameIndex() == 0))
+            MP_calcLUTtoLUTCalc(n, m_Settings.pLUTData, adjusted, a[S::eIntensity], a[S::eBrightness],
+                                a[S::eContrast], a[S::eSaturation], a[S::eBalanceShadows], a[S::eBalanceLights],
+                                a[S::eBalanceRed], a[S::eBalanceGreen], a[S::eBalanceBlue], a[S::eProtectLights],
+                                a[S::eProtectShadows], a[S::eProtectSaturation], a[S::eProtectSkin],
+                                a[S::eProtectSky]);
+        MP_calcLUTtoImage(w, h, n, adjusted, m_Settings.iLUTLayerMethod, image);
+    }
+}
+
+// The end of a run that went through: the run's time in the statistics, the
+// engine no longer busy.
+void CPostProcessing::CRun::Finish()
+{
     original.reset();
     if (!tile)
-        m_bChanged = false;
+        m_Chain.m_bChanged = false;
     MP_UI_SetPanoramaMode(savedPanorama);
 
     const double elapsed = MP_getElapsedMs(start);
@@ -537,11 +647,24 @@ int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile, const SCh
         std::fflush(stdout);
     if (MP_UI_GetVideoExportMode() == 0 && host) {
         const int ms = int(elapsed);
-        pprun::onGuiThread([host, ms] { host->AddStatisticValue(QStringLiteral("m_iHighestPPCalcTime"), ms); });
+        pprun::onGuiThread([host = host, ms] { host->AddStatisticValue(QStringLiteral("m_iHighestPPCalcTime"), ms); });
     }
     if (!tile) {
         MP_UI_SetCalcBusy(0);
         MP_UI_SetStopFlag(0);
     }
-    return 0;
+}
+
+int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile, const SChainRunSettings &settings)
+{
+    QMutexLocker runLock(&pprun::runMutex());
+    m_pRun = &settings;
+    const std::unique_ptr<CPostProcessing, void (*)(CPostProcessing *)> endOfRun(
+        this, [](CPostProcessing *chain) { chain->m_pRun = nullptr; });
+    std::uint16_t *image = getPreviewBuffer(tile);
+    const QSize size = getPreviewBufferSize(tile);
+    if (!image || size.width() < 1 || size.height() < 1)
+        return -2;
+    CRun run(*this, fullWidth, fullHeight, tile, settings, image, size);
+    return run.Run();
 }

@@ -173,7 +173,6 @@ public:
     // Test seams: the abort question's answer (empty: ask), and the error box.
     void SetAbortQuestionForTests(std::function<bool()> answer) { m_fnAbortQuestion = std::move(answer); }
     void SetErrorSinkForTests(std::function<void(const QString &)> sink) { m_fnErrorSink = std::move(sink); }
-    QString LastErrorCode() const { return m_strLastError; }
 
     // ---- job ------------------------------------------------------------------------------
     MovieJob OpenJob(const SSrcDesc &src, const SDstDesc &dst);

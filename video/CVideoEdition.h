@@ -57,7 +57,6 @@ public:
     CVideoDockWidget *Dock() const { return m_pDock; }
     QAction *LoadVideoAction() const { return m_pLoadVideoAct; }
     QAction *SaveVideoAction() const { return m_pSaveVideoAct; }
-    QString VideoFileFilter() const { return m_strVideoFileFilter; }
     int LastExportResult() const { return m_iLastExportResult; }
 
     // Test seam: the open dialog's answer (empty function: the real dialog).

@@ -24,11 +24,9 @@ public:
     // On: sizes the dock by its dock area now and at every show; off: lifts
     // every size limit, the fixed width of the dock base included.
     void setAutoSize(bool on);
-    bool isAutoSize() const { return m_bAutoSize; }
     // The text area fills the dock and its scroll bars stay hidden; takes
     // effect at the next resize or show.
     void setCenteredContent(bool on);
-    bool isCenteredContent() const { return m_bCenteredContent; }
 
     void getInfoText(QString &text) override;
 

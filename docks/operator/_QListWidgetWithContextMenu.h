@@ -17,7 +17,6 @@ public:
     using MenuRunner = void (*)(QMenu &menu, const QPoint &globalPos);
     static void setMenuRunner(MenuRunner runner); // null restores exec()
 
-    QAction *resetAction() const { return m_pResetAction; }
     QListWidgetItem *contextItem() const { return m_pContextItem; }
 
 signals:

@@ -125,7 +125,6 @@ public:
                                       QTextStream *log = nullptr);
 
     bool IsKnownKernel(const QString &kernel) const;
-    const QStringList &KnownKernels() const { return m_KnownKernels; }
     const QStringList &Categories() const { return m_Categories; }
 
 private:

@@ -162,7 +162,6 @@ public:
     int GetLUTSize() const override { return m_iLUTSize; }
     const float *GetLUTData() const override { return m_fLUTData.data(); }
     float *GetLUTCalcData() override { return m_fLUTCalcData.data(); }
-    float *LUTData() { return m_fLUTData.data(); }
     float GetLUTIntensity() const override;
     float GetLUTBrightness() const override;
     float GetLUTContrast() const override;
@@ -251,8 +250,6 @@ public:
     void SetStructureDetectionTyp(int type);
     int GetStructureDetectionTyp() const;
     void SetStructureDetectionValues(float smooth, float value1, float value2, float value3, float value4);
-    float StructureRecover(int type, int k) const { return m_fStructureDetectionRecover[type][k]; }
-    int StructureClassColor(int k) const { return m_iStructureClassColor[k]; }
     void ResetOptimizer();
     void SetOptimizerDenoiseBase(float base) { setOptimizerBase(0, base); }
     void SetOptimizerGammaBase(float base) { setOptimizerBase(1, base); }
@@ -521,8 +518,6 @@ private:
     void lutCommonUpdate(bool updateControls = true);
     QList<HDRSlider *> lutSliders() const;
     void saveLUTProject(QSettings *settings, const QString &dataFolder);
-    void saveGroupsProject(QSettings *settings);
-    void loadGroupsProject(QSettings *settings);
     void groupsChanged(bool stopAndUpdatePreviews);
     void publishStructure(bool previews);
     void setOptimizerBase(int dimension, float base);
@@ -542,7 +537,6 @@ private:
     void loadRowsIntoPage(int row, int index);
     bool askQuestion(const QString &title, const QString &text);
     QString toolTip(const char *key) const;
-    void applyControlRows(const SOperatorPage &page, SPostProcessingOperator &op);
     static void offerComponentButton(QWidget *button, bool available);
 
     IPostProcessingDockHost *m_pHost = nullptr;

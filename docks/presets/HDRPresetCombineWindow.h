@@ -27,8 +27,6 @@ public:
     QString ResultPath() const { return m_strResultPath; }
     GUI::CComboBox *ComboBoxA() const { return m_pComboBoxA; }
     GUI::CComboBox *ComboBoxB() const { return m_pComboBoxB; }
-    HDRPresetGroupBox *TileA() const { return m_pTileA; }
-    HDRPresetGroupBox *TileB() const { return m_pTileB; }
     HDRPresetGroupBox *ResultTile() const { return m_pResultTile; }
     QPushButton *CombineButton() const { return m_pCombineButton; }
     QPushButton *CancelButton() const { return m_pCancelButton; }

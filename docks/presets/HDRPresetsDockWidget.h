@@ -119,7 +119,6 @@ public:
     void InvalidateAllPreviews();
     bool IsPreviewTimerActive() const { return m_PreviewTimer.isActive(); }
     QTimer *PreviewTimer() { return &m_PreviewTimer; }
-    QScrollArea *TileArea() const { return m_pScrollAreaPresets; }
 
     // ---- filters and search ----------------------------------------------------------------
     QWidget *CreateFilterArea();

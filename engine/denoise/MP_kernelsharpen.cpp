@@ -38,8 +38,6 @@ float g_detailWeight[65536];
 
 } // namespace
 
-int MP_getKernelSharpenRadiusLimit() { return g_radiusLimit; }
-int MP_getKernelSharpenSamplingDivisor() { return g_samplingDivisor; }
 void MP_initKernelSharpenConstants()
 {
     g_radiusLimit = 50;

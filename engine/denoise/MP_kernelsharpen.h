@@ -31,8 +31,6 @@ MP_Operator MP_calcPixelLocalKernelSharpen;
 // the deblur sharpeners (50; their kernel tables are (2 x 50 + 1)^2) and the
 // divisor of the kernel estimate's sampling step (93: about 94 positions
 // across the smaller image side).
-int MP_getKernelSharpenRadiusLimit();
-int MP_getKernelSharpenSamplingDivisor();
 void MP_initKernelSharpenConstants();
 
 // The family state of the deblur sharpeners.

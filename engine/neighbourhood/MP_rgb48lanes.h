@@ -130,17 +130,5 @@ MP_TARGET_AVX2 inline void diffSums8(int x, int y, const MP_FamilyState &st, con
     _mm256_storeu_ps(detail, lanes.detail);
 }
 
-// The five running sums v of eight lanes as eight per-pixel sums (a type
-// built from five floats in the same order).
-template <class Sums>
-MP_TARGET_AVX2 inline void storeSums(const __m256 (&v)[5], Sums *out)
-{
-    alignas(32) float lanes[5][8];
-    for (int k = 0; k < 5; ++k)
-        _mm256_store_ps(lanes[k], v[k]);
-    for (int i = 0; i < 8; ++i)
-        out[i] = Sums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
-}
-
 } // namespace mp_rgb48lanes
 #endif

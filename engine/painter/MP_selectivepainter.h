@@ -144,7 +144,6 @@ bool MP_SPTextureSlotUsable(int index);
 // Specular table (which 0) and the red, green, blue gamma tables (1..3) of
 // the layer in `slot`, 65536 entries each.
 void MP_CalcSPPhongTable(const SSePa_EffectParams *params, int slot);
-const float *MP_getSPPhongTable(int which);
 // The texture's UV map in the engine scratch buffer: per texel horizontal
 // gradient + 128, grey, vertical gradient + 128. Null without a scratch
 // buffer or for a slot without a texture size; unfilled for a texture that

@@ -252,16 +252,6 @@ void MP_CalcSPPhongTable(const SSePa_EffectParams *params, int slot)
     runBands(phongWorker, j, 0, 65536);
 }
 
-const float *MP_getSPPhongTable(int which)
-{
-    switch (which) {
-    case 0: return g_specular.data();
-    case 1: return g_gammaR.data();
-    case 2: return g_gammaG.data();
-    default: return g_gammaB.data();
-    }
-}
-
 unsigned char *MP_CalcSPTextureUVMap(const SSePa_EffectParams *params, int slot)
 {
     if (!params || slot < 0 || slot >= SEPA_TXT_SLOTS)

@@ -471,11 +471,6 @@ QByteArray ExifBlockForWriting(FIBITMAP *bitmap)
     return block.size() <= 65000 ? block : QByteArray();
 }
 
-bool WriteTiffExif(const QString &path, FIBITMAP *bitmap)
-{
-    return bitmap && WriteTiffMetadata(path, bitmap, QByteArray()) == ETiffMetadata::eWritten;
-}
-
 ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QByteArray &iptc)
 {
     using namespace tiffexif;

@@ -34,14 +34,12 @@ QString IptcProgramVersionTag();
 // FreeImage's TIFF writer leaves out the camera's EXIF; this adds it to a
 // written little-endian TIFF: Make, Model, DateTime, Artist and Copyright of
 // the bitmap's main EXIF tags in the first directory, its EXIF tags (maker
-// notes excepted) in an EXIF directory. True when there was nothing to add or
-// it was added; false when the file could not be read or written.
-bool WriteTiffExif(const QString &path, FIBITMAP *bitmap);
-// The same, together with an IPTC-NAA block (tag 33723, LONG words as the
-// tag is defined, padded with zeros), which FreeImage's
-// TIFF writer cuts to a quarter. eNotAdded: the file's layout does not take
-// them (the picture is still whole); eWriteFailed: the file could not be
-// opened or written (a full disk).
+// notes excepted) in an EXIF directory, together with an IPTC-NAA block
+// (tag 33723, LONG words as the tag is defined, padded with zeros), which
+// FreeImage's TIFF writer cuts to a quarter. eWritten also when there was
+// nothing to add; eNotAdded: the file's layout does not take them (the
+// picture is still whole); eWriteFailed: the file could not be opened or
+// written (a full disk).
 enum class ETiffMetadata { eWritten, eNotAdded, eWriteFailed };
 ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QByteArray &iptc);
 

@@ -33,7 +33,6 @@ public:
 
     // Appends a copy for 0 <= group < 11; nothing otherwise.
     void AddEntry(int group, const SRawModuleGroupEntry &entry);
-    int GetGroupCount() const { return kGroupCount; }
     int GetEntryCount(int group) const;
     // A copy of the entry; {-1, -1, false, ""} out of range.
     SRawModuleGroupEntry GetEntry(int group, int index) const;

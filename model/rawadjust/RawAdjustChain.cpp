@@ -171,34 +171,11 @@ SChainPlan plan(const SRawModuleData &r)
     return s;
 }
 
-} // namespace
-
-int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight, int width, int height,
-                      const std::uint16_t *source, std::uint16_t *buffer, int progressStep, float progressOffset,
-                      float progressSpan, float progressDivisor)
+// The share of the progress bar each step takes: the total of the steps
+// that will run, and the effects' weights, which keep their share of the bar
+// though this chain does not apply them.
+double plannedCost(const SRawModuleData &r, const SChainPlan &s, float q)
 {
-    MP_UI_ResetProgressMark();
-    if (!source || !buffer)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
-    QElapsedTimer timer;
-    timer.start();
-    const SEngineFlagsRestore restore;
-    MP_UI_SetVerbose(0);
-    const std::size_t values = std::size_t(width) * std::size_t(height) * 3;
-    if (source != buffer)
-        std::memcpy(buffer, source, values * sizeof(std::uint16_t));
-    MP_UI_SetPanoramaMode(r.Get(D::ePANORAMA_MODE) ? 1 : 0);
-
-    auto g = [&](D::EValueFloat v) { return r.Get(v); };
-    const SChainPlan s = plan(r);
-    const float q = g(D::eDENOISE_QUALITY) * 3.0f + 0.1f;
-    const float quality = std::fmin(g(D::eDENOISE_QUALITY) + 0.001f, 1.0f);
-
-    // Cost weights: the total of the steps that will run, and the effects'
-    // weights, which keep their share of the bar though this chain does not
-    // apply them.
     double total = 0.001;
     auto add = [&](bool on, double weight) {
         if (on)
@@ -245,36 +222,87 @@ int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight
                                         D::eFX_POLFILTER, D::eFX_SEPIA,  D::eFX_GRAIN,
                                         D::eFX_FRACTALGRAIN, D::eFX_GAUSS_BLUR, D::eFX_AURA};
     for (int i = 0; i < 9; ++i)
-        add(differs(g(fxValues[i]), 0), fxWeights[i]);
+        add(differs(r.Get(fxValues[i]), 0), fxWeights[i]);
     for (int v = D::eFX_ND_TOP; v <= D::eFX_ND_RIGHT; ++v)
-        add(differs(g(D::EValueFloat(v)), 0.5f), 37.3);
+        add(differs(r.Get(D::EValueFloat(v)), 0.5f), 37.3);
+    return total;
+}
 
-    auto params = std::make_unique<MP_Params>();
-    MP_Params &p = *params;
-    std::memset(&p, 0, sizeof(p));
-    p.loopstep = MP_UI_GetLoopstep();
-    p.kernel_exponent = MP_UI_GetKernelExponent();
-    MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
-    p.previewscalingfactor = MP_calcScaleFactor(seriesWidth, seriesHeight, width, height);
-    const float scale = p.previewscalingfactor;
-    ExposureApplyLuminanceWeights();
+// One pass of the chain over a buffer: the record, the plan, the one
+// parameter block every step fills, and the progress shared by the steps.
+// Each group of steps returns 0, or the code of its first failing step,
+// which ends the chain.
+class CRawAdjustRun
+{
+public:
+    CRawAdjustRun(const SRawModuleData &record, int seriesWidth, int seriesHeight, int width, int height,
+                  std::uint16_t *buffer, int progressStep, float progressOffset, float progressSpan,
+                  float progressDivisor)
+        : r(record), s(plan(record)), m_iWidth(width), m_iHeight(height), m_pBuffer(buffer),
+          m_iProgressStep(progressStep), m_fProgressOffset(progressOffset), m_fProgressSpan(progressSpan),
+          m_fProgressDivisor(progressDivisor)
+    {
+        q = g(D::eDENOISE_QUALITY) * 3.0f + 0.1f;
+        quality = std::fmin(g(D::eDENOISE_QUALITY) + 0.001f, 1.0f);
+        m_dTotal = plannedCost(r, s, q);
+        std::memset(&p, 0, sizeof(p));
+        p.loopstep = MP_UI_GetLoopstep();
+        p.kernel_exponent = MP_UI_GetKernelExponent();
+        MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
+        p.previewscalingfactor = MP_calcScaleFactor(seriesWidth, seriesHeight, width, height);
+        scale = p.previewscalingfactor;
+        m_Runner = g_runner ? g_runner : &executeKernel;
+    }
 
-    RawAdjustKernelRunner runner = g_runner ? g_runner : &executeKernel;
-    double done = 0.0;
-    auto run = [&](const char *name, double weight) -> int {
-        if (!MP_getKernelOperator(name)) {
-            std::printf("RawAdjustOnBuffer: operator %s is not available, the chain ends\n", name);
-            return -2;
-        }
-        const float offset = progressOffset + float(done / total) / progressDivisor;
-        const float span = float(weight / total) * progressSpan;
-        const int rc = runner(getOpenCLManager(), name, width, unsigned(height), buffer, buffer, 6, 6, &p,
-                              progressStep, offset, span, true, true);
-        done += weight;
-        if (rc != 0)
-            std::printf("RawAdjustOnBuffer: %s ended with %d, the chain ends\n", name, rc);
-        return rc;
-    };
+    int Denoise();
+    int BalanceWhite();
+    int CorrectColourFringesAndBalance();
+    int Expose();
+    int BrightenBrilliance();
+    int EnhanceDetail();
+    int AdjustColours();
+    int CorrectLensAndGeometry();
+    int Sharpen();
+
+    double Done() const { return m_dDone; }
+    double Total() const { return m_dTotal; }
+
+private:
+    float g(D::EValueFloat v) const { return r.Get(v); }
+    // Runs one operator in place on the buffer with the block as it stands.
+    int run(const char *name, double weight);
+    int localContrast(float amount, D::EValueFloat first, float radius, double weight);
+
+    const SRawModuleData &r; // the record
+    const SChainPlan s;      // which steps run
+    float q = 0.0f;          // denoise quality as the cost weights scale it
+    float quality = 0.0f;    // denoise quality as the denoisers read it
+    float scale = 0.0f;      // the block's preview scaling factor
+    MP_Params p;             // the block every step fills its rows in
+    int m_iWidth, m_iHeight;
+    std::uint16_t *m_pBuffer;
+    RawAdjustKernelRunner m_Runner = nullptr;
+    int m_iProgressStep;
+    float m_fProgressOffset, m_fProgressSpan, m_fProgressDivisor;
+    double m_dTotal = 0.0, m_dDone = 0.0;
+};
+
+int CRawAdjustRun::run(const char *name, double weight)
+{
+    if (!MP_getKernelOperator(name)) {
+        std::printf("RawAdjustOnBuffer: operator %s is not available, the chain ends\n", name);
+        return -2;
+    }
+    const float offset = m_fProgressOffset + float(m_dDone / m_dTotal) / m_fProgressDivisor;
+    const float span = float(weight / m_dTotal) * m_fProgressSpan;
+    const int rc = m_Runner(getOpenCLManager(), name, m_iWidth, unsigned(m_iHeight), m_pBuffer, m_pBuffer, 6, 6, &p,
+                            m_iProgressStep, offset, span, true, true);
+    m_dDone += weight;
+    if (rc != 0)
+        std::printf("RawAdjustOnBuffer: %s ended with %d, the chain ends\n", name, rc);
+    return rc;
+}
+
 #define RAW_STEP(expr)                                                                                               \
     do {                                                                                                             \
         const int rc_ = (expr);                                                                                      \
@@ -282,6 +310,10 @@ int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight
             return rc_;                                                                                              \
     } while (0)
 
+// Colour noise, luminance noise in two passes, colour clouds, banding,
+// smoothing in two passes and hot pixels.
+int CRawAdjustRun::Denoise()
+{
     if (s.color) {
         setRow(p, 0, {1});
         setRow(p, 1, {g(D::eDENOISE_COLOR)});
@@ -335,6 +367,12 @@ int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight
         clearRow(p, 3);
         RAW_STEP(run("MP_calcPixelDeNoiseMedian", 208.7));
     }
+    return 0;
+}
+
+// Colour temperature and the white balance of the three channels.
+int CRawAdjustRun::BalanceWhite()
+{
     if (s.temperature) {
         setRow(p, 0, {g(D::eWHITEBALANCE_TEMPERATURE)});
         flatCurve(p, 1);
@@ -350,6 +388,13 @@ int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight
         clearRow(p, 2);
         RAW_STEP(run("MP_calcPixelWhitebalance", 14.5));
     }
+    return 0;
+}
+
+// Colour fringes (chromatic zoom and aberration), colour balance and the
+// balance of whites and blacks.
+int CRawAdjustRun::CorrectColourFringesAndBalance()
+{
     if (s.chromaticZoom) {
         setRow(p, 0, {clamp01(g(D::eCOLOR_CA_GREEN))});
         setRow(p, 1, {clamp01(g(D::eCOLOR_CA_BLUE))});
@@ -382,6 +427,13 @@ int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight
         clearRow(p, 9);
         RAW_STEP(run("MP_calcPixelBWcorrection", 138.6));
     }
+    return 0;
+}
+
+// Exposure value, brilliance, gamma and contrast, dynamic brightness,
+// lights and shadows, soft contrast, their balance, black and white point.
+int CRawAdjustRun::Expose()
+{
     if (s.ev) {
         setRow(p, 0, {g(D::eEXPOSE_EV)});
         setRow(p, 1, {g(D::eEXPOSE_EV_FINE)});
@@ -389,24 +441,8 @@ int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight
         clearRow(p, 3);
         RAW_STEP(run("MP_calcPixelExposureValue", 131.2));
     }
-    if (s.brilliance) {
-        const float b = g(D::eEXPOSE_BRILLIANCE);
-        const float l = MP_UI_GetAverageLuminance(float(width), float(height), buffer);
-        // The blend needs the picture before the step; without room for the
-        // copy the step's result stands unblended.
-        std::unique_ptr<std::uint16_t[]> before(new (std::nothrow) std::uint16_t[values]);
-        if (before)
-            std::memcpy(before.get(), buffer, values * sizeof(std::uint16_t));
-        setRow(p, 0, {std::pow(l, 1.5f) * b});
-        setRow(p, 1, {0, 100});
-        clearRow(p, 2);
-        RAW_STEP(run("MP_calcPixelWeighedBW", 16.8));
-        if (before) {
-            const std::uint32_t a = std::uint32_t(std::trunc(std::sqrt(clamp01(b)) * 16384.0f));
-            for (std::size_t i = 0; i < values; ++i)
-                buffer[i] = std::uint16_t((std::uint32_t(before[i]) * (16384 - a) + std::uint32_t(buffer[i]) * a) >> 14);
-        }
-    }
+    if (s.brilliance)
+        RAW_STEP(BrightenBrilliance());
     if (s.basicTools) {
         setRow(p, 0, {0.5f});
         setRow(p, 1, {g(D::eEXPOSE_CONTRAST)});
@@ -455,16 +491,50 @@ int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight
         clearRow(p, 3);
         RAW_STEP(run("MP_calcPixelmanualbwpoint", 9.4));
     }
-    ExposureApplyLuminanceWeights();
-    auto localContrast = [&](float amount, D::EValueFloat first, float radius, double weight) {
-        const float k = amount > 0.25f ? (amount - 0.25f) * 2.0f : amount;
-        setRow(p, 0, {radius});
-        setRow(p, 1, {k});
-        toneCurve(p, 2, g(D::EValueFloat(first + 1)), g(D::EValueFloat(first + 2)), g(D::EValueFloat(first + 3)));
-        setRow(p, 3, {0, 100});
-        clearRow(p, 4);
-        return run("MP_calcPixelLocalContrast", weight);
-    };
+    return 0;
+}
+
+// Brilliance brightens by the picture's mean luminance; the result is
+// blended with the picture before it by sqrt(brilliance).
+int CRawAdjustRun::BrightenBrilliance()
+{
+    const std::size_t values = std::size_t(m_iWidth) * std::size_t(m_iHeight) * 3;
+    const float b = g(D::eEXPOSE_BRILLIANCE);
+    const float l = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pBuffer);
+    // The blend needs the picture before the step; without room for the
+    // copy the step's result stands unblended.
+    std::unique_ptr<std::uint16_t[]> before(new (std::nothrow) std::uint16_t[values]);
+    if (before)
+        std::memcpy(before.get(), m_pBuffer, values * sizeof(std::uint16_t));
+    setRow(p, 0, {std::pow(l, 1.5f) * b});
+    setRow(p, 1, {0, 100});
+    clearRow(p, 2);
+    RAW_STEP(run("MP_calcPixelWeighedBW", 16.8));
+    if (before) {
+        const std::uint32_t a = std::uint32_t(std::trunc(std::sqrt(clamp01(b)) * 16384.0f));
+        for (std::size_t i = 0; i < values; ++i)
+            m_pBuffer[i] =
+                std::uint16_t((std::uint32_t(before[i]) * (16384 - a) + std::uint32_t(m_pBuffer[i]) * a) >> 14);
+    }
+    return 0;
+}
+
+// Local contrast at one radius, its strength and tone curve from the record's
+// value at `first` and the three after it.
+int CRawAdjustRun::localContrast(float amount, D::EValueFloat first, float radius, double weight)
+{
+    const float k = amount > 0.25f ? (amount - 0.25f) * 2.0f : amount;
+    setRow(p, 0, {radius});
+    setRow(p, 1, {k});
+    toneCurve(p, 2, g(D::EValueFloat(first + 1)), g(D::EValueFloat(first + 2)), g(D::EValueFloat(first + 3)));
+    setRow(p, 3, {0, 100});
+    clearRow(p, 4);
+    return run("MP_calcPixelLocalContrast", weight);
+}
+
+// Clarity and micro-detail (local contrast at two radii), soft detail.
+int CRawAdjustRun::EnhanceDetail()
+{
     if (s.clarity)
         RAW_STEP(localContrast(g(D::eDETAIL_CLARITY), D::eDETAIL_CLARITY, 1.0f, 845.1));
     if (s.microdetail)
@@ -477,6 +547,13 @@ int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight
         clearRow(p, 4);
         RAW_STEP(run("MP_calcPixelSoftDetail", 47.8));
     }
+    return 0;
+}
+
+// The eight colour filters, vibrance, intensity, channel gamma, hue, the
+// palette, colour of lights and shadows, pastel and bleach bypass.
+int CRawAdjustRun::AdjustColours()
+{
     static const float filterHue[8] = {0.0f, 0.083333336f, 0.16666667f, 0.25f, 0.33333334f, 0.5f, 0.6666667f,
                                        0.8333333f};
     static const float filterFactor[8] = {0.45f, 0.55f, 0.6f, 0.55f, 0.45f, 0.6f, 0.45f, 0.6f};
@@ -552,6 +629,13 @@ int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight
         clearRow(p, 4);
         RAW_STEP(run("MP_calcPixelBleachBypass", 11.4));
     }
+    return 0;
+}
+
+// Vignette, then lens distortion, perspective, rotation and the other
+// geometry values in one step.
+int CRawAdjustRun::CorrectLensAndGeometry()
+{
     if (s.vignette) {
         const float v = (g(D::eDISTORTION_VIGNETTE) - 0.5f) * 2.0f;
         const float sign = v < 0.0f ? -1.0f : 1.0f;
@@ -578,7 +662,11 @@ int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight
                       1.0f - g(D::eDISTORTION_STRETCHV), 1.0f - g(D::eDISTORTION_STRETCHH)});
         RAW_STEP(run("MP_calcPixelRAWGeometry", 361.2));
     }
-    ExposureApplyLuminanceWeights();
+    return 0;
+}
+
+int CRawAdjustRun::Sharpen()
+{
     if (s.sharpen) {
         setRow(p, 0, {std::sqrt(scale) * g(D::eDENOISE_SHARPEN)});
         setRow(p, 1, {quality});
@@ -587,7 +675,42 @@ int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight
         clearRow(p, 4);
         RAW_STEP(run("MP_calcPixelHDLumSharpen", q * 678.6));
     }
-#undef RAW_STEP
+    return 0;
+}
+
+} // namespace
+
+int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight, int width, int height,
+                      const std::uint16_t *source, std::uint16_t *buffer, int progressStep, float progressOffset,
+                      float progressSpan, float progressDivisor)
+{
+    MP_UI_ResetProgressMark();
+    if (!source || !buffer)
+        return -2;
+    if (width < 1 || height < 1)
+        return -7;
+    QElapsedTimer timer;
+    timer.start();
+    const SEngineFlagsRestore restore;
+    MP_UI_SetVerbose(0);
+    const std::size_t values = std::size_t(width) * std::size_t(height) * 3;
+    if (source != buffer)
+        std::memcpy(buffer, source, values * sizeof(std::uint16_t));
+    MP_UI_SetPanoramaMode(r.Get(D::ePANORAMA_MODE) ? 1 : 0);
+
+    auto chain = std::make_unique<CRawAdjustRun>(r, seriesWidth, seriesHeight, width, height, buffer, progressStep,
+                                                 progressOffset, progressSpan, progressDivisor);
+    ExposureApplyLuminanceWeights();
+    RAW_STEP(chain->Denoise());
+    RAW_STEP(chain->BalanceWhite());
+    RAW_STEP(chain->CorrectColourFringesAndBalance());
+    RAW_STEP(chain->Expose());
+    ExposureApplyLuminanceWeights();
+    RAW_STEP(chain->EnhanceDetail());
+    RAW_STEP(chain->AdjustColours());
+    RAW_STEP(chain->CorrectLensAndGeometry());
+    ExposureApplyLuminanceWeights();
+    RAW_STEP(chain->Sharpen());
 
     if (restore.verbose) {
         std::printf("CalcRAWAdjustOnBuffer: %lld ms\n", static_cast<long long>(timer.elapsed()));
@@ -595,8 +718,10 @@ int RawAdjustOnBuffer(const SRawModuleData &r, int seriesWidth, int seriesHeight
     }
     MP_UI_RaiseProgressMark(1.0f);
     if (restore.verbose) {
-        std::printf(" - Progress: %f / %f\n", done, total);
+        std::printf(" - Progress: %f / %f\n", chain->Done(), chain->Total());
         std::printf(" - GlobalCalculationProgress(forced to 1): %f\n", double(MP_UI_GetProgressMark()));
     }
     return 0;
 }
+
+#undef RAW_STEP

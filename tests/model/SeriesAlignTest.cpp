@@ -11,6 +11,7 @@
 #include "hdr/MP_brightness.h"
 #include "settings/MP_limits.h"
 #include "ProgressService.h"
+#include "ResultHash.h"
 #include "SMessage.h"
 
 #include <QSignalSpy>
@@ -296,6 +297,31 @@ TEST_F(SeriesAlign, AStopLeavesEveryExposureAsItWasAndIsReported)
     EXPECT_EQ(s.m_iWidth, kW);
     EXPECT_TRUE(log.lines().contains(
         QStringLiteral("6/2: Die Bildausrichtung wurde abgebrochen, die Bilder sind unverändert.")));
+}
+
+// Every search on, several passes and the crop: the pixels and previews of
+// every exposure, the series' size and the progress lines give one
+// fingerprint, fixed from a run of the alignment as it stands; the tests
+// above say what the results mean.
+TEST_F(SeriesAlign, EverySearchAtOnceKeepsItsFingerprint)
+{
+    CExposureSeries s;
+    build(s);
+    ProgressLog log({6});
+    s.AlignExposures(1, true, true, true, true, true, 0.5f, 0.5f, true, 1, true, nullptr, true);
+    TestSupport::CResultHash hash;
+    hash.AddValue(s.m_iWidth);
+    hash.AddValue(s.m_iHeight);
+    for (CExposure *e : s.m_vecExposures) {
+        hash.AddValue(e->m_iWidth);
+        hash.AddValue(e->m_iHeight);
+        hash.Add(e->m_pImage, std::size_t(e->m_iWidth) * e->m_iHeight * 6u);
+        hash.Add(e->m_pPreviewImage, std::size_t(e->m_iPreviewWidth) * e->m_iPreviewHeight * 6u);
+    }
+    const QStringList lines = log.lines();
+    for (const QString &line : lines)
+        hash.Add(line.toStdString());
+    EXPECT_EQ(hash.Value(), 3866942766742815098ULL) << lines.join(QLatin1Char('\n')).toStdString();
 }
 
 // Automatic crop keeps the area every search left valid, widened to at

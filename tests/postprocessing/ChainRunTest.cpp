@@ -14,6 +14,7 @@
 #include "MP_traits.h"
 #include "masks/MP_maskprimitives.h"
 #include "OpenCLManager.h"
+#include "ResultHash.h"
 #include "tonemapping/MP_tonemapping.h"
 
 #include <QCoreApplication>
@@ -302,6 +303,83 @@ TEST_F(ChainRun, MaskOperatorLimitsTheFollowingOperators)
                 const int opened = (65535 * 16383 + int(source[i])) >> 14;
                 EXPECT_EQ(limited[i], x < w / 2 ? opened : source[i]) << x << "," << y;
             }
+}
+
+// Every kind of step in one full run (pre-smoothing, black and white point,
+// tone-mapper repeats and sub-passes, the denoiser splits, the iterative
+// denoiser, a mask operator, plain operators): the calls (order, transfers,
+// progress, force mode, parameter rows) and the image a stand-in operator
+// leaves give one fingerprint, fixed from a run of the chain as it stands;
+// the tests above say what the values mean.
+TEST_F(ChainRun, EveryKindOfStepAtOnceKeepsItsFingerprint)
+{
+    record();
+    MP_UI_SetTonemappingMultiple(2);
+    MP_UI_SetTM3dLevel(2);
+    MP_UI_SetPrePassFlags(0);
+    int call = 0;
+    Recorder::act = [&call](const char *name, int w, int h, unsigned short *src, unsigned short *dst, MP_Params *) {
+        ++call;
+        if (std::string(name) == "MP_calcPixelMaskLuminance") {
+            unsigned short *mask = MP_UI_GetSharedMaskBuffer();
+            for (int i = 0; i < w * h; ++i)
+                mask[i] = std::uint16_t(i * 40503u);
+            return;
+        }
+        for (std::size_t i = 0; i < std::size_t(w) * h * 3; ++i)
+            dst[i] = std::uint16_t((src[i] * 7u) / 8u + (i * 131u + std::size_t(call) * 977u) % 4096u);
+    };
+    SPostProcessingOperator smooth = makeOperator(kCPU, {0.5f});
+    smooth.m_iprecalcSmooth = 80;
+    smooth.m_bCalcBW = true;
+    SPostProcessingOperator tm = makeOperator("MP_calcPixelTMsigmoid", {0.2f, 0.5f, 0.0f, 0.3f, 0.6f});
+    while (tm.m_Rows.size() < 8)
+        tm.m_Rows.append(SParameterRow());
+    tm.m_Rows[7].pfValues[0] = 0.9f;
+    SPostProcessingOperator bw = makeOperator(kDevB);
+    bw.m_bReadBWPoint = true;
+    bw.m_bCalcBW = true;
+    CPostProcessing chain;
+    chain.m_Operators = {makeOperator(kDevA),
+                         smooth,
+                         tm,
+                         makeOperator("MP_calcPixelDeNoiseHD", {0.6f, 0.5f, 0.0f, 40.0f}),
+                         makeOperator(kDevA, {}, false),
+                         makeOperator("MP_calcPixelDeNoiseLumUHD", {0.6f, 0.5f, 0.0f, 12.0f}),
+                         makeOperator("MP_calcPixelDeNoiseU2HD", {0.6f, 2.0f, 0.0f, 38.0f}),
+                         makeOperator("MP_calcPixelDeNoiseLumIterHD", {0.01f, 0.8f, 0.02f, 0.0f, 39.0f}),
+                         bw,
+                         makeOperator("MP_calcPixelMaskLuminance", {0.5f}),
+                         makeOperator(kDevA),
+                         makeOperator(kCPU, {0.7f})};
+    const int w = 9, h = 7;
+    fillPreview(w, h);
+    ASSERT_EQ(chain.Process(w * 3, h * 3, false), 0);
+
+    TestSupport::CResultHash hash;
+    for (const Call &c : Recorder::calls) {
+        hash.Add(c.kernel);
+        for (bool b : {c.upload, c.download, c.sourceIsDestination})
+            hash.AddValue(b);
+        for (int i : {c.step, c.panorama, c.forceMode, c.params.loopstep})
+            hash.AddValue(i);
+        for (float f : {c.base, c.range, c.params.previewscalingfactor, c.params.lummin, c.params.lummax,
+                        c.params.lumr, c.params.lumg, c.params.lumb, c.params.kernel_exponent})
+            hash.AddValue(f);
+        hash.Add(c.params.p, sizeof(c.params.p));
+    }
+    const std::vector<std::uint16_t> image = previewContent();
+    hash.Add(image.data(), image.size() * sizeof(std::uint16_t));
+    const std::string tone = "MP_calcPixelTMsigmoid", sub = "MP_calcPixelSubSharpen",
+                      average = "MP_calcPixelSubDeNoiseAverage", iter = "MP_calcPixelDeNoiseLumIterHD";
+    EXPECT_EQ(Recorder::kernels(),
+              (std::vector<std::string>{"MP_calcPixelPlastics", "MP_calcPixelLocalContrast", "MP_calcPixelSharpen",
+                                        "MP_calcPixelbwpoint", tone, tone, tone, sub, average, sub, average, sub,
+                                        "MP_calcPixelDeNoiseHD", "MP_calcPixelDeNoiseHD", "MP_calcPixelDeNoiseLumUHD",
+                                        "MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseU2HD", "MP_calcPixelDeNoiseHD",
+                                        iter, iter, iter, iter, "MP_calcPixelColorClouds", "MP_calcPixelbwpoint",
+                                        "MP_calcPixelMaskLuminance", "MP_calcPixelPlastics", "MP_calcPixelSharpen"}));
+    EXPECT_EQ(hash.Value(), 6174186097394659678ULL);
 }
 
 // The chain blends by the engine's mask blend unless a test installs another:

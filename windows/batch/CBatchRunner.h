@@ -15,7 +15,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include <atomic>
 #include <vector>
 
 struct SBatchCardJob {
@@ -50,17 +49,14 @@ public:
     virtual bool CancelRequested() const = 0;
 };
 
-// Reports to the progress service as step 11.
+// Reports to the progress service as step 11. It asks for no stop: the
+// window's process thread, which forwards its reports here, answers that.
 class CProgressRunSink : public IBatchRunSink
 {
 public:
     void Message(const QString &text, int level) override;
     void CardPassed(int index, float progress) override;
-    bool CancelRequested() const override { return m_bCancel.load(); }
-    void RequestCancel() { m_bCancel = true; }
-
-private:
-    std::atomic<bool> m_bCancel{false};
+    bool CancelRequested() const override { return false; }
 };
 
 struct SBatchRunResult {

@@ -94,7 +94,6 @@ public:
     // The files of the series chosen to be opened as a project (empty: none).
     const VecSExp &seriesToOpen() const { return m_vecSeriesToOpen; }
 
-    void defaultClicked_() { defaultClicked(); }
     void updateLayoutSize();
     void updateProcessingControls();
     HDRBatchExposureWidget *addSeriesWidget(CExposure *exposure);
@@ -109,7 +108,6 @@ public:
     GUI::CLineEdit *textFilterLineEdit() const { return m_pTextFilterLineEdit; }
     GUI::CComboBox *formatComboBox() const { return m_pFormatComboBox; }
     GUI::CComboBox *matchModeComboBox() const { return m_pMatchModeComboBox; }
-    GUI::CComboBox *presetComboBox() const { return m_pPresetComboBox; }
     QCheckBox *recursiveCheckBox() const { return m_pRecursiveCheckBox; }
     QPushButton *startButton() const { return m_pStartButton; }
     QPushButton *prepareButton() const { return m_pPrepareButton; } // null in the video edition

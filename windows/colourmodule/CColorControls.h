@@ -24,7 +24,6 @@ class CScrollArea : public QScrollArea
 public:
     explicit CScrollArea(QWidget *parent = nullptr);
     void RestoreVerticalPosition();
-    int RememberedPosition() const { return m_iVerticalPosition; }
 
 public slots:
     void VerticalRangeChanged(int iMin, int iMax);
@@ -72,7 +71,6 @@ public:
     bool HasClipboard() const { return m_bHasClipboard; }
     void SetHasClipboard(bool on) { m_bHasClipboard = on; }
     QPushButton *AddButton() const { return m_pAddButton; }
-    QPushButton *SecondButton() const { return m_pSecondButton; }
 
 signals:
     void SigUpdate(uint uiUpdateFlags);

@@ -59,11 +59,8 @@ public:
     static float AngleToHue(float angle);
 
     void InvalidateGrey() { m_bGreyValid = false; }
-    int HoveredHandle() const { return m_iHoveredHandle; }
     int DraggedHandle() const { return m_iDraggedHandle; }
-    const QImage &SelectionImage() const { return m_SelectionImage; }
     static int InstanceCount() { return s_iInstanceCount; }
-    static int InitCount() { return s_iInitCount; }
     static bool HasSharedResources();
 
 signals:

@@ -82,31 +82,12 @@ public:
     static void SetHueSlider(GUI::CSlider *slider, float hue, bool silent);
 
     // Children, for the list and for tests.
-    QWidget *HeadlineRow() const { return m_pHeadline; }
-    QWidget *ToolRow() const { return m_pToolRow; }
-    QWidget *ParameterArea() const { return m_pParameters; }
-    GUI::CPushButton *OpenButton() const { return m_pOpenButton; }
     QLabel *NumberLabel() const { return m_pNumberLabel; }
-    GUI::CCheckBox *ActiveCheckBox() const { return m_pActiveCheckBox; }
-    GUI::CPushButton *PickSrcButton() const { return m_pPickSrcButton; }
-    GUI::CColorElement *SrcSwatch() const { return m_pSrcSwatch; }
-    GUI::CPushButton *PickDstButton() const { return m_pPickDstButton; }
-    GUI::CColorElement *DstSwatch() const { return m_pDstSwatch; }
     GUI::CPushButton *RemoveButton() const { return m_pRemoveButton; }
     GUI::CPushButton *MoveUpButton() const { return m_pMoveUpButton; }
     GUI::CPushButton *MoveDownButton() const { return m_pMoveDownButton; }
-    GUI::CPushButton *InvertButton() const { return m_pInvertButton; }
-    GUI::CPushButton *CopyButton() const { return m_pCopyButton; }
-    GUI::CPushButton *PasteButton() const { return m_pPasteButton; }
-    GUI::CPushButton *ShowMaskButton() const { return m_pShowMaskButton; }
-    GUI::CPushButton *SaveMaskButton() const { return m_pSaveMaskButton; }
-    CHeadlineButton *SrcHeadline() const { return m_pSrcHeadline; }
-    CHeadlineButton *DstHeadline() const { return m_pDstHeadline; }
     CColorBaseControls *SrcControls() const { return m_pSrcControls; }
     CColorBaseControls *DstControls() const { return m_pDstControls; }
-    GUI::CSlider *SoftnessSlider() const { return m_pSoftnessSlider; }
-    GUI::CSlider *SatContrastSlider() const { return m_pSatContrastSlider; }
-    GUI::CSlider *ValContrastSlider() const { return m_pValContrastSlider; }
     GUI::CPushButton *ResetButton() const { return m_pResetButton; }
 
 signals:

@@ -84,9 +84,7 @@ public:
     bool IsMaskSourceValid() const;
     QShortcut *PickingShortcut() const { return m_pPickingShortcut; }
 
-    ColorModule::CImageControls *ImageControls() const { return m_pImageControls; }
     ColorModule::CImage *Image() const;
-    ColorModule::CRadarControls *RadarControls() const { return m_pRadarControls; }
     ColorModule::CHistogrammControls *HistogrammControls() const { return m_pHistogrammControls; }
     ColorModule::CDisplayControls *DisplayControls() const { return m_pDisplayControls; }
     ColorModule::CColorControls *LayerList() const { return m_pColorControls; }

@@ -92,7 +92,6 @@ class CRadarControls : public CModulePanel
 public:
     CRadarControls(CColorModule *module, bool disableWhilePicking, QWidget *parent);
     CRadarImage *RadarImage() const { return m_pRadarImage; }
-    QPushButton *ZoomButton() const { return m_pZoomButton; }
     GUI::CSlider *ZoomSlider() const { return m_pZoomSlider; }
     void UpdateControls();
 
@@ -136,9 +135,6 @@ public:
     bool IsRealtime() const { return m_bRealtime; }
     int PickableMaskColorIndex() const { return m_iPickableMaskColor; }
     int ModifiedMaskColorIndex() const { return m_iModifiedMaskColor; }
-    QPushButton *RealtimeButton() const { return m_pRealtimeButton; }
-    QPushButton *PickableMaskButton() const { return m_pPickableMaskButton; }
-    QPushButton *ModifiedMaskButton(int i) const { return m_pModifiedMaskButtons[i]; }
 
 public slots:
     void OnRealtimeUpdate(bool bState);

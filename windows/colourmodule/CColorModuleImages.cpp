@@ -44,12 +44,6 @@ CImage::~CImage()
 CColorControls *CImage::layers() const { return m_pModule ? m_pModule->LayerList() : nullptr; }
 CDisplayControls *CImage::display() const { return m_pModule ? m_pModule->DisplayControls() : nullptr; }
 
-void CImage::SetMouse(bool inside, const QPointF &pos)
-{
-    m_bMouseInside = inside;
-    m_fPntMouse = pos;
-}
-
 float CImage::GetZoomForScale(float s) const
 {
     const QRectF inner = GetInnerRect();

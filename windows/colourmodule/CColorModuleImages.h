@@ -53,9 +53,7 @@ public:
     bool IsDestinationPicking() const { return m_bDestinationPicking; }
 
     float Zoom() const { return m_fZoom; }
-    float SavedZoom() const { return m_fSavedZoom; }
     float DisplayScale() const { return m_fDisplayScale; }
-    QPointF ZoomCentre() const { return m_fPntZoomCentre; }
     QRectF ImageRect() const { return m_fRectImage; }
     QRectF ZoomArea() const { return m_fRectZoomArea; }
     const QImage &ShownImage() const { return m_ShownImage; }
@@ -63,8 +61,6 @@ public:
     const Helper::CMono16Buffer &Mask() const { return m_Mask; }
     CMagnifierLabel *Magnifier() const { return m_pMagnifier; }
     CColorModule *Module() const { return m_pModule; }
-    // Mouse state as the view's mouse handling keeps it (tests set it too).
-    void SetMouse(bool inside, const QPointF &pos);
 
 signals:
     void SigUpdate(uint uiUpdateFlags);
@@ -165,7 +161,6 @@ public:
     CHistogrammImage(CColorModule *module, QWidget *parent);
     ~CHistogrammImage() override;
     bool UpdateHistogram();
-    const QImage &HistogramImage() const { return m_HistogramImage; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

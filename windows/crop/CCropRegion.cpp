@@ -125,12 +125,6 @@ CCropRegion::~CCropRegion()
         delete handle;
 }
 
-void CCropRegion::SetSettings(const SCropData *data, int handleSize)
-{
-    m_pData = data;
-    m_iHandleSize = std::max(1, handleSize);
-}
-
 float CCropRegion::aspect() const { return m_pData ? m_pData->m_fAspect : -1.0f; }
 bool CCropRegion::centerCrop() const { return m_pData && m_pData->m_bCenterCrop; }
 

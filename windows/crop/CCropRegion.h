@@ -41,14 +41,14 @@ struct SCropHandle
 class CCropRegion
 {
 public:
+    // The record read for the aspect, centre crop and helper lines, and the
+    // handle size. Without a record there is no aspect and no helper line.
     explicit CCropRegion(const SCropData *data = nullptr, int handleSize = 3);
     ~CCropRegion();
     CCropRegion(const CCropRegion &) = delete;
     CCropRegion &operator=(const CCropRegion &) = delete;
 
-    // The record read for the aspect, centre crop and helper lines, and the
-    // handle size s. Without a record there is no aspect and no helper line.
-    void SetSettings(const SCropData *data, int handleSize);
+    // The handle size s.
     int HandleSize() const { return m_iHandleSize; }
     int MinimumSide() const { return 12 * m_iHandleSize + 4; }
 

@@ -37,14 +37,8 @@ public:
     void ResetButtons();
 
     GUI::CComboBox *AspectCombo() const { return m_pAspectCombo; }
-    GUI::CDoubleSpinBox *AspectValueBox(int i) const { return m_apAspectValueBoxes[i & 1]; }
-    QPushButton *HelperButton(int id) const { return m_apHelperButtons[id & 3]; }
-    GUI::CPushButton *CenterMarkingButton() const { return m_pCenterMarkingButton; }
-    GUI::CPushButton *CenterCropButton() const { return m_pCenterCropButton; }
     GUI::CPushButton *FlipXButton() const { return m_pHelperFlipXButton; }
     GUI::CPushButton *FlipYButton() const { return m_pHelperFlipYButton; }
-    QPushButton *AspectResetButton() const { return m_pAspectResetButton; }
-    const QVector<int> &AspectValues() const { return m_vecAspectValues; }
 
 signals:
     void SigUpdate(quint32 flags);
@@ -90,9 +84,6 @@ public:
     void SetFromData(const SCropData &data);
 
     GUI::CLineEdit *TextEdit() const { return m_pTextEdit; }
-    GUI::CPushButton *BackgroundButton() const { return m_pBackgroundButton; }
-    QPushButton *PositionButton(int id) const { return m_apPositionButtons[id & 1]; }
-    QPushButton *SizeButton(int id) const { return m_apSizeButtons[id < 0 || id > 2 ? 0 : id]; }
 
 signals:
     void SigUpdate(quint32 flags);

@@ -34,7 +34,6 @@ public:
     };
 
     explicit CScaleRules(SCropData *data = nullptr);
-    void SetData(SCropData *data) { m_pData = data; }
     SCropData *Data() const { return m_pData; }
 
     // Smallest side a target may have: 1 % of the crop side, at least 32.

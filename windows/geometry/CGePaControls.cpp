@@ -199,11 +199,6 @@ CGePaBottomControls::CGePaBottomControls(CGeometryPainter *painter)
 
 CGePaBottomControls::~CGePaBottomControls() = default;
 
-GUI::CContextMenuPushButton *CGePaBottomControls::DisplayButton(int id) const
-{
-    return id >= 0 && id < 3 ? m_pDisplay[id] : nullptr;
-}
-
 void CGePaBottomControls::SetDisplayNone()
 {
     m_pDisplay[0]->setChecked(true);

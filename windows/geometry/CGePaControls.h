@@ -24,7 +24,6 @@ public:
     void SyncWithSelection(bool load);
     void UpdateEnabled();
     void InitSliders();
-    GUI::CSlider *ExponentSlider() const { return m_pExponentSlider; }
     GUI::CSlider *SharpnessSlider() const { return m_pSharpnessSlider; }
     GUI::CSlider *IntensitySlider() const { return m_pIntensitySlider; }
 
@@ -60,19 +59,11 @@ public:
 
     EDisplay Display() const { return m_eDisplay; }
     float Strength() const { return m_fStrength; }
-    void SetStrength(float strength) { m_fStrength = strength; }
 
     QPushButton *ResetButton() const { return m_pReset; }
     QPushButton *AddPositiveButton() const { return m_pAddPos; }
     QPushButton *AddNegativeButton() const { return m_pAddNeg; }
-    QPushButton *InvertButton() const { return m_pInvert; }
-    QPushButton *DuplicateButton() const { return m_pDuplicate; }
-    QPushButton *DeleteButton() const { return m_pDelete; }
-    QPushButton *InvertAllButton() const { return m_pInvertAll; }
-    QPushButton *SelectNextButton() const { return m_pNext; }
-    QPushButton *SelectPreviousButton() const { return m_pPrevious; }
     QPushButton *FinishButton() const { return m_pFinish; }
-    GUI::CContextMenuPushButton *DisplayButton(int id) const;
 
 signals:
     void SigUpdate();

@@ -29,7 +29,6 @@ public:
     bool IsInFrame(const QPoint &p) const;
     void SetImageSize(int width, int height);
     int ImageWidth() const { return m_iImageWidth; }
-    int ImageHeight() const { return m_iImageHeight; }
     const Helper::SBoundedRect &ImageRect() const { return m_rectImage; }
     // For tests and the engine call: the image rectangle in view pixels.
     void SetImageRect(int left, int top, int right, int bottom);

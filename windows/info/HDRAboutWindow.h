@@ -30,7 +30,6 @@ public:
     static SSizes sizesFor(int screenWidth);
 
     QTextBrowser *versionBrowser() const { return m_pVersion; }
-    QTextBrowser *creditsBrowser() const { return m_pCredits; }
     QTextBrowser *licenceBrowser() const { return m_pLicence; }
     QPushButton *okButton() const { return m_pOk; }
 

@@ -138,7 +138,6 @@ public:
     void setLuminanceWeights(float red, float green, float blue);
 
     int progressBarIndex() const { return preferences().iProgressBarIndex; }
-    bool multithreadCompression() const { return preferences().bMultithreadCompression; }
     bool gammaView() const { return preferences().bGammaView; }
 
     // GUI::IQueryOptions

@@ -34,11 +34,8 @@ public:
     explicit CSePa_TextureDatabaseControls(CSePa_Selector *selector);
 
     void UpdateSetControls();
-    bool IsSetControlsShown() const { return m_bSetControlsShown; }
-    QPushButton *DatabaseButton() const { return m_pDatabase; }
     // 0 load, 1 save, 2 reset.
     QPushButton *SetButton(int which) const { return m_SetButtons[size_t(which)]; }
-    GUI::CPushButtonHideCapsule *SetCapsule(int which) const { return m_Capsules[size_t(which)]; }
 
 public slots:
     void OnShowSetControls();

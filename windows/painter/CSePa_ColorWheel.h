@@ -71,7 +71,6 @@ public:
 
     // The id and colour of an opening; the id comes back with the pick.
     void SetColor(int colorId, const QColor &color);
-    int ColorId() const { return m_iColorId; }
     QColor CurrentColor() const { return m_CurrentColor; }
     CSePa_ColorWheelLabel *Label() const { return m_pLabel; }
     QPushButton *GratingButton() const { return m_pGrating; }

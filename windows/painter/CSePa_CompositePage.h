@@ -52,7 +52,6 @@ public:
     QPushButton *FlipYButton() const { return m_pFlipY; }
     GUI::CSlider *Slider(int which) const { return m_Sliders[size_t(which)]; }
     QPushButton *DefaultsButton() const { return m_pDefaults; }
-    const SSePa_ThumbnailData &ImageRecord() const { return m_ImageRecord; }
 
     // The record value a slider sets; null for another slider.
     static float *SliderValue(SSePa_MaskParam &param, int which);

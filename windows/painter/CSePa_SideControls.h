@@ -77,7 +77,6 @@ public:
     static QColor MaskColor(int index);
 
     QColor GetMaskColor() const { return MaskColor(m_iMaskColor); }
-    int GetMaskColorIndex() const { return m_iMaskColor; }
     // The opacity of the mask display in the painting view: the override's
     // value while it is on, else the slider's.
     float GetDisplayOpacity() const { return m_bOverwrite ? m_fOverwrite : m_fOpacity; }

@@ -46,7 +46,6 @@ public:
 
     const SSePa_ThumbnailData &Data() const { return m_Data; }
     int DisplayMode() const { return m_iDisplayMode; }
-    int ShownMode() const { return m_iShownMode; }
 
 private:
     void MakeCheckerboardIcon();

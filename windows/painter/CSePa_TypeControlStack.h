@@ -44,7 +44,6 @@ public:
     // Empties both thumbnails (the dialog's reset).
     void ResetPageThumbnails();
 
-    int CurrentTypeIndex() const { return m_iCurrentType; }
     CSePa_CompositePage *CompositePage() const { return m_pComposite; }
     CSePa_TexturePage *TexturePage() const { return m_pTexture; }
 

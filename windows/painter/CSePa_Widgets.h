@@ -218,9 +218,7 @@ public:
     // composite 4, texture 8, colourize 16, 3D 32) among those with masks;
     // their buttons show when there are at least two.
     void SetEnabledTypes(quint32 typeFlags);
-    quint32 AvailableTypeCount() const { return m_uAvailableTypes; }
     quint32 EnabledTypeCount() const { return m_uEnabledTypes; }
-    int FirstAvailableTypeIndex() const { return m_iFirstAvailableType; }
     int FirstEnabledTypeIndex() const { return m_iFirstEnabledType; }
     // Selects the first enabled type and the first row of its selector.
     void InitTypeSelector();

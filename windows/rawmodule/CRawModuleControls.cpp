@@ -218,14 +218,6 @@ CRawModuleSlider *CRawModuleControls::FindSliderByValue(int valueId) const
     return nullptr;
 }
 
-CRawModuleCheckBox *CRawModuleControls::FindCheckBoxByValue(int valueId) const
-{
-    for (CRawModuleCheckBox *c : m_CheckBoxes)
-        if (c->m_iValue == valueId)
-            return c;
-    return nullptr;
-}
-
 void CRawModuleControls::ActivateControls()
 {
     g_ActiveItems.Clear();

@@ -103,15 +103,10 @@ public:
     static int FindPresetItem(QComboBox *combo, int preset);
     // The first slider bound to the float value, or null.
     CRawModuleSlider *FindSliderByValue(int valueId) const;
-    CRawModuleCheckBox *FindCheckBoxByValue(int valueId) const;
-    int SliderCount() const { return int(m_Sliders.size()); }
     const QVarLengthArray<CRawModuleLayoutControlSeperator *, 256> &Separators() const { return m_Separators; }
     const QVarLengthArray<CRawModuleLayoutControlHeadline *, 256> &Headlines() const { return m_Headlines; }
-    int CheckBoxCount() const { return int(m_CheckBoxes.size()); }
 
     bool SetRecordValue(int valueId, float fraction);
-
-    const QVarLengthArray<CRawModuleCustomControl *, 8> &CustomControls() const { return m_CustomControls; }
 
 signals:
     void SigUpdate(quint32 flags);

@@ -68,10 +68,8 @@ public:
     bool PixelColorAt(const QPointF &position, QColor *color) const;
 
     int Mode() const { return m_eMode; }
-    int RotateState() const { return m_eRotateState; }
     int NewRotation() const { return m_iNewRotation; }
     bool RotationInBounds() const { return m_bRotationInBounds; }
-    const QLineF &HorizonLine() const { return m_HorizonLine; }
     bool GridDrawn() const { return m_bGridDrawn; }
     // The last paint drew the angle arc around the horizon line.
     bool AngleArcDrawn() const { return m_bArcDrawn; }

@@ -15,7 +15,6 @@ public:
     // Active when any follower's item is active (g_ActiveItems).
     void UpdateActive();
     void AddFollower(int itemId) { m_Followers.append(itemId); }
-    const QVarLengthArray<int, 256> &Followers() const { return m_Followers; }
     bool IsActive() const { return m_bActive; }
     int Group() const { return m_iGroup; }
     const QString &Name() const { return m_strName; }

@@ -165,7 +165,6 @@ public:
     int m_iLineWidth = 1;
     CRawModuleSlider *RotationSlider() const { return m_pSlider; }
     GUI::CPushButton *PickButton() const { return m_pPickButton; }
-    GUI::CPushButton *AngleButton() const { return m_pAngleButton; }
 
 signals:
     void SigUpdate(quint32 flags);

@@ -24,8 +24,6 @@ CRawModuleSpinner::CRawModuleSpinner(QWidget *label, bool thumbnail, std::functi
     connect(m_pStepTimer, &QTimer::timeout, this, &CRawModuleSpinner::OnProgressTimeout);
 }
 
-bool CRawModuleSpinner::IsDelayRunning() const { return m_pDelayTimer->isActive(); }
-
 void CRawModuleSpinner::Start()
 {
     m_bVisible = false;

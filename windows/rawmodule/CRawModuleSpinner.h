@@ -25,7 +25,6 @@ public:
     void Stop();
     bool IsVisible() const { return m_bVisible; }
     int Phase() const { return m_iPhase; }
-    bool IsDelayRunning() const;
     // Dots (and, for the preview while its thread runs, the progress ring)
     // around the centre of `contents`; nothing while hidden or when the
     // ring does not fit.

@@ -71,7 +71,6 @@ public:
     bool IsShowSources() const { return m_bShowSources; }
     bool IsMouseInside() const { return m_bMouseInside; }
     void SetMouseInside(bool inside);
-    bool IsStencilsActive() const { return m_bStencilsActive; }
     int Quality() const { return m_iQuality; }
     SStencilData &NewStencil() { return m_NewStencil; }
 
@@ -83,16 +82,12 @@ public:
     GUI::COpacityPushButton *NewStencilButton() const { return m_pNewStencilButton; }
     GUI::COpacityPushButton *RecalcAllButton() const { return m_pRecalcAllButton; }
     GUI::COpacityPushButton *DeleteAllButton() const { return m_pDeleteAllButton; }
-    GUI::COpacityPushButton *BestMatchButton() const { return m_pBestMatchButton; }
-    GUI::COpacityPushButton *DeleteButton() const { return m_pDeleteButton; }
     QPushButton *FinishButton() const { return m_pFinishButton; }
     GUI::CSlider *NewSizeSlider() const { return m_pNewSizeSlider; }
     GUI::CSlider *SizeSlider() const { return m_pSizeSlider; }
     GUI::CSlider *ZoomSlider() const { return m_pZoomSlider; }
-    GUI::CComboBox *QualityComboBox() const { return m_pQualityComboBox; }
     GUI::COpacityGroupBox *StencilGroupBox() const { return m_pStencilGroupBox; }
     GUI::COpacityGroupBox *SelectionGroupBox() const { return m_pSelectionGroupBox; }
-    QSize DialogSize() const { return m_DialogSize; }
 
 public slots:
     void OnUpdate();

@@ -19,7 +19,6 @@ public:
     void UpdateGeometry();
     QPointF MapToImage(const QPoint &p) const;
     QRectF MapFromImageRect(const QRectF &r) const;
-    QRectF FittedRect() const { return m_RectFitted; }
 
 signals:
     void SigSetZoomCenter(QPointF posRel);

@@ -76,7 +76,6 @@ public:
     const uchar* picture(qint32 index) const { return index >= 0 && index < MaxVariants ? m_pPicture[index] : nullptr; }
     qint32 pictureWidth(qint32 index) const { return index >= 0 && index < MaxVariants ? m_iWidth[index] : 0; }
     qint32 pictureHeight(qint32 index) const { return index >= 0 && index < MaxVariants ? m_iHeight[index] : 0; }
-    float maximumZoom() const { return m_fMaxZoom; }
     void setMaximumZoom(float value) { m_fMaxZoom = value; }
     float interval() const { return m_fInterval; }
     void setInterval(float ms) { m_fInterval = ms; }

@@ -78,7 +78,6 @@ public:
     const QStringList &currentList() const;
     int currentListIndex() const;
     float target() const { return m_fTarget[currentListIndex()]; }
-    void setTarget(float t) { m_fTarget[currentListIndex()] = t; }
     float shownPosition() const { return m_fShown[currentListIndex()]; }
     QString hoveredEntry() const { return m_strHovered; }
     // Whether the last frame drew the circle on the position bar.

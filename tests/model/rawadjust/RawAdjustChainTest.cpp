@@ -10,6 +10,7 @@
 #include "MP_params.h"
 #include "settings/MP_limits.h"
 #include "settings/MP_preferences.h"
+#include "ResultHash.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -225,6 +226,49 @@ TEST_F(RawAdjustChain, BrillianceBlendsTheOperatorResult)
         ASSERT_EQ(runChain(r), 0);
         EXPECT_EQ(m_buffer[0], c.expected) << c.brilliance;
     }
+}
+
+// Every step on at once: the whole chain's calls (order, parameter rows,
+// progress spans) and the buffer a stand-in operator leaves (so the
+// brilliance blend is in it) give one fingerprint, fixed from a run of the
+// chain as it stands; the single-step cases above say what the values mean.
+TEST_F(RawAdjustChain, EveryStepAtOnceKeepsItsFingerprint)
+{
+    D r = RawAdjustNeutralData();
+    const D neutral = RawAdjustNeutralData();
+    for (int v = 0; v < D::kFloatCount; ++v) {
+        const float n = neutral.Get(D::EValueFloat(v));
+        r.Set(D::EValueFloat(v), n >= 1.0f ? 0.9f - 0.02f * float(v % 5) : n + 0.13f + 0.01f * float(v % 5));
+    }
+    r.Set(D::eDISTORTION_AUTOFIT, false);
+    int call = 0;
+    Recorder::act = [&call](const char *, int w, int h, unsigned short *dst) {
+        ++call;
+        for (std::size_t i = 0; i < std::size_t(w) * h * 3; ++i)
+            dst[i] = std::uint16_t((dst[i] * 7u) / 8u + (i * 131u + std::size_t(call) * 977u) % 4096u);
+        return 0;
+    };
+    m_source.resize(std::size_t(9) * 7 * 3);
+    for (std::size_t i = 0; i < m_source.size(); ++i)
+        m_source[i] = std::uint16_t((i * 2654435761u) >> 16);
+    m_buffer.assign(m_source.size(), 0);
+    ASSERT_EQ(RawAdjustOnBuffer(r, 36, 28, 9, 7, m_source.data(), m_buffer.data(), -1, 0.1f, 0.8f, 2.0f), 0);
+
+    // Every step runs: the two-part denoiser and the smoothing twice, the
+    // eight colour filters, 34 others once.
+    ASSERT_EQ(Recorder::calls.size(), 44u);
+    TestSupport::CResultHash hash;
+    for (const Call &c : Recorder::calls) {
+        hash.Add(c.kernel);
+        hash.Add(c.params.p, sizeof(c.params.p));
+        for (float f : {c.params.previewscalingfactor, c.params.lumr, c.params.lumg, c.params.lumb, c.base, c.range})
+            hash.AddValue(f);
+        hash.AddValue(c.params.loopstep);
+        hash.AddValue(c.step);
+        hash.AddValue(c.panorama);
+    }
+    hash.Add(m_buffer.data(), m_buffer.size() * sizeof(std::uint16_t));
+    EXPECT_EQ(hash.Value(), 16543775617525653619ULL);
 }
 
 TEST_F(RawAdjustChain, RealOperatorsBrightenWithExposure)
