@@ -4,10 +4,12 @@
 // traits (MP_traits) and the OpenCL manager read.
 //
 // Every operator source file ends with a function MP_operators_<file>() that
-// returns the descriptors of the operators it defines, and MP_operators.cpp
-// lists those functions. The descriptors are constants, so nothing registers
-// itself at start-up and nothing depends on the order of static
-// initialisation; the tables built from them are made on first use.
+// returns the descriptors of the operators it defines. The build finds those
+// functions in the engine's sources and MP_operators.cpp calls each of them,
+// which also keeps their objects in a link against the static engine. The
+// descriptors are constants, so nothing registers itself at start-up and
+// nothing depends on the order of static initialisation; the tables built
+// from them are made on first use.
 //
 // A field left out takes the answer that most operators have: processor
 // only, no yes/no facts, halo not listed (500 rows), no spline or geometry
@@ -124,7 +126,11 @@ enum class MP_OpenCLBody : unsigned char {
 };
 
 struct MP_OperatorDescriptor {
-    const char *name;    // kernel name: "MP_calcPixel" + operator name
+    const char *name; // kernel name: "MP_calcPixel" + operator name
+    // Row of the dispatch table for the fixed set of kernels (0..320). An
+    // operator beyond that set leaves it at -1 and takes a row after the set,
+    // in name order.
+    int place = -1;
     MP_OperatorFunc run; // the processor function in the common call form
     MP_Placement placement = MP_Placement::Processor;
     unsigned flags = 0; // MP_OP_...
@@ -137,8 +143,7 @@ struct MP_OperatorDescriptor {
 
 using MP_OperatorList = std::span<const MP_OperatorDescriptor>;
 
-// The descriptors of every operator source file, in the order MP_operators.cpp
-// lists the files.
+// The descriptors of every operator source file, the files in path order.
 std::span<const MP_OperatorList> MP_getOperatorLists();
 
 // The descriptor whose name equals the whole given name, or null.
