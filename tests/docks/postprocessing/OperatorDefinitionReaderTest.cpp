@@ -1,3 +1,4 @@
+#include "ShippedOperators.h"
 #include "TestHome.h"
 #include "postprocessing/CPPOperatorDefinitions.h"
 
@@ -388,34 +389,51 @@ QDomDocument shippedDefinitions()
     return doc;
 }
 
-// The embedded file as its format documents it: how many definitions at
-// which version, how many listed per category and how many controls of
-// each kind the listed ones hold.
+// The embedded file as its format documents it: how many definitions of the
+// shipped kernels at which version, how many listed per category and how many
+// controls of each kind the listed ones hold. Definitions of operators added
+// later are left out of the count.
 TEST(OperatorDefinitionReader, ShippedFileHasTheDocumentedNumbers)
 {
-    const QDomDocument doc = shippedDefinitions();
+    QDomDocument doc = shippedDefinitions();
+    QDomElement root = doc.documentElement();
+    QList<QDomElement> added;
+    for (QDomElement e = root.firstChildElement(QStringLiteral("operator")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("operator"))) {
+        if (!shipped::isShippedKernel(e.attribute(QStringLiteral("kernel")).toStdString()))
+            added.append(e);
+    }
+    for (QDomElement &e : added)
+        root.removeChild(e);
     const QDomNodeList elements = doc.elementsByTagName(QStringLiteral("operator"));
-    ASSERT_EQ(elements.size(), 269);
+    ASSERT_EQ(elements.size(), shipped::kDefinitionCount);
     QMap<QString, int> versions;
     for (int i = 0; i < elements.size(); ++i) {
         const QDomElement e = elements.at(i).toElement();
         EXPECT_EQ(e.attribute(QStringLiteral("visible")), QStringLiteral("1")) << i;
         ++versions[e.attribute(QStringLiteral("version"))];
     }
-    EXPECT_EQ(versions, (QMap<QString, int>{{QStringLiteral("0"), 131}, {QStringLiteral("14"), 135},
-                                             {QStringLiteral("4"), 3}}));
+    const auto counts = [](const auto &table) {
+        QMap<QString, int> map;
+        for (const shipped::Count &c : table)
+            map[QString::fromLatin1(c.key)] = c.count;
+        return map;
+    };
+    EXPECT_EQ(versions, counts(shipped::kDefinitionVersions));
 
     CPPOperatorDefinitionReader reader;
     const QList<SPPOperatorDefinition> defs = reader.Read(doc, nullptr);
     QMap<QString, int> categories;
-    QMap<int, int> controls;
+    QMap<QString, int> controls;
+    const char *const kindElements[SPPControl::eKindCount] = {"combo", "geometry", "slider", "line",
+                                                              "position", "spline", "color"};
     int radius = 0;
     QList<QPair<int, int>> textures;
     for (const SPPOperatorDefinition &d : defs) {
         ++categories[d.strTypeWord];
         int sliders = 0;
         for (int kind = 0; kind < SPPControl::eKindCount; ++kind) {
-            controls[kind] += int(d.Controls[kind].size());
+            controls[QString::fromLatin1(kindElements[kind])] += int(d.Controls[kind].size());
             if (kind != SPPControl::eSlider && kind != SPPControl::eSpline) {
                 EXPECT_LE(d.Controls[kind].size(), 1) << d.strKernel.toStdString() << " kind " << kind;
             }
@@ -430,15 +448,9 @@ TEST(OperatorDefinitionReader, ShippedFileHasTheDocumentedNumbers)
         EXPECT_LE(sliders, 8) << d.strKernel.toStdString();
         EXPECT_LE(d.Controls[SPPControl::eSpline].size(), 3) << d.strKernel.toStdString();
     }
-    EXPECT_EQ(categories, (QMap<QString, int>{{QStringLiteral("mask"), 15}, {QStringLiteral("enhance"), 19},
-                                               {QStringLiteral("geometry"), 12}, {QStringLiteral("exposure"), 30},
-                                               {QStringLiteral("color"), 35}, {QStringLiteral("smooth"), 18},
-                                               {QStringLiteral("artwork"), 2}}));
-    EXPECT_EQ(controls, (QMap<int, int>{{SPPControl::eCombo, 131}, {SPPControl::eGeometry, 131},
-                                        {SPPControl::eSlider, 353}, {SPPControl::eLine, 6},
-                                        {SPPControl::ePosition, 17}, {SPPControl::eSpline, 52},
-                                        {SPPControl::eColor, 14}}));
-    EXPECT_EQ(radius, 19);
+    EXPECT_EQ(categories, counts(shipped::kListedCategories));
+    EXPECT_EQ(controls, counts(shipped::kListedControls));
+    EXPECT_EQ(radius, shipped::kListedRadiusSliders);
     EXPECT_EQ(textures, (QList<QPair<int, int>>{{900, 917}, {660, 677}}));
 }
 
