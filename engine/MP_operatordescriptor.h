@@ -32,6 +32,14 @@ enum : unsigned {
     MP_OP_TONEMAPPING = 1u << 2, // a tone-mapping operator
     MP_OP_ORIGINAL = 1u << 3,    // reads the unfiltered image as well
     MP_OP_LOOPSTEP_09 = 1u << 4, // samples with a step factor of 0.9 instead of 1.0
+    // Facts for the build's check of the rows against the operator's
+    // definition (tools/operatorrows):
+    // reads the curves of its definition itself (a masking curve, say), so its
+    // spline row, if any, is not the definition's first spline;
+    MP_OP_OWN_CURVE_ROWS = 1u << 5,
+    // its definition is one the catalogue does not list, and its rows are the
+    // engine's own, not those of that definition.
+    MP_OP_UNLISTED_OWN_ROWS = 1u << 6,
 };
 
 // Halo rows above and below an output row. p0 is the first slider p[0][0]

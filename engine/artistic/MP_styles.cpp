@@ -788,8 +788,8 @@ int MP_calcPixelStyleIndianSummer(int width, int height, unsigned short *src, un
 MP_OperatorList MP_operators_styles()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelAging", .place = 251, .run = MP_calcPixelAging, .halo = MP_haloFixed(0),
-         .geometryRow = 3},
+        {.name = "MP_calcPixelAging", .place = 251, .run = MP_calcPixelAging, .flags = MP_OP_UNLISTED_OWN_ROWS,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
         {.name = "MP_calcPixelStyleIndianSummer", .place = 282, .run = MP_calcPixelStyleIndianSummer,
          .halo = MP_haloScaled(500), .geometryRow = 6},
         {.name = "MP_calcPixelStyleButtercream", .place = 283, .run = MP_calcPixelStyleButtercream,

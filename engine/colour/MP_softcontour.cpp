@@ -266,7 +266,7 @@ MP_OperatorList MP_operators_softcontour()
         {.name = "MP_calcPixelSoftRGBContrast", .place = 272, .run = MP_calcPixelSoftRGBContrast,
          .halo = MP_haloFixed(0), .splineRow = 2, .geometryRow = 4, .neutral = &kSoftRGBContrastOffRule},
         {.name = "MP_calcPixelSoftBorderlight", .place = 273, .run = MP_calcPixelSoftBorderlight,
-         .halo = MP_haloFixed(0), .splineRow = 2, .geometryRow = 8},
+         .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .splineRow = 2, .geometryRow = 8},
     };
     return kOperators;
 }

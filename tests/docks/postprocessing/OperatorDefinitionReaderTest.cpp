@@ -314,9 +314,8 @@ TEST(OperatorDefinitionReader, ShippedFileHoldsOnlyAcceptedDefinitionsWithinTheR
 
 } // namespace
 
+#include "engine/MP_operatordescriptor.h"
 #include "engine/MP_traits.h"
-
-#include <QSet>
 
 namespace {
 
@@ -337,38 +336,26 @@ TEST(OperatorDefinitionReader, ShippedRowsMatchTheEngineRows)
     CPPOperatorDefinitionReader reader;
     const QList<SPPOperatorDefinition> all = reader.Read(doc, nullptr);
     EXPECT_EQ(all.size(), elements.size());
-    // Unlisted definitions whose rows the engine's tables place elsewhere:
-    // kept apart so that the disagreement stays visible.
-    static const QSet<QString> unlistedDisagreeing = {
-        QStringLiteral("MP_calcPixelDeNoiseGapfill"), QStringLiteral("MP_calcPixelAging"),
-        QStringLiteral("MP_calcPixelBlackWhite"), QStringLiteral("MP_calcPixelCubify"),
-    };
     for (const SPPOperatorDefinition &d : all) {
-        if (unlistedDisagreeing.contains(d.strKernel))
-            continue;
         const QByteArray kernel = d.strKernel.toLatin1();
+        const MP_OperatorDescriptor *descriptor = MP_findOperatorDescriptor(kernel.constData());
+        ASSERT_NE(descriptor, nullptr) << kernel.constData();
+        // Unlisted definitions whose rows the engine's tables place elsewhere
+        // say so in their descriptors, as do the operators that fill their
+        // masking curve from their own spline row (the engine's spline row,
+        // used for the device path's curve coefficients, is another or none).
+        if (descriptor->flags & MP_OP_UNLISTED_OWN_ROWS)
+            continue;
         const int sliders = int(d.Controls[SPPControl::eSlider].size());
         const int before = sliders + int(d.Controls[SPPControl::ePosition].size()) +
                            int(d.Controls[SPPControl::eLine].size());
-        // These operators fill their masking curve from their own spline row;
-        // the engine's spline-row table (used for the device path's curve
-        // coefficients, which none of them has) names another row or none.
-        // Kept apart so that the table's disagreement stays visible.
-        static const QSet<QString> ownCurveRow = {
-            QStringLiteral("MP_calcPixelAddGrain"),         QStringLiteral("MP_calcPixelFractalGrain"),
-            QStringLiteral("MP_calcPixelFractalHSVGrain"),  QStringLiteral("MP_calcPixelFractalHSLGrain"),
-            QStringLiteral("MP_calcPixelAnalogGrain"),      QStringLiteral("MP_calcPixelAnalogHSVGrain"),
-            QStringLiteral("MP_calcPixelAnalogHSLGrain"),   QStringLiteral("MP_calcPixelSoftBorderlight"),
-            QStringLiteral("MP_calcPixelMaskLocalContrast"),
-            QStringLiteral("MP_calcPixelMaskGradation"),
-            // The Sin City looks read their hidden grey curve from row 0.
-            QStringLiteral("MP_calcPixelSinCity"),          QStringLiteral("MP_calcPixelInvSinCity"),
-        };
-        if (!d.Controls[SPPControl::eSpline].isEmpty() && !ownCurveRow.contains(d.strKernel)) {
+        const bool ownCurveRow = (descriptor->flags & MP_OP_OWN_CURVE_ROWS) != 0;
+        if (!d.Controls[SPPControl::eSpline].isEmpty() && !ownCurveRow) {
             EXPECT_EQ(MP_getSplineParameterIndex(kernel.constData()), before) << kernel.constData();
         }
-        if (d.strKernel == QLatin1String("MP_calcPixelDeNoiseRecover")) {
-            // No geometry control: the engine's geometry row follows the last control.
+        if (d.Controls[SPPControl::eGeometry].isEmpty()) {
+            // No geometry control (the detail recovery, the unlisted gap
+            // filler): the engine's geometry row follows the last control.
             EXPECT_EQ(MP_getGeometryParameterIndex(kernel.constData()), d.ControlCount()) << kernel.constData();
         } else if (d.strKernel != QLatin1String("MP_calcPixelMaskRemove")) {
             EXPECT_EQ(MP_getGeometryParameterIndex(kernel.constData()), d.ControlCount() - 1) << kernel.constData();
