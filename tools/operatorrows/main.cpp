@@ -22,7 +22,6 @@
 // without a definition are reached only from code; their rows are their own.
 #include "MP_operatordescriptor.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QList>
@@ -111,12 +110,12 @@ public:
     void check()
     {
         if ((m_d.flags & MP_OP_UNLISTED_OWN_ROWS) != 0) {
-            expect(!m_def.listed, "a listed definition's rows are the operator's rows (MP_OP_UNLISTED_OWN_ROWS)");
             m_quiet = true;
             checkRows();
             m_quiet = false;
             const bool differs = m_failures > 0;
             m_failures = 0;
+            expect(!m_def.listed, "a listed definition's rows are the operator's rows (MP_OP_UNLISTED_OWN_ROWS)");
             expect(differs, "the rows agree with the definition: MP_OP_UNLISTED_OWN_ROWS is not needed");
             return;
         }
@@ -157,7 +156,7 @@ private:
             return;
         tested.last().second = Combo;
         for (const auto &[row, kind] : tested)
-            expect(is(row, kind), "the no-effect rule tests row %d as a %s", row, kindName(kind));
+            expect(is(row, kind), "the no-effect rule tests row %d, which is no %s", row, kindName(kind));
     }
 
     static const char *kindName(Kind kind) { return kKindNames[kind]; }
@@ -188,7 +187,6 @@ private:
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: operator_rows_check <PPOperators.xml>\n");
         return 2;
