@@ -5,10 +5,13 @@
 file(STRINGS "${LIST}" sources)
 list(SORT sources)
 set(text "// Written by the build (cmake/ListOperatorFiles.cmake); do not edit.\n")
+# A definition starts a line: "MP_OperatorList MP_operators_<file>()", maybe
+# followed by its opening brace; a declaration (ending in ";") is no definition.
+set(definition "^MP_OperatorList[ \t]+MP_operators_([A-Za-z0-9_]+)[ \t]*\\(\\)[ \t]*({.*)?$")
 foreach(source IN LISTS sources)
-  file(STRINGS "${source}" found REGEX "^MP_OperatorList MP_operators_[A-Za-z0-9_]+\\(\\)$")
+  file(STRINGS "${source}" found REGEX "${definition}")
   foreach(line IN LISTS found)
-    string(REGEX REPLACE "^MP_OperatorList MP_operators_([A-Za-z0-9_]+)\\(\\)$" "\\1" file "${line}")
+    string(REGEX REPLACE "${definition}" "\\1" file "${line}")
     string(APPEND text "MP_OPERATOR_FILE(${file})\n")
   endforeach()
 endforeach()
