@@ -45,9 +45,11 @@ void MP_getProgressContext(int *step, float *offset, float *scale);
 void MP_setProgressRange(float offset, float scale);
 
 // --- dispatch table -----------------------------------------------------------------
-// The table holds every kernel name in a fixed order. The operator of a name
-// is the function that the operator's descriptor names (MP_operatordescriptor.h,
-// declared at the end of the operator's source file).
+// The table holds the kernel name of every operator descriptor
+// (MP_operatordescriptor.h, declared at the end of the operator's source
+// file): the fixed set in the places its descriptors give, then any other
+// operator in name order. The operator of a name is the function that its
+// descriptor names.
 int MP_getKernelCount();
 const char *MP_getKernelName(int index); // null outside 0..count-1
 int MP_getKernelIndex(const char *name); // -1 when unknown

@@ -4,10 +4,12 @@
 // traits (MP_traits) and the OpenCL manager read.
 //
 // Every operator source file ends with a function MP_operators_<file>() that
-// returns the descriptors of the operators it defines, and MP_operators.cpp
-// lists those functions. The descriptors are constants, so nothing registers
-// itself at start-up and nothing depends on the order of static
-// initialisation; the tables built from them are made on first use.
+// returns the descriptors of the operators it defines. The build finds those
+// functions in the engine's sources and MP_operators.cpp calls each of them,
+// which also keeps their objects in a link against the static engine. The
+// descriptors are constants, so nothing registers itself at start-up and
+// nothing depends on the order of static initialisation; the tables built
+// from them are made on first use.
 //
 // A field left out takes the answer that most operators have: processor
 // only, no yes/no facts, halo not listed (500 rows), no spline or geometry
@@ -30,6 +32,14 @@ enum : unsigned {
     MP_OP_TONEMAPPING = 1u << 2, // a tone-mapping operator
     MP_OP_ORIGINAL = 1u << 3,    // reads the unfiltered image as well
     MP_OP_LOOPSTEP_09 = 1u << 4, // samples with a step factor of 0.9 instead of 1.0
+    // Facts for the build's check of the rows against the operator's
+    // definition (tools/operatorrows):
+    // reads the curves of its definition itself (a masking curve, say), so its
+    // spline row, if any, is not the definition's first spline;
+    MP_OP_OWN_CURVE_ROWS = 1u << 5,
+    // its definition is one the catalogue does not list, and its rows are the
+    // engine's own, not those of that definition.
+    MP_OP_UNLISTED_OWN_ROWS = 1u << 6,
 };
 
 // Halo rows above and below an output row. p0 is the first slider p[0][0]
@@ -124,7 +134,11 @@ enum class MP_OpenCLBody : unsigned char {
 };
 
 struct MP_OperatorDescriptor {
-    const char *name;    // kernel name: "MP_calcPixel" + operator name
+    const char *name; // kernel name: "MP_calcPixel" + operator name
+    // Row of the dispatch table for the fixed set of kernels (0..320). An
+    // operator beyond that set leaves it at -1 and takes a row after the set,
+    // in name order.
+    int place = -1;
     MP_OperatorFunc run; // the processor function in the common call form
     MP_Placement placement = MP_Placement::Processor;
     unsigned flags = 0; // MP_OP_...
@@ -137,8 +151,7 @@ struct MP_OperatorDescriptor {
 
 using MP_OperatorList = std::span<const MP_OperatorDescriptor>;
 
-// The descriptors of every operator source file, in the order MP_operators.cpp
-// lists the files.
+// The descriptors of every operator source file, the files in path order.
 std::span<const MP_OperatorList> MP_getOperatorLists();
 
 // The descriptor whose name equals the whole given name, or null.

@@ -337,8 +337,8 @@ int MP_calcPixelSnow(int width, int height, unsigned short *src, unsigned short 
 MP_OperatorList MP_operators_weather()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelRain", .run = MP_calcPixelRain, .halo = MP_haloFixed(0), .geometryRow = 5},
-        {.name = "MP_calcPixelSnow", .run = MP_calcPixelSnow, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelRain", .place = 259, .run = MP_calcPixelRain, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelSnow", .place = 261, .run = MP_calcPixelSnow, .halo = MP_haloFixed(0), .geometryRow = 4},
     };
     return kOperators;
 }

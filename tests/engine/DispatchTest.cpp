@@ -3,6 +3,7 @@
 #include "MP_init.h"
 #include "MP_jobs.h"
 #include "MP_operatordescriptor.h"
+#include "ShippedOperators.h"
 #include "settings/MP_limits.h"
 
 #include <QFuture>
@@ -174,7 +175,13 @@ protected:
 
 TEST(DispatchTable, HasEveryNameOnceInItsPlace)
 {
-    ASSERT_EQ(MP_getKernelCount(), 321);
+    // The shipped set first, in its order; any operator beyond it after the
+    // set, in name order.
+    ASSERT_GE(MP_getKernelCount(), shipped::kKernelCount);
+    for (int i = 0; i < shipped::kKernelCount; ++i)
+        EXPECT_STREQ(MP_getKernelName(i), shipped::kKernelNames[i]) << i;
+    for (int i = shipped::kKernelCount + 1; i < MP_getKernelCount(); ++i)
+        EXPECT_LT(std::strcmp(MP_getKernelName(i - 1), MP_getKernelName(i)), 0) << MP_getKernelName(i);
     const struct {
         int index;
         const char *name;
@@ -198,15 +205,16 @@ TEST(DispatchTable, HasEveryNameOnceInItsPlace)
             EXPECT_FALSE(a != b && b.rfind(a, 0) == 0) << a << " begins " << b;
     }
     EXPECT_EQ(MP_getKernelName(-1), nullptr);
-    EXPECT_EQ(MP_getKernelName(321), nullptr);
+    EXPECT_EQ(MP_getKernelName(MP_getKernelCount()), nullptr);
     EXPECT_EQ(MP_getKernelIndex("MP_calcPixelNoSuchThing"), -1);
     EXPECT_EQ(MP_getKernelIndex(nullptr), -1);
     EXPECT_EQ(MP_isKernelBuilt("MP_calcPixelMaskRemove"), 1);
 }
 
 // Every row runs the function of the one descriptor with its name, and every
-// descriptor belongs to a row: a misspelt descriptor name or an operator file
-// left out of MP_operators.cpp shows here.
+// descriptor belongs to a row: a name given to two descriptors shows here, a
+// misspelt one or an operator file the build does not list in the shipped
+// set's order above.
 TEST(DispatchTable, EveryNameHasOneDescriptorWhoseFunctionTheRowRuns)
 {
     std::map<std::string, int> described;
@@ -244,7 +252,7 @@ TEST(DispatchTable, ListsMissingOperators)
     }
     if (print)
         std::printf("kernels built: %d of %d, missing: %d\n", built, MP_getKernelCount(), missing);
-    EXPECT_EQ(built + missing, 321);
+    EXPECT_EQ(built + missing, MP_getKernelCount());
     EXPECT_GE(built, 1); // the mask remover belongs to the dispatcher itself
 }
 

@@ -1,3 +1,4 @@
+#include "ShippedOperators.h"
 #include "TestHome.h"
 #include "postprocessing/CPPOperatorDefinitions.h"
 
@@ -313,9 +314,8 @@ TEST(OperatorDefinitionReader, ShippedFileHoldsOnlyAcceptedDefinitionsWithinTheR
 
 } // namespace
 
+#include "engine/MP_operatordescriptor.h"
 #include "engine/MP_traits.h"
-
-#include <QSet>
 
 namespace {
 
@@ -336,38 +336,26 @@ TEST(OperatorDefinitionReader, ShippedRowsMatchTheEngineRows)
     CPPOperatorDefinitionReader reader;
     const QList<SPPOperatorDefinition> all = reader.Read(doc, nullptr);
     EXPECT_EQ(all.size(), elements.size());
-    // Unlisted definitions whose rows the engine's tables place elsewhere:
-    // kept apart so that the disagreement stays visible.
-    static const QSet<QString> unlistedDisagreeing = {
-        QStringLiteral("MP_calcPixelDeNoiseGapfill"), QStringLiteral("MP_calcPixelAging"),
-        QStringLiteral("MP_calcPixelBlackWhite"), QStringLiteral("MP_calcPixelCubify"),
-    };
     for (const SPPOperatorDefinition &d : all) {
-        if (unlistedDisagreeing.contains(d.strKernel))
-            continue;
         const QByteArray kernel = d.strKernel.toLatin1();
+        const MP_OperatorDescriptor *descriptor = MP_findOperatorDescriptor(kernel.constData());
+        ASSERT_NE(descriptor, nullptr) << kernel.constData();
+        // Unlisted definitions whose rows the engine's tables place elsewhere
+        // say so in their descriptors, as do the operators that fill their
+        // masking curve from their own spline row (the engine's spline row,
+        // used for the device path's curve coefficients, is another or none).
+        if (descriptor->flags & MP_OP_UNLISTED_OWN_ROWS)
+            continue;
         const int sliders = int(d.Controls[SPPControl::eSlider].size());
         const int before = sliders + int(d.Controls[SPPControl::ePosition].size()) +
                            int(d.Controls[SPPControl::eLine].size());
-        // These operators fill their masking curve from their own spline row;
-        // the engine's spline-row table (used for the device path's curve
-        // coefficients, which none of them has) names another row or none.
-        // Kept apart so that the table's disagreement stays visible.
-        static const QSet<QString> ownCurveRow = {
-            QStringLiteral("MP_calcPixelAddGrain"),         QStringLiteral("MP_calcPixelFractalGrain"),
-            QStringLiteral("MP_calcPixelFractalHSVGrain"),  QStringLiteral("MP_calcPixelFractalHSLGrain"),
-            QStringLiteral("MP_calcPixelAnalogGrain"),      QStringLiteral("MP_calcPixelAnalogHSVGrain"),
-            QStringLiteral("MP_calcPixelAnalogHSLGrain"),   QStringLiteral("MP_calcPixelSoftBorderlight"),
-            QStringLiteral("MP_calcPixelMaskLocalContrast"),
-            QStringLiteral("MP_calcPixelMaskGradation"),
-            // The Sin City looks read their hidden grey curve from row 0.
-            QStringLiteral("MP_calcPixelSinCity"),          QStringLiteral("MP_calcPixelInvSinCity"),
-        };
-        if (!d.Controls[SPPControl::eSpline].isEmpty() && !ownCurveRow.contains(d.strKernel)) {
+        const bool ownCurveRow = (descriptor->flags & MP_OP_OWN_CURVE_ROWS) != 0;
+        if (!d.Controls[SPPControl::eSpline].isEmpty() && !ownCurveRow) {
             EXPECT_EQ(MP_getSplineParameterIndex(kernel.constData()), before) << kernel.constData();
         }
-        if (d.strKernel == QLatin1String("MP_calcPixelDeNoiseRecover")) {
-            // No geometry control: the engine's geometry row follows the last control.
+        if (d.Controls[SPPControl::eGeometry].isEmpty()) {
+            // No geometry control (the detail recovery, the unlisted gap
+            // filler): the engine's geometry row follows the last control.
             EXPECT_EQ(MP_getGeometryParameterIndex(kernel.constData()), d.ControlCount()) << kernel.constData();
         } else if (d.strKernel != QLatin1String("MP_calcPixelMaskRemove")) {
             EXPECT_EQ(MP_getGeometryParameterIndex(kernel.constData()), d.ControlCount() - 1) << kernel.constData();
@@ -388,34 +376,51 @@ QDomDocument shippedDefinitions()
     return doc;
 }
 
-// The embedded file as its format documents it: how many definitions at
-// which version, how many listed per category and how many controls of
-// each kind the listed ones hold.
+// The embedded file as its format documents it: how many definitions of the
+// shipped kernels at which version, how many listed per category and how many
+// controls of each kind the listed ones hold. Definitions of operators added
+// later are left out of the count.
 TEST(OperatorDefinitionReader, ShippedFileHasTheDocumentedNumbers)
 {
-    const QDomDocument doc = shippedDefinitions();
+    QDomDocument doc = shippedDefinitions();
+    QDomElement root = doc.documentElement();
+    QList<QDomElement> added;
+    for (QDomElement e = root.firstChildElement(QStringLiteral("operator")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("operator"))) {
+        if (!shipped::isShippedKernel(e.attribute(QStringLiteral("kernel")).toStdString()))
+            added.append(e);
+    }
+    for (QDomElement &e : added)
+        root.removeChild(e);
     const QDomNodeList elements = doc.elementsByTagName(QStringLiteral("operator"));
-    ASSERT_EQ(elements.size(), 269);
+    ASSERT_EQ(elements.size(), shipped::kDefinitionCount);
     QMap<QString, int> versions;
     for (int i = 0; i < elements.size(); ++i) {
         const QDomElement e = elements.at(i).toElement();
         EXPECT_EQ(e.attribute(QStringLiteral("visible")), QStringLiteral("1")) << i;
         ++versions[e.attribute(QStringLiteral("version"))];
     }
-    EXPECT_EQ(versions, (QMap<QString, int>{{QStringLiteral("0"), 131}, {QStringLiteral("14"), 135},
-                                             {QStringLiteral("4"), 3}}));
+    const auto counts = [](const auto &table) {
+        QMap<QString, int> map;
+        for (const shipped::Count &c : table)
+            map[QString::fromLatin1(c.key)] = c.count;
+        return map;
+    };
+    EXPECT_EQ(versions, counts(shipped::kDefinitionVersions));
 
     CPPOperatorDefinitionReader reader;
     const QList<SPPOperatorDefinition> defs = reader.Read(doc, nullptr);
     QMap<QString, int> categories;
-    QMap<int, int> controls;
+    QMap<QString, int> controls;
+    const char *const kindElements[SPPControl::eKindCount] = {"combo", "geometry", "slider", "line",
+                                                              "position", "spline", "color"};
     int radius = 0;
     QList<QPair<int, int>> textures;
     for (const SPPOperatorDefinition &d : defs) {
         ++categories[d.strTypeWord];
         int sliders = 0;
         for (int kind = 0; kind < SPPControl::eKindCount; ++kind) {
-            controls[kind] += int(d.Controls[kind].size());
+            controls[QString::fromLatin1(kindElements[kind])] += int(d.Controls[kind].size());
             if (kind != SPPControl::eSlider && kind != SPPControl::eSpline) {
                 EXPECT_LE(d.Controls[kind].size(), 1) << d.strKernel.toStdString() << " kind " << kind;
             }
@@ -430,15 +435,9 @@ TEST(OperatorDefinitionReader, ShippedFileHasTheDocumentedNumbers)
         EXPECT_LE(sliders, 8) << d.strKernel.toStdString();
         EXPECT_LE(d.Controls[SPPControl::eSpline].size(), 3) << d.strKernel.toStdString();
     }
-    EXPECT_EQ(categories, (QMap<QString, int>{{QStringLiteral("mask"), 15}, {QStringLiteral("enhance"), 19},
-                                               {QStringLiteral("geometry"), 12}, {QStringLiteral("exposure"), 30},
-                                               {QStringLiteral("color"), 35}, {QStringLiteral("smooth"), 18},
-                                               {QStringLiteral("artwork"), 2}}));
-    EXPECT_EQ(controls, (QMap<int, int>{{SPPControl::eCombo, 131}, {SPPControl::eGeometry, 131},
-                                        {SPPControl::eSlider, 353}, {SPPControl::eLine, 6},
-                                        {SPPControl::ePosition, 17}, {SPPControl::eSpline, 52},
-                                        {SPPControl::eColor, 14}}));
-    EXPECT_EQ(radius, 19);
+    EXPECT_EQ(categories, counts(shipped::kListedCategories));
+    EXPECT_EQ(controls, counts(shipped::kListedControls));
+    EXPECT_EQ(radius, shipped::kListedRadiusSliders);
     EXPECT_EQ(textures, (QList<QPair<int, int>>{{900, 917}, {660, 677}}));
 }
 
