@@ -255,9 +255,20 @@ PRESETS["verdane"] = [
     preset("natural_balanced", "natural", "Natürlich ausgewogen", "Natural balanced", "Naturel équilibré",
            ["natürlich", "ausgewogen"],
            [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), local_contrast(0.1, 0.33), vibrance(0.545)]),
+    # Vivid through the middle of the saturation range: a smart vibrance
+    # held back in the deep shadows (the faint colour of near-black greys)
+    # and the lights (pale fog, a pale wood), the pale blue-greys of haze and
+    # a slate sky taken back a little so that they stay grey, and a row of
+    # slight vibrance passes, each of which weighs a colour by its own
+    # saturation and so leaves greys and the strongest colours as they are:
+    # a strong colour pushed further would lose its weakest channel at 0.
+    # The contrast is deeper middle tones with the lights raised channel by
+    # channel (no channel pushed over full scale), a hint warmer.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
-           [tone(0.0, 0.15, 0.36, 0.63, 0.85, 1.0), vibrance(0.66, smart=False), intensity(0.55)]),
+           [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.72, "Maskierung": points(0.0, 0.5, 0.9, 1.0, 0.55, 0.2)}),
+            colour_family((0.45, 0.5, 0.6), 0.35, 0.5, 0.05), light_shadow(0.7, 0.5),
+            tone(0.0, 0.14, 0.33, 0.54, 0.77, 0.99), balance(cyan_red=0.515)] + [vibrance(0.49)] * 9),
     # Clarity from local contrast over a curve a little darker in the
     # middle: fine detail sharpening pushed the strong channel of bright
     # colours over full scale, and a lifted curve lost the depth a clear
