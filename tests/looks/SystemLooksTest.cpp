@@ -46,7 +46,6 @@ const QSet<QString> kAwaitingRetune = [] {
     "cinavopp_v2_08_video_warm",
     "cinavopp_v2_10_video_green",
     "cinavopp_v2_12_video_super8",
-    "verdanepp_v2_06_natural_green",
     "verdanepp_v2_08_surreal_glow",
     "verdanepp_v2_09_surreal_hdr",
     "verdanepp_v2_10_surreal_neon",

@@ -293,10 +293,18 @@ PRESETS["verdane"] = [
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
            [colour_family(BLUE, 0.6, 0.42, 0.8), light_shadow(0.35, 0.5), balance(yellow_blue=0.52),
             tone(0.0, 0.2, 0.385, 0.56, 0.73, 0.92)]),
+    # Greens deeper and the yellow-greens turned towards green rather than
+    # made stronger: raising the saturation of leaves put their weakest
+    # channel at 0, and a hue shift of the whole yellow sector pushed
+    # saturated oranges over. A slight green balance, middle tones a little
+    # deeper with the lights held under white, and the slight vibrance
+    # passes of "Natürlich kräftig" for the colour a deeper curve takes.
     preset("natural_green", "natural", "Natürlich grün", "Natural green", "Naturel vert",
            ["natürlich", "Grün"],
-           [colour_family(GREEN, 0.76), hue_expose(green=0.56), hue_shift(yellow=0.45),
-            tone(0.0, 0.13, 0.31, 0.54, 0.78, 1.0), vibrance(0.76)]),
+           [hue_expose(yellow=0.45, green=0.4, cyan=0.35),
+            ("MP_calcPixelAdjustHSL", {0: 0.53, 1: 0.5, 2: 0.5, 3: 0.3, 4: (0.55, 0.7, 0.2)}),
+            balance(magenta_green=0.525, yellow_blue=0.51), tone(0.0, 0.16, 0.34, 0.53, 0.75, 0.97)]
+           + [vibrance(0.49)] * 8),
     # Softness from a wide soft contrast and lights held well below white,
     # a little warmer and paler. Lifting the shadows draws the faint colour
     # of near-black greys out, so the curve starts a little under the
