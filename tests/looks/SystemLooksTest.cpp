@@ -33,39 +33,6 @@ constexpr double kMaxNaturalChromaLoss = 0.10;
 constexpr double kMaxNaturalGreyCast = 2.0;
 constexpr double kMinPairDifference = 3.0;   // mean CIEDE2000 over the scenes
 
-// Looks that still fail the gates of real photos and wait for their retune:
-// their failures are listed, not enforced, and each must still fail one, so
-// that a look put right comes off this list.
-const QSet<QString> kAwaitingRetune = [] {
-    QSet<QString> set;
-    for (const char *key : {
-    "verdanepp_v2_02_natural_vivid",
-    "verdanepp_v2_06_natural_green",
-         })
-        set.insert(QLatin1String(key) + QStringLiteral(".ini"));
-    return set;
-}();
-
-// The gate failures of the looks on the list and off it.
-struct SSplitFailures
-{
-    QStringList enforced;
-    QSet<QString> failingListed;
-};
-SSplitFailures splitFailures(const std::vector<SPreset> &presets)
-{
-    SSplitFailures out;
-    for (const SPreset &p : presets)
-        for (const SPictureFigures &f : p.pictures)
-            for (const QString &why : GateFailures(p.category, p.opening, f)) {
-                if (kAwaitingRetune.contains(p.fileName))
-                    out.failingListed.insert(p.fileName);
-                else
-                    out.enforced << QStringLiteral("%1 on %2: %3").arg(p.fileName, f.picture, why);
-            }
-    return out;
-}
-
 // The engine and the texture set, once per process for every suite here.
 void startEngineOnce()
 {
@@ -168,7 +135,7 @@ TEST_F(SystemLooks, EveryLookPassesTheGatesOnTheScenes)
 {
     for (const SPreset &p : *s_presets)
         ASSERT_EQ(p.pictures.size(), s_scenes->size()) << p.fileName.toStdString();
-    const QStringList failures = splitFailures(*s_presets).enforced;
+    const QStringList failures = AllGateFailures(*s_presets);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -188,8 +155,8 @@ TEST(SystemLooksOnPhotos, EveryLookPassesTheGates)
     std::vector<SPreset> presets = ReadSystemPresets(QStringLiteral(VERDANE_SOURCE_DIR "/resources/presets"));
     ASSERT_FALSE(presets.empty());
     const QStringList ownSize = {QStringLiteral("Dune"), QStringLiteral("Storm"), QStringLiteral("GreenMeadow")};
-    // The drawn scenes first, so that a look on the waiting list is judged
-    // on everything.
+    // The drawn scenes first: each look's failures are listed over the
+    // scenes and the photos together.
     const std::vector<SScene> scenes = ReferenceScenes(300, 200);
     Measure(presets, scenes);
     std::size_t pictures = scenes.size();
@@ -221,11 +188,8 @@ TEST(SystemLooksOnPhotos, EveryLookPassesTheGates)
         }
     }
     EXPECT_GE(judged, 2 * int(presets.size()));
-    const SSplitFailures split = splitFailures(presets);
-    EXPECT_TRUE(split.enforced.isEmpty()) << split.enforced.size() << " failures:\n"
-                                          << split.enforced.join(QLatin1Char('\n')).toStdString();
-    for (const QString &file : kAwaitingRetune)
-        EXPECT_TRUE(split.failingListed.contains(file)) << file.toStdString() << " passes every gate now: take it off the list";
+    const QStringList failures = AllGateFailures(presets);
+    EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failures:\n" << failures.join(QLatin1Char('\n')).toStdString();
 }
 
 // The look the dock applies first must not wash out a strongly coloured

@@ -296,9 +296,20 @@ PRESETS["verdane"] = [
     preset("natural_balanced", "natural", "Natürlich ausgewogen", "Natural balanced", "Naturel équilibré",
            ["natürlich", "ausgewogen"],
            [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), local_contrast(0.1, 0.33), vibrance(0.545)]),
+    # Vivid through the middle of the saturation range: a smart vibrance
+    # held back in the deep shadows (the faint colour of near-black greys)
+    # and the lights (pale fog, a pale wood), the pale blue-greys of haze and
+    # a slate sky taken back a little so that they stay grey, and a row of
+    # slight vibrance passes, each of which weighs a colour by its own
+    # saturation and so leaves greys and the strongest colours as they are:
+    # a strong colour pushed further would lose its weakest channel at 0.
+    # The contrast is deeper middle tones with the lights raised channel by
+    # channel (no channel pushed over full scale), a hint warmer.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
-           [tone(0.0, 0.15, 0.36, 0.63, 0.85, 1.0), vibrance(0.66, smart=False), intensity(0.55)]),
+           [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.72, "Maskierung": points(0.0, 0.5, 0.9, 1.0, 0.55, 0.2)}),
+            colour_family((0.45, 0.5, 0.6), 0.35, 0.5, 0.05), light_shadow(0.7, 0.5),
+            tone(0.0, 0.14, 0.33, 0.54, 0.77, 0.99), balance(cyan_red=0.515)] + [vibrance(0.49)] * 9),
     # Clarity from local contrast over a curve a little darker in the
     # middle: fine detail sharpening pushed the strong channel of bright
     # colours over full scale, and a lifted curve lost the depth a clear
@@ -323,10 +334,18 @@ PRESETS["verdane"] = [
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
            [colour_family(BLUE, 0.6, 0.42, 0.8), light_shadow(0.35, 0.5), balance(yellow_blue=0.52),
             tone(0.0, 0.2, 0.385, 0.56, 0.73, 0.92)]),
+    # Greens deeper and the yellow-greens turned towards green rather than
+    # made stronger: raising the saturation of leaves put their weakest
+    # channel at 0, and a hue shift of the whole yellow sector pushed
+    # saturated oranges over. A slight green balance, middle tones a little
+    # deeper with the lights held under white, and the slight vibrance
+    # passes of "Natürlich kräftig" for the colour a deeper curve takes.
     preset("natural_green", "natural", "Natürlich grün", "Natural green", "Naturel vert",
            ["natürlich", "Grün"],
-           [colour_family(GREEN, 0.76), hue_expose(green=0.56), hue_shift(yellow=0.45),
-            tone(0.0, 0.13, 0.31, 0.54, 0.78, 1.0), vibrance(0.76)]),
+           [hue_expose(yellow=0.45, green=0.4, cyan=0.35),
+            ("MP_calcPixelAdjustHSL", {0: 0.53, 1: 0.5, 2: 0.5, 3: 0.3, 4: (0.55, 0.7, 0.2)}),
+            balance(magenta_green=0.525, yellow_blue=0.51), tone(0.0, 0.16, 0.34, 0.53, 0.75, 0.97)]
+           + [vibrance(0.49)] * 8),
     # Softness from a wide soft contrast and lights held well below white,
     # a little warmer and paler. Lifting the shadows draws the faint colour
     # of near-black greys out, so the curve starts a little under the
