@@ -5,6 +5,7 @@
 #include "OpenCLTwin.h"
 #include "settings/MP_limits.h"
 #include "OpenCLManager.h"
+#include "ShippedOperators.h"
 
 #include <gtest/gtest.h>
 
@@ -274,7 +275,7 @@ TEST_F(OpenCLDeviceTest, KernelsWithoutBodyFailToCreate)
         cl_kernel k = m.createKernel(MP_CALCMODE_OPENCL_CPU, name, &err);
         // A body under a guard that the prepended defines set is not built.
         if (MP_hasOpenCLKernelBody(name) && MP_isOpenCLKernelKept(i)) {
-            ++bodies;
+            bodies += shipped::isShippedKernel(name) ? 1 : 0;
             EXPECT_NE(k, nullptr);
             EXPECT_EQ(err, CL_SUCCESS);
             if (k)

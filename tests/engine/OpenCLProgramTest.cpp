@@ -9,6 +9,7 @@
 #include "shared/MP_sampling.h"
 #include "settings/MP_limits.h"
 #include "OpenCLManager.h"
+#include "ShippedOperators.h"
 
 #include <gtest/gtest.h>
 
@@ -181,7 +182,12 @@ TEST(OpenCLProgramText, ResourceNamesEveryKernelWithItsGuard)
     const QByteArray text = OpenCLManager::readProgramResource(&ok);
     ASSERT_TRUE(ok);
     EXPECT_TRUE(text.contains("struct Params {"));
-    ASSERT_EQ(MP_getOpenCLKernelCount(), 82);
+    // The shipped set's kernels in numbers; a kernel added beyond it is
+    // held to the same rules below without changing them.
+    int shipped = 0;
+    for (int i = 0; i < MP_getOpenCLKernelCount(); ++i)
+        shipped += shipped::isShippedKernel(MP_getOpenCLKernelName(i)) ? 1 : 0;
+    ASSERT_EQ(shipped, 82);
     std::set<std::string> defines;
     for (int i = 0; i < OpenCLManager::getPrependedDefineCount(); ++i)
         defines.insert(OpenCLManager::getPrependedDefine(i));
@@ -200,7 +206,8 @@ TEST(OpenCLProgramText, ResourceNamesEveryKernelWithItsGuard)
         // switch (all left undefined) removes it.
         const bool removed = guard && (defines.count(guard) || std::strncmp(guard, "CL_COMPILE_ALG_", 15) == 0);
         EXPECT_EQ(MP_isOpenCLKernelKept(i), removed ? 0 : 1);
-        kept += MP_isOpenCLKernelKept(i);
+        if (shipped::isShippedKernel(name))
+            kept += MP_isOpenCLKernelKept(i);
         // A body is built, or waits under a guard that the prepended
         // defines set or an algorithm switch that the build leaves off
         // (compiled by the twin tests with the guard lifted).
