@@ -422,13 +422,10 @@ int MP_calcPixelDeNoiseMedian(int width, int height, unsigned short *src, unsign
 int MP_calcPixelCombinedPrePass(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                 MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
-        return rc;
     MP_DenoiseState &st = MP_denoiseState;
-    unsigned short *result = beginResult(st, width, height, src);
-    if (!result)
-        return -1;
+    unsigned short *result = nullptr;
+    if (const int rc = beginCheckedResult(st, width, height, src, dst, params, &result))
+        return rc;
     const float s = params->p[0][0];
     st.f = s >= 0.0f ? MP_minf(s, 1.0f) : -1.0f; // NaN switches the step off
     st.q = finiteOr(params->p[1][0], 0.0f, 1.0f, 0.0f);
@@ -447,13 +444,10 @@ int MP_calcPixelCombinedPrePass(int width, int height, unsigned short *src, unsi
 int MP_calcPixelRAWGeometry(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                             MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
-        return rc;
     MP_DenoiseState &st = MP_denoiseState;
-    unsigned short *result = beginResult(st, width, height, src);
-    if (!result)
-        return -1;
+    unsigned short *result = nullptr;
+    if (const int rc = beginCheckedResult(st, width, height, src, dst, params, &result))
+        return rc;
     setupGeometry(st, params);
     const int t = threadCount();
     const int bands = MP_min(t, 64);
