@@ -68,15 +68,9 @@ void medianWorker(TaskFuncParams job)
         const unsigned short *rows[3] = {src + std::size_t(MP_max(0, y - 1)) * stride, src + std::size_t(y) * stride,
                                          src + std::size_t(MP_min(H - 1, y + 1)) * stride};
         for (int x = 0; x < W; ++x) {
-            std::size_t cols[3];
-            if (pano) {
-                cols[0] = std::size_t(x == 0 ? W - 1 : x - 1) * 3;
-                cols[2] = std::size_t(x == W - 1 ? 0 : x + 1) * 3;
-            } else {
-                cols[0] = std::size_t(MP_max(0, x - 1)) * 3;
-                cols[2] = std::size_t(MP_min(W - 1, x + 1)) * 3;
-            }
-            cols[1] = std::size_t(x) * 3;
+            int at[3];
+            windowColumns(x, W, pano, at);
+            const std::size_t cols[3] = {std::size_t(at[0]) * 3, std::size_t(at[1]) * 3, std::size_t(at[2]) * 3};
             const std::size_t i = std::size_t(y) * stride + std::size_t(x) * 3;
             const unsigned short *c = src + i;
             unsigned short *out = st.result + i;
