@@ -14,9 +14,6 @@
 // A field left out takes the answer that most operators have: processor
 // only, no yes/no facts, halo not listed (500 rows), no spline or geometry
 // row, always active, no OpenCL kernel.
-//
-// The tables are written one operator a line, its fields in the struct's
-// order, so that the tables of all files read as one table.
 #include "MP_params.h"
 
 #include <span>

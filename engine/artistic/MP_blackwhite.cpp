@@ -147,7 +147,8 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short *src, unsigned 
 MP_OperatorList MP_operators_blackwhite()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelBlackWhite", .place = 256, .run = MP_calcPixelBlackWhite, .flags = MP_OP_UNLISTED_OWN_ROWS, .halo = MP_haloRadius(500), .geometryRow = 4},
+        {.name = "MP_calcPixelBlackWhite", .place = 256, .run = MP_calcPixelBlackWhite,
+         .flags = MP_OP_UNLISTED_OWN_ROWS, .halo = MP_haloRadius(500), .geometryRow = 4},
     };
     return kOperators;
 }

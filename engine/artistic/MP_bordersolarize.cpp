@@ -172,8 +172,10 @@ int MP_calcPixelColorSolarize(int width, int height, unsigned short *src, unsign
 MP_OperatorList MP_operators_bordersolarize()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelColorSolarize", .place = 175, .run = MP_calcPixelColorSolarize, .halo = MP_haloFixed(0), .geometryRow = 2},
-        {.name = "MP_calcPixelBorder", .place = 219, .run = MP_calcPixelBorder, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelColorSolarize", .place = 175, .run = MP_calcPixelColorSolarize, .halo = MP_haloFixed(0),
+         .geometryRow = 2},
+        {.name = "MP_calcPixelBorder", .place = 219, .run = MP_calcPixelBorder, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
     };
     return kOperators;
 }

@@ -302,9 +302,12 @@ int MP_calcPixelSoapBubbles(int width, int height, unsigned short *src, unsigned
 MP_OperatorList MP_operators_bubbles()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelBubble", .place = 190, .run = MP_calcPixelBubble, .halo = MP_haloFixed(0), .geometryRow = 4},
-        {.name = "MP_calcPixelAirBubbles", .place = 262, .run = MP_calcPixelAirBubbles, .halo = MP_haloFixed(0), .geometryRow = 6},
-        {.name = "MP_calcPixelSoapBubbles", .place = 263, .run = MP_calcPixelSoapBubbles, .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelBubble", .place = 190, .run = MP_calcPixelBubble, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelAirBubbles", .place = 262, .run = MP_calcPixelAirBubbles, .halo = MP_haloFixed(0),
+         .geometryRow = 6},
+        {.name = "MP_calcPixelSoapBubbles", .place = 263, .run = MP_calcPixelSoapBubbles, .halo = MP_haloFixed(0),
+         .geometryRow = 6},
     };
     return kOperators;
 }

@@ -236,8 +236,10 @@ MP_OperatorList MP_operators_c64popart()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
         {.name = "MP_calcPixelC64", .place = 187, .run = MP_calcPixelC64, .halo = MP_haloFixed(0), .geometryRow = 2},
-        {.name = "MP_calcPixelPopart", .place = 266, .run = MP_calcPixelPopart, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 6},
-        {.name = "MP_calcPixelPsycho", .place = 267, .run = MP_calcPixelPsycho, .halo = MP_haloFixed(0), .splineRow = 3, .geometryRow = 5},
+        {.name = "MP_calcPixelPopart", .place = 266, .run = MP_calcPixelPopart, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelPsycho", .place = 267, .run = MP_calcPixelPsycho, .halo = MP_haloFixed(0),
+         .splineRow = 3, .geometryRow = 5},
     };
     return kOperators;
 }

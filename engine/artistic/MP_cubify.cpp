@@ -128,7 +128,8 @@ int MP_calcPixelCubify(int width, int height, unsigned short *src, unsigned shor
 MP_OperatorList MP_operators_cubify()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelCubify", .place = 228, .run = MP_calcPixelCubify, .flags = MP_OP_UNLISTED_OWN_ROWS, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelCubify", .place = 228, .run = MP_calcPixelCubify, .flags = MP_OP_UNLISTED_OWN_ROWS,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
     };
     return kOperators;
 }

@@ -175,8 +175,10 @@ void MP_mandelbrotPickerParams(MP_Params *block)
 MP_OperatorList MP_operators_generators()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelUnderWater", .place = 174, .run = MP_calcPixelUnderWater, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 2},
-        {.name = "MP_calcPixelMandelbrot", .place = 186, .run = MP_calcPixelMandelbrot, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelUnderWater", .place = 174, .run = MP_calcPixelUnderWater, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 2},
+        {.name = "MP_calcPixelMandelbrot", .place = 186, .run = MP_calcPixelMandelbrot, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 6},
     };
     return kOperators;
 }

@@ -1819,11 +1819,16 @@ int MP_calcPixelSmoke(int width, int height, unsigned short *src, unsigned short
 MP_OperatorList MP_operators_glow()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelKirlian", .place = 162, .run = MP_calcPixelKirlian, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(25), .geometryRow = 9},
-        {.name = "MP_calcPixelFire", .place = 163, .run = MP_calcPixelFire, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(25), .geometryRow = 9},
-        {.name = "MP_calcPixelSmoke", .place = 164, .run = MP_calcPixelSmoke, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(25), .geometryRow = 9},
-        {.name = "MP_calcPixelSoftKirlian", .place = 165, .run = MP_calcPixelSoftKirlian, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(25), .geometryRow = 4},
-        {.name = "MP_calcPixelFluidKirlian", .place = 166, .run = MP_calcPixelFluidKirlian, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(25), .geometryRow = 4},
+        {.name = "MP_calcPixelKirlian", .place = 162, .run = MP_calcPixelKirlian, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(25), .geometryRow = 9},
+        {.name = "MP_calcPixelFire", .place = 163, .run = MP_calcPixelFire, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(25), .geometryRow = 9},
+        {.name = "MP_calcPixelSmoke", .place = 164, .run = MP_calcPixelSmoke, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(25), .geometryRow = 9},
+        {.name = "MP_calcPixelSoftKirlian", .place = 165, .run = MP_calcPixelSoftKirlian, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(25), .geometryRow = 4},
+        {.name = "MP_calcPixelFluidKirlian", .place = 166, .run = MP_calcPixelFluidKirlian, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(25), .geometryRow = 4},
     };
     return kOperators;
 }

@@ -93,7 +93,8 @@ int MP_calcPixelHalftone(int width, int height, unsigned short *src, unsigned sh
 MP_OperatorList MP_operators_halftone()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelHalftone", .place = 188, .run = MP_calcPixelHalftone, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelHalftone", .place = 188, .run = MP_calcPixelHalftone, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
     };
     return kOperators;
 }

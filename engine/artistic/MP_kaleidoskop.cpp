@@ -545,8 +545,10 @@ int MP_calcPixelPointilize(int width, int height, unsigned short *src, unsigned 
 MP_OperatorList MP_operators_kaleidoskop()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelKaleidoskop", .place = 194, .run = MP_calcPixelKaleidoskop, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 6},
-        {.name = "MP_calcPixelPointilize", .place = 202, .run = MP_calcPixelPointilize, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelKaleidoskop", .place = 194, .run = MP_calcPixelKaleidoskop, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelPointilize", .place = 202, .run = MP_calcPixelPointilize, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
     };
     return kOperators;
 }

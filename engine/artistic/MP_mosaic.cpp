@@ -384,8 +384,10 @@ int MP_calcPixelThemeMosaik(int width, int height, unsigned short *src, unsigned
 MP_OperatorList MP_operators_mosaic()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelFotoMosaik", .place = 292, .run = MP_calcPixelFotoMosaik, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 4},
-        {.name = "MP_calcPixelThemeMosaik", .place = 293, .run = MP_calcPixelThemeMosaik, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelFotoMosaik", .place = 292, .run = MP_calcPixelFotoMosaik, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelThemeMosaik", .place = 293, .run = MP_calcPixelThemeMosaik, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
     };
     return kOperators;
 }

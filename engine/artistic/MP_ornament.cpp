@@ -238,7 +238,8 @@ int MP_calcPixelOrnament(int width, int height, unsigned short *src, unsigned sh
 MP_OperatorList MP_operators_ornament()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelOrnament", .place = 224, .run = MP_calcPixelOrnament, .halo = MP_haloFixed(0), .geometryRow = 9},
+        {.name = "MP_calcPixelOrnament", .place = 224, .run = MP_calcPixelOrnament, .halo = MP_haloFixed(0),
+         .geometryRow = 9},
     };
     return kOperators;
 }

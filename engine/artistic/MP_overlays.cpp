@@ -96,9 +96,12 @@ int MP_calcPixelHWMotiv(int width, int height, unsigned short *src, unsigned sho
 MP_OperatorList MP_operators_overlays()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelFlags", .place = 253, .run = MP_calcPixelFlags, .halo = MP_haloFixed(0), .geometryRow = 3},
-        {.name = "MP_calcPixelMotiv", .place = 254, .run = MP_calcPixelMotiv, .halo = MP_haloFixed(0), .geometryRow = 3},
-        {.name = "MP_calcPixelHWMotiv", .place = 255, .run = MP_calcPixelHWMotiv, .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelFlags", .place = 253, .run = MP_calcPixelFlags, .halo = MP_haloFixed(0),
+         .geometryRow = 3},
+        {.name = "MP_calcPixelMotiv", .place = 254, .run = MP_calcPixelMotiv, .halo = MP_haloFixed(0),
+         .geometryRow = 3},
+        {.name = "MP_calcPixelHWMotiv", .place = 255, .run = MP_calcPixelHWMotiv, .halo = MP_haloFixed(0),
+         .geometryRow = 3},
     };
     return kOperators;
 }

@@ -496,7 +496,8 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short *src, unsigned 
 MP_OperatorList MP_operators_polygonize()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelPolygonize", .place = 276, .run = MP_calcPixelPolygonize, .halo = MP_haloRadius(50), .geometryRow = 9},
+        {.name = "MP_calcPixelPolygonize", .place = 276, .run = MP_calcPixelPolygonize, .halo = MP_haloRadius(50),
+         .geometryRow = 9},
     };
     return kOperators;
 }

@@ -91,7 +91,8 @@ int MP_calcPixelPosterize(int width, int height, unsigned short *src, unsigned s
 MP_OperatorList MP_operators_posterize()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelPosterize", .place = 157, .run = MP_calcPixelPosterize, .halo = MP_haloFixed(0), .geometryRow = 2},
+        {.name = "MP_calcPixelPosterize", .place = 157, .run = MP_calcPixelPosterize, .halo = MP_haloFixed(0),
+         .geometryRow = 2},
     };
     return kOperators;
 }

@@ -410,7 +410,9 @@ int MP_calcPixelWarp(int width, int height, unsigned short *src, unsigned short 
 MP_OperatorList MP_operators_warp()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelWarp", .place = 208, .run = MP_calcPixelWarp, .placement = MP_Placement::OpenCL, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloRadius(500), .splineRow = 3, .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelWarp", .place = 208, .run = MP_calcPixelWarp, .placement = MP_Placement::OpenCL,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloRadius(500), .splineRow = 3, .geometryRow = 5,
+         .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

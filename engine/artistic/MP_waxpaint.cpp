@@ -420,8 +420,10 @@ int MP_calcPixelPlastics(int width, int height, unsigned short *src, unsigned sh
 MP_OperatorList MP_operators_waxpaint()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelWaxPaint", .place = 159, .run = MP_calcPixelWaxPaint, .halo = MP_haloRadius(50), .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelPlastics", .place = 172, .run = MP_calcPixelPlastics, .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelWaxPaint", .place = 159, .run = MP_calcPixelWaxPaint, .halo = MP_haloRadius(50),
+         .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelPlastics", .place = 172, .run = MP_calcPixelPlastics, .placement = MP_Placement::OpenCL,
+         .halo = MP_haloRadius(50), .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

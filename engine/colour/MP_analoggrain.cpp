@@ -303,9 +303,12 @@ int MP_installGrainStamps()
 MP_OperatorList MP_operators_analoggrain()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelAnalogGrain", .place = 122, .run = MP_calcPixelAnalogGrain, .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 7},
-        {.name = "MP_calcPixelAnalogHSVGrain", .place = 123, .run = MP_calcPixelAnalogHSVGrain, .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 7},
-        {.name = "MP_calcPixelAnalogHSLGrain", .place = 124, .run = MP_calcPixelAnalogHSLGrain, .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 7},
+        {.name = "MP_calcPixelAnalogGrain", .place = 122, .run = MP_calcPixelAnalogGrain,
+         .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 7},
+        {.name = "MP_calcPixelAnalogHSVGrain", .place = 123, .run = MP_calcPixelAnalogHSVGrain,
+         .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 7},
+        {.name = "MP_calcPixelAnalogHSLGrain", .place = 124, .run = MP_calcPixelAnalogHSLGrain,
+         .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 7},
     };
     return kOperators;
 }

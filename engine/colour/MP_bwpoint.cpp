@@ -265,10 +265,14 @@ MP_OperatorList MP_operators_bwpoint()
     static constexpr MP_NeutralCondition kBWPointOff[] = {MP_neutralZero(0), MP_neutralFull(1), MP_neutralZero(2)};
     static constexpr MP_NeutralRule kBWPointOffRule{3, kBWPointOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelbwpoint", .place = 74, .run = MP_calcPixelbwpoint, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::Unguarded},
-        {.name = "MP_calcPixelmanualbwpoint", .place = 75, .run = MP_calcPixelmanualbwpoint, .halo = MP_haloFixed(0), .geometryRow = 3, .neutral = &kBWPointOffRule},
-        {.name = "MP_calcPixelautomaticbwpoint", .place = 76, .run = MP_calcPixelautomaticbwpoint, .halo = MP_haloFixed(0), .geometryRow = 1},
-        {.name = "MP_calcPixelManualRGBpoint", .place = 77, .run = MP_calcPixelManualRGBpoint, .halo = MP_haloFixed(0), .geometryRow = 7},
+        {.name = "MP_calcPixelbwpoint", .place = 74, .run = MP_calcPixelbwpoint, .halo = MP_haloFixed(0),
+         .openCL = MP_OpenCLBody::Unguarded},
+        {.name = "MP_calcPixelmanualbwpoint", .place = 75, .run = MP_calcPixelmanualbwpoint, .halo = MP_haloFixed(0),
+         .geometryRow = 3, .neutral = &kBWPointOffRule},
+        {.name = "MP_calcPixelautomaticbwpoint", .place = 76, .run = MP_calcPixelautomaticbwpoint,
+         .halo = MP_haloFixed(0), .geometryRow = 1},
+        {.name = "MP_calcPixelManualRGBpoint", .place = 77, .run = MP_calcPixelManualRGBpoint, .halo = MP_haloFixed(0),
+         .geometryRow = 7},
     };
     return kOperators;
 }

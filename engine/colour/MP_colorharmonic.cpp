@@ -216,7 +216,8 @@ int MP_calcPixelColorHarmonic(int width, int height, unsigned short *src, unsign
 MP_OperatorList MP_operators_colorharmonic()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelColorHarmonic", .place = 83, .run = MP_calcPixelColorHarmonic, .halo = MP_haloFixed(0), .geometryRow = 8},
+        {.name = "MP_calcPixelColorHarmonic", .place = 83, .run = MP_calcPixelColorHarmonic, .halo = MP_haloFixed(0),
+         .geometryRow = 8},
     };
     return kOperators;
 }

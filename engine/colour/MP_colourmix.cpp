@@ -230,9 +230,12 @@ MP_OperatorList MP_operators_colourmix()
     static constexpr MP_NeutralCondition kColorTemperatureOff[] = {MP_neutralNear(0, 0.35385185f), MP_neutralZero(2)};
     static constexpr MP_NeutralRule kColorTemperatureOffRule{15, kColorTemperatureOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelOriginalBlend", .place = 55, .run = MP_calcPixelOriginalBlend, .flags = MP_OP_ORIGINAL, .halo = MP_haloFixed(0), .splineRow = 1, .geometryRow = 3},
-        {.name = "MP_calcPixelColorMix", .place = 62, .run = MP_calcPixelColorMix, .halo = MP_haloFixed(0), .geometryRow = 3, .neutral = &kColorMixOffRule},
-        {.name = "MP_calcPixelColorTemperature", .place = 63, .run = MP_calcPixelColorTemperature, .halo = MP_haloFixed(0), .splineRow = 1, .geometryRow = 3, .neutral = &kColorTemperatureOffRule},
+        {.name = "MP_calcPixelOriginalBlend", .place = 55, .run = MP_calcPixelOriginalBlend, .flags = MP_OP_ORIGINAL,
+         .halo = MP_haloFixed(0), .splineRow = 1, .geometryRow = 3},
+        {.name = "MP_calcPixelColorMix", .place = 62, .run = MP_calcPixelColorMix, .halo = MP_haloFixed(0),
+         .geometryRow = 3, .neutral = &kColorMixOffRule},
+        {.name = "MP_calcPixelColorTemperature", .place = 63, .run = MP_calcPixelColorTemperature,
+         .halo = MP_haloFixed(0), .splineRow = 1, .geometryRow = 3, .neutral = &kColorTemperatureOffRule},
     };
     return kOperators;
 }

@@ -885,9 +885,12 @@ int MP_calcPixelDitherFS(int width, int height, unsigned short *src, unsigned sh
 MP_OperatorList MP_operators_dither()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelRemoveArtifacts", .place = 274, .run = MP_calcPixelRemoveArtifacts, .halo = MP_haloFixed(0), .geometryRow = 4},
-        {.name = "MP_calcPixelDitherFS", .place = 275, .run = MP_calcPixelDitherFS, .halo = MP_haloFixed(0), .geometryRow = 2},
-        {.name = "MP_calcPixelDoppler", .place = 280, .run = MP_calcPixelDoppler, .halo = MP_haloFixed(10), .splineRow = 2, .geometryRow = 4},
+        {.name = "MP_calcPixelRemoveArtifacts", .place = 274, .run = MP_calcPixelRemoveArtifacts,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelDitherFS", .place = 275, .run = MP_calcPixelDitherFS, .halo = MP_haloFixed(0),
+         .geometryRow = 2},
+        {.name = "MP_calcPixelDoppler", .place = 280, .run = MP_calcPixelDoppler, .halo = MP_haloFixed(10),
+         .splineRow = 2, .geometryRow = 4},
     };
     return kOperators;
 }

@@ -197,8 +197,10 @@ int MP_calcPixelReExposePicture(int width, int height, unsigned short *src, unsi
 MP_OperatorList MP_operators_exposesynth()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelSyntheticExposePicture", .place = 56, .run = MP_calcPixelSyntheticExposePicture, .placement = MP_Placement::SpeedTested, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::Unguarded},
-        {.name = "MP_calcPixelReExposePicture", .place = 57, .run = MP_calcPixelReExposePicture, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::Unguarded},
+        {.name = "MP_calcPixelSyntheticExposePicture", .place = 56, .run = MP_calcPixelSyntheticExposePicture,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::Unguarded},
+        {.name = "MP_calcPixelReExposePicture", .place = 57, .run = MP_calcPixelReExposePicture,
+         .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::Unguarded},
     };
     return kOperators;
 }

@@ -355,9 +355,12 @@ int MP_calcPixelBalanceRGBShadowLight(int width, int height, unsigned short *src
 MP_OperatorList MP_operators_exposurevalue()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelExposureValue", .place = 80, .run = MP_calcPixelExposureValue, .halo = MP_haloFixed(0), .geometryRow = 3},
-        {.name = "MP_calcPixelBalanceShadowLight", .place = 81, .run = MP_calcPixelBalanceShadowLight, .halo = MP_haloFixed(0), .geometryRow = 3},
-        {.name = "MP_calcPixelBalanceRGBShadowLight", .place = 82, .run = MP_calcPixelBalanceRGBShadowLight, .halo = MP_haloFixed(0), .geometryRow = 7},
+        {.name = "MP_calcPixelExposureValue", .place = 80, .run = MP_calcPixelExposureValue, .halo = MP_haloFixed(0),
+         .geometryRow = 3},
+        {.name = "MP_calcPixelBalanceShadowLight", .place = 81, .run = MP_calcPixelBalanceShadowLight,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelBalanceRGBShadowLight", .place = 82, .run = MP_calcPixelBalanceRGBShadowLight,
+         .halo = MP_haloFixed(0), .geometryRow = 7},
     };
     return kOperators;
 }

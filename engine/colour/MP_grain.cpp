@@ -329,10 +329,14 @@ MP_OperatorList MP_operators_grain()
     static constexpr MP_NeutralCondition kGrainOff[] = {MP_neutralZero(0), MP_neutralZero(3)};
     static constexpr MP_NeutralRule kGrainOffRule{1, kGrainOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelAddGrain", .place = 118, .run = MP_calcPixelAddGrain, .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 4, .neutral = &kGrainOffRule},
-        {.name = "MP_calcPixelFractalGrain", .place = 119, .run = MP_calcPixelFractalGrain, .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 5},
-        {.name = "MP_calcPixelFractalHSVGrain", .place = 120, .run = MP_calcPixelFractalHSVGrain, .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 5},
-        {.name = "MP_calcPixelFractalHSLGrain", .place = 121, .run = MP_calcPixelFractalHSLGrain, .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelAddGrain", .place = 118, .run = MP_calcPixelAddGrain, .flags = MP_OP_OWN_CURVE_ROWS,
+         .halo = MP_haloFixed(0), .geometryRow = 4, .neutral = &kGrainOffRule},
+        {.name = "MP_calcPixelFractalGrain", .place = 119, .run = MP_calcPixelFractalGrain,
+         .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelFractalHSVGrain", .place = 120, .run = MP_calcPixelFractalHSVGrain,
+         .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelFractalHSLGrain", .place = 121, .run = MP_calcPixelFractalHSLGrain,
+         .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 5},
     };
     return kOperators;
 }

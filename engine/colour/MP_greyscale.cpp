@@ -275,9 +275,12 @@ int MP_calcPixelColorIntensity(int width, int height, unsigned short *src, unsig
 MP_OperatorList MP_operators_greyscale()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelColorIntensity", .place = 59, .run = MP_calcPixelColorIntensity, .halo = MP_haloFixed(0), .splineRow = 1, .geometryRow = 3, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelGreyscale", .place = 176, .run = MP_calcPixelGreyscale, .halo = MP_haloFixed(0), .geometryRow = 7},
-        {.name = "MP_calcPixelColorFilter", .place = 177, .run = MP_calcPixelColorFilter, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelColorIntensity", .place = 59, .run = MP_calcPixelColorIntensity, .halo = MP_haloFixed(0),
+         .splineRow = 1, .geometryRow = 3, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelGreyscale", .place = 176, .run = MP_calcPixelGreyscale, .halo = MP_haloFixed(0),
+         .geometryRow = 7},
+        {.name = "MP_calcPixelColorFilter", .place = 177, .run = MP_calcPixelColorFilter, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
     };
     return kOperators;
 }

@@ -169,8 +169,10 @@ int MP_calcPixelAdjustHSL(int width, int height, unsigned short *src, unsigned s
 MP_OperatorList MP_operators_hsl()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelHSL", .place = 125, .run = MP_calcPixelHSL, .halo = MP_haloFixed(0), .splineRow = 3, .geometryRow = 5, .neutral = &MP_neutralHSLOff},
-        {.name = "MP_calcPixelAdjustHSL", .place = 126, .run = MP_calcPixelAdjustHSL, .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelHSL", .place = 125, .run = MP_calcPixelHSL, .halo = MP_haloFixed(0), .splineRow = 3,
+         .geometryRow = 5, .neutral = &MP_neutralHSLOff},
+        {.name = "MP_calcPixelAdjustHSL", .place = 126, .run = MP_calcPixelAdjustHSL, .halo = MP_haloFixed(0),
+         .geometryRow = 6},
     };
     return kOperators;
 }

@@ -301,8 +301,10 @@ MP_OperatorList MP_operators_lightshadow()
     static constexpr MP_NeutralCondition kColorLightShadowOff[] = {MP_neutralCentre(0, 1), MP_neutralZero(2)};
     static constexpr MP_NeutralRule kColorLightShadowOffRule{11, kColorLightShadowOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelLightShadow", .place = 78, .run = MP_calcPixelLightShadow, .halo = MP_haloFixed(0), .geometryRow = 5, .neutral = &kLightShadowOffRule},
-        {.name = "MP_calcPixelColorLightShadow", .place = 79, .run = MP_calcPixelColorLightShadow, .halo = MP_haloFixed(0), .geometryRow = 3, .neutral = &kColorLightShadowOffRule},
+        {.name = "MP_calcPixelLightShadow", .place = 78, .run = MP_calcPixelLightShadow, .halo = MP_haloFixed(0),
+         .geometryRow = 5, .neutral = &kLightShadowOffRule},
+        {.name = "MP_calcPixelColorLightShadow", .place = 79, .run = MP_calcPixelColorLightShadow,
+         .halo = MP_haloFixed(0), .geometryRow = 3, .neutral = &kColorLightShadowOffRule},
     };
     return kOperators;
 }

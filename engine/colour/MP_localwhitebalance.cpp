@@ -283,7 +283,9 @@ MP_OperatorList MP_operators_localwhitebalance()
     static constexpr MP_NeutralCondition kLocalWhitebalanceOff[] = {MP_neutralZero(1, 2)};
     static constexpr MP_NeutralRule kLocalWhitebalanceOffRule{5, kLocalWhitebalanceOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelLocalWhitebalance", .place = 58, .run = MP_calcPixelLocalWhitebalance, .halo = MP_haloRadius(500), .geometryRow = 3, .neutral = &kLocalWhitebalanceOffRule, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelLocalWhitebalance", .place = 58, .run = MP_calcPixelLocalWhitebalance,
+         .halo = MP_haloRadius(500), .geometryRow = 3, .neutral = &kLocalWhitebalanceOffRule,
+         .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

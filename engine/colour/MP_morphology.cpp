@@ -389,8 +389,10 @@ int MP_calcPixelDilate(int width, int height, unsigned short *src, unsigned shor
 MP_OperatorList MP_operators_morphology()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelErode", .place = 278, .run = MP_calcPixelErode, .halo = MP_haloFixed(10), .splineRow = 2, .geometryRow = 4},
-        {.name = "MP_calcPixelDilate", .place = 279, .run = MP_calcPixelDilate, .halo = MP_haloFixed(10), .splineRow = 2, .geometryRow = 4},
+        {.name = "MP_calcPixelErode", .place = 278, .run = MP_calcPixelErode, .halo = MP_haloFixed(10), .splineRow = 2,
+         .geometryRow = 4},
+        {.name = "MP_calcPixelDilate", .place = 279, .run = MP_calcPixelDilate, .halo = MP_haloFixed(10),
+         .splineRow = 2, .geometryRow = 4},
     };
     return kOperators;
 }

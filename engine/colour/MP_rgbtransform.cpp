@@ -200,8 +200,10 @@ int MP_calcPixelWeighedRGB(int width, int height, unsigned short *src, unsigned 
 MP_OperatorList MP_operators_rgbtransform()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelWeighedRGB", .place = 70, .run = MP_calcPixelWeighedRGB, .halo = MP_haloFixed(0), .geometryRow = 4},
-        {.name = "MP_calcPixelRGBTransform", .place = 143, .run = MP_calcPixelRGBTransform, .halo = MP_haloFixed(0), .geometryRow = 10},
+        {.name = "MP_calcPixelWeighedRGB", .place = 70, .run = MP_calcPixelWeighedRGB, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelRGBTransform", .place = 143, .run = MP_calcPixelRGBTransform, .halo = MP_haloFixed(0),
+         .geometryRow = 10},
     };
     return kOperators;
 }

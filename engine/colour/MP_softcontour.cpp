@@ -261,9 +261,12 @@ MP_OperatorList MP_operators_softcontour()
     static constexpr MP_NeutralCondition kSoftRGBContrastOff[] = {MP_neutralNear(1, 0.0f), MP_neutralZero(3)};
     static constexpr MP_NeutralRule kSoftRGBContrastOffRule{20, kSoftRGBContrastOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelSoftContour", .place = 271, .run = MP_calcPixelSoftContour, .halo = MP_haloFixed(0), .splineRow = 2, .geometryRow = 4},
-        {.name = "MP_calcPixelSoftRGBContrast", .place = 272, .run = MP_calcPixelSoftRGBContrast, .halo = MP_haloFixed(0), .splineRow = 2, .geometryRow = 4, .neutral = &kSoftRGBContrastOffRule},
-        {.name = "MP_calcPixelSoftBorderlight", .place = 273, .run = MP_calcPixelSoftBorderlight, .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .splineRow = 2, .geometryRow = 8},
+        {.name = "MP_calcPixelSoftContour", .place = 271, .run = MP_calcPixelSoftContour, .halo = MP_haloFixed(0),
+         .splineRow = 2, .geometryRow = 4},
+        {.name = "MP_calcPixelSoftRGBContrast", .place = 272, .run = MP_calcPixelSoftRGBContrast,
+         .halo = MP_haloFixed(0), .splineRow = 2, .geometryRow = 4, .neutral = &kSoftRGBContrastOffRule},
+        {.name = "MP_calcPixelSoftBorderlight", .place = 273, .run = MP_calcPixelSoftBorderlight,
+         .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .splineRow = 2, .geometryRow = 8},
     };
     return kOperators;
 }

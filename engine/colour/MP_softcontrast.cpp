@@ -450,9 +450,12 @@ int MP_calcPixelSoftDetailPrecalc(int width, int height, unsigned short *, unsig
 MP_OperatorList MP_operators_softcontrast()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelSoftContrast", .place = 268, .run = MP_calcPixelSoftContrast, .halo = MP_haloFixed(0), .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralSoftContrastOff},
-        {.name = "MP_calcPixelLuminanceContrast", .place = 269, .run = MP_calcPixelLuminanceContrast, .halo = MP_haloFixed(0), .splineRow = 3, .geometryRow = 5},
-        {.name = "MP_calcPixelSoftDetail", .place = 270, .run = MP_calcPixelSoftDetail, .halo = MP_haloFixed(0), .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralSoftContrastOff},
+        {.name = "MP_calcPixelSoftContrast", .place = 268, .run = MP_calcPixelSoftContrast, .halo = MP_haloFixed(0),
+         .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralSoftContrastOff},
+        {.name = "MP_calcPixelLuminanceContrast", .place = 269, .run = MP_calcPixelLuminanceContrast,
+         .halo = MP_haloFixed(0), .splineRow = 3, .geometryRow = 5},
+        {.name = "MP_calcPixelSoftDetail", .place = 270, .run = MP_calcPixelSoftDetail, .halo = MP_haloFixed(0),
+         .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralSoftContrastOff},
     };
     return kOperators;
 }

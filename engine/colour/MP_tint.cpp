@@ -151,8 +151,10 @@ MP_OperatorList MP_operators_tint()
     static constexpr MP_NeutralCondition kRedEyesOff[] = {MP_neutralZero(0, 1)};
     static constexpr MP_NeutralRule kRedEyesOffRule{4, kRedEyesOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelColorTint", .place = 73, .run = MP_calcPixelColorTint, .halo = MP_haloFixed(0), .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff},
-        {.name = "MP_calcPixelRedEyes", .place = 281, .run = MP_calcPixelRedEyes, .halo = MP_haloFixed(0), .geometryRow = 2, .neutral = &kRedEyesOffRule},
+        {.name = "MP_calcPixelColorTint", .place = 73, .run = MP_calcPixelColorTint, .halo = MP_haloFixed(0),
+         .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff},
+        {.name = "MP_calcPixelRedEyes", .place = 281, .run = MP_calcPixelRedEyes, .halo = MP_haloFixed(0),
+         .geometryRow = 2, .neutral = &kRedEyesOffRule},
     };
     return kOperators;
 }

@@ -512,8 +512,10 @@ int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short *src, u
 MP_OperatorList MP_operators_vibrance()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelColorVibrance", .place = 60, .run = MP_calcPixelColorVibrance, .halo = MP_haloFixed(0), .splineRow = 1, .geometryRow = 3},
-        {.name = "MP_calcPixelSmartColorVibrance", .place = 61, .run = MP_calcPixelSmartColorVibrance, .halo = MP_haloFixed(0), .splineRow = 1, .geometryRow = 3},
+        {.name = "MP_calcPixelColorVibrance", .place = 60, .run = MP_calcPixelColorVibrance, .halo = MP_haloFixed(0),
+         .splineRow = 1, .geometryRow = 3},
+        {.name = "MP_calcPixelSmartColorVibrance", .place = 61, .run = MP_calcPixelSmartColorVibrance,
+         .halo = MP_haloFixed(0), .splineRow = 1, .geometryRow = 3},
     };
     return kOperators;
 }

@@ -738,8 +738,10 @@ int MP_calcPixelBokehLight(int width, int height, unsigned short *src, unsigned 
 MP_OperatorList MP_operators_bokeh()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelBokehBlur", .place = 134, .run = MP_calcPixelBokehBlur, .halo = MP_haloFixed(256), .geometryRow = 7},
-        {.name = "MP_calcPixelBokehLight", .place = 135, .run = MP_calcPixelBokehLight, .halo = MP_haloFixed(256), .geometryRow = 7},
+        {.name = "MP_calcPixelBokehBlur", .place = 134, .run = MP_calcPixelBokehBlur, .halo = MP_haloFixed(256),
+         .geometryRow = 7},
+        {.name = "MP_calcPixelBokehLight", .place = 135, .run = MP_calcPixelBokehLight, .halo = MP_haloFixed(256),
+         .geometryRow = 7},
     };
     return kOperators;
 }

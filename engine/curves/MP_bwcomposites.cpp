@@ -276,11 +276,16 @@ int MP_calcPixelHistogramEqualize(int width, int height, unsigned short *src, un
 MP_OperatorList MP_operators_bwcomposites()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelWeighedBW", .place = 68, .run = MP_calcPixelWeighedBW, .halo = MP_haloFixed(0), .geometryRow = 2},
-        {.name = "MP_calcPixelHalfWeighedBW", .place = 69, .run = MP_calcPixelHalfWeighedBW, .halo = MP_haloFixed(0), .geometryRow = 2},
-        {.name = "MP_calcPixelHistogramEqualize", .place = 147, .run = MP_calcPixelHistogramEqualize, .halo = MP_haloFixed(0), .geometryRow = 2},
-        {.name = "MP_calcPixelDynamicLuminance", .place = 154, .run = MP_calcPixelDynamicLuminance, .halo = MP_haloFixed(0), .geometryRow = 3},
-        {.name = "MP_calcPixelDoubleDynamicLuminance", .place = 155, .run = MP_calcPixelDoubleDynamicLuminance, .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelWeighedBW", .place = 68, .run = MP_calcPixelWeighedBW, .halo = MP_haloFixed(0),
+         .geometryRow = 2},
+        {.name = "MP_calcPixelHalfWeighedBW", .place = 69, .run = MP_calcPixelHalfWeighedBW, .halo = MP_haloFixed(0),
+         .geometryRow = 2},
+        {.name = "MP_calcPixelHistogramEqualize", .place = 147, .run = MP_calcPixelHistogramEqualize,
+         .halo = MP_haloFixed(0), .geometryRow = 2},
+        {.name = "MP_calcPixelDynamicLuminance", .place = 154, .run = MP_calcPixelDynamicLuminance,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelDoubleDynamicLuminance", .place = 155, .run = MP_calcPixelDoubleDynamicLuminance,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
     };
     return kOperators;
 }

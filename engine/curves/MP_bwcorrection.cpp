@@ -277,9 +277,12 @@ MP_OperatorList MP_operators_bwcorrection()
     static constexpr MP_NeutralCondition kBWcorrectionOff[] = {MP_neutralHalf(0, 7), MP_neutralZero(8)};
     static constexpr MP_NeutralRule kBWcorrectionOffRule{18, kBWcorrectionOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelReduceFog", .place = 71, .run = MP_calcPixelReduceFog, .halo = MP_haloRadius(500), .geometryRow = 2},
-        {.name = "MP_calcPixelFlattenLuminance", .place = 72, .run = MP_calcPixelFlattenLuminance, .halo = MP_haloFixed(0), .geometryRow = 5},
-        {.name = "MP_calcPixelBWcorrection", .place = 141, .run = MP_calcPixelBWcorrection, .halo = MP_haloFixed(0), .geometryRow = 9, .neutral = &kBWcorrectionOffRule},
+        {.name = "MP_calcPixelReduceFog", .place = 71, .run = MP_calcPixelReduceFog, .halo = MP_haloRadius(500),
+         .geometryRow = 2},
+        {.name = "MP_calcPixelFlattenLuminance", .place = 72, .run = MP_calcPixelFlattenLuminance,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelBWcorrection", .place = 141, .run = MP_calcPixelBWcorrection, .halo = MP_haloFixed(0),
+         .geometryRow = 9, .neutral = &kBWcorrectionOffRule},
     };
     return kOperators;
 }

@@ -448,15 +448,24 @@ MP_OperatorList MP_operators_channelpoint()
     static constexpr MP_NeutralCondition kPaletteOff[] = {MP_neutralCentre(0, 7), MP_neutralZero(8)};
     static constexpr MP_NeutralRule kPaletteOffRule{8, kPaletteOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelWhitebalance", .place = 148, .run = MP_calcPixelWhitebalance, .halo = MP_haloFixed(0), .geometryRow = 2, .neutral = &kWhitebalanceOffRule},
-        {.name = "MP_calcPixelNegative", .place = 178, .run = MP_calcPixelNegative, .halo = MP_haloFixed(0), .geometryRow = 1},
-        {.name = "MP_calcPixelGammaColor", .place = 179, .run = MP_calcPixelGammaColor, .halo = MP_haloFixed(0), .geometryRow = 4},
-        {.name = "MP_calcPixelSigmoidColor", .place = 180, .run = MP_calcPixelSigmoidColor, .halo = MP_haloFixed(0), .geometryRow = 7},
-        {.name = "MP_calcPixelSepia", .place = 181, .run = MP_calcPixelSepia, .halo = MP_haloFixed(0), .splineRow = 0, .geometryRow = 3},
-        {.name = "MP_calcPixelColorBalance", .place = 182, .run = MP_calcPixelColorBalance, .halo = MP_haloFixed(0), .geometryRow = 4, .neutral = &kColorBalanceOffRule},
-        {.name = "MP_calcPixelColorExchange", .place = 183, .run = MP_calcPixelColorExchange, .halo = MP_haloFixed(0), .geometryRow = 4},
-        {.name = "MP_calcPixelColorPalette", .place = 184, .run = MP_calcPixelColorPalette, .halo = MP_haloFixed(0), .geometryRow = 9, .neutral = &kPaletteOffRule},
-        {.name = "MP_calcPixelColorSpectrum", .place = 185, .run = MP_calcPixelColorSpectrum, .halo = MP_haloFixed(0), .geometryRow = 9, .neutral = &kPaletteOffRule},
+        {.name = "MP_calcPixelWhitebalance", .place = 148, .run = MP_calcPixelWhitebalance, .halo = MP_haloFixed(0),
+         .geometryRow = 2, .neutral = &kWhitebalanceOffRule},
+        {.name = "MP_calcPixelNegative", .place = 178, .run = MP_calcPixelNegative, .halo = MP_haloFixed(0),
+         .geometryRow = 1},
+        {.name = "MP_calcPixelGammaColor", .place = 179, .run = MP_calcPixelGammaColor, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelSigmoidColor", .place = 180, .run = MP_calcPixelSigmoidColor, .halo = MP_haloFixed(0),
+         .geometryRow = 7},
+        {.name = "MP_calcPixelSepia", .place = 181, .run = MP_calcPixelSepia, .halo = MP_haloFixed(0), .splineRow = 0,
+         .geometryRow = 3},
+        {.name = "MP_calcPixelColorBalance", .place = 182, .run = MP_calcPixelColorBalance, .halo = MP_haloFixed(0),
+         .geometryRow = 4, .neutral = &kColorBalanceOffRule},
+        {.name = "MP_calcPixelColorExchange", .place = 183, .run = MP_calcPixelColorExchange, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelColorPalette", .place = 184, .run = MP_calcPixelColorPalette, .halo = MP_haloFixed(0),
+         .geometryRow = 9, .neutral = &kPaletteOffRule},
+        {.name = "MP_calcPixelColorSpectrum", .place = 185, .run = MP_calcPixelColorSpectrum, .halo = MP_haloFixed(0),
+         .geometryRow = 9, .neutral = &kPaletteOffRule},
     };
     return kOperators;
 }

@@ -115,7 +115,8 @@ int MP_calcPixelChromaticZoom(int width, int height, unsigned short *src, unsign
 MP_OperatorList MP_operators_chromaticzoom()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelChromaticZoom", .place = 193, .run = MP_calcPixelChromaticZoom, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelChromaticZoom", .place = 193, .run = MP_calcPixelChromaticZoom,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 6},
     };
     return kOperators;
 }

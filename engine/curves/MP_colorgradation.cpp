@@ -150,9 +150,12 @@ int MP_calcPixelLogColorGradation(int width, int height, unsigned short *src, un
 MP_OperatorList MP_operators_colorgradation()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelAdjustLuminance", .place = 151, .run = MP_calcPixelAdjustLuminance, .halo = MP_haloFixed(0), .geometryRow = 9},
-        {.name = "MP_calcPixelColorGradation", .place = 152, .run = MP_calcPixelColorGradation, .halo = MP_haloFixed(0), .splineRow = 0, .geometryRow = 4},
-        {.name = "MP_calcPixelLogColorGradation", .place = 153, .run = MP_calcPixelLogColorGradation, .halo = MP_haloFixed(0), .splineRow = 0, .geometryRow = 4},
+        {.name = "MP_calcPixelAdjustLuminance", .place = 151, .run = MP_calcPixelAdjustLuminance,
+         .halo = MP_haloFixed(0), .geometryRow = 9},
+        {.name = "MP_calcPixelColorGradation", .place = 152, .run = MP_calcPixelColorGradation,
+         .halo = MP_haloFixed(0), .splineRow = 0, .geometryRow = 4},
+        {.name = "MP_calcPixelLogColorGradation", .place = 153, .run = MP_calcPixelLogColorGradation,
+         .halo = MP_haloFixed(0), .splineRow = 0, .geometryRow = 4},
     };
     return kOperators;
 }

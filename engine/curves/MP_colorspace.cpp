@@ -80,7 +80,8 @@ int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short *src,
 MP_OperatorList MP_operators_colorspace()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelColorSpaceConversion", .place = 220, .run = MP_calcPixelColorSpaceConversion, .placement = MP_Placement::SpeedTested, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::Unguarded},
+        {.name = "MP_calcPixelColorSpaceConversion", .place = 220, .run = MP_calcPixelColorSpaceConversion,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::Unguarded},
     };
     return kOperators;
 }

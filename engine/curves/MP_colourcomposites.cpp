@@ -334,10 +334,14 @@ int MP_calcPixelToneCalibrate(int width, int height, unsigned short *src, unsign
 MP_OperatorList MP_operators_colourcomposites()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelPolfilter", .place = 66, .run = MP_calcPixelPolfilter, .halo = MP_haloRadius(500), .geometryRow = 4},
-        {.name = "MP_calcPixelPastell", .place = 67, .run = MP_calcPixelPastell, .halo = MP_haloFixed(0), .geometryRow = 4},
-        {.name = "MP_calcPixelToneCalibrate", .place = 142, .run = MP_calcPixelToneCalibrate, .halo = MP_haloFixed(0), .geometryRow = 8},
-        {.name = "MP_calcPixelAutoRGBTransform", .place = 144, .run = MP_calcPixelAutoRGBTransform, .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelPolfilter", .place = 66, .run = MP_calcPixelPolfilter, .halo = MP_haloRadius(500),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelPastell", .place = 67, .run = MP_calcPixelPastell, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelToneCalibrate", .place = 142, .run = MP_calcPixelToneCalibrate, .halo = MP_haloFixed(0),
+         .geometryRow = 8},
+        {.name = "MP_calcPixelAutoRGBTransform", .place = 144, .run = MP_calcPixelAutoRGBTransform,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
     };
     return kOperators;
 }

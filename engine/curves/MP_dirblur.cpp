@@ -397,9 +397,12 @@ int MP_calcPixelVerBlur(int width, int height, unsigned short *src, unsigned sho
 MP_OperatorList MP_operators_dirblur()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelDirBlur", .place = 209, .run = MP_calcPixelDirBlur, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(500), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelHorBlur", .place = 210, .run = MP_calcPixelHorBlur, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(500), .splineRow = 2, .geometryRow = 4},
-        {.name = "MP_calcPixelVerBlur", .place = 211, .run = MP_calcPixelVerBlur, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(500), .splineRow = 2, .geometryRow = 4},
+        {.name = "MP_calcPixelDirBlur", .place = 209, .run = MP_calcPixelDirBlur, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(500), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelHorBlur", .place = 210, .run = MP_calcPixelHorBlur, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(500), .splineRow = 2, .geometryRow = 4},
+        {.name = "MP_calcPixelVerBlur", .place = 211, .run = MP_calcPixelVerBlur, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(500), .splineRow = 2, .geometryRow = 4},
     };
     return kOperators;
 }

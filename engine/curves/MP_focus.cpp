@@ -248,7 +248,8 @@ int MP_calcPixelFocus(int width, int height, unsigned short *src, unsigned short
 MP_OperatorList MP_operators_focus()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelFocus", .place = 133, .run = MP_calcPixelFocus, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloRadius(500), .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelFocus", .place = 133, .run = MP_calcPixelFocus, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloRadius(500), .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

@@ -386,8 +386,10 @@ MP_OperatorList MP_operators_gradation()
     static constexpr MP_NeutralRule kGradationOffRule{17, kGradationOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
         // No halo listed: the gradation keeps the default of 500 rows, unlike its log twin.
-        {.name = "MP_calcPixelGradationLagrange", .place = 149, .run = MP_calcPixelGradationLagrange, .splineRow = 0, .geometryRow = 2, .neutral = &kGradationOffRule},
-        {.name = "MP_calcPixelLogGradationLagrange", .place = 150, .run = MP_calcPixelLogGradationLagrange, .halo = MP_haloFixed(0), .splineRow = 0, .geometryRow = 2, .neutral = &kGradationOffRule},
+        {.name = "MP_calcPixelGradationLagrange", .place = 149, .run = MP_calcPixelGradationLagrange, .splineRow = 0,
+         .geometryRow = 2, .neutral = &kGradationOffRule},
+        {.name = "MP_calcPixelLogGradationLagrange", .place = 150, .run = MP_calcPixelLogGradationLagrange,
+         .halo = MP_haloFixed(0), .splineRow = 0, .geometryRow = 2, .neutral = &kGradationOffRule},
     };
     return kOperators;
 }

@@ -307,8 +307,10 @@ MP_OperatorList MP_operators_hue()
     static constexpr MP_NeutralCondition kHueOff[] = {MP_neutralCentre(0, 5), MP_neutralZero(6)};
     static constexpr MP_NeutralRule kHueOffRule{10, kHueOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelHueShift", .place = 127, .run = MP_calcPixelHueShift, .halo = MP_haloFixed(0), .geometryRow = 7, .neutral = &kHueOffRule},
-        {.name = "MP_calcPixelHueExpose", .place = 128, .run = MP_calcPixelHueExpose, .halo = MP_haloFixed(0), .geometryRow = 7, .neutral = &kHueOffRule},
+        {.name = "MP_calcPixelHueShift", .place = 127, .run = MP_calcPixelHueShift, .halo = MP_haloFixed(0),
+         .geometryRow = 7, .neutral = &kHueOffRule},
+        {.name = "MP_calcPixelHueExpose", .place = 128, .run = MP_calcPixelHueExpose, .halo = MP_haloFixed(0),
+         .geometryRow = 7, .neutral = &kHueOffRule},
     };
     return kOperators;
 }

@@ -330,10 +330,14 @@ int MP_calcPixelInvSinCity(int width, int height, unsigned short *src, unsigned 
 MP_OperatorList MP_operators_looks()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelBleachBypass", .place = 156, .run = MP_calcPixelBleachBypass, .halo = MP_haloFixed(0), .splineRow = 2, .geometryRow = 4},
-        {.name = "MP_calcPixelSinCity", .place = 221, .run = MP_calcPixelSinCity, .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 3},
-        {.name = "MP_calcPixelInvSinCity", .place = 222, .run = MP_calcPixelInvSinCity, .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloFixed(0), .geometryRow = 3},
-        {.name = "MP_calcPixelpercentbwpoint", .place = 277, .run = MP_calcPixelpercentbwpoint, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelBleachBypass", .place = 156, .run = MP_calcPixelBleachBypass, .halo = MP_haloFixed(0),
+         .splineRow = 2, .geometryRow = 4},
+        {.name = "MP_calcPixelSinCity", .place = 221, .run = MP_calcPixelSinCity, .flags = MP_OP_OWN_CURVE_ROWS,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelInvSinCity", .place = 222, .run = MP_calcPixelInvSinCity, .flags = MP_OP_OWN_CURVE_ROWS,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelpercentbwpoint", .place = 277, .run = MP_calcPixelpercentbwpoint,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
     };
     return kOperators;
 }

@@ -352,8 +352,11 @@ MP_OperatorList MP_operators_radialblur()
     static constexpr MP_NeutralCondition kRadialBlurOff[] = {MP_neutralZero(0), MP_neutralCentre(1), MP_neutralZero(2)};
     static constexpr MP_NeutralRule kRadialBlurOffRule{14, kRadialBlurOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelDirSharpen", .place = 212, .run = MP_calcPixelDirSharpen, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(500), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelRadialBlur", .place = 217, .run = MP_calcPixelRadialBlur, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloRadius(200), .geometryRow = 3, .neutral = &kRadialBlurOffRule, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDirSharpen", .place = 212, .run = MP_calcPixelDirSharpen, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(500), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelRadialBlur", .place = 217, .run = MP_calcPixelRadialBlur, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloRadius(200), .geometryRow = 3, .neutral = &kRadialBlurOffRule,
+         .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

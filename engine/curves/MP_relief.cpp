@@ -424,9 +424,12 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short *src, unsigne
 MP_OperatorList MP_operators_relief()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelLightTuner", .place = 158, .run = MP_calcPixelLightTuner, .halo = MP_haloRadius(50), .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelSoftRelief", .place = 167, .run = MP_calcPixelSoftRelief, .halo = MP_haloRadius(50), .geometryRow = 7},
-        {.name = "MP_calcPixelAddReflector", .place = 173, .run = MP_calcPixelAddReflector, .halo = MP_haloScaled(25), .geometryRow = 3, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelLightTuner", .place = 158, .run = MP_calcPixelLightTuner, .halo = MP_haloRadius(50),
+         .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelSoftRelief", .place = 167, .run = MP_calcPixelSoftRelief, .halo = MP_haloRadius(50),
+         .geometryRow = 7},
+        {.name = "MP_calcPixelAddReflector", .place = 173, .run = MP_calcPixelAddReflector, .halo = MP_haloScaled(25),
+         .geometryRow = 3, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

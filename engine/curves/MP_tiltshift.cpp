@@ -350,9 +350,12 @@ int MP_calcPixelTiltGamma(int width, int height, unsigned short *src, unsigned s
 MP_OperatorList MP_operators_tiltshift()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelTiltShift", .place = 136, .run = MP_calcPixelTiltShift, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloRadius(500), .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelTiltColor", .place = 139, .run = MP_calcPixelTiltColor, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 5},
-        {.name = "MP_calcPixelTiltGamma", .place = 140, .run = MP_calcPixelTiltGamma, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelTiltShift", .place = 136, .run = MP_calcPixelTiltShift, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloRadius(500), .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelTiltColor", .place = 139, .run = MP_calcPixelTiltColor, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelTiltGamma", .place = 140, .run = MP_calcPixelTiltGamma, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
     };
     return kOperators;
 }

@@ -239,8 +239,10 @@ int MP_calcPixelCenterLight(int width, int height, unsigned short *src, unsigned
 MP_OperatorList MP_operators_vignette()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelVignette", .place = 129, .run = MP_calcPixelVignette, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 6},
-        {.name = "MP_calcPixelCenterLight", .place = 130, .run = MP_calcPixelCenterLight, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelVignette", .place = 129, .run = MP_calcPixelVignette, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelCenterLight", .place = 130, .run = MP_calcPixelCenterLight, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
     };
     return kOperators;
 }

@@ -228,7 +228,8 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short *src, unsi
 MP_OperatorList MP_operators_adaptivesharpen()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelGradientSharpen", .place = 213, .run = MP_calcPixelGradientSharpen, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(25), .geometryRow = 7},
+        {.name = "MP_calcPixelGradientSharpen", .place = 213, .run = MP_calcPixelGradientSharpen,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(25), .geometryRow = 7},
     };
     return kOperators;
 }

@@ -269,8 +269,10 @@ int MP_calcPixelArtworkEnhance(int width, int height, unsigned short *src, unsig
 MP_OperatorList MP_operators_colorenhance()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelColorEnhance", .place = 3, .run = MP_calcPixelColorEnhance, .halo = MP_haloRadius(500), .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelArtworkEnhance", .place = 4, .run = MP_calcPixelArtworkEnhance, .halo = MP_haloRadius(500), .geometryRow = 3, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelColorEnhance", .place = 3, .run = MP_calcPixelColorEnhance, .halo = MP_haloRadius(500),
+         .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelArtworkEnhance", .place = 4, .run = MP_calcPixelArtworkEnhance,
+         .halo = MP_haloRadius(500), .geometryRow = 3, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

@@ -232,8 +232,10 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short *src, un
 MP_OperatorList MP_operators_dnaverage()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelDeNoiseAverage", .place = 39, .run = MP_calcPixelDeNoiseAverage, .halo = MP_haloFixed(2), .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff},
-        {.name = "MP_calcPixelSubDeNoiseAverage", .place = 40, .run = MP_calcPixelSubDeNoiseAverage, .halo = MP_haloFixed(2)},
+        {.name = "MP_calcPixelDeNoiseAverage", .place = 39, .run = MP_calcPixelDeNoiseAverage, .halo = MP_haloFixed(2),
+         .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff},
+        {.name = "MP_calcPixelSubDeNoiseAverage", .place = 40, .run = MP_calcPixelSubDeNoiseAverage,
+         .halo = MP_haloFixed(2)},
     };
     return kOperators;
 }

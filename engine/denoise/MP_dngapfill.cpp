@@ -231,7 +231,8 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, unsigned short *src, unsig
 MP_OperatorList MP_operators_dngapfill()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelDeNoiseGapfill", .place = 42, .run = MP_calcPixelDeNoiseGapfill, .halo = MP_haloFixed(1), .splineRow = 3, .geometryRow = 5},
+        {.name = "MP_calcPixelDeNoiseGapfill", .place = 42, .run = MP_calcPixelDeNoiseGapfill, .halo = MP_haloFixed(1),
+         .splineRow = 3, .geometryRow = 5},
     };
     return kOperators;
 }

@@ -206,7 +206,8 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short *src, unsign
 MP_OperatorList MP_operators_dnminmax()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelDeNoiseMinMax", .place = 44, .run = MP_calcPixelDeNoiseMinMax, .halo = MP_haloFixed(1), .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff},
+        {.name = "MP_calcPixelDeNoiseMinMax", .place = 44, .run = MP_calcPixelDeNoiseMinMax, .halo = MP_haloFixed(1),
+         .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff},
     };
     return kOperators;
 }

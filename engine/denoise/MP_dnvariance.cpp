@@ -256,8 +256,10 @@ int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short *src, uns
 MP_OperatorList MP_operators_dnvariance()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelDeNoiseVariance", .place = 43, .run = MP_calcPixelDeNoiseVariance, .halo = MP_haloRadius(50), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelDeNoiseIterative", .place = 45, .run = MP_calcPixelDeNoiseIterative, .halo = MP_haloRadius(50), .splineRow = 3, .geometryRow = 5},
+        {.name = "MP_calcPixelDeNoiseVariance", .place = 43, .run = MP_calcPixelDeNoiseVariance,
+         .halo = MP_haloRadius(50), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseIterative", .place = 45, .run = MP_calcPixelDeNoiseIterative,
+         .halo = MP_haloRadius(50), .splineRow = 3, .geometryRow = 5},
     };
     return kOperators;
 }

@@ -192,7 +192,8 @@ int MP_calcPixelEnhance(int width, int height, unsigned short *src, unsigned sho
 MP_OperatorList MP_operators_enhance()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelEnhance", .place = 2, .run = MP_calcPixelEnhance, .halo = MP_haloRadius(500), .splineRow = 3, .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelEnhance", .place = 2, .run = MP_calcPixelEnhance, .halo = MP_haloRadius(500),
+         .splineRow = 3, .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

@@ -361,10 +361,14 @@ int MP_calcPixelHDSharpen(int width, int height, unsigned short *src, unsigned s
 MP_OperatorList MP_operators_hdchroma()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelDeNoiseHD", .place = 46, .run = MP_calcPixelDeNoiseHD, .halo = MP_haloFixed(80), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelDeNoiseUHD", .place = 47, .run = MP_calcPixelDeNoiseUHD, .halo = MP_haloFixed(80), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelDeNoiseU2HD", .place = 48, .run = MP_calcPixelDeNoiseU2HD, .halo = MP_haloFixed(100), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelHDSharpen", .place = 109, .run = MP_calcPixelHDSharpen, .halo = MP_haloFixed(80), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseHD", .place = 46, .run = MP_calcPixelDeNoiseHD, .halo = MP_haloFixed(80),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseUHD", .place = 47, .run = MP_calcPixelDeNoiseUHD, .halo = MP_haloFixed(80),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseU2HD", .place = 48, .run = MP_calcPixelDeNoiseU2HD, .halo = MP_haloFixed(100),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelHDSharpen", .place = 109, .run = MP_calcPixelHDSharpen, .halo = MP_haloFixed(80),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

@@ -1207,9 +1207,12 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short *src, u
 MP_OperatorList MP_operators_kernelsharpen()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelKernelSharpen", .place = 214, .run = MP_calcPixelKernelSharpen, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(25), .geometryRow = 8},
-        {.name = "MP_calcPixelKernelRGBSharpen", .place = 215, .run = MP_calcPixelKernelRGBSharpen, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(25), .geometryRow = 8},
-        {.name = "MP_calcPixelLocalKernelSharpen", .place = 216, .run = MP_calcPixelLocalKernelSharpen, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(25), .geometryRow = 5},
+        {.name = "MP_calcPixelKernelSharpen", .place = 214, .run = MP_calcPixelKernelSharpen,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(25), .geometryRow = 8},
+        {.name = "MP_calcPixelKernelRGBSharpen", .place = 215, .run = MP_calcPixelKernelRGBSharpen,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(25), .geometryRow = 8},
+        {.name = "MP_calcPixelLocalKernelSharpen", .place = 216, .run = MP_calcPixelLocalKernelSharpen,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(25), .geometryRow = 5},
     };
     return kOperators;
 }

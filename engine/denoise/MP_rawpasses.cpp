@@ -481,9 +481,12 @@ int MP_calcPixelRAWGeometry(int width, int height, unsigned short *src, unsigned
 MP_OperatorList MP_operators_rawpasses()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelCombinedPrePass", .place = 0, .run = MP_calcPixelCombinedPrePass, .halo = MP_haloFixed(2)},
-        {.name = "MP_calcPixelRAWGeometry", .place = 1, .run = MP_calcPixelRAWGeometry, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0)},
-        {.name = "MP_calcPixelDeNoiseMedian", .place = 41, .run = MP_calcPixelDeNoiseMedian, .halo = MP_haloFixed(1), .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelCombinedPrePass", .place = 0, .run = MP_calcPixelCombinedPrePass,
+         .halo = MP_haloFixed(2)},
+        {.name = "MP_calcPixelRAWGeometry", .place = 1, .run = MP_calcPixelRAWGeometry, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0)},
+        {.name = "MP_calcPixelDeNoiseMedian", .place = 41, .run = MP_calcPixelDeNoiseMedian, .halo = MP_haloFixed(1),
+         .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

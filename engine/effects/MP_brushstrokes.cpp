@@ -303,8 +303,10 @@ int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short *src, unsig
 MP_OperatorList MP_operators_brushstrokes()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelPaintbrush", .place = 169, .run = MP_calcPixelPaintbrush, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(5), .geometryRow = 8},
-        {.name = "MP_calcPixelAquaPaintbrush", .place = 170, .run = MP_calcPixelAquaPaintbrush, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(5), .geometryRow = 8},
+        {.name = "MP_calcPixelPaintbrush", .place = 169, .run = MP_calcPixelPaintbrush, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(5), .geometryRow = 8},
+        {.name = "MP_calcPixelAquaPaintbrush", .place = 170, .run = MP_calcPixelAquaPaintbrush,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(5), .geometryRow = 8},
     };
     return kOperators;
 }

@@ -291,7 +291,8 @@ int MP_calcPixelChalkPaint(int width, int height, unsigned short *src, unsigned 
 MP_OperatorList MP_operators_chalk()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelChalkPaint", .place = 171, .run = MP_calcPixelChalkPaint, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 7},
+        {.name = "MP_calcPixelChalkPaint", .place = 171, .run = MP_calcPixelChalkPaint, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 7},
     };
     return kOperators;
 }

@@ -227,8 +227,10 @@ int MP_calcPixelYeartime(int width, int height, unsigned short *src, unsigned sh
 MP_OperatorList MP_operators_daytime()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelDaytime", .place = 64, .run = MP_calcPixelDaytime, .halo = MP_haloFixed(0), .splineRow = 1, .geometryRow = 3},
-        {.name = "MP_calcPixelYeartime", .place = 65, .run = MP_calcPixelYeartime, .halo = MP_haloFixed(0), .geometryRow = 2},
+        {.name = "MP_calcPixelDaytime", .place = 64, .run = MP_calcPixelDaytime, .halo = MP_haloFixed(0),
+         .splineRow = 1, .geometryRow = 3},
+        {.name = "MP_calcPixelYeartime", .place = 65, .run = MP_calcPixelYeartime, .halo = MP_haloFixed(0),
+         .geometryRow = 2},
     };
     return kOperators;
 }

@@ -382,10 +382,15 @@ int MP_calcPixelComicPaint(int width, int height, unsigned short *src, unsigned 
 MP_OperatorList MP_operators_drawing()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelOilpaint", .place = 5, .run = MP_calcPixelOilpaint, .halo = MP_haloRadius(500), .geometryRow = 2, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelComicPaint", .place = 86, .run = MP_calcPixelComicPaint, .halo = MP_haloRadius(50), .geometryRow = 6, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelPencilPaint", .place = 87, .run = MP_calcPixelPencilPaint, .placement = MP_Placement::OpenCL, .halo = MP_haloScaled(25), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelColorPencilPaint", .place = 88, .run = MP_calcPixelColorPencilPaint, .halo = MP_haloScaled(25), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelOilpaint", .place = 5, .run = MP_calcPixelOilpaint, .halo = MP_haloRadius(500),
+         .geometryRow = 2, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelComicPaint", .place = 86, .run = MP_calcPixelComicPaint, .halo = MP_haloRadius(50),
+         .geometryRow = 6, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelPencilPaint", .place = 87, .run = MP_calcPixelPencilPaint,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloScaled(25), .splineRow = 2, .geometryRow = 4,
+         .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelColorPencilPaint", .place = 88, .run = MP_calcPixelColorPencilPaint,
+         .halo = MP_haloScaled(25), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

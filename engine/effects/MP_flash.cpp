@@ -214,7 +214,8 @@ int MP_calcPixelFlash(int width, int height, unsigned short *src, unsigned short
 MP_OperatorList MP_operators_flash()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelFlash", .place = 138, .run = MP_calcPixelFlash, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 9},
+        {.name = "MP_calcPixelFlash", .place = 138, .run = MP_calcPixelFlash, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 9},
     };
     return kOperators;
 }

@@ -573,7 +573,8 @@ int MP_calcPixelHatching(int width, int height, unsigned short *src, unsigned sh
 MP_OperatorList MP_operators_hatching()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelHatching", .place = 260, .run = MP_calcPixelHatching, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelHatching", .place = 260, .run = MP_calcPixelHatching, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
     };
     return kOperators;
 }

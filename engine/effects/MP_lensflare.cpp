@@ -249,8 +249,10 @@ int MP_calcPixelLensGlow(int width, int height, unsigned short *src, unsigned sh
 MP_OperatorList MP_operators_lensflare()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelLensFlare", .place = 257, .run = MP_calcPixelLensFlare, .halo = MP_haloFixed(0), .geometryRow = 8},
-        {.name = "MP_calcPixelLensGlow", .place = 258, .run = MP_calcPixelLensGlow, .halo = MP_haloFixed(0), .geometryRow = 8},
+        {.name = "MP_calcPixelLensFlare", .place = 257, .run = MP_calcPixelLensFlare, .halo = MP_haloFixed(0),
+         .geometryRow = 8},
+        {.name = "MP_calcPixelLensGlow", .place = 258, .run = MP_calcPixelLensGlow, .halo = MP_haloFixed(0),
+         .geometryRow = 8},
     };
     return kOperators;
 }

@@ -626,11 +626,16 @@ int MP_calcPixelFaultExposure(int width, int height, unsigned short *src, unsign
 MP_OperatorList MP_operators_lightlayers()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelLightBorder", .place = 229, .run = MP_calcPixelLightBorder, .halo = MP_haloFixed(0), .splineRow = 7, .geometryRow = 9},
-        {.name = "MP_calcPixelFaultExposure", .place = 231, .run = MP_calcPixelFaultExposure, .halo = MP_haloFixed(0), .splineRow = 7, .geometryRow = 9},
-        {.name = "MP_calcPixelStructureGlow", .place = 235, .run = MP_calcPixelStructureGlow, .halo = MP_haloFixed(0), .splineRow = 7, .geometryRow = 9},
-        {.name = "MP_calcPixelStructureSpot", .place = 237, .run = MP_calcPixelStructureSpot, .halo = MP_haloFixed(0), .geometryRow = 8},
-        {.name = "MP_calcPixelStructureFirework", .place = 238, .run = MP_calcPixelStructureFirework, .halo = MP_haloFixed(0), .geometryRow = 9},
+        {.name = "MP_calcPixelLightBorder", .place = 229, .run = MP_calcPixelLightBorder, .halo = MP_haloFixed(0),
+         .splineRow = 7, .geometryRow = 9},
+        {.name = "MP_calcPixelFaultExposure", .place = 231, .run = MP_calcPixelFaultExposure, .halo = MP_haloFixed(0),
+         .splineRow = 7, .geometryRow = 9},
+        {.name = "MP_calcPixelStructureGlow", .place = 235, .run = MP_calcPixelStructureGlow, .halo = MP_haloFixed(0),
+         .splineRow = 7, .geometryRow = 9},
+        {.name = "MP_calcPixelStructureSpot", .place = 237, .run = MP_calcPixelStructureSpot, .halo = MP_haloFixed(0),
+         .geometryRow = 8},
+        {.name = "MP_calcPixelStructureFirework", .place = 238, .run = MP_calcPixelStructureFirework,
+         .halo = MP_haloFixed(0), .geometryRow = 9},
     };
     return kOperators;
 }

@@ -162,7 +162,8 @@ int MP_calcPixelLightPaint(int width, int height, unsigned short *src, unsigned 
 MP_OperatorList MP_operators_lightpaint()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelLightPaint", .place = 85, .run = MP_calcPixelLightPaint, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelLightPaint", .place = 85, .run = MP_calcPixelLightPaint, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 6},
     };
     return kOperators;
 }

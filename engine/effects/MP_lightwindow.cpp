@@ -248,8 +248,10 @@ int MP_calcPixelStructureLaser(int width, int height, unsigned short *src, unsig
 MP_OperatorList MP_operators_lightwindow()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelLightWindow", .place = 230, .run = MP_calcPixelLightWindow, .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
-        {.name = "MP_calcPixelStructureLaser", .place = 236, .run = MP_calcPixelStructureLaser, .halo = MP_haloFixed(0), .splineRow = 7, .geometryRow = 9},
+        {.name = "MP_calcPixelLightWindow", .place = 230, .run = MP_calcPixelLightWindow, .halo = MP_haloFixed(0),
+         .splineRow = 5, .geometryRow = 7},
+        {.name = "MP_calcPixelStructureLaser", .place = 236, .run = MP_calcPixelStructureLaser,
+         .halo = MP_haloFixed(0), .splineRow = 7, .geometryRow = 9},
     };
     return kOperators;
 }

@@ -182,7 +182,8 @@ int MP_calcPixelAddMicroStructure(int width, int height, unsigned short *src, un
 MP_OperatorList MP_operators_microstructure()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelAddMicroStructure", .place = 252, .run = MP_calcPixelAddMicroStructure, .halo = MP_haloFixed(0), .geometryRow = 10},
+        {.name = "MP_calcPixelAddMicroStructure", .place = 252, .run = MP_calcPixelAddMicroStructure,
+         .halo = MP_haloFixed(0), .geometryRow = 10},
     };
     return kOperators;
 }

@@ -333,7 +333,8 @@ int MP_calcPixelMoon(int width, int height, unsigned short *src, unsigned short 
 MP_OperatorList MP_operators_nightsky()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelStars", .place = 223, .run = MP_calcPixelStars, .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelStars", .place = 223, .run = MP_calcPixelStars, .halo = MP_haloFixed(0),
+         .geometryRow = 6},
         {.name = "MP_calcPixelMoon", .place = 226, .run = MP_calcPixelMoon, .halo = MP_haloFixed(0), .geometryRow = 7},
     };
     return kOperators;

@@ -162,7 +162,8 @@ int MP_calcPixelPolarLight(int width, int height, unsigned short *src, unsigned 
 MP_OperatorList MP_operators_polarlight()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelPolarLight", .place = 265, .run = MP_calcPixelPolarLight, .halo = MP_haloFixed(0), .geometryRow = 7},
+        {.name = "MP_calcPixelPolarLight", .place = 265, .run = MP_calcPixelPolarLight, .halo = MP_haloFixed(0),
+         .geometryRow = 7},
     };
     return kOperators;
 }

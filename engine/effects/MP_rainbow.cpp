@@ -125,7 +125,8 @@ int MP_calcPixelRegenbogen(int width, int height, unsigned short *src, unsigned 
 MP_OperatorList MP_operators_rainbow()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelRegenbogen", .place = 264, .run = MP_calcPixelRegenbogen, .halo = MP_haloFixed(0), .geometryRow = 7},
+        {.name = "MP_calcPixelRegenbogen", .place = 264, .run = MP_calcPixelRegenbogen, .halo = MP_haloFixed(0),
+         .geometryRow = 7},
     };
     return kOperators;
 }

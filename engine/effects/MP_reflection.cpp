@@ -181,8 +181,10 @@ int MP_calcPixelTiltFog(int width, int height, unsigned short *src, unsigned sho
 MP_OperatorList MP_operators_reflection()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelTiltFog", .place = 137, .run = MP_calcPixelTiltFog, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 7},
-        {.name = "MP_calcPixelReflection", .place = 225, .run = MP_calcPixelReflection, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelTiltFog", .place = 137, .run = MP_calcPixelTiltFog, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 7},
+        {.name = "MP_calcPixelReflection", .place = 225, .run = MP_calcPixelReflection, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
     };
     return kOperators;
 }

@@ -1302,8 +1302,10 @@ int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned sho
 MP_OperatorList MP_operators_regionpaint()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelOelbild", .place = 168, .run = MP_calcPixelOelbild, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloRadius(50), .geometryRow = 5},
-        {.name = "MP_calcPixelPainting", .place = 189, .run = MP_calcPixelPainting, .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelOelbild", .place = 168, .run = MP_calcPixelOelbild, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloRadius(50), .geometryRow = 5},
+        {.name = "MP_calcPixelPainting", .place = 189, .run = MP_calcPixelPainting, .halo = MP_haloFixed(0),
+         .geometryRow = 3},
     };
     return kOperators;
 }

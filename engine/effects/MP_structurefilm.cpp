@@ -171,8 +171,10 @@ int MP_calcPixelStructureProjection(int width, int height, unsigned short *src, 
 MP_OperatorList MP_operators_structurefilm()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelStructureFilmframe", .place = 240, .run = MP_calcPixelStructureFilmframe, .halo = MP_haloFixed(0), .geometryRow = 3},
-        {.name = "MP_calcPixelStructureProjection", .place = 241, .run = MP_calcPixelStructureProjection, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelStructureFilmframe", .place = 240, .run = MP_calcPixelStructureFilmframe,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelStructureProjection", .place = 241, .run = MP_calcPixelStructureProjection,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
     };
     return kOperators;
 }

@@ -203,8 +203,10 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short *src, unsi
 MP_OperatorList MP_operators_structurelight()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelStructureLight", .place = 234, .run = MP_calcPixelStructureLight, .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
-        {.name = "MP_calcPixelStructureDouble", .place = 239, .run = MP_calcPixelStructureDouble, .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
+        {.name = "MP_calcPixelStructureLight", .place = 234, .run = MP_calcPixelStructureLight,
+         .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
+        {.name = "MP_calcPixelStructureDouble", .place = 239, .run = MP_calcPixelStructureDouble,
+         .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
     };
     return kOperators;
 }

@@ -359,15 +359,23 @@ int MP_calcPixelStructurePuzzle(int width, int height, unsigned short *src, unsi
 MP_OperatorList MP_operators_structurerelief()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelStructureCloth", .place = 243, .run = MP_calcPixelStructureCloth, .halo = MP_haloFixed(0), .geometryRow = 5},
-        {.name = "MP_calcPixelStructureLinen", .place = 244, .run = MP_calcPixelStructureLinen, .halo = MP_haloFixed(0), .geometryRow = 5},
-        {.name = "MP_calcPixelStructureCrack", .place = 245, .run = MP_calcPixelStructureCrack, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelStructureCloth", .place = 243, .run = MP_calcPixelStructureCloth,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelStructureLinen", .place = 244, .run = MP_calcPixelStructureLinen,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelStructureCrack", .place = 245, .run = MP_calcPixelStructureCrack,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
         // The stone has an angle and a position before its layer combo.
-        {.name = "MP_calcPixelStructureStone", .place = 246, .run = MP_calcPixelStructureStone, .halo = MP_haloFixed(0), .geometryRow = 7},
-        {.name = "MP_calcPixelStructurePaper", .place = 247, .run = MP_calcPixelStructurePaper, .halo = MP_haloFixed(0), .geometryRow = 5},
-        {.name = "MP_calcPixelStructureMetal", .place = 248, .run = MP_calcPixelStructureMetal, .halo = MP_haloFixed(0), .geometryRow = 6},
-        {.name = "MP_calcPixelStructureWave", .place = 249, .run = MP_calcPixelStructureWave, .halo = MP_haloFixed(0), .geometryRow = 5},
-        {.name = "MP_calcPixelStructurePuzzle", .place = 250, .run = MP_calcPixelStructurePuzzle, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelStructureStone", .place = 246, .run = MP_calcPixelStructureStone,
+         .halo = MP_haloFixed(0), .geometryRow = 7},
+        {.name = "MP_calcPixelStructurePaper", .place = 247, .run = MP_calcPixelStructurePaper,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelStructureMetal", .place = 248, .run = MP_calcPixelStructureMetal,
+         .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelStructureWave", .place = 249, .run = MP_calcPixelStructureWave, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStructurePuzzle", .place = 250, .run = MP_calcPixelStructurePuzzle,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
     };
     return kOperators;
 }

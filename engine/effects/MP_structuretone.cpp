@@ -340,9 +340,12 @@ int MP_calcPixelStructureVignette(int width, int height, unsigned short *src, un
 MP_OperatorList MP_operators_structuretone()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelStructureTone", .place = 232, .run = MP_calcPixelStructureTone, .halo = MP_haloFixed(0), .splineRow = 7, .geometryRow = 9},
-        {.name = "MP_calcPixelStructureDust", .place = 233, .run = MP_calcPixelStructureDust, .halo = MP_haloFixed(0), .geometryRow = 7},
-        {.name = "MP_calcPixelStructureVignette", .place = 242, .run = MP_calcPixelStructureVignette, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelStructureTone", .place = 232, .run = MP_calcPixelStructureTone, .halo = MP_haloFixed(0),
+         .splineRow = 7, .geometryRow = 9},
+        {.name = "MP_calcPixelStructureDust", .place = 233, .run = MP_calcPixelStructureDust, .halo = MP_haloFixed(0),
+         .geometryRow = 7},
+        {.name = "MP_calcPixelStructureVignette", .place = 242, .run = MP_calcPixelStructureVignette,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
     };
     return kOperators;
 }

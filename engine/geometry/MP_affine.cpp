@@ -173,12 +173,18 @@ int MP_calcPixelAddFrame(int width, int height, unsigned short *src, unsigned sh
 MP_OperatorList MP_operators_affine()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelAddFrame", .place = 195, .run = MP_calcPixelAddFrame, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 3},
-        {.name = "MP_calcPixelOffset", .place = 197, .run = MP_calcPixelOffset, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 3},
-        {.name = "MP_calcPixelScissor", .place = 199, .run = MP_calcPixelScissor, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 5},
-        {.name = "MP_calcPixelStretch", .place = 200, .run = MP_calcPixelStretch, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 5},
-        {.name = "MP_calcPixelHorMirror", .place = 204, .run = MP_calcPixelHorMirror, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 3},
-        {.name = "MP_calcPixelVerMirror", .place = 205, .run = MP_calcPixelVerMirror, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelAddFrame", .place = 195, .run = MP_calcPixelAddFrame, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelOffset", .place = 197, .run = MP_calcPixelOffset, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelScissor", .place = 199, .run = MP_calcPixelScissor, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelStretch", .place = 200, .run = MP_calcPixelStretch, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelHorMirror", .place = 204, .run = MP_calcPixelHorMirror, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelVerMirror", .place = 205, .run = MP_calcPixelVerMirror, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
     };
     return kOperators;
 }

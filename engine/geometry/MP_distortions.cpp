@@ -506,9 +506,12 @@ int MP_calcPixelWaveDistort(int width, int height, unsigned short *src, unsigned
 MP_OperatorList MP_operators_distortions()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelDissolve", .place = 203, .run = MP_calcPixelDissolve, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 4},
-        {.name = "MP_calcPixelWaveDistort", .place = 218, .run = MP_calcPixelWaveDistort, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
-        {.name = "MP_calcPixelGlasStruct", .place = 227, .run = MP_calcPixelGlasStruct, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelDissolve", .place = 203, .run = MP_calcPixelDissolve, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelWaveDistort", .place = 218, .run = MP_calcPixelWaveDistort, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
+        {.name = "MP_calcPixelGlasStruct", .place = 227, .run = MP_calcPixelGlasStruct, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
     };
     return kOperators;
 }

@@ -237,10 +237,14 @@ int MP_calcPixelChromaticMove(int width, int height, unsigned short *src, unsign
 MP_OperatorList MP_operators_lenscorrections()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelLensCorrection", .place = 131, .run = MP_calcPixelLensCorrection, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 3},
-        {.name = "MP_calcPixelChromaticMove", .place = 132, .run = MP_calcPixelChromaticMove, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 6},
-        {.name = "MP_calcPixelTrapez", .place = 196, .run = MP_calcPixelTrapez, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 5},
-        {.name = "MP_calcPixelPerspective", .place = 198, .run = MP_calcPixelPerspective, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelLensCorrection", .place = 131, .run = MP_calcPixelLensCorrection,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelChromaticMove", .place = 132, .run = MP_calcPixelChromaticMove,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelTrapez", .place = 196, .run = MP_calcPixelTrapez, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelPerspective", .place = 198, .run = MP_calcPixelPerspective, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
     };
     return kOperators;
 }

@@ -200,11 +200,16 @@ int MP_calcPixelAirbag(int width, int height, unsigned short *src, unsigned shor
 MP_OperatorList MP_operators_rotations()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelAirbag", .place = 191, .run = MP_calcPixelAirbag, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 4},
-        {.name = "MP_calcPixelRotate", .place = 192, .run = MP_calcPixelRotate, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelHorizon", .place = 201, .run = MP_calcPixelHorizon, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 4},
-        {.name = "MP_calcPixelTwirl", .place = 206, .run = MP_calcPixelTwirl, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 5},
-        {.name = "MP_calcPixelMagnet", .place = 207, .run = MP_calcPixelMagnet, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelAirbag", .place = 191, .run = MP_calcPixelAirbag, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelRotate", .place = 192, .run = MP_calcPixelRotate, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelHorizon", .place = 201, .run = MP_calcPixelHorizon, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelTwirl", .place = 206, .run = MP_calcPixelTwirl, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelMagnet", .place = 207, .run = MP_calcPixelMagnet, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
     };
     return kOperators;
 }

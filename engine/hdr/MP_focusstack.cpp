@@ -445,16 +445,26 @@ MP_FOCUS_TYPED(MP_calcPixelHDRfocusstackpyramidrgb, MP_calcFocusStackPyramid, 3)
 MP_OperatorList MP_operators_focusstack()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelHDRfocusstacklin", .place = 310, .run = MP_calcPixelHDRfocusstacklin, .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
-        {.name = "MP_calcPixelHDRfocusstacklum", .place = 311, .run = MP_calcPixelHDRfocusstacklum, .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
-        {.name = "MP_calcPixelHDRfocusstackrgb", .place = 312, .run = MP_calcPixelHDRfocusstackrgb, .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
-        {.name = "MP_calcPixelHDRfocusstackvar", .place = 313, .run = MP_calcPixelHDRfocusstackvar, .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
-        {.name = "MP_calcPixelHDRfocusstackmse", .place = 314, .run = MP_calcPixelHDRfocusstackmse, .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
-        {.name = "MP_calcPixelHDRfocusstackmce", .place = 315, .run = MP_calcPixelHDRfocusstackmce, .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
-        {.name = "MP_calcPixelHDRfocusstackpyramidmse", .place = 316, .run = MP_calcPixelHDRfocusstackpyramidmse, .halo = MP_haloRadius(50)},
-        {.name = "MP_calcPixelHDRfocusstackpyramidmce", .place = 317, .run = MP_calcPixelHDRfocusstackpyramidmce, .halo = MP_haloRadius(50)},
-        {.name = "MP_calcPixelHDRfocusstackpyramidrgb", .place = 318, .run = MP_calcPixelHDRfocusstackpyramidrgb, .halo = MP_haloRadius(50)},
-        {.name = "MP_calcPixelHDRfocusstackpyramidvar", .place = 319, .run = MP_calcPixelHDRfocusstackpyramidvar, .halo = MP_haloRadius(50)},
+        {.name = "MP_calcPixelHDRfocusstacklin", .place = 310, .run = MP_calcPixelHDRfocusstacklin,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
+        {.name = "MP_calcPixelHDRfocusstacklum", .place = 311, .run = MP_calcPixelHDRfocusstacklum,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
+        {.name = "MP_calcPixelHDRfocusstackrgb", .place = 312, .run = MP_calcPixelHDRfocusstackrgb,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
+        {.name = "MP_calcPixelHDRfocusstackvar", .place = 313, .run = MP_calcPixelHDRfocusstackvar,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
+        {.name = "MP_calcPixelHDRfocusstackmse", .place = 314, .run = MP_calcPixelHDRfocusstackmse,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
+        {.name = "MP_calcPixelHDRfocusstackmce", .place = 315, .run = MP_calcPixelHDRfocusstackmce,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
+        {.name = "MP_calcPixelHDRfocusstackpyramidmse", .place = 316, .run = MP_calcPixelHDRfocusstackpyramidmse,
+         .halo = MP_haloRadius(50)},
+        {.name = "MP_calcPixelHDRfocusstackpyramidmce", .place = 317, .run = MP_calcPixelHDRfocusstackpyramidmce,
+         .halo = MP_haloRadius(50)},
+        {.name = "MP_calcPixelHDRfocusstackpyramidrgb", .place = 318, .run = MP_calcPixelHDRfocusstackpyramidrgb,
+         .halo = MP_haloRadius(50)},
+        {.name = "MP_calcPixelHDRfocusstackpyramidvar", .place = 319, .run = MP_calcPixelHDRfocusstackpyramidvar,
+         .halo = MP_haloRadius(50)},
     };
     return kOperators;
 }

@@ -248,13 +248,20 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, unsigned short *src, unsign
 MP_OperatorList MP_operators_hdrweight()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelHDRaverage", .place = 295, .run = MP_calcPixelHDRaverage, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::Unguarded},
-        {.name = "MP_calcPixelFastHDRentropy", .place = 296, .run = MP_calcPixelFastHDRentropy, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::HDR},
-        {.name = "MP_calcPixelFastHDRdistance", .place = 297, .run = MP_calcPixelFastHDRdistance, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::HDR},
-        {.name = "MP_calcPixelFastHDRrgrbgb", .place = 298, .run = MP_calcPixelFastHDRrgrbgb, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::HDR},
-        {.name = "MP_calcPixelFastHDRabsdist", .place = 305, .run = MP_calcPixelFastHDRabsdist, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::HDR},
-        {.name = "MP_calcPixelFastHDRrgbabsdist", .place = 308, .run = MP_calcPixelFastHDRrgbabsdist, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::HDR},
-        {.name = "MP_calcPixelFastHDRmaxentropy", .place = 309, .run = MP_calcPixelFastHDRmaxentropy, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelHDRaverage", .place = 295, .run = MP_calcPixelHDRaverage, .halo = MP_haloFixed(0),
+         .openCL = MP_OpenCLBody::Unguarded},
+        {.name = "MP_calcPixelFastHDRentropy", .place = 296, .run = MP_calcPixelFastHDRentropy,
+         .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelFastHDRdistance", .place = 297, .run = MP_calcPixelFastHDRdistance,
+         .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelFastHDRrgrbgb", .place = 298, .run = MP_calcPixelFastHDRrgrbgb, .halo = MP_haloFixed(0),
+         .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelFastHDRabsdist", .place = 305, .run = MP_calcPixelFastHDRabsdist,
+         .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelFastHDRrgbabsdist", .place = 308, .run = MP_calcPixelFastHDRrgbabsdist,
+         .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelFastHDRmaxentropy", .place = 309, .run = MP_calcPixelFastHDRmaxentropy,
+         .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::HDR},
     };
     return kOperators;
 }

@@ -807,12 +807,18 @@ int MP_calcPixelHDRrgbdetail(int width, int height, unsigned short *src, unsigne
 MP_OperatorList MP_operators_hdrweightneighbour()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelHDRlumentropy", .place = 299, .run = MP_calcPixelHDRlumentropy, .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
-        {.name = "MP_calcPixelHDRlumrgb", .place = 300, .run = MP_calcPixelHDRlumrgb, .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
-        {.name = "MP_calcPixelHDRlinear", .place = 301, .run = MP_calcPixelHDRlinear, .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
-        {.name = "MP_calcPixelHDRloglinear", .place = 302, .run = MP_calcPixelHDRloglinear, .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
-        {.name = "MP_calcPixelHDRquadriclinear", .place = 303, .run = MP_calcPixelHDRquadriclinear, .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
-        {.name = "MP_calcPixelHDRsatlig", .place = 304, .run = MP_calcPixelHDRsatlig, .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelHDRlumentropy", .place = 299, .run = MP_calcPixelHDRlumentropy,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelHDRlumrgb", .place = 300, .run = MP_calcPixelHDRlumrgb,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelHDRlinear", .place = 301, .run = MP_calcPixelHDRlinear,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelHDRloglinear", .place = 302, .run = MP_calcPixelHDRloglinear,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelHDRquadriclinear", .place = 303, .run = MP_calcPixelHDRquadriclinear,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelHDRsatlig", .place = 304, .run = MP_calcPixelHDRsatlig,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
         {.name = "MP_calcPixelHDRdetail", .place = 306, .run = MP_calcPixelHDRdetail, .halo = MP_haloRadius(50)},
         {.name = "MP_calcPixelHDRrgbdetail", .place = 307, .run = MP_calcPixelHDRrgbdetail, .halo = MP_haloRadius(50)},
     };

@@ -119,7 +119,8 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, unsigned short *src, uns
 MP_OperatorList MP_operators_weightblur()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelHDRlinBlurHorVer", .place = 320, .run = MP_calcPixelHDRlinBlurHorVer, .halo = MP_haloRawRadius()},
+        {.name = "MP_calcPixelHDRlinBlurHorVer", .place = 320, .run = MP_calcPixelHDRlinBlurHorVer,
+         .halo = MP_haloRawRadius()},
     };
     return kOperators;
 }

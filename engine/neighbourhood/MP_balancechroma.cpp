@@ -151,7 +151,8 @@ int MP_calcPixelBalanceChroma(int width, int height, unsigned short *src, unsign
 MP_OperatorList MP_operators_balancechroma()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelBalanceChroma", .place = 99, .run = MP_calcPixelBalanceChroma, .halo = MP_haloFixed(0), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelBalanceChroma", .place = 99, .run = MP_calcPixelBalanceChroma, .halo = MP_haloFixed(0),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

@@ -122,7 +122,8 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short *src, unsigned 
 MP_OperatorList MP_operators_basictools()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelBasicTools", .place = 115, .run = MP_calcPixelBasicTools, .halo = MP_haloFixed(0), .splineRow = 3, .geometryRow = 5, .neutral = &MP_neutralHSLOff},
+        {.name = "MP_calcPixelBasicTools", .place = 115, .run = MP_calcPixelBasicTools, .halo = MP_haloFixed(0),
+         .splineRow = 3, .geometryRow = 5, .neutral = &MP_neutralHSLOff},
     };
     return kOperators;
 }

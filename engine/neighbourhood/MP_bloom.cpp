@@ -376,8 +376,10 @@ MP_OperatorList MP_operators_bloom()
     static constexpr MP_NeutralCondition kImageBloomOff[] = {MP_neutralZero(1), MP_neutralZero(4)};
     static constexpr MP_NeutralRule kImageBloomOffRule{13, kImageBloomOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelImageBloom", .place = 106, .run = MP_calcPixelImageBloom, .halo = MP_haloRadius(500), .splineRow = 3, .geometryRow = 5, .neutral = &kImageBloomOffRule, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelNeonLight", .place = 107, .run = MP_calcPixelNeonLight, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelImageBloom", .place = 106, .run = MP_calcPixelImageBloom, .halo = MP_haloRadius(500),
+         .splineRow = 3, .geometryRow = 5, .neutral = &kImageBloomOffRule, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelNeonLight", .place = 107, .run = MP_calcPixelNeonLight, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
     };
     return kOperators;
 }

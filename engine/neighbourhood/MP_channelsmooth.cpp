@@ -106,7 +106,8 @@ int MP_calcPixelChannelSmooth(int width, int height, unsigned short *src, unsign
 MP_OperatorList MP_operators_channelsmooth()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelChannelSmooth", .place = 89, .run = MP_calcPixelChannelSmooth, .halo = MP_haloRadius(500), .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelChannelSmooth", .place = 89, .run = MP_calcPixelChannelSmooth,
+         .halo = MP_haloRadius(500), .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

@@ -153,7 +153,9 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short *src, 
 MP_OperatorList MP_operators_chromaticaberration()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelChromaticAberration", .place = 84, .run = MP_calcPixelChromaticAberration, .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(30), .geometryRow = 3, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelChromaticAberration", .place = 84, .run = MP_calcPixelChromaticAberration,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(30), .geometryRow = 3,
+         .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

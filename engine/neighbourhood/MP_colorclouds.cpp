@@ -613,8 +613,12 @@ int MP_calcPixelDeNoiseBanding(int width, int height, unsigned short *src, unsig
 MP_OperatorList MP_operators_colorclouds()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelColorClouds", .place = 98, .run = MP_calcPixelColorClouds, .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
-        {.name = "MP_calcPixelDeNoiseBanding", .place = 100, .run = MP_calcPixelDeNoiseBanding, .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelColorClouds", .place = 98, .run = MP_calcPixelColorClouds,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4,
+         .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseBanding", .place = 100, .run = MP_calcPixelDeNoiseBanding,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4,
+         .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

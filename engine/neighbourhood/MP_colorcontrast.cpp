@@ -166,7 +166,9 @@ int MP_calcPixelColorContrast(int width, int height, unsigned short *src, unsign
 MP_OperatorList MP_operators_colorcontrast()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelColorContrast", .place = 97, .run = MP_calcPixelColorContrast, .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralLocalContrastOff, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelColorContrast", .place = 97, .run = MP_calcPixelColorContrast,
+         .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralLocalContrastOff,
+         .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

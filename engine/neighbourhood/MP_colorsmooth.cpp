@@ -235,7 +235,8 @@ template void mp_colorsmooth::rows<mp_colorsmooth::GateIndex::Sky, false>(const 
 MP_OperatorList MP_operators_colorsmooth()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelColorSmooth", .place = 104, .run = MP_calcPixelColorSmooth, .halo = MP_haloRadius(500), .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelColorSmooth", .place = 104, .run = MP_calcPixelColorSmooth, .halo = MP_haloRadius(500),
+         .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

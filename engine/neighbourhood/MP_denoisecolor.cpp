@@ -227,7 +227,8 @@ int MP_calcPixelDeNoiseColor(int width, int height, unsigned short *src, unsigne
 MP_OperatorList MP_operators_denoisecolor()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelDeNoiseColor", .place = 101, .run = MP_calcPixelDeNoiseColor, .halo = MP_haloRadiusThird(50), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseColor", .place = 101, .run = MP_calcPixelDeNoiseColor,
+         .halo = MP_haloRadiusThird(50), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

@@ -134,7 +134,8 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, unsigned short *src, unsig
 MP_OperatorList MP_operators_denoiseflatten()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelDeNoiseFlatten", .place = 102, .run = MP_calcPixelDeNoiseFlatten, .halo = MP_haloRadius(50), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseFlatten", .place = 102, .run = MP_calcPixelDeNoiseFlatten,
+         .halo = MP_haloRadius(50), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

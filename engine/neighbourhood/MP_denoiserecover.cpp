@@ -139,7 +139,8 @@ int MP_calcPixelDeNoiseRecover(int width, int height, unsigned short *src, unsig
 MP_OperatorList MP_operators_denoiserecover()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelDeNoiseRecover", .place = 103, .run = MP_calcPixelDeNoiseRecover, .flags = MP_OP_ORIGINAL, .halo = MP_haloRadius(50), .splineRow = 2, .geometryRow = 4},
+        {.name = "MP_calcPixelDeNoiseRecover", .place = 103, .run = MP_calcPixelDeNoiseRecover,
+         .flags = MP_OP_ORIGINAL, .halo = MP_haloRadius(50), .splineRow = 2, .geometryRow = 4},
     };
     return kOperators;
 }

@@ -298,8 +298,10 @@ int MP_calcIterativeTMSmoothStep(int passes, int width, int height, unsigned sho
 MP_OperatorList MP_operators_gauss()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelGaussSmooth", .place = 91, .run = MP_calcPixelGaussSmooth, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 2},
-        {.name = "MP_calcPixelGaussAura", .place = 92, .run = MP_withLeadingInt<MP_calcPixelGaussAura, 4>, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelGaussSmooth", .place = 91, .run = MP_calcPixelGaussSmooth, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 2},
+        {.name = "MP_calcPixelGaussAura", .place = 92, .run = MP_withLeadingInt<MP_calcPixelGaussAura, 4>,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 4},
     };
     return kOperators;
 }

@@ -314,8 +314,10 @@ int MP_calcPixelGradientSoften(int width, int height, unsigned short *src, unsig
 MP_OperatorList MP_operators_gradientsharpen()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelGradientHDSharpen", .place = 160, .run = MP_calcPixelGradientHDSharpen, .halo = MP_haloRadius(50), .splineRow = 4, .geometryRow = 6},
-        {.name = "MP_calcPixelGradientSoften", .place = 161, .run = MP_calcPixelGradientSoften, .halo = MP_haloRadius(50), .splineRow = 4, .geometryRow = 6},
+        {.name = "MP_calcPixelGradientHDSharpen", .place = 160, .run = MP_calcPixelGradientHDSharpen,
+         .halo = MP_haloRadius(50), .splineRow = 4, .geometryRow = 6},
+        {.name = "MP_calcPixelGradientSoften", .place = 161, .run = MP_calcPixelGradientSoften,
+         .halo = MP_haloRadius(50), .splineRow = 4, .geometryRow = 6},
     };
     return kOperators;
 }

@@ -275,8 +275,10 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short *src, uns
 MP_OperatorList MP_operators_highlight()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelHighlightProtect", .place = 116, .run = MP_calcPixelHighlightProtect, .halo = MP_haloFixed(0), .geometryRow = 4},
-        {.name = "MP_calcPixelHighlightRecover", .place = 117, .run = MP_calcPixelHighlightRecover, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelHighlightProtect", .place = 116, .run = MP_calcPixelHighlightProtect,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelHighlightRecover", .place = 117, .run = MP_calcPixelHighlightRecover,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
     };
     return kOperators;
 }

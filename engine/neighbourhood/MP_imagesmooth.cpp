@@ -170,7 +170,8 @@ MP_OperatorList MP_operators_imagesmooth()
     static constexpr MP_NeutralCondition kImageSmoothOff[] = {MP_neutralZero(1), MP_neutralZero(3)};
     static constexpr MP_NeutralRule kImageSmoothOffRule{16, kImageSmoothOff};
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelImageSmooth", .place = 90, .run = MP_calcPixelImageSmooth, .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4, .neutral = &kImageSmoothOffRule, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelImageSmooth", .place = 90, .run = MP_calcPixelImageSmooth, .halo = MP_haloRadius(500),
+         .splineRow = 2, .geometryRow = 4, .neutral = &kImageSmoothOffRule, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

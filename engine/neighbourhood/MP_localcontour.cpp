@@ -108,7 +108,8 @@ int MP_calcPixelLocalContour(int width, int height, unsigned short *src, unsigne
 MP_OperatorList MP_operators_localcontour()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelLocalContour", .place = 96, .run = MP_calcPixelLocalContour, .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralSoftContrastOff, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelLocalContour", .place = 96, .run = MP_calcPixelLocalContour, .halo = MP_haloRadius(500),
+         .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralSoftContrastOff, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

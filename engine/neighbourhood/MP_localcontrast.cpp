@@ -369,7 +369,9 @@ int MP_calcPixelLocalContrastPrecalc(int width, int height, unsigned short *src,
 MP_OperatorList MP_operators_localcontrast()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelLocalContrast", .place = 94, .run = MP_calcPixelLocalContrast, .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralLocalContrastOff, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelLocalContrast", .place = 94, .run = MP_calcPixelLocalContrast,
+         .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralLocalContrastOff,
+         .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

@@ -190,7 +190,8 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
 MP_OperatorList MP_operators_masklocalcontrast()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelMaskLocalContrast", .place = 95, .run = MP_calcPixelMaskLocalContrast, .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 9},
+        {.name = "MP_calcPixelMaskLocalContrast", .place = 95, .run = MP_calcPixelMaskLocalContrast,
+         .flags = MP_OP_OWN_CURVE_ROWS, .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 9},
     };
     return kOperators;
 }

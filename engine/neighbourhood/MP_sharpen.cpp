@@ -286,7 +286,8 @@ int MP_calcPixelSubSharpen(int width, int height, unsigned short *src, unsigned 
 MP_OperatorList MP_operators_sharpen()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelSharpen", .place = 108, .run = MP_calcPixelSharpen, .halo = MP_haloFixed(1), .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelSharpen", .place = 108, .run = MP_calcPixelSharpen, .halo = MP_haloFixed(1),
+         .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff, .openCL = MP_OpenCLBody::OwnGuard},
         {.name = "MP_calcPixelSubSharpen", .place = 114, .run = MP_calcPixelSubSharpen, .halo = MP_haloFixed(1)},
     };
     return kOperators;

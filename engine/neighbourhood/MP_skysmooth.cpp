@@ -22,7 +22,8 @@ int MP_calcPixelSkySmooth(int width, int height, unsigned short *src, unsigned s
 MP_OperatorList MP_operators_skysmooth()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelSkySmooth", .place = 105, .run = MP_calcPixelSkySmooth, .halo = MP_haloRadius(500), .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelSkySmooth", .place = 105, .run = MP_calcPixelSkySmooth, .halo = MP_haloRadius(500),
+         .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

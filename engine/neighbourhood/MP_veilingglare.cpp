@@ -127,7 +127,8 @@ int MP_calcPixelVeilingGlare(int width, int height, unsigned short *src, unsigne
 MP_OperatorList MP_operators_veilingglare()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelVeilingGlare", .place = 93, .run = MP_calcPixelVeilingGlare, .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelVeilingGlare", .place = 93, .run = MP_calcPixelVeilingGlare, .halo = MP_haloRadius(500),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
     };
     return kOperators;
 }

@@ -474,8 +474,10 @@ int MP_calcPixelTMiterbrillance(int width, int height, unsigned short *src, unsi
 MP_OperatorList MP_operators_itertonemap()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelTMitercontrast", .place = 16, .run = MP_calcPixelTMitercontrast, .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7},
-        {.name = "MP_calcPixelTMiterbrillance", .place = 17, .run = MP_calcPixelTMiterbrillance, .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7},
+        {.name = "MP_calcPixelTMitercontrast", .place = 16, .run = MP_calcPixelTMitercontrast,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7},
+        {.name = "MP_calcPixelTMiterbrillance", .place = 17, .run = MP_calcPixelTMiterbrillance,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7},
     };
     return kOperators;
 }

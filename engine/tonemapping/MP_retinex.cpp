@@ -586,8 +586,10 @@ int MP_calcPixelLumRetinexPrecalc(int width, int height, unsigned short *src, un
 MP_OperatorList MP_operators_retinex()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelRetinex", .place = 145, .run = MP_calcPixelRetinex, .flags = MP_OP_TONEMAPPING, .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
-        {.name = "MP_calcPixelLumRetinex", .place = 146, .run = MP_calcPixelLumRetinex, .flags = MP_OP_TONEMAPPING, .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
+        {.name = "MP_calcPixelRetinex", .place = 145, .run = MP_calcPixelRetinex, .flags = MP_OP_TONEMAPPING,
+         .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
+        {.name = "MP_calcPixelLumRetinex", .place = 146, .run = MP_calcPixelLumRetinex, .flags = MP_OP_TONEMAPPING,
+         .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
     };
     return kOperators;
 }

@@ -81,8 +81,12 @@ int MP_calcPixelTMfattal(int width, int height, unsigned short *src, unsigned sh
 MP_OperatorList MP_operators_tmfattal()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelTMmeanexp", .place = 9, .run = MP_calcPixelTMmeanexp, .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
-        {.name = "MP_calcPixelTMfattal", .place = 10, .run = MP_calcPixelTMfattal, .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMmeanexp", .place = 9, .run = MP_calcPixelTMmeanexp,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7,
+         .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMfattal", .place = 10, .run = MP_calcPixelTMfattal,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7,
+         .openCL = MP_OpenCLBody::ToneMapping},
     };
     return kOperators;
 }

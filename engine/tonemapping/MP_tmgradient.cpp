@@ -115,9 +115,15 @@ int MP_calcPixelTMlummeangrad(int width, int height, unsigned short *src, unsign
 MP_OperatorList MP_operators_tmgradient()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelTMgradlum", .place = 11, .run = MP_calcPixelTMgradlum, .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
-        {.name = "MP_calcPixelTMconstgradlum", .place = 12, .run = MP_calcPixelTMconstgradlum, .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
-        {.name = "MP_calcPixelTMlummeangrad", .place = 14, .run = MP_calcPixelTMlummeangrad, .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMgradlum", .place = 11, .run = MP_calcPixelTMgradlum,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7,
+         .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMconstgradlum", .place = 12, .run = MP_calcPixelTMconstgradlum,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7,
+         .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMlummeangrad", .place = 14, .run = MP_calcPixelTMlummeangrad,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7,
+         .openCL = MP_OpenCLBody::ToneMapping},
     };
     return kOperators;
 }

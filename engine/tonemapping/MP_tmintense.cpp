@@ -95,7 +95,8 @@ int MP_calcPixelTMintense(int width, int height, unsigned short *src, unsigned s
 MP_OperatorList MP_operators_tmintense()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelTMintense", .place = 15, .run = MP_calcPixelTMintense, .flags = MP_OP_TONEMAPPING, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMintense", .place = 15, .run = MP_calcPixelTMintense, .flags = MP_OP_TONEMAPPING,
+         .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
     };
     return kOperators;
 }

@@ -119,9 +119,15 @@ int MP_calcPixelTMmeanlin(int width, int height, unsigned short *src, unsigned s
 MP_OperatorList MP_operators_tmmean()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelTMmeandiff", .place = 6, .run = MP_calcPixelTMmeandiff, .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
-        {.name = "MP_calcPixelTMmeanlog", .place = 7, .run = MP_calcPixelTMmeanlog, .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
-        {.name = "MP_calcPixelTMmeanlin", .place = 8, .run = MP_calcPixelTMmeanlin, .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMmeandiff", .place = 6, .run = MP_calcPixelTMmeandiff,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7,
+         .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMmeanlog", .place = 7, .run = MP_calcPixelTMmeanlog,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7,
+         .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMmeanlin", .place = 8, .run = MP_calcPixelTMmeanlin,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7,
+         .openCL = MP_OpenCLBody::ToneMapping},
     };
     return kOperators;
 }

@@ -52,7 +52,8 @@ int MP_calcPixelTMsigmoid(int width, int height, unsigned short *src, unsigned s
 MP_OperatorList MP_operators_tmsigmoid()
 {
     static constexpr MP_OperatorDescriptor kOperators[] = {
-        {.name = "MP_calcPixelTMsigmoid", .place = 13, .run = MP_calcPixelTMsigmoid, .flags = MP_OP_TONEMAPPING, .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMsigmoid", .place = 13, .run = MP_calcPixelTMsigmoid, .flags = MP_OP_TONEMAPPING,
+         .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
     };
     return kOperators;
 }
