@@ -103,6 +103,17 @@ bool geometryStep(const State &st, int x, int y, float &v, Keep keep)
     return false;
 }
 
+// The fields a point operator's band state starts with: the picture its
+// bands walk, the combo's layer mode and opacity, and the parameter block.
+struct BandFields {
+    int width = 0, height = 0;
+    const unsigned short *src = nullptr;
+    unsigned short *dst = nullptr;
+    int mode = 0;
+    float opacity = 1.0f;
+    const MP_Params *params = nullptr;
+};
+
 // Whether a run with the state's combo and geometry needs the layer stage.
 template <typename State> bool needsLayerStage(const State &st)
 {

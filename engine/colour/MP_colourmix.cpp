@@ -16,18 +16,12 @@ constexpr int kMaskRow = 1;
 constexpr int kLayerRow = 2;
 constexpr int kGeometryRow = 3;
 
-struct State {
-    int width = 0, height = 0;
-    const unsigned short *src = nullptr;
-    unsigned short *dst = nullptr;
+struct State : BandFields {
     float b = 0.0f;       // OriginalBlend strength
     float a = 0.0f;       // ColorMix share
     float col[3] = {};    // ColorMix colour
     float k = 0.0f;       // ColorMix luminance factor
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
-    int mode = 0;
-    float opacity = 1.0f;
-    const MP_Params *params = nullptr;
 };
 State s_state;
 

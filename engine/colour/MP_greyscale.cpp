@@ -16,14 +16,8 @@ using namespace mp_colour;
 constexpr int kGreyLayerRow = 6;
 constexpr int kGreyGeometryRow = 7;
 
-struct GreyState {
-    int width = 0, height = 0;
-    const unsigned short *src = nullptr;
-    unsigned short *dst = nullptr;
+struct GreyState : BandFields {
     float w[6] = {};
-    int mode = 0;
-    float opacity = 1.0f;
-    const MP_Params *params = nullptr;
 };
 GreyState s_grey;
 
@@ -86,16 +80,10 @@ void greyFull(TaskFuncParams job)
 constexpr int kFilterLayerRow = 3;
 constexpr int kFilterGeometryRow = 4;
 
-struct FilterState {
-    int width = 0, height = 0;
-    const unsigned short *src = nullptr;
-    unsigned short *dst = nullptr;
+struct FilterState : BandFields {
     float F[3] = {};
     float n = 1.0f;
     float k = 1.0f;
-    int mode = 0;
-    float opacity = 1.0f;
-    const MP_Params *params = nullptr;
 };
 FilterState s_filter;
 
@@ -137,16 +125,10 @@ constexpr int kIntensityMaskRow = 1;
 constexpr int kIntensityLayerRow = 2;
 constexpr int kIntensityGeometryRow = 3;
 
-struct IntensityState {
-    int width = 0, height = 0;
-    const unsigned short *src = nullptr;
-    unsigned short *dst = nullptr;
+struct IntensityState : BandFields {
     float exponent = 0.0f;
     float invNorm = 1.0f;
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
-    int mode = 0;
-    float opacity = 1.0f;
-    const MP_Params *params = nullptr;
 };
 IntensityState s_intensity;
 

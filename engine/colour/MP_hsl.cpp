@@ -51,18 +51,12 @@ inline MP_float3 toRGB(float H, float S, float V)
     return {vals[o[0]], vals[o[1]], vals[o[2]]};
 }
 
-struct State {
-    int width = 0, height = 0;
-    const unsigned short *src = nullptr;
-    unsigned short *dst = nullptr;
+struct State : BandFields {
     float h = 0.0f, s = 0.0f, e = 0.0f;
     float T = 0.55f;
     float ref[3] = {};
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
-    int mode = 0;
-    float opacity = 1.0f;
     int geometryRow = 0;
-    const MP_Params *params = nullptr;
 };
 State s_state;
 

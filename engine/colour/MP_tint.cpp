@@ -10,18 +10,12 @@ namespace mptint {
 
 using namespace mp_colour;
 
-struct State {
-    int width = 0, height = 0;
-    const unsigned short *src = nullptr;
-    unsigned short *dst = nullptr;
+struct State : BandFields {
     float c = 0.0f;  // ColorTint strength
     float th = 0.0f; // RedEyes threshold
     std::int64_t wr = 0, wg = 0, wb = 0;
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
-    int mode = 0;
-    float opacity = 1.0f;
     int geometryRow = 0;
-    const MP_Params *params = nullptr;
 };
 State s_state;
 

@@ -156,8 +156,7 @@ void enhanceWorker(TaskFuncParams job)
     MP_float3 u{1.0f, 1.0f, 1.0f};
     float mc = 0.0f;
     if (!Artwork) {
-        u = MP_normalizeFloat3(MP_paramValue(params, 3, 2) + 0.001f, MP_paramValue(params, 3, 3) + 0.001f,
-                               MP_paramValue(params, 3, 4) + 0.001f);
+        u = MP_paramColourDirection(params, 3);
         mc = st.strength;
     }
     // The artistic enhancer's plain store (no layer, no geometry) of pixels

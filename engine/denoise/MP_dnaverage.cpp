@@ -67,15 +67,9 @@ void averageWorker(TaskFuncParams job)
                 }
             }
             const int l = safeTrunc((s[0] * st.lumr + s[1] * st.lumg + s[2] * st.lumb) * 65535.0f);
-            std::size_t cols[3];
-            if (pano) {
-                cols[0] = std::size_t(x == 0 ? W - 1 : x - 1) * 3;
-                cols[2] = std::size_t(x == W - 1 ? 0 : x + 1) * 3;
-            } else {
-                cols[0] = std::size_t(MP_max(0, x - 1)) * 3;
-                cols[2] = std::size_t(MP_min(W - 1, x + 1)) * 3;
-            }
-            cols[1] = std::size_t(x) * 3;
+            int at[3];
+            windowColumns(x, W, pano, at);
+            const std::size_t cols[3] = {std::size_t(at[0]) * 3, std::size_t(at[1]) * 3, std::size_t(at[2]) * 3};
             float sumA = 0.0f;
             int sum[3] = {0, 0, 0};
             for (int r = 0; r < 3; ++r)

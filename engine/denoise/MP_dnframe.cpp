@@ -186,15 +186,21 @@ unsigned short *beginResult(MP_DenoiseState &st, int width, int height, unsigned
     return result;
 }
 
-int beginLayeredPass(MP_DenoiseState &st, int width, int height, unsigned short *src, unsigned short *dst,
-                     MP_Params *params, unsigned short **result)
+int beginCheckedResult(MP_DenoiseState &st, int width, int height, unsigned short *src, unsigned short *dst,
+                       MP_Params *params, unsigned short **result)
 {
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    readLayer(params, 2, &st.layerType, &st.layerOpacity);
     *result = beginResult(st, width, height, src);
-    if (!*result)
-        return -1;
+    return *result ? 0 : -1;
+}
+
+int beginLayeredPass(MP_DenoiseState &st, int width, int height, unsigned short *src, unsigned short *dst,
+                     MP_Params *params, unsigned short **result)
+{
+    if (const int rc = beginCheckedResult(st, width, height, src, dst, params, result))
+        return rc;
+    readLayer(params, 2, &st.layerType, &st.layerOpacity);
     if (prepareGeometry(width, height, 3, params) != 0)
         return -1;
     readLuminanceWeights(st, params);

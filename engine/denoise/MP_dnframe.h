@@ -162,6 +162,9 @@ void runSubPasses(MP_WorkerFunc worker, const MP_Params *params, int rowsPerThre
 // The engine's scratch buffer as the result image of a pass (6 bytes a
 // pixel), the state pointed at the source and it; null without memory.
 unsigned short *beginResult(MP_DenoiseState &st, int width, int height, unsigned short *src);
+// The call checked, then beginResult. 0, the check's code, or -1 without memory.
+int beginCheckedResult(MP_DenoiseState &st, int width, int height, unsigned short *src, unsigned short *dst,
+                       MP_Params *params, unsigned short **result);
 
 // Start of a pass with its layer combo in row 2 and its geometry in row 3:
 // the call checked, the combo read, the result image (beginResult), the

@@ -68,15 +68,9 @@ void medianWorker(TaskFuncParams job)
         const unsigned short *rows[3] = {src + std::size_t(MP_max(0, y - 1)) * stride, src + std::size_t(y) * stride,
                                          src + std::size_t(MP_min(H - 1, y + 1)) * stride};
         for (int x = 0; x < W; ++x) {
-            std::size_t cols[3];
-            if (pano) {
-                cols[0] = std::size_t(x == 0 ? W - 1 : x - 1) * 3;
-                cols[2] = std::size_t(x == W - 1 ? 0 : x + 1) * 3;
-            } else {
-                cols[0] = std::size_t(MP_max(0, x - 1)) * 3;
-                cols[2] = std::size_t(MP_min(W - 1, x + 1)) * 3;
-            }
-            cols[1] = std::size_t(x) * 3;
+            int at[3];
+            windowColumns(x, W, pano, at);
+            const std::size_t cols[3] = {std::size_t(at[0]) * 3, std::size_t(at[1]) * 3, std::size_t(at[2]) * 3};
             const std::size_t i = std::size_t(y) * stride + std::size_t(x) * 3;
             const unsigned short *c = src + i;
             unsigned short *out = st.result + i;
@@ -422,13 +416,10 @@ int MP_calcPixelDeNoiseMedian(int width, int height, unsigned short *src, unsign
 int MP_calcPixelCombinedPrePass(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                 MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
-        return rc;
     MP_DenoiseState &st = MP_denoiseState;
-    unsigned short *result = beginResult(st, width, height, src);
-    if (!result)
-        return -1;
+    unsigned short *result = nullptr;
+    if (const int rc = beginCheckedResult(st, width, height, src, dst, params, &result))
+        return rc;
     const float s = params->p[0][0];
     st.f = s >= 0.0f ? MP_minf(s, 1.0f) : -1.0f; // NaN switches the step off
     st.q = finiteOr(params->p[1][0], 0.0f, 1.0f, 0.0f);
@@ -447,13 +438,10 @@ int MP_calcPixelCombinedPrePass(int width, int height, unsigned short *src, unsi
 int MP_calcPixelRAWGeometry(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                             MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
-        return rc;
     MP_DenoiseState &st = MP_denoiseState;
-    unsigned short *result = beginResult(st, width, height, src);
-    if (!result)
-        return -1;
+    unsigned short *result = nullptr;
+    if (const int rc = beginCheckedResult(st, width, height, src, dst, params, &result))
+        return rc;
     setupGeometry(st, params);
     const int t = threadCount();
     const int bands = MP_min(t, 64);

@@ -493,14 +493,12 @@ bool drawFast(HatchState &st, int C, int B, float Lb, float strength, MP_Params 
 
 int MP_calcPixelHatching(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
-    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 6;
     // The unchanged copy is had before any stroke is drawn: without it the
     // strokes could not be blended, and a half-done picture is no result.
-    auto *copy = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(bytes)));
-    if (!copy)
-        return -1;
+    unsigned short *copy = nullptr;
+    std::size_t bytes = 0;
+    if (const int rc = checkWithScratch(width, height, src, dst, params, &copy, &bytes))
+        return rc;
     if (MP_fastPaths()) {
         // One core reaches only part of the memory bandwidth.
         MP_copyInBands(copy, src, bytes, MP_UI_GetThreadCount());

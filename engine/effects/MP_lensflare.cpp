@@ -134,12 +134,10 @@ void flareTask(TaskFuncParams job)
 
 int MP_calcPixelLensFlare(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
+    unsigned short *copy = nullptr;
+    std::size_t bytes = 0;
+    if (const int rc = checkWithScratch(width, height, src, dst, params, &copy, &bytes))
         return rc;
-    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 6;
-    auto *copy = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(bytes)));
-    if (!copy)
-        return -1;
     FlareState &st = g_flare;
     begin(st, width, height, src, dst, params, 7, 8);
     st.D = slider(params, 0) * 2.0f;
@@ -156,8 +154,7 @@ int MP_calcPixelLensFlare(int width, int height, unsigned short *src, unsigned s
     st.rs = slider(params, 4);
     st.xs = MP_paramValue(params, 5, 0, -4.0f, 4.0f);
     st.ys = MP_paramValue(params, 5, 1, -4.0f, 4.0f);
-    st.colour = MP_normalizeFloat3(MP_paramValue(params, 6, 2) + 0.001f, MP_paramValue(params, 6, 3) + 0.001f,
-                                   MP_paramValue(params, 6, 4) + 0.001f);
+    st.colour = MP_paramColourDirection(params, 6);
     const bool blend = needsBlend(st);
     if (blend) {
         std::memcpy(copy, src, bytes);
@@ -220,12 +217,10 @@ void glowTask(TaskFuncParams job)
 
 int MP_calcPixelLensGlow(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
+    unsigned short *copy = nullptr;
+    std::size_t bytes = 0;
+    if (const int rc = checkWithScratch(width, height, src, dst, params, &copy, &bytes))
         return rc;
-    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 6;
-    auto *copy = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(bytes)));
-    if (!copy)
-        return -1;
     GlowState &st = g_glow;
     begin(st, width, height, src, dst, params, 7, 8);
     std::memcpy(copy, src, bytes);
@@ -237,9 +232,7 @@ int MP_calcPixelLensGlow(int width, int height, unsigned short *src, unsigned sh
     st.a = slider(params, 4);
     st.cx = MP_paramValue(params, 5, 0, -4.0f, 4.0f) * float(width);
     st.cy = MP_paramValue(params, 5, 1, -4.0f, 4.0f) * float(height);
-    // A black colour normalises to white (0.57735 each).
-    st.colour = MP_normalizeFloat3(MP_paramValue(params, 6, 2) + 0.001f, MP_paramValue(params, 6, 3) + 0.001f,
-                                   MP_paramValue(params, 6, 4) + 0.001f);
+    st.colour = MP_paramColourDirection(params, 6);
     runRows(&glowTask, st, 1);
     if (needsBlend(st) && !stopped()) {
         st.effect = dst;

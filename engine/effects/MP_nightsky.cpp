@@ -265,8 +265,7 @@ int MP_calcPixelStars(int width, int height, unsigned short *src, unsigned short
     }
     std::free(phase);
 
-    st.n = MP_normalizeFloat3(MP_paramValue(params, 4, 2) + 0.001f, MP_paramValue(params, 4, 3) + 0.001f,
-                              MP_paramValue(params, 4, 4) + 0.001f);
+    st.n = MP_paramColourDirection(params, 4);
     runRows(needsBlend(st) ? &skyTask<true> : &skyTask<false>, st, 8);
     return 0;
 }

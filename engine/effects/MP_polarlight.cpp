@@ -96,12 +96,10 @@ void polarRayTask(TaskFuncParams job)
 
 int MP_calcPixelPolarLight(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
+    unsigned short *copy = nullptr;
+    std::size_t bytes = 0;
+    if (const int rc = checkWithScratch(width, height, src, dst, params, &copy, &bytes))
         return rc;
-    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 6;
-    auto *copy = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(bytes)));
-    if (!copy)
-        return -1;
     PolarState &st = g_polar;
     begin(st, width, height, src, dst, params, 6, 7);
     std::memcpy(copy, src, bytes);

@@ -111,12 +111,10 @@ template <bool FULL> void fogTask(TaskFuncParams job)
 
 int MP_calcPixelReflection(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
+    unsigned short *work = nullptr;
+    std::size_t bytes = 0;
+    if (const int rc = checkWithScratch(width, height, src, dst, params, &work, &bytes))
         return rc;
-    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 6;
-    auto *work = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(bytes)));
-    if (!work)
-        return -1;
     ReflectionState &st = g_reflection;
     begin(st, width, height, src, dst, params, 4, 5);
     std::memcpy(work, src, bytes);

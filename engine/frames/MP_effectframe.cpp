@@ -1,6 +1,7 @@
 #include "MP_effectframe.h"
 
 #include "MP_dispatch.h"
+#include "shared/MP_buffers.h"
 #include "shared/MP_sampling.h"
 #include "settings/MP_limits.h"
 #include "settings/MP_system.h"
@@ -35,6 +36,16 @@ void splineTableTask(TaskFuncParams job)
 
 float *maskTable() { return g_maskTable; }
 float *powerTable() { return g_powerTable; }
+
+int checkWithScratch(int width, int height, const void *src, const void *dst, const MP_Params *params,
+                     unsigned short **picture, std::size_t *bytes)
+{
+    if (const int rc = check(width, height, src, dst, params))
+        return rc;
+    *bytes = std::size_t(width) * std::size_t(height) * 6;
+    *picture = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(*bytes)));
+    return *picture ? 0 : -1;
+}
 
 int begin(MP_EffectState &st, int width, int height, const unsigned short *src, unsigned short *dst,
           MP_Params *params, int comboRow, int geometryRow)

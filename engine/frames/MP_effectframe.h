@@ -75,6 +75,13 @@ inline int check(int width, int height, const void *src, const void *dst, const 
     return MP_checkOperatorCall(width, height, src, dst, params);
 }
 
+// The call check, then the engine's scratch buffer as a picture of the call's
+// size (*bytes: 6 a pixel) in *picture, for an effect that keeps the unchanged
+// source or a work image beside dst. Returns 0, the check's code, or -1
+// without the buffer.
+int checkWithScratch(int width, int height, const void *src, const void *dst, const MP_Params *params,
+                     unsigned short **picture, std::size_t *bytes);
+
 inline bool needsBlend(const MP_EffectState &st) { return st.layerMethod > 0 || st.opacity < 1.0f || st.geometry; }
 
 // Slider `row` held to 0..1 (NaN reads as 0).

@@ -90,6 +90,17 @@ void runRowSchedule(MP_WorkerFunc worker, const MP_Params *params, int rows, int
     MP_runBands(worker, makeJob(params), rows, MP_max(1, bands));
 }
 
+void runLuminancePlane(MP_WorkerFunc planeWorker, const MP_Params *params, int width, int height,
+                       const unsigned short *source, unsigned short *plane, int bands)
+{
+    MP_FamilyState &st = MP_familyState;
+    st.width = width;
+    st.height = height;
+    st.source = source;
+    st.luminance = plane;
+    runRowSchedule(planeWorker, params, height, bands);
+}
+
 void runTableSchedule(MP_WorkerFunc worker, const MP_Params *params, int tasks)
 {
     MP_runBands(worker, makeJob(params), 65536, MP_max(1, tasks));

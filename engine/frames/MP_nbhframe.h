@@ -145,6 +145,10 @@ void runPassSchedule(MP_WorkerFunc worker, const MP_Params *params, int height, 
 void runRowPassSchedule(MP_WorkerFunc worker, const MP_Params *params, int height, bool progress);
 // One pass of `bands` row bands.
 void runRowSchedule(MP_WorkerFunc worker, const MP_Params *params, int rows, int bands);
+// Points the family state at the picture (size and source) and fills `plane`
+// with its luminance by `planeWorker` in `bands` row bands.
+void runLuminancePlane(MP_WorkerFunc planeWorker, const MP_Params *params, int width, int height,
+                       const unsigned short *source, unsigned short *plane, int bands);
 // Entries 0..65535 of a table in `tasks` bands.
 void runTableSchedule(MP_WorkerFunc worker, const MP_Params *params, int tasks);
 // Kernel offsets -radius..radius in `bands` bands. The worker receives index

@@ -118,11 +118,7 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short *src, 
     unsigned short *plane = scratch;
     unsigned short *result = scratch + pixels;
 
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.luminance = plane;
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlaneDenoise, params, height, t);
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlaneDenoise, params, width, height, src, plane, t);
 
     // No sampling step: every neighbour counts, by its luminance difference
     // (the spatial weights stay within exp(-2 / 65535) of 1).

@@ -518,11 +518,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
         return -1;
     }
 
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.luminance = plane;
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlaneDenoise, params, height, t);
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlaneDenoise, params, width, height, src, plane, t);
 
     st.radius = radius;
     st.loopStep = step;

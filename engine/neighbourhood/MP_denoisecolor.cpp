@@ -166,11 +166,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, unsigned short *src, unsigne
     float progressOffset = 0.0f, progressScale = 0.0f;
     MP_getProgressContext(&progressStep, &progressOffset, &progressScale);
 
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.luminance = plane;
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlaneDenoise, params, height, t);
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlaneDenoise, params, width, height, src, plane, t);
     st.radius = radius;
     st.loopStep = step;
     st.weightScale = mp_nbh::gaussWeightScale(radius);

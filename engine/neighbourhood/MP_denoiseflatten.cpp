@@ -108,11 +108,7 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, unsigned short *src, unsig
     if (!plane || mp_lens::prepareGeometry(width, height, mpdenoiseflatten::kGeometryRow, params) != 0)
         return -1;
 
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.luminance = plane;
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, src, plane, t);
     st.strength = MP_paramValue(params, 1, 0);
     mp_nbh::runTableSchedule(&MP_MT_CalcDeNoiseFlattenTables, params, t);
 

@@ -238,11 +238,7 @@ int MP_calcPixelSharpen(int width, int height, unsigned short *src, unsigned sho
     auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
     if (!plane || mp_lens::prepareGeometry(width, height, mpsharpen::kSharpenGeometryRow, params) != 0)
         return -1;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.luminance = plane;
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, src, plane, t);
     mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow1, params, MP_min(16, t));
 
     const mp_lens::Layer layer = mp_lens::readLayer(params, mpsharpen::kSharpenLayerRow);
@@ -270,11 +266,7 @@ int MP_calcPixelSubSharpen(int width, int height, unsigned short *src, unsigned 
     auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
     if (!plane)
         return -1;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.luminance = plane;
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, src, plane, t);
 
     st.strength = MP_paramValue(params, 0, 0);
     st.exponent = MP_paramValue(params, 1, 0); // the neighbourhood share q

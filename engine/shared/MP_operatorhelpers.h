@@ -36,6 +36,14 @@ inline float MP_paramValue(const MP_Params *params, int row, int index, float lo
     return v != v ? lo : MP_clampf(v, lo, hi);
 }
 
+// The colour of row `row` (values 2, 3, 4) as a unit vector; each value is
+// lifted by 0.001 first, so black reads as white (0.57735 each).
+inline MP_float3 MP_paramColourDirection(const MP_Params *params, int row)
+{
+    return MP_normalizeFloat3(MP_paramValue(params, row, 2) + 0.001f, MP_paramValue(params, row, 3) + 0.001f,
+                              MP_paramValue(params, row, 4) + 0.001f);
+}
+
 // Points an operator's band state at the picture its band tasks walk: size,
 // source and destination (fields named source/destination or src/dst).
 template <typename State, typename Source, typename Destination>
