@@ -309,7 +309,7 @@ PRESETS["verdane"] = [
            ["natürlich", "kräftig", "Kontrast"],
            [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.72, "Maskierung": points(0.0, 0.5, 0.9, 1.0, 0.55, 0.2)}),
             colour_family((0.45, 0.5, 0.6), 0.35, 0.5, 0.05), light_shadow(0.7, 0.5),
-            tone(0.0, 0.14, 0.33, 0.54, 0.77, 0.99), balance(cyan_red=0.515)] + [vibrance(0.485)] * 6),
+            tone(0.0, 0.14, 0.33, 0.54, 0.77, 0.99), balance(cyan_red=0.515)] + [vibrance(0.49)] * 9),
     # Clarity from local contrast over a curve a little darker in the
     # middle: fine detail sharpening pushed the strong channel of bright
     # colours over full scale, and a lifted curve lost the depth a clear
