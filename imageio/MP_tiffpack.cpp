@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cstring>
 #include <limits>
-#include <map>
 #include <memory>
 #include <set>
 
