@@ -74,33 +74,13 @@ void fullBand(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
     const MP_Params *params = job.params;
-    const bool geometry = params->geometry_needed != 0;
     const unsigned short *tr = st.tables[0], *tg = st.tables[1], *tb = st.tables[2];
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const unsigned short *sp = st.source + at;
-            unsigned short *out = st.destination + at;
-            const MP_float3 o = {float(sp[0]) * kInv65535, float(sp[1]) * kInv65535, float(sp[2]) * kInv65535};
-            float w = 1.0f;
-            if (geometry) {
-                w = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, params);
-                if (!(w > 0.0f)) {
-                    out[0] = mp_colour::store01(o.x);
-                    out[1] = mp_colour::store01(o.y);
-                    out[2] = mp_colour::store01(o.z);
-                    continue;
-                }
-            }
-            MP_float3 e = {float(tr[sp[0]]) * kInv65535, float(tg[sp[1]]) * kInv65535, float(tb[sp[2]]) * kInv65535};
-            MP_blendLayerMethodOpacity(o, e, st.layerMode, st.opacity);
-            if (w < 1.0f)
-                MP_mixRGB(o, e, w);
-            out[0] = mp_colour::store01(e.x);
-            out[1] = mp_colour::store01(e.y);
-            out[2] = mp_colour::store01(e.z);
-        }
-    }
+    const mp_colour::LayeredFrame f{st.width, st.height, st.source, st.destination, params, st.geometryRow,
+                                    params->geometry_needed != 0, st.layerMode, st.opacity};
+    mp_colour::layeredRows(f, job.ystart, job.yend, [&](const MP_float3 &, int, int, std::size_t at) {
+        const unsigned short *sp = st.source + at;
+        return MP_float3{float(tr[sp[0]]) * kInv65535, float(tg[sp[1]]) * kInv65535, float(tb[sp[2]]) * kInv65535};
+    });
 }
 
 State &startState(int width, int height, const unsigned short *src, unsigned short *dst)

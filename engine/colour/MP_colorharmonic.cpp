@@ -3,6 +3,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_colourops.h"
 #include "MP_dispatch.h"
+#include "MP_pointpass.h"
 #include "shared/MP_lut.h"
 
 #include <cmath>
@@ -17,42 +18,17 @@ using namespace mp_colour;
 constexpr int kN = 17;
 constexpr int kGeometryRow = 8;
 
-struct LayerState {
-    int width = 0;
-    int height = 0;
+struct LayerState : LayerFields {
     const unsigned short *source = nullptr;
     const unsigned short *lutColour = nullptr;
     unsigned short *destination = nullptr;
-    int layerMode = 0;
-    float opacity = 1.0f;
-    int geometryNeeded = 0;
-    MP_Params *params = nullptr;
 };
 LayerState g_layer;
 
 void layerTask(TaskFuncParams job)
 {
     const LayerState &st = *static_cast<const LayerState *>(job.shared);
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3;
-            const MP_float3 o = readPixel01(st.source + at);
-            unsigned short *out = st.destination + at;
-            float v = 1.0f;
-            if (st.geometryNeeded) {
-                v = MP_getGeometryOpacity(x, y, w, st.height, kGeometryRow, st.params);
-                if (!(v > 0.0f)) {
-                    storePixel01(out, o);
-                    continue;
-                }
-            }
-            MP_float3 r = readPixel01(st.lutColour + at);
-            MP_blendLayerMethodOpacity(o, r, st.layerMode, st.opacity);
-            if (v < 1.0f)
-                MP_mixRGB(o, r, v);
-            storePixel01(out, r);
-        }
+    layerEffectRows(familyFrame(st, kGeometryRow), job.ystart, job.yend, st.lutColour);
 }
 
 } // namespace mpharmonic
@@ -200,7 +176,7 @@ int MP_calcPixelColorHarmonic(int width, int height, unsigned short *src, unsign
     MP_reportOperatorProgress(0.6f);
     if (layered) {
         LayerState &st = g_layer;
-        st = LayerState{width, height, src, copy, dst, layerMode, opacity, params->geometry_needed, params};
+        st = LayerState{{width, height, layerMode, opacity, kGeometryRow, params->geometry_needed, params}, src, copy, dst};
         MP_runRowBands(layerTask, &st, params, height, threadCount());
     }
     MP_reportOperatorProgress(1.0f);

@@ -1,6 +1,7 @@
 #include "MP_colourbands.h"
 
 #include "MP_colourframe.h"
+#include "MP_pointpass.h"
 #include "shared/MP_nbhtoolkit.h"
 #include "shared/MP_operatorhelpers.h"
 
@@ -35,33 +36,9 @@ void MP_blendLayerGeometryBand(TaskFuncParams job)
     using namespace mpcolourbands;
     const MP_FamilyState &st = state(job);
     const bool geometry = job.params && job.params->geometry_needed != 0;
-    const float opacity = finiteUnit(st.layerOpacity);
-    const int row = st.geometryRow < 0 ? 0 : st.geometryRow;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const unsigned short *sp = st.source + at;
-            unsigned short *out = st.destination + at;
-            const MP_float3 o = {float(sp[0]) * kInv65535, float(sp[1]) * kInv65535, float(sp[2]) * kInv65535};
-            float w = 1.0f;
-            if (geometry) {
-                w = MP_getGeometryOpacity(x, y, st.width, st.height, row, job.params);
-                if (!(w > 0.0f)) {
-                    out[0] = store01(o.x);
-                    out[1] = store01(o.y);
-                    out[2] = store01(o.z);
-                    continue;
-                }
-            }
-            const unsigned short *pp = st.result + at;
-            MP_float3 e = {float(pp[0]) * kInv65535, float(pp[1]) * kInv65535, float(pp[2]) * kInv65535};
-            MP_blendLayerMethodOpacity(o, e, st.layerMode, opacity);
-            if (w < 1.0f)
-                MP_mixRGB(o, e, w);
-            out[0] = store01(e.x);
-            out[1] = store01(e.y);
-            out[2] = store01(e.z);
-        }
+    const mp_colour::LayeredFrame f{st.width, st.height, st.source, st.destination, job.params,
+                                    MP_max(0, st.geometryRow), geometry, st.layerMode, finiteUnit(st.layerOpacity)};
+    mp_colour::layerEffectRows(f, job.ystart, job.yend, st.result);
 }
 
 void MP_mixOpacityBand(TaskFuncParams job)

@@ -114,10 +114,38 @@ struct BandFields {
     const MP_Params *params = nullptr;
 };
 
+// The fields of a band state whose full worker lays its result over the
+// picture: the picture's size, the combo's layer mode and opacity, the
+// geometry row and whether it holds sets, and the parameter block.
+struct LayerFields {
+    int width = 0, height = 0;
+    int layerMode = 0;
+    float opacity = 1.0f;
+    int geometryRow = 0;
+    int geometryNeeded = 0;
+    MP_Params *params = nullptr;
+};
+
 // Whether a run with the state's combo and geometry needs the layer stage.
 template <typename State> bool needsLayerStage(const State &st)
 {
     return st.geometryNeeded != 0 || st.layerMode > 0 || st.opacity < 1.0f;
+}
+
+// Common start of a point operator: the call checked, the geometry of
+// `geometryRow` prepared, the state cleared and pointed at the picture.
+// 0 or the result code.
+template <typename State>
+int startPointState(State &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
+                    int geometryRow)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    if (prepareGeometry(width, height, geometryRow, params) != 0)
+        return -1;
+    st = State{};
+    MP_setBandFrame(st, width, height, src, dst);
+    return 0;
 }
 
 // Common start of a point operator whose state holds the size, src, dst,
@@ -128,12 +156,10 @@ template <typename State>
 int beginPointState(State &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
                     int layerRow, int geometryRow)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    if (const int rc = startPointState(st, width, height, src, dst, params, geometryRow))
         return rc;
-    st = State{};
-    if (prepareGeometry(width, height, geometryRow, params) != 0)
-        return -1;
-    MP_setBandFrame(st, width, height, src, dst, safeInt(params->p[layerRow][0]), params->p[layerRow][1] * 0.01f);
+    st.layerMode = safeInt(params->p[layerRow][0]);
+    st.opacity = params->p[layerRow][1] * 0.01f;
     st.params = params;
     st.geometryRow = geometryRow;
     st.geometryNeeded = params->geometry_needed;

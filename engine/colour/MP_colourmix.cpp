@@ -127,13 +127,9 @@ void temperatureFast(TaskFuncParams job)
 // Common top: checks, geometry, the state, the table passes, the main pass.
 int prepare(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    if (prepareGeometry(width, height, kGeometryRow, params) != 0)
-        return -1;
     State &st = s_state;
-    st = State{};
-    MP_setBandFrame(st, width, height, src, dst);
+    if (const int rc = startPointState(st, width, height, src, dst, params, kGeometryRow))
+        return rc;
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;

@@ -3,6 +3,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_colourops.h"
 #include "MP_dispatch.h"
+#include "MP_pointpass.h"
 #include "shared/MP_fastpaths.h"
 #include "shared/MP_simdrows.h"
 #include "settings/MP_limits.h"
@@ -19,9 +20,7 @@ using namespace mp_colour;
 
 // --- Doppler ------------------------------------------------------------------------------
 
-struct DopplerState {
-    int width = 0;
-    int height = 0;
+struct DopplerState : LayerFields {
     const unsigned short *source = nullptr;
     const unsigned short *plane = nullptr;
     unsigned short *result = nullptr;
@@ -29,11 +28,7 @@ struct DopplerState {
     float sigma = 1.0f;
     float gaussShare = 0.0f;
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
-    int layerMode = 0;
-    float opacity = 1.0f;
-    int geometryNeeded = 0;
     bool panorama = false;
-    MP_Params *params = nullptr;
 };
 DopplerState g_doppler;
 
@@ -56,60 +51,44 @@ void dopplerWorker(TaskFuncParams job)
                 (1.0f - a + a * std::exp(-float(dx * dx + dy * dy) / sigma2)) * kInv65535;
     const int w = st.width;
     const int h = st.height;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const MP_float3 o = readPixel01(st.source + at * 3);
-            unsigned short *out = st.result + at * 3;
-            float v = 1.0f;
-            if (Full && st.geometryNeeded) {
-                v = MP_getGeometryOpacity(x, y, w, h, 4, st.params);
-                if (!(v > 0.0f)) {
-                    storePixel01(out, o);
-                    continue;
-                }
-            }
-            const int L0 = int(code16((st.lumr * o.x + st.lumg * o.y + st.lumb * o.z) * 65535.0f));
-            float total = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-            for (int dy = -r; dy <= r; ++dy) {
-                const int yy = y + dy;
-                if (yy < 0 || yy >= h)
-                    continue;
-                const std::size_t row = std::size_t(yy) * std::size_t(w);
-                const float *wrow = weight + (dy + r) * side + r;
-                for (int dx = -r; dx <= r; ++dx) {
-                    int xx = x + dx;
-                    if (xx < 0 || xx >= w) {
-                        if (!st.panorama)
-                            continue;
-                        xx = mp_nbh::wrapColumn(xx, w);
-                    }
-                    const std::size_t idx = row + std::size_t(xx);
-                    const int diff = int(st.plane[idx]) - L0;
-                    if (diff == 0)
+    const LayeredFrame frame{w, h, st.source, st.result, st.params, 4, st.geometryNeeded != 0, st.layerMode,
+                             st.opacity};
+    layeredRows<Full>(frame, job.ystart, job.yend, [&](const MP_float3 &o, int x, int y, std::size_t) {
+        const int L0 = int(code16((st.lumr * o.x + st.lumg * o.y + st.lumb * o.z) * 65535.0f));
+        float total = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+        for (int dy = -r; dy <= r; ++dy) {
+            const int yy = y + dy;
+            if (yy < 0 || yy >= h)
+                continue;
+            const std::size_t row = std::size_t(yy) * std::size_t(w);
+            const float *wrow = weight + (dy + r) * side + r;
+            for (int dx = -r; dx <= r; ++dx) {
+                int xx = x + dx;
+                if (xx < 0 || xx >= w) {
+                    if (!st.panorama)
                         continue;
-                    const float wt = float(diff < 0 ? -diff : diff) * wrow[dx];
-                    const unsigned short *p = st.source + idx * 3;
-                    sr += wt * float(p[0]);
-                    sg += wt * float(p[1]);
-                    sb += wt * float(p[2]);
-                    total += wt;
+                    xx = mp_nbh::wrapColumn(xx, w);
                 }
+                const std::size_t idx = row + std::size_t(xx);
+                const int diff = int(st.plane[idx]) - L0;
+                if (diff == 0)
+                    continue;
+                const float wt = float(diff < 0 ? -diff : diff) * wrow[dx];
+                const unsigned short *p = st.source + idx * 3;
+                sr += wt * float(p[0]);
+                sg += wt * float(p[1]);
+                sb += wt * float(p[2]);
+                total += wt;
             }
-            MP_float3 A = o;
-            if (total > 0.0f) {
-                const float f = kInv65535 / total;
-                A = {sr * f, sg * f, sb * f};
-            }
-            const float t = MP_curveTable[L0];
-            MP_float3 e = {(1.0f - t) * o.x + t * A.x, (1.0f - t) * o.y + t * A.y, (1.0f - t) * o.z + t * A.z};
-            if (Full) {
-                MP_blendLayerMethodOpacity(o, e, st.layerMode, st.opacity);
-                if (v < 1.0f)
-                    MP_mixRGB(o, e, v);
-            }
-            storePixel01(out, e);
         }
+        MP_float3 A = o;
+        if (total > 0.0f) {
+            const float f = kInv65535 / total;
+            A = {sr * f, sg * f, sb * f};
+        }
+        const float t = MP_curveTable[L0];
+        return MP_float3{(1.0f - t) * o.x + t * A.x, (1.0f - t) * o.y + t * A.y, (1.0f - t) * o.z + t * A.z};
+    });
 }
 
 // --- RemoveArtifacts pass 1 ---------------------------------------------------------------
@@ -544,30 +523,16 @@ void diffuse(int width, int height, unsigned short *image, unsigned short *work,
              float progressBase)
 {
     const float invH = 1.0f / H;
-    const bool geometry = params->geometry_needed != 0;
     const std::size_t w = std::size_t(width);
+    const LayeredFrame frame{width, height, image, image, params, geometryRow, params->geometry_needed != 0,
+                             layerMode, opacity};
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const std::size_t at = std::size_t(y) * w + std::size_t(x);
-            unsigned short *px = image + at * 3;
-            const MP_float3 o = readPixel01(px);
-            float gv = 1.0f;
-            if (geometry) {
-                gv = MP_getGeometryOpacity(x, y, width, height, geometryRow, params);
-                if (!(gv > 0.0f)) {
-                    storePixel01(px, o);
-                    continue;
-                }
-            }
+        layeredRows(frame, y, y + 1, [&](const MP_float3 &, int x, int, std::size_t) {
             float qv[3];
             for (int ch = 0; ch < 3; ++ch)
                 qv[ch] = carryChannel(image, work, plane, w, width, height, x, y, ch, H, invH, errorUnits);
-            MP_float3 r = {qv[0], qv[1], qv[2]};
-            MP_blendLayerMethodOpacity(o, r, layerMode, opacity);
-            if (gv < 1.0f)
-                MP_mixRGB(o, r, gv);
-            storePixel01(px, r);
-        }
+            return MP_float3{qv[0], qv[1], qv[2]};
+        });
         if ((y & 1023) == 0)
             MP_reportOperatorProgress(progressBase + (1.0f - progressBase) * float(y) / float(height));
     }

@@ -17,9 +17,7 @@ using namespace mp_colour;
 
 // Output stage shared by the three operators: the source, the destination,
 // the layer values and the per-channel stretch of the full worker.
-struct State {
-    int width = 0;
-    int height = 0;
+struct State : LayerFields {
     const unsigned short *src = nullptr;
     unsigned short *dst = nullptr;
     float *image = nullptr; // ExposureValue: curve values, 3 floats a pixel
@@ -28,11 +26,6 @@ struct State {
     float o = 0.0f;         // ExposureValue: stretch share
     float lo[3] = {0.0f, 0.0f, 0.0f};
     float hi[3] = {1.0f, 1.0f, 1.0f};
-    int layerMode = 0;
-    float opacity = 1.0f;
-    int geometryRow = 0;
-    int geometryNeeded = 0;
-    MP_Params *params = nullptr;
 };
 
 State s_state;

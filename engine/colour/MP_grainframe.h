@@ -10,22 +10,15 @@
 
 namespace mp_colour {
 
-struct GrainState {
-    int width = 0;
-    int height = 0;
+struct GrainState : LayerFields {
     const unsigned short *source = nullptr;
     unsigned short *destination = nullptr;
     const short *noise = nullptr;          // added grain, centred on 0
     const unsigned short *accum = nullptr; // added grain, centred on 32639
     const unsigned short *layers = nullptr; // seven stamp layers a pixel, each centred on 32639
-    int layerMode = 0;
-    float opacity = 1.0f;
-    int geometryRow = 0;
-    int geometryNeeded = 0;
     int wr = 0, wg = 0, wb = 0; // luminance index weights, trunc(lum x 16383)
     float tint[3] = {1.0f, 1.0f, 1.0f};
     int tint14[3] = {16384, 16384, 16384};
-    MP_Params *params = nullptr;
 };
 extern GrainState g_grain;
 // Masking curve in 14-bit fixed point (the float curve is g_workTable).

@@ -199,13 +199,9 @@ int MP_calcPixelGreyscale(int width, int height, unsigned short *src, unsigned s
                           MP_Params *params)
 {
     using namespace mpgreyscale;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    if (prepareGeometry(width, height, kGreyGeometryRow, params) != 0)
-        return -1;
     GreyState &st = s_grey;
-    st = GreyState{};
-    MP_setBandFrame(st, width, height, src, dst);
+    if (const int rc = startPointState(st, width, height, src, dst, params, kGreyGeometryRow))
+        return rc;
     for (int i = 0; i < 6; ++i)
         st.w[i] = 2.0f * MP_paramValue(params, i, 0);
     st.mode = comboMode(params, kGreyLayerRow);
@@ -219,13 +215,9 @@ int MP_calcPixelColorFilter(int width, int height, unsigned short *src, unsigned
                             MP_Params *params)
 {
     using namespace mpgreyscale;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    if (prepareGeometry(width, height, kFilterGeometryRow, params) != 0)
-        return -1;
     FilterState &st = s_filter;
-    st = FilterState{};
-    MP_setBandFrame(st, width, height, src, dst);
+    if (const int rc = startPointState(st, width, height, src, dst, params, kFilterGeometryRow))
+        return rc;
     MP_getColorFilterWeights(MP_paramValue(params, 0, 0), 4.0f * MP_paramValue(params, 1, 0), st.F);
     const float sum = st.F[0] + st.F[1] + st.F[2];
     st.n = sum > 0.0f ? 1.0f / sum : 1.0f;

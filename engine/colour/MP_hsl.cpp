@@ -111,13 +111,9 @@ void fullBand(TaskFuncParams job)
 
 int start(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int layerRow)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    if (prepareGeometry(width, height, layerRow + 1, params) != 0)
-        return -1;
     State &st = s_state;
-    st = State{};
-    MP_setBandFrame(st, width, height, src, dst);
+    if (const int rc = startPointState(st, width, height, src, dst, params, layerRow + 1))
+        return rc;
     st.h = (MP_paramValue(params, 0, 0) - 0.5f) * 360.0f;
     st.s = MP_paramValue(params, 1, 0) * 2.0f - 1.0f;
     st.e = MP_paramValue(params, 2, 0) * 2.0f - 1.0f;

@@ -20,9 +20,7 @@ constexpr int kLsGeometryRow = 5;
 constexpr int kClsLayerRow = 2;
 constexpr int kClsGeometryRow = 3;
 
-struct State {
-    int width = 0;
-    int height = 0;
+struct State : LayerFields {
     const unsigned short *src = nullptr;
     unsigned short *dst = nullptr;
     bool clip = true;
@@ -31,13 +29,8 @@ struct State {
     float highExp = 1.0f;   // exponent of the highlight table
     float shadowExp = 1.0f; // exponent of the shadow table
     float tableScale = 1.0f; // 65535 for the fast worker, which works on codes
-    int layerMode = 0;
-    float opacity = 1.0f;
-    int geometryRow = 0;
-    int geometryNeeded = 0;
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
     std::int64_t wr = 0, wg = 0, wb = 0;
-    MP_Params *params = nullptr;
 };
 
 State s_state;

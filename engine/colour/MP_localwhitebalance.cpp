@@ -24,17 +24,11 @@ constexpr int kGeometryRow = 3;
 // Range weight 1 / (|d| / 65535 + 0.001) by |d| of two plane values.
 float s_rangeWeight[65536];
 
-struct State {
+struct State : LayerFields {
     const MP_FamilyState *window = nullptr; // radius, step, half widths, plane, panorama
     const unsigned short *source = nullptr;
     unsigned short *result = nullptr;
-    int width = 0;
-    int height = 0;
     float s = 0.0f;
-    int layerMode = 0;
-    float opacity = 1.0f;
-    int geometryNeeded = 0;
-    MP_Params *params = nullptr;
 };
 State g_state;
 

@@ -3,6 +3,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_colourops.h"
 #include "MP_dispatch.h"
+#include "MP_pointpass.h"
 #include "settings/MP_limits.h"
 #include "shared/MP_fastpaths.h"
 #include "shared/MP_nbhtoolkit.h"
@@ -19,9 +20,7 @@ using namespace mp_colour;
 
 constexpr int kGeometryRow = 4;
 
-struct State {
-    int width = 0;
-    int height = 0;
+struct State : LayerFields {
     const unsigned short *work = nullptr;
     const unsigned short *plane = nullptr;
     unsigned short *out = nullptr;
@@ -32,10 +31,6 @@ struct State {
     float e = 1.0f;
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
     bool panorama = false;
-    int layerMode = 0;
-    float opacity = 1.0f;
-    int geometryNeeded = 0;
-    MP_Params *params = nullptr;
 };
 State g_state;
 
@@ -248,26 +243,7 @@ void passTaskLanes(TaskFuncParams job)
 void layerTask(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3;
-            const MP_float3 O = readPixel01(st.source + at);
-            unsigned short *px = st.destination + at;
-            float v = 1.0f;
-            if (st.geometryNeeded) {
-                v = MP_getGeometryOpacity(x, y, w, st.height, kGeometryRow, st.params);
-                if (!(v > 0.0f)) {
-                    storePixel01(px, O);
-                    continue;
-                }
-            }
-            MP_float3 E = readPixel01(st.result + at);
-            MP_blendLayerMethodOpacity(O, E, st.layerMode, st.opacity);
-            if (v < 1.0f)
-                MP_mixRGB(O, E, v);
-            storePixel01(px, E);
-        }
+    layerEffectRows(familyFrame(st, kGeometryRow), job.ystart, job.yend, st.result);
 }
 
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool erode)

@@ -82,33 +82,85 @@ inline void finishFull(const MP_float3 &o, MP_float3 &e, int mode, float opacity
         MP_mixRGB(o, e, w);
 }
 
-// The full worker's walk over a band of RGB48 pixels: each pixel's working
-// colour o read from `base` by `read`, kept as it is outside the geometry
-// sets of `geometryRow`, else colour(o, at) through the layer stage and the
-// geometry mix (at: the pixel's first sample). The state gives width,
-// height, dst, params, mode and opacity.
-template <typename State, typename Read, typename Colour>
-void fullPointBand(const TaskFuncParams &job, const State &st, const unsigned short *base, int geometryRow, Read read,
-                   Colour colour)
+// Where a layered walk reads and writes: the picture's size, the source of
+// the working colours and the output (they may be the same image), the
+// geometry sets of `geometryRow` (looked at only when `geometry`), and the
+// layer mode and opacity.
+struct LayeredFrame {
+    int width = 0, height = 0;
+    const unsigned short *source = nullptr;
+    unsigned short *out = nullptr;
+    const MP_Params *params = nullptr;
+    int geometryRow = 0;
+    bool geometry = false;
+    int mode = 0;
+    float opacity = 1.0f;
+};
+
+// Rows [y0, y1) of an RGB48 picture, pixel by pixel: the working colour o
+// read by `read` from the source; outside the geometry sets o is stored as
+// it is, else e = colour(o, x, y, at) (at: the pixel's first sample) goes
+// through the layer stage and, where the geometry opacity is below 1, the
+// geometry mix. With Layered false (a run that needs neither stage) e is
+// stored as it comes.
+template <bool Layered, typename Read, typename Colour>
+void layeredRows(const LayeredFrame &f, int y0, int y1, Read read, Colour colour)
 {
-    const bool geometry = st.params->geometry_needed != 0;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            unsigned short *out = st.dst + at;
-            const MP_float3 o = read(base + at);
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < f.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(f.width) + std::size_t(x)) * 3;
+            unsigned short *out = f.out + at;
+            const MP_float3 o = read(f.source + at);
             float w = 1.0f;
-            if (geometry) {
-                w = MP_getGeometryOpacity(x, y, st.width, st.height, geometryRow, st.params);
+            if (Layered && f.geometry) {
+                w = MP_getGeometryOpacity(x, y, f.width, f.height, f.geometryRow, f.params);
                 if (!(w > 0.0f)) {
                     store3(out, o);
                     continue;
                 }
             }
-            MP_float3 e = colour(o, at);
-            finishFull(o, e, st.mode, st.opacity, w);
+            MP_float3 e = colour(o, x, y, at);
+            if (Layered)
+                finishFull(o, e, f.mode, f.opacity, w);
             store3(out, e);
         }
+}
+
+// The same with the working colour v x (1/65535).
+template <bool Layered = true, typename Colour>
+void layeredRows(const LayeredFrame &f, int y0, int y1, Colour colour)
+{
+    layeredRows<Layered>(f, y0, y1, [](const unsigned short *p) { return working(p); }, colour);
+}
+
+// Rows [y0, y1) of an effect image (RGB48, laid out as the source) laid over
+// the frame's source.
+inline void layerEffectRows(const LayeredFrame &f, int y0, int y1, const unsigned short *effect)
+{
+    layeredRows(f, y0, y1, [effect](const MP_float3 &, int, int, std::size_t at) { return working(effect + at); });
+}
+
+// The frame of a band state with the fields width, height, source,
+// destination, params, geometryNeeded, layerMode and opacity.
+template <typename State> LayeredFrame familyFrame(const State &st, int geometryRow)
+{
+    return {st.width, st.height, st.source, st.destination, st.params, geometryRow, st.geometryNeeded != 0,
+            st.layerMode, st.opacity};
+}
+
+// The full worker's walk over a band of RGB48 pixels into st.dst: each
+// pixel's working colour o read from `base` by `read`, kept as it is outside
+// the geometry sets of `geometryRow`, else colour(o, at) through the layer
+// stage and the geometry mix. The state gives width, height, dst, params,
+// mode and opacity.
+template <typename State, typename Read, typename Colour>
+void fullPointBand(const TaskFuncParams &job, const State &st, const unsigned short *base, int geometryRow, Read read,
+                   Colour colour)
+{
+    const LayeredFrame f{st.width, st.height, base, st.dst, st.params, geometryRow,
+                         st.params->geometry_needed != 0, st.mode, st.opacity};
+    layeredRows<true>(f, job.ystart, job.yend, read,
+                      [&](const MP_float3 &o, int, int, std::size_t at) { return colour(o, at); });
 }
 
 // The same with the working colour v x (1/65535).

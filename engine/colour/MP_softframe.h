@@ -12,9 +12,7 @@
 
 namespace mp_colour {
 
-struct SoftState {
-    int width = 0;
-    int height = 0;
+struct SoftState : LayerFields {
     const unsigned short *input = nullptr; // image the plane and the pixels are read from
     unsigned short *output = nullptr;
     short *plane = nullptr;                // 0..32767, blurred after the plane pass
@@ -23,14 +21,9 @@ struct SoftState {
     float s = 0.0f;                        // |c|
     float d = 0.0f;                        // LuminanceContrast: share of the screen blend
     float exponent = 1.0f;                 // LuminanceContrast: power table exponent
-    int layerMode = 0;
-    float opacity = 1.0f;
     int maskRow = 0;
-    int geometryRow = 0;
-    int geometryNeeded = 0;
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
     std::int64_t wr = 0, wg = 0, wb = 0;   // 14-bit fixed-point weights of the plane
-    MP_Params *params = nullptr;
 };
 
 extern SoftState g_soft;

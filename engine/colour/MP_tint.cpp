@@ -93,13 +93,9 @@ void redEyesFull(TaskFuncParams job) { fullBand(job, redEyesColour); }
 
 int prepare(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int layerRow)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    if (prepareGeometry(width, height, layerRow + 1, params) != 0)
-        return -1;
     State &st = s_state;
-    st = State{};
-    MP_setBandFrame(st, width, height, src, dst);
+    if (const int rc = startPointState(st, width, height, src, dst, params, layerRow + 1))
+        return rc;
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;
