@@ -45,17 +45,13 @@ void tableBand(TaskFuncParams job)
 void fastBand(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
     const unsigned short *tr = st.tables[0], *tg = st.tables[1], *tb = st.tables[2];
-    for (std::size_t i = first; i < end; ++i) {
-        const unsigned short *sp = st.source + i * 3;
-        unsigned short *out = st.destination + i * 3;
+    mp_colour::forBandPixels(job, st.width, st.source, st.destination, [&](const unsigned short *sp, unsigned short *out) {
         const unsigned short r = tr[sp[0]], g = tg[sp[1]], b = tb[sp[2]];
         out[0] = r;
         out[1] = g;
         out[2] = b;
-    }
+    });
 }
 
 void halfBand(TaskFuncParams job)

@@ -74,10 +74,7 @@ void MP_calcPastellBand(TaskFuncParams job)
     const float a = st.strength == st.strength ? st.strength : 0.0f;
     const float m = 0.95f * a;
     const float vExp = 1.0f - 0.9f * a;
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    for (std::size_t i = first; i < end; ++i) {
-        const unsigned short *sp = st.source + i * 3;
+    mp_colour::forBandPixels(job, st.width, st.source, st.destination, [&](const unsigned short *sp, unsigned short *out) {
         const float r = float(sp[0]) * kInv65535, g = float(sp[1]) * kInv65535, b = float(sp[2]) * kInv65535;
         const float V = MP_maxf(r, MP_maxf(g, b));
         float C = V - MP_minf(r, MP_minf(g, b));
@@ -113,11 +110,10 @@ void MP_calcPastellBand(TaskFuncParams job)
         case 5: o[0] = V2; o[1] = P; o[2] = Q; break;
         default: o[0] = r; o[1] = g; o[2] = b; break;
         }
-        unsigned short *out = st.destination + i * 3;
         out[0] = store01(o[0]);
         out[1] = store01(o[1]);
         out[2] = store01(o[2]);
-    }
+    });
 }
 
 void MP_calcFlattenMaskBand(TaskFuncParams job)

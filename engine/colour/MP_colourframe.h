@@ -9,6 +9,7 @@
 #include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace mp_colour {
@@ -87,6 +88,25 @@ void runChunkedRows(MP_WorkerFunc worker, void *shared, const MP_Params *params,
 
 // One chunk: the rows in thread-count bands, one join.
 void runSingleChunk(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height);
+
+// The pixels of a band's rows [ystart, yend) of a width-wide picture as one
+// run: pixel(i) for each pixel index i.
+template <typename Pixel> inline void forBandPixels(const TaskFuncParams &job, int width, Pixel pixel)
+{
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(width);
+    for (std::size_t i = first; i < end; ++i)
+        pixel(i);
+}
+
+// The same for RGB48 pictures: pixel(sp, out) with the pixel's first
+// sample in src and in dst.
+template <typename Pixel>
+inline void forBandPixels(const TaskFuncParams &job, int width, const unsigned short *src, unsigned short *dst,
+                          Pixel pixel)
+{
+    forBandPixels(job, width, [&](std::size_t i) { pixel(src + i * 3, dst + i * 3); });
+}
 
 // Geometry step of a full worker: v the pixel's geometry opacity; false
 // when the pixel lies outside the sets (it is then left to `keep`).

@@ -58,18 +58,14 @@ void blendFull(TaskFuncParams job)
 void blendFast(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
     const float b = st.b;
-    for (std::size_t i = first; i < end; ++i) {
-        unsigned short *dp = st.dst + i * 3;
-        const unsigned short *op = st.src + i * 3;
+    forBandPixels(job, st.width, st.src, st.dst, [&](const unsigned short *op, unsigned short *dp) {
         const float R = float(dp[0]), G = float(dp[1]), B = float(dp[2]);
         const float K = g_maskTable[code16(R * st.lumr + G * st.lumg + B * st.lumb)];
         const float d3[3] = {R, G, B};
         for (int c = 0; c < 3; ++c)
             dp[c] = code16((1.0f - K) * d3[c] + K * ((1.0f - b) * d3[c] + b * float(op[c])));
-    }
+    });
 }
 
 // --- ColorMix ---------------------------------------------------------------------------
@@ -90,12 +86,10 @@ void mixFull(TaskFuncParams job)
 void mixFast(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    for (std::size_t i = first; i < end; ++i) {
-        const MP_float3 r = mixColour(st, working(st.src + i * 3), nullptr, 0);
-        store3(st.dst + i * 3, {clampUnit(r.x), clampUnit(r.y), clampUnit(r.z)});
-    }
+    forBandPixels(job, st.width, st.src, st.dst, [&](const unsigned short *sp, unsigned short *out) {
+        const MP_float3 r = mixColour(st, working(sp), nullptr, 0);
+        store3(out, {clampUnit(r.x), clampUnit(r.y), clampUnit(r.z)});
+    });
 }
 
 // --- ColorTemperature -----------------------------------------------------------------
@@ -116,12 +110,9 @@ void temperatureFull(TaskFuncParams job)
 void temperatureFast(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    for (std::size_t i = first; i < end; ++i) {
-        const unsigned short *sp = st.src + i * 3;
-        store3(st.dst + i * 3, temperatureColour(st, working(sp), sp, 0));
-    }
+    forBandPixels(job, st.width, st.src, st.dst, [&](const unsigned short *sp, unsigned short *out) {
+        store3(out, temperatureColour(st, working(sp), sp, 0));
+    });
 }
 
 // Common top: checks, geometry, the state, the table passes, the main pass.

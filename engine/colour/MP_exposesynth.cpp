@@ -62,11 +62,7 @@ template <bool Brighten>
 void synthPixelTask(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    for (std::size_t at = first; at < end; ++at) {
-        const unsigned short *sp = st.src + at * 3;
-        unsigned short *out = st.dst + at * 3;
+    forBandPixels(job, st.width, st.src, st.dst, [&](const unsigned short *sp, unsigned short *out) {
         const float r = float(sp[0]) * kInv65535;
         const float g = float(sp[1]) * kInv65535;
         const float b = float(sp[2]) * kInv65535;
@@ -87,7 +83,7 @@ void synthPixelTask(TaskFuncParams job)
             }
             out[k] = store01(v);
         }
-    }
+    });
 }
 
 // --- ReExposePicture ------------------------------------------------------------------------

@@ -55,14 +55,10 @@ inline float greyValue(float R, float G, float B, const float *w)
 void greyFast(TaskFuncParams job)
 {
     const GreyState &st = *static_cast<const GreyState *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    for (std::size_t i = first; i < end; ++i) {
-        const unsigned short *sp = st.src + i * 3;
+    forBandPixels(job, st.width, st.src, st.dst, [&](const unsigned short *sp, unsigned short *out) {
         const unsigned short q = code16(greyValue(float(sp[0]), float(sp[1]), float(sp[2]), st.w));
-        unsigned short *out = st.dst + i * 3;
         out[0] = out[1] = out[2] = q;
-    }
+    });
 }
 
 void greyFull(TaskFuncParams job)
@@ -90,21 +86,17 @@ FilterState s_filter;
 void filterFast(TaskFuncParams job)
 {
     const FilterState &st = *static_cast<const FilterState *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
     const float base = 1.0f - st.k;
-    for (std::size_t i = first; i < end; ++i) {
-        const unsigned short *sp = st.src + i * 3;
+    forBandPixels(job, st.width, st.src, st.dst, [&](const unsigned short *sp, unsigned short *out) {
         const float R = float(sp[0]), G = float(sp[1]), B = float(sp[2]);
         const float Lf = MP_minf(65535.0f, (R * st.F[0] + G * st.F[1] + B * st.F[2]) * st.n);
         const float m = (R + G + B) * 0.33333f;
         const float a = Lf / MP_maxf(m, 0.001f) * st.k;
         const float b = base * Lf;
-        unsigned short *out = st.dst + i * 3;
         out[0] = code16(a * R + b);
         out[1] = code16(a * G + b);
         out[2] = code16(a * B + b);
-    }
+    });
 }
 
 void filterFull(TaskFuncParams job)

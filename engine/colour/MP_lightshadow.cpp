@@ -68,10 +68,7 @@ inline int codeIndex(float v)
 void lightShadowFast(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    for (std::size_t i = first; i < end; ++i) {
-        const unsigned short *sp = st.src + i * 3;
+    forBandPixels(job, st.width, st.src, st.dst, [&](const unsigned short *sp, unsigned short *out) {
         const float Y = float(sp[0]) * kInv65535 * st.lumr + float(sp[1]) * kInv65535 * st.lumg
             + float(sp[2]) * kInv65535 * st.lumb;
         float X[3] = {float(sp[0]), float(sp[1]), float(sp[2])};
@@ -86,13 +83,12 @@ void lightShadowFast(TaskFuncParams job)
         }
         const float Y2 = Y * Y;
         const float w = (1.0f - Y) * 0.5f;
-        unsigned short *out = st.dst + i * 3;
         for (int k = 0; k < 3; ++k) {
             const float x1 = (1.0f - Y2) * X[k] + Y2 * g_workTable[codeIndex(X[k])];
             const float x2 = (1.0f - w) * x1 + w * g_maskTable[codeIndex(x1)];
             out[k] = code16(x2);
         }
-    }
+    });
 }
 
 void lightShadowFull(TaskFuncParams job)

@@ -45,16 +45,12 @@ void transformTableTask(TaskFuncParams job)
 void transformBand(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
     const unsigned short *tr = st.tables, *tg = st.tables + 65536, *tb = st.tables + 131072;
-    for (std::size_t i = first; i < end; ++i) {
-        const unsigned short *sp = st.src + i * 3;
-        unsigned short *op = st.out + i * 3;
+    forBandPixels(job, st.width, st.src, st.out, [&](const unsigned short *sp, unsigned short *op) {
         op[0] = tr[sp[0]];
         op[1] = tg[sp[1]];
         op[2] = tb[sp[2]];
-    }
+    });
 }
 
 void weighedChannelBand(TaskFuncParams job)

@@ -10,9 +10,7 @@ using namespace mp_colour;
 void planeTask(TaskFuncParams job)
 {
     const SoftState &st = *static_cast<const SoftState *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    for (std::size_t i = first; i < end; ++i) {
+    forBandPixels(job, st.width, [&](std::size_t i) {
         const unsigned short *p = st.input + i * 3;
         std::int64_t l = (p[0] * st.wr + p[1] * st.wg + p[2] * st.wb) >> 15;
         // Weights that sum to 1 keep l in 0..32767; others are held there.
@@ -21,7 +19,7 @@ void planeTask(TaskFuncParams job)
         else if (l > 32767)
             l = 32767;
         st.plane[i] = short(st.invert ? 32767 - l : l);
-    }
+    });
 }
 
 void maskTask(TaskFuncParams job)

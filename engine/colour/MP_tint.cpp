@@ -24,19 +24,15 @@ void tintTableTask(TaskFuncParams job) { fillCurve(g_workTable, job.ystart, job.
 void tintFast(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
     const float white = st.c * 65535.0f;
-    for (std::size_t i = first; i < end; ++i) {
-        const unsigned short *sp = st.src + i * 3;
+    forBandPixels(job, st.width, st.src, st.dst, [&](const unsigned short *sp, unsigned short *out) {
         std::int64_t n = (sp[0] * st.wr + sp[1] * st.wg + sp[2] * st.wb) >> 14;
         n = n < 0 ? 0 : (n > 65535 ? 65535 : n);
         const float v = g_workTable[n];
         const float w = (1.0f - st.c) * v + (1.0f - v);
-        unsigned short *out = st.dst + i * 3;
         for (int k = 0; k < 3; ++k)
             out[k] = code16(float(sp[k]) * w + v * white);
-    }
+    });
 }
 
 template <typename Colour>
@@ -72,16 +68,12 @@ inline float redEyesRed(float R, float G, float B, float th)
 void redEyesFast(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    for (std::size_t i = first; i < end; ++i) {
-        const unsigned short *sp = st.src + i * 3;
-        unsigned short *out = st.dst + i * 3;
+    forBandPixels(job, st.width, st.src, st.dst, [&](const unsigned short *sp, unsigned short *out) {
         const unsigned short g = sp[1], b = sp[2];
         out[0] = code16(redEyesRed(float(sp[0]), float(g), float(b), st.th));
         out[1] = g;
         out[2] = b;
-    }
+    });
 }
 
 inline MP_float3 redEyesColour(const State &st, const MP_float3 &o)
