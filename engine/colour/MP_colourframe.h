@@ -146,6 +146,18 @@ struct LayerFields {
     MP_Params *params = nullptr;
 };
 
+// The last steps of a full worker's pixel: the layer stage of the state's
+// combo over the source colour o, the geometry mix for v < 1, the store.
+inline void layerStore(const LayerFields &st, const MP_float3 &o, MP_float3 e, float v, unsigned short *out)
+{
+    MP_blendLayerMethodOpacity(o, e, st.layerMode, st.opacity);
+    if (v < 1.0f)
+        MP_mixRGB(o, e, v);
+    out[0] = store01(e.x);
+    out[1] = store01(e.y);
+    out[2] = store01(e.z);
+}
+
 // Whether a run with the state's combo and geometry needs the layer stage.
 template <typename State> bool needsLayerStage(const State &st)
 {

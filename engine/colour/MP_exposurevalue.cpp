@@ -45,13 +45,7 @@ inline bool geometryOpacity(const State &st, int x, int y, const unsigned short 
 
 inline void layerAndStore(const State &st, const unsigned short *sp, unsigned short *out, MP_float3 res, float m)
 {
-    const MP_float3 source = {float(sp[0]) * kInv65535, float(sp[1]) * kInv65535, float(sp[2]) * kInv65535};
-    MP_blendLayerMethodOpacity(source, res, st.layerMode, st.opacity);
-    if (m < 1.0f)
-        MP_mixRGB(source, res, m);
-    out[0] = store01(res.x);
-    out[1] = store01(res.y);
-    out[2] = store01(res.z);
+    layerStore(st, {float(sp[0]) * kInv65535, float(sp[1]) * kInv65535, float(sp[2]) * kInv65535}, res, m, out);
 }
 
 // --- ExposureValue ----------------------------------------------------------------------

@@ -56,14 +56,6 @@ inline bool grainGeometry(const GrainState &st, int x, int y, const MP_float3 &o
     return geometryStep(st, x, y, v, [&] { storePixel01(out, o); });
 }
 
-inline void grainLayerStore(const GrainState &st, const MP_float3 &o, MP_float3 r, float v, unsigned short *out)
-{
-    MP_blendLayerMethodOpacity(o, r, st.layerMode, st.opacity);
-    if (v < 1.0f)
-        MP_mixRGB(o, r, v);
-    storePixel01(out, r);
-}
-
 // Finishing stage, channel form: Offsets(st, at, g) gives the integer grain
 // of each channel.
 template <class Offsets, bool Full>
@@ -96,7 +88,7 @@ void grainRGBWorker(TaskFuncParams job)
             r.x = float(clamp16(sp[0] + g[0])) * K * kInv65535 + (1.0f - K) * float(sp[0]) * kInv65535;
             r.y = float(clamp16(sp[1] + g[1])) * K * kInv65535 + (1.0f - K) * float(sp[1]) * kInv65535;
             r.z = float(clamp16(sp[2] + g[2])) * K * kInv65535 + (1.0f - K) * float(sp[2]) * kInv65535;
-            grainLayerStore(st, o, r, v, out);
+            layerStore(st, o, r, v, out);
         }
 }
 
@@ -131,7 +123,7 @@ void grainValueWorker(TaskFuncParams job)
             }
             const float K = g_workTable[index];
             const MP_float3 r = {(1.0f - K) * o.x + K * t.x, (1.0f - K) * o.y + K * t.y, (1.0f - K) * o.z + K * t.z};
-            grainLayerStore(st, o, r, v, out);
+            layerStore(st, o, r, v, out);
         }
 }
 

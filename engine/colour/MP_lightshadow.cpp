@@ -129,13 +129,7 @@ void lightShadowFull(TaskFuncParams job)
                 const float x1 = (1.0f - Y2) * X[k] + Y2 * g_workTable[tableIndex(X[k])];
                 r[k] = (1.0f - w) * x1 + w * g_maskTable[tableIndex(x1)];
             }
-            MP_float3 res = {r[0], r[1], r[2]};
-            MP_blendLayerMethodOpacity(source, res, st.layerMode, st.opacity);
-            if (m < 1.0f)
-                MP_mixRGB(source, res, m);
-            out[0] = store01(res.x);
-            out[1] = store01(res.y);
-            out[2] = store01(res.z);
+            layerStore(st, source, {r[0], r[1], r[2]}, m, out);
         }
 }
 

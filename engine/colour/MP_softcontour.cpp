@@ -128,7 +128,7 @@ void worker(TaskFuncParams job)
                      (1.0f - J) * O.z + J * MP_minf(k * O.z, 1.0f)};
             }
             if (Full)
-                softLayerStore(st, O, E, v, px);
+                layerStore(st, O, E, v, px);
             else
                 storePixel01(px, E);
         }

@@ -62,7 +62,7 @@ void softContrastWorker(TaskFuncParams job)
         const float keep = 1.0f - J;
         const MP_float3 E = {keep * O.x + J * MP_minf(k * O.x, 1.0f), keep * O.y + J * MP_minf(k * O.y, 1.0f),
                              keep * O.z + J * MP_minf(k * O.z, 1.0f)};
-        softLayerStore(st, O, E, v, out);
+        layerStore(st, O, E, v, out);
     });
 }
 
@@ -105,7 +105,7 @@ void softDetailWorker(TaskFuncParams job)
         const MP_float3 E = {keep * O.x + J * MP_clampf(k * O.x, 0.0f, 1.0f),
                              keep * O.y + J * MP_clampf(k * O.y, 0.0f, 1.0f),
                              keep * O.z + J * MP_clampf(k * O.z, 0.0f, 1.0f)};
-        softLayerStore(st, O, E, v, out);
+        layerStore(st, O, E, v, out);
     });
 }
 
@@ -268,7 +268,7 @@ void luminanceContrastWorker(TaskFuncParams job)
             out[2] = store01(E.z);
             return;
         }
-        softLayerStore(st, O, E, v, out);
+        layerStore(st, O, E, v, out);
     });
 }
 

@@ -74,17 +74,6 @@ inline bool softGeometry(const SoftState &st, int x, int y, const MP_float3 &O, 
     return geometryStep(st, x, y, v, [&] { storePixel01(out, O); });
 }
 
-// Layer stage, last steps: layer mode, opacity, clamp, geometry mix, store.
-inline void softLayerStore(const SoftState &st, const MP_float3 &O, MP_float3 E, float v, unsigned short *out)
-{
-    MP_blendLayerMethodOpacity(O, E, st.layerMode, st.opacity);
-    if (v < 1.0f)
-        MP_mixRGB(O, E, v);
-    out[0] = store01(E.x);
-    out[1] = store01(E.y);
-    out[2] = store01(E.z);
-}
-
 inline MP_float3 softNormalised(const unsigned short *p)
 {
     return MP_float3{float(p[0]) * kInv65535, float(p[1]) * kInv65535, float(p[2]) * kInv65535};
