@@ -144,6 +144,19 @@ struct LayerFields {
     int geometryRow = 0;
     int geometryNeeded = 0;
     MP_Params *params = nullptr;
+
+    // The picture's size, the combo of `layerRow` (mode truncated, opacity
+    // in percent held to 0..100, x 0.01), the geometry of `row` and the block.
+    void readCombo(int w, int h, MP_Params *block, int layerRow, int row)
+    {
+        width = w;
+        height = h;
+        layerMode = safeInt(block->p[layerRow][0]);
+        opacity = MP_paramValue(block, layerRow, 1, 0.0f, 100.0f) * 0.01f;
+        geometryRow = row;
+        geometryNeeded = block->geometry_needed;
+        params = block;
+    }
 };
 
 // The last steps of a full worker's pixel: the layer stage of the state's
@@ -164,6 +177,16 @@ template <typename State> bool needsLayerStage(const State &st)
     return st.geometryNeeded != 0 || st.layerMode > 0 || st.opacity < 1.0f;
 }
 
+// The call checked and the state cleared: 0, or the check's result code.
+template <typename State>
+int clearedState(State &st, int width, int height, const void *src, const void *dst, const MP_Params *params)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    st = State{};
+    return 0;
+}
+
 // Common start of a point operator: the call checked, the geometry of
 // `geometryRow` prepared, the state cleared and pointed at the picture.
 // 0 or the result code.
@@ -171,11 +194,10 @@ template <typename State>
 int startPointState(State &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
                     int geometryRow)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    if (const int rc = clearedState(st, width, height, src, dst, params))
         return rc;
     if (prepareGeometry(width, height, geometryRow, params) != 0)
         return -1;
-    st = State{};
     MP_setBandFrame(st, width, height, src, dst);
     return 0;
 }

@@ -749,18 +749,12 @@ int MP_calcPixelDoppler(int width, int height, unsigned short *src, unsigned sho
         return -1;
     }
     const int T = threadCount();
-    MP_FamilyState &fam = MP_familyState;
-    fam.width = width;
-    fam.height = height;
-    fam.source = src;
-    fam.luminance = plane;
-    mp_nbh::runRowSchedule(&MP_calcLuminancePlaneBand, params, height, T);
+    mp_nbh::runLuminancePlane(&MP_calcLuminancePlaneBand, params, width, height, src, plane, T);
     mp_nbh::runTableSchedule(&MP_fillMaskSplineTableBand, params, T);
 
     DopplerState &st = g_doppler;
     st = DopplerState{};
-    st.width = width;
-    st.height = height;
+    st.readCombo(width, height, params, 3, 4);
     st.source = src;
     st.plane = plane;
     st.result = result;
@@ -770,11 +764,7 @@ int MP_calcPixelDoppler(int width, int height, unsigned short *src, unsigned sho
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;
-    st.layerMode = safeInt(params->p[3][0]);
-    st.opacity = MP_paramValue(params, 3, 1, 0.0f, 100.0f) * 0.01f;
-    st.geometryNeeded = params->geometry_needed;
     st.panorama = MP_UI_GetPanoramaMode() != 0;
-    st.params = params;
     const bool full = needsLayerStage(st);
     runChunks(full ? dopplerWorker<true> : dopplerWorker<false>, &st, params, width, height, 16, true,
               r > 4 ? 4 : 8);

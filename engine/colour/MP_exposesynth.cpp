@@ -120,10 +120,9 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short *sr
                                        MP_Params *params)
 {
     using namespace mpexposesynth;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
     State &st = s_state;
-    st = State{};
+    if (const int rc = clearedState(st, width, height, src, dst, params))
+        return rc;
     synthSetup(params, st);
     st.power = g_workTable;
     st.width = width;

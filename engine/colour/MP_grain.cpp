@@ -76,13 +76,7 @@ void grainMaskTablePass(MP_Params *params, int row)
 
 void grainReadRows(GrainState &st, MP_Params *params, int width, int height, int layerRow, int geometryRow)
 {
-    st.width = width;
-    st.height = height;
-    st.params = params;
-    st.layerMode = safeInt(params->p[layerRow][0]);
-    st.opacity = MP_paramValue(params, layerRow, 1, 0.0f, 100.0f) * 0.01f;
-    st.geometryRow = geometryRow;
-    st.geometryNeeded = params->geometry_needed;
+    st.readCombo(width, height, params, layerRow, geometryRow);
     st.wr = int(MP_clampf(params->lumr, 0.0f, 1.0f) * 16383.0f);
     st.wg = int(MP_clampf(params->lumg, 0.0f, 1.0f) * 16383.0f);
     st.wb = int(MP_clampf(params->lumb, 0.0f, 1.0f) * 16383.0f);

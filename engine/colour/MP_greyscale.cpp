@@ -226,20 +226,16 @@ int MP_calcPixelColorIntensity(int width, int height, unsigned short *src, unsig
                                MP_Params *params)
 {
     using namespace mpgreyscale;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
     IntensityState &st = s_intensity;
-    st = IntensityState{};
+    if (const int rc = startPointState(st, width, height, src, dst, params, kIntensityGeometryRow))
+        return rc;
     st.exponent = MP_getVibranceExponent(MP_paramValue(params, 0, 0));
     // The normaliser (ln 2)^e in double precision, its reciprocal in single.
     st.invNorm = float(1.0 / std::pow(std::log(2.0), double(st.exponent)));
-    if (prepareGeometry(width, height, kIntensityGeometryRow, params) != 0)
-        return -1;
     const int T = threadCount();
     runTablePass(intensityCurveTask, &st, params, T);
     runTablePass(intensityMaskTask, &st, params, T);
 
-    MP_setBandFrame(st, width, height, src, dst);
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;

@@ -234,17 +234,13 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short *src, un
     }
 
     const int T = threadCount();
+    mp_nbh::runLuminancePlane(&MP_calcLuminancePlaneBand, params, width, height, src, plane, T);
     MP_FamilyState &win = MP_familyState;
-    win.width = width;
-    win.height = height;
-    win.source = src;
-    win.luminance = plane;
     win.radius = radius;
     win.loopStep = step;
     win.weightScale = mp_nbh::gaussWeightScale(radius);
     win.panorama = MP_UI_GetPanoramaMode() != 0;
     mp_nbh::boundHalfWidths(win, params);
-    mp_nbh::runRowSchedule(&MP_calcLuminancePlaneBand, params, height, T);
     mp_nbh::runOffsetSchedule(&MP_fillKernelWeightRows, params, radius, T);
     runTablePass(tableTask, nullptr, params, T);
 
@@ -253,13 +249,8 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short *src, un
     st.window = &win;
     st.source = src;
     st.result = result;
-    st.width = width;
-    st.height = height;
+    st.readCombo(width, height, params, 2, kGeometryRow);
     st.s = s;
-    st.layerMode = safeInt(params->p[2][0]);
-    st.opacity = MP_paramValue(params, 2, 1, 0.0f, 100.0f) * 0.01f;
-    st.geometryNeeded = params->geometry_needed;
-    st.params = params;
     const bool full = needsLayerStage(st);
     runChunks(full ? worker<true> : worker<false>, &st, params, width, height, 64, true, 1);
     std::memcpy(dst, result, std::size_t(pixels) * 6);

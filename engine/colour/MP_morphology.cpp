@@ -287,10 +287,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     st.lumg = params->lumg;
     st.lumb = params->lumb;
     st.panorama = MP_UI_GetPanoramaMode() != 0;
-    st.layerMode = safeInt(params->p[3][0]);
-    st.opacity = MP_paramValue(params, 3, 1, 0.0f, 100.0f) * 0.01f;
-    st.geometryNeeded = params->geometry_needed;
-    st.params = params;
+    st.readCombo(width, height, params, 3, kGeometryRow);
 
     MP_FamilyState &fam = MP_familyState;
     fam.width = width;

@@ -98,10 +98,9 @@ int MP_calcPixelRGBTransform(int width, int height, unsigned short *src, unsigne
                              MP_Params *params)
 {
     using namespace mprgbtransform;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
     State &st = s_state;
-    st = State{};
+    if (const int rc = clearedState(st, width, height, src, dst, params))
+        return rc;
     for (int c = 0; c < 3; ++c)
         MP_getRGBTransformChannel(MP_paramValue(params, 3 * c, 0), MP_paramValue(params, 3 * c + 1, 0),
                                   MP_paramValue(params, 3 * c + 2, 0), &st.black[c], &st.white[c], &st.exponent[c]);

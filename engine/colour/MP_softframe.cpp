@@ -38,14 +38,8 @@ SoftState g_soft;
 void softReadRows(SoftState &st, MP_Params *params, int width, int height, int maskRow, int layerRow,
                   int geometryRow)
 {
-    st.width = width;
-    st.height = height;
-    st.params = params;
+    st.readCombo(width, height, params, layerRow, geometryRow);
     st.maskRow = maskRow;
-    st.geometryRow = geometryRow;
-    st.geometryNeeded = params->geometry_needed;
-    st.layerMode = safeInt(params->p[layerRow][0]);
-    st.opacity = MP_paramValue(params, layerRow, 1, 0.0f, 100.0f) * 0.01f;
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;
