@@ -14,6 +14,7 @@ namespace {
 namespace mpbwpoint {
 
 using mp_colour::kInv65535;
+using mp_colour::forBandPixels;
 
 struct State {
     int width = 0;
@@ -46,7 +47,7 @@ void fastBand(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
     const unsigned short *tr = st.tables[0], *tg = st.tables[1], *tb = st.tables[2];
-    mp_colour::forBandPixels(job, st.width, st.source, st.destination, [&](const unsigned short *sp, unsigned short *out) {
+    forBandPixels(job, st.width, st.source, st.destination, [&](const unsigned short *sp, unsigned short *out) {
         const unsigned short r = tr[sp[0]], g = tg[sp[1]], b = tb[sp[2]];
         out[0] = r;
         out[1] = g;

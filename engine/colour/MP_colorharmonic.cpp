@@ -176,7 +176,8 @@ int MP_calcPixelColorHarmonic(int width, int height, unsigned short *src, unsign
     MP_reportOperatorProgress(0.6f);
     if (layered) {
         LayerState &st = g_layer;
-        st = LayerState{{width, height, layerMode, opacity, kGeometryRow, params->geometry_needed, params}, src, copy, dst};
+        st = LayerState{{width, height, layerMode, opacity, kGeometryRow, params->geometry_needed, params},
+                        src, copy, dst};
         MP_runRowBands(layerTask, &st, params, height, threadCount());
     }
     MP_reportOperatorProgress(1.0f);

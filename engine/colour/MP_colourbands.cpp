@@ -19,6 +19,7 @@ namespace mpcolourbands {
 using mp_colour::clampUnit;
 using mp_colour::code16;
 using mp_colour::kInv65535;
+using mp_colour::forBandPixels;
 using mp_colour::store01;
 
 inline const MP_FamilyState &state(const TaskFuncParams &job)
@@ -74,7 +75,7 @@ void MP_calcPastellBand(TaskFuncParams job)
     const float a = st.strength == st.strength ? st.strength : 0.0f;
     const float m = 0.95f * a;
     const float vExp = 1.0f - 0.9f * a;
-    mp_colour::forBandPixels(job, st.width, st.source, st.destination, [&](const unsigned short *sp, unsigned short *out) {
+    forBandPixels(job, st.width, st.source, st.destination, [&](const unsigned short *sp, unsigned short *out) {
         const float r = float(sp[0]) * kInv65535, g = float(sp[1]) * kInv65535, b = float(sp[2]) * kInv65535;
         const float V = MP_maxf(r, MP_maxf(g, b));
         float C = V - MP_minf(r, MP_minf(g, b));

@@ -1,6 +1,7 @@
 #include "MP_dither.h"
 
 #include "shared/MP_buffers.h"
+#include "shared/MP_colstate.h"
 #include "MP_colourops.h"
 #include "MP_dispatch.h"
 #include "MP_pointpass.h"
@@ -752,8 +753,7 @@ int MP_calcPixelDoppler(int width, int height, unsigned short *src, unsigned sho
     mp_nbh::runLuminancePlane(&MP_calcLuminancePlaneBand, params, width, height, src, plane, T);
     mp_nbh::runTableSchedule(&MP_fillMaskSplineTableBand, params, T);
 
-    DopplerState &st = g_doppler;
-    st = DopplerState{};
+    DopplerState &st = MP_freshState(g_doppler, width, height);
     st.readCombo(width, height, params, 3, 4);
     st.source = src;
     st.plane = plane;
@@ -794,10 +794,7 @@ int MP_calcPixelRemoveArtifacts(int width, int height, unsigned short *src, unsi
     }
     sourceIntoDestination(width, height, src, dst);
 
-    ArtifactState &st = g_artifacts;
-    st = ArtifactState{};
-    st.width = width;
-    st.height = height;
+    ArtifactState &st = MP_freshState(g_artifacts, width, height);
     st.image = dst;
     st.work = work;
     st.plane = plane;

@@ -1,6 +1,7 @@
 #include "MP_rgbtransform.h"
 
 #include "shared/MP_buffers.h"
+#include "shared/MP_colstate.h"
 #include "MP_colourbands.h"
 #include "MP_dispatch.h"
 #include "MP_pointpass.h"
@@ -143,10 +144,7 @@ int MP_calcPixelWeighedRGB(int width, int height, unsigned short *src, unsigned 
     auto *temp = static_cast<unsigned short *>(MP_malloc(pixels * 6));
     if (!temp)
         return -1;
-    State &st = s_state;
-    st = State{};
-    st.width = width;
-    st.height = height;
+    State &st = MP_freshState(s_state, width, height);
     st.src = src;
     st.out = temp;
     for (int c = 0; c < 3; ++c) {

@@ -202,6 +202,21 @@ void timing(const char *format, double stamp)
     if (MP_UI_GetVerbose())
         std::printf(format, MP_getElapsedMs(stamp));
 }
+
+// A mask from the picture by `worker` over its rows, timed from `stamp`
+// under `format`: 0, or MP_CM_STOPPED when the engine was stopped.
+int maskRows(MP_WorkerFunc worker, const unsigned short *src, unsigned short *mask, int width, int height,
+             const char *format, double stamp)
+{
+    g_step.src = src;
+    g_step.mask = mask;
+    g_step.width = width;
+    MP_runRowBands(worker, nullptr, height, bandCount());
+    if (stopped())
+        return MP_CM_STOPPED;
+    timing(format, stamp);
+    return 0;
+}
 } // namespace
 
 void SCMCalcData::Clear()
@@ -376,14 +391,8 @@ int MP_CM_CreateGrey16MaskBySelection(float hMin, float hMax, float sMin, float 
     MP_CM_CreateRGBTable(hMin, hMax, sMin, sMax, threshold, softness, invert);
     if (stopped())
         return MP_CM_STOPPED;
-    g_step.src = src;
-    g_step.mask = mask;
-    g_step.width = width;
-    MP_runRowBands(selectionMaskWorker, nullptr, height, bandCount());
-    if (stopped())
-        return MP_CM_STOPPED;
-    timing("%6.2f ms - MP_CM_CreateGrey16MaskBySelection \r\n", stamp);
-    return 0;
+    return maskRows(selectionMaskWorker, src, mask, width, height,
+                    "%6.2f ms - MP_CM_CreateGrey16MaskBySelection \r\n", stamp);
 }
 
 int MP_CM_CreateGrey16MaskByPickablilty(float satMin, float satMax, float valMin, float valMax,
@@ -398,14 +407,8 @@ int MP_CM_CreateGrey16MaskByPickablilty(float satMin, float satMax, float valMin
     g_step.pSatMax = satMax;
     g_step.pValMin = valMin;
     g_step.pValMax = valMax;
-    g_step.src = src;
-    g_step.mask = mask;
-    g_step.width = width;
-    MP_runRowBands(pickabilityWorker, nullptr, height, bandCount());
-    if (stopped())
-        return MP_CM_STOPPED;
-    timing(" %6.2f ms - MP_CM_CreateGrey16MaskByPickablilty \r\n", stamp);
-    return 0;
+    return maskRows(pickabilityWorker, src, mask, width, height,
+                    " %6.2f ms - MP_CM_CreateGrey16MaskByPickablilty \r\n", stamp);
 }
 
 int MP_UI_CalcCMEffects(const SCMCalcData *data)

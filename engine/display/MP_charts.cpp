@@ -115,6 +115,33 @@ inline void styleColour(int k, int j, int width, int height, int bright, float c
 
 inline int to8(float v) { return chClamp(int(255.0f * v), 0, 255); }
 
+// The start of a preview: -2 without an image, 0 (nothing drawn) for an
+// empty one, else 1 once it is filled with the previews' background.
+int chPreviewStart(unsigned int *out, int width, int height, int stride)
+{
+    if (!out)
+        return -2;
+    if (width < 1 || height < 1)
+        return 0;
+    chFill(out, width, height, stride, 0xFF2E2E2Eu);
+    return 1;
+}
+
+// Every pixel of the image from pixel(r, g, b), the colour wheel's colour at
+// its place: -2 without an image, else 0.
+template <typename Pixel> int chWheel(unsigned int *out, int width, int height, int stride, Pixel pixel)
+{
+    if (!out)
+        return -2;
+    for (int i = 0; i < height; ++i)
+        for (int j = 0; j < width; ++j) {
+            float r, g, b;
+            MP_colorWheelToRGB(float(j) / float(width), float(i) / float(height), &r, &g, &b);
+            out[std::size_t(i) * std::size_t(stride) + std::size_t(j)] = pixel(r, g, b);
+        }
+    return 0;
+}
+
 } // namespace mpcharts
 } // namespace
 
@@ -411,11 +438,8 @@ int MP_renderHistogram(const unsigned short *image, unsigned int *out, int outSt
 
 int MP_renderKernelShapePreview(unsigned int *out, int width, int height, int stride, float exponent)
 {
-    if (!out)
-        return -2;
-    if (width < 1 || height < 1)
-        return 0;
-    chFill(out, width, height, stride, 0xFF2E2E2Eu);
+    if (const int rc = chPreviewStart(out, width, height, stride); rc <= 0)
+        return rc;
     const float halfH = float(height) * 0.5f;
     for (int i = 0; i < height; ++i) {
         const float t = std::fabs(float(i) - halfH) / halfH;
@@ -434,11 +458,8 @@ int MP_renderKernelShapePreview(unsigned int *out, int width, int height, int st
 
 int MP_renderPowerCurvePreview(unsigned int *out, int width, int height, int stride, float power)
 {
-    if (!out)
-        return -2;
-    if (width < 1 || height < 1)
-        return 0;
-    chFill(out, width, height, stride, 0xFF2E2E2Eu);
+    if (const int rc = chPreviewStart(out, width, height, stride); rc <= 0)
+        return rc;
     for (int i = 0; i < width; ++i) {
         const float b = float(i) / float(width);
         const int start = chClamp(int((1.0f - std::pow(b, power)) * float(height)), 0, height);
@@ -451,30 +472,16 @@ int MP_renderPowerCurvePreview(unsigned int *out, int width, int height, int str
 
 int MP_renderColorWheel(unsigned int *out, int width, int height, int stride)
 {
-    if (!out)
-        return -2;
-    for (int i = 0; i < height; ++i)
-        for (int j = 0; j < width; ++j) {
-            float r, g, b;
-            MP_colorWheelToRGB(float(j) / float(width), float(i) / float(height), &r, &g, &b);
-            out[std::size_t(i) * std::size_t(stride) + std::size_t(j)] = chOpaque(to8(r), to8(g), to8(b));
-        }
-    return 0;
+    return chWheel(out, width, height, stride,
+                   [](float r, float g, float b) { return chOpaque(to8(r), to8(g), to8(b)); });
 }
 
 int MP_renderColorWheelLuminance(unsigned int *out, int width, int height, int stride, float redWeight,
                                  float greenWeight, float blueWeight)
 {
-    if (!out)
-        return -2;
-    for (int i = 0; i < height; ++i)
-        for (int j = 0; j < width; ++j) {
-            float r, g, b;
-            MP_colorWheelToRGB(float(j) / float(width), float(i) / float(height), &r, &g, &b);
-            out[std::size_t(i) * std::size_t(stride) + std::size_t(j)] =
-                chGrey(to8(r * redWeight + g * greenWeight + b * blueWeight));
-        }
-    return 0;
+    return chWheel(out, width, height, stride, [&](float r, float g, float b) {
+        return chGrey(to8(r * redWeight + g * greenWeight + b * blueWeight));
+    });
 }
 
 float MP_renderColorTemperatureScale(unsigned int *out, int width, int height, int stride, float firstKelvin,

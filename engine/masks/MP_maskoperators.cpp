@@ -1,6 +1,7 @@
 #include "MP_maskoperators.h"
 
 #include "shared/MP_buffers.h"
+#include "shared/MP_colstate.h"
 #include "MP_detailmask.h"
 #include "MP_grey16filters.h"
 #include "MP_jobs.h"
@@ -264,10 +265,7 @@ int runProperty(Property property, const Rows &rows, int width, int height, unsi
         MP_calcBlockArtifactMask(s, amount, 1.0f, t, width, height, luminance, work, params);
         break;
     default: {
-        MaskState &st = s_state;
-        st = MaskState{};
-        st.width = width;
-        st.height = height;
+        MaskState &st = MP_freshState(s_state, width, height);
         st.property = property;
         st.source = src;
         st.luminance = luminance;
@@ -313,10 +311,7 @@ int runShape(Shape shape, int width, int height, unsigned short *src, unsigned s
     unsigned short *shared = nullptr, *work = nullptr;
     if (!sharedPlanes(width, height, &shared, &work))
         return -2;
-    MaskState &st = s_state;
-    st = MaskState{};
-    st.width = width;
-    st.height = height;
+    MaskState &st = MP_freshState(s_state, width, height);
     st.shape = shape;
     st.source = src;
     st.work = work;
