@@ -58,6 +58,21 @@ inline float clamp01(float x) { return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x); 
 
 bool stopped() { return MP_UI_GetStopFlag() != 0; }
 
+// Weight of a colour in the soft edge of a hue and saturation range, from
+// its saturation and hue edge weights (0 or less inside the range): the
+// smaller of the two where both are in their edge, squared.
+inline float edgeWeight(float sw, float hw)
+{
+    float w;
+    if (hw <= 0.0f)
+        w = sw;
+    else if (sw <= 0.0f)
+        w = hw;
+    else
+        w = std::min(sw, hw);
+    return w * w;
+}
+
 int bandCount() { return std::max(1, MP_UI_GetThreadCount()); }
 
 void falloffWorker(TaskFuncParams job)
@@ -99,13 +114,7 @@ void rgbTableWorker(TaskFuncParams job)
                                               : (sat > p.sMax ? 1.0f - (sat - p.sMax) * p.invS : 0.0f);
                 const float hw = h < p.hMin ? 1.0f - (p.hMin - h) * p.invHs
                                             : (h > p.hMax ? 1.0f - (h - p.hMax) * p.invHs : 0.0f);
-                if (hw <= 0.0f)
-                    w = sw;
-                else if (sw <= 0.0f)
-                    w = hw;
-                else
-                    w = std::min(sw, hw);
-                w = w * w * g_falloffTable[q[2]];
+                w = edgeWeight(sw, hw) * g_falloffTable[q[2]];
             }
             if (p.invert)
                 w = 1.0f - w;
@@ -320,13 +329,7 @@ float MP_CM_GetSelectionWeight(float r, float g, float b, float hMin, float hMax
         if (hMin - hs < hue && hue < hMax + hs && sMin - s < sat && sat < sMax + s) {
             const float sw = sat < sMin ? 1.0f - (sMin - sat) / s : (sat > sMax ? 1.0f - (sat - sMax) / s : 0.0f);
             const float hw = hue < hMin ? 1.0f - (hMin - hue) / hs : (hue > hMax ? 1.0f - (hue - hMax) / hs : 0.0f);
-            if (hw <= 0.0f)
-                w = sw;
-            else if (sw <= 0.0f)
-                w = hw;
-            else
-                w = std::min(sw, hw);
-            w = w * w;
+            w = edgeWeight(sw, hw);
             core = w != 0.0f;
         }
     }
