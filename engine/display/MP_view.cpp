@@ -41,19 +41,16 @@ inline unsigned int halfMix(unsigned int a, unsigned int b)
 }
 
 // Rows a..b split into `bands` tasks on job group 0, band i ending at
-// min(b, a + (int)(i (b - a) / bands)) in single precision; joined.
-void runBands(MP_WorkerFunc worker, void *shared, int a, int b, int bands)
+// min(b, bandEnd(i)); bands that would be empty are left out; joined.
+template <typename BandEnd>
+void runBandsEnding(MP_WorkerFunc worker, void *shared, int a, int b, int bands, BandEnd bandEnd)
 {
-    if (b <= a)
-        return;
-    if (bands < 1)
-        bands = 1;
     TaskFuncParams p{};
     p.shared = shared;
     p.count = bands;
     int start = a;
     for (int i = 1; i <= bands; ++i) {
-        int end = a + int(float(i) * float(b - a) / float(bands));
+        int end = bandEnd(i);
         if (end > b)
             end = b;
         if (end <= start)
@@ -65,6 +62,17 @@ void runBands(MP_WorkerFunc worker, void *shared, int a, int b, int bands)
         start = end;
     }
     waitWorkerTaskGroup(0);
+}
+
+// Rows a..b split into `bands` tasks on job group 0, band i ending at
+// min(b, a + (int)(i (b - a) / bands)) in single precision; joined.
+void runBands(MP_WorkerFunc worker, void *shared, int a, int b, int bands)
+{
+    if (b <= a)
+        return;
+    if (bands < 1)
+        bands = 1;
+    runBandsEnding(worker, shared, a, b, bands, [&](int i) { return a + int(float(i) * float(b - a) / float(bands)); });
 }
 inline void runBands(MP_WorkerFunc worker, void *shared, int a, int b)
 {
@@ -715,24 +723,10 @@ void MP_renderPanoramaView(float yaw, float pitch, float zoom, int outWidth, int
                                outWidth < 1600 ? 16 : 32};
     // Band ends fall on multiples of 32 so that blocks never straddle bands.
     const int bands = MP_UI_GetThreadCount() > 0 ? MP_UI_GetThreadCount() : 1;
-    TaskFuncParams p{};
-    p.shared = &g_panorama;
-    p.count = bands;
-    int start = 0;
-    for (int i = 1; i <= bands; ++i) {
-        int end = int(float(i) * float(outHeight) / float(bands));
-        end = i == bands ? outHeight : (end / 32) * 32;
-        if (end > outHeight)
-            end = outHeight;
-        if (end <= start)
-            continue;
-        p.index = i - 1;
-        p.ystart = start;
-        p.yend = end;
-        runWorkerTaskInGroup(panoramaWorker, &p, 0);
-        start = end;
-    }
-    waitWorkerTaskGroup(0);
+    runBandsEnding(panoramaWorker, &g_panorama, 0, outHeight, bands, [&](int i) {
+        const int end = int(float(i) * float(outHeight) / float(bands));
+        return i == bands ? outHeight : (end / 32) * 32;
+    });
 }
 
 int MP_renderCropView(int viewWidth, int viewHeight, unsigned int *out, int imageWidth, int imageHeight,
