@@ -28,43 +28,47 @@ inline void gather(const FilterJob &st, int x, int y, int *v)
             v[n++] = st.copy[std::size_t(r) * std::size_t(w) + std::size_t(c)];
 }
 
-void medianRows(TaskFuncParams job)
+// Each pixel of the band with its 3 x 3 window gathered from the copy:
+// pixel(v, m), m the pixel's mask value to write (or leave as it is).
+template <typename Pixel> void windowRows(const TaskFuncParams &job, Pixel pixel)
 {
     const auto &st = *static_cast<const FilterJob *>(job.shared);
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = 0; x < st.width; ++x) {
             int v[9];
             gather(st, x, y, v);
-            // Partial insertion sort up to the middle element.
-            for (int i = 0; i <= 4; ++i)
-                for (int j = i + 1; j < 9; ++j)
-                    if (v[j] < v[i]) {
-                        const int t = v[i];
-                        v[i] = v[j];
-                        v[j] = t;
-                    }
-            st.mask[std::size_t(y) * std::size_t(st.width) + std::size_t(x)] = (unsigned short)v[4];
+            pixel(v, st.mask[std::size_t(y) * std::size_t(st.width) + std::size_t(x)]);
         }
+}
+
+void medianRows(TaskFuncParams job)
+{
+    windowRows(job, [](int *v, unsigned short &m) {
+        // Partial insertion sort up to the middle element.
+        for (int i = 0; i <= 4; ++i)
+            for (int j = i + 1; j < 9; ++j)
+                if (v[j] < v[i]) {
+                    const int t = v[i];
+                    v[i] = v[j];
+                    v[j] = t;
+                }
+        m = (unsigned short)v[4];
+    });
 }
 
 void erodeRows(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const FilterJob *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            int v[9];
-            gather(st, x, y, v);
-            const int centre = v[4];
-            int sum = 0, n = 0;
-            for (int i = 0; i < 9; ++i)
-                if (v[i] < centre) {
-                    sum += v[i];
-                    ++n;
-                }
-            if (n > 0)
-                st.mask[std::size_t(y) * std::size_t(st.width) + std::size_t(x)] =
-                    (unsigned short)((centre + sum / n) >> 1);
-        }
+    windowRows(job, [](const int *v, unsigned short &m) {
+        const int centre = v[4];
+        int sum = 0, n = 0;
+        for (int i = 0; i < 9; ++i)
+            if (v[i] < centre) {
+                sum += v[i];
+                ++n;
+            }
+        if (n > 0)
+            m = (unsigned short)((centre + sum / n) >> 1);
+    });
 }
 
 int run(MP_WorkerFunc worker, int passes, int width, int height, unsigned short *mask)
