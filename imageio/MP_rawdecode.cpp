@@ -1,5 +1,6 @@
 #include "MP_rawdecode.h"
 
+#include "MP_tiffdirect.h"
 #include "shared/MP_statistics.h"
 
 #include <libraw/libraw.h>
@@ -8,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 namespace rawdecode {
@@ -19,7 +21,84 @@ class Developer : public LibRaw
 public:
     Developer() : LibRaw(0) {}
     using LibRaw::gamma_curve;
+    bool writeLinear(unsigned char *top, std::ptrdiff_t stride);
 };
+
+// One band of rows of copy_mem_image's 16-bit RGB output.
+struct SLinearCopy {
+    const unsigned short (*image)[4] = nullptr;
+    const unsigned short *curve = nullptr;
+    unsigned char *top = nullptr;
+    std::ptrdiff_t stride = 0;
+    int width = 0;
+    std::ptrdiff_t first = 0;   // the developed pixel of the top left output pixel
+    std::ptrdiff_t column = 0;  // from one output column to the next
+    std::ptrdiff_t row = 0;     // from one output row's first pixel to the next one's
+};
+
+void copyLinearRows(TaskFuncParams band)
+{
+    const SLinearCopy &copy = *static_cast<const SLinearCopy *>(band.shared);
+    for (int y = band.ystart; y < band.yend; ++y) {
+        auto *out = reinterpret_cast<std::uint16_t *>(copy.top + std::ptrdiff_t(y) * copy.stride);
+        std::ptrdiff_t pixel = copy.first + std::ptrdiff_t(y) * copy.row;
+        for (int x = 0; x < copy.width; ++x, pixel += copy.column) {
+            const unsigned short *in = copy.image[pixel];
+            out[x * 3 + 0] = copy.curve[in[0]];
+            out[x * 3 + 1] = copy.curve[in[1]];
+            out[x * 3 + 2] = copy.curve[in[2]];
+        }
+    }
+}
+
+// What copy_mem_image(top, stride, 0) writes for a three-colour 16-bit
+// development: the curve made the same way from the output gamma and the
+// histogram, the picture turned the same way, each value looked up in the
+// curve. The rows are written in bands on the load's threads, and so are the
+// fresh pages of the target faulted in on all of them instead of one.
+bool Developer::writeLinear(unsigned char *top, std::ptrdiff_t stride)
+{
+    if ((imgdata.progress_flags & LIBRAW_PROGRESS_THUMB_MASK) < LIBRAW_PROGRESS_PRE_INTERPOLATE ||
+        imgdata.params.output_bps != 16 || imgdata.idata.colors != 3 || !imgdata.image)
+        return false;
+    libraw_output_params_t &o = imgdata.params;
+    libraw_image_sizes_t &size = imgdata.sizes;
+    if (libraw_internal_data.output_data.histogram) {
+        int t_white = 0x2000;
+        int perc = int(size.width * size.height * o.auto_bright_thr);
+        if (libraw_internal_data.internal_output_params.fuji_width)
+            perc /= 2;
+        if (!((o.highlight & ~2) || o.no_auto_bright))
+            for (int c = t_white = 0; c < imgdata.idata.colors; c++) {
+                int val = 0x2000;
+                for (int total = 0; --val > 32;)
+                    if ((total += libraw_internal_data.output_data.histogram[c][val]) > perc)
+                        break;
+                if (t_white < val)
+                    t_white = val;
+            }
+        gamma_curve(o.gamm[0], o.gamm[1], 2, int((t_white << 3) / o.bright));
+    }
+    // The turn as copy_mem_image works it out, with the sizes it sets for it.
+    const libraw_image_sizes_t kept = size;
+    size.iheight = size.height;
+    size.iwidth = size.width;
+    if (size.flip & 4)
+        std::swap(size.height, size.width);
+    SLinearCopy copy;
+    copy.first = flip_index(0, 0);
+    copy.column = flip_index(0, 1) - copy.first;
+    copy.row = flip_index(1, 0) - flip_index(0, size.width) + std::ptrdiff_t(size.width) * copy.column;
+    copy.width = size.width;
+    const int height = size.height;
+    size = kept;
+    copy.image = imgdata.image;
+    copy.curve = imgdata.color.curve;
+    copy.top = top;
+    copy.stride = stride;
+    MP_runStripBands(height, &copy, copyLinearRows);
+    return true;
+}
 
 struct Release {
     void operator()(Developer *raw) const { delete raw; }
@@ -48,6 +127,25 @@ void setProcessing(LibRaw &raw)
     p.half_size = 0;
     p.no_auto_bright = 1;
     p.user_qual = 3; // AHD
+}
+
+// The white balance measured over the whole picture (one pass over every
+// raw value, on one thread) is thrown away when the camera's own takes its
+// place. LibRaw's colour scaling turns to the camera's for a first
+// multiplier above 0.00001, and then sets all four multipliers: to 1 where
+// the camera has applied its balance already, else from the camera's white
+// patch where that holds all four colours, else from the camera's
+// multipliers where the third is above 0.00001 too; else it keeps the
+// measured ones. So the measurement is left out only where the camera has
+// applied its balance or its third multiplier is usable as well: the
+// multipliers are then the camera's whatever the measurement gave.
+void skipOverwrittenWhiteMeasurement(LibRaw &raw)
+{
+    libraw_output_params_t &p = raw.imgdata.params;
+    const libraw_colordata_t &colour = raw.imgdata.color;
+    constexpr float kUsable = 0.00001f;
+    if (p.use_camera_wb && colour.cam_mul[0] > kUsable && (colour.as_shot_wb_applied || colour.cam_mul[2] > kUsable))
+        p.use_auto_wb = 0;
 }
 
 // What differs between the linear 16-bit picture and the 8-bit display
@@ -130,7 +228,10 @@ SRawDeveloped MP_developRaw(const char *nativePath, const SRawDevelopment &reque
         return result;
     setProcessing(*raw);
     setOutput(*raw, 16);
-    if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS)
+    if (raw->unpack() != LIBRAW_SUCCESS)
+        return result;
+    skipOverwrittenWhiteMeasurement(*raw);
+    if (raw->dcraw_process() != LIBRAW_SUCCESS)
         return result;
     int width = 0, height = 0, colours = 0, bits = 0;
     raw->get_mem_image_format(&width, &height, &colours, &bits);
@@ -139,7 +240,7 @@ SRawDeveloped MP_developRaw(const char *nativePath, const SRawDevelopment &reque
     const SRawTarget target = request.target(width, height);
     if (!target.top || target.stride == 0 || (target.stride < 0 ? -target.stride : target.stride) < std::ptrdiff_t(width) * 6)
         return result;
-    if (raw->copy_mem_image(target.top, int(target.stride), 0) != LIBRAW_SUCCESS)
+    if (!raw->writeLinear(target.top, target.stride))
         return result;
     result.developed = true;
     if (request.displayLuminance &&
@@ -151,7 +252,7 @@ SRawDeveloped MP_developRaw(const char *nativePath, const SRawDevelopment &reque
         unsigned char *block = target.stride > 0 ? target.top : target.top + std::ptrdiff_t(height - 1) * target.stride;
         result.displayLuminance = displayLuminanceByCopy(*raw, block, width, height);
         setOutput(*raw, 16);
-        result.developed = raw->copy_mem_image(target.top, int(target.stride), 0) == LIBRAW_SUCCESS;
+        result.developed = raw->writeLinear(target.top, target.stride);
     }
     return result;
 }

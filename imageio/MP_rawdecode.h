@@ -48,7 +48,8 @@ struct SRawDeveloped {
 // Develops the file once; nativePath in the file system's encoding. Not
 // developed: a file LibRaw cannot open or unpack, a development of other than
 // three colours (FreeImage's reader refuses those too), or a null target. The
-// work of the development runs on LibRaw's own OpenMP threads.
+// work of the development runs on LibRaw's own OpenMP threads, the writing of
+// the developed picture into the target on the engine's thread count.
 SRawDeveloped MP_developRaw(const char *nativePath, const SRawDevelopment &request);
 
 // Whether LibRaw finds an embedded preview it can unpack in the file (the

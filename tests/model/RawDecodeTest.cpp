@@ -29,6 +29,7 @@ struct SDngCase {
     bool noise;        // full-range noise instead of the scene
     bool cameraWhite;  // the file names the camera's white balance
     int samples;       // 1: colour filter mosaic, 3: linear RGB
+    int orientation = 1; // the TIFF orientation the file names
 };
 
 // The synthetic DNG's head with one tag changed in place.
@@ -54,9 +55,10 @@ bool writeDng(const QString &path, const SDngCase &c)
     TestSupport::SDngScene scene;
     scene.width = c.width;
     scene.height = c.height;
-    if (!c.noise && c.cameraWhite && c.samples == 1)
+    if (!c.noise && c.cameraWhite && c.samples == 1 && c.orientation == 1)
         return TestSupport::writeSyntheticDng(path, scene);
     QByteArray head = TestSupport::makeSyntheticDngHead(scene);
+    setTag(head, 274, 274, std::uint32_t(c.orientation), true);
     if (!c.cameraWhite) // AsShotNeutral becomes AnalogBalance (same type, same place in the tag order)
         setTag(head, 50728, 50727, 0, false);
     if (c.samples == 3) {
@@ -234,6 +236,38 @@ TEST_F(RawDecode, TheDisplayLuminanceOfTheLinearPictureIsTheWrittenPicturesOwn)
         EXPECT_EQ(sizes[0][0], sizes[1][0]);
         EXPECT_EQ(sizes[0][1], sizes[1][1]);
         EXPECT_TRUE(words[0] == words[1]);
+    }
+}
+
+// The picture is written turned as the file says, into rows of any stride:
+// FreeImage's words (its rows bottom up) for every orientation.
+TEST_F(RawDecode, EveryOrientationIsWrittenAsFreeImagesReaderWritesIt)
+{
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const SDngCase c{"turned", 37, 22, true, true, 1, orientation};
+        const QString path = folder + QStringLiteral("/gedreht %1.dng").arg(orientation);
+        ASSERT_TRUE(writeDng(path, c));
+        FIBITMAP *reference = FreeImage_Load(FIF_RAW, QFile::encodeName(path).constData(), 0);
+        ASSERT_NE(reference, nullptr);
+        const int w = int(FreeImage_GetWidth(reference)), h = int(FreeImage_GetHeight(reference));
+        const std::ptrdiff_t stride = std::ptrdiff_t(w) * 6 + 8;
+        std::vector<unsigned char> rows;
+        SRawDevelopment request;
+        request.target = [&](int width, int height) {
+            EXPECT_EQ(width, w);
+            EXPECT_EQ(height, h);
+            rows.assign(std::size_t(stride) * std::size_t(height), 0);
+            return SRawTarget{rows.data(), stride};
+        };
+        ASSERT_TRUE(MP_developRaw(QFile::encodeName(path).constData(), request).developed);
+        ASSERT_EQ(rows.size(), std::size_t(stride) * std::size_t(h));
+        int differingRows = 0;
+        for (int y = 0; y < h; ++y)
+            differingRows += std::memcmp(rows.data() + std::ptrdiff_t(y) * stride, FreeImage_GetScanLine(reference, h - 1 - y),
+                                         std::size_t(w) * 6) != 0;
+        EXPECT_EQ(differingRows, 0);
+        FreeImage_Unload(reference);
     }
 }
 
