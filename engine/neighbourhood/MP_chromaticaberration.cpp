@@ -71,21 +71,15 @@ void MP_MT_CalcChromaticAberrationTable(TaskFuncParams job)
 void MP_MT_CalcChromaticAberrationPlain(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *sp = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            const int c[3] = {sp[0], sp[1], sp[2]};
-            const int Lc = st.luminance[at];
-            const float v = mpchromatic::amount(x, y, Lc, c, st);
-            const float keep = 1.0f - v;
-            const float grey = float(Lc) * v;
-            for (int k = 0; k < 3; ++k)
-                out[k] = mp_nbh::code16(float(c[k]) * keep + grey);
-        }
-    }
+    mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        const int c[3] = {sp[0], sp[1], sp[2]};
+        const int Lc = st.luminance[at];
+        const float v = mpchromatic::amount(x, y, Lc, c, st);
+        const float keep = 1.0f - v;
+        const float grey = float(Lc) * v;
+        for (int k = 0; k < 3; ++k)
+            out[k] = mp_nbh::code16(float(c[k]) * keep + grey);
+    });
 }
 
 void MP_MT_CalcChromaticAberrationMasked(TaskFuncParams job)

@@ -6,6 +6,7 @@
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
 #include "shared/MP_nbhtoolkit.h"
+#include "MP_nbhsmoothing.h"
 #include "settings/MP_limits.h"
 #include "frames/MP_lensframe.h"
 
@@ -19,27 +20,18 @@ using mp_nbh::kInv65535;
 constexpr int kGeometryRow = 4;
 constexpr int kLayerRow = 3;
 
-struct Sums {
-    float w = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
-};
-
-// Weight of a sample: inverse of its signed luminance difference (mirrored
-// about -0.5) times its kernel weight.
-inline Sums windowSums(int x, int y, int L0, const MP_FamilyState &st)
+// Every pixel of the worker's tile (its rows and columns): pixel(x, y, at, c,
+// out) with the pixel's index and its source and destination pixels.
+template <class Pixel>
+inline void tilePixels(const TaskFuncParams &job, Pixel &&pixel)
 {
-    Sums s;
-    const float *inverse = MP_diffInvTable + 65536 - L0; // entry L1 - L0 + 65536
-    const unsigned short *lum = st.luminance;
-    const unsigned short *src = st.source;
-    mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
-        const float w = inverse[lum[idx]] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
-        const unsigned short *p = src + idx * 3;
-        s.w += w;
-        s.r += w * float(p[0]);
-        s.g += w * float(p[1]);
-        s.b += w * float(p[2]);
-    });
-    return s;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = job.xstart; x < job.xend; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+            pixel(x, y, at, st.source + at * 3, st.destination + at * 3);
+        }
+    }
 }
 
 } // namespace mpdenoisecolor
@@ -63,16 +55,10 @@ void denoiseColorRadius(float slider, const MP_Params *params, int *radius, int 
 
 void MP_MT_CalcDeNoiseColorTables(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    if (end <= first)
+    int first, end;
+    if (!mp_nbhsmooth::curveTableRange(job, &first, &end))
         return;
-    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
-    for (int j = first; j < end; ++j) {
-        const float b = 1.0f / (float(j) * mp_nbh::kInv65535 + 0.001f);
-        MP_diffInvTable[65536 + j] = b;
-        MP_diffInvTable[65535 - j] = b;
-    }
+    mp_nbhsmooth::fillDiffInverse(MP_diffInvTable, first, end, 0.001f);
 }
 
 void MP_MT_CalcDeNoiseColorMasked(TaskFuncParams job)
@@ -80,34 +66,31 @@ void MP_MT_CalcDeNoiseColorMasked(TaskFuncParams job)
     using namespace mpdenoisecolor;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const int w = st.width;
     const float s = st.strength;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = job.xstart; x < job.xend; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
-            unsigned short *out = st.destination + at * 3;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const int L0 = st.luminance[at];
-            const Sums sum = windowSums(x, y, L0, st);
-            MP_float3 c = o;
-            if (sum.w > 0.0f) {
-                const MP_float3 m{sum.r * kInv65535 / sum.w, sum.g * kInv65535 / sum.w, sum.b * kInv65535 / sum.w};
-                const float f = (float(L0) * kInv65535)
-                    / (m.x * params->lumr + m.y * params->lumg + m.z * params->lumb + 0.001f) * s;
-                c = {MP_minf(1.0f, f * m.x + (1.0f - s) * o.x), MP_minf(1.0f, f * m.y + (1.0f - s) * o.y),
-                     MP_minf(1.0f, f * m.z + (1.0f - s) * o.z)};
-                const float ms = MP_curveTable[L0];
-                if (ms < 1.0f)
-                    c = {ms * c.x + (1.0f - ms) * o.x, ms * c.y + (1.0f - ms) * o.y, ms * c.z + (1.0f - ms) * o.z};
-            }
-            mp_nbh::blendAndStore(o, c, t, st.layerMode, st.layerOpacity, out);
+    tilePixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        const MP_float3 o = mp_nbh::readPixel(sp);
+        const float t = mp_lens::geometryOpacity(x, y, st, params);
+        if (!(t > 0.0f)) {
+            mp_nbh::storePixel(out, o);
+            return;
         }
-    }
+        const int L0 = st.luminance[at];
+        // Weight of a sample: inverse of its signed luminance difference
+        // (mirrored about -0.5) times its kernel weight.
+        const mp_nbhsmooth::ColourSums sum = mp_nbhsmooth::colourSums(x, y, st, MP_diffInvTable + 65536 - L0);
+        MP_float3 c = o;
+        if (sum.w > 0.0f) {
+            const MP_float3 m{sum.r * kInv65535 / sum.w, sum.g * kInv65535 / sum.w, sum.b * kInv65535 / sum.w};
+            const float f = (float(L0) * kInv65535)
+                / (m.x * params->lumr + m.y * params->lumg + m.z * params->lumb + 0.001f) * s;
+            c = {MP_minf(1.0f, f * m.x + (1.0f - s) * o.x), MP_minf(1.0f, f * m.y + (1.0f - s) * o.y),
+                 MP_minf(1.0f, f * m.z + (1.0f - s) * o.z)};
+            const float ms = MP_curveTable[L0];
+            if (ms < 1.0f)
+                c = {ms * c.x + (1.0f - ms) * o.x, ms * c.y + (1.0f - ms) * o.y, ms * c.z + (1.0f - ms) * o.z};
+        }
+        mp_nbh::blendAndStore(o, c, t, st.layerMode, st.layerOpacity, out);
+    });
 }
 
 void MP_MT_CalcDeNoiseColorPlain(TaskFuncParams job)
@@ -115,30 +98,19 @@ void MP_MT_CalcDeNoiseColorPlain(TaskFuncParams job)
     using namespace mpdenoisecolor;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const int w = st.width;
     const float s = st.strength;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = job.xstart; x < job.xend; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *sp = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            const int L0 = st.luminance[at];
-            const Sums sum = windowSums(x, y, L0, st);
-            if (!(sum.w > 0.0f)) {
-                out[0] = sp[0];
-                out[1] = sp[1];
-                out[2] = sp[2];
-                continue;
-            }
-            const float m[3] = {sum.r / sum.w, sum.g / sum.w, sum.b / sum.w};
-            const float ms = MP_curveTable[L0];
-            const float g =
-                float(L0) / (m[0] * params->lumr + m[1] * params->lumg + m[2] * params->lumb + 0.001f) * s * ms;
-            const float keep = 1.0f - ms * s;
-            for (int k = 0; k < 3; ++k)
-                out[k] = mp_nbh::code16(MP_minf(65535.0f, float(sp[k]) * keep + g * m[k]));
-        }
-    }
+    tilePixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        const int L0 = st.luminance[at];
+        const mp_nbhsmooth::ColourSums sum = mp_nbhsmooth::colourSums(x, y, st, MP_diffInvTable + 65536 - L0);
+        if (mp_nbhsmooth::keptWithoutSamples(sum.w, sp, out))
+            return;
+        const float m[3] = {sum.r / sum.w, sum.g / sum.w, sum.b / sum.w};
+        const float ms = MP_curveTable[L0];
+        const float g = float(L0) / (m[0] * params->lumr + m[1] * params->lumg + m[2] * params->lumb + 0.001f) * s * ms;
+        const float keep = 1.0f - ms * s;
+        for (int k = 0; k < 3; ++k)
+            out[k] = mp_nbh::code16(MP_minf(65535.0f, float(sp[k]) * keep + g * m[k]));
+    });
 }
 
 int MP_calcPixelDeNoiseColor(int width, int height, unsigned short *src, unsigned short *dst, int, int,

@@ -47,11 +47,9 @@ inline float factor(int x, int y, int L0, float Lc, const MP_FamilyState &st)
 
 void MP_MT_CalcDeNoiseFlattenTables(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    if (end <= first)
+    int first, end;
+    if (!mp_nbhsmooth::curveTableRange(job, &first, &end))
         return;
-    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
     const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
     const float e = 0.01f + 1.49f * st.strength;
     float *A = MP_getOneSidedPowTable();
@@ -75,20 +73,14 @@ void MP_MT_CalcDeNoiseFlattenMasked(TaskFuncParams job)
 void MP_MT_CalcDeNoiseFlattenPlain(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *sp = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            const int L0 = st.luminance[at];
-            const float f = mpdenoiseflatten::factor(x, y, L0, float(L0) * mp_nbh::kInv65535, st);
-            const unsigned short r = sp[0], g = sp[1], b = sp[2];
-            out[0] = mp_nbh::code16(MP_minf(65535.0f, float(r) * f));
-            out[1] = mp_nbh::code16(MP_minf(65535.0f, float(g) * f));
-            out[2] = mp_nbh::code16(MP_minf(65535.0f, float(b) * f));
-        }
-    }
+    mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        const int L0 = st.luminance[at];
+        const float f = mpdenoiseflatten::factor(x, y, L0, float(L0) * mp_nbh::kInv65535, st);
+        const unsigned short r = sp[0], g = sp[1], b = sp[2];
+        out[0] = mp_nbh::code16(MP_minf(65535.0f, float(r) * f));
+        out[1] = mp_nbh::code16(MP_minf(65535.0f, float(g) * f));
+        out[2] = mp_nbh::code16(MP_minf(65535.0f, float(b) * f));
+    });
 }
 
 int MP_calcPixelDeNoiseFlatten(int width, int height, unsigned short *src, unsigned short *dst, int, int,

@@ -67,15 +67,10 @@ void MP_MT_CalcDeNoiseRecoverPlain(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const MP_float3 v = mp_nbh::readPixel(st.result + at * 3);
-            const MP_float3 u = mp_nbh::readPixel(st.source + at * 3);
-            mp_nbh::storePixel(st.destination + at * 3, mpdenoiserecover::recover(x, y, v, u, st, params));
-        }
-    }
+    mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        const MP_float3 v = mp_nbh::readPixel(st.result + at * 3);
+        mp_nbh::storePixel(out, mpdenoiserecover::recover(x, y, v, mp_nbh::readPixel(sp), st, params));
+    });
 }
 
 int MP_calcPixelDeNoiseRecover(int width, int height, unsigned short *src, unsigned short *dst, int, int,
