@@ -494,45 +494,21 @@ void plain(TaskFuncParams job)
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, MP_WorkerFunc tables,
         MP_WorkerFunc maskedWorker, MP_WorkerFunc plainWorker)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
+    const mp_nbhsmooth::WindowOpening open = mp_nbhsmooth::openWindow(params, kLayerRow);
+    unsigned short *scratch = nullptr, *plane = nullptr;
+    if (!mp_nbhsmooth::resultAndPlane(width, height, kGeometryRow, params, &scratch, &plane))
+        return -1;
+
     const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-
-    int radius = 1, step = 1;
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &radius, &step);
-    const float strength = MP_paramValue(params, 1, 0);
-    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-
-    auto *scratch = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
-    auto *plane = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * height * 2));
-    if (!scratch || !plane) {
-        std::free(plane);
-        return -1;
-    }
-    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
-        std::free(plane);
-        return -1;
-    }
-
     mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlaneDenoise, params, width, height, src, plane, t);
+    mp_nbhsmooth::fillKernel(open.radius, open.step, mp_nbh::gaussWeightScale(open.radius), params, MP_min(16, t));
 
-    st.radius = radius;
-    st.loopStep = step;
-    st.weightScale = mp_nbh::gaussWeightScale(radius);
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, radius, MP_min(16, t));
-
-    st.strength = strength;
+    MP_familyState.strength = MP_paramValue(params, 1, 0);
     mp_nbh::runTableSchedule(tables, params, MP_min(16, t));
 
-    st.destination = scratch;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
-    st.geometryRow = kGeometryRow;
-    st.panorama = MP_UI_GetPanoramaMode() != 0;
-    mp_nbh::boundHalfWidths(st, params);
-    const bool useMasked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    const bool useMasked = mp_nbhsmooth::startMainPass(scratch, open.layer, kGeometryRow, params);
     mp_nbh::runPassSchedule(useMasked ? maskedWorker : plainWorker, params, height, true);
 
     mp_lens::finishFromScratch(scratch, dst, width, height);

@@ -34,6 +34,40 @@ inline void tilePixels(const TaskFuncParams &job, Pixel &&pixel)
     }
 }
 
+// Passes of rows, each cut into one tile of columns per thread; progress
+// after every fourth pass.
+void runTilePasses(MP_WorkerFunc worker, const MP_Params *params, int width, int height, int t, float progressOffset,
+                   float progressScale)
+{
+    const int passes = MP_max(1, int(float(height) / float(t * 64)));
+    const int tiles = t;
+    for (int j = 0; j < passes; ++j) {
+        const int y0 = MP_max(0, int(float(j) / float(passes) * float(height)));
+        const int y1 = MP_min(height, int(float(j + 1) / float(passes) * float(height)));
+        // The last pass always ends at the last row.
+        const int yEnd = j == passes - 1 ? height : y1;
+        for (int l = 0; l < tiles; ++l) {
+            const int x0 = MP_max(0, int(float(l) / float(tiles) * float(width)));
+            const int x1 = l == tiles - 1 ? width : MP_min(width, int(float(l + 1) / float(tiles) * float(width)));
+            if (x1 <= x0 || yEnd <= y0)
+                continue;
+            TaskFuncParams job{};
+            job.xstart = x0;
+            job.xend = x1;
+            job.ystart = y0;
+            job.yend = yEnd;
+            job.index = l;
+            job.count = tiles;
+            job.params = params;
+            job.shared = &MP_familyState;
+            runWorkerTask(worker, &job);
+        }
+        waitWorkerTasks();
+        if (j % 4 == 0)
+            mp_nbh::reportProgress(progressOffset, progressScale, float(yEnd) / float(height));
+    }
+}
+
 } // namespace mpdenoisecolor
 } // namespace
 
@@ -116,75 +150,32 @@ void MP_MT_CalcDeNoiseColorPlain(TaskFuncParams job)
 int MP_calcPixelDeNoiseColor(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                              MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-
     int radius = 1, step = 1;
     mp_nbh::denoiseColorRadius(MP_paramValue(params, 0, 0), params, &radius, &step);
     const float strength = MP_paramValue(params, 1, 0);
     const mp_lens::Layer layer = mp_lens::readLayer(params, mpdenoisecolor::kLayerRow);
 
-    auto *scratch = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
-    auto *plane = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * height * 2));
-    if (!scratch || !plane || mp_lens::prepareGeometry(width, height, mpdenoisecolor::kGeometryRow, params) != 0) {
-        std::free(plane);
+    unsigned short *scratch = nullptr, *plane = nullptr;
+    if (!mp_nbhsmooth::resultAndPlane(width, height, mpdenoisecolor::kGeometryRow, params, &scratch, &plane))
         return -1;
-    }
 
     int progressStep = 0;
     float progressOffset = 0.0f, progressScale = 0.0f;
     MP_getProgressContext(&progressStep, &progressOffset, &progressScale);
 
+    const int t = mp_nbh::threadCount();
     mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlaneDenoise, params, width, height, src, plane, t);
-    st.radius = radius;
-    st.loopStep = step;
-    st.weightScale = mp_nbh::gaussWeightScale(radius);
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, radius, MP_min(16, t));
+    mp_nbhsmooth::fillKernel(radius, step, mp_nbh::gaussWeightScale(radius), params, MP_min(16, t));
     mp_nbh::runTableSchedule(&MP_MT_CalcDeNoiseColorTables, params, MP_min(16, t));
 
-    st.strength = strength;
-    st.destination = scratch;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
-    st.geometryRow = mpdenoisecolor::kGeometryRow;
-    st.panorama = MP_UI_GetPanoramaMode() != 0;
-    mp_nbh::boundHalfWidths(st, params);
-    const MP_WorkerFunc worker = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params)
+    MP_familyState.strength = strength;
+    const MP_WorkerFunc worker = mp_nbhsmooth::startMainPass(scratch, layer, mpdenoisecolor::kGeometryRow, params)
         ? &MP_MT_CalcDeNoiseColorMasked
         : &MP_MT_CalcDeNoiseColorPlain;
 
-    // Passes of rows, each cut into one tile of columns per thread; progress
-    // after every fourth pass.
-    const int passes = MP_max(1, int(float(height) / float(t * 64)));
-    const int tiles = t;
-    for (int j = 0; j < passes; ++j) {
-        const int y0 = MP_max(0, int(float(j) / float(passes) * float(height)));
-        const int y1 = MP_min(height, int(float(j + 1) / float(passes) * float(height)));
-        // The last pass always ends at the last row.
-        const int yEnd = j == passes - 1 ? height : y1;
-        for (int l = 0; l < tiles; ++l) {
-            const int x0 = MP_max(0, int(float(l) / float(tiles) * float(width)));
-            const int x1 = l == tiles - 1 ? width : MP_min(width, int(float(l + 1) / float(tiles) * float(width)));
-            if (x1 <= x0 || yEnd <= y0)
-                continue;
-            TaskFuncParams job{};
-            job.xstart = x0;
-            job.xend = x1;
-            job.ystart = y0;
-            job.yend = yEnd;
-            job.index = l;
-            job.count = tiles;
-            job.params = params;
-            job.shared = &st;
-            runWorkerTask(worker, &job);
-        }
-        waitWorkerTasks();
-        if (j % 4 == 0)
-            mp_nbh::reportProgress(progressOffset, progressScale, float(yEnd) / float(height));
-    }
+    mpdenoisecolor::runTilePasses(worker, params, width, height, t, progressOffset, progressScale);
 
     mp_lens::finishFromScratch(scratch, dst, width, height);
     std::free(plane);

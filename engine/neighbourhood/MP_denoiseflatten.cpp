@@ -86,33 +86,20 @@ void MP_MT_CalcDeNoiseFlattenPlain(TaskFuncParams job)
 int MP_calcPixelDeNoiseFlatten(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-
-    int radius = 1, step = 1;
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_DN_KERNELSIZE, params, &radius, &step);
-    const mp_lens::Layer layer = mp_lens::readLayer(params, mpdenoiseflatten::kLayerRow);
-
-    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
-    if (!plane || mp_lens::prepareGeometry(width, height, mpdenoiseflatten::kGeometryRow, params) != 0)
+    using namespace mpdenoiseflatten;
+    const mp_nbhsmooth::WindowOpening open = mp_nbhsmooth::openWindow(params, kLayerRow, MP_MAX_DN_KERNELSIZE);
+    if (!mp_nbhsmooth::luminanceInScratch(width, height, src, kGeometryRow, params))
         return -1;
 
-    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, src, plane, t);
+    MP_FamilyState &st = MP_familyState;
     st.strength = MP_paramValue(params, 1, 0);
-    mp_nbh::runTableSchedule(&MP_MT_CalcDeNoiseFlattenTables, params, t);
+    mp_nbh::runTableSchedule(&MP_MT_CalcDeNoiseFlattenTables, params, mp_nbh::threadCount());
 
-    st.radius = radius;
-    st.loopStep = step;
-    st.destination = dst;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
-    st.geometryRow = mpdenoiseflatten::kGeometryRow;
-    st.panorama = MP_UI_GetPanoramaMode() != 0;
-    mp_nbh::boundHalfWidths(st, params);
-    const bool useMasked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    st.radius = open.radius;
+    st.loopStep = open.step;
+    const bool useMasked = mp_nbhsmooth::startMainPass(dst, open.layer, kGeometryRow, params);
     mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcDeNoiseFlattenMasked : &MP_MT_CalcDeNoiseFlattenPlain, params,
                             height, true);
     return 0;

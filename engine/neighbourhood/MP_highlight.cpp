@@ -85,11 +85,8 @@ void MP_MT_CalcHighlightRecoverBlend(TaskFuncParams job)
 int MP_calcPixelHighlightRecover(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                  MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
     const std::int64_t pixels = std::int64_t(width) * height;
 
     auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
@@ -116,6 +113,8 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short *src, uns
     float progressOffset = 0.0f, progressScale = 0.0f;
     MP_getProgressContext(&progressStep, &progressOffset, &progressScale);
 
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
     st.width = width;
     st.height = height;
     st.strength = MP_paramValue(params, 0, 0);
@@ -212,11 +211,8 @@ void MP_MT_CalcHighlightProtect(TaskFuncParams job)
 int MP_calcPixelHighlightProtect(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                  MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
     const int n = mp_nbh::safeTrunc(MP_paramValue(params, 0, 0) * 9.0f + 1.0f);
     const float q = MP_highlightProtectExponent(params);
     // Without geometry tables the sets would cover nothing; the operator
@@ -226,9 +222,10 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short *src, uns
             std::memcpy(dst, src, std::size_t(width) * std::size_t(height) * 6);
         return 0;
     }
+    MP_FamilyState &st = MP_familyState;
     st.logPowExponent = q;
     st.logPowScale = 1.0f / powf(logf(2.0f), q);
-    mp_nbh::runTableSchedule(&MP_MT_CalcLogPowTable, params, t);
+    mp_nbh::runTableSchedule(&MP_MT_CalcLogPowTable, params, mp_nbh::threadCount());
 
     const mp_lens::Layer layer = mp_lens::readLayer(params, mphighlight::kLayerRow);
     MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);

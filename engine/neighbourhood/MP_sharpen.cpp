@@ -209,18 +209,14 @@ void MP_MT_CalcSubSharpenMasked(TaskFuncParams job)
 
 int MP_calcPixelSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
-    if (!plane || mp_lens::prepareGeometry(width, height, mpsharpen::kSharpenGeometryRow, params) != 0)
+    if (!mp_nbhsmooth::luminanceInScratch(width, height, src, mpsharpen::kSharpenGeometryRow, params))
         return -1;
-    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, src, plane, t);
-    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow1, params, MP_min(16, t));
+    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow1, params, MP_min(16, mp_nbh::threadCount()));
 
     const mp_lens::Layer layer = mp_lens::readLayer(params, mpsharpen::kSharpenLayerRow);
+    MP_FamilyState &st = MP_familyState;
     st.strength = MP_paramValue(params, 0, 0);
     st.destination = dst;
     st.layerMode = layer.mode;
@@ -235,18 +231,12 @@ int MP_calcPixelSharpen(int width, int height, unsigned short *src, unsigned sho
 int MP_calcPixelSubSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                            MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-    if (mp_lens::prepareGeometry(width, height, mpsharpen::kSubGeometryRow, params) != 0)
+    if (!mp_nbhsmooth::luminanceInScratch(width, height, src, mpsharpen::kSubGeometryRow, params))
         return -1;
-    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
-    if (!plane)
-        return -1;
-    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, src, plane, t);
 
+    MP_FamilyState &st = MP_familyState;
     st.strength = MP_paramValue(params, 0, 0);
     st.exponent = MP_paramValue(params, 1, 0); // the neighbourhood share q
     st.destination = dst;
