@@ -107,8 +107,7 @@ int MP_calcPixelBalanceChroma(int width, int height, unsigned short *src, unsign
                               MP_Params *params)
 {
     using namespace mpbalancechroma;
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
         return -1;

@@ -75,8 +75,7 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short *src, unsigned 
                            MP_Params *params)
 {
     using namespace mpbasictools;
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0)
         return -1;

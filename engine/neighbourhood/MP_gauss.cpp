@@ -4,6 +4,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "frames/MP_nbhframe.h"
+#include "MP_nbhwindowframe.h"
 #include "shared/MP_nbhtoolkit.h"
 #include "shared/MP_operatorhelpers.h"
 #include "shared/MP_statistics.h"
@@ -156,24 +157,9 @@ void MP_MT_CalcGaussSmoothPlain(TaskFuncParams job)
 void MP_MT_CalcGaussSmoothMasked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const bool geometry = params->geometry_needed != 0;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            float t = 1.0f;
-            if (geometry) {
-                t = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, params);
-                if (!(t > 0.0f)) {
-                    mp_nbh::storePixel(out, o);
-                    continue;
-                }
-            }
-            mp_nbh::blendAndStore(o, mp_nbh::readPixel(st.blurred + at), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_nbhsmooth::maskedRows(job, st.source, [&](int, int, std::size_t at, const MP_float3 &) {
+        return mp_nbh::readPixel(st.blurred + at * 3);
+    });
 }
 
 namespace {
@@ -209,30 +195,14 @@ void MP_MT_CalcGaussAuraPlain(TaskFuncParams job)
 void MP_MT_CalcGaussAuraMasked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
     const float *power = MP_getOneSidedPowTable();
     const float a = st.strength;
-    const bool geometry = params->geometry_needed != 0;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            float t = 1.0f;
-            if (geometry) {
-                t = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, params);
-                if (!(t > 0.0f)) {
-                    mp_nbh::storePixel(out, o);
-                    continue;
-                }
-            }
-            const MP_float3 b = mp_nbh::readPixel(st.blurred + at);
-            const MP_float3 n = {mpgauss::auraValue(power[mp_nbh::code16(o.x * 65535.0f)], b.x, a),
-                                 mpgauss::auraValue(power[mp_nbh::code16(o.y * 65535.0f)], b.y, a),
-                                 mpgauss::auraValue(power[mp_nbh::code16(o.z * 65535.0f)], b.z, a)};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_nbhsmooth::maskedRows(job, st.source, [&](int, int, std::size_t at, const MP_float3 &o) {
+        const MP_float3 b = mp_nbh::readPixel(st.blurred + at * 3);
+        return MP_float3{mpgauss::auraValue(power[mp_nbh::code16(o.x * 65535.0f)], b.x, a),
+                         mpgauss::auraValue(power[mp_nbh::code16(o.y * 65535.0f)], b.y, a),
+                         mpgauss::auraValue(power[mp_nbh::code16(o.z * 65535.0f)], b.z, a)};
+    });
 }
 
 int MP_calcPixelGaussSmooth(int width, int height, unsigned short *src, unsigned short *dst, int, int,

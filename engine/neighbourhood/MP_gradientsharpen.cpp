@@ -113,8 +113,7 @@ void edgeMask(TaskFuncParams job)
 
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool soften)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     const int t = mp_nbh::threadCount();
     MP_FamilyState &st = MP_familyState;

@@ -84,15 +84,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
             freeOwn();
             return -1;
         }
-        std::memcpy(local, params, sizeof(MP_Params));
-        local->p[0][0] = 0.5f;
-        for (int i = 0; i < 6; ++i) {
-            local->p[1][2 * i] = 0.2f * float(i);
-            local->p[1][2 * i + 1] = 1.0f;
-        }
-        local->p[2][0] = 0.0f;
-        local->p[2][1] = 100.0f;
-        std::memset(local->p[3], 0, sizeof local->p[3]);
+        MP_localContrastDenoiseBlock(local, params);
         // The denoise step takes a tenth of the range of a full run.
         const int rc = mp_dn::deNoiseMinMax(width, height, src, denoiseCopy, local, precalc ? 1.0f : 0.1f);
         std::free(local);
@@ -130,10 +122,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     MP_normalizeMask(maskPlane, width, height);
     MP_invertMask(maskPlane, width, height, 0);
 
-    st.radius = radius;
-    st.loopStep = step;
-    st.weightScale = weightScale;
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, radius, precalc ? MP_min(16, t) : t);
+    mp_nbhsmooth::fillKernel(radius, step, weightScale, params, precalc ? MP_min(16, t) : t);
     if (!precalc)
         mp_nbh::reportProgress(progressOffset, progressScale, 0.5f);
 
@@ -166,6 +155,19 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 
 } // namespace mplocalcontrast
 } // namespace
+
+void MP_localContrastDenoiseBlock(MP_Params *local, const MP_Params *params)
+{
+    std::memcpy(local, params, sizeof(MP_Params));
+    local->p[0][0] = 0.5f;
+    for (int i = 0; i < 6; ++i) {
+        local->p[1][2 * i] = 0.2f * float(i);
+        local->p[1][2 * i + 1] = 1.0f;
+    }
+    local->p[2][0] = 0.0f;
+    local->p[2][1] = 100.0f;
+    std::memset(local->p[3], 0, sizeof local->p[3]);
+}
 
 float MP_localContrastStrength(float slider)
 {
@@ -343,8 +345,7 @@ void MP_MT_CalcLocalContrastMasked(TaskFuncParams job)
 int MP_calcPixelLocalContrast(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     return mplocalcontrast::run(width, height, src, dst, params, nullptr, nullptr, nullptr, false);
 }
@@ -355,8 +356,7 @@ int MP_calcPixelLocalContrastPrecalc(int width, int height, unsigned short *src,
 {
     if (!maskPlane || !denoiseCopy)
         return -1;
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     return mplocalcontrast::run(width, height, src, dst, params, maskPlane, preSmooth, denoiseCopy, true);
 }

@@ -18,6 +18,10 @@ using mp_nbh::kInv65535;
 // to the radius).
 void setWindow(int width, int height, int radius, int step, float weightScale, const MP_Params *params);
 
+// The window's radius, step and weight scale in the family state and its
+// kernel weights filled on `bands` bands.
+void fillKernel(int radius, int step, float weightScale, const MP_Params *params, int bands);
+
 // Entries [first, end) of a difference table of 131072 floats: 1 / (j / 65535
 // + eps) at d = j and d = -1 - j (index d + 65536).
 void fillDiffInverse(float *table, int first, int end, float eps);

@@ -45,15 +45,6 @@ bool resultAndPlane(int width, int height, int geometryRow, MP_Params *params, u
     return true;
 }
 
-void fillKernel(int radius, int step, float weightScale, const MP_Params *params, int bands)
-{
-    MP_FamilyState &st = MP_familyState;
-    st.radius = radius;
-    st.loopStep = step;
-    st.weightScale = weightScale;
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, radius, bands);
-}
-
 bool startMainPass(unsigned short *destination, const mp_lens::Layer &layer, int geometryRow,
                    const MP_Params *params)
 {
@@ -104,8 +95,7 @@ void runWindowPasses(const WindowPasses &passes, const WindowOpening &open, cons
 int runWindowOperator(const WindowOperator &op, int width, int height, unsigned short *src, unsigned short *dst,
                       MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     const WindowOpening open = openWindow(params, op.layerRow);
 

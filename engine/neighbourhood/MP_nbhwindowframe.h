@@ -65,10 +65,6 @@ bool luminanceInScratch(int width, int height, const unsigned short *src, int ge
 bool resultAndPlane(int width, int height, int geometryRow, MP_Params *params, unsigned short **result,
                     unsigned short **plane);
 
-// The window's radius, step and weight scale in the family state and its
-// kernel weights filled on `bands` bands.
-void fillKernel(int radius, int step, float weightScale, const MP_Params *params, int bands);
-
 // The fields a main pass over the windows of the family state's radius reads
 // besides the operator's own: destination, layer effect, geometry row,
 // panorama flag and the row half-widths. True when the masked worker is to
