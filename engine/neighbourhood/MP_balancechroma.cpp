@@ -109,23 +109,20 @@ int MP_calcPixelBalanceChroma(int width, int height, unsigned short *src, unsign
     using namespace mpbalancechroma;
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
+    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0)
         return -1;
-    }
     const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-    const int mode = layer.mode;
-    const float opacity = layer.opacity;
     const float slider = MP_paramValue(params, 0, 0);
     const int n = mp_nbh::safeTrunc(MP_paramValue(params, 1, 0) * 19.0f + 0.1f) + 1;
 
     MP_FamilyState &st = MP_familyState;
-    MP_setBandFrame(st, width, height, src, dst, mode, opacity);
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.strength = slider * 0.1f;
     st.iterations = n;
     st.powExponent = (slider * 0.1f * 1.5f * float(n) / 20.0f + 0.5f - 0.375f) * 10.0f;
 
     mp_nbh::runTableSchedule(&MP_MT_CalcBalanceChromaTables, params, mp_nbh::threadCount());
-    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
     mp_nbh::runPassSchedule(masked ? &MP_MT_CalcBalanceChromaMasked : &MP_MT_CalcBalanceChromaPlain, params, height,
                             true);
     return 0;

@@ -308,17 +308,14 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
     // "done" (dst is untouched).
     if (!plane)
         return -1;
-    if (mp_lens::prepareGeometry(width, height, kNeonGeometryRow, params) != 0) {
+    if (mp_lens::prepareGeometry(width, height, kNeonGeometryRow, params) != 0)
         return -1;
-    }
     const mp_lens::Layer layer = mp_lens::readLayer(params, kNeonLayerRow);
-    const int mode = layer.mode;
-    const float opacity = layer.opacity;
     const float darkening = MP_paramValue(params, 2, 0);
 
     const int t = mp_nbh::threadCount();
     MP_FamilyState &st = MP_familyState;
-    MP_setBandFrame(st, width, height, src, dst, mode, opacity);
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.glowPlane = plane;
     st.geometryRow = kNeonGeometryRow;
     st.strength = MP_paramValue(params, 0, 0) * 5.0f;
@@ -346,7 +343,7 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
         MP_MT_BlurShortBufferKernelSize(int(size), 2, width, height, plane, plane, 2, 2);
     }
 
-    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
     mp_lens::runRowPass(masked ? &MP_MT_CalcNeonLightMasked : &MP_MT_CalcNeonLightPlain, params, height, 8);
     return 0;
 }

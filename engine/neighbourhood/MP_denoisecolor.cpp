@@ -34,6 +34,55 @@ inline void tilePixels(const TaskFuncParams &job, Pixel &&pixel)
     }
 }
 
+// The tile worker: the plain form on the 16-bit scale, the masked one
+// through the layer, opacity and geometry blend.
+template <bool Masked>
+void tileRows(const TaskFuncParams &job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const float s = st.strength;
+    tilePixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        float t = 1.0f;
+        if (Masked) {
+            t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, mp_nbh::readPixel(sp));
+                return;
+            }
+        }
+        const int L0 = st.luminance[at];
+        // Weight of a sample: inverse of its signed luminance difference
+        // (mirrored about -0.5) times its kernel weight.
+        const mp_nbhsmooth::ColourSums sum = mp_nbhsmooth::colourSums(x, y, st, MP_diffInvTable + 65536 - L0);
+        if (!Masked) {
+            if (mp_nbhsmooth::keptWithoutSamples(sum.w, sp, out))
+                return;
+            const float m[3] = {sum.r / sum.w, sum.g / sum.w, sum.b / sum.w};
+            const float ms = MP_curveTable[L0];
+            const float g =
+                float(L0) / (m[0] * params->lumr + m[1] * params->lumg + m[2] * params->lumb + 0.001f) * s * ms;
+            const float keep = 1.0f - ms * s;
+            for (int k = 0; k < 3; ++k)
+                out[k] = mp_nbh::code16(MP_minf(65535.0f, float(sp[k]) * keep + g * m[k]));
+            return;
+        }
+        const MP_float3 o = mp_nbh::readPixel(sp);
+        MP_float3 c = o;
+        if (sum.w > 0.0f) {
+            const MP_float3 m{sum.r * kInv65535 / sum.w, sum.g * kInv65535 / sum.w, sum.b * kInv65535 / sum.w};
+            const float f = (float(L0) * kInv65535)
+                / (m.x * params->lumr + m.y * params->lumg + m.z * params->lumb + 0.001f) * s;
+            c = {MP_minf(1.0f, f * m.x + (1.0f - s) * o.x), MP_minf(1.0f, f * m.y + (1.0f - s) * o.y),
+                 MP_minf(1.0f, f * m.z + (1.0f - s) * o.z)};
+            const float ms = MP_curveTable[L0];
+            if (ms < 1.0f)
+                c = {ms * c.x + (1.0f - ms) * o.x, ms * c.y + (1.0f - ms) * o.y, ms * c.z + (1.0f - ms) * o.z};
+        }
+        mp_nbh::blendAndStore(o, c, t, st.layerMode, st.layerOpacity, out);
+    });
+}
+
 // Passes of rows, each cut into one tile of columns per thread; progress
 // after every fourth pass.
 void runTilePasses(MP_WorkerFunc worker, const MP_Params *params, int width, int height, int t, float progressOffset,
@@ -95,57 +144,8 @@ void MP_MT_CalcDeNoiseColorTables(TaskFuncParams job)
     mp_nbhsmooth::fillDiffInverse(MP_diffInvTable, first, end, 0.001f);
 }
 
-void MP_MT_CalcDeNoiseColorMasked(TaskFuncParams job)
-{
-    using namespace mpdenoisecolor;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const float s = st.strength;
-    tilePixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
-        const MP_float3 o = mp_nbh::readPixel(sp);
-        const float t = mp_lens::geometryOpacity(x, y, st, params);
-        if (!(t > 0.0f)) {
-            mp_nbh::storePixel(out, o);
-            return;
-        }
-        const int L0 = st.luminance[at];
-        // Weight of a sample: inverse of its signed luminance difference
-        // (mirrored about -0.5) times its kernel weight.
-        const mp_nbhsmooth::ColourSums sum = mp_nbhsmooth::colourSums(x, y, st, MP_diffInvTable + 65536 - L0);
-        MP_float3 c = o;
-        if (sum.w > 0.0f) {
-            const MP_float3 m{sum.r * kInv65535 / sum.w, sum.g * kInv65535 / sum.w, sum.b * kInv65535 / sum.w};
-            const float f = (float(L0) * kInv65535)
-                / (m.x * params->lumr + m.y * params->lumg + m.z * params->lumb + 0.001f) * s;
-            c = {MP_minf(1.0f, f * m.x + (1.0f - s) * o.x), MP_minf(1.0f, f * m.y + (1.0f - s) * o.y),
-                 MP_minf(1.0f, f * m.z + (1.0f - s) * o.z)};
-            const float ms = MP_curveTable[L0];
-            if (ms < 1.0f)
-                c = {ms * c.x + (1.0f - ms) * o.x, ms * c.y + (1.0f - ms) * o.y, ms * c.z + (1.0f - ms) * o.z};
-        }
-        mp_nbh::blendAndStore(o, c, t, st.layerMode, st.layerOpacity, out);
-    });
-}
-
-void MP_MT_CalcDeNoiseColorPlain(TaskFuncParams job)
-{
-    using namespace mpdenoisecolor;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const float s = st.strength;
-    tilePixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
-        const int L0 = st.luminance[at];
-        const mp_nbhsmooth::ColourSums sum = mp_nbhsmooth::colourSums(x, y, st, MP_diffInvTable + 65536 - L0);
-        if (mp_nbhsmooth::keptWithoutSamples(sum.w, sp, out))
-            return;
-        const float m[3] = {sum.r / sum.w, sum.g / sum.w, sum.b / sum.w};
-        const float ms = MP_curveTable[L0];
-        const float g = float(L0) / (m[0] * params->lumr + m[1] * params->lumg + m[2] * params->lumb + 0.001f) * s * ms;
-        const float keep = 1.0f - ms * s;
-        for (int k = 0; k < 3; ++k)
-            out[k] = mp_nbh::code16(MP_minf(65535.0f, float(sp[k]) * keep + g * m[k]));
-    });
-}
+void MP_MT_CalcDeNoiseColorMasked(TaskFuncParams job) { mpdenoisecolor::tileRows<true>(job); }
+void MP_MT_CalcDeNoiseColorPlain(TaskFuncParams job) { mpdenoisecolor::tileRows<false>(job); }
 
 int MP_calcPixelDeNoiseColor(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                              MP_Params *params)

@@ -92,6 +92,8 @@ void runAuraPass(MP_WorkerFunc worker, const MP_Params *params, int height)
 int runAura(int passes, int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
             MP_Params *params, unsigned short *blurred, unsigned short *blurTemp, bool buffered)
 {
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
     const int size = blurSize(width, height, params->p[0][0]);
     float geometryRow[MP_MAX_PARAMETERSETS];
     std::memcpy(geometryRow, params->p[kAuraGeometryRow], sizeof(geometryRow));
@@ -236,8 +238,6 @@ int MP_calcPixelGaussSmooth(int width, int height, unsigned short *src, unsigned
 int MP_calcPixelGaussAura(int passes, int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
                           int dstBpp, MP_Params *params)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
     return mpgauss::runAura(passes, width, height, src, dst, srcBpp, dstBpp, params, nullptr, nullptr, false);
 }
 
@@ -247,8 +247,6 @@ int MP_calcPixelGaussAuraBuffered(int passes, int width, int height, unsigned sh
 {
     if (!blurred)
         return -1;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
     // A null temporary is refused by the blur (-1 before the main pass).
     return mpgauss::runAura(passes, width, height, src, dst, srcBpp, dstBpp, params, blurred, blurTemp, true);
 }

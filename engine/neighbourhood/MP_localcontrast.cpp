@@ -4,7 +4,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "frames/MP_nbhframe.h"
-#include "MP_nbhsmoothing.h"
+#include "MP_nbhwindowframe.h"
 #include "shared/MP_nbhtoolkit.h"
 #include "shared/MP_operatorhelpers.h"
 #include "settings/MP_limits.h"
@@ -128,23 +128,17 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 
     MP_prepareGeometrySets(width, height, kGeometryRow, params);
 
-    MP_setBandFrame(st, width, height, src, dst, layerMode, opacity);
-    st.radius = radius;
-    st.loopStep = step;
-    st.weightScale = weightScale;
+    MP_setBandFrame(st, width, height, src, dst);
     st.luminance = luminance;
     st.strength = k;
     st.maskPlane = maskPlane;
     st.preSmoothed = smoothed;
-    st.geometryRow = kGeometryRow;
-    st.panorama = MP_UI_GetPanoramaMode() != 0;
-    mp_nbh::boundHalfWidths(st, params);
+    const bool masked = mp_nbhsmooth::startMainPass(dst, {layerMode, opacity}, kGeometryRow, params);
 
     // The main pass reports into the second half of the range (the
     // precalculated variant reports nothing of its own).
     if (!precalc)
         mp_nbh::narrowProgressToSecondHalf();
-    const bool masked = mp_nbh::useMaskedWorker(layerMode, opacity, params);
     mp_nbh::runPassSchedule(masked ? &MP_MT_CalcLocalContrastMasked : &MP_MT_CalcLocalContrastPlain, params,
                             height, !precalc);
 
