@@ -6,7 +6,7 @@
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
 #include "shared/MP_nbhtoolkit.h"
-#include "MP_nbhsmoothing.h"
+#include "MP_nbhwindowframe.h"
 #include "settings/MP_limits.h"
 #include "frames/MP_lensframe.h"
 

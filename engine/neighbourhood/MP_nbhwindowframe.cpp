@@ -1,6 +1,7 @@
 #include "MP_nbhwindowframe.h"
 
 #include "shared/MP_buffers.h"
+#include "settings/MP_limits.h"
 
 #include <cstdlib>
 
