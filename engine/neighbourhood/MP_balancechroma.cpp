@@ -107,7 +107,8 @@ int MP_calcPixelBalanceChroma(int width, int height, unsigned short *src, unsign
                               MP_Params *params)
 {
     using namespace mpbalancechroma;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
         return rc;
     if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0)
         return -1;

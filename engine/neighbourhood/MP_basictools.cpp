@@ -75,7 +75,8 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short *src, unsigned 
                            MP_Params *params)
 {
     using namespace mpbasictools;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
         return rc;
     if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0)
         return -1;

@@ -252,7 +252,8 @@ int MP_calcPixelImageBloom(int width, int height, unsigned short *src, unsigned 
                            MP_Params *params)
 {
     using namespace mpbloom;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
         return rc;
     const WindowOpening open = openWindow(params, kBloomLayerRow);
 
@@ -300,7 +301,8 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
                           MP_Params *params)
 {
     using namespace mpbloom;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
         return rc;
     const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
     auto *plane = static_cast<short *>(MP_getScratchBuffer(pixels * 6));

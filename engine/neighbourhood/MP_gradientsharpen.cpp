@@ -113,7 +113,8 @@ void edgeMask(TaskFuncParams job)
 
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool soften)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
         return rc;
     const int t = mp_nbh::threadCount();
     MP_FamilyState &st = MP_familyState;

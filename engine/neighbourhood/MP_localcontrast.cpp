@@ -339,7 +339,8 @@ void MP_MT_CalcLocalContrastMasked(TaskFuncParams job)
 int MP_calcPixelLocalContrast(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
         return rc;
     return mplocalcontrast::run(width, height, src, dst, params, nullptr, nullptr, nullptr, false);
 }
@@ -350,7 +351,8 @@ int MP_calcPixelLocalContrastPrecalc(int width, int height, unsigned short *src,
 {
     if (!maskPlane || !denoiseCopy)
         return -1;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
         return rc;
     return mplocalcontrast::run(width, height, src, dst, params, maskPlane, preSmooth, denoiseCopy, true);
 }

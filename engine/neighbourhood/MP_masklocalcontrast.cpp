@@ -78,7 +78,8 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
                                   MP_Params *params)
 {
     using namespace mpmasklocalcontrast;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
         return rc;
     const int t = mp_nbh::threadCount();
     int radius = 1, step = 1;

@@ -96,7 +96,8 @@ void runWindowPasses(const WindowPasses &passes, const WindowOpening &open, cons
 int runWindowOperator(const WindowOperator &op, int width, int height, unsigned short *src, unsigned short *dst,
                       MP_Params *params)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
         return rc;
     const WindowOpening open = openWindow(params, op.layerRow);
 
