@@ -73,24 +73,15 @@ void rows(const TaskFuncParams &job)
     const MP_Params *params = job.params;
     const Weights lum = {params->lumr, params->lumg, params->lumb};
     const float *Q = logPowerTable();
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            unsigned short *out = st.destination + at * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
-            float t = 1.0f;
-            if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const MP_float3 n = balance(o, st.iterations, st.strength, lum, Q);
-            if (Masked)
-                mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
-            else
-                mp_nbh::storePixel(out, n);
-        }
-    }
+    geometryPixels<Masked>(job, kGeometryRow, [&](int, int, std::size_t, const unsigned short *c, unsigned short *out,
+                                                  float t) {
+        const MP_float3 o = mp_nbh::readPixel(c);
+        const MP_float3 n = balance(o, st.iterations, st.strength, lum, Q);
+        if (Masked)
+            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+        else
+            mp_nbh::storePixel(out, n);
+    });
 }
 
 } // namespace mpbalancechroma
@@ -100,10 +91,8 @@ void MP_MT_CalcBalanceChromaTables(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     int first, end;
-    mp_nbhsmooth::tableRange(job, &first, &end);
-    if (end <= first)
+    if (!mp_nbhsmooth::curveTableRange(job, &first, &end))
         return;
-    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
     float *Q = MP_getOneSidedPowTable();
     const float e = st.powExponent;
     const float h = 1.0f / powf(logf(2.0f), e);
@@ -121,23 +110,20 @@ int MP_calcPixelBalanceChroma(int width, int height, unsigned short *src, unsign
     const int rc = MP_checkOperatorCall(width, height, src, dst, params);
     if (rc != 0)
         return rc;
-    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
+    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0)
         return -1;
-    }
     const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-    const int mode = layer.mode;
-    const float opacity = layer.opacity;
     const float slider = MP_paramValue(params, 0, 0);
     const int n = mp_nbh::safeTrunc(MP_paramValue(params, 1, 0) * 19.0f + 0.1f) + 1;
 
     MP_FamilyState &st = MP_familyState;
-    MP_setBandFrame(st, width, height, src, dst, mode, opacity);
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.strength = slider * 0.1f;
     st.iterations = n;
     st.powExponent = (slider * 0.1f * 1.5f * float(n) / 20.0f + 0.5f - 0.375f) * 10.0f;
 
     mp_nbh::runTableSchedule(&MP_MT_CalcBalanceChromaTables, params, mp_nbh::threadCount());
-    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
     mp_nbh::runPassSchedule(masked ? &MP_MT_CalcBalanceChromaMasked : &MP_MT_CalcBalanceChromaPlain, params, height,
                             true);
     return 0;

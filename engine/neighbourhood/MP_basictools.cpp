@@ -34,36 +34,23 @@ void rows(const TaskFuncParams &job)
     const float b = st.brightness;
     const float k = st.contrast;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            unsigned short *out = st.destination + at * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
-            float t = 1.0f;
-            if (Masked) {
-                t = mp_lens::geometryOpacity(x, y, st, params);
-                if (!(t > 0.0f)) {
-                    mp_nbh::storePixel(out, o);
-                    continue;
-                }
-            }
-            const float L = (o.y * lg + o.x * lr) + o.z * lb;
-            const float A = MP_curveTable[mp_nbh::index16(L * 65535.0f)];
-            if (!Masked && A == 1.0f) {
-                const unsigned short *sp = st.source + at * 3;
-                out[0] = s_fullMaskOutput[sp[0]];
-                out[1] = s_fullMaskOutput[sp[1]];
-                out[2] = s_fullMaskOutput[sp[2]];
-                continue;
-            }
-            const float z[3] = {adjust(o.x, A, b, k, P), adjust(o.y, A, b, k, P), adjust(o.z, A, b, k, P)};
-            if (Masked)
-                mp_nbh::blendAndStore(o, {z[0], z[1], z[2]}, t, st.layerMode, st.layerOpacity, out);
-            else
-                mp_nbh::storePixel(out, {z[0], z[1], z[2]});
+    mp_nbhsmooth::geometryPixels<Masked>(job, kGeometryRow, [&](int, int, std::size_t, const unsigned short *sp,
+                                                                unsigned short *out, float t) {
+        const MP_float3 o = mp_nbh::readPixel(sp);
+        const float L = (o.y * lg + o.x * lr) + o.z * lb;
+        const float A = MP_curveTable[mp_nbh::index16(L * 65535.0f)];
+        if (!Masked && A == 1.0f) {
+            out[0] = s_fullMaskOutput[sp[0]];
+            out[1] = s_fullMaskOutput[sp[1]];
+            out[2] = s_fullMaskOutput[sp[2]];
+            return;
         }
-    }
+        const float z[3] = {adjust(o.x, A, b, k, P), adjust(o.y, A, b, k, P), adjust(o.z, A, b, k, P)};
+        if (Masked)
+            mp_nbh::blendAndStore(o, {z[0], z[1], z[2]}, t, st.layerMode, st.layerOpacity, out);
+        else
+            mp_nbh::storePixel(out, {z[0], z[1], z[2]});
+    });
 }
 
 } // namespace mpbasictools
@@ -73,8 +60,8 @@ void MP_MT_CalcBasicToolsFullMaskTable(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const float *P = MP_getOneSidedPowTable();
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
+    int first, end;
+    mp_nbhsmooth::tableRange(job, &first, &end);
     for (int i = first; i < end; ++i) {
         const float c = float(i) * mp_nbh::kInv65535;
         mpbasictools::s_fullMaskOutput[i] = mp_nbh::code16(mpbasictools::adjust(c, 1.0f, st.brightness, st.contrast, P) * 65535.0f);

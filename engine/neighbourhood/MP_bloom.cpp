@@ -142,7 +142,7 @@ void bloomRows(const TaskFuncParams &job)
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
     const BloomTerms b = bloomTerms(st);
-    const int w = st.width, h = st.height, r = st.radius, step = st.loopStep;
+    const int w = st.width, h = st.height, step = st.loopStep;
 #if MP_HAVE_AVX2_TARGET
     const bool lanes = !st.panorama && MP_fastPaths() && MP_cpuHasAvx2();
 #else
@@ -155,10 +155,8 @@ void bloomRows(const TaskFuncParams &job)
             // The rows walkNeighbourhood takes for this row, and the widest
             // of them: eight pixels from x0 on lie inside when x0 - reach >= 0
             // and x0 + 7 + reach <= w - 1.
-            int y1 = -r;
-            if (y + y1 < 0)
-                y1 += ((-(y + y1) + step - 1) / step) * step;
-            const int y2 = y + r >= h - 1 ? h - 1 - y : r;
+            int y1, y2;
+            windowRowsInside(y, st, &y1, &y2);
             int reach = 0;
             for (int dy = y1; dy <= y2; dy += step)
                 reach = MP_max(reach, st.halfWidth[MP_NBH_KERNEL_MAX + dy]);
@@ -190,34 +188,23 @@ template <bool Masked>
 void neonRows(const TaskFuncParams &job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
     const float *P = MP_getOneSidedPowTable();
     const float k = st.strength;
     const float *cc = st.targetColour;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *c = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            const float g = k * float(st.glowPlane[at]) * 3.0518509e-05f;
-            if (!Masked) {
-                for (int i = 0; i < 3; ++i)
-                    out[i] = mp_nbh::code16(MP_minf(P[c[i]] + g * cc[i], 1.0f) * 65535.0f);
-                continue;
-            }
-            const MP_float3 o = mp_nbh::readPixel(c);
-            float t = 1.0f;
-            if (!geometryOpacity(params, x, y, w, st.height, kNeonGeometryRow, &t)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const MP_float3 n = {MP_minf(P[mp_nbh::index16(o.x * 65535.0f)] + g * cc[0], 1.0f),
-                                 MP_minf(P[mp_nbh::index16(o.y * 65535.0f)] + g * cc[1], 1.0f),
-                                 MP_minf(P[mp_nbh::index16(o.z * 65535.0f)] + g * cc[2], 1.0f)};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+    geometryPixels<Masked>(job, kNeonGeometryRow, [&](int, int, std::size_t at, const unsigned short *c,
+                                                      unsigned short *out, float t) {
+        const float g = k * float(st.glowPlane[at]) * 3.0518509e-05f;
+        if (!Masked) {
+            for (int i = 0; i < 3; ++i)
+                out[i] = mp_nbh::code16(MP_minf(P[c[i]] + g * cc[i], 1.0f) * 65535.0f);
+            return;
         }
-    }
+        const MP_float3 o = mp_nbh::readPixel(c);
+        const MP_float3 n = {MP_minf(P[mp_nbh::index16(o.x * 65535.0f)] + g * cc[0], 1.0f),
+                             MP_minf(P[mp_nbh::index16(o.y * 65535.0f)] + g * cc[1], 1.0f),
+                             MP_minf(P[mp_nbh::index16(o.z * 65535.0f)] + g * cc[2], 1.0f)};
+        mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+    });
 }
 
 } // namespace mpbloom
@@ -323,17 +310,14 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
     // "done" (dst is untouched).
     if (!plane)
         return -1;
-    if (mp_lens::prepareGeometry(width, height, kNeonGeometryRow, params) != 0) {
+    if (mp_lens::prepareGeometry(width, height, kNeonGeometryRow, params) != 0)
         return -1;
-    }
     const mp_lens::Layer layer = mp_lens::readLayer(params, kNeonLayerRow);
-    const int mode = layer.mode;
-    const float opacity = layer.opacity;
     const float darkening = MP_paramValue(params, 2, 0);
 
     const int t = mp_nbh::threadCount();
     MP_FamilyState &st = MP_familyState;
-    MP_setBandFrame(st, width, height, src, dst, mode, opacity);
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.glowPlane = plane;
     st.geometryRow = kNeonGeometryRow;
     st.strength = MP_paramValue(params, 0, 0) * 5.0f;
@@ -361,7 +345,7 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
         MP_MT_BlurShortBufferKernelSize(int(size), 2, width, height, plane, plane, 2, 2);
     }
 
-    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
     mp_lens::runRowPass(masked ? &MP_MT_CalcNeonLightMasked : &MP_MT_CalcNeonLightPlain, params, height, 8);
     return 0;
 }

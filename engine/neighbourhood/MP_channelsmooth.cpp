@@ -16,53 +16,26 @@ template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int w = st.width;
     const float share[3] = {st.smoothRed, st.smoothGreen, st.smoothBlue};
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *c = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            float t = 1.0f;
-            if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
-                mp_nbh::storePixel(out, mp_nbh::readPixel(c));
-                continue;
-            }
-            const float *inverse = MP_diffInvTable + 65536 - int(st.luminance[at]);
-            float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-            mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
-                const unsigned short *n = st.source + idx * 3;
-                const float wt =
-                    inverse[st.luminance[idx]] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
-                sw += wt;
-                sr += wt * float(n[0]);
-                sg += wt * float(n[1]);
-                sb += wt * float(n[2]);
-            });
-            // A window without samples (the step missing every row near the
-            // top) has no average: the pixel keeps its value.
-            if (!(sw > 0.0f)) {
-                out[0] = c[0];
-                out[1] = c[1];
-                out[2] = c[2];
-                continue;
-            }
-            const float inv = 1.0f / sw;
-            const float sums[3] = {sr, sg, sb};
-            if (!Masked) {
-                for (int k = 0; k < 3; ++k)
-                    out[k] = mp_nbh::code16(float(c[k]) * (1.0f - share[k]) + sums[k] * inv * share[k]);
-                continue;
-            }
-            const MP_float3 o = mp_nbh::readPixel(c);
-            const float f = inv * kInv65535;
-            const MP_float3 n = {(1.0f - share[0]) * o.x + sums[0] * f * share[0],
-                                 (1.0f - share[1]) * o.y + sums[1] * f * share[1],
-                                 (1.0f - share[2]) * o.z + sums[2] * f * share[2]};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+    geometryPixels<Masked>(job, kGeometryRow, [&](int x, int y, std::size_t at, const unsigned short *c,
+                                                  unsigned short *out, float t) {
+        const ColourSums sum = colourSums(x, y, st, MP_diffInvTable + 65536 - int(st.luminance[at]));
+        if (keptWithoutSamples(sum.w, c, out))
+            return;
+        const float inv = 1.0f / sum.w;
+        const float sums[3] = {sum.r, sum.g, sum.b};
+        if (!Masked) {
+            for (int k = 0; k < 3; ++k)
+                out[k] = mp_nbh::code16(float(c[k]) * (1.0f - share[k]) + sums[k] * inv * share[k]);
+            return;
         }
-    }
+        const MP_float3 o = mp_nbh::readPixel(c);
+        const float f = inv * kInv65535;
+        const MP_float3 n = {(1.0f - share[0]) * o.x + sums[0] * f * share[0],
+                             (1.0f - share[1]) * o.y + sums[1] * f * share[1],
+                             (1.0f - share[2]) * o.z + sums[2] * f * share[2]};
+        mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+    });
 }
 
 } // namespace mpchannelsmooth

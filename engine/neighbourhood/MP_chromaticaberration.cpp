@@ -71,21 +71,15 @@ void MP_MT_CalcChromaticAberrationTable(TaskFuncParams job)
 void MP_MT_CalcChromaticAberrationPlain(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *sp = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            const int c[3] = {sp[0], sp[1], sp[2]};
-            const int Lc = st.luminance[at];
-            const float v = mpchromatic::amount(x, y, Lc, c, st);
-            const float keep = 1.0f - v;
-            const float grey = float(Lc) * v;
-            for (int k = 0; k < 3; ++k)
-                out[k] = mp_nbh::code16(float(c[k]) * keep + grey);
-        }
-    }
+    mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        const int c[3] = {sp[0], sp[1], sp[2]};
+        const int Lc = st.luminance[at];
+        const float v = mpchromatic::amount(x, y, Lc, c, st);
+        const float keep = 1.0f - v;
+        const float grey = float(Lc) * v;
+        for (int k = 0; k < 3; ++k)
+            out[k] = mp_nbh::code16(float(c[k]) * keep + grey);
+    });
 }
 
 void MP_MT_CalcChromaticAberrationMasked(TaskFuncParams job)
@@ -104,40 +98,28 @@ void MP_MT_CalcChromaticAberrationMasked(TaskFuncParams job)
 int MP_calcPixelChromaticAberration(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                     MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-
     // Luminance plane in front, result image behind it.
     const std::int64_t pixels = std::int64_t(width) * height;
-    auto *scratch = static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 8));
-    if (!scratch || mp_lens::prepareGeometry(width, height, mpchromatic::kGeometryRow, params) != 0)
+    unsigned short *scratch = mp_nbhsmooth::scratchWithGeometry(width, height, 8, mpchromatic::kGeometryRow, params);
+    if (!scratch)
         return -1;
     unsigned short *plane = scratch;
     unsigned short *result = scratch + pixels;
 
+    const int t = mp_nbh::threadCount();
     mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlaneDenoise, params, width, height, src, plane, t);
 
     // No sampling step: every neighbour counts, by its luminance difference
     // (the spatial weights stay within exp(-2 / 65535) of 1).
     const int radius = mp_nbh::chromaticAberrationRadius(MP_paramValue(params, 0, 0), params);
-    st.radius = radius;
-    st.loopStep = 1;
-    st.weightScale = 1.0f / float(radius * radius);
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, radius, MP_min(16, t));
+    mp_nbhsmooth::fillKernel(radius, 1, 1.0f / float(radius * radius), params, MP_min(16, t));
     mp_nbh::runTableSchedule(&MP_MT_CalcChromaticAberrationTable, params, MP_min(16, t));
 
     const mp_lens::Layer layer = mp_lens::readLayer(params, mpchromatic::kLayerRow);
-    st.strength = MP_paramValue(params, 1, 0) * 20.0f;
-    st.destination = result;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
-    st.geometryRow = mpchromatic::kGeometryRow;
-    st.panorama = MP_UI_GetPanoramaMode() != 0;
-    mp_nbh::boundHalfWidths(st, params);
-    const bool useMasked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    MP_familyState.strength = MP_paramValue(params, 1, 0) * 20.0f;
+    const bool useMasked = mp_nbhsmooth::startMainPass(result, layer, mpchromatic::kGeometryRow, params);
     mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcChromaticAberrationMasked : &MP_MT_CalcChromaticAberrationPlain,
                             params, height, true);
 

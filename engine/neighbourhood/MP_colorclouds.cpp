@@ -137,7 +137,7 @@ typedef unsigned short CloudVs __attribute__((vector_size(16), aligned(2)));
 [[gnu::always_inline]] inline void tileRowSums(const CloudTile &t, const MP_FamilyState &st, int y, int xb,
                                                int groups, const float *centre, float *acc)
 {
-    const int r = st.radius, s = st.loopStep, h = st.height, w = st.width;
+    const int s = st.loopStep, w = st.width;
     const CloudVf zero{};
     const CloudVf scale = zero + kInv65535, eps = zero + 0.01f, one = zero + 1.0f;
     const CloudVi lane = {0, 1, 2, 3, 4, 5, 6, 7};
@@ -145,10 +145,8 @@ typedef unsigned short CloudVs __attribute__((vector_size(16), aligned(2)));
     const CloudVi absMask = CloudVi{} + 0x7fffffff;
     for (int i = 0; i < groups * 40; ++i)
         acc[i] = 0.0f;
-    int y1 = -r;
-    if (y + y1 < 0)
-        y1 += ((-(y + y1) + s - 1) / s) * s;
-    const int y2 = y + r >= h - 1 ? h - 1 - y : r;
+    int y1, y2;
+    mp_nbhsmooth::windowRowsInside(y, st, &y1, &y2);
     for (int dy = y1; dy <= y2; dy += s) {
         const int hw = st.halfWidth[MP_NBH_KERNEL_MAX + dy];
         const float *kernel = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy] + MP_NBH_KERNEL_MAX;
@@ -496,45 +494,21 @@ void plain(TaskFuncParams job)
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, MP_WorkerFunc tables,
         MP_WorkerFunc maskedWorker, MP_WorkerFunc plainWorker)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
+    const mp_nbhsmooth::WindowOpening open = mp_nbhsmooth::openWindow(params, kLayerRow);
+    unsigned short *scratch = nullptr, *plane = nullptr;
+    if (!mp_nbhsmooth::resultAndPlane(width, height, kGeometryRow, params, &scratch, &plane))
+        return -1;
+
     const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-
-    int radius = 1, step = 1;
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &radius, &step);
-    const float strength = MP_paramValue(params, 1, 0);
-    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-
-    auto *scratch = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
-    auto *plane = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * height * 2));
-    if (!scratch || !plane) {
-        std::free(plane);
-        return -1;
-    }
-    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
-        std::free(plane);
-        return -1;
-    }
-
     mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlaneDenoise, params, width, height, src, plane, t);
+    mp_nbhsmooth::fillKernel(open.radius, open.step, mp_nbh::gaussWeightScale(open.radius), params, MP_min(16, t));
 
-    st.radius = radius;
-    st.loopStep = step;
-    st.weightScale = mp_nbh::gaussWeightScale(radius);
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, radius, MP_min(16, t));
-
-    st.strength = strength;
+    MP_familyState.strength = MP_paramValue(params, 1, 0);
     mp_nbh::runTableSchedule(tables, params, MP_min(16, t));
 
-    st.destination = scratch;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
-    st.geometryRow = kGeometryRow;
-    st.panorama = MP_UI_GetPanoramaMode() != 0;
-    mp_nbh::boundHalfWidths(st, params);
-    const bool useMasked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    const bool useMasked = mp_nbhsmooth::startMainPass(scratch, open.layer, kGeometryRow, params);
     mp_nbh::runPassSchedule(useMasked ? maskedWorker : plainWorker, params, height, true);
 
     mp_lens::finishFromScratch(scratch, dst, width, height);
@@ -542,12 +516,20 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     return 0;
 }
 
-// Curve of row 2 and D for the entries of the band.
-void fillCurveAndInverse(const TaskFuncParams &job, int first, int end)
+// Curve of row 2, D and A = (i / 65535)^e (squared for the colour clouds)
+// for the entries of the band.
+void fillTables(const TaskFuncParams &job, float e, bool squared)
 {
-    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
+    int first, end;
+    if (!mp_nbhsmooth::curveTableRange(job, &first, &end))
+        return;
     for (int i = first; i < end; ++i)
         MP_absDiffInvTable[i] = 1.0f / (float(i) * kInv65535 + 0.01f);
+    float *A = MP_getOneSidedPowTable();
+    for (int i = first; i < end; ++i) {
+        const float a = powf(float(i) * kInv65535, e);
+        A[i] = squared ? a * a : a;
+    }
 }
 
 } // namespace mpcolorclouds
@@ -555,32 +537,14 @@ void fillCurveAndInverse(const TaskFuncParams &job, int first, int end)
 
 void MP_MT_CalcColorCloudsTables(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    if (end <= first)
-        return;
-    mpcolorclouds::fillCurveAndInverse(job, first, end);
     const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const float e = st.strength * 1.95f + 0.05f;
-    float *A = MP_getOneSidedPowTable();
-    for (int i = first; i < end; ++i) {
-        const float a = powf(float(i) * mp_nbh::kInv65535, e);
-        A[i] = a * a;
-    }
+    mpcolorclouds::fillTables(job, st.strength * 1.95f + 0.05f, true);
 }
 
 void MP_MT_CalcDeNoiseBandingTables(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    if (end <= first)
-        return;
-    mpcolorclouds::fillCurveAndInverse(job, first, end);
     const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const float e = 0.05f + 1.45f * st.strength;
-    float *A = MP_getOneSidedPowTable();
-    for (int i = first; i < end; ++i)
-        A[i] = powf(float(i) * mp_nbh::kInv65535, e);
+    mpcolorclouds::fillTables(job, 0.05f + 1.45f * st.strength, false);
 }
 
 void MP_MT_CalcColorCloudsMasked(TaskFuncParams job) { mpcolorclouds::masked<mpcolorclouds::Kind::Clouds>(job); }

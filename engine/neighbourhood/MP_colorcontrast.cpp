@@ -32,28 +32,12 @@ inline float channel(float c, float mu, float l, float h, const float *P)
     return MP_clampf(a * c / (l + 0.001f), 0.0f, 1.0f);
 }
 
-struct Sums {
-    float w = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
-};
-
-inline void add(Sums &s, float wt, const unsigned short *n)
-{
-    s.w += wt;
-    s.r += wt * float(n[0]);
-    s.g += wt * float(n[1]);
-    s.b += wt * float(n[2]);
-}
-
 template <bool Masked>
-inline void finish(const Sums &sum, int F, const unsigned short *c, unsigned short *out, float t, float h,
+inline void finish(const ColourSums &sum, int F, const unsigned short *c, unsigned short *out, float t, float h,
                    const float *P, const MP_FamilyState &st)
 {
-    if (!(sum.w > 0.0f)) { // no sample: the pixel keeps its value
-        out[0] = c[0];
-        out[1] = c[1];
-        out[2] = c[2];
+    if (keptWithoutSamples(sum.w, c, out))
         return;
-    }
     const MP_float3 o = mp_nbh::readPixel(c);
     const float f = kInv65535 / sum.w;
     const float l = float(F) * kInv65535;
@@ -76,46 +60,30 @@ template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
     const float *P = contrastPower();
     const float h = st.strength / 7.0f;
     const int w = st.width;
     const int reach = windowReach(st);
     const bool pairs = !Masked && !st.panorama;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *c = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            if (pairs && x >= reach && x + 1 + reach <= w - 1) {
-                const int Fa = st.luminance[at], Fb = st.luminance[at + 1];
-                const float *Da = differenceWeights() + 65536 - Fa;
-                const float *Db = differenceWeights() + 65536 - Fb;
-                Sums a, b;
-                walkPairInside(x, y, st, [&](float kernel, std::size_t idx) {
-                    add(a, Da[st.luminance[idx]] * kernel, st.source + idx * 3);
-                    add(b, Db[st.luminance[idx + 1]] * kernel, st.source + (idx + 1) * 3);
-                });
-                finish<false>(a, Fa, c, out, 1.0f, h, P, st);
-                finish<false>(b, Fb, c + 3, out + 3, 1.0f, h, P, st);
-                ++x;
-                continue;
-            }
-            float t = 1.0f;
-            if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
-                mp_nbh::storePixel(out, mp_nbh::readPixel(c));
-                continue;
-            }
-            const int F = st.luminance[at];
-            const float *D = differenceWeights() + 65536 - F;
-            Sums sum;
-            mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
-                add(sum, D[st.luminance[idx]] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx],
-                    st.source + idx * 3);
+    geometryPixels<Masked>(job, kGeometryRow, [&](int x, int y, std::size_t at, const unsigned short *c,
+                                                  unsigned short *out, float t) {
+        if (pairs && x >= reach && x + 1 + reach <= w - 1) {
+            const int Fa = st.luminance[at], Fb = st.luminance[at + 1];
+            const float *Da = differenceWeights() + 65536 - Fa;
+            const float *Db = differenceWeights() + 65536 - Fb;
+            ColourSums a, b;
+            walkPairInside(x, y, st, [&](float kernel, std::size_t idx) {
+                a.add(Da[st.luminance[idx]] * kernel, st.source + idx * 3);
+                b.add(Db[st.luminance[idx + 1]] * kernel, st.source + (idx + 1) * 3);
             });
-            finish<Masked>(sum, F, c, out, t, h, P, st);
+            finish<false>(a, Fa, c, out, 1.0f, h, P, st);
+            finish<false>(b, Fb, c + 3, out + 3, 1.0f, h, P, st);
+            return 2;
         }
-    }
+        const int F = st.luminance[at];
+        finish<Masked>(colourSums(x, y, st, differenceWeights() + 65536 - F), F, c, out, t, h, P, st);
+        return 1;
+    });
 }
 
 } // namespace mpcolorcontrast
@@ -125,10 +93,8 @@ void MP_MT_CalcColorContrastTables(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     int first, end;
-    mp_nbhsmooth::tableRange(job, &first, &end);
-    if (end <= first)
+    if (!mp_nbhsmooth::curveTableRange(job, &first, &end))
         return;
-    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
     mp_nbhsmooth::fillDiffInverse(MP_diffPowTable, first, end, 0.01f);
     const float s = st.strength;
     for (int i = first; i < end; ++i) {

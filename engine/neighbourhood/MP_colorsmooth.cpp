@@ -25,12 +25,8 @@ template <GateIndex Gate, bool Masked>
 inline void finish(float sw, float sp, float sr, float sg, float sb, const MP_float3 &o, const unsigned short *c,
                    unsigned short *out, float t, const MP_FamilyState &st, const MP_float3 &target)
 {
-    if (!(sw > 0.0f)) { // no sample: the pixel keeps its value
-        out[0] = c[0];
-        out[1] = c[1];
-        out[2] = c[2];
+    if (keptWithoutSamples(sw, c, out))
         return;
-    }
     const float hb = sp / sw;
     const float f = kInv65535 / sw;
     const MP_float3 sm = {(1.0f - hb) * (sr * f) + hb * o.x, (1.0f - hb) * (sg * f) + hb * o.y,
@@ -117,11 +113,11 @@ template <GateIndex Gate, bool Masked>
 void rows(const TaskFuncParams &job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
     const MP_float3 target = MP_normalizeFloat3(st.targetColour[0] + 0.001f, st.targetColour[1] + 0.001f,
                                                 st.targetColour[2] + 0.001f);
-    const int w = st.width;
 #if MP_HAVE_AVX2_TARGET
+    const MP_Params *params = job.params;
+    const int w = st.width;
     // Eight pixels at a time with the sums of the per-pixel walk below.
     auto group = [&](int x, int y, std::size_t at, int n, const std::int32_t *, const float *acc) {
         if (!Masked && n == 8) {
@@ -144,34 +140,24 @@ void rows(const TaskFuncParams &job)
     if (!st.panorama && MP_fastPaths() && MP_cpuHasAvx2() && mp_bilateraltile::tiledRows(job, st, 0.05f, group))
         return;
 #endif
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *c = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            float t = 1.0f;
-            const MP_float3 o = mp_nbh::readPixel(c);
-            if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const int L0 = st.luminance[at];
-            const float *inverse = MP_diffInvTable + 65536 - L0;
-            const float *power = MP_diffPowTable + 65536 - L0;
-            float sw = 0.0f, sp = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-            mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
-                const unsigned short *n = st.source + idx * 3;
-                const int L1 = st.luminance[idx];
-                const float wt = inverse[L1] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
-                sw += wt;
-                sp += wt * power[L1];
-                sr += wt * float(n[0]);
-                sg += wt * float(n[1]);
-                sb += wt * float(n[2]);
-            });
-            finish<Gate, Masked>(sw, sp, sr, sg, sb, o, c, out, t, st, target);
-        }
-    }
+    geometryPixels<Masked>(job, kGeometryRow, [&](int x, int y, std::size_t at, const unsigned short *c,
+                                                  unsigned short *out, float t) {
+        const int L0 = st.luminance[at];
+        const float *inverse = MP_diffInvTable + 65536 - L0;
+        const float *power = MP_diffPowTable + 65536 - L0;
+        float sw = 0.0f, sp = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+        mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
+            const unsigned short *n = st.source + idx * 3;
+            const int L1 = st.luminance[idx];
+            const float wt = inverse[L1] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
+            sw += wt;
+            sp += wt * power[L1];
+            sr += wt * float(n[0]);
+            sg += wt * float(n[1]);
+            sb += wt * float(n[2]);
+        });
+        finish<Gate, Masked>(sw, sp, sr, sg, sb, mp_nbh::readPixel(c), c, out, t, st, target);
+    });
 }
 
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, MP_WorkerFunc plain)

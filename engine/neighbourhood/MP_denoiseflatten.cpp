@@ -47,11 +47,9 @@ inline float factor(int x, int y, int L0, float Lc, const MP_FamilyState &st)
 
 void MP_MT_CalcDeNoiseFlattenTables(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    if (end <= first)
+    int first, end;
+    if (!mp_nbhsmooth::curveTableRange(job, &first, &end))
         return;
-    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
     const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
     const float e = 0.01f + 1.49f * st.strength;
     float *A = MP_getOneSidedPowTable();
@@ -75,52 +73,33 @@ void MP_MT_CalcDeNoiseFlattenMasked(TaskFuncParams job)
 void MP_MT_CalcDeNoiseFlattenPlain(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *sp = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            const int L0 = st.luminance[at];
-            const float f = mpdenoiseflatten::factor(x, y, L0, float(L0) * mp_nbh::kInv65535, st);
-            const unsigned short r = sp[0], g = sp[1], b = sp[2];
-            out[0] = mp_nbh::code16(MP_minf(65535.0f, float(r) * f));
-            out[1] = mp_nbh::code16(MP_minf(65535.0f, float(g) * f));
-            out[2] = mp_nbh::code16(MP_minf(65535.0f, float(b) * f));
-        }
-    }
+    mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        const int L0 = st.luminance[at];
+        const float f = mpdenoiseflatten::factor(x, y, L0, float(L0) * mp_nbh::kInv65535, st);
+        const unsigned short r = sp[0], g = sp[1], b = sp[2];
+        out[0] = mp_nbh::code16(MP_minf(65535.0f, float(r) * f));
+        out[1] = mp_nbh::code16(MP_minf(65535.0f, float(g) * f));
+        out[2] = mp_nbh::code16(MP_minf(65535.0f, float(b) * f));
+    });
 }
 
 int MP_calcPixelDeNoiseFlatten(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-
-    int radius = 1, step = 1;
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_DN_KERNELSIZE, params, &radius, &step);
-    const mp_lens::Layer layer = mp_lens::readLayer(params, mpdenoiseflatten::kLayerRow);
-
-    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
-    if (!plane || mp_lens::prepareGeometry(width, height, mpdenoiseflatten::kGeometryRow, params) != 0)
+    using namespace mpdenoiseflatten;
+    const mp_nbhsmooth::WindowOpening open = mp_nbhsmooth::openWindow(params, kLayerRow, MP_MAX_DN_KERNELSIZE);
+    if (!mp_nbhsmooth::luminanceInScratch(width, height, src, kGeometryRow, params))
         return -1;
 
-    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, src, plane, t);
+    MP_FamilyState &st = MP_familyState;
     st.strength = MP_paramValue(params, 1, 0);
-    mp_nbh::runTableSchedule(&MP_MT_CalcDeNoiseFlattenTables, params, t);
+    mp_nbh::runTableSchedule(&MP_MT_CalcDeNoiseFlattenTables, params, mp_nbh::threadCount());
 
-    st.radius = radius;
-    st.loopStep = step;
-    st.destination = dst;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
-    st.geometryRow = mpdenoiseflatten::kGeometryRow;
-    st.panorama = MP_UI_GetPanoramaMode() != 0;
-    mp_nbh::boundHalfWidths(st, params);
-    const bool useMasked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    st.radius = open.radius;
+    st.loopStep = open.step;
+    const bool useMasked = mp_nbhsmooth::startMainPass(dst, open.layer, kGeometryRow, params);
     mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcDeNoiseFlattenMasked : &MP_MT_CalcDeNoiseFlattenPlain, params,
                             height, true);
     return 0;

@@ -67,26 +67,17 @@ void MP_MT_CalcDeNoiseRecoverPlain(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const MP_float3 v = mp_nbh::readPixel(st.result + at * 3);
-            const MP_float3 u = mp_nbh::readPixel(st.source + at * 3);
-            mp_nbh::storePixel(st.destination + at * 3, mpdenoiserecover::recover(x, y, v, u, st, params));
-        }
-    }
+    mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        const MP_float3 v = mp_nbh::readPixel(st.result + at * 3);
+        mp_nbh::storePixel(out, mpdenoiserecover::recover(x, y, v, mp_nbh::readPixel(sp), st, params));
+    });
 }
 
 int MP_calcPixelDeNoiseRecover(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-
     const float product = MP_paramValue(params, 0, 0) * float(MP_MAX_DN_KERNELSIZE) * params->previewscalingfactor
         * params->unit_kernel_multiplier;
     int r0 = MP_clamp(mp_nbh::safeTrunc(product), 0, MP_NBH_KERNEL_MAX);
@@ -94,35 +85,21 @@ int MP_calcPixelDeNoiseRecover(int width, int height, unsigned short *src, unsig
     const int radius = MP_max(1, r0);
     const mp_lens::Layer layer = mp_lens::readLayer(params, mpdenoiserecover::kLayerRow);
 
-    auto *scratch = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
-    auto *plane = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * height * 2));
-    if (!scratch || !plane || mp_lens::prepareGeometry(width, height, mpdenoiserecover::kGeometryRow, params) != 0) {
-        std::free(plane);
+    unsigned short *scratch = nullptr, *plane = nullptr;
+    if (!mp_nbhsmooth::resultAndPlane(width, height, mpdenoiserecover::kGeometryRow, params, &scratch, &plane))
         return -1;
-    }
 
-    st.width = width;
-    st.height = height;
-    st.radius = radius;
-    st.loopStep = mpdenoiserecover::kStep;
-    st.weightScale = mp_nbh::gaussWeightScale(radius);
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, radius, t);
+    const int t = mp_nbh::threadCount();
+    mp_nbhsmooth::fillKernel(radius, mpdenoiserecover::kStep, mp_nbh::gaussWeightScale(radius), params, t);
     // The plane is the current image's.
-    st.source = dst;
-    st.luminance = plane;
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, dst, plane, t);
     mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow2, params, t);
 
+    MP_FamilyState &st = MP_familyState;
     st.source = src;
     st.result = dst;
-    st.destination = scratch;
     st.strength = MP_paramValue(params, 1, 0);
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
-    st.geometryRow = mpdenoiserecover::kGeometryRow;
-    st.panorama = MP_UI_GetPanoramaMode() != 0;
-    mp_nbh::boundHalfWidths(st, params);
-    const bool useMasked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    const bool useMasked = mp_nbhsmooth::startMainPass(scratch, layer, mpdenoiserecover::kGeometryRow, params);
     mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcDeNoiseRecoverMasked : &MP_MT_CalcDeNoiseRecoverPlain, params,
                             height, true);
 

@@ -4,6 +4,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "frames/MP_nbhframe.h"
+#include "MP_nbhwindowframe.h"
 #include "shared/MP_nbhtoolkit.h"
 #include "shared/MP_operatorhelpers.h"
 #include "shared/MP_statistics.h"
@@ -91,6 +92,8 @@ void runAuraPass(MP_WorkerFunc worker, const MP_Params *params, int height)
 int runAura(int passes, int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
             MP_Params *params, unsigned short *blurred, unsigned short *blurTemp, bool buffered)
 {
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
     const int size = blurSize(width, height, params->p[0][0]);
     float geometryRow[MP_MAX_PARAMETERSETS];
     std::memcpy(geometryRow, params->p[kAuraGeometryRow], sizeof(geometryRow));
@@ -156,24 +159,9 @@ void MP_MT_CalcGaussSmoothPlain(TaskFuncParams job)
 void MP_MT_CalcGaussSmoothMasked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const bool geometry = params->geometry_needed != 0;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            float t = 1.0f;
-            if (geometry) {
-                t = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, params);
-                if (!(t > 0.0f)) {
-                    mp_nbh::storePixel(out, o);
-                    continue;
-                }
-            }
-            mp_nbh::blendAndStore(o, mp_nbh::readPixel(st.blurred + at), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_nbhsmooth::maskedRows(job, st.source, [&](int, int, std::size_t at, const MP_float3 &) {
+        return mp_nbh::readPixel(st.blurred + at * 3);
+    });
 }
 
 namespace {
@@ -209,30 +197,14 @@ void MP_MT_CalcGaussAuraPlain(TaskFuncParams job)
 void MP_MT_CalcGaussAuraMasked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
     const float *power = MP_getOneSidedPowTable();
     const float a = st.strength;
-    const bool geometry = params->geometry_needed != 0;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            float t = 1.0f;
-            if (geometry) {
-                t = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, params);
-                if (!(t > 0.0f)) {
-                    mp_nbh::storePixel(out, o);
-                    continue;
-                }
-            }
-            const MP_float3 b = mp_nbh::readPixel(st.blurred + at);
-            const MP_float3 n = {mpgauss::auraValue(power[mp_nbh::code16(o.x * 65535.0f)], b.x, a),
-                                 mpgauss::auraValue(power[mp_nbh::code16(o.y * 65535.0f)], b.y, a),
-                                 mpgauss::auraValue(power[mp_nbh::code16(o.z * 65535.0f)], b.z, a)};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_nbhsmooth::maskedRows(job, st.source, [&](int, int, std::size_t at, const MP_float3 &o) {
+        const MP_float3 b = mp_nbh::readPixel(st.blurred + at * 3);
+        return MP_float3{mpgauss::auraValue(power[mp_nbh::code16(o.x * 65535.0f)], b.x, a),
+                         mpgauss::auraValue(power[mp_nbh::code16(o.y * 65535.0f)], b.y, a),
+                         mpgauss::auraValue(power[mp_nbh::code16(o.z * 65535.0f)], b.z, a)};
+    });
 }
 
 int MP_calcPixelGaussSmooth(int width, int height, unsigned short *src, unsigned short *dst, int, int,
@@ -266,8 +238,6 @@ int MP_calcPixelGaussSmooth(int width, int height, unsigned short *src, unsigned
 int MP_calcPixelGaussAura(int passes, int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
                           int dstBpp, MP_Params *params)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
     return mpgauss::runAura(passes, width, height, src, dst, srcBpp, dstBpp, params, nullptr, nullptr, false);
 }
 
@@ -277,8 +247,6 @@ int MP_calcPixelGaussAuraBuffered(int passes, int width, int height, unsigned sh
 {
     if (!blurred)
         return -1;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
     // A null temporary is refused by the blur (-1 before the main pass).
     return mpgauss::runAura(passes, width, height, src, dst, srcBpp, dstBpp, params, blurred, blurTemp, true);
 }

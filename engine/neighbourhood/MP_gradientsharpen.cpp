@@ -5,6 +5,7 @@
 #include "MP_localcontrast.h"
 #include "frames/MP_nbhframe.h"
 #include "shared/MP_nbhtoolkit.h"
+#include "MP_nbhsmoothing.h"
 #include "shared/MP_operatorhelpers.h"
 #include "frames/MP_lensframe.h"
 
@@ -224,17 +225,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 void MP_MT_CalcFloatLuminancePlane(TaskFuncParams job)
 {
     const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int wr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
-    const int wg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
-    const int wb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
-    const std::size_t w = std::size_t(st.width);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const unsigned short *s = st.source + std::size_t(y) * w * 3;
-        float *out = st.floatPlane + std::size_t(y) * w;
-        for (std::size_t x = 0; x < w; ++x, s += 3)
-            out[x] = float((wb * int(s[2]) + wg * int(s[1]) + wr * int(s[0])) >> 14) * mp_nbh::kInv65535;
-    }
+    mp_nbhsmooth::intLuminanceRows(job, st.floatPlane, [](int l) { return float(l) * mp_nbh::kInv65535; });
 }
 
 void MP_MT_CalcGradientPowTable(TaskFuncParams job)
@@ -253,45 +244,31 @@ void MP_MT_CalcGradientMaskInverse(TaskFuncParams job) { mpgradient::edgeMask<tr
 void MP_MT_CalcGradientBlendPlain(TaskFuncParams job)
 {
     const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const std::size_t w = std::size_t(st.width);
     const int si = mp_nbh::safeTrunc(st.strength * 16384.0f);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (std::size_t x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * w + x;
-            const int wgt = ((int(st.luminance[at]) >> 2) * si) >> 14;
-            const unsigned short *sp = st.source + at * 3;
-            const unsigned short *lp = st.blurred + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            for (int c = 0; c < 3; ++c)
-                out[c] = (unsigned short)((int(lp[c]) * wgt + int(sp[c]) * (16384 - wgt)) >> 14);
-        }
-    }
+    mp_nbhsmooth::bandPixels(job, [&](int, int, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        const int wgt = ((int(st.luminance[at]) >> 2) * si) >> 14;
+        const unsigned short *lp = st.blurred + at * 3;
+        for (int c = 0; c < 3; ++c)
+            out[c] = (unsigned short)((int(lp[c]) * wgt + int(sp[c]) * (16384 - wgt)) >> 14);
+    });
 }
 
 void MP_MT_CalcGradientBlendMasked(TaskFuncParams job)
 {
     const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *sp = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                out[0] = sp[0];
-                out[1] = sp[1];
-                out[2] = sp[2];
-                continue;
-            }
-            const MP_float3 o = mp_nbh::readPixel(sp);
-            const MP_float3 l = mp_nbh::readPixel(st.blurred + at * 3);
-            const float b = float(st.luminance[at]) * mp_nbh::kInv65535 * st.strength;
-            const MP_float3 n{(1.0f - b) * o.x + b * l.x, (1.0f - b) * o.y + b * l.y, (1.0f - b) * o.z + b * l.z};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+    mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        const float t = mp_lens::geometryOpacity(x, y, st, params);
+        if (!(t > 0.0f)) {
+            mp_nbhsmooth::copyPixel(out, sp);
+            return;
         }
-    }
+        const MP_float3 o = mp_nbh::readPixel(sp);
+        const MP_float3 l = mp_nbh::readPixel(st.blurred + at * 3);
+        const float b = float(st.luminance[at]) * mp_nbh::kInv65535 * st.strength;
+        const MP_float3 n{(1.0f - b) * o.x + b * l.x, (1.0f - b) * o.y + b * l.y, (1.0f - b) * o.z + b * l.z};
+        mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+    });
 }
 
 int MP_calcPixelGradientHDSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int,

@@ -45,52 +45,33 @@ void MP_MT_CalcHighlightRecoverTables(TaskFuncParams job)
 void MP_MT_CalcHighlightRecoverPlane(TaskFuncParams job)
 {
     const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int wr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
-    const int wg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
-    const int wb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
-    const std::size_t w = std::size_t(st.width);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const unsigned short *s = st.source + std::size_t(y) * w * 3;
-        unsigned short *out = st.luminance + std::size_t(y) * w;
-        for (std::size_t x = 0; x < w; ++x, s += 3) {
-            const int l = (wr * int(s[0]) + wg * int(s[1]) + wb * int(s[2])) >> 14;
-            out[x] = (unsigned short)MP_intPowTable[l & 0xFFFF];
-        }
-    }
+    mp_nbhsmooth::intLuminanceRows(job, st.luminance, [](int l) { return (unsigned short)MP_intPowTable[l & 0xFFFF]; });
 }
 
 void MP_MT_CalcHighlightRecover(TaskFuncParams job)
 {
     const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const std::size_t w = std::size_t(st.width);
     const int si = mp_nbh::safeTrunc(st.strength * 16384.0f);
     const float *S = MP_getSqrtTable();
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (std::size_t x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * w + x;
-            const unsigned short *in = st.source + at * 3;
-            const int c[3] = {in[0], in[1], in[2]};
-            const int d = (si * int(st.luminance[at])) >> 16;
-            const int a = 16384 - d;
-            const int v = int(S[(c[0] + 2 * c[1] + c[2]) >> 2] * 16384.0f);
-            const int vw = 16384 - v;
-            int c1[3];
-            for (int k = 0; k < 3; ++k) {
-                const int cm = (MP_intSquareTable[c[k]] * d + a * c[k]) >> 14;
-                c1[k] = (v * cm + vw * c[k]) >> 14;
-            }
-            const int mn = MP_min(c1[0], MP_min(c1[1], c1[2]));
-            const int mx = MP_max(c1[0], MP_max(c1[1], c1[2]));
-            const float h = sqrtf(float(mx - mn) / float(MP_max(1, mx)));
-            const float I = float(c1[0] + c1[1] + c1[2]) * 0.3333f;
-            const float u = MP_maxf(0.001f, float(c[0] + c[1] + c[2]) * 0.3333f);
-            unsigned short *out = st.destination + at * 3;
-            for (int k = 0; k < 3; ++k)
-                out[k] = mp_nbh::code16(MP_minf(float(c[k]) * (1.0f / u) * (1.0f - h) * I + float(c1[k]) * h,
-                                                65535.0f));
+    mp_nbhsmooth::bandPixels(job, [&](int, int, std::size_t at, const unsigned short *in, unsigned short *out) {
+        const int c[3] = {in[0], in[1], in[2]};
+        const int d = (si * int(st.luminance[at])) >> 16;
+        const int a = 16384 - d;
+        const int v = int(S[(c[0] + 2 * c[1] + c[2]) >> 2] * 16384.0f);
+        const int vw = 16384 - v;
+        int c1[3];
+        for (int k = 0; k < 3; ++k) {
+            const int cm = (MP_intSquareTable[c[k]] * d + a * c[k]) >> 14;
+            c1[k] = (v * cm + vw * c[k]) >> 14;
         }
-    }
+        const int mn = MP_min(c1[0], MP_min(c1[1], c1[2]));
+        const int mx = MP_max(c1[0], MP_max(c1[1], c1[2]));
+        const float h = sqrtf(float(mx - mn) / float(MP_max(1, mx)));
+        const float I = float(c1[0] + c1[1] + c1[2]) * 0.3333f;
+        const float u = MP_maxf(0.001f, float(c[0] + c[1] + c[2]) * 0.3333f);
+        for (int k = 0; k < 3; ++k)
+            out[k] = mp_nbh::code16(MP_minf(float(c[k]) * (1.0f / u) * (1.0f - h) * I + float(c1[k]) * h, 65535.0f));
+    });
 }
 
 void MP_MT_CalcHighlightRecoverBlend(TaskFuncParams job)
@@ -104,11 +85,8 @@ void MP_MT_CalcHighlightRecoverBlend(TaskFuncParams job)
 int MP_calcPixelHighlightRecover(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                  MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
     const std::int64_t pixels = std::int64_t(width) * height;
 
     auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
@@ -135,6 +113,8 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short *src, uns
     float progressOffset = 0.0f, progressScale = 0.0f;
     MP_getProgressContext(&progressStep, &progressOffset, &progressScale);
 
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
     st.width = width;
     st.height = height;
     st.strength = MP_paramValue(params, 0, 0);
@@ -198,53 +178,41 @@ void MP_MT_CalcHighlightProtect(TaskFuncParams job)
 {
     const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const int w = st.width;
     const float *P = MP_getOneSidedPowTable();
     const float s = st.strength;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *sp = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                const unsigned short r = sp[0], g = sp[1], b = sp[2];
-                out[0] = r;
-                out[1] = g;
-                out[2] = b;
-                continue;
-            }
-            const MP_float3 o = mp_nbh::readPixel(sp);
-            const float L = o.y * params->lumg + o.x * params->lumr + o.z * params->lumb;
-            MP_float3 n = o;
-            if (L > 0.0f && L < 1.0f) {
-                const float D = (1.0f - o.y) + (1.0f - o.x) + (1.0f - o.z);
-                const float m = ((1.0f - o.y) / D) * o.y + ((1.0f - o.x) / D) * o.x + ((1.0f - o.z) / D) * o.z;
-                const float I = L * s * L * L;
-                const float f = m * I / L + (1.0f - I);
-                const float pr = P[mp_nbh::code16(o.x * 65535.0f)];
-                const float pg = P[mp_nbh::code16(o.y * 65535.0f)];
-                const float pb = P[mp_nbh::code16(o.z * 65535.0f)];
-                const float sum = pr + pg + pb;
-                const float ratio = sum > 0.0f ? (o.x + o.y + o.z) / sum : 1.0f;
-                const float t3 = L * L * L;
-                n = {(1.0f - t3) * f * o.x + MP_minf(pr * ratio, 1.0f) * t3,
-                     (1.0f - t3) * f * o.y + MP_minf(pg * ratio, 1.0f) * t3,
-                     (1.0f - t3) * f * o.z + MP_minf(pb * ratio, 1.0f) * t3};
-            }
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+    mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t, const unsigned short *sp, unsigned short *out) {
+        const float t = mp_lens::geometryOpacity(x, y, st, params);
+        if (!(t > 0.0f)) {
+            mp_nbhsmooth::copyPixel(out, sp);
+            return;
         }
-    }
+        const MP_float3 o = mp_nbh::readPixel(sp);
+        const float L = o.y * params->lumg + o.x * params->lumr + o.z * params->lumb;
+        MP_float3 n = o;
+        if (L > 0.0f && L < 1.0f) {
+            const float D = (1.0f - o.y) + (1.0f - o.x) + (1.0f - o.z);
+            const float m = ((1.0f - o.y) / D) * o.y + ((1.0f - o.x) / D) * o.x + ((1.0f - o.z) / D) * o.z;
+            const float I = L * s * L * L;
+            const float f = m * I / L + (1.0f - I);
+            const float pr = P[mp_nbh::code16(o.x * 65535.0f)];
+            const float pg = P[mp_nbh::code16(o.y * 65535.0f)];
+            const float pb = P[mp_nbh::code16(o.z * 65535.0f)];
+            const float sum = pr + pg + pb;
+            const float ratio = sum > 0.0f ? (o.x + o.y + o.z) / sum : 1.0f;
+            const float t3 = L * L * L;
+            n = {(1.0f - t3) * f * o.x + MP_minf(pr * ratio, 1.0f) * t3,
+                 (1.0f - t3) * f * o.y + MP_minf(pg * ratio, 1.0f) * t3,
+                 (1.0f - t3) * f * o.z + MP_minf(pb * ratio, 1.0f) * t3};
+        }
+        mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+    });
 }
 
 int MP_calcPixelHighlightProtect(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                  MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
     const int n = mp_nbh::safeTrunc(MP_paramValue(params, 0, 0) * 9.0f + 1.0f);
     const float q = MP_highlightProtectExponent(params);
     // Without geometry tables the sets would cover nothing; the operator
@@ -254,9 +222,10 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short *src, uns
             std::memcpy(dst, src, std::size_t(width) * std::size_t(height) * 6);
         return 0;
     }
+    MP_FamilyState &st = MP_familyState;
     st.logPowExponent = q;
     st.logPowScale = 1.0f / powf(logf(2.0f), q);
-    mp_nbh::runTableSchedule(&MP_MT_CalcLogPowTable, params, t);
+    mp_nbh::runTableSchedule(&MP_MT_CalcLogPowTable, params, mp_nbh::threadCount());
 
     const mp_lens::Layer layer = mp_lens::readLayer(params, mphighlight::kLayerRow);
     MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);

@@ -35,12 +35,8 @@ template <bool Masked>
 inline void finish(const Sums &sum, int lc, const unsigned short *c, unsigned short *out, float t,
                    const MP_FamilyState &st)
 {
-    if (!(sum.w > 0.0f)) { // no sample: the pixel keeps its value
-        out[0] = c[0];
-        out[1] = c[1];
-        out[2] = c[2];
+    if (keptWithoutSamples(sum.w, c, out))
         return;
-    }
     const float inv = 1.0f / sum.w;
     const float s = sum.p * inv;
     const float m = MP_curveTable[lc];
@@ -73,41 +69,6 @@ inline void pairSums(int x, int y, const MP_FamilyState &st, Sums &a, Sums &b)
     });
 }
 
-// Pixels xb .. xe - 1 of row y, two at a time where both windows lie inside
-// the image (and pairs are allowed), otherwise one at a time.
-template <bool Masked>
-void rowSpan(const MP_FamilyState &st, const MP_Params *params, int y, int xb, int xe, int reach, bool pairs)
-{
-    const int w = st.width;
-    for (int x = xb; x < xe; ++x) {
-        const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-        const unsigned short *c = st.source + at * 3;
-        unsigned short *out = st.destination + at * 3;
-        if (pairs && x >= reach && x + 1 + reach <= w - 1 && x + 1 < xe) {
-            Sums a, b;
-            pairSums(x, y, st, a, b);
-            finish<false>(a, st.luminance[at], c, out, 1.0f, st);
-            finish<false>(b, st.luminance[at + 1], c + 3, out + 3, 1.0f, st);
-            ++x;
-            continue;
-        }
-        float t = 1.0f;
-        if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
-            mp_nbh::storePixel(out, mp_nbh::readPixel(c));
-            continue;
-        }
-        const int lc = st.luminance[at];
-        const float *inverse = MP_diffInvTable + 65536 - lc;
-        const float *power = MP_diffPowTable + 65536 - lc;
-        Sums sum;
-        mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
-            add(sum, MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx], inverse, power,
-                st.luminance[idx], st.source + idx * 3);
-        });
-        finish<Masked>(sum, lc, c, out, t, st);
-    }
-}
-
 template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
@@ -115,7 +76,7 @@ void rows(const TaskFuncParams &job)
     const int reach = windowReach(st);
 #if MP_HAVE_AVX2_TARGET
     // Eight pixels at a time with the sums of the per-pixel walk, each
-    // finished as rowSpan finishes it.
+    // finished as the walk below finishes it.
     auto group = [&](int x, int y, std::size_t at, int n, const std::int32_t *centres, const float *acc) {
         for (int i = 0; i < n; ++i) {
             const unsigned short *c = st.source + (at + std::size_t(i)) * 3;
@@ -131,9 +92,29 @@ void rows(const TaskFuncParams &job)
     if (!st.panorama && MP_fastPaths() && MP_cpuHasAvx2() && mp_bilateraltile::tiledRows(job, st, 0.05f, group))
         return;
 #endif
+    // Two at a time where both windows lie inside the image (and pairs are
+    // allowed), otherwise one at a time.
     const bool pairs = !Masked && !st.panorama;
-    for (int y = job.ystart; y < job.yend; ++y)
-        rowSpan<Masked>(st, job.params, y, 0, st.width, reach, pairs);
+    geometryPixels<Masked>(job, kGeometryRow, [&](int x, int y, std::size_t at, const unsigned short *c,
+                                                  unsigned short *out, float t) {
+        if (pairs && x >= reach && x + 1 + reach <= st.width - 1) {
+            Sums a, b;
+            pairSums(x, y, st, a, b);
+            finish<false>(a, st.luminance[at], c, out, 1.0f, st);
+            finish<false>(b, st.luminance[at + 1], c + 3, out + 3, 1.0f, st);
+            return 2;
+        }
+        const int lc = st.luminance[at];
+        const float *inverse = MP_diffInvTable + 65536 - lc;
+        const float *power = MP_diffPowTable + 65536 - lc;
+        Sums sum;
+        mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
+            add(sum, MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx], inverse, power,
+                st.luminance[idx], st.source + idx * 3);
+        });
+        finish<Masked>(sum, lc, c, out, t, st);
+        return 1;
+    });
 }
 
 } // namespace mpimagesmooth

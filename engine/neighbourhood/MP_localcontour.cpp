@@ -71,10 +71,8 @@ float MP_localContourChannel(float c, float delta, float s)
 void MP_MT_CalcLocalContourTables(TaskFuncParams job)
 {
     int first, end;
-    mp_nbhsmooth::tableRange(job, &first, &end);
-    if (end <= first)
+    if (!mp_nbhsmooth::curveTableRange(job, &first, &end))
         return;
-    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
     mp_nbhsmooth::fillDiffInverse(MP_diffInvTable, first, end, mplocalcontour::kDiffEps);
 }
 

@@ -4,7 +4,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "frames/MP_nbhframe.h"
-#include "MP_nbhsmoothing.h"
+#include "MP_nbhwindowframe.h"
 #include "shared/MP_nbhtoolkit.h"
 #include "shared/MP_operatorhelpers.h"
 #include "settings/MP_limits.h"
@@ -84,15 +84,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
             freeOwn();
             return -1;
         }
-        std::memcpy(local, params, sizeof(MP_Params));
-        local->p[0][0] = 0.5f;
-        for (int i = 0; i < 6; ++i) {
-            local->p[1][2 * i] = 0.2f * float(i);
-            local->p[1][2 * i + 1] = 1.0f;
-        }
-        local->p[2][0] = 0.0f;
-        local->p[2][1] = 100.0f;
-        std::memset(local->p[3], 0, sizeof local->p[3]);
+        MP_localContrastDenoiseBlock(local, params);
         // The denoise step takes a tenth of the range of a full run.
         const int rc = mp_dn::deNoiseMinMax(width, height, src, denoiseCopy, local, precalc ? 1.0f : 0.1f);
         std::free(local);
@@ -130,32 +122,23 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     MP_normalizeMask(maskPlane, width, height);
     MP_invertMask(maskPlane, width, height, 0);
 
-    st.radius = radius;
-    st.loopStep = step;
-    st.weightScale = weightScale;
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, radius, precalc ? MP_min(16, t) : t);
+    mp_nbhsmooth::fillKernel(radius, step, weightScale, params, precalc ? MP_min(16, t) : t);
     if (!precalc)
         mp_nbh::reportProgress(progressOffset, progressScale, 0.5f);
 
     MP_prepareGeometrySets(width, height, kGeometryRow, params);
 
-    MP_setBandFrame(st, width, height, src, dst, layerMode, opacity);
-    st.radius = radius;
-    st.loopStep = step;
-    st.weightScale = weightScale;
+    MP_setBandFrame(st, width, height, src, dst);
     st.luminance = luminance;
     st.strength = k;
     st.maskPlane = maskPlane;
     st.preSmoothed = smoothed;
-    st.geometryRow = kGeometryRow;
-    st.panorama = MP_UI_GetPanoramaMode() != 0;
-    mp_nbh::boundHalfWidths(st, params);
+    const bool masked = mp_nbhsmooth::startMainPass(dst, {layerMode, opacity}, kGeometryRow, params);
 
     // The main pass reports into the second half of the range (the
     // precalculated variant reports nothing of its own).
     if (!precalc)
         mp_nbh::narrowProgressToSecondHalf();
-    const bool masked = mp_nbh::useMaskedWorker(layerMode, opacity, params);
     mp_nbh::runPassSchedule(masked ? &MP_MT_CalcLocalContrastMasked : &MP_MT_CalcLocalContrastPlain, params,
                             height, !precalc);
 
@@ -166,6 +149,19 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 
 } // namespace mplocalcontrast
 } // namespace
+
+void MP_localContrastDenoiseBlock(MP_Params *local, const MP_Params *params)
+{
+    std::memcpy(local, params, sizeof(MP_Params));
+    local->p[0][0] = 0.5f;
+    for (int i = 0; i < 6; ++i) {
+        local->p[1][2 * i] = 0.2f * float(i);
+        local->p[1][2 * i + 1] = 1.0f;
+    }
+    local->p[2][0] = 0.0f;
+    local->p[2][1] = 100.0f;
+    std::memset(local->p[3], 0, sizeof local->p[3]);
+}
 
 float MP_localContrastStrength(float slider)
 {

@@ -28,6 +28,10 @@ int MP_calcPixelLocalContrastPrecalc(int width, int height, unsigned short *src,
                                      int dstBpp, MP_Params *params, unsigned short *maskPlane,
                                      unsigned short *preSmooth, unsigned short *denoiseCopy);
 
+// The block of the local contrast's denoise step in `local`: a copy of
+// params with a fixed strength, a flat curve, a plain layer and no geometry.
+void MP_localContrastDenoiseBlock(MP_Params *local, const MP_Params *params);
+
 // Strength k from the slider: e = s - 0.25; above 0, e = (e / 0.75)^0.75 x
 // 1.5; k = 5 e.
 float MP_localContrastStrength(float slider);

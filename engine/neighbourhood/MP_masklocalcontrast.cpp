@@ -49,15 +49,7 @@ int denoise(int width, int height, const unsigned short *src, unsigned short *ou
     auto *local = static_cast<MP_Params *>(MP_malloc(sizeof(MP_Params)));
     if (!local)
         return -1;
-    std::memcpy(local, params, sizeof(MP_Params));
-    local->p[0][0] = 0.5f;
-    for (int i = 0; i < 6; ++i) {
-        local->p[1][2 * i] = 0.2f * float(i);
-        local->p[1][2 * i + 1] = 1.0f;
-    }
-    local->p[2][0] = 0.0f;
-    local->p[2][1] = 100.0f;
-    std::memset(local->p[3], 0, sizeof local->p[3]);
+    MP_localContrastDenoiseBlock(local, params);
     // The min-max pass takes the first tenth of this operator's progress.
     const int rc = mp_dn::deNoiseMinMax(width, height, src, out, local, 0.1f);
     std::free(local);

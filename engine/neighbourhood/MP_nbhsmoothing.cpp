@@ -18,6 +18,15 @@ void setWindow(int width, int height, int radius, int step, float weightScale, c
     mp_nbh::boundHalfWidths(st, params);
 }
 
+void fillKernel(int radius, int step, float weightScale, const MP_Params *params, int bands)
+{
+    MP_FamilyState &st = MP_familyState;
+    st.radius = radius;
+    st.loopStep = step;
+    st.weightScale = weightScale;
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, radius, bands);
+}
+
 void fillDiffInverse(float *table, int first, int end, float eps)
 {
     for (int j = first; j < end; ++j) {

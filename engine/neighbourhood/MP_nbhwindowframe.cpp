@@ -1,17 +1,62 @@
 #include "MP_nbhwindowframe.h"
 
 #include "shared/MP_buffers.h"
+#include "settings/MP_limits.h"
 
 #include <cstdlib>
 
 namespace mp_nbhsmooth {
 
-WindowOpening openWindow(const MP_Params *params, int layerRow)
+WindowOpening openWindow(const MP_Params *params, int layerRow, int maxKernel)
 {
     WindowOpening open;
     open.layer = mp_lens::readLayer(params, layerRow);
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &open.radius, &open.step);
+    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), maxKernel, params, &open.radius, &open.step);
     return open;
+}
+
+unsigned short *scratchWithGeometry(int width, int height, int bytesPerPixel, int geometryRow, MP_Params *params)
+{
+    auto *scratch =
+        static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * bytesPerPixel));
+    if (!scratch || mp_lens::prepareGeometry(width, height, geometryRow, params) != 0)
+        return nullptr;
+    return scratch;
+}
+
+bool luminanceInScratch(int width, int height, const unsigned short *src, int geometryRow, MP_Params *params)
+{
+    unsigned short *plane = scratchWithGeometry(width, height, 2, geometryRow, params);
+    if (!plane)
+        return false;
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, src, plane, mp_nbh::threadCount());
+    return true;
+}
+
+bool resultAndPlane(int width, int height, int geometryRow, MP_Params *params, unsigned short **result,
+                    unsigned short **plane)
+{
+    *result = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
+    *plane = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * height * 2));
+    if (!*result || !*plane || mp_lens::prepareGeometry(width, height, geometryRow, params) != 0) {
+        std::free(*plane);
+        *plane = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool startMainPass(unsigned short *destination, const mp_lens::Layer &layer, int geometryRow,
+                   const MP_Params *params)
+{
+    MP_FamilyState &st = MP_familyState;
+    st.destination = destination;
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = geometryRow;
+    st.panorama = MP_UI_GetPanoramaMode() != 0;
+    mp_nbh::boundHalfWidths(st, params);
+    return mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
 }
 
 void startWindow(const WindowOpening &open, int width, int height, float weightScale, const unsigned short *src,

@@ -40,13 +40,37 @@ inline void maskedRows(const TaskFuncParams &job, const unsigned short *orig, Co
     }
 }
 
-// Layer effect and window of an operator whose row 0 is its radius slider.
+// Layer effect and window of an operator whose row 0 is its radius slider
+// (up to maxKernel pixels).
 struct WindowOpening {
     mp_lens::Layer layer{0, 1.0f};
     int radius = 1;
     int step = 1;
 };
-WindowOpening openWindow(const MP_Params *params, int layerRow);
+WindowOpening openWindow(const MP_Params *params, int layerRow, int maxKernel = MP_MAX_BL_KERNELSIZE);
+
+// The scratch buffer of `bytesPerPixel` bytes a pixel for the run, with the
+// geometry of `geometryRow` prepared: null when either cannot be had.
+unsigned short *scratchWithGeometry(int width, int height, int bytesPerPixel, int geometryRow, MP_Params *params);
+
+// The luminance plane of src (MP_MT_CalcLuminancePlane) in the scratch
+// buffer, with the width, height, source and plane of the family state set
+// and the geometry of `geometryRow` prepared: false when the buffer or the
+// geometry cannot be had.
+bool luminanceInScratch(int width, int height, const unsigned short *src, int geometryRow, MP_Params *params);
+
+// The result image in the scratch buffer and a luminance plane of its own
+// (the caller frees it), with the geometry of `geometryRow` prepared; false,
+// holding nothing, when any of them cannot be had.
+bool resultAndPlane(int width, int height, int geometryRow, MP_Params *params, unsigned short **result,
+                    unsigned short **plane);
+
+// The fields a main pass over the windows of the family state's radius reads
+// besides the operator's own: destination, layer effect, geometry row,
+// panorama flag and the row half-widths. True when the masked worker is to
+// run.
+bool startMainPass(unsigned short *destination, const mp_lens::Layer &layer, int geometryRow,
+                   const MP_Params *params);
 
 enum class PrePass { Luminance, KernelWeights, Tables };
 

@@ -5,7 +5,7 @@
 // channel's places and joined), the walk over the window of eight pixels and
 // the hand-over of eight lanes' sums to per-pixel sums.
 #include "shared/MP_fastpaths.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "MP_nbhsmoothing.h"
 
 #include <cstddef>
 
@@ -64,14 +64,12 @@ MP_TARGET_AVX2 inline void channels(const unsigned short *px, const Masks &k, __
 template <class Visit>
 MP_TARGET_AVX2 inline void walkEight(int x, int y, const MP_FamilyState &st, Visit &visit)
 {
-    const int r = st.radius, s = st.loopStep, h = st.height, w = st.width;
-    int y1 = -r;
-    if (y + y1 < 0)
-        y1 += ((-(y + y1) + s - 1) / s) * s;
-    const int y2 = y + r >= h - 1 ? h - 1 - y : r;
+    const int s = st.loopStep;
+    int y1, y2;
+    mp_nbhsmooth::windowRowsInside(y, st, &y1, &y2);
     for (int dy = y1; dy <= y2; dy += s) {
         const int hw = st.halfWidth[MP_NBH_KERNEL_MAX + dy];
-        const std::size_t rowBase = std::size_t(y + dy) * std::size_t(w) + std::size_t(x);
+        const std::size_t rowBase = std::size_t(y + dy) * std::size_t(st.width) + std::size_t(x);
         const float *kernel = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy] + MP_NBH_KERNEL_MAX;
         for (int dx = -hw; dx <= hw; dx += s)
             visit(kernel[dx], dx, rowBase + std::size_t(std::ptrdiff_t(dx)));

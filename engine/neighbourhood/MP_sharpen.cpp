@@ -74,10 +74,7 @@ inline MP_float3 sharpen(int x, int y, const MP_float3 &o, const MP_FamilyState 
 // Sub-sharpen factor of a pixel with the 16-bit channels sp.
 inline float subFactor(int x, int y, const unsigned short *sp, const MP_FamilyState &st, const MP_Params *params)
 {
-    const int wr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
-    const int wg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
-    const int wb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
-    const int U = (wg * int(sp[1]) + wb * int(sp[2]) + wr * int(sp[0])) >> 14;
+    const int U = mp_nbhsmooth::IntLuminance(params)(sp);
     int lo = 0, hi = 0;
     range3x3(x, y, st, &lo, &hi);
     const int qi = mp_nbh::safeTrunc(st.exponent * 16384.0f); // the neighbourhood share q
@@ -153,24 +150,20 @@ MP_TARGET_AVX2 void sharpenEight(int x, int y, const MP_FamilyState &st)
 void MP_MT_CalcSharpenPlain(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int w = st.width;
     const bool lanes = MP_fastPaths() && MP_cpuHasAvx2();
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
+    // A plain pass: the geometry row is not read.
+    auto pixel = [&](int x, int y, std::size_t, const unsigned short *sp, unsigned short *out, float) {
 #if MP_HAVE_AVX2_TARGET
-            if (lanes && x >= 1 && x + 8 <= w - 1) {
-                mpsharpen::sharpenEight(x, y, st);
-                x += 7;
-                continue;
-            }
-#endif
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
-            const MP_float3 c = mpsharpen::sharpen(x, y, o, st);
-            mp_nbh::storePixel(st.destination + at * 3,
-                               {MP_clampf(c.x, 0.0f, 1.0f), MP_clampf(c.y, 0.0f, 1.0f), MP_clampf(c.z, 0.0f, 1.0f)});
+        if (lanes && x >= 1 && x + 8 <= st.width - 1) {
+            mpsharpen::sharpenEight(x, y, st);
+            return 8;
         }
-    }
+#endif
+        const MP_float3 c = mpsharpen::sharpen(x, y, mp_nbh::readPixel(sp), st);
+        mp_nbh::storePixel(out, {MP_clampf(c.x, 0.0f, 1.0f), MP_clampf(c.y, 0.0f, 1.0f), MP_clampf(c.z, 0.0f, 1.0f)});
+        return 1;
+    };
+    mp_nbhsmooth::geometryPixels<false>(job, mpsharpen::kSharpenGeometryRow, pixel);
 }
 
 void MP_MT_CalcSharpenMasked(TaskFuncParams job)
@@ -185,63 +178,45 @@ void MP_MT_CalcSubSharpenPlain(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *sp = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            const float f = mpsharpen::subFactor(x, y, sp, st, params);
-            const unsigned short r = sp[0], g = sp[1], b = sp[2];
-            // Capped at 65535, never wrapped.
-            out[0] = mp_nbh::code16(MP_minf(float(r) * f, 65535.0f));
-            out[1] = mp_nbh::code16(MP_minf(float(g) * f, 65535.0f));
-            out[2] = mp_nbh::code16(MP_minf(float(b) * f, 65535.0f));
-        }
-    }
+    mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t, const unsigned short *sp, unsigned short *out) {
+        const float f = mpsharpen::subFactor(x, y, sp, st, params);
+        const unsigned short r = sp[0], g = sp[1], b = sp[2];
+        // Capped at 65535, never wrapped.
+        out[0] = mp_nbh::code16(MP_minf(float(r) * f, 65535.0f));
+        out[1] = mp_nbh::code16(MP_minf(float(g) * f, 65535.0f));
+        out[2] = mp_nbh::code16(MP_minf(float(b) * f, 65535.0f));
+    });
 }
 
 void MP_MT_CalcSubSharpenMasked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *sp = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            const float o = mp_lens::geometryOpacity(x, y, st, params);
-            const unsigned short ch[3] = {sp[0], sp[1], sp[2]};
-            if (!(o > 0.0f)) {
-                out[0] = ch[0];
-                out[1] = ch[1];
-                out[2] = ch[2];
-                continue;
-            }
-            const float f = mpsharpen::subFactor(x, y, ch, st, params);
-            for (int k = 0; k < 3; ++k) {
-                const float n = MP_minf(float(ch[k]) * f, 65535.0f);
-                out[k] = mp_nbh::code16(o < 1.0f ? (1.0f - o) * float(ch[k]) + o * n : n);
-            }
+    mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t, const unsigned short *sp, unsigned short *out) {
+        const float o = mp_lens::geometryOpacity(x, y, st, params);
+        const unsigned short ch[3] = {sp[0], sp[1], sp[2]};
+        if (!(o > 0.0f)) {
+            mp_nbhsmooth::copyPixel(out, ch);
+            return;
         }
-    }
+        const float f = mpsharpen::subFactor(x, y, ch, st, params);
+        for (int k = 0; k < 3; ++k) {
+            const float n = MP_minf(float(ch[k]) * f, 65535.0f);
+            out[k] = mp_nbh::code16(o < 1.0f ? (1.0f - o) * float(ch[k]) + o * n : n);
+        }
+    });
 }
 
 int MP_calcPixelSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
-    if (!plane || mp_lens::prepareGeometry(width, height, mpsharpen::kSharpenGeometryRow, params) != 0)
+    if (!mp_nbhsmooth::luminanceInScratch(width, height, src, mpsharpen::kSharpenGeometryRow, params))
         return -1;
-    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, src, plane, t);
-    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow1, params, MP_min(16, t));
+    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow1, params, MP_min(16, mp_nbh::threadCount()));
 
     const mp_lens::Layer layer = mp_lens::readLayer(params, mpsharpen::kSharpenLayerRow);
+    MP_FamilyState &st = MP_familyState;
     st.strength = MP_paramValue(params, 0, 0);
     st.destination = dst;
     st.layerMode = layer.mode;
@@ -256,18 +231,12 @@ int MP_calcPixelSharpen(int width, int height, unsigned short *src, unsigned sho
 int MP_calcPixelSubSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                            MP_Params *params)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-    if (mp_lens::prepareGeometry(width, height, mpsharpen::kSubGeometryRow, params) != 0)
+    if (!mp_nbhsmooth::luminanceInScratch(width, height, src, mpsharpen::kSubGeometryRow, params))
         return -1;
-    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
-    if (!plane)
-        return -1;
-    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, src, plane, t);
 
+    MP_FamilyState &st = MP_familyState;
     st.strength = MP_paramValue(params, 0, 0);
     st.exponent = MP_paramValue(params, 1, 0); // the neighbourhood share q
     st.destination = dst;

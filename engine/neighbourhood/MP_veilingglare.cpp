@@ -23,63 +23,38 @@ template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
     const float *G = glareTable();
     const float s = st.strength;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *c = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            float t = 1.0f;
-            if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
-                mp_nbh::storePixel(out, mp_nbh::readPixel(c));
-                continue;
-            }
-            const int F = st.luminance[at];
-            const float *inverse = MP_diffInvTable + 65536 - F;
-            float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-            mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
-                const unsigned short *n = st.source + idx * 3;
-                const float wt =
-                    inverse[st.luminance[idx]] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
-                sw += wt;
-                sr += wt * float(n[0]);
-                sg += wt * float(n[1]);
-                sb += wt * float(n[2]);
-            });
-            if (!(sw > 0.0f)) { // no sample: the pixel keeps its value
-                out[0] = c[0];
-                out[1] = c[1];
-                out[2] = c[2];
-                continue;
-            }
-            const float mu[3] = {sr / sw, sg / sw, sb / sw};
-            const float J = MP_curveTable[F];
-            if (!Masked) {
-                for (int k = 0; k < 3; ++k) {
-                    const float v = float(c[k]);
-                    const float n = mu[k] > v ? v - 65535.0f * G[diffIndex(mu[k] - v)]
-                                              : v + 65535.0f * G[diffIndex(v - mu[k])];
-                    const float m = MP_clampf((1.0f - s) * v + s * n, 0.0f, 65535.0f);
-                    out[k] = mp_nbh::code16(J * m + (1.0f - J) * v);
-                }
-                continue;
-            }
-            const MP_float3 o = mp_nbh::readPixel(c);
-            const float ov[3] = {o.x, o.y, o.z};
-            float nv[3];
+    geometryPixels<Masked>(job, kGeometryRow, [&](int x, int y, std::size_t at, const unsigned short *c,
+                                                  unsigned short *out, float t) {
+        const int F = st.luminance[at];
+        const ColourSums sum = colourSums(x, y, st, MP_diffInvTable + 65536 - F);
+        if (keptWithoutSamples(sum.w, c, out))
+            return;
+        const float mu[3] = {sum.r / sum.w, sum.g / sum.w, sum.b / sum.w};
+        const float J = MP_curveTable[F];
+        if (!Masked) {
             for (int k = 0; k < 3; ++k) {
-                const float m0 = mu[k] * kInv65535;
-                const float n = m0 > ov[k] ? ov[k] - G[diffIndex((m0 - ov[k]) * 65535.0f)]
-                                           : ov[k] + G[diffIndex((ov[k] - m0) * 65535.0f)];
-                const float m = MP_clampf((1.0f - s) * ov[k] + s * n, 0.0f, 1.0f);
-                nv[k] = J * m + (1.0f - J) * ov[k];
+                const float v = float(c[k]);
+                const float n = mu[k] > v ? v - 65535.0f * G[diffIndex(mu[k] - v)]
+                                          : v + 65535.0f * G[diffIndex(v - mu[k])];
+                const float m = MP_clampf((1.0f - s) * v + s * n, 0.0f, 65535.0f);
+                out[k] = mp_nbh::code16(J * m + (1.0f - J) * v);
             }
-            mp_nbh::blendAndStore(o, {nv[0], nv[1], nv[2]}, t, st.layerMode, st.layerOpacity, out);
+            return;
         }
-    }
+        const MP_float3 o = mp_nbh::readPixel(c);
+        const float ov[3] = {o.x, o.y, o.z};
+        float nv[3];
+        for (int k = 0; k < 3; ++k) {
+            const float m0 = mu[k] * kInv65535;
+            const float n = m0 > ov[k] ? ov[k] - G[diffIndex((m0 - ov[k]) * 65535.0f)]
+                                       : ov[k] + G[diffIndex((ov[k] - m0) * 65535.0f)];
+            const float m = MP_clampf((1.0f - s) * ov[k] + s * n, 0.0f, 1.0f);
+            nv[k] = J * m + (1.0f - J) * ov[k];
+        }
+        mp_nbh::blendAndStore(o, {nv[0], nv[1], nv[2]}, t, st.layerMode, st.layerOpacity, out);
+    });
 }
 
 } // namespace mpveilingglare
@@ -89,10 +64,8 @@ void MP_MT_CalcVeilingGlareTables(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     int first, end;
-    mp_nbhsmooth::tableRange(job, &first, &end);
-    if (end <= first)
+    if (!mp_nbhsmooth::curveTableRange(job, &first, &end))
         return;
-    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
     float *G = MP_getOneSidedPowTable();
     const float e = 1.0f - st.strength * 0.5f;
     for (int i = first; i < end; ++i)
