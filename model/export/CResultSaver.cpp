@@ -549,7 +549,7 @@ ESaveResult CResultSaver::RenderResultForSave(const SRenderRequest &r)
     if (format->metadata && source)
         ApplySaveMetadata(source.get(), bitmap.get(), MasterResolutionDpi(m_pSeries));
     if (format->thumbnail) {
-        if (FIBITMAP *thumb = FreeImage_MakeThumbnail(bitmap.get(), 100, TRUE)) {
+        if (FIBITMAP *thumb = MP_makeThumbnail(bitmap.get(), 100)) {
             FreeImage_SetThumbnail(bitmap.get(), thumb);
             FreeImage_Unload(thumb);
         }
