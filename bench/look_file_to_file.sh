@@ -18,36 +18,33 @@
 # a core.) A third argument times a second BatchBench binary (another
 # build, for before/after figures) in the same loop, alternating.
 set -euo pipefail
-if [[ -z ${LOOK_BENCH_PINNED:-} ]]; then
-  LOOK_BENCH_PINNED=1 exec taskset -c "${CORES:-0-7}" "$0" "$@"
-fi
-
 source "$(dirname "$0")/peers.sh"
 bin=${1:-$peer_root/build/bench}
 runs=${2:-7}
 other=${3:-}
-batch=$bin/BatchBench
-writer=$bin/HdrMergeBench
-[[ -x "$batch" && -x "$writer" ]] || { echo "BatchBench or HdrMergeBench not found in $bin: build them (-DVERDANE_BUILD_BENCH=ON)" >&2; exit 2; }
-[[ -z "$other" || -x "$other" ]] || { echo "$other is not an executable" >&2; exit 2; }
+cores=${CORES:-0-7}
+for program in "$bin/BatchBench" "$bin/HdrMergeBench" ${other:+"$other"}; do
+  [[ -x "$program" ]] || { echo "$program not found: build BatchBench and HdrMergeBench (-DVERDANE_BUILD_BENCH=ON)" >&2; exit 2; }
+done
 look=$(ls "$peer_root"/resources/presets/verdanepp_v2_*.ini | head -1)
 peer_time_available
 peer_python
-threads=$(nproc)
+threads=$(taskset -c "$cores" nproc)
+# Every run pinned to the same cores, the engine with one thread a core.
+run=(taskset -c "$cores")
+flags=(--run --threads "$threads" --preset "$look" --tiff-compression 0)
 
 peer_workdir look home
 echo "whole process, ours alone (no peer applies the look); the look: $(basename "$look")"
 mkdir -m 700 "$work/out"
-"$writer" --write-tiffs "$work" >/dev/null
+"$bin/HdrMergeBench" --write-tiffs "$work" >/dev/null
 rm -f -- "$work/exposure0.tif" "$work/exposure2.tif"
 input=$work/exposure1.tif
 cat "$input" >/dev/null # into the page cache
 
 for ((i = 0; i < runs; ++i)); do
-  peer_timed ours "$work/out/bracket.tiff" "$batch" --run --threads "$threads" --preset "$look" \
-    --tiff-compression 0 "$work/out" "$input"
-  [[ -z "$other" ]] || peer_timed other "$work/out/bracket.tiff" "$other" --run --threads "$threads" \
-    --preset "$look" --tiff-compression 0 "$work/out" "$input"
+  peer_timed ours "$work/out/bracket.tiff" "${run[@]}" "$bin/BatchBench" "${flags[@]}" "$work/out" "$input"
+  [[ -z "$other" ]] || peer_timed other "$work/out/bracket.tiff" "${run[@]}" "$other" "${flags[@]}" "$work/out" "$input"
 done
 
 args=("ours=$threads")
