@@ -26,6 +26,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -179,6 +180,8 @@ struct SCheckedFile {
         const off_t start = at;
         while (size > 0) {
             const ssize_t n = ::pwrite(fd, data, size, at);
+            if (n < 0 && errno == EINTR)
+                continue;
             if (n <= 0) {
                 failed = true;
                 return false;
@@ -230,6 +233,8 @@ struct SCheckedFile {
         std::size_t got = 0;
         while (got < size) {
             const ssize_t n = ::pread(fd, static_cast<std::uint8_t *>(data) + got, size - got, position);
+            if (n < 0 && errno == EINTR)
+                continue;
             if (n <= 0)
                 break;
             got += std::size_t(n);
@@ -247,7 +252,9 @@ unsigned DLL_CALLCONV checkedWrite(void *buffer, unsigned size, unsigned count, 
 
 unsigned DLL_CALLCONV checkedRead(void *buffer, unsigned size, unsigned count, fi_handle handle)
 {
-    return size == 0 ? 0 : unsigned(static_cast<SCheckedFile *>(handle)->read(buffer, std::size_t(size) * count) / size);
+    if (size == 0)
+        return 0;
+    return unsigned(static_cast<SCheckedFile *>(handle)->read(buffer, std::size_t(size) * count) / size);
 }
 
 int DLL_CALLCONV checkedSeek(fi_handle handle, long offset, int origin)

@@ -601,9 +601,10 @@ TEST(SaveBytes, TheCheckedWriteIsTheWritersOwnFile)
         int bpp;
         const char *name;
     };
-    const Case cases[] = {{FIF_TIFF, TIFF_NONE, FIT_RGB16, 48, "a.tiff"}, {FIF_TIFF, TIFF_NONE, FIT_BITMAP, 24, "a.tif"},
-                          {FIF_TIFF, TIFF_NONE, FIT_RGBF, 96, "a.tif32"}, {FIF_PNG, 0, FIT_RGB16, 48, "a.png"},
-                          {FIF_JPEG, 90, FIT_BITMAP, 24, "a.jpg"},        {FIF_JP2, 0, FIT_RGB16, 48, "s.jp2"}};
+    const Case cases[] = {
+        {FIF_TIFF, TIFF_NONE, FIT_RGB16, 48, "a.tiff"}, {FIF_TIFF, TIFF_NONE, FIT_BITMAP, 24, "a.tif"},
+        {FIF_TIFF, TIFF_NONE, FIT_RGBF, 96, "a.tif32"}, {FIF_PNG, 0, FIT_RGB16, 48, "a.png"},
+        {FIF_JPEG, 90, FIT_BITMAP, 24, "a.jpg"},        {FIF_JP2, 0, FIT_RGB16, 48, "s.jp2"}};
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const auto bytes = [](const QString &path) {
