@@ -5,10 +5,18 @@
 //
 //   BatchBench                       Google Benchmark (inputs made once in a
 //                                    private folder, removed at the end)
-//   BatchBench --run [--threads N] OUTDIR IN1 IN2 IN3
+//   BatchBench --run [--threads N] [--preset FILE] [--tiff-compression I] OUTDIR IN1 [IN2 ...]
 //                                    one run as a whole process, for
 //                                    bench/batch_vs_enfuse.sh; exit 0 only
-//                                    when the result was written
+//                                    when the result was written. --preset
+//                                    puts the card through that preset file
+//                                    in place of the empty chain (one file
+//                                    and the opening look: the file-to-file
+//                                    look of bench/look_file_to_file.sh);
+//                                    --tiff-compression sets the options
+//                                    window's TIFF compression box (0 none,
+//                                    its start value; without it the
+//                                    writer's own choice, LZW)
 #include "BenchMain.h"
 #include "BenchHome.h"
 #include "CApplicationSettings.h"
@@ -19,6 +27,7 @@
 #include "settings/MP_system.h"
 #include "shared/MP_tables.h"
 #include "batch/CBatchRunner.h"
+#include "export/CSaveFormats.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -26,6 +35,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -58,9 +68,10 @@ void initEngine(int threads)
     CImageFile::SetCameraDisplayMatch(false);
 }
 
-SBatchRunResult runOnce(const QString &outDir, const QStringList &inputs)
+SBatchRunResult runOnce(const QString &outDir, const QStringList &inputs, const QString &preset = QString())
 {
     SBatchRunSnapshot snapshot;
+    snapshot.strPresetFile = preset;
     snapshot.strExtension = QStringLiteral(".tiff");
     snapshot.strTargetFolder = outDir;
     snapshot.strOperatorKernel = QStringLiteral("MP_calcPixelFastHDRentropy");
@@ -123,17 +134,33 @@ BENCHMARK(BM_BatchOneCard)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 int runProcess(QStringList args)
 {
     int threads = QThread::idealThreadCount();
-    if (args.size() >= 2 && args[0] == QLatin1String("--threads")) {
-        threads = args[1].toInt();
+    QString preset;
+    int tiffCompression = -1;
+    while (args.size() >= 2 && args[0].startsWith(QLatin1String("--"))) {
+        if (args[0] == QLatin1String("--threads"))
+            threads = args[1].toInt();
+        else if (args[0] == QLatin1String("--preset"))
+            preset = QFileInfo(args[1]).absoluteFilePath();
+        else if (args[0] == QLatin1String("--tiff-compression"))
+            tiffCompression = args[1].toInt();
+        else
+            threads = 0; // unknown: the usage below
         args = args.mid(2);
     }
     if (threads < 1 || args.size() < 2) {
-        std::fprintf(stderr, "usage: BatchBench --run [--threads N] OUTDIR IN1 [IN2 ...]\n");
+        std::fprintf(stderr, "usage: BatchBench --run [--threads N] [--preset FILE] [--tiff-compression I] OUTDIR IN1 "
+                             "[IN2 ...]\n");
         return 2;
     }
     initEngine(threads);
+    if (tiffCompression >= 0)
+        SetSaveOptionsReader([tiffCompression] {
+            SSaveOptions options;
+            options.iTiffCompression = tiffCompression;
+            return options;
+        });
     const double start = MP_getTimeStamp();
-    const SBatchRunResult r = runOnce(QDir(args[0]).absolutePath(), args.mid(1));
+    const SBatchRunResult r = runOnce(QDir(args[0]).absolutePath(), args.mid(1), preset);
     std::fprintf(stderr, "threads %d: batch of one card %.0f ms\n", threads, MP_getElapsedMs(start));
     return r.written.size() == 1 ? 0 : 1;
 }

@@ -4,7 +4,10 @@
 #include "settings/MP_limits.h"
 #include <FreeImage.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -382,4 +385,95 @@ int MP_convertRGB48ToFiBitmap(const unsigned short *src, FIBITMAP *bitmap)
     g_state.src16 = src;
     runScanLineBands(fromRGB48Worker, height);
     return 0;
+}
+
+namespace {
+namespace mpthumbnail {
+
+// One band of the first pass: scan lines ystart..yend of the picture
+// filtered across into the same scan lines of the intermediate picture.
+struct SBandPass {
+    FIBITMAP *source;
+    FIBITMAP *intermediate; // the thumbnail's width, the picture's height
+    std::atomic<bool> ok{true};
+};
+
+void bandWorker(TaskFuncParams band)
+{
+    auto &job = *static_cast<SBandPass *>(band.shared);
+    FIBITMAP *src = job.source;
+    const int lines = band.yend - band.ystart;
+    if (lines <= 0)
+        return;
+    const unsigned pitch = FreeImage_GetPitch(src);
+    // A header-only view onto the band's scan lines (bottom-up, as FreeImage
+    // keeps them, so that the band is a picture of its own).
+    FIBITMAP *in = FreeImage_ConvertFromRawBitsEx(FALSE, FreeImage_GetBits(src) + std::size_t(band.ystart) * pitch,
+                                                  FreeImage_GetImageType(src), int(FreeImage_GetWidth(src)), lines,
+                                                  int(pitch), FreeImage_GetBPP(src), 0, 0, 0, FALSE);
+    FIBITMAP *scaled = in ? FreeImage_Rescale(in, int(FreeImage_GetWidth(job.intermediate)), lines, FILTER_BILINEAR)
+                          : nullptr;
+    const bool ok = scaled && FreeImage_GetWidth(scaled) == FreeImage_GetWidth(job.intermediate) &&
+                    FreeImage_GetHeight(scaled) == unsigned(lines);
+    if (ok)
+        for (int s = 0; s < lines; ++s)
+            std::memcpy(FreeImage_GetScanLine(job.intermediate, band.ystart + s), FreeImage_GetScanLine(scaled, s),
+                        FreeImage_GetLine(scaled));
+    if (scaled)
+        FreeImage_Unload(scaled);
+    if (in)
+        FreeImage_Unload(in);
+    if (!ok)
+        job.ok.store(false);
+}
+
+} // namespace mpthumbnail
+} // namespace
+
+FIBITMAP *MP_makeThumbnail(FIBITMAP *bitmap, int maxSide)
+{
+    using namespace mpthumbnail;
+    if (!bitmap || maxSide <= 0)
+        return FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
+    const int width = int(FreeImage_GetWidth(bitmap));
+    const int height = int(FreeImage_GetHeight(bitmap));
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    const unsigned bpp = FreeImage_GetBPP(bitmap);
+    const bool banded = FreeImage_HasPixels(bitmap) && MP_UI_GetThreadCount() > 1 &&
+                        (type == FIT_RGB16 || (type == FIT_BITMAP && (bpp == 24 || bpp == 32))) &&
+                        std::int64_t(width) * height >= (std::int64_t(1) << 20) && width >= 4 * maxSide &&
+                        height >= 4 * maxSide;
+    if (!banded)
+        return FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
+    // The thumbnail's size as FreeImage makes it: the longer side maxSide.
+    int thumbWidth = 0, thumbHeight = 0;
+    if (width > height) {
+        thumbWidth = maxSide;
+        thumbHeight = std::max(1, int(height * (double(thumbWidth) / double(width)) + 0.5));
+    } else {
+        thumbHeight = maxSide;
+        thumbWidth = std::max(1, int(width * (double(thumbHeight) / double(height)) + 0.5));
+    }
+    // FreeImage filters a thumbnail across first, whatever its shape, into
+    // an intermediate picture of the picture's type, and then down.
+    SBandPass job;
+    job.source = bitmap;
+    job.intermediate = FreeImage_AllocateT(type, thumbWidth, height, int(bpp), 0, 0, 0);
+    if (!job.intermediate)
+        return FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
+    MP_runRowBands(bandWorker, &job, height, std::min(height, std::max(1, MP_UI_GetThreadCount()) * 2));
+    FIBITMAP *thumbnail =
+        job.ok.load() ? FreeImage_Rescale(job.intermediate, thumbWidth, thumbHeight, FILTER_BILINEAR) : nullptr;
+    FreeImage_Unload(job.intermediate);
+    if (!thumbnail)
+        return FreeImage_MakeThumbnail(bitmap, maxSide, TRUE);
+    if (type == FIT_RGB16) {
+        FIBITMAP *converted = FreeImage_ConvertTo24Bits(thumbnail);
+        FreeImage_Unload(thumbnail);
+        thumbnail = converted;
+        if (!thumbnail)
+            return nullptr;
+    }
+    FreeImage_CloneMetadata(thumbnail, bitmap);
+    return thumbnail;
 }

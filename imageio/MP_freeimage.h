@@ -34,3 +34,14 @@ int MP_convertFiBitmapToRGB48(FIBITMAP *bitmap, unsigned short *out);
 // FIT_RGB16; FIT_RGBA16 (alpha 65535); FIT_RGBF and FIT_RGBAF (alpha 1) by
 // (v / 65535)^gamma. Luminance uses the engine's weights in 14-bit fixed point.
 int MP_convertRGB48ToFiBitmap(const unsigned short *src, FIBITMAP *bitmap);
+
+// FreeImage_MakeThumbnail(bitmap, maxSide, TRUE), the same bitmap to the
+// byte, with the pass over the big picture split into bands on the
+// engine's threads. FreeImage's resize filters a thumbnail across and then
+// down, each scan line of the first pass from one scan line of the
+// picture: that pass, run on bands of scan lines, gives the same lines as
+// run on the whole picture, and the second runs on them as FreeImage runs
+// it.
+// Pictures of other types, or too small to gain, go to FreeImage whole.
+// The caller unloads the result; nullptr where FreeImage gives none.
+FIBITMAP *MP_makeThumbnail(FIBITMAP *bitmap, int maxSide);

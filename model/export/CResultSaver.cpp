@@ -26,11 +26,13 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -156,34 +158,118 @@ void moveModel(FREE_IMAGE_MDMODEL model, FIBITMAP *from, FIBITMAP *to)
 
 // FreeImage's writers do not look at the results of their writes: on a full
 // disk they report success for a cut file. Every write goes through this
-// handle, which remembers a short one.
+// handle, which remembers a failed one.
+//
+// The handle gathers the writer's small writes (libtiff hands over a scan
+// line at a time, with a seek before each) into blocks of its own and
+// writes each block where it belongs. Each written block is handed to the
+// kernel's write-back at once, so that the disk writes the file while the
+// rest of it is still being made, and the flush at the end waits only for
+// what is left.
 struct SCheckedFile {
-    FILE *file = nullptr;
+    static constexpr std::size_t kBlock = std::size_t(4) << 20;
+    int fd = -1;
     bool failed = false;
+    std::vector<std::uint8_t> block; // bytes from blockAt on, not yet written
+    off_t blockAt = 0;
+    off_t position = 0; // the writer's position
+    off_t end = 0;      // the file's size as written so far
+
+    bool writeOut(const std::uint8_t *data, std::size_t size, off_t at)
+    {
+        const off_t start = at;
+        while (size > 0) {
+            const ssize_t n = ::pwrite(fd, data, size, at);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                failed = true;
+                return false;
+            }
+            data += n;
+            size -= std::size_t(n);
+            at += n;
+        }
+        // Write-back of what was just written starts now; a failure to start
+        // it early only leaves it to the flush.
+        ::sync_file_range(fd, start, at - start, SYNC_FILE_RANGE_WRITE);
+        return true;
+    }
+    bool flushBlock()
+    {
+        const bool ok = block.empty() || writeOut(block.data(), block.size(), blockAt);
+        block.clear();
+        return ok;
+    }
+    // After a failed write the rest is dropped: the writer's file is lost
+    // anyway, and some writers (JPEG 2000's) try a refused write again
+    // without end, so every write is taken as done.
+    void write(const void *data, std::size_t size)
+    {
+        if (failed)
+            return;
+        // A write elsewhere, or one the block has no room for, ends the block.
+        if (!block.empty() && (position != blockAt + off_t(block.size()) || block.size() + size > kBlock) &&
+            !flushBlock())
+            return;
+        const auto *bytes = static_cast<const std::uint8_t *>(data);
+        if (size >= kBlock) {
+            if (!writeOut(bytes, size, position))
+                return;
+        } else {
+            if (block.empty()) {
+                block.reserve(kBlock);
+                blockAt = position;
+            }
+            block.insert(block.end(), bytes, bytes + size);
+        }
+        position += off_t(size);
+        end = std::max(end, position);
+    }
+    std::size_t read(void *data, std::size_t size)
+    {
+        if (!flushBlock())
+            return 0;
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::pread(fd, static_cast<std::uint8_t *>(data) + got, size - got, position);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += std::size_t(n);
+            position += n;
+        }
+        return got;
+    }
 };
 
 unsigned DLL_CALLCONV checkedWrite(void *buffer, unsigned size, unsigned count, fi_handle handle)
 {
-    auto *h = static_cast<SCheckedFile *>(handle);
-    const std::size_t items = std::fwrite(buffer, size, count, h->file);
-    if (items != count)
-        h->failed = true;
-    return unsigned(items);
+    static_cast<SCheckedFile *>(handle)->write(buffer, std::size_t(size) * count);
+    return count;
 }
 
 unsigned DLL_CALLCONV checkedRead(void *buffer, unsigned size, unsigned count, fi_handle handle)
 {
-    return unsigned(std::fread(buffer, size, count, static_cast<SCheckedFile *>(handle)->file));
+    if (size == 0)
+        return 0;
+    return unsigned(static_cast<SCheckedFile *>(handle)->read(buffer, std::size_t(size) * count) / size);
 }
 
 int DLL_CALLCONV checkedSeek(fi_handle handle, long offset, int origin)
 {
-    return fseeko(static_cast<SCheckedFile *>(handle)->file, off_t(offset), origin);
+    auto *h = static_cast<SCheckedFile *>(handle);
+    const off_t base = origin == SEEK_SET ? 0 : (origin == SEEK_CUR ? h->position : h->end);
+    if ((origin != SEEK_SET && origin != SEEK_CUR && origin != SEEK_END) || base + off_t(offset) < 0)
+        return -1;
+    h->position = base + off_t(offset);
+    return 0;
 }
 
 long DLL_CALLCONV checkedTell(fi_handle handle)
 {
-    return long(ftello(static_cast<SCheckedFile *>(handle)->file));
+    return long(static_cast<SCheckedFile *>(handle)->position);
 }
 
 // Writes the bitmap into the file; true only when every byte reached it and
@@ -193,13 +279,13 @@ bool writeCheckedFile(int fif, FIBITMAP *bitmap, const QString &path, int flags)
     SPackedTiff packed;
     const bool pack = fif == FIF_TIFF && MP_packTiffOfBitmap(bitmap, flags, &packed);
     SCheckedFile handle;
-    handle.file = std::fopen(QFile::encodeName(path).constData(), "w+b");
-    if (!handle.file)
+    handle.fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (handle.fd < 0)
         return false;
     bool ok = true;
     if (pack) {
         for (const std::vector<std::uint8_t> &piece : packed.pieces)
-            ok = ok && std::fwrite(piece.data(), 1, piece.size(), handle.file) == piece.size();
+            handle.write(piece.data(), piece.size());
     } else {
         FreeImageIO io{};
         io.read_proc = checkedRead;
@@ -208,9 +294,9 @@ bool writeCheckedFile(int fif, FIBITMAP *bitmap, const QString &path, int flags)
         io.tell_proc = checkedTell;
         ok = FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(fif), bitmap, &io, static_cast<fi_handle>(&handle), flags) != 0;
     }
-    ok = ok && !handle.failed && std::fflush(handle.file) == 0 && !std::ferror(handle.file) &&
-         ::fdatasync(::fileno(handle.file)) == 0;
-    return std::fclose(handle.file) == 0 && ok;
+    ok = ok && handle.flushBlock() && !handle.failed;
+    ok = ok && ::fdatasync(handle.fd) == 0;
+    return ::close(handle.fd) == 0 && ok;
 }
 
 } // namespace resultsaver
@@ -549,7 +635,7 @@ ESaveResult CResultSaver::RenderResultForSave(const SRenderRequest &r)
     if (format->metadata && source)
         ApplySaveMetadata(source.get(), bitmap.get(), MasterResolutionDpi(m_pSeries));
     if (format->thumbnail) {
-        if (FIBITMAP *thumb = FreeImage_MakeThumbnail(bitmap.get(), 100, TRUE)) {
+        if (FIBITMAP *thumb = MP_makeThumbnail(bitmap.get(), 100)) {
             FreeImage_SetThumbnail(bitmap.get(), thumb);
             FreeImage_Unload(thumb);
         }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <memory>
 #include <random>
 #include <vector>
@@ -233,6 +235,64 @@ std::vector<unsigned short> image(int w, int h, unsigned short (*f)(int, int))
             for (int c = 0; c < 3; ++c)
                 v[(std::size_t(y) * w + x) * 3 + c] = f(x, y);
     return v;
+}
+
+// --- thumbnails -----------------------------------------------------------------------------------
+
+// The banded thumbnail is FreeImage's own to the byte: noise, so that any
+// other rounding or filter order shows; landscape and portrait pictures up
+// to 7 : 1, square ones, odd sizes, and each pixel type it bands.
+TEST_F(ImageIO, BandedThumbnailIsFreeImagesOwn)
+{
+    struct Case {
+        FREE_IMAGE_TYPE type;
+        int bpp, w, h;
+    };
+    const Case cases[] = {{FIT_RGB16, 48, 1500, 1000}, {FIT_RGB16, 48, 997, 1501}, {FIT_RGB16, 48, 2001, 2999},
+                          {FIT_RGB16, 48, 2800, 400},  {FIT_RGB16, 48, 401, 2807},  {FIT_RGB16, 48, 1003, 1003},
+                          {FIT_BITMAP, 24, 1201, 1003}, {FIT_BITMAP, 32, 1000, 1400}, {FIT_BITMAP, 24, 613, 2000}};
+    std::mt19937 random(7);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h) + ", " + std::to_string(c.bpp) + " bits");
+        Bitmap b = make(c.type, c.w, c.h, c.bpp);
+        ASSERT_TRUE(b);
+        for (int s = 0; s < c.h; ++s) {
+            BYTE *bits = FreeImage_GetScanLine(b.get(), s);
+            for (unsigned i = 0; i < unsigned(c.w) * unsigned(c.bpp / 8); ++i)
+                bits[i] = BYTE(random());
+        }
+        FreeImage_SetDotsPerMeterX(b.get(), 11811);
+        FreeImage_SetDotsPerMeterY(b.get(), 5906);
+        FITAG *tag = FreeImage_CreateTag();
+        FreeImage_SetTagKey(tag, "Comment");
+        FreeImage_SetTagType(tag, FIDT_ASCII);
+        FreeImage_SetTagLength(tag, 4);
+        FreeImage_SetTagCount(tag, 4);
+        FreeImage_SetTagValue(tag, "abc");
+        FreeImage_SetMetadata(FIMD_COMMENTS, b.get(), "Comment", tag);
+        FreeImage_DeleteTag(tag);
+        for (const int threads : {1, 3, 8}) {
+            MP_resetSettings(threads, 1920, 1080);
+            const Bitmap want(FreeImage_MakeThumbnail(b.get(), 100, TRUE));
+            const Bitmap got(MP_makeThumbnail(b.get(), 100));
+            ASSERT_TRUE(want && got);
+            ASSERT_EQ(FreeImage_GetImageType(got.get()), FreeImage_GetImageType(want.get()));
+            ASSERT_EQ(FreeImage_GetBPP(got.get()), FreeImage_GetBPP(want.get()));
+            ASSERT_EQ(FreeImage_GetWidth(got.get()), FreeImage_GetWidth(want.get()));
+            ASSERT_EQ(FreeImage_GetHeight(got.get()), FreeImage_GetHeight(want.get()));
+            EXPECT_EQ(FreeImage_GetDotsPerMeterX(got.get()), FreeImage_GetDotsPerMeterX(want.get()));
+            EXPECT_EQ(FreeImage_GetDotsPerMeterY(got.get()), FreeImage_GetDotsPerMeterY(want.get()));
+            for (int model = FIMD_COMMENTS; model <= FIMD_CUSTOM; ++model)
+                EXPECT_EQ(FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), got.get()),
+                          FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), want.get()));
+            const unsigned bytes = FreeImage_GetLine(want.get());
+            int differing = 0;
+            for (unsigned s = 0; s < FreeImage_GetHeight(want.get()); ++s)
+                differing += std::memcmp(FreeImage_GetScanLine(got.get(), int(s)),
+                                         FreeImage_GetScanLine(want.get(), int(s)), bytes) != 0;
+            EXPECT_EQ(differing, 0) << threads << " threads";
+        }
+    }
 }
 
 TEST_F(ImageIO, NoiseEstimateIsZeroOnPlainStructure)

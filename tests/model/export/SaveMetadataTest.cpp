@@ -589,6 +589,60 @@ TEST(SaveBytes, ARefusedOutputBlockWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/j.jpg")));
 }
 
+// The checked write gathers the writers' small writes into blocks of its
+// own: the file is the writer's own file to the byte, for writers that
+// seek back (TIFF, JPEG 2000) and ones that do not, and for pictures of
+// several blocks with a scan line across the end of a block.
+TEST(SaveBytes, TheCheckedWriteIsTheWritersOwnFile)
+{
+    struct Case {
+        int fif, flags;
+        FREE_IMAGE_TYPE type;
+        int bpp;
+        const char *name;
+    };
+    const Case cases[] = {
+        {FIF_TIFF, TIFF_NONE, FIT_RGB16, 48, "a.tiff"}, {FIF_TIFF, TIFF_NONE, FIT_BITMAP, 24, "a.tif"},
+        {FIF_TIFF, TIFF_NONE, FIT_RGBF, 96, "a.tif32"}, {FIF_PNG, 0, FIT_RGB16, 48, "a.png"},
+        {FIF_JPEG, 90, FIT_BITMAP, 24, "a.jpg"},        {FIF_JP2, 0, FIT_RGB16, 48, "s.jp2"}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto bytes = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    std::uint32_t state = 99;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // 1531 x 1117: scan lines of 4593, 9186 or 18372 bytes, none of which
+        // divides the block; the JPEG 2000 picture stays small (slow writer).
+        const int w = c.fif == FIF_JP2 ? 211 : 1531, h = c.fif == FIF_JP2 ? 97 : 1117;
+        FIBITMAP *b = FreeImage_AllocateT(c.type, w, h, c.bpp);
+        ASSERT_NE(b, nullptr);
+        for (int y = 0; y < h; ++y) {
+            BYTE *line = FreeImage_GetScanLine(b, y);
+            for (unsigned i = 0; i < FreeImage_GetLine(b); ++i) {
+                state = state * 1664525u + 1013904223u;
+                line[i] = BYTE(state >> 24);
+            }
+        }
+        if (c.type == FIT_RGBF) // noise bytes as floats may be NaN: values of the picture instead
+            for (int y = 0; y < h; ++y) {
+                float *line = reinterpret_cast<float *>(FreeImage_GetScanLine(b, y));
+                for (int i = 0; i < w * 3; ++i)
+                    line[i] = float((i * 7 + y * 13) % 1000) / 250.0f;
+            }
+        const QString ours = dir.path() + QStringLiteral("/ours-") + QLatin1String(c.name);
+        const QString theirs = dir.path() + QStringLiteral("/theirs-") + QLatin1String(c.name);
+        ASSERT_TRUE(CResultSaver::WriteBitmapFile(c.fif, b, ours, c.flags));
+        ASSERT_TRUE(FreeImage_Save(FREE_IMAGE_FORMAT(c.fif), b, QFile::encodeName(theirs).constData(), c.flags));
+        FreeImage_Unload(b);
+        const QByteArray written = bytes(ours);
+        EXPECT_GT(written.size(), c.fif == FIF_JP2 ? 1000 : 4 << 20 >> (c.fif == FIF_JPEG ? 4 : 0));
+        EXPECT_TRUE(written == bytes(theirs)) << written.size() << " against " << bytes(theirs).size() << " bytes";
+    }
+}
+
 } // namespace savemetadatatest
 } // namespace
 
