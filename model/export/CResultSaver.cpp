@@ -299,6 +299,19 @@ bool writeCheckedFile(int fif, FIBITMAP *bitmap, const QString &path, int flags)
     return ::close(handle.fd) == 0 && ok;
 }
 
+// Flushes what the metadata steps wrote into the file after the writer's
+// own flush (the TIFF's EXIF tail and header pointer, a PNG or JPEG 2000
+// written anew with its metadata) to the disk: the rename that follows must
+// never put a file over the user's whose last bytes are still only in memory.
+bool syncWrittenFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fdatasync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    return ::close(fd) == 0 && ok;
+}
+
 } // namespace resultsaver
 } // namespace
 
@@ -431,6 +444,8 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
         if (added == ETiffMetadata::eNotAdded)
             std::printf("EXIF could not be added to %s\n", qPrintable(tempName));
     }
+    if ((fif == FIF_PNG || fif == FIF_JP2 || fif == FIF_TIFF) && !syncWrittenFile(tempName))
+        return false;
     // What is there is read back before it replaces anything: a file that no
     // longer names its format is no picture.
     if (QFileInfo(tempName).size() <= 0 || CImageFile::GetFileType(tempName, 0) == CImageFile::kFifUnknown)
