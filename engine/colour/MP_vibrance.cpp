@@ -13,12 +13,12 @@
 #endif
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace {
 namespace mpvibrance {
@@ -517,14 +517,15 @@ void fullWorker(TaskFuncParams job)
         }
 }
 
-// Passes the next call runs (MP_setVibrancePasses); every call takes it back
-// to 1.
-std::atomic<int> s_nextPasses{1};
+// Passes the next call on this thread runs (MP_setVibrancePasses); every
+// call takes it back to 1. Per thread, so that a call of another thread
+// never takes a count meant for the chain run's call.
+thread_local int s_nextPasses = 1;
 
 template <bool Smart>
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
 {
-    const int passes = std::max(1, s_nextPasses.exchange(1));
+    const int passes = std::max(1, std::exchange(s_nextPasses, 1));
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     State &st = s_state;
@@ -574,7 +575,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 
 void MP_setVibranceVectorRows(bool on) { mpvibrance::s_vectorRows = on; }
 
-void MP_setVibrancePasses(int count) { mpvibrance::s_nextPasses.store(std::max(1, count)); }
+void MP_setVibrancePasses(int count) { mpvibrance::s_nextPasses = std::max(1, count); }
 
 int MP_getVibranceTables(const MP_Params *params, float *curve, float *mask, bool cached)
 {
