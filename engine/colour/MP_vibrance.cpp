@@ -362,15 +362,21 @@ MP_TARGET_AVX2 inline void passCodes8(__m256i ci[3], const State &st, const Avx2
         if (Smart)
             F = _mm256_mul_ps(F, S);
     } else {
-        const __m256 hR = _mm256_div_ps(_mm256_mul_ps(k8.sixty, _mm256_sub_ps(G, B)), C);
-        const __m256 hG = _mm256_mul_ps(k8.sixty, _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(B, R), C), k8.two));
-        const __m256 hB = _mm256_mul_ps(k8.sixty, _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(R, G), C), k8.four));
-        __m256 H = _mm256_blendv_ps(hB, hG, _mm256_cmp_ps(G, mx, _CMP_EQ_OQ));
-        H = _mm256_blendv_ps(H, hR, _mm256_cmp_ps(R, mx, _CMP_EQ_OQ));
+        // Each lane divides only the numerator of its case (a division
+        // gives the same value whichever lanes beside it divide): 60 (G - B)
+        // when red is the maximum, else B - R or R - G, to which the
+        // sector's 2 or 4 is added before the factor 60.
+        const __m256 isR = _mm256_cmp_ps(R, mx, _CMP_EQ_OQ), isG = _mm256_cmp_ps(G, mx, _CMP_EQ_OQ);
+        __m256 num = _mm256_blendv_ps(_mm256_sub_ps(R, G), _mm256_sub_ps(B, R), isG);
+        num = _mm256_blendv_ps(num, _mm256_mul_ps(k8.sixty, _mm256_sub_ps(G, B)), isR);
+        const __m256 q = _mm256_div_ps(num, C);
+        const __m256 sector = _mm256_blendv_ps(k8.four, k8.two, isG);
+        __m256 H = _mm256_blendv_ps(_mm256_mul_ps(k8.sixty, _mm256_add_ps(q, sector)), q, isR);
         H = _mm256_blendv_ps(H, _mm256_add_ps(H, k8.k360), _mm256_cmp_ps(H, k8.zero, _CMP_LT_OQ));
-        const __m256 eLow = _mm256_div_ps(_mm256_add_ps(H, k8.k150), k8.k180);
-        const __m256 eHigh = _mm256_div_ps(_mm256_and_ps(_mm256_sub_ps(k8.k210, H), k8.absMask), k8.k180);
-        const __m256 E = _mm256_blendv_ps(eHigh, eLow, _mm256_cmp_ps(H, k8.k30, _CMP_LT_OQ));
+        // The same for the hue weight: (H + 150) or |210 - H|, then / 180.
+        const __m256 eNum = _mm256_blendv_ps(_mm256_and_ps(_mm256_sub_ps(k8.k210, H), k8.absMask),
+                                             _mm256_add_ps(H, k8.k150), _mm256_cmp_ps(H, k8.k30, _CMP_LT_OQ));
+        const __m256 E = _mm256_div_ps(eNum, k8.k180);
         F = _mm256_sub_ps(k8.one, _mm256_mul_ps(_mm256_add_ps(_mm256_sqrt_ps(E), S), k8.half));
         if (Smart)
             F = _mm256_mul_ps(F, _mm256_sub_ps(k8.one, S));
