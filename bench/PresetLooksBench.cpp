@@ -13,6 +13,9 @@
 // single operators, for instance); --benchmark_filter picks presets by file
 // name. VERDANE_BENCH_PLAIN=1 runs the engine's plain loops instead of its
 // fast paths (the same results), for a before and after in one build.
+// VERDANE_BENCH_HASH=1 also prints "hash <tab> FILE <tab> 16 hex digits" for
+// each preset, FNV-1a over the 16-bit values of its last run's picture, so
+// that two builds can be shown to give the same bits.
 #include "BenchCpu.h"
 #include "BenchScene.h"
 #include "BenchHome.h"
@@ -33,6 +36,8 @@
 #include <QApplication>
 #include <QThread>
 
+#include <cstdint>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -61,6 +66,15 @@ void runPreset(benchmark::State &state, const Looks::SPreset &preset, const SPic
         clock.stop();
     }
     clock.report(state);
+    if (qEnvironmentVariableIntValue("VERDANE_BENCH_HASH") != 0) {
+        const std::uint16_t *result = getPreviewBuffer(false);
+        std::uint64_t hash = 14695981039346656037ull;
+        for (std::size_t i = 0; result && i < source.size(); ++i) {
+            hash ^= result[i];
+            hash *= 1099511628211ull;
+        }
+        std::printf("hash\t%s\t%016llx\n", qPrintable(preset.fileName), static_cast<unsigned long long>(hash));
+    }
     state.counters["failed_runs"] = failures;
     state.counters["target_ms"] = video ? 40.0 : 1000.0;
     state.SetItemsProcessed(state.iterations() * std::int64_t(w) * h);

@@ -12,11 +12,13 @@
 #include <immintrin.h>
 #endif
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 namespace {
 namespace mpvibrance {
@@ -41,6 +43,9 @@ struct State {
     MP_Params *params = nullptr;
     const float *curve = nullptr; // vibrance curve V over the 65536 codes
     const float *mask = nullptr;  // masking curve over luminance
+    const float *codeCurve = nullptr; // V of each input code's working colour
+    bool maskFlat = false;            // every masking entry the same bits
+    int passes = 1;                   // passes of the fast worker on each pixel
 };
 
 State s_state;
@@ -54,6 +59,12 @@ struct Tables {
     float maskRow[12]; // the six points fillCurve reads
     float curve[kTableSize];
     float mask[kTableSize];
+    // V[tableIndex(c)] for the working colour c of every 16-bit code, so
+    // that the eight-pixel rows read a channel's curve value by its code.
+    float codeCurve[kTableSize];
+    // All masking entries are one value (an open curve): the rows then take
+    // K without reading the table by luminance.
+    bool maskFlat = false;
 
     bool matches(float e, const float *row) const
     {
@@ -90,6 +101,10 @@ std::shared_ptr<const Tables> buildTables(float exponent, const MP_Params *param
     std::memcpy(t->maskRow, params->p[kMaskRow], sizeof t->maskRow);
     TableJob job{t.get()};
     runTablePass(tableTask, &job, params, tableTasks16());
+    for (int v = 0; v < kTableSize; ++v)
+        t->codeCurve[v] = t->curve[tableIndex(float(v) * kInv65535 * 0.999f + 0.001f)];
+    t->maskFlat = std::all_of(t->mask, t->mask + kTableSize,
+                              [&](const float &m) { return std::memcmp(&m, t->mask, sizeof m) == 0; });
     return t;
 }
 
@@ -296,92 +311,146 @@ MP_TARGET_AVX2 inline v8u16 words8(__m256i codes)
     return __builtin_convertvector(v, v8u16);
 }
 
-// Eight pixels of the plain path at once with AVX2: the lanes run the
-// operations of pixelTerms and plainPixel in their order (products and sums
-// without contraction, correctly rounded division and square root, the same
-// holds and truncations; the minimum and maximum agree with MP_minf and
-// MP_maxf on the finite working colours), so every code is the scalar one.
-// Channels are split with byte shuffles and the tables read by gathers,
-// instead of the four-pixel form's lane-by-lane loads that went through the
-// stack.
-template <bool Smart>
+// How the eight-pixel rows take the masking weight K: read by luminance, the
+// one value of a flat masking curve, or a flat curve at 1, where
+// (1 - K) x c + K x t is 0 + t = t exactly (c and t are finite and t >= 0).
+enum class MaskKind { Table, Flat, One };
+
+// The constants of the eight-pixel rows, set once a band.
+struct Avx2Constants {
+    __m256 inv, k0999, k0001, one, zero, lumr, lumg, lumb, scale, sixty, two, four, k360, k30, k150, k180, k210,
+        half, absMask, k06, sTerm, flatMask;
+    bool lower;
+
+    MP_TARGET_AVX2 explicit Avx2Constants(const State &st)
+        : inv(_mm256_set1_ps(kInv65535)), k0999(_mm256_set1_ps(0.999f)), k0001(_mm256_set1_ps(0.001f)),
+          one(_mm256_set1_ps(1.0f)), zero(_mm256_setzero_ps()), lumr(_mm256_set1_ps(st.lumr)),
+          lumg(_mm256_set1_ps(st.lumg)), lumb(_mm256_set1_ps(st.lumb)), scale(_mm256_set1_ps(65535.0f)),
+          sixty(_mm256_set1_ps(60.0f)), two(_mm256_set1_ps(2.0f)), four(_mm256_set1_ps(4.0f)),
+          k360(_mm256_set1_ps(360.0f)), k30(_mm256_set1_ps(30.0f)), k150(_mm256_set1_ps(150.0f)),
+          k180(_mm256_set1_ps(180.0f)), k210(_mm256_set1_ps(210.0f)), half(_mm256_set1_ps(0.5f)),
+          absMask(_mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff))), k06(_mm256_set1_ps(0.6f)),
+          sTerm(_mm256_set1_ps(0.4f * st.s)), flatMask(_mm256_set1_ps(st.mask[0])), lower(st.s < 0.5f)
+    {
+    }
+};
+
+// One pass over eight pixels given by their codes (ci, 0..65535 in 32-bit
+// lanes), their new codes into ci: the lanes run the operations of
+// pixelTerms and plainPixel in their order (products and sums without
+// contraction, correctly rounded division and square root, the same holds
+// and truncations; the minimum and maximum agree with MP_minf and MP_maxf on
+// the finite working colours), so every code is the scalar one. The curve is
+// read by the input code (the table of codes holds the entry the working
+// colour picks).
+template <bool Smart, MaskKind Mask>
+MP_TARGET_AVX2 inline void passCodes8(__m256i ci[3], const State &st, const Avx2Constants &k8)
+{
+    __m256 c[3];
+    for (int k = 0; k < 3; ++k)
+        c[k] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(ci[k]), k8.inv), k8.k0999), k8.k0001);
+    const __m256 R = c[0], G = c[1], B = c[2];
+    const __m256 mx = _mm256_max_ps(R, _mm256_max_ps(G, B));
+    const __m256 mn = _mm256_min_ps(R, _mm256_min_ps(G, B));
+    __m256 C = _mm256_sub_ps(mx, mn);
+    C = _mm256_blendv_ps(C, k8.k0001, _mm256_cmp_ps(C, k8.zero, _CMP_LE_OQ));
+    const __m256 S = _mm256_div_ps(C, mx);
+
+    __m256 F;
+    if (k8.lower) {
+        F = _mm256_sub_ps(k8.one, _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(k8.k06, S), S), k8.sTerm));
+        if (Smart)
+            F = _mm256_mul_ps(F, S);
+    } else {
+        // Each lane divides only the numerator of its case (a division
+        // gives the same value whichever lanes beside it divide): 60 (G - B)
+        // when red is the maximum, else B - R or R - G, to which the
+        // sector's 2 or 4 is added before the factor 60.
+        const __m256 isR = _mm256_cmp_ps(R, mx, _CMP_EQ_OQ), isG = _mm256_cmp_ps(G, mx, _CMP_EQ_OQ);
+        __m256 num = _mm256_blendv_ps(_mm256_sub_ps(R, G), _mm256_sub_ps(B, R), isG);
+        num = _mm256_blendv_ps(num, _mm256_mul_ps(k8.sixty, _mm256_sub_ps(G, B)), isR);
+        const __m256 q = _mm256_div_ps(num, C);
+        const __m256 sector = _mm256_blendv_ps(k8.four, k8.two, isG);
+        __m256 H = _mm256_blendv_ps(_mm256_mul_ps(k8.sixty, _mm256_add_ps(q, sector)), q, isR);
+        H = _mm256_blendv_ps(H, _mm256_add_ps(H, k8.k360), _mm256_cmp_ps(H, k8.zero, _CMP_LT_OQ));
+        // The same for the hue weight: (H + 150) or |210 - H|, then / 180.
+        const __m256 eNum = _mm256_blendv_ps(_mm256_and_ps(_mm256_sub_ps(k8.k210, H), k8.absMask),
+                                             _mm256_add_ps(H, k8.k150), _mm256_cmp_ps(H, k8.k30, _CMP_LT_OQ));
+        const __m256 E = _mm256_div_ps(eNum, k8.k180);
+        F = _mm256_sub_ps(k8.one, _mm256_mul_ps(_mm256_add_ps(_mm256_sqrt_ps(E), S), k8.half));
+        if (Smart)
+            F = _mm256_mul_ps(F, _mm256_sub_ps(k8.one, S));
+    }
+
+    __m256 a[3];
+    for (int k = 0; k < 3; ++k)
+        a[k] = _mm256_i32gather_ps(st.codeCurve, ci[k], 4);
+    __m256 K = k8.flatMask;
+    if (Mask == MaskKind::Table) {
+        const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(R, k8.lumr), _mm256_mul_ps(G, k8.lumg)),
+                                       _mm256_mul_ps(B, k8.lumb));
+        K = _mm256_i32gather_ps(st.mask, tableIndex8(L), 4);
+    }
+    const __m256 sum = _mm256_add_ps(_mm256_add_ps(a[0], a[1]), a[2]);
+    const __m256 J = _mm256_blendv_ps(k8.one, _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(R, G), B), sum),
+                                      _mm256_cmp_ps(sum, k8.zero, _CMP_GT_OQ));
+    const __m256 keep = _mm256_sub_ps(k8.scale, _mm256_mul_ps(F, k8.scale));
+    const __m256 notK = _mm256_sub_ps(k8.one, K);
+    for (int k = 0; k < 3; ++k) {
+        const __m256 t = _mm256_min_ps(k8.one, _mm256_mul_ps(a[k], J));
+        const __m256 mixed =
+            Mask == MaskKind::One ? t : _mm256_add_ps(_mm256_mul_ps(notK, c[k]), _mm256_mul_ps(K, t));
+        const __m256 v =
+            _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(mixed, F), k8.scale), _mm256_mul_ps(keep, c[k]));
+        ci[k] = mp_simd::code16(v);
+    }
+}
+
+// Eight pixels' codes stored interleaved.
+MP_TARGET_AVX2 inline void storeCodes8(unsigned short *out, const __m256i ci[3])
+{
+    v8u16 o[3];
+    for (int k = 0; k < 3; ++k)
+        o[k] = words8(ci[k]);
+    const v8u16 w0t = __builtin_shuffle(o[0], o[1], v8u16{0, 8, 0, 1, 9, 0, 2, 10});
+    const v8u16 w0 = __builtin_shuffle(w0t, o[2], v8u16{0, 1, 8, 3, 4, 9, 6, 7});
+    const v8u16 w1t = __builtin_shuffle(o[0], o[1], v8u16{0, 3, 11, 0, 4, 12, 0, 5});
+    const v8u16 w1 = __builtin_shuffle(w1t, o[2], v8u16{10, 1, 2, 11, 4, 5, 12, 7});
+    const v8u16 w2t = __builtin_shuffle(o[0], o[1], v8u16{13, 0, 6, 14, 0, 7, 15, 0});
+    const v8u16 w2 = __builtin_shuffle(w2t, o[2], v8u16{0, 13, 2, 3, 14, 5, 6, 15});
+    std::memcpy(out, &w0, 16);
+    std::memcpy(out + 8, &w1, 16);
+    std::memcpy(out + 16, &w2, 16);
+}
+
+// Groups of eight pixels with AVX2, every pixel through the passes of the
+// state in registers: a pass's codes are what the next pass would read back
+// from the picture. Four groups go through a pass side by side: their
+// independent work fills the wait on each pass's long chain of operations.
+// Channels are split and joined with byte shuffles.
+template <bool Smart, MaskKind Mask>
 MP_TARGET_AVX2 void plainPixelsAvx2(const unsigned short *src, unsigned short *dst, std::size_t count,
                                     const State &st)
 {
-    const __m256 inv = _mm256_set1_ps(kInv65535);
-    const __m256 k0999 = _mm256_set1_ps(0.999f), k0001 = _mm256_set1_ps(0.001f);
-    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
-    const __m256 lumr = _mm256_set1_ps(st.lumr), lumg = _mm256_set1_ps(st.lumg), lumb = _mm256_set1_ps(st.lumb);
-    const __m256 scale = _mm256_set1_ps(65535.0f);
-    const __m256 sixty = _mm256_set1_ps(60.0f), two = _mm256_set1_ps(2.0f), four = _mm256_set1_ps(4.0f);
-    const __m256 k360 = _mm256_set1_ps(360.0f), k30 = _mm256_set1_ps(30.0f), k150 = _mm256_set1_ps(150.0f);
-    const __m256 k180 = _mm256_set1_ps(180.0f), k210 = _mm256_set1_ps(210.0f), half = _mm256_set1_ps(0.5f);
-    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
-    const __m256 k06 = _mm256_set1_ps(0.6f), sTerm = _mm256_set1_ps(0.4f * st.s);
-    const bool lower = st.s < 0.5f;
-    for (std::size_t i = 0; i < count; ++i) {
-        const unsigned short *sp = src + i * 24;
-        __m256i ri, gi, bi;
-        mp_simd::loadRgb8(sp, &ri, &gi, &bi);
-        __m256 c[3];
-        const __m256i ci[3] = {ri, gi, bi};
-        for (int k = 0; k < 3; ++k)
-            c[k] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(ci[k]), inv), k0999), k0001);
-        const __m256 R = c[0], G = c[1], B = c[2];
-        const __m256 L =
-            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(R, lumr), _mm256_mul_ps(G, lumg)), _mm256_mul_ps(B, lumb));
-        const __m256 mx = _mm256_max_ps(R, _mm256_max_ps(G, B));
-        const __m256 mn = _mm256_min_ps(R, _mm256_min_ps(G, B));
-        __m256 C = _mm256_sub_ps(mx, mn);
-        C = _mm256_blendv_ps(C, k0001, _mm256_cmp_ps(C, zero, _CMP_LE_OQ));
-        const __m256 S = _mm256_div_ps(C, mx);
-
-        __m256 F;
-        if (lower) {
-            F = _mm256_sub_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(k06, S), S), sTerm));
-            if (Smart)
-                F = _mm256_mul_ps(F, S);
-        } else {
-            const __m256 hR = _mm256_div_ps(_mm256_mul_ps(sixty, _mm256_sub_ps(G, B)), C);
-            const __m256 hG = _mm256_mul_ps(sixty, _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(B, R), C), two));
-            const __m256 hB = _mm256_mul_ps(sixty, _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(R, G), C), four));
-            __m256 H = _mm256_blendv_ps(hB, hG, _mm256_cmp_ps(G, mx, _CMP_EQ_OQ));
-            H = _mm256_blendv_ps(H, hR, _mm256_cmp_ps(R, mx, _CMP_EQ_OQ));
-            H = _mm256_blendv_ps(H, _mm256_add_ps(H, k360), _mm256_cmp_ps(H, zero, _CMP_LT_OQ));
-            const __m256 eLow = _mm256_div_ps(_mm256_add_ps(H, k150), k180);
-            const __m256 eHigh = _mm256_div_ps(_mm256_and_ps(_mm256_sub_ps(k210, H), absMask), k180);
-            const __m256 E = _mm256_blendv_ps(eHigh, eLow, _mm256_cmp_ps(H, k30, _CMP_LT_OQ));
-            F = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_add_ps(_mm256_sqrt_ps(E), S), half));
-            if (Smart)
-                F = _mm256_mul_ps(F, _mm256_sub_ps(one, S));
-        }
-
-        __m256 a[3];
-        for (int k = 0; k < 3; ++k)
-            a[k] = _mm256_i32gather_ps(st.curve, tableIndex8(c[k]), 4);
-        const __m256 K = _mm256_i32gather_ps(st.mask, tableIndex8(L), 4);
-        const __m256 sum = _mm256_add_ps(_mm256_add_ps(a[0], a[1]), a[2]);
-        const __m256 J = _mm256_blendv_ps(one, _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(R, G), B), sum),
-                                          _mm256_cmp_ps(sum, zero, _CMP_GT_OQ));
-        const __m256 keep = _mm256_sub_ps(scale, _mm256_mul_ps(F, scale));
-        const __m256 notK = _mm256_sub_ps(one, K);
-        v8u16 o[3];
-        for (int k = 0; k < 3; ++k) {
-            const __m256 t = _mm256_min_ps(one, _mm256_mul_ps(a[k], J));
-            const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(notK, c[k]), _mm256_mul_ps(K, t));
-            const __m256 v = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(mixed, F), scale), _mm256_mul_ps(keep, c[k]));
-            o[k] = words8(mp_simd::code16(v));
-        }
-        const v8u16 w0t = __builtin_shuffle(o[0], o[1], v8u16{0, 8, 0, 1, 9, 0, 2, 10});
-        const v8u16 w0 = __builtin_shuffle(w0t, o[2], v8u16{0, 1, 8, 3, 4, 9, 6, 7});
-        const v8u16 w1t = __builtin_shuffle(o[0], o[1], v8u16{0, 3, 11, 0, 4, 12, 0, 5});
-        const v8u16 w1 = __builtin_shuffle(w1t, o[2], v8u16{10, 1, 2, 11, 4, 5, 12, 7});
-        const v8u16 w2t = __builtin_shuffle(o[0], o[1], v8u16{13, 0, 6, 14, 0, 7, 15, 0});
-        const v8u16 w2 = __builtin_shuffle(w2t, o[2], v8u16{0, 13, 2, 3, 14, 5, 6, 15});
-        unsigned short *out = dst + i * 24;
-        std::memcpy(out, &w0, 16);
-        std::memcpy(out + 8, &w1, 16);
-        std::memcpy(out + 16, &w2, 16);
+    const Avx2Constants k8(st);
+    constexpr std::size_t kSide = 4;
+    std::size_t i = 0;
+    for (; i + kSide <= count; i += kSide) {
+        __m256i ci[kSide][3];
+        for (std::size_t g = 0; g < kSide; ++g)
+            mp_simd::loadRgb8(src + (i + g) * 24, &ci[g][0], &ci[g][1], &ci[g][2]);
+        for (int pass = 0; pass < st.passes; ++pass)
+            for (std::size_t g = 0; g < kSide; ++g)
+                passCodes8<Smart, Mask>(ci[g], st, k8);
+        for (std::size_t g = 0; g < kSide; ++g)
+            storeCodes8(dst + (i + g) * 24, ci[g]);
+    }
+    for (; i < count; ++i) {
+        __m256i ci[3];
+        mp_simd::loadRgb8(src + i * 24, &ci[0], &ci[1], &ci[2]);
+        for (int pass = 0; pass < st.passes; ++pass)
+            passCodes8<Smart, Mask>(ci, st, k8);
+        storeCodes8(dst + i * 24, ci);
     }
 }
 #endif
@@ -396,15 +465,27 @@ void fastWorker(TaskFuncParams job)
 #if MP_HAVE_AVX2_TARGET
     if (s_vectorRows && MP_fastPaths() && MP_cpuHasAvx2()) {
         const std::size_t groups = (end - first) / 8;
-        plainPixelsAvx2<Smart>(st.src + i * 3, st.dst + i * 3, groups, st);
+        const unsigned short *src = st.src + i * 3;
+        unsigned short *dst = st.dst + i * 3;
+        if (!st.maskFlat)
+            plainPixelsAvx2<Smart, MaskKind::Table>(src, dst, groups, st);
+        else if (st.mask[0] == 1.0f)
+            plainPixelsAvx2<Smart, MaskKind::One>(src, dst, groups, st);
+        else
+            plainPixelsAvx2<Smart, MaskKind::Flat>(src, dst, groups, st);
         i += groups * 8;
     }
 #endif
-    if (s_vectorRows)
-        for (; i + 4 <= end; i += 4)
-            plainPixels4<Smart>(st.src + i * 3, st.dst + i * 3, st);
-    for (; i < end; ++i)
-        plainPixel<Smart>(st.src + i * 3, st.dst + i * 3, st);
+    // Further passes read what the pass before wrote (each form reads a
+    // pixel whole before it writes it).
+    const std::size_t vectorEnd = s_vectorRows ? i + (end - i) / 4 * 4 : i;
+    for (int pass = 0; pass < st.passes; ++pass) {
+        const unsigned short *src = pass == 0 ? st.src : st.dst;
+        for (std::size_t j = i; j < vectorEnd; j += 4)
+            plainPixels4<Smart>(src + j * 3, st.dst + j * 3, st);
+        for (std::size_t j = vectorEnd; j < end; ++j)
+            plainPixel<Smart>(src + j * 3, st.dst + j * 3, st);
+    }
 }
 
 template <bool Smart>
@@ -442,9 +523,15 @@ void fullWorker(TaskFuncParams job)
         }
 }
 
+// Passes the next call on this thread runs (MP_setVibrancePasses); every
+// call takes it back to 1. Per thread, so that a call of another thread
+// never takes a count meant for the chain run's call.
+thread_local int s_nextPasses = 1;
+
 template <bool Smart>
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
 {
+    const int passes = std::max(1, std::exchange(s_nextPasses, 1));
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     State &st = s_state;
@@ -460,14 +547,32 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
         return -1;
     st.curve = tables->curve;
     st.mask = tables->mask;
+    st.codeCurve = tables->codeCurve;
+    st.maskFlat = tables->maskFlat;
 
     MP_setBandFrame(st, width, height, src, dst, safeInt(params->p[kLayerRow][0]), params->p[kLayerRow][1] * 0.01f);
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;
     st.geometryNeeded = params->geometry_needed;
-    const bool full = needsLayerStage(st);
-    runChunkedRows(full ? fullWorker<Smart> : fastWorker<Smart>, &st, params, width, height, true);
+    if (!needsLayerStage(st)) {
+        // Every pixel goes through all passes at once: the fast worker's
+        // pixel depends on nothing but its own codes and the tables.
+        st.passes = passes;
+        runChunkedRows(fastWorker<Smart>, &st, params, width, height, true);
+        return 0;
+    }
+    // The full worker's passes one after the other, each with its slice of
+    // the progress range.
+    int step = 0;
+    float offset = 0.0f, scale = 0.0f;
+    MP_getProgressContext(&step, &offset, &scale);
+    for (int pass = 0; pass < passes && (pass == 0 || !MP_UI_GetStopFlag()); ++pass) {
+        MP_setProgressRange(offset + scale * float(pass) / float(passes), scale / float(passes));
+        runChunkedRows(fullWorker<Smart>, &st, params, width, height, true);
+        st.src = dst;
+    }
+    MP_setProgressRange(offset, scale);
     return 0;
 }
 
@@ -475,6 +580,8 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 } // namespace
 
 void MP_setVibranceVectorRows(bool on) { mpvibrance::s_vectorRows = on; }
+
+void MP_setVibrancePasses(int count) { mpvibrance::s_nextPasses = std::max(1, count); }
 
 int MP_getVibranceTables(const MP_Params *params, float *curve, float *mask, bool cached)
 {

@@ -846,6 +846,23 @@ TEST_F(RealRunner, OperatorsThatReadTheUnfilteredImageGetTheCopy)
     EXPECT_EQ(previewContent(), before); // the unfiltered copy was the source
 }
 
+// The block the chain describes for an operator, with the preview factor.
+std::unique_ptr<MP_Params> chainBlock(const SPostProcessingOperator &op, float scale)
+{
+    auto block = std::make_unique<MP_Params>();
+    std::memset(static_cast<void *>(block.get()), 0, sizeof(MP_Params));
+    block->previewscalingfactor = scale;
+    MP_UI_GetLuminanceWeights(&block->lumr, &block->lumg, &block->lumb);
+    block->kernel_exponent = MP_UI_GetKernelExponent();
+    block->loopstep = MP_UI_GetLoopstep();
+    static std::uint16_t zero = 0;
+    block->depthmapwidth = block->depthmapheight = 1;
+    block->depthmap = &zero;
+    for (int k = 0; k < op.m_Rows.size(); ++k)
+        std::memcpy(block->p[k], op.m_Rows[k].pfValues, sizeof(block->p[k]));
+    return block;
+}
+
 TEST_F(RealRunner, ToneMapperRunsAsADirectEngineCallWouldRunIt)
 {
     const int w = 24, h = 16;
@@ -869,17 +886,7 @@ TEST_F(RealRunner, ToneMapperRunsAsADirectEngineCallWouldRunIt)
     ASSERT_NE(processed, source);
 
     // The same operator by hand, with the block the chain describes.
-    auto block = std::make_unique<MP_Params>();
-    std::memset(static_cast<void *>(block.get()), 0, sizeof(MP_Params));
-    block->previewscalingfactor = 0.25f;
-    MP_UI_GetLuminanceWeights(&block->lumr, &block->lumg, &block->lumb);
-    block->kernel_exponent = MP_UI_GetKernelExponent();
-    block->loopstep = MP_UI_GetLoopstep();
-    static std::uint16_t zero = 0;
-    block->depthmapwidth = block->depthmapheight = 1;
-    block->depthmap = &zero;
-    for (int k = 0; k < tm.m_Rows.size(); ++k)
-        std::memcpy(block->p[k], tm.m_Rows[k].pfValues, sizeof(block->p[k]));
+    const std::unique_ptr<MP_Params> block = chainBlock(tm, 0.25f);
     std::vector<std::uint16_t> direct = source;
     executeKernel(getOpenCLManager(), "MP_calcPixelTMsigmoid", w, h, direct.data(), direct.data(), 6, 6, block.get(),
                   -1, 0.0f, 0.0f, true, true);
@@ -1023,6 +1030,66 @@ TEST_F(ChainRun, RealMaskOperatorRestrictsTheNextOperator)
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(out[last + c], source[shifted + c], 8) << c;
     EXPECT_EQ(MP_UI_GetSharedMaskBuffer(), nullptr);
+}
+
+// A row of the same slight vibrance pass runs as one engine call of that
+// many passes, which gives the image of the passes run one by one: in full
+// and tile runs, with the fast worker and the full one (opacity under
+// 100 %); another strength, an inactive pass or the other vibrance operator
+// ends the row.
+SPostProcessingOperator vibrancePass(const QString &kernel, float strength, float opacity = 100.0f,
+                                     bool active = true)
+{
+    SPostProcessingOperator op = makeOperator(kernel, {strength}, active);
+    SParameterRow curve;
+    curve.eType = SParameterRow::eSpline;
+    for (int i = 0; i < 6; ++i) {
+        curve.pfValues[2 * i] = 0.2f * float(i);
+        curve.pfValues[2 * i + 1] = 1.0f;
+    }
+    op.m_Rows << curve << comboRow(0.0f, opacity) << geometryRow();
+    return op;
+}
+
+TEST_F(RealRunner, RepeatedVibrancePassesRunAsOneCallWithTheSameImage)
+{
+    const QString smart = "MP_calcPixelSmartColorVibrance", plain = "MP_calcPixelColorVibrance";
+    const SPostProcessingOperator slight = vibrancePass(smart, 0.49f);
+    QList<SPostProcessingOperator> ops = {vibrancePass(smart, 0.72f)};
+    for (int i = 0; i < 4; ++i)
+        ops << slight;
+    ops << vibrancePass(smart, 0.49f, 100.0f, false) << slight << slight << vibrancePass(smart, 0.49f, 60.0f)
+        << vibrancePass(smart, 0.49f, 60.0f) << vibrancePass(plain, 0.49f) << vibrancePass(plain, 0.49f) << slight;
+    CPostProcessing chain;
+    chain.m_Operators = ops;
+    const int w = 37, h = 29;
+    for (bool tile : {false, true}) {
+        SCOPED_TRACE(tile ? "tile run" : "full run");
+        std::vector<std::uint16_t> direct = fillPreview(w, h, tile);
+        MP_UI_SetVerbose(1);
+        CaptureStdout();
+        ASSERT_EQ(chain.Process(w, h, tile), 0);
+        const std::string log = GetCapturedStdout();
+        MP_UI_SetVerbose(0);
+        // The operators by hand, one call each, with the block the chain describes.
+        for (const SPostProcessingOperator &op : std::as_const(ops)) {
+            if (!op.m_bActive)
+                continue;
+            const std::unique_ptr<MP_Params> block = chainBlock(op, 1.0f);
+            const QByteArray kernel = op.m_strKernel.toLatin1();
+            ASSERT_EQ(executeKernel(getOpenCLManager(), kernel.constData(), w, h, direct.data(), direct.data(), 6,
+                                    6, block.get(), -1, 0.0f, 0.0f, true, true),
+                      0);
+        }
+        EXPECT_EQ(previewContent(tile), direct);
+        // Calls: 0.72, four passes, two, two at 60 %, two of the other
+        // operator, the last pass.
+        std::size_t calls = 0;
+        for (std::size_t at = log.find(" ms MP_calcPixel"); at != std::string::npos;
+             at = log.find(" ms MP_calcPixel", at + 1))
+            ++calls;
+        EXPECT_EQ(calls, 6u) << log;
+    }
 }
 
 } // namespace chain_run_test

@@ -40,6 +40,39 @@ float working(unsigned short v) { return float(v) * kInv * 0.999f + 0.001f; }
 
 Image onePixel(unsigned short r, unsigned short g, unsigned short b) { return flatImage(kW, kH, r, g, b); }
 
+// Every code in every channel: pixel i of the first 65536 has red i and
+// green and blue from two odd multipliers (each a permutation of the codes),
+// then greys, black, white and single channels; 257 wide, so that rows end
+// in every remainder of the groups of eight and four.
+constexpr int kCodesW = 257;
+Image everyCode(int *height)
+{
+    std::vector<unsigned short> px;
+    for (unsigned i = 0; i < 65536; ++i)
+        for (unsigned v : {i, (i * 40503u + 7u) & 0xffffu, (i * 9973u + 12345u) & 0xffffu})
+            px.push_back((unsigned short)v);
+    const unsigned short specials[][3] = {{0, 0, 0},     {65535, 65535, 65535}, {30000, 30000, 30000},
+                                          {65535, 0, 0}, {0, 65535, 0},         {0, 0, 65535},
+                                          {40000, 40000, 0}, {1, 0, 1},         {0, 40000, 40000}};
+    for (const auto &sp : specials)
+        px.insert(px.end(), sp, sp + 3);
+    *height = int((px.size() / 3 + kCodesW - 1) / kCodesW);
+    px.resize(std::size_t(kCodesW) * std::size_t(*height) * 3, 20000);
+    return px;
+}
+
+// Masking curves: open (the looks' slight passes), flat at 0.6 and rising.
+MP_Params withMask(float s, int kind)
+{
+    MP_Params p = params(s);
+    if (kind == 1)
+        setCurve(p, 1, 0.6f);
+    if (kind == 2)
+        for (int i = 0; i < 6; ++i)
+            p.p[1][2 * i + 1] = 0.15f * float(i) + 0.1f;
+    return p;
+}
+
 float saturation(const unsigned short *p)
 {
     const float mx = float(std::max({p[0], p[1], p[2]}));
@@ -244,6 +277,61 @@ TEST_F(Vibrance, FastRowsMatchThePlainOnes)
                 ASSERT_EQ(o.fn(sz.w, sz.h, inPlace.data(), inPlace.data(), 6, 6, &p), 0);
                 EXPECT_EQ(inPlace, plain);
             }
+    // The rows read the curve by each channel's code and take a flat masking
+    // curve's one value (1 for the open curve) without the table: every code
+    // in every channel, all three kinds of curve.
+    int h = 0;
+    const Image codes = everyCode(&h);
+    for (const Op &o : kOps)
+        for (float s : {0.3f, 0.49f, 0.77f})
+            for (int mask = 0; mask < 3; ++mask) {
+                SCOPED_TRACE(std::string(o.name) + " s " + std::to_string(s) + " mask " + std::to_string(mask));
+                expectFastEqualsPlain(o.fn, codes, withMask(s, mask), kCodesW, h);
+            }
+}
+
+// One call of n passes gives the image of n calls in a row, word for word:
+// every code in every channel, strengths on both sides of the centre, the
+// three kinds of masking curve, the fast paths on and off, and the full
+// worker (opacity under 100 %, geometry) as well; the count holds for the
+// next call only.
+TEST_F(Vibrance, PassesInOneCallEqualSeparateCalls)
+{
+    int h = 0;
+    const Image codes = everyCode(&h);
+    auto separate = [&](OpFn fn, const MP_Params &p, int n) {
+        Image img = codes;
+        for (int i = 0; i < n; ++i) {
+            MP_Params q = p;
+            EXPECT_EQ(fn(kCodesW, h, img.data(), img.data(), 6, 6, &q), 0);
+        }
+        return img;
+    };
+    for (const Op &o : kOps)
+        for (bool fast : {true, false})
+            for (float s : {0.49f, 0.77f})
+                for (int kind = 0; kind < 5; ++kind) {
+                    SCOPED_TRACE(std::string(o.name) + (fast ? " fast" : " plain") + " s " + std::to_string(s) +
+                                 " kind " + std::to_string(kind));
+                    MP_setFastPaths(fast);
+                    MP_Params p = withMask(s, std::min(kind, 2));
+                    if (kind == 3)
+                        p.p[2][1] = 60.0f;
+                    if (kind == 4)
+                        setCentreGeometry(p, 3);
+                    for (int n : {2, 9}) {
+                        const Image reference = separate(o.fn, p, n);
+                        MP_Params q = p;
+                        MP_setVibrancePasses(n);
+                        EXPECT_EQ(run(o.fn, codes, q, kCodesW, h), reference) << n << " passes, source apart";
+                        Image inPlace = codes;
+                        MP_setVibrancePasses(n);
+                        ASSERT_EQ(o.fn(kCodesW, h, inPlace.data(), inPlace.data(), 6, 6, &q), 0);
+                        EXPECT_EQ(inPlace, reference) << n << " passes in place";
+                    }
+                    EXPECT_EQ(run(o.fn, codes, p, kCodesW, h), separate(o.fn, p, 1)) << "a later call runs one pass";
+                }
+    MP_setFastPaths(true);
 }
 
 // The cached tables are the ones a fresh build gives, bit for bit, for
