@@ -39,41 +39,28 @@ template <bool Full> void filmframeRows(TaskFuncParams job)
     // The slider keeps the intensity within 0..1; the fast worker holds it
     // there in any case.
     const float a = Full ? st.strength : MP_clampf(st.strength, 0.0f, 1.0f);
-    for (int y = job.ystart; y < job.yend; ++y) {
+    pixelRows<Full>(st, job, [&](int y) {
         const float v = texV(st, y);
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, a, v](int x, const unsigned short *s) {
             const MP_float3 o = load(s);
             const MP_float3 T = MP_sampleTexel8ClipFloat(texU(st, x), v, st.tw, st.th, st.texture);
-            const MP_float3 e = {T.x * o.x * a + (1.0f - a) * o.x, T.y * o.y * a + (1.0f - a) * o.y,
-                                 T.z * o.z * a + (1.0f - a) * o.z};
-            if (Full) {
-                blendPixel(st, x, y, s, e, out);
-            } else {
-                storePixel(out, e);
-            }
-        }
-    }
+            return MP_float3{T.x * o.x * a + (1.0f - a) * o.x, T.y * o.y * a + (1.0f - a) * o.y,
+                             T.z * o.z * a + (1.0f - a) * o.z};
+        };
+    });
 }
 
+// The unchanged pixel of the blend is the one at (x, y), not the projected
+// one.
 template <bool Full> void projectionRows(TaskFuncParams job)
 {
     const FilmState &st = *static_cast<const FilmState *>(job.shared);
     const float b = st.strength, c = st.depthOffset;
     const float invW = 1.0f / float(st.width);
-    for (int y = job.ystart; y < job.yend; ++y) {
+    pixelRows<Full>(st, job, [&](int y) {
         const float v = texV(st, y);
         const float yr = float(y) / float(st.height) - 0.5f;
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, b, c, invW, v, yr](int x, const unsigned short *) {
             float R = 0.0f, D = 0.0f;
             MP_sampleTexel8ClipFloat2(texU(st, x), v, st.tw, st.th, st.texture, &R, &D);
             const float f = 1.0f / (c + 1.0f + D);
@@ -88,17 +75,10 @@ template <bool Full> void projectionRows(TaskFuncParams job)
                 S = MP_sampleTexel16ClipFloat(float(st.width) * w, float(st.height) * h, st.width, st.height,
                                               st.source);
             const float dark = (1.0f - D) * 0.5f + 0.5f;
-            const MP_float3 e = {(S.x * b + (1.0f - b) * R) * dark, (S.y * b + (1.0f - b) * R) * dark,
-                                 (S.z * b + (1.0f - b) * R) * dark};
-            if (Full) {
-                // The unchanged pixel of the blend is the one at (x, y), not
-                // the projected one.
-                blendPixel(st, x, y, s, e, out);
-            } else {
-                storePixel(out, e);
-            }
-        }
-    }
+            return MP_float3{(S.x * b + (1.0f - b) * R) * dark, (S.y * b + (1.0f - b) * R) * dark,
+                             (S.z * b + (1.0f - b) * R) * dark};
+        };
+    });
 }
 
 // Slot, scratch buffer, geometry and the common fields; -1 when the slot or

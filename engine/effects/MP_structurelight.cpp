@@ -45,44 +45,31 @@ template <bool Full> void lightRows(TaskFuncParams job)
     const OverlayState &st = *static_cast<const OverlayState *>(job.shared);
     const float *mask = maskTable();
     const auto *tex = reinterpret_cast<const unsigned short *>(st.texture);
-    for (int y = job.ystart; y < job.yend; ++y) {
+    pixelRows<Full>(st, job, [&](int y) {
         const float v = texV(st, y);
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, mask, tex, v](int x, const unsigned short *s) {
             const MP_float3 o = load(s);
             const MP_float3 T = MP_sampleTexel16ClipFloat(texU(st, x), v, st.tw, st.th, tex);
             const float m = mask[index16(luminance(st.params, o) * 65535.0f)];
             const MP_float3 C = recolour(T, st.satShift, st.hueShift, true);
             const float a = st.strength;
-            const MP_float3 e = {MP_minf((1.0f - m) * o.x + m * (C.x * a + o.x), 1.0f),
-                                 MP_minf((1.0f - m) * o.y + m * (C.y * a + o.y), 1.0f),
-                                 MP_minf((1.0f - m) * o.z + m * (C.z * a + o.z), 1.0f)};
-            if (Full) {
-                blendPixel(st, x, y, s, e, out);
-            } else {
-                storePixel(out, e);
-            }
-        }
-    }
+            return MP_float3{MP_minf((1.0f - m) * o.x + m * (C.x * a + o.x), 1.0f),
+                             MP_minf((1.0f - m) * o.y + m * (C.y * a + o.y), 1.0f),
+                             MP_minf((1.0f - m) * o.z + m * (C.z * a + o.z), 1.0f)};
+        };
+    });
 }
 
+// The full worker clamps the mix to 1 before the blend; the fast one holds
+// the texture mix to 0..1 before it mixes by the mask.
 template <bool Full> void doubleRows(TaskFuncParams job)
 {
     const OverlayState &st = *static_cast<const OverlayState *>(job.shared);
     const float *mask = maskTable();
     const float a = st.strength, k = st.contrast;
-    for (int y = job.ystart; y < job.yend; ++y) {
+    pixelRows<Full>(st, job, [&](int y) {
         const float v = texV(st, y);
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, mask, a, k, v](int x, const unsigned short *s) {
             const MP_float3 o = load(s);
             const MP_float3 T = MP_sampleTexel8ClipFloat(texU(st, x), v, st.tw, st.th, st.texture);
             const float m = mask[index16(luminance(st.params, o) * 65535.0f)];
@@ -90,20 +77,14 @@ template <bool Full> void doubleRows(TaskFuncParams job)
             MP_float3 X = {(1.0f - a) * o.x + ((C.x - 0.5f) * k + 0.5f) * a,
                            (1.0f - a) * o.y + ((C.y - 0.5f) * k + 0.5f) * a,
                            (1.0f - a) * o.z + ((C.z - 0.5f) * k + 0.5f) * a};
-            if (Full) {
-                const MP_float3 e = {MP_minf((1.0f - m) * o.x + m * X.x, 1.0f), MP_minf((1.0f - m) * o.y + m * X.y, 1.0f),
-                                     MP_minf((1.0f - m) * o.z + m * X.z, 1.0f)};
-                blendPixel(st, x, y, s, e, out);
-            } else {
-                X = {MP_clampf(X.x, 0.0f, 1.0f), MP_clampf(X.y, 0.0f, 1.0f), MP_clampf(X.z, 0.0f, 1.0f)};
-                out[0] = store16((1.0f - m) * o.x + m * X.x);
-                out[1] = store16((1.0f - m) * o.y + m * X.y);
-                out[2] = store16((1.0f - m) * o.z + m * X.z);
-            }
-        }
-    }
+            if (Full)
+                return MP_float3{MP_minf((1.0f - m) * o.x + m * X.x, 1.0f), MP_minf((1.0f - m) * o.y + m * X.y, 1.0f),
+                                 MP_minf((1.0f - m) * o.z + m * X.z, 1.0f)};
+            X = {MP_clampf(X.x, 0.0f, 1.0f), MP_clampf(X.y, 0.0f, 1.0f), MP_clampf(X.z, 0.0f, 1.0f)};
+            return MP_float3{(1.0f - m) * o.x + m * X.x, (1.0f - m) * o.y + m * X.y, (1.0f - m) * o.z + m * X.z};
+        };
+    });
 }
-
 
 } // namespace
 

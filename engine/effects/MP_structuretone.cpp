@@ -37,14 +37,9 @@ template <bool Full> void toneRows(TaskFuncParams job)
     const float *mask = maskTable();
     const float b = st.strength, z = st.zoom;
     const float invW = 1.0f / float(st.width), invH = 1.0f / float(st.height);
-    for (int y = job.ystart; y < job.yend; ++y) {
+    pixelRows<Full>(st, job, [&](int y) {
         const float ty = (float(y) * invH * z + 0.5f * (1.0f - z)) * float(st.th);
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, p, mask, b, z, invW, ty](int x, const unsigned short *s) {
             const MP_float3 o = load(s);
             const float tx = (float(x) * invW * z + 0.5f * (1.0f - z)) * float(st.tw);
             const MP_float3 t = MP_sampleTexel16ClipFloat(tx, ty, st.tw, st.th, st.texture);
@@ -61,15 +56,10 @@ template <bool Full> void toneRows(TaskFuncParams job)
             else
                 E = ((1.0f - st.highPull) * E + st.highPull * 0.5f) * 0.999f / E;
             c = {(c.x + 0.001f) * E, (c.y + 0.001f) * E, (c.z + 0.001f) * E};
-            MP_float3 e = {MP_minf(c.x * D + (1.0f - D) * o.x, 1.0f), MP_minf(c.y * D + (1.0f - D) * o.y, 1.0f),
-                           MP_minf(c.z * D + (1.0f - D) * o.z, 1.0f)};
-            if (Full) {
-                blendPixel(st, x, y, s, e, out);
-            } else {
-                storePixel(out, e);
-            }
-        }
-    }
+            return MP_float3{MP_minf(c.x * D + (1.0f - D) * o.x, 1.0f), MP_minf(c.y * D + (1.0f - D) * o.y, 1.0f),
+                             MP_minf(c.z * D + (1.0f - D) * o.z, 1.0f)};
+        };
+    });
 }
 
 // ---------------------------------------------------------------- dust -----

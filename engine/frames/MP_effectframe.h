@@ -173,6 +173,31 @@ inline void blendPixel(const MP_EffectState &st, int x, int y, const unsigned sh
     out[2] = store16(r.z);
 }
 
+// The rows ystart..yend-1 of a worker whose pixels each depend on their own
+// place and source pixel only: rowPixel(y) gives the pixel function of row y,
+// which maps column x and the source pixel s to the effect there. A full
+// worker keeps the source outside the geometry sets and lays the effect over
+// it; a fast one stores the effect as it is.
+template <bool Full, typename RowPixel>
+inline void pixelRows(const MP_EffectState &st, const TaskFuncParams &job, RowPixel rowPixel)
+{
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const auto pixel = rowPixel(y);
+        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
+        for (int x = 0; x < st.width; ++x) {
+            const unsigned short *s = st.source + row + std::size_t(x) * 3;
+            unsigned short *out = st.destination + row + std::size_t(x) * 3;
+            if (Full && keptOutsideGeometry(st, x, y, s, out))
+                continue;
+            const MP_float3 e = pixel(x, s);
+            if (Full)
+                blendPixel(st, x, y, s, e, out);
+            else
+                storePixel(out, e);
+        }
+    }
+}
+
 // A 65536-entry float table of the family for spline masks and powers.
 float *maskTable();
 float *powerTable();
