@@ -191,19 +191,19 @@ bool compareKernelSpeed(OpenCLManager *manager, const char *name, int width, int
                         bool upload, bool download, double copyMs)
 {
     MP_UI_SetVerbose(0);
-    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
-    MP_startTimer();
-    const int cpuResult = executeKernel(manager, name, width, unsigned(height), source, destination,
-                                        unsigned(sourceBpp), unsigned(destinationBpp), params, -1, 0.0f, 0.0f,
-                                        upload, download);
-    const double cpu = MP_getTimerMs();
-
-    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    MP_startTimer();
-    const int deviceResult = executeKernel(manager, name, width, unsigned(height), source, destination,
-                                           unsigned(sourceBpp), unsigned(destinationBpp), params, -1, 0.0f, 0.0f,
-                                           upload, download);
-    const double device = MP_getTimerMs();
+    // One run of the operator in the forced mode, its time in *ms.
+    auto timedRun = [&](int mode, double *ms) {
+        MP_UI_SetCalcForceMode(mode);
+        MP_startTimer();
+        const int result = executeKernel(manager, name, width, unsigned(height), source, destination,
+                                         unsigned(sourceBpp), unsigned(destinationBpp), params, -1, 0.0f, 0.0f,
+                                         upload, download);
+        *ms = MP_getTimerMs();
+        return result;
+    };
+    double cpu = 0.0, device = 0.0;
+    const int cpuResult = timedRun(MP_CALCMODE_CPU, &cpu);
+    const int deviceResult = timedRun(MP_CALCMODE_NONE, &device);
 
     bool processor = false;
     if (cpuResult != 0 || deviceResult != 0) {

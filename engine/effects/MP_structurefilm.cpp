@@ -19,9 +19,7 @@ using namespace mp_structures;
 
 namespace {
 
-struct FilmState : MP_EffectState {
-    const unsigned char *texture = nullptr;
-    int tw = 0, th = 0;
+struct FilmState : TextureState {
     float strength = 0.7f;   // film frame: intensity a; projection: image weight b
     float depthOffset = 0.0f; // projection: c
     bool mirror = true;
@@ -83,17 +81,15 @@ template <bool Full> void projectionRows(TaskFuncParams job)
 
 // Slot, scratch buffer, geometry and the common fields; -1 when the slot or
 // the scratch buffer cannot be had (nothing written then).
-int prepare(FilmState &st, int slot, int width, int height, unsigned short *src, unsigned short *dst,
-            MP_Params *params, int comboRow, int geometryRow)
+int prepare(FilmState &st, int slotBase, int slotCount, int width, int height, unsigned short *src,
+            unsigned short *dst, MP_Params *params, int comboRow, int geometryRow)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
     Slot tex;
-    if (!textureSlot(slot, 3, 1, 1, 32767, tex))
-        return -1;
-    auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
-    if (!out)
-        return -1;
+    unsigned short *out = nullptr;
+    std::int64_t bytes = 0;
+    if (const int rc =
+            openSlotWithScratch(width, height, src, dst, params, slotBase, slotCount, 3, 1, tex, &out, &bytes))
+        return rc;
     st = FilmState{};
     begin(st, width, height, src, dst, params, comboRow, geometryRow);
     useTexture(st, out, tex);
@@ -114,11 +110,8 @@ void finish(const FilmState &st, unsigned short *dst)
 int MP_calcPixelStructureFilmframe(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                    MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
     FilmState &st = g_film;
-    const int n = 300 + int(slider(params, 0) * 29.0f + 0.05f);
-    if (const int rc = prepare(st, n, width, height, src, dst, params, 2, 3))
+    if (const int rc = prepare(st, 300, 29, width, height, src, dst, params, 2, 3))
         return rc;
     st.strength = slider(params, 1);
     runRows(needsBlend(st) ? &filmframeRows<true> : &filmframeRows<false>, st, 4);
@@ -129,11 +122,8 @@ int MP_calcPixelStructureFilmframe(int width, int height, unsigned short *src, u
 int MP_calcPixelStructureProjection(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                     MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
     FilmState &st = g_film;
-    const int n = 340 + int(slider(params, 0) * 5.0f + 0.05f);
-    if (const int rc = prepare(st, n, width, height, src, dst, params, 4, 5))
+    if (const int rc = prepare(st, 340, 5, width, height, src, dst, params, 4, 5))
         return rc;
     st.strength = slider(params, 1) * 0.8f + 0.1f;
     st.depthOffset = 1.0f - std::sqrt(slider(params, 2) * 0.9f + 0.1f);

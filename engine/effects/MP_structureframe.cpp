@@ -2,6 +2,8 @@
 
 #include "shared/MP_buffers.h"
 
+#include <cstring>
+
 namespace mp_structures {
 
 bool textureSlot(int n, int bytesPerTexel, int minWidth, int minHeight, int maxSide, Slot &out)
@@ -16,6 +18,31 @@ bool textureSlot(int n, int bytesPerTexel, int minWidth, int minHeight, int maxS
     out.width = w;
     out.height = h;
     return true;
+}
+
+int openSlot(int width, int height, const void *src, const void *dst, const MP_Params *params, int base, int count,
+             int bytesPerTexel, int minSide, Slot &tex)
+{
+    if (const int rc = mp_effects::check(width, height, src, dst, params))
+        return rc;
+    return textureSlot(pickedSlot(params, base, count), bytesPerTexel, minSide, minSide, 32767, tex) ? 0 : -1;
+}
+
+int openSlotWithScratch(int width, int height, const void *src, const void *dst, const MP_Params *params, int base,
+                        int count, int bytesPerTexel, int minSide, Slot &tex, unsigned short **picture,
+                        std::int64_t *bytes)
+{
+    if (const int rc = openSlot(width, height, src, dst, params, base, count, bytesPerTexel, minSide, tex))
+        return rc;
+    *bytes = std::int64_t(width) * height * 6;
+    *picture = static_cast<unsigned short *>(MP_getScratchBuffer(*bytes));
+    return *picture ? 0 : -1;
+}
+
+void finishScratch(unsigned short *dst, const unsigned short *picture, std::int64_t bytes)
+{
+    if (!mp_effects::stopped())
+        std::memcpy(dst, picture, std::size_t(bytes));
 }
 
 MP_float3 recolour(MP_float3 c, float s, float h, bool pullBack)

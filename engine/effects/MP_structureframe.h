@@ -5,6 +5,7 @@
 #include "shared/MP_buffers.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -19,6 +20,34 @@ struct Slot {
 // Slot n when it holds a buffer of bytesPerTexel bytes per texel (3: 8-bit
 // RGB, 6: 16-bit RGB) and its sides lie within minSide..maxSide.
 bool textureSlot(int n, int bytesPerTexel, int minWidth, int minHeight, int maxSide, Slot &out);
+
+// The texture slot the first slider picks: base plus its step of `count`.
+inline int pickedSlot(const MP_Params *p, int base, int count)
+{
+    return base + int(mp_effects::slider(p, 0) * float(count) + 0.05f);
+}
+
+// A top's opening: the call check, then the slot pickedSlot(base, count)
+// when it holds bytesPerTexel bytes a texel and sides of minSide..32767.
+// Returns 0, the check's code, or -1 without the slot.
+int openSlot(int width, int height, const void *src, const void *dst, const MP_Params *params, int base, int count,
+             int bytesPerTexel, int minSide, Slot &tex);
+
+// openSlot, then the engine's scratch buffer as a picture of the call's size
+// (*bytes: 6 a pixel) for an overlay that writes there first: -1 without it.
+int openSlotWithScratch(int width, int height, const void *src, const void *dst, const MP_Params *params, int base,
+                        int count, int bytesPerTexel, int minSide, Slot &tex, unsigned short **picture,
+                        std::int64_t *bytes);
+
+// The scratch picture to the destination, unless a stop left bands of it
+// stale (the destination then keeps its picture).
+void finishScratch(unsigned short *dst, const unsigned short *picture, std::int64_t bytes);
+
+// The textured overlays' state: the common fields and the texture they read.
+struct TextureState : MP_EffectState {
+    const unsigned char *texture = nullptr;
+    int tw = 0, th = 0;
+};
 
 // The overlay writes `out` and reads its texture from the slot.
 template <typename State>

@@ -19,9 +19,7 @@ using namespace mp_structures;
 
 namespace {
 
-struct OverlayState : MP_EffectState {
-    const unsigned char *texture = nullptr;
-    int tw = 0, th = 0;
+struct OverlayState : TextureState {
     float strength = 0.5f;  // a
     float hueShift = 0.0f;  // degrees
     float satShift = 0.0f;  // s
@@ -91,12 +89,9 @@ template <bool Full> void doubleRows(TaskFuncParams job)
 int MP_calcPixelStructureLight(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
                                int dstBpp, MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
-    const int n = 110 + int(slider(params, 0) * 29.0f + 0.05f);
     Slot tex;
-    if (!textureSlot(n, 6, 1, 1, 32767, tex))
-        return -1;
+    if (const int rc = openSlot(width, height, src, dst, params, 110, 29, 6, 1, tex))
+        return rc;
     // The stretch afterwards runs on a block of its own: the caller's rows
     // and luminance range stay as they were.
     std::unique_ptr<MP_Params, MP_FreeDeleter> stretch(static_cast<MP_Params *>(MP_malloc(sizeof(MP_Params))));
@@ -136,18 +131,16 @@ int MP_calcPixelStructureLight(int width, int height, unsigned short *src, unsig
 int MP_calcPixelStructureDouble(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                 MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
-    const int t = int(slider(params, 0) * 11.0f + 0.05f);
-    const int n = 280 + t;
     Slot tex;
-    if (!textureSlot(n, 3, 1, 1, 32767, tex))
-        return -1;
+    unsigned short *out = nullptr;
+    std::int64_t bytes = 0;
+    if (const int rc = openSlotWithScratch(width, height, src, dst, params, 280, 11, 3, 1, tex, &out, &bytes))
+        return rc;
+    const int n = pickedSlot(params, 280, 11);
+    const int t = n - 280;
     std::unique_ptr<unsigned short, MP_FreeDeleter> scaled(
         static_cast<unsigned short *>(MP_malloc(std::int64_t(tex.width) * tex.height * 6)));
-    const std::int64_t bytes = std::int64_t(width) * height * 6;
-    auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
-    if (!scaled || !out)
+    if (!scaled)
         return -1;
     if (t == 0) {
         // "Typ" 0 doubles the image with itself: slot 280 takes the scaled
@@ -170,9 +163,7 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short *src, unsi
     st.py = slider(params, 4, 1);
     fillSplineMask(st, params, 5);
     runRows(needsBlend(st) ? &doubleRows<true> : &doubleRows<false>, st, 4);
-    // After a stop the skipped bands of the scratch buffer are stale.
-    if (!stopped())
-        std::memcpy(dst, out, std::size_t(bytes));
+    finishScratch(dst, out, bytes);
     return 0;
 }
 

@@ -21,9 +21,8 @@ namespace {
 
 enum class Relief { Fabric, Stone, Paper };
 
-struct ReliefState : MP_EffectState {
-    const unsigned char *texture = nullptr; // 8-bit slot, or the turned 16-bit copy (stone)
-    int tw = 0, th = 0;
+// The texture: the 8-bit slot, or the turned 16-bit copy (stone).
+struct ReliefState : TextureState {
     float k = 1.0f;         // texture texels per image pixel / texture side
     float strength = 0.5f;  // S
     float shift = 0.0f;     // D in pixels
@@ -92,16 +91,11 @@ template <Relief Kind> void runRelief(ReliefState &st)
 int relief(Relief kind, int base, int types, int width, int height, unsigned short *src, unsigned short *dst,
            MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
-    const int slot = base + int(slider(params, 0) * float(types) + 0.05f);
     Slot tex;
-    if (!textureSlot(slot, 3, 1, 1, 32767, tex))
-        return -1;
-    const std::int64_t bytes = std::int64_t(width) * height * 6;
-    auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
-    if (!out)
-        return -1;
+    unsigned short *out = nullptr;
+    std::int64_t bytes = 0;
+    if (const int rc = openSlotWithScratch(width, height, src, dst, params, base, types, 3, 1, tex, &out, &bytes))
+        return rc;
     Buffer widened, turned;
     const float turn = kind == Relief::Stone ? slider(params, 4) * 0.5f + 0.5f : 0.5f;
     if (kind == Relief::Stone) {
@@ -155,9 +149,7 @@ int relief(Relief kind, int base, int types, int width, int height, unsigned sho
         break;
     }
     }
-    // After a stop the skipped bands of the scratch buffer are stale.
-    if (!stopped())
-        std::memcpy(dst, out, std::size_t(bytes));
+    finishScratch(dst, out, bytes);
     return 0;
 }
 
@@ -167,9 +159,7 @@ int relief(Relief kind, int base, int types, int width, int height, unsigned sho
 
 enum class Lit { Metal, Wave, Puzzle };
 
-struct LitState : MP_EffectState {
-    const unsigned char *texture = nullptr;
-    int tw = 0, th = 0;
+struct LitState : TextureState {
     float ku = 1.0f, kv = 1.0f; // texels per image pixel
     float u0 = 0.0f, v0 = 0.0f; // texture offset of pixel (0, 0)
     float strength = 0.0f;      // S
@@ -247,17 +237,13 @@ template <Lit Kind> void runLit(LitState &st)
 
 int lit(Lit kind, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
     const int base = kind == Lit::Metal ? 25 : kind == Lit::Wave ? 400 : 33;
     const int types = kind == Lit::Wave ? 3 : 6;
     Slot tex;
-    if (!textureSlot(base + int(slider(params, 0) * float(types) + 0.05f), 3, 1, 1, 32767, tex))
-        return -1;
-    const std::int64_t bytes = std::int64_t(width) * height * 6;
-    auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
-    if (!out)
-        return -1;
+    unsigned short *out = nullptr;
+    std::int64_t bytes = 0;
+    if (const int rc = openSlotWithScratch(width, height, src, dst, params, base, types, 3, 1, tex, &out, &bytes))
+        return rc;
     const int lightRow = kind == Lit::Metal ? 4 : 3;
     LitState &st = g_lit;
     st = LitState{};
@@ -296,8 +282,7 @@ int lit(Lit kind, int width, int height, unsigned short *src, unsigned short *ds
         break;
     }
     }
-    if (!stopped())
-        std::memcpy(dst, out, std::size_t(bytes));
+    finishScratch(dst, out, bytes);
     return 0;
 }
 

@@ -124,9 +124,7 @@ void dustParticleTask(TaskFuncParams job)
 
 // ------------------------------------------------------------ vignette -----
 
-struct VignetteState : MP_EffectState {
-    const unsigned char *texture = nullptr;
-    int tw = 0, th = 0;
+struct VignetteState : TextureState {
     float strength = 1.0f; // V
     float px = 0.5f, py = 0.5f;
     float exponent = 1.0f; // P
@@ -192,12 +190,9 @@ float MP_structureToneZoom(float p)
 int MP_calcPixelStructureTone(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
-    const int n = 140 + int(slider(params, 0) * 31.0f + 0.05f);
     Slot tex;
-    if (!textureSlot(n, 6, 1, 1, 32767, tex))
-        return -1;
+    if (const int rc = openSlot(width, height, src, dst, params, 140, 31, 6, 1, tex))
+        return rc;
     auto *turned = static_cast<unsigned short *>(MP_malloc(std::int64_t(tex.width) * tex.height * 6));
     if (!turned)
         return -1;
@@ -230,17 +225,12 @@ int MP_calcPixelStructureTone(int width, int height, unsigned short *src, unsign
 int MP_calcPixelStructureDust(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
-    const int slot = 61 + int(slider(params, 0) * 6.0f + 0.05f);
     Slot tex;
+    unsigned short *copy = nullptr;
+    std::int64_t bytes = 0;
     // The row flags read all 16 cells of 128 x 128 texels.
-    if (!textureSlot(slot, 6, 512, 512, 32767, tex))
-        return -1;
-    const std::int64_t bytes = std::int64_t(width) * height * 6;
-    auto *copy = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
-    if (!copy)
-        return -1;
+    if (const int rc = openSlotWithScratch(width, height, src, dst, params, 61, 6, 6, 512, tex, &copy, &bytes))
+        return rc;
     DustState &st = g_dust;
     st = DustState{};
     begin(st, width, height, src, dst, params, 6, 7);
@@ -295,16 +285,11 @@ int MP_calcPixelStructureDust(int width, int height, unsigned short *src, unsign
 int MP_calcPixelStructureVignette(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                   MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
-    const int slot = 240 + int(slider(params, 0) * 20.0f + 0.05f);
     Slot tex;
-    if (!textureSlot(slot, 3, 1, 1, 32767, tex))
-        return -1;
-    const std::int64_t bytes = std::int64_t(width) * height * 6;
-    auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
-    if (!out)
-        return -1;
+    unsigned short *out = nullptr;
+    std::int64_t bytes = 0;
+    if (const int rc = openSlotWithScratch(width, height, src, dst, params, 240, 20, 3, 1, tex, &out, &bytes))
+        return rc;
     VignetteState &st = g_vignette;
     st = VignetteState{};
     begin(st, width, height, src, dst, params, 4, 5);
@@ -315,10 +300,7 @@ int MP_calcPixelStructureVignette(int width, int height, unsigned short *src, un
     st.py = slider(params, 3, 1);
     runTable(&vignetteTableTask, st);
     runRows(needsBlend(st) ? &vignetteRows<true> : &vignetteRows<false>, st, 4);
-    // After a stop the skipped bands of the scratch buffer hold whatever its
-    // last user left: the destination keeps its picture.
-    if (!stopped())
-        std::memcpy(dst, out, std::size_t(bytes));
+    finishScratch(dst, out, bytes);
     return 0;
 }
 

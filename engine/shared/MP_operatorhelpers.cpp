@@ -459,14 +459,14 @@ int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params)
     return 0;
 }
 
-float MP_getGeometryOpacity(int x, int y, int /*width*/, int /*height*/, int /*row*/, const MP_Params *params)
+namespace {
+// The strongest falloff at (x, y) of the n sets of row y's list; -1 where
+// none of them reaches the pixel.
+inline float ohStrongestFalloff(const std::uint8_t *rowLists, const std::uint8_t *rowCounts, int x, int y)
 {
-    if (!ohTablesReady || (unsigned)x >= (unsigned)ohPreparedWidth || (unsigned)y >= (unsigned)ohPreparedHeight)
-        return 0.0f;
-
     float a = -1.0f;
-    const std::uint8_t *list = ohRowAddList + (size_t)y * MP_MAX_GEOMETRYSETS;
-    for (int k = 0, n = ohRowAddCount[y]; k < n; ++k) {
+    const std::uint8_t *list = rowLists + (size_t)y * MP_MAX_GEOMETRYSETS;
+    for (int k = 0, n = rowCounts[y]; k < n; ++k) {
         const int s = list[k];
         std::int32_t t = ohTerms[s][x].x;
         if (t < ohFixedOne) {
@@ -475,17 +475,17 @@ float MP_getGeometryOpacity(int x, int y, int /*width*/, int /*height*/, int /*r
                 a = MP_maxf(a, ohFalloff[s][t >> ohFalloffShift]);
         }
     }
-    float sub = -1.0f;
-    list = ohRowSubList + (size_t)y * MP_MAX_GEOMETRYSETS;
-    for (int k = 0, n = ohRowSubCount[y]; k < n; ++k) {
-        const int s = list[k];
-        std::int32_t t = ohTerms[s][x].x;
-        if (t < ohFixedOne) {
-            t += ohTerms[s][y].y;
-            if (t < ohFixedOne)
-                sub = MP_maxf(sub, ohFalloff[s][t >> ohFalloffShift]);
-        }
-    }
+    return a;
+}
+} // namespace
+
+float MP_getGeometryOpacity(int x, int y, int /*width*/, int /*height*/, int /*row*/, const MP_Params *params)
+{
+    if (!ohTablesReady || (unsigned)x >= (unsigned)ohPreparedWidth || (unsigned)y >= (unsigned)ohPreparedHeight)
+        return 0.0f;
+
+    float a = ohStrongestFalloff(ohRowAddList, ohRowAddCount, x, y);
+    const float sub = ohStrongestFalloff(ohRowSubList, ohRowSubCount, x, y);
     if (a < 0.0f) {
         // With additive sets present, a pixel outside all of them gets no
         // effect; with only subtractive sets it gets the full effect.
