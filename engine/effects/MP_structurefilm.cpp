@@ -84,16 +84,11 @@ template <bool Full> void projectionRows(TaskFuncParams job)
 int prepare(FilmState &st, int slotBase, int slotCount, int width, int height, unsigned short *src,
             unsigned short *dst, MP_Params *params, int comboRow, int geometryRow)
 {
-    Slot tex;
-    unsigned short *out = nullptr;
-    std::int64_t bytes = 0;
-    if (const int rc =
-            openSlotWithScratch(width, height, src, dst, params, slotBase, slotCount, 3, 1, tex, &out, &bytes))
+    Opening o;
+    if (const int rc = openSlotWithScratch(o, width, height, src, dst, params, slotBase, slotCount, 3, 1))
         return rc;
-    st = FilmState{};
-    begin(st, width, height, src, dst, params, comboRow, geometryRow);
-    useTexture(st, out, tex);
-    st.effect = out;
+    startOverlay(st, o, width, height, src, dst, params, comboRow, geometryRow);
+    st.effect = o.picture;
     return 0;
 }
 

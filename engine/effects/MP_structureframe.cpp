@@ -28,21 +28,20 @@ int openSlot(int width, int height, const void *src, const void *dst, const MP_P
     return textureSlot(pickedSlot(params, base, count), bytesPerTexel, minSide, minSide, 32767, tex) ? 0 : -1;
 }
 
-int openSlotWithScratch(int width, int height, const void *src, const void *dst, const MP_Params *params, int base,
-                        int count, int bytesPerTexel, int minSide, Slot &tex, unsigned short **picture,
-                        std::int64_t *bytes)
+int openSlotWithScratch(Opening &o, int width, int height, const void *src, const void *dst, const MP_Params *params,
+                        int base, int count, int bytesPerTexel, int minSide)
 {
-    if (const int rc = openSlot(width, height, src, dst, params, base, count, bytesPerTexel, minSide, tex))
+    if (const int rc = openSlot(width, height, src, dst, params, base, count, bytesPerTexel, minSide, o.tex))
         return rc;
-    *bytes = std::int64_t(width) * height * 6;
-    *picture = static_cast<unsigned short *>(MP_getScratchBuffer(*bytes));
-    return *picture ? 0 : -1;
+    o.bytes = std::int64_t(width) * height * 6;
+    o.picture = static_cast<unsigned short *>(MP_getScratchBuffer(o.bytes));
+    return o.picture ? 0 : -1;
 }
 
-void finishScratch(unsigned short *dst, const unsigned short *picture, std::int64_t bytes)
+void finishScratch(unsigned short *dst, const Opening &o)
 {
     if (!mp_effects::stopped())
-        std::memcpy(dst, picture, std::size_t(bytes));
+        std::memcpy(dst, o.picture, std::size_t(o.bytes));
 }
 
 MP_float3 recolour(MP_float3 c, float s, float h, bool pullBack)

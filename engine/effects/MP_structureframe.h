@@ -33,15 +33,20 @@ inline int pickedSlot(const MP_Params *p, int base, int count)
 int openSlot(int width, int height, const void *src, const void *dst, const MP_Params *params, int base, int count,
              int bytesPerTexel, int minSide, Slot &tex);
 
-// openSlot, then the engine's scratch buffer as a picture of the call's size
-// (*bytes: 6 a pixel) for an overlay that writes there first: -1 without it.
-int openSlotWithScratch(int width, int height, const void *src, const void *dst, const MP_Params *params, int base,
-                        int count, int bytesPerTexel, int minSide, Slot &tex, unsigned short **picture,
-                        std::int64_t *bytes);
+// The slot and the scratch picture of an overlay that writes there first.
+struct Opening {
+    Slot tex;
+    unsigned short *picture = nullptr; // the engine's scratch buffer
+    std::int64_t bytes = 0;            // the call's size, 6 a pixel
+};
+
+// openSlot, then the scratch picture: -1 without it.
+int openSlotWithScratch(Opening &o, int width, int height, const void *src, const void *dst, const MP_Params *params,
+                        int base, int count, int bytesPerTexel, int minSide);
 
 // The scratch picture to the destination, unless a stop left bands of it
 // stale (the destination then keeps its picture).
-void finishScratch(unsigned short *dst, const unsigned short *picture, std::int64_t bytes);
+void finishScratch(unsigned short *dst, const Opening &o);
 
 // The textured overlays' state: the common fields and the texture they read.
 struct TextureState : MP_EffectState {
@@ -78,5 +83,17 @@ inline float luminance(const MP_Params *p, MP_float3 c) { return c.y * p->lumg +
 // + h degrees; with pullBack and s > 0 the result is pulled back towards the
 // input by the input's mean, so bright texels keep more of their own colour.
 MP_float3 recolour(MP_float3 c, float s, float h, bool pullBack);
+
+// An overlay's state made afresh: the common fields (begin) with the
+// scratch picture as destination, and the slot's texture.
+template <typename State>
+State &startOverlay(State &st, const Opening &o, int width, int height, const unsigned short *src, unsigned short *dst,
+                    MP_Params *params, int comboRow, int geometryRow)
+{
+    st = State{};
+    mp_effects::begin(st, width, height, src, dst, params, comboRow, geometryRow);
+    useTexture(st, o.picture, o.tex);
+    return st;
+}
 
 } // namespace mp_structures

@@ -131,31 +131,26 @@ int MP_calcPixelStructureLight(int width, int height, unsigned short *src, unsig
 int MP_calcPixelStructureDouble(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                 MP_Params *params)
 {
-    Slot tex;
-    unsigned short *out = nullptr;
-    std::int64_t bytes = 0;
-    if (const int rc = openSlotWithScratch(width, height, src, dst, params, 280, 11, 3, 1, tex, &out, &bytes))
+    Opening o;
+    if (const int rc = openSlotWithScratch(o, width, height, src, dst, params, 280, 11, 3, 1))
         return rc;
     const int n = pickedSlot(params, 280, 11);
     const int t = n - 280;
     std::unique_ptr<unsigned short, MP_FreeDeleter> scaled(
-        static_cast<unsigned short *>(MP_malloc(std::int64_t(tex.width) * tex.height * 6)));
+        static_cast<unsigned short *>(MP_malloc(std::int64_t(o.tex.width) * o.tex.height * 6)));
     if (!scaled)
         return -1;
     if (t == 0) {
         // "Typ" 0 doubles the image with itself: slot 280 takes the scaled
         // picture and keeps it until the texture is loaded again.
-        MP_MT_ScaleRGB48(float(tex.width), float(tex.height), float(tex.width), float(width), float(height), 0.0f,
-                         0.0f, float(width), float(height), src, scaled.get());
+        MP_MT_ScaleRGB48(float(o.tex.width), float(o.tex.height), float(o.tex.width), float(width), float(height),
+                         0.0f, 0.0f, float(width), float(height), src, scaled.get());
         unsigned char *slot = MP_UI_GetTextureSlotBuffer(n);
-        const std::size_t values = std::size_t(tex.width) * tex.height * 3;
+        const std::size_t values = std::size_t(o.tex.width) * o.tex.height * 3;
         for (std::size_t i = 0; i < values; ++i)
             slot[i] = (unsigned char)(scaled.get()[i] >> 8);
     }
-    OverlayState &st = g_overlay;
-    st = OverlayState{};
-    begin(st, width, height, src, dst, params, 6, 7);
-    useTexture(st, out, tex);
+    OverlayState &st = startOverlay(g_overlay, o, width, height, src, dst, params, 6, 7);
     st.strength = slider(params, 1) * 0.75f;
     st.contrast = slider(params, 2) * 2.0f;
     st.satShift = slider(params, 3) * 2.0f - 1.0f;
@@ -163,7 +158,7 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short *src, unsi
     st.py = slider(params, 4, 1);
     fillSplineMask(st, params, 5);
     runRows(needsBlend(st) ? &doubleRows<true> : &doubleRows<false>, st, 4);
-    finishScratch(dst, out, bytes);
+    finishScratch(dst, o);
     return 0;
 }
 

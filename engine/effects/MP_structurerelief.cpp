@@ -91,34 +91,29 @@ template <Relief Kind> void runRelief(ReliefState &st)
 int relief(Relief kind, int base, int types, int width, int height, unsigned short *src, unsigned short *dst,
            MP_Params *params)
 {
-    Slot tex;
-    unsigned short *out = nullptr;
-    std::int64_t bytes = 0;
-    if (const int rc = openSlotWithScratch(width, height, src, dst, params, base, types, 3, 1, tex, &out, &bytes))
+    Opening o;
+    if (const int rc = openSlotWithScratch(o, width, height, src, dst, params, base, types, 3, 1))
         return rc;
     Buffer widened, turned;
     const float turn = kind == Relief::Stone ? slider(params, 4) * 0.5f + 0.5f : 0.5f;
     if (kind == Relief::Stone) {
-        const std::int64_t texBytes = std::int64_t(tex.width) * tex.height * 6;
+        const std::int64_t texBytes = std::int64_t(o.tex.width) * o.tex.height * 6;
         widened.reset(static_cast<unsigned short *>(MP_malloc(texBytes)));
         turned.reset(static_cast<unsigned short *>(MP_malloc(texBytes)));
         if (!widened || !turned)
             return -1;
-        const std::size_t values = std::size_t(tex.width) * tex.height * 3;
+        const std::size_t values = std::size_t(o.tex.width) * o.tex.height * 3;
         for (std::size_t i = 0; i < values; ++i)
-            widened.get()[i] = (unsigned short)(tex.data[i] << 8);
-        if (MP_rotateImage(tex.width, tex.height, widened.get(), turned.get(), turn, 0.5f, 0.0f, 0.5f, 0.5f, 1) != 0)
+            widened.get()[i] = (unsigned short)(o.tex.data[i] << 8);
+        if (MP_rotateImage(o.tex.width, o.tex.height, widened.get(), turned.get(), turn, 0.5f, 0.0f, 0.5f, 0.5f, 1) !=
+            0)
             return -1;
     }
     const int comboRow = kind == Relief::Stone ? 6 : 4;
     const int geometryRow = kind == Relief::Stone ? 7 : 5;
-    ReliefState &st = g_relief;
-    st = ReliefState{};
-    begin(st, width, height, src, dst, params, comboRow, geometryRow);
-    st.destination = out;
-    st.texture = kind == Relief::Stone ? reinterpret_cast<const unsigned char *>(turned.get()) : tex.data;
-    st.tw = tex.width;
-    st.th = tex.height;
+    ReliefState &st = startOverlay(g_relief, o, width, height, src, dst, params, comboRow, geometryRow);
+    if (kind == Relief::Stone)
+        st.texture = reinterpret_cast<const unsigned char *>(turned.get());
     const float m = MP_minf(float(width), float(height));
     const float fineness = kind == Relief::Stone ? slider(params, 1) * 3.0f + 1.0f : slider(params, 1) * 5.0f + 1.0f;
     st.k = kind == Relief::Stone ? fineness / (2.0f * m) : fineness / m;
@@ -149,7 +144,7 @@ int relief(Relief kind, int base, int types, int width, int height, unsigned sho
         break;
     }
     }
-    finishScratch(dst, out, bytes);
+    finishScratch(dst, o);
     return 0;
 }
 
@@ -239,16 +234,11 @@ int lit(Lit kind, int width, int height, unsigned short *src, unsigned short *ds
 {
     const int base = kind == Lit::Metal ? 25 : kind == Lit::Wave ? 400 : 33;
     const int types = kind == Lit::Wave ? 3 : 6;
-    Slot tex;
-    unsigned short *out = nullptr;
-    std::int64_t bytes = 0;
-    if (const int rc = openSlotWithScratch(width, height, src, dst, params, base, types, 3, 1, tex, &out, &bytes))
+    Opening o;
+    if (const int rc = openSlotWithScratch(o, width, height, src, dst, params, base, types, 3, 1))
         return rc;
     const int lightRow = kind == Lit::Metal ? 4 : 3;
-    LitState &st = g_lit;
-    st = LitState{};
-    begin(st, width, height, src, dst, params, lightRow + 1, lightRow + 2);
-    useTexture(st, out, tex);
+    LitState &st = startOverlay(g_lit, o, width, height, src, dst, params, lightRow + 1, lightRow + 2);
     st.lx = slider(params, lightRow, 0) - 0.5f;
     st.ly = slider(params, lightRow, 1) - 0.5f;
     const float preview = MP_clampf(params->previewscalingfactor, 0.0f, 1.0f);
@@ -282,7 +272,7 @@ int lit(Lit kind, int width, int height, unsigned short *src, unsigned short *ds
         break;
     }
     }
-    finishScratch(dst, out, bytes);
+    finishScratch(dst, o);
     return 0;
 }
 

@@ -225,18 +225,16 @@ int MP_calcPixelStructureTone(int width, int height, unsigned short *src, unsign
 int MP_calcPixelStructureDust(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
-    Slot tex;
-    unsigned short *copy = nullptr;
-    std::int64_t bytes = 0;
+    Opening o;
     // The row flags read all 16 cells of 128 x 128 texels.
-    if (const int rc = openSlotWithScratch(width, height, src, dst, params, 61, 6, 6, 512, tex, &copy, &bytes))
+    if (const int rc = openSlotWithScratch(o, width, height, src, dst, params, 61, 6, 6, 512))
         return rc;
     DustState &st = g_dust;
     st = DustState{};
     begin(st, width, height, src, dst, params, 6, 7);
-    st.sheet = reinterpret_cast<const unsigned short *>(tex.data);
-    st.sw = tex.width;
-    st.sh = tex.height;
+    st.sheet = reinterpret_cast<const unsigned short *>(o.tex.data);
+    st.sw = o.tex.width;
+    st.sh = o.tex.height;
     st.count = MP_clamp(int(slider(params, 1) * 127.0f + 1.0f), 1, kMaxParticles);
     st.size = int(float(MP_max(width, height)) * slider(params, 2) / 640.0f * 128.0f);
     st.f = slider(params, 3) * 2.0f - 1.0f;
@@ -267,16 +265,16 @@ int MP_calcPixelStructureDust(int width, int height, unsigned short *src, unsign
     }
     const bool blend = needsBlend(st);
     if (blend) {
-        std::memcpy(copy, src, std::size_t(bytes));
-        st.target = copy;
+        std::memcpy(o.picture, src, std::size_t(o.bytes));
+        st.target = o.picture;
     } else {
         if (dst != src)
-            std::memcpy(dst, src, std::size_t(bytes));
+            std::memcpy(dst, src, std::size_t(o.bytes));
         st.target = dst;
     }
     runRows(&dustParticleTask, st, 0);
     if (blend && !stopped()) {
-        st.effect = copy;
+        st.effect = o.picture;
         runBlend(st);
     }
     return 0;
@@ -285,22 +283,17 @@ int MP_calcPixelStructureDust(int width, int height, unsigned short *src, unsign
 int MP_calcPixelStructureVignette(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                   MP_Params *params)
 {
-    Slot tex;
-    unsigned short *out = nullptr;
-    std::int64_t bytes = 0;
-    if (const int rc = openSlotWithScratch(width, height, src, dst, params, 240, 20, 3, 1, tex, &out, &bytes))
+    Opening o;
+    if (const int rc = openSlotWithScratch(o, width, height, src, dst, params, 240, 20, 3, 1))
         return rc;
-    VignetteState &st = g_vignette;
-    st = VignetteState{};
-    begin(st, width, height, src, dst, params, 4, 5);
-    useTexture(st, out, tex);
+    VignetteState &st = startOverlay(g_vignette, o, width, height, src, dst, params, 4, 5);
     st.exponent = slider(params, 2) + 1.0f;
     st.strength = slider(params, 1) * 4.0f - 2.0f;
     st.px = slider(params, 3, 0);
     st.py = slider(params, 3, 1);
     runTable(&vignetteTableTask, st);
     runRows(needsBlend(st) ? &vignetteRows<true> : &vignetteRows<false>, st, 4);
-    finishScratch(dst, out, bytes);
+    finishScratch(dst, o);
     return 0;
 }
 
