@@ -21,11 +21,11 @@ bool textureSlot(int n, int bytesPerTexel, int minWidth, int minHeight, int maxS
 }
 
 int openSlot(int width, int height, const void *src, const void *dst, const MP_Params *params, int base, int count,
-             int bytesPerTexel, int minSide, Slot &tex)
+             int bytesPerTexel, int minSide, Slot &tex, int maxSide)
 {
     if (const int rc = mp_effects::check(width, height, src, dst, params))
         return rc;
-    return textureSlot(pickedSlot(params, base, count), bytesPerTexel, minSide, minSide, 32767, tex) ? 0 : -1;
+    return textureSlot(pickedSlot(params, base, count), bytesPerTexel, minSide, minSide, maxSide, tex) ? 0 : -1;
 }
 
 int openSlotWithScratch(Opening &o, int width, int height, const void *src, const void *dst, const MP_Params *params,

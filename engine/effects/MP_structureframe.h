@@ -28,10 +28,10 @@ inline int pickedSlot(const MP_Params *p, int base, int count)
 }
 
 // A top's opening: the call check, then the slot pickedSlot(base, count)
-// when it holds bytesPerTexel bytes a texel and sides of minSide..32767.
+// when it holds bytesPerTexel bytes a texel and sides of minSide..maxSide.
 // Returns 0, the check's code, or -1 without the slot.
 int openSlot(int width, int height, const void *src, const void *dst, const MP_Params *params, int base, int count,
-             int bytesPerTexel, int minSide, Slot &tex);
+             int bytesPerTexel, int minSide, Slot &tex, int maxSide = 32767);
 
 // The slot and the scratch picture of an overlay that writes there first.
 struct Opening {
