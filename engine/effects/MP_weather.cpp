@@ -161,28 +161,6 @@ void snowTask(TaskFuncParams job)
     }
 }
 
-// One pass of T bands ending at min(height, (k / T) x height).
-void runSnowBands(MP_WorkerFunc worker, WeatherState &st)
-{
-    const int T = bandCount();
-    TaskFuncParams job{};
-    job.shared = &st;
-    job.params = st.params;
-    job.count = T;
-    int start = 0;
-    for (int k = 1; k <= T; ++k) {
-        int end = k == T ? st.height : MP_min(st.height, int(float(k) / float(T) * float(st.height)));
-        if (end <= start)
-            continue;
-        job.index = k - 1;
-        job.ystart = start;
-        job.yend = end;
-        runWorkerTask(worker, &job);
-        start = end;
-    }
-    waitWorkerTasks();
-}
-
 // The picture the drops or flakes are drawn on: with a blend, the scratch
 // `copy` first keeps the unchanged source; given a separate destination, the
 // source is copied there and drawn on, so the source stays as it is. Returns
@@ -317,11 +295,11 @@ int MP_calcPixelSnow(int width, int height, unsigned short *src, unsigned short 
     st.atlas = reinterpret_cast<const unsigned short *>(slot);
     st.atlasWidth = aw;
     if (count > 0)
-        runSnowBands(&snowTask, st);
+        runSinglePass(&snowTask, st, 0, st.height);
     if (blend && !stopped()) {
         st.source = copy;
         st.effect = src;
-        runSnowBands(&MP_blendEffectTask, st);
+        runSinglePass(&MP_blendEffectTask, st, 0, st.height);
     }
     std::free(flakes);
     st.flakes = nullptr;
