@@ -88,12 +88,7 @@ inline bool needsBlend(const MP_EffectState &st) { return st.layerMethod > 0 || 
 inline float slider(const MP_Params *p, int row, int index = 0) { return MP_paramValue(p, row, index, 0.0f, 1.0f); }
 
 // Working value x (0..1) back to 16 bits, truncated; NaN to 0.
-inline unsigned short store16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    return v >= 1.0f ? 65535 : (unsigned short)int(v * 65535.0f);
-}
+inline unsigned short store16(float v) { return MP_store16(v); }
 
 // A working colour stored as three 16-bit values.
 inline void storePixel(unsigned short *out, const MP_float3 &e)
@@ -164,13 +159,7 @@ inline void blendPixel(const MP_EffectState &st, int x, int y, const unsigned sh
         }
         return;
     }
-    const MP_float3 o = load(s);
-    MP_float3 r = MP_blendLayerMethodOpacity(o, e, st.layerMethod, st.opacity);
-    if (g < 1.0f)
-        r = MP_mixRGB(o, r, g);
-    out[0] = store16(r.x);
-    out[1] = store16(r.y);
-    out[2] = store16(r.z);
+    MP_storeLayered(out, load(s), e, st.layerMethod, st.opacity, g);
 }
 
 // The rows ystart..yend-1 of a worker whose pixels each depend on their own

@@ -177,10 +177,7 @@ inline void storePixel(unsigned short *out, const MP_float3 &c)
 inline void blendAndStore(const MP_float3 &orig, MP_float3 result, float t, int mode, float opacity,
                           unsigned short *out)
 {
-    MP_blendLayerMethodOpacity(orig, result, mode, opacity);
-    if (t < 1.0f)
-        MP_mixRGB(orig, result, t);
-    storePixel(out, result);
+    MP_storeLayered(out, orig, result, mode, opacity, t);
 }
 
 inline MP_float3 readPixel(const unsigned short *p)

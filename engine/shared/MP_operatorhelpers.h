@@ -115,6 +115,19 @@ MP_float3 MP_blendLayerMethodOpacity(const MP_float3 &src, MP_float3 &eff, int m
 // eff = (1 - factor) x src + factor x eff per channel; not clamped.
 MP_float3 MP_mixRGB(const MP_float3 &src, MP_float3 &eff, float factor);
 
+// One pixel's layer tail: the effect over the source by layer method and
+// opacity (MP_blendLayerMethodOpacity), mixed with the source by the geometry
+// opacity g when that is below 1, stored as three 16-bit values.
+inline void MP_storeLayered(unsigned short *out, const MP_float3 &src, MP_float3 eff, int mode, float opacity, float g)
+{
+    MP_float3 r = MP_blendLayerMethodOpacity(src, eff, mode, opacity);
+    if (g < 1.0f)
+        r = MP_mixRGB(src, r, g);
+    out[0] = MP_store16(r.x);
+    out[1] = MP_store16(r.y);
+    out[2] = MP_store16(r.z);
+}
+
 // Lays a whole 16-bit effect image over its source image: dst holds the
 // effect on entry and receives, per pixel, MP_blendLayerMethodOpacity of
 // (src, dst) with 16-bit values read as v x 1/65535 and written back as
