@@ -84,12 +84,7 @@ template <bool Full> void lightComposite(TaskFuncParams job)
         }
         const MP_float3 o = load(s);
         const float m = st.mask ? M[index16(luminance(st.params, o) * 65535.0f)] : 1.0f;
-        const MP_float3 e = isLit(l) ? addLight(st, o, load(l), m) : o;
-        if (Full) {
-            blendPixel(st, x, y, s, e, out);
-        } else {
-            storePixel(out, e);
-        }
+        putPixel<Full>(st, x, y, s, isLit(l) ? addLight(st, o, load(l), m) : o, out);
     });
 }
 

@@ -162,6 +162,18 @@ inline void blendPixel(const MP_EffectState &st, int x, int y, const unsigned sh
     MP_storeLayered(out, load(s), e, st.layerMethod, st.opacity, g);
 }
 
+// A worker's effect colour e at (x, y): laid over the source pixel s by a full
+// worker (blendPixel), stored as it is by a fast one.
+template <bool Full>
+inline void putPixel(const MP_EffectState &st, int x, int y, const unsigned short *s, const MP_float3 &e,
+                     unsigned short *out)
+{
+    if constexpr (Full)
+        blendPixel(st, x, y, s, e, out);
+    else
+        storePixel(out, e);
+}
+
 // The rows ystart..yend-1 of a worker whose pixels each depend on their own
 // place and source pixel only: rowPixel(y) gives the pixel function of row y,
 // which maps column x and the source pixel s to the effect there. A full
@@ -178,11 +190,7 @@ inline void pixelRows(const MP_EffectState &st, const TaskFuncParams &job, RowPi
             unsigned short *out = st.destination + row + std::size_t(x) * 3;
             if (Full && keptOutsideGeometry(st, x, y, s, out))
                 continue;
-            const MP_float3 e = pixel(x, s);
-            if (Full)
-                blendPixel(st, x, y, s, e, out);
-            else
-                storePixel(out, e);
+            putPixel<Full>(st, x, y, s, pixel(x, s), out);
         }
     }
 }
