@@ -102,6 +102,15 @@ inline int safeTrunc(float v)
 // Low 16 bits of trunc(v); a value outside the int range (or NaN) reads 0.
 inline int index16(float v) { return safeTrunc(v) & 0xFFFF; }
 
+// The block's luminance weights on the 14-bit scale, each truncated.
+struct LumWeights14 {
+    int r, g, b;
+};
+inline LumWeights14 lumWeights14(const MP_Params *p)
+{
+    return {safeTrunc(p->lumr * 16384.0f), safeTrunc(p->lumg * 16384.0f), safeTrunc(p->lumb * 16384.0f)};
+}
+
 // trunc(v) held to 0..65535; NaN gives 0.
 inline unsigned short code16(float v) { return MP_code16(v); }
 
