@@ -82,19 +82,19 @@ void copyRowsWorker(TaskFuncParams job)
     std::memcpy(s.dst + begin, s.src + begin, (end - begin) * sizeof(unsigned short));
 }
 
-// Small images are not worth a band per thread on a machine with many.
+// Small images are not worth a band per thread on a machine with many: below
+// each pixel count at most that many bands.
 int copyBandCount(int width, int height)
 {
+    static constexpr struct {
+        int bands;
+        std::int64_t pixels;
+    } kCaps[] = {{8, 250000}, {12, 500000}, {16, 1000000}, {32, 1500000}};
     const int t = threadCount();
     const std::int64_t n = std::int64_t(width) * std::int64_t(height);
-    if (t > 8 && n < 250000)
-        return 8;
-    if (t > 12 && n < 500000)
-        return 12;
-    if (t > 16 && n < 1000000)
-        return 16;
-    if (t > 32 && n < 1500000)
-        return 32;
+    for (const auto &cap : kCaps)
+        if (t > cap.bands && n < cap.pixels)
+            return cap.bands;
     return t;
 }
 
