@@ -40,14 +40,9 @@ template <Relief Kind, bool Full> void reliefRows(TaskFuncParams job)
     const float u0 = float(st.width) * 0.5f * ku + float(st.tw) * st.ox;
     const float v0 = float(st.height) * 0.5f * kv + float(st.th) * st.oy;
     const auto *tex16 = reinterpret_cast<const unsigned short *>(st.texture);
-    for (int y = job.ystart; y < job.yend; ++y) {
+    eachPixelOf<Full>(st, job, [&](int y) {
         const float v = float(y) * kv - v0;
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, S, D, ku, u0, tex16, v, y](int x, const unsigned short *s, unsigned short *out) {
             const float u = float(x) * ku - u0;
             MP_float3 e;
             if (Kind == Relief::Paper) {
@@ -59,7 +54,7 @@ template <Relief Kind, bool Full> void reliefRows(TaskFuncParams job)
                      c.z * (st.tint[2] * S * g.y + (1.0f - S))};
                 if (!Full) {
                     storePixel(out, e);
-                    continue;
+                    return;
                 }
             } else {
                 const float g = Kind == Relief::Stone ? MP_sampleTexel16WrapGreenFloat(u, v, st.tw, st.th, tex16)
@@ -72,13 +67,13 @@ template <Relief Kind, bool Full> void reliefRows(TaskFuncParams job)
                     out[0] = (unsigned short)MP_clampf(c.x * f16, 0.0f, 65535.0f);
                     out[1] = (unsigned short)MP_clampf(c.y * f16, 0.0f, 65535.0f);
                     out[2] = (unsigned short)MP_clampf(c.z * f16, 0.0f, 65535.0f);
-                    continue;
+                    return;
                 }
                 e = {c.x * f, c.y * f, c.z * f};
             }
             blendPixel(st, x, y, s, e, out);
-        }
-    }
+        };
+    });
 }
 
 template <Relief Kind> void runRelief(ReliefState &st)
@@ -186,14 +181,9 @@ template <Lit Kind, bool Full> void litRows(TaskFuncParams job)
     const float S = st.strength, DS = st.shift * st.strength;
     const float rootS = std::sqrt(S), lift = std::sqrt(S / 0.4f);
     const float *T = powerTable();
-    for (int y = job.ystart; y < job.yend; ++y) {
+    eachPixelOf<Full>(st, job, [&](int y) {
         const float v = float(y) * st.kv - st.v0;
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, S, DS, rootS, lift, T, v, y](int x, const unsigned short *s, unsigned short *out) {
             const MP_float3 t = MP_sampleTexel8WrapFloat(float(x) * st.ku - st.u0, v, st.tw, st.th, st.texture);
             MP_float3 e;
             if (Kind == Lit::Puzzle) {
@@ -202,7 +192,7 @@ template <Lit Kind, bool Full> void litRows(TaskFuncParams job)
                 if (!Full) {
                     for (int ch = 0; ch < 3; ++ch)
                         out[ch] = (unsigned short)MP_minf(float(s[ch]) * f, 65535.0f);
-                    continue;
+                    return;
                 }
                 e = load(s);
                 e = {e.x * f, e.y * f, e.z * f};
@@ -217,12 +207,12 @@ template <Lit Kind, bool Full> void litRows(TaskFuncParams job)
                 e = {((1.0f - j) * c3.x + j) * f, ((1.0f - j) * c3.y + j) * f, ((1.0f - j) * c3.z + j) * f};
                 if (!Full) {
                     storePixel(out, e);
-                    continue;
+                    return;
                 }
             }
             blendPixel(st, x, y, s, e, out);
-        }
-    }
+        };
+    });
 }
 
 template <Lit Kind> void runLit(LitState &st)

@@ -174,13 +174,12 @@ inline void putPixel(const MP_EffectState &st, int x, int y, const unsigned shor
         storePixel(out, e);
 }
 
-// The rows ystart..yend-1 of a worker whose pixels each depend on their own
-// place and source pixel only: rowPixel(y) gives the pixel function of row y,
-// which maps column x and the source pixel s to the effect there. A full
-// worker keeps the source outside the geometry sets and lays the effect over
-// it; a fast one stores the effect as it is.
+// The rows ystart..yend-1 of a worker that writes every pixel on its own:
+// rowPixel(y) gives the pixel function of row y, called as pixel(x, s, out)
+// with the source pixel s and the output pixel out at column x. A full worker
+// keeps the source outside the geometry sets without calling it.
 template <bool Full, typename RowPixel>
-inline void pixelRows(const MP_EffectState &st, const TaskFuncParams &job, RowPixel rowPixel)
+inline void eachPixelOf(const MP_EffectState &st, const TaskFuncParams &job, RowPixel rowPixel)
 {
     for (int y = job.ystart; y < job.yend; ++y) {
         const auto pixel = rowPixel(y);
@@ -190,9 +189,22 @@ inline void pixelRows(const MP_EffectState &st, const TaskFuncParams &job, RowPi
             unsigned short *out = st.destination + row + std::size_t(x) * 3;
             if (Full && keptOutsideGeometry(st, x, y, s, out))
                 continue;
-            putPixel<Full>(st, x, y, s, pixel(x, s), out);
+            pixel(x, s, out);
         }
     }
+}
+
+// The same for a worker whose pixel function maps column x and the source
+// pixel s to the effect there: a full worker lays it over the source, a fast
+// one stores it as it is.
+template <bool Full, typename RowPixel>
+inline void pixelRows(const MP_EffectState &st, const TaskFuncParams &job, RowPixel rowPixel)
+{
+    eachPixelOf<Full>(st, job, [&](int y) {
+        return [&st, y, effect = rowPixel(y)](int x, const unsigned short *s, unsigned short *out) {
+            putPixel<Full>(st, x, y, s, effect(x, s), out);
+        };
+    });
 }
 
 // A 65536-entry float table of the family for spline masks and powers.
