@@ -253,6 +253,18 @@ void MP_copyInBands(void *dst, const void *src, std::size_t bytes, int bands)
     waitWorkerTasks();
 }
 
+namespace {
+// Where band i (1..bands) of wave c ends: single precision, as every starter
+// splits its rows, and the last band of the last wave at `extent` so that
+// every row is covered exactly once.
+int bandWaveEnd(int c, int i, int extent, int bands, int waves)
+{
+    const float e = float(i) * float(extent) / float(bands * waves) + float(c) * float(extent) / float(waves);
+    const int end = int(e);
+    return end > extent || (c == waves - 1 && i == bands) ? extent : end;
+}
+} // namespace
+
 void MP_runBandWaves(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands, int waves,
                      bool reportProgress, int progressStride, float progressShare)
 {
@@ -264,11 +276,7 @@ void MP_runBandWaves(MP_WorkerFunc worker, TaskFuncParams job, int extent, int b
     int start = 0;
     for (int c = 0; c < waves; ++c) {
         for (int i = 1; i <= bands; ++i) {
-            // Single precision, as every starter splits its rows.
-            const float e = float(i) * float(extent) / float(bands * waves) + float(c) * float(extent) / float(waves);
-            int end = int(e);
-            if (end > extent || (c == waves - 1 && i == bands))
-                end = extent; // every row exactly once, the last included
+            const int end = bandWaveEnd(c, i, extent, bands, waves);
             if (end <= start)
                 continue;
             job.index = i - 1;
@@ -380,10 +388,7 @@ void MP_runRowPieces(MP_WorkerFunc worker, TaskFuncParams job, int extent, int b
     int start = 0;
     for (int c = 0; c < waves; ++c) {
         for (int i = 1; i <= bands; ++i) {
-            const float e = float(i) * float(extent) / float(bands * waves) + float(c) * float(extent) / float(waves);
-            int end = int(e);
-            if (end > extent || (c == waves - 1 && i == bands))
-                end = extent;
+            const int end = bandWaveEnd(c, i, extent, bands, waves);
             if (end > start)
                 start = end;
         }

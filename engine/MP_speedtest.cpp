@@ -97,19 +97,26 @@ bool writeFile(const QString &dataFolder)
     return Platform::writeWholeFile(MP_getKernelIniPath(dataFolder), text);
 }
 
+// The straight six-point curve in row `row`, the normal layer combo at 100 %
+// in the row after it and no geometry set in the next.
+void setCurveComboRows(MP_Params &p, int row)
+{
+    for (int k = 0; k < 6; ++k) {
+        p.p[row][2 * k] = 0.2f * float(k);
+        p.p[row][2 * k + 1] = 0.2f * float(k);
+    }
+    p.p[row][10] = 1.0f;
+    p.p[row][11] = 1.0f;
+    p.p[row + 1][0] = 0.0f;
+    p.p[row + 1][1] = 100.0f;
+    std::memset(p.p[row + 2], 0, sizeof(p.p[row + 2]));
+}
+
 // Parameter rows of the speed test, set again before each run that uses them.
 void setBaseRows(MP_Params &p)
 {
     p.p[0][0] = 0.4f;
-    for (int k = 0; k < 6; ++k) {
-        p.p[1][2 * k] = 0.2f * float(k);
-        p.p[1][2 * k + 1] = 0.2f * float(k);
-    }
-    p.p[1][10] = 1.0f;
-    p.p[1][11] = 1.0f;
-    p.p[2][0] = 0.0f;
-    p.p[2][1] = 100.0f;
-    std::memset(p.p[3], 0, sizeof(p.p[3]));
+    setCurveComboRows(p, 1);
     p.p[4][0] = 0.0f;
     p.p[4][1] = 100.0f;
 }
@@ -184,19 +191,19 @@ bool compareKernelSpeed(OpenCLManager *manager, const char *name, int width, int
                         bool upload, bool download, double copyMs)
 {
     MP_UI_SetVerbose(0);
-    MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
-    MP_startTimer();
-    const int cpuResult = executeKernel(manager, name, width, unsigned(height), source, destination,
-                                        unsigned(sourceBpp), unsigned(destinationBpp), params, -1, 0.0f, 0.0f,
-                                        upload, download);
-    const double cpu = MP_getTimerMs();
-
-    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    MP_startTimer();
-    const int deviceResult = executeKernel(manager, name, width, unsigned(height), source, destination,
-                                           unsigned(sourceBpp), unsigned(destinationBpp), params, -1, 0.0f, 0.0f,
-                                           upload, download);
-    const double device = MP_getTimerMs();
+    // One run of the operator in the forced mode, its time in *ms.
+    auto timedRun = [&](int mode, double *ms) {
+        MP_UI_SetCalcForceMode(mode);
+        MP_startTimer();
+        const int result = executeKernel(manager, name, width, unsigned(height), source, destination,
+                                         unsigned(sourceBpp), unsigned(destinationBpp), params, -1, 0.0f, 0.0f,
+                                         upload, download);
+        *ms = MP_getTimerMs();
+        return result;
+    };
+    double cpu = 0.0, device = 0.0;
+    const int cpuResult = timedRun(MP_CALCMODE_CPU, &cpu);
+    const int deviceResult = timedRun(MP_CALCMODE_NONE, &device);
 
     bool processor = false;
     if (cpuResult != 0 || deviceResult != 0) {
@@ -283,15 +290,7 @@ void compareKernelSpeeds(OpenCLManager *manager)
         measure("MP_calcPixelColorSpaceConversion", w, h);
         p.p[0][0] = 0.5f;
         p.p[1][0] = 0.445f;
-        for (int k = 0; k < 6; ++k) {
-            p.p[2][2 * k] = 0.2f * float(k);
-            p.p[2][2 * k + 1] = 0.2f * float(k);
-        }
-        p.p[2][10] = 1.0f;
-        p.p[2][11] = 1.0f;
-        p.p[3][0] = 0.0f;
-        p.p[3][1] = 100.0f;
-        std::memset(p.p[4], 0, sizeof(p.p[4]));
+        st::setCurveComboRows(p, 2);
         const bool lumHD = measure("MP_calcPixelDeNoiseLumHD", 500, 500);
         MP_setForceCPUFlag("MP_calcPixelHDLumSharpen", lumHD ? 1 : 0);
 

@@ -179,29 +179,13 @@ const OpenCLManager::ModeObjects *OpenCLManager::modeObjects(int mode) const
     return const_cast<OpenCLManager *>(this)->modeObjects(mode);
 }
 
-cl_context OpenCLManager::getContext(int mode) const
-{
-    const ModeObjects *m = modeObjects(mode);
-    return m ? m->context : nullptr;
-}
+cl_context OpenCLManager::getContext(int mode) const { return modeObject(mode, &ModeObjects::context); }
 
-cl_command_queue OpenCLManager::getQueue(int mode) const
-{
-    const ModeObjects *m = modeObjects(mode);
-    return m ? m->queue : nullptr;
-}
+cl_command_queue OpenCLManager::getQueue(int mode) const { return modeObject(mode, &ModeObjects::queue); }
 
-cl_program OpenCLManager::getProgram(int mode) const
-{
-    const ModeObjects *m = modeObjects(mode);
-    return m ? m->program : nullptr;
-}
+cl_program OpenCLManager::getProgram(int mode) const { return modeObject(mode, &ModeObjects::program); }
 
-cl_device_id OpenCLManager::getDevice(int mode) const
-{
-    const ModeObjects *m = modeObjects(mode);
-    return m ? m->device : nullptr;
-}
+cl_device_id OpenCLManager::getDevice(int mode) const { return modeObject(mode, &ModeObjects::device); }
 
 bool OpenCLManager::isModeUsable(int mode) const
 {

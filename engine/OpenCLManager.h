@@ -195,6 +195,12 @@ private:
     };
     ModeObjects *modeObjects(int mode);
     const ModeObjects *modeObjects(int mode) const;
+    // One object of the mode's set, null for a mode without a device.
+    template <typename Object> Object modeObject(int mode, Object ModeObjects::*which) const
+    {
+        const ModeObjects *m = modeObjects(mode);
+        return m ? m->*which : nullptr;
+    }
     void releaseModeObjects(ModeObjects &m);
 
     ModeObjects m_cpu; // MP_CALCMODE_OPENCL_CPU

@@ -191,17 +191,14 @@ using namespace brushstrokes;
 int MP_calcPixelPaintbrush(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                            MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
+    mp_structures::Slot brush;
+    if (const int rc = mp_structures::openSlot(width, height, src, dst, params, 440, 31, 6, 1, brush, kMaxBrushSide))
         return rc;
-    const int n = 440 + int(slider(params, 0) * 31.0f + 0.05f);
     const int layers = int(slider(params, 1) * 95.0f + 5.0f);
     const float z = slider(params, 2) * brushPreviewScale(params);
     const int A = int(slider(params, 3) * 16384.0f);
     const int variation = int(slider(params, 4) * 1000.0f);
     const float relief = slider(params, 5);
-    mp_structures::Slot brush;
-    if (!mp_structures::textureSlot(n, 6, 1, 1, kMaxBrushSide, brush))
-        return -1;
     BrushBuffers b;
     if (!allocStrokeBuffers(b, width, height))
         return -1;
@@ -246,18 +243,15 @@ int MP_calcPixelPaintbrush(int width, int height, unsigned short *src, unsigned 
 int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
+    mp_structures::Slot brush;
+    if (const int rc = mp_structures::openSlot(width, height, src, dst, params, 770, 15, 6, 1, brush, kMaxBrushSide))
         return rc;
-    const int n = 770 + int(slider(params, 0) * 15.0f + 0.05f);
     const int layers = int(slider(params, 1) * 19.0f + 2.0f);
     const int A = int((slider(params, 2) * 0.99f + 0.01f) * 16384.0f);
     const float detail = slider(params, 3);
     const float e = slider(params, 4) + 1.0f;
     const float G = float(layers) * 0.25f * (1.0f - slider(params, 5) * 0.9f);
     const int variation = int(slider(params, 6) * 1000.0f);
-    mp_structures::Slot brush;
-    if (!mp_structures::textureSlot(n, 6, 1, 1, kMaxBrushSide, brush))
-        return -1;
     BrushBuffers b;
     const std::int64_t pixels = std::int64_t(width) * height;
     const bool got = allocStrokeBuffers(b, width, height);

@@ -69,24 +69,9 @@ inline void daytimePixel(const DaytimeState &st, const unsigned short *s, int ou
     out[2] = (g_brightness[B] * w + (32767 - w) * b) >> 15;
 }
 
-void daytimeFastTask(TaskFuncParams job)
-{
-    const DaytimeState &st = *static_cast<const DaytimeState *>(job.shared);
-    const std::size_t w = std::size_t(st.width);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const unsigned short *s = st.source + std::size_t(y) * w * 3;
-        unsigned short *d = st.destination + std::size_t(y) * w * 3;
-        for (std::size_t x = 0; x < w; ++x, s += 3, d += 3) {
-            int e[3];
-            daytimePixel(st, s, e);
-            d[0] = (unsigned short)e[0];
-            d[1] = (unsigned short)e[1];
-            d[2] = (unsigned short)e[2];
-        }
-    }
-}
-
-void daytimeFullTask(TaskFuncParams job)
+// The fast worker stores the 16-bit result as it is; the full one lays it
+// over the source.
+template <bool Full> void daytimeTask(TaskFuncParams job)
 {
     const DaytimeState &st = *static_cast<const DaytimeState *>(job.shared);
     const std::size_t w = std::size_t(st.width);
@@ -96,7 +81,13 @@ void daytimeFullTask(TaskFuncParams job)
         for (int x = 0; x < st.width; ++x, s += 3, d += 3) {
             int e[3];
             daytimePixel(st, s, e);
-            blendPixel(st, x, y, s, {e[0] * kInv65535, e[1] * kInv65535, e[2] * kInv65535}, d);
+            if constexpr (Full) {
+                blendPixel(st, x, y, s, {e[0] * kInv65535, e[1] * kInv65535, e[2] * kInv65535}, d);
+            } else {
+                d[0] = (unsigned short)e[0];
+                d[1] = (unsigned short)e[1];
+                d[2] = (unsigned short)e[2];
+            }
         }
     }
 }
@@ -146,7 +137,7 @@ int MP_calcPixelDaytime(int width, int height, unsigned short *src, unsigned sho
     st.mG = m - int(gG * 16384.0f) + 16384;
     st.mB = m - int(gB * 16384.0f) + 16384;
     runTable(&daytimeTableTask, st);
-    runRows(needsBlend(st) ? &daytimeFullTask : &daytimeFastTask, st, 8);
+    runRows(needsBlend(st) ? &daytimeTask<true> : &daytimeTask<false>, st, 8);
     return 0;
 }
 

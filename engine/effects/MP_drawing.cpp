@@ -186,13 +186,7 @@ template <bool FULL> void pencilTask(TaskFuncParams job)
                 else
                     e = {(1.0f - m) * s.x + m * (1.0f - D), (1.0f - m) * s.y + m * (1.0f - D),
                          (1.0f - m) * s.z + m * (1.0f - D)};
-                if constexpr (FULL) {
-                    blendPixel(st, x, y, c, e, o);
-                } else {
-                    o[0] = store16(e.x);
-                    o[1] = store16(e.y);
-                    o[2] = store16(e.z);
-                }
+                putPixel<FULL>(st, x, y, c, e, o);
             } else {
                 const float white = (1.0f - D) * 65535.0f * m;
                 for (int ch = 0; ch < 3; ++ch)
@@ -290,13 +284,7 @@ template <bool FULL> void comicTask(TaskFuncParams job)
             const MP_float3 eff{(v * lg(ca.x) + (1.0f - v) * st.ink.x) * po, (v * lg(ca.y) + (1.0f - v) * st.ink.y) * po,
                                 (v * lg(ca.z) + (1.0f - v) * st.ink.z) * po};
             unsigned short *o = st.out + (std::size_t(y) * W + x) * 3;
-            if constexpr (FULL) {
-                blendPixel(st, x, y, c, eff, o);
-            } else {
-                o[0] = store16(eff.x);
-                o[1] = store16(eff.y);
-                o[2] = store16(eff.z);
-            }
+            putPixel<FULL>(st, x, y, c, eff, o);
         }
     }
 }

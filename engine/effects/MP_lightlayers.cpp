@@ -59,32 +59,33 @@ inline MP_float3 addLight(const MP_LightState &st, MP_float3 o, MP_float3 L, flo
     return {channel(o.x, L.x), channel(o.y, L.y), channel(o.z, L.z)};
 }
 
-template <bool Full> void lightComposite(TaskFuncParams job)
+// Every pixel (x, y) of the band: pixel(x, y, s, l, out) with its source,
+// light layer and output values.
+template <typename Pixel> inline void eachLayerPixel(const MP_LightState &st, const TaskFuncParams &job, Pixel pixel)
 {
-    const MP_LightState &st = *static_cast<const MP_LightState *>(job.shared);
-    const float *M = maskTable();
     for (int y = job.ystart; y < job.yend; ++y) {
         const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
         for (int x = 0; x < st.width; ++x) {
             const std::size_t i = row + std::size_t(x) * 3;
-            const unsigned short *s = st.source + i;
-            const unsigned short *l = st.layer + i;
-            unsigned short *out = st.destination + i;
-            if (!Full && !isLit(l)) {
-                if (out != s)
-                    std::memcpy(out, s, 6);
-                continue;
-            }
-            const MP_float3 o = load(s);
-            const float m = st.mask ? M[index16(luminance(st.params, o) * 65535.0f)] : 1.0f;
-            const MP_float3 e = isLit(l) ? addLight(st, o, load(l), m) : o;
-            if (Full) {
-                blendPixel(st, x, y, s, e, out);
-            } else {
-                storePixel(out, e);
-            }
+            pixel(x, y, st.source + i, st.layer + i, st.destination + i);
         }
     }
+}
+
+template <bool Full> void lightComposite(TaskFuncParams job)
+{
+    const MP_LightState &st = *static_cast<const MP_LightState *>(job.shared);
+    const float *M = maskTable();
+    eachLayerPixel(st, job, [&](int x, int y, const unsigned short *s, const unsigned short *l, unsigned short *out) {
+        if (!Full && !isLit(l)) {
+            if (out != s)
+                std::memcpy(out, s, 6);
+            return;
+        }
+        const MP_float3 o = load(s);
+        const float m = st.mask ? M[index16(luminance(st.params, o) * 65535.0f)] : 1.0f;
+        putPixel<Full>(st, x, y, s, isLit(l) ? addLight(st, o, load(l), m) : o, out);
+    });
 }
 
 void powerTableTask(TaskFuncParams job)
@@ -115,25 +116,18 @@ template <bool Full> void spotComposite(TaskFuncParams job)
     const std::int64_t A15 = std::int64_t(st.strength * 32767.0f);
     const std::int64_t C15[3] = {std::int64_t(tint[0] * 32767.0f), std::int64_t(tint[1] * 32767.0f),
                                  std::int64_t(tint[2] * 32767.0f)};
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t i = row + std::size_t(x) * 3;
-            const unsigned short *s = st.source + i;
-            const unsigned short *l = st.layer + i;
-            unsigned short *out = st.destination + i;
-            if (Full) {
-                const MP_float3 o = load(s), L = load(l);
-                const MP_float3 e = {MP_minf(o.x + L.x * tint[0] * st.strength, 1.0f),
-                                     MP_minf(o.y + L.y * tint[1] * st.strength, 1.0f),
-                                     MP_minf(o.z + L.z * tint[2] * st.strength, 1.0f)};
-                blendPixel(st, x, y, s, e, out);
-            } else {
-                for (int c = 0; c < 3; ++c)
-                    out[c] = (unsigned short)MP_min(65535, int(s[c] + ((A15 * ((C15[c] * l[c]) >> 15)) >> 15)));
-            }
+    eachLayerPixel(st, job, [&](int x, int y, const unsigned short *s, const unsigned short *l, unsigned short *out) {
+        if (Full) {
+            const MP_float3 o = load(s), L = load(l);
+            const MP_float3 e = {MP_minf(o.x + L.x * tint[0] * st.strength, 1.0f),
+                                 MP_minf(o.y + L.y * tint[1] * st.strength, 1.0f),
+                                 MP_minf(o.z + L.z * tint[2] * st.strength, 1.0f)};
+            blendPixel(st, x, y, s, e, out);
+        } else {
+            for (int c = 0; c < 3; ++c)
+                out[c] = (unsigned short)MP_min(65535, int(s[c] + ((A15 * ((C15[c] * l[c]) >> 15)) >> 15)));
         }
-    }
+    });
 }
 
 // Firework: the burst read through the displacement grid, up to 5 texels

@@ -81,13 +81,7 @@ void finalTask(TaskFuncParams job)
             auto eff = [&](float sc, float ac) {
                 return MP_minf(1.0f, (1.0f - g) * sc + (((1.0f - st.d) * ac + gm) * st.c + sc * st.bl) * g);
             };
-            MP_float3 e{eff(s.x, a.x), eff(s.y, a.y), eff(s.z, a.z)};
-            MP_float3 b = MP_blendLayerMethodOpacity(s, e, st.layerMethod, st.opacity);
-            if (g < 1.0f)
-                b = MP_mixRGB(s, b, g);
-            ap[0] = store16(b.x);
-            ap[1] = store16(b.y);
-            ap[2] = store16(b.z);
+            MP_storeLayered(ap, s, {eff(s.x, a.x), eff(s.y, a.y), eff(s.z, a.z)}, st.layerMethod, st.opacity, g);
         }
 }
 

@@ -68,15 +68,11 @@ template <bool Window, bool Full> void lightRows(TaskFuncParams job)
     const float *A = powerTable();
     const float *B = g_unlitTable;
     const float a = st.strength;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+    pixelRows<Full>(st, job, [&](int y) {
+        const unsigned short *layer = st.layer + std::size_t(y) * std::size_t(st.width) * 3;
+        return [&st, mask, A, B, a, layer](int x, const unsigned short *s) {
             const MP_float3 o = load(s);
-            MP_float3 L = load(st.layer + row + std::size_t(x) * 3);
+            MP_float3 L = load(layer + std::size_t(x) * 3);
             if (L.x > 0.0f || L.y > 0.0f || L.z > 0.0f)
                 L = recolour(L, st.satShift, st.hueShift, true);
             const float m = mask[index16(luminance(st.params, o) * 65535.0f)];
@@ -89,15 +85,9 @@ template <bool Window, bool Full> void lightRows(TaskFuncParams job)
                 const float unlit = Window ? B[j] : oc[c];
                 e[c] = MP_minf((1.0f - m) * oc[c] + m * ((1.0f - l) * unlit + l * A[j] + l), 1.0f);
             }
-            if (Full) {
-                blendPixel(st, x, y, s, {e[0], e[1], e[2]}, out);
-            } else {
-                out[0] = store16(e[0]);
-                out[1] = store16(e[1]);
-                out[2] = store16(e[2]);
-            }
-        }
-    }
+            return MP_float3{e[0], e[1], e[2]};
+        };
+    });
 }
 
 struct Setup {

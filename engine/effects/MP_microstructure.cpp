@@ -62,14 +62,9 @@ template <bool Full> void microRows(TaskFuncParams job)
 {
     const MicroState &st = *static_cast<const MicroState *>(job.shared);
     const float R = st.strength;
-    for (int y = job.ystart; y < job.yend; ++y) {
+    pixelRows<Full>(st, job, [&](int y) {
         const int yu = MP_max(y - 1, 0), yd = MP_min(y + 1, st.height - 1);
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, R, y, yu, yd](int x, const unsigned short *s) {
             const MP_float3 o = load(s);
             // Local contrast from the eight neighbours (edges clamped).
             const float y0 = (o.x + o.y + o.z) * 0.333333f;
@@ -116,13 +111,9 @@ template <bool Full> void microRows(TaskFuncParams job)
             const float vOut = MP_clampf((1.0f - damp) * raised + damp * val, 0.0f, 1.0f);
             MP_float3 e;
             MP_HSVtoRGBCPU(H / 360.0f, sat, vOut, &e.x, &e.y, &e.z);
-            if (Full) {
-                blendPixel(st, x, y, s, e, out);
-            } else {
-                storePixel(out, e);
-            }
-        }
-    }
+            return e;
+        };
+    });
 }
 
 } // namespace

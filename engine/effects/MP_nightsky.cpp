@@ -71,13 +71,7 @@ template <bool FULL> void skyTask(TaskFuncParams job)
             const float W = fall * T[mi] * (1.0f - Y * Y);
             const MP_float3 e{star[0] * kInv65535 * W + (1.0f - W) * o.x, star[1] * kInv65535 * W + (1.0f - W) * o.y,
                               star[2] * kInv65535 * W + (1.0f - W) * o.z};
-            if constexpr (FULL) {
-                blendPixel(st, x, y, s, e, d);
-            } else {
-                d[0] = store16(e.x);
-                d[1] = store16(e.y);
-                d[2] = store16(e.z);
-            }
+            putPixel<FULL>(st, x, y, s, e, d);
         }
     }
 }

@@ -57,14 +57,7 @@ template <bool FULL> void reflectionTask(TaskFuncParams job)
                 const float k = (1.0f - s) * st.b;
                 e = {(1.0f - st.b) * e.x + k * q.x, (1.0f - st.b) * e.y + k * q.y, (1.0f - st.b) * e.z + k * q.z};
             }
-            if constexpr (FULL) {
-                blendPixel(st, x, y, sp, e, orow + std::size_t(x) * 3);
-            } else {
-                unsigned short *op = orow + std::size_t(x) * 3;
-                op[0] = store16(e.x);
-                op[1] = store16(e.y);
-                op[2] = store16(e.z);
-            }
+            putPixel<FULL>(st, x, y, sp, e, orow + std::size_t(x) * 3);
         }
     }
 }

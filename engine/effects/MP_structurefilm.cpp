@@ -19,9 +19,7 @@ using namespace mp_structures;
 
 namespace {
 
-struct FilmState : MP_EffectState {
-    const unsigned char *texture = nullptr;
-    int tw = 0, th = 0;
+struct FilmState : TextureState {
     float strength = 0.7f;   // film frame: intensity a; projection: image weight b
     float depthOffset = 0.0f; // projection: c
     bool mirror = true;
@@ -39,41 +37,28 @@ template <bool Full> void filmframeRows(TaskFuncParams job)
     // The slider keeps the intensity within 0..1; the fast worker holds it
     // there in any case.
     const float a = Full ? st.strength : MP_clampf(st.strength, 0.0f, 1.0f);
-    for (int y = job.ystart; y < job.yend; ++y) {
+    pixelRows<Full>(st, job, [&](int y) {
         const float v = texV(st, y);
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, a, v](int x, const unsigned short *s) {
             const MP_float3 o = load(s);
             const MP_float3 T = MP_sampleTexel8ClipFloat(texU(st, x), v, st.tw, st.th, st.texture);
-            const MP_float3 e = {T.x * o.x * a + (1.0f - a) * o.x, T.y * o.y * a + (1.0f - a) * o.y,
-                                 T.z * o.z * a + (1.0f - a) * o.z};
-            if (Full) {
-                blendPixel(st, x, y, s, e, out);
-            } else {
-                storePixel(out, e);
-            }
-        }
-    }
+            return MP_float3{T.x * o.x * a + (1.0f - a) * o.x, T.y * o.y * a + (1.0f - a) * o.y,
+                             T.z * o.z * a + (1.0f - a) * o.z};
+        };
+    });
 }
 
+// The unchanged pixel of the blend is the one at (x, y), not the projected
+// one.
 template <bool Full> void projectionRows(TaskFuncParams job)
 {
     const FilmState &st = *static_cast<const FilmState *>(job.shared);
     const float b = st.strength, c = st.depthOffset;
     const float invW = 1.0f / float(st.width);
-    for (int y = job.ystart; y < job.yend; ++y) {
+    pixelRows<Full>(st, job, [&](int y) {
         const float v = texV(st, y);
         const float yr = float(y) / float(st.height) - 0.5f;
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, b, c, invW, v, yr](int x, const unsigned short *) {
             float R = 0.0f, D = 0.0f;
             MP_sampleTexel8ClipFloat2(texU(st, x), v, st.tw, st.th, st.texture, &R, &D);
             const float f = 1.0f / (c + 1.0f + D);
@@ -88,36 +73,22 @@ template <bool Full> void projectionRows(TaskFuncParams job)
                 S = MP_sampleTexel16ClipFloat(float(st.width) * w, float(st.height) * h, st.width, st.height,
                                               st.source);
             const float dark = (1.0f - D) * 0.5f + 0.5f;
-            const MP_float3 e = {(S.x * b + (1.0f - b) * R) * dark, (S.y * b + (1.0f - b) * R) * dark,
-                                 (S.z * b + (1.0f - b) * R) * dark};
-            if (Full) {
-                // The unchanged pixel of the blend is the one at (x, y), not
-                // the projected one.
-                blendPixel(st, x, y, s, e, out);
-            } else {
-                storePixel(out, e);
-            }
-        }
-    }
+            return MP_float3{(S.x * b + (1.0f - b) * R) * dark, (S.y * b + (1.0f - b) * R) * dark,
+                             (S.z * b + (1.0f - b) * R) * dark};
+        };
+    });
 }
 
 // Slot, scratch buffer, geometry and the common fields; -1 when the slot or
 // the scratch buffer cannot be had (nothing written then).
-int prepare(FilmState &st, int slot, int width, int height, unsigned short *src, unsigned short *dst,
-            MP_Params *params, int comboRow, int geometryRow)
+int prepare(FilmState &st, int slotBase, int slotCount, int width, int height, unsigned short *src,
+            unsigned short *dst, MP_Params *params, int comboRow, int geometryRow)
 {
-    if (const int rc = check(width, height, src, dst, params))
+    Opening o;
+    if (const int rc = openSlotWithScratch(o, width, height, src, dst, params, slotBase, slotCount, 3, 1))
         return rc;
-    Slot tex;
-    if (!textureSlot(slot, 3, 1, 1, 32767, tex))
-        return -1;
-    auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
-    if (!out)
-        return -1;
-    st = FilmState{};
-    begin(st, width, height, src, dst, params, comboRow, geometryRow);
-    useTexture(st, out, tex);
-    st.effect = out;
+    startOverlay(st, o, width, height, src, dst, params, comboRow, geometryRow);
+    st.effect = o.picture;
     return 0;
 }
 
@@ -134,11 +105,8 @@ void finish(const FilmState &st, unsigned short *dst)
 int MP_calcPixelStructureFilmframe(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                    MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
     FilmState &st = g_film;
-    const int n = 300 + int(slider(params, 0) * 29.0f + 0.05f);
-    if (const int rc = prepare(st, n, width, height, src, dst, params, 2, 3))
+    if (const int rc = prepare(st, 300, 29, width, height, src, dst, params, 2, 3))
         return rc;
     st.strength = slider(params, 1);
     runRows(needsBlend(st) ? &filmframeRows<true> : &filmframeRows<false>, st, 4);
@@ -149,11 +117,8 @@ int MP_calcPixelStructureFilmframe(int width, int height, unsigned short *src, u
 int MP_calcPixelStructureProjection(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                     MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
     FilmState &st = g_film;
-    const int n = 340 + int(slider(params, 0) * 5.0f + 0.05f);
-    if (const int rc = prepare(st, n, width, height, src, dst, params, 4, 5))
+    if (const int rc = prepare(st, 340, 5, width, height, src, dst, params, 4, 5))
         return rc;
     st.strength = slider(params, 1) * 0.8f + 0.1f;
     st.depthOffset = 1.0f - std::sqrt(slider(params, 2) * 0.9f + 0.1f);

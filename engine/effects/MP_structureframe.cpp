@@ -2,6 +2,8 @@
 
 #include "shared/MP_buffers.h"
 
+#include <cstring>
+
 namespace mp_structures {
 
 bool textureSlot(int n, int bytesPerTexel, int minWidth, int minHeight, int maxSide, Slot &out)
@@ -16,6 +18,30 @@ bool textureSlot(int n, int bytesPerTexel, int minWidth, int minHeight, int maxS
     out.width = w;
     out.height = h;
     return true;
+}
+
+int openSlot(int width, int height, const void *src, const void *dst, const MP_Params *params, int base, int count,
+             int bytesPerTexel, int minSide, Slot &tex, int maxSide)
+{
+    if (const int rc = mp_effects::check(width, height, src, dst, params))
+        return rc;
+    return textureSlot(pickedSlot(params, base, count), bytesPerTexel, minSide, minSide, maxSide, tex) ? 0 : -1;
+}
+
+int openSlotWithScratch(Opening &o, int width, int height, const void *src, const void *dst, const MP_Params *params,
+                        int base, int count, int bytesPerTexel, int minSide)
+{
+    if (const int rc = openSlot(width, height, src, dst, params, base, count, bytesPerTexel, minSide, o.tex))
+        return rc;
+    o.bytes = std::int64_t(width) * height * 6;
+    o.picture = static_cast<unsigned short *>(MP_getScratchBuffer(o.bytes));
+    return o.picture ? 0 : -1;
+}
+
+void finishScratch(unsigned short *dst, const Opening &o)
+{
+    if (!mp_effects::stopped())
+        std::memcpy(dst, o.picture, std::size_t(o.bytes));
 }
 
 MP_float3 recolour(MP_float3 c, float s, float h, bool pullBack)

@@ -19,9 +19,7 @@ using namespace mp_structures;
 
 namespace {
 
-struct OverlayState : MP_EffectState {
-    const unsigned char *texture = nullptr;
-    int tw = 0, th = 0;
+struct OverlayState : TextureState {
     float strength = 0.5f;  // a
     float hueShift = 0.0f;  // degrees
     float satShift = 0.0f;  // s
@@ -45,44 +43,31 @@ template <bool Full> void lightRows(TaskFuncParams job)
     const OverlayState &st = *static_cast<const OverlayState *>(job.shared);
     const float *mask = maskTable();
     const auto *tex = reinterpret_cast<const unsigned short *>(st.texture);
-    for (int y = job.ystart; y < job.yend; ++y) {
+    pixelRows<Full>(st, job, [&](int y) {
         const float v = texV(st, y);
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, mask, tex, v](int x, const unsigned short *s) {
             const MP_float3 o = load(s);
             const MP_float3 T = MP_sampleTexel16ClipFloat(texU(st, x), v, st.tw, st.th, tex);
             const float m = mask[index16(luminance(st.params, o) * 65535.0f)];
             const MP_float3 C = recolour(T, st.satShift, st.hueShift, true);
             const float a = st.strength;
-            const MP_float3 e = {MP_minf((1.0f - m) * o.x + m * (C.x * a + o.x), 1.0f),
-                                 MP_minf((1.0f - m) * o.y + m * (C.y * a + o.y), 1.0f),
-                                 MP_minf((1.0f - m) * o.z + m * (C.z * a + o.z), 1.0f)};
-            if (Full) {
-                blendPixel(st, x, y, s, e, out);
-            } else {
-                storePixel(out, e);
-            }
-        }
-    }
+            return MP_float3{MP_minf((1.0f - m) * o.x + m * (C.x * a + o.x), 1.0f),
+                             MP_minf((1.0f - m) * o.y + m * (C.y * a + o.y), 1.0f),
+                             MP_minf((1.0f - m) * o.z + m * (C.z * a + o.z), 1.0f)};
+        };
+    });
 }
 
+// The full worker clamps the mix to 1 before the blend; the fast one holds
+// the texture mix to 0..1 before it mixes by the mask.
 template <bool Full> void doubleRows(TaskFuncParams job)
 {
     const OverlayState &st = *static_cast<const OverlayState *>(job.shared);
     const float *mask = maskTable();
     const float a = st.strength, k = st.contrast;
-    for (int y = job.ystart; y < job.yend; ++y) {
+    pixelRows<Full>(st, job, [&](int y) {
         const float v = texV(st, y);
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, mask, a, k, v](int x, const unsigned short *s) {
             const MP_float3 o = load(s);
             const MP_float3 T = MP_sampleTexel8ClipFloat(texU(st, x), v, st.tw, st.th, st.texture);
             const float m = mask[index16(luminance(st.params, o) * 65535.0f)];
@@ -90,32 +75,23 @@ template <bool Full> void doubleRows(TaskFuncParams job)
             MP_float3 X = {(1.0f - a) * o.x + ((C.x - 0.5f) * k + 0.5f) * a,
                            (1.0f - a) * o.y + ((C.y - 0.5f) * k + 0.5f) * a,
                            (1.0f - a) * o.z + ((C.z - 0.5f) * k + 0.5f) * a};
-            if (Full) {
-                const MP_float3 e = {MP_minf((1.0f - m) * o.x + m * X.x, 1.0f), MP_minf((1.0f - m) * o.y + m * X.y, 1.0f),
-                                     MP_minf((1.0f - m) * o.z + m * X.z, 1.0f)};
-                blendPixel(st, x, y, s, e, out);
-            } else {
-                X = {MP_clampf(X.x, 0.0f, 1.0f), MP_clampf(X.y, 0.0f, 1.0f), MP_clampf(X.z, 0.0f, 1.0f)};
-                out[0] = store16((1.0f - m) * o.x + m * X.x);
-                out[1] = store16((1.0f - m) * o.y + m * X.y);
-                out[2] = store16((1.0f - m) * o.z + m * X.z);
-            }
-        }
-    }
+            if (Full)
+                return MP_float3{MP_minf((1.0f - m) * o.x + m * X.x, 1.0f), MP_minf((1.0f - m) * o.y + m * X.y, 1.0f),
+                                 MP_minf((1.0f - m) * o.z + m * X.z, 1.0f)};
+            X = {MP_clampf(X.x, 0.0f, 1.0f), MP_clampf(X.y, 0.0f, 1.0f), MP_clampf(X.z, 0.0f, 1.0f)};
+            return MP_float3{(1.0f - m) * o.x + m * X.x, (1.0f - m) * o.y + m * X.y, (1.0f - m) * o.z + m * X.z};
+        };
+    });
 }
-
 
 } // namespace
 
 int MP_calcPixelStructureLight(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
                                int dstBpp, MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
-    const int n = 110 + int(slider(params, 0) * 29.0f + 0.05f);
     Slot tex;
-    if (!textureSlot(n, 6, 1, 1, 32767, tex))
-        return -1;
+    if (const int rc = openSlot(width, height, src, dst, params, 110, 29, 6, 1, tex))
+        return rc;
     // The stretch afterwards runs on a block of its own: the caller's rows
     // and luminance range stay as they were.
     std::unique_ptr<MP_Params, MP_FreeDeleter> stretch(static_cast<MP_Params *>(MP_malloc(sizeof(MP_Params))));
@@ -155,33 +131,26 @@ int MP_calcPixelStructureLight(int width, int height, unsigned short *src, unsig
 int MP_calcPixelStructureDouble(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                 MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
+    Opening o;
+    if (const int rc = openSlotWithScratch(o, width, height, src, dst, params, 280, 11, 3, 1))
         return rc;
-    const int t = int(slider(params, 0) * 11.0f + 0.05f);
-    const int n = 280 + t;
-    Slot tex;
-    if (!textureSlot(n, 3, 1, 1, 32767, tex))
-        return -1;
+    const int n = pickedSlot(params, 280, 11);
+    const int t = n - 280;
     std::unique_ptr<unsigned short, MP_FreeDeleter> scaled(
-        static_cast<unsigned short *>(MP_malloc(std::int64_t(tex.width) * tex.height * 6)));
-    const std::int64_t bytes = std::int64_t(width) * height * 6;
-    auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
-    if (!scaled || !out)
+        static_cast<unsigned short *>(MP_malloc(std::int64_t(o.tex.width) * o.tex.height * 6)));
+    if (!scaled)
         return -1;
     if (t == 0) {
         // "Typ" 0 doubles the image with itself: slot 280 takes the scaled
         // picture and keeps it until the texture is loaded again.
-        MP_MT_ScaleRGB48(float(tex.width), float(tex.height), float(tex.width), float(width), float(height), 0.0f,
-                         0.0f, float(width), float(height), src, scaled.get());
+        MP_MT_ScaleRGB48(float(o.tex.width), float(o.tex.height), float(o.tex.width), float(width), float(height),
+                         0.0f, 0.0f, float(width), float(height), src, scaled.get());
         unsigned char *slot = MP_UI_GetTextureSlotBuffer(n);
-        const std::size_t values = std::size_t(tex.width) * tex.height * 3;
+        const std::size_t values = std::size_t(o.tex.width) * o.tex.height * 3;
         for (std::size_t i = 0; i < values; ++i)
             slot[i] = (unsigned char)(scaled.get()[i] >> 8);
     }
-    OverlayState &st = g_overlay;
-    st = OverlayState{};
-    begin(st, width, height, src, dst, params, 6, 7);
-    useTexture(st, out, tex);
+    OverlayState &st = startOverlay(g_overlay, o, width, height, src, dst, params, 6, 7);
     st.strength = slider(params, 1) * 0.75f;
     st.contrast = slider(params, 2) * 2.0f;
     st.satShift = slider(params, 3) * 2.0f - 1.0f;
@@ -189,9 +158,7 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short *src, unsi
     st.py = slider(params, 4, 1);
     fillSplineMask(st, params, 5);
     runRows(needsBlend(st) ? &doubleRows<true> : &doubleRows<false>, st, 4);
-    // After a stop the skipped bands of the scratch buffer are stale.
-    if (!stopped())
-        std::memcpy(dst, out, std::size_t(bytes));
+    finishScratch(dst, o);
     return 0;
 }
 

@@ -21,9 +21,8 @@ namespace {
 
 enum class Relief { Fabric, Stone, Paper };
 
-struct ReliefState : MP_EffectState {
-    const unsigned char *texture = nullptr; // 8-bit slot, or the turned 16-bit copy (stone)
-    int tw = 0, th = 0;
+// The texture: the 8-bit slot, or the turned 16-bit copy (stone).
+struct ReliefState : TextureState {
     float k = 1.0f;         // texture texels per image pixel / texture side
     float strength = 0.5f;  // S
     float shift = 0.0f;     // D in pixels
@@ -41,14 +40,9 @@ template <Relief Kind, bool Full> void reliefRows(TaskFuncParams job)
     const float u0 = float(st.width) * 0.5f * ku + float(st.tw) * st.ox;
     const float v0 = float(st.height) * 0.5f * kv + float(st.th) * st.oy;
     const auto *tex16 = reinterpret_cast<const unsigned short *>(st.texture);
-    for (int y = job.ystart; y < job.yend; ++y) {
+    eachPixelOf<Full>(st, job, [&](int y) {
         const float v = float(y) * kv - v0;
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, S, D, ku, u0, tex16, v, y](int x, const unsigned short *s, unsigned short *out) {
             const float u = float(x) * ku - u0;
             MP_float3 e;
             if (Kind == Relief::Paper) {
@@ -60,7 +54,7 @@ template <Relief Kind, bool Full> void reliefRows(TaskFuncParams job)
                      c.z * (st.tint[2] * S * g.y + (1.0f - S))};
                 if (!Full) {
                     storePixel(out, e);
-                    continue;
+                    return;
                 }
             } else {
                 const float g = Kind == Relief::Stone ? MP_sampleTexel16WrapGreenFloat(u, v, st.tw, st.th, tex16)
@@ -73,13 +67,13 @@ template <Relief Kind, bool Full> void reliefRows(TaskFuncParams job)
                     out[0] = (unsigned short)MP_clampf(c.x * f16, 0.0f, 65535.0f);
                     out[1] = (unsigned short)MP_clampf(c.y * f16, 0.0f, 65535.0f);
                     out[2] = (unsigned short)MP_clampf(c.z * f16, 0.0f, 65535.0f);
-                    continue;
+                    return;
                 }
                 e = {c.x * f, c.y * f, c.z * f};
             }
             blendPixel(st, x, y, s, e, out);
-        }
-    }
+        };
+    });
 }
 
 template <Relief Kind> void runRelief(ReliefState &st)
@@ -92,39 +86,29 @@ template <Relief Kind> void runRelief(ReliefState &st)
 int relief(Relief kind, int base, int types, int width, int height, unsigned short *src, unsigned short *dst,
            MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
+    Opening o;
+    if (const int rc = openSlotWithScratch(o, width, height, src, dst, params, base, types, 3, 1))
         return rc;
-    const int slot = base + int(slider(params, 0) * float(types) + 0.05f);
-    Slot tex;
-    if (!textureSlot(slot, 3, 1, 1, 32767, tex))
-        return -1;
-    const std::int64_t bytes = std::int64_t(width) * height * 6;
-    auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
-    if (!out)
-        return -1;
     Buffer widened, turned;
     const float turn = kind == Relief::Stone ? slider(params, 4) * 0.5f + 0.5f : 0.5f;
     if (kind == Relief::Stone) {
-        const std::int64_t texBytes = std::int64_t(tex.width) * tex.height * 6;
+        const std::int64_t texBytes = std::int64_t(o.tex.width) * o.tex.height * 6;
         widened.reset(static_cast<unsigned short *>(MP_malloc(texBytes)));
         turned.reset(static_cast<unsigned short *>(MP_malloc(texBytes)));
         if (!widened || !turned)
             return -1;
-        const std::size_t values = std::size_t(tex.width) * tex.height * 3;
+        const std::size_t values = std::size_t(o.tex.width) * o.tex.height * 3;
         for (std::size_t i = 0; i < values; ++i)
-            widened.get()[i] = (unsigned short)(tex.data[i] << 8);
-        if (MP_rotateImage(tex.width, tex.height, widened.get(), turned.get(), turn, 0.5f, 0.0f, 0.5f, 0.5f, 1) != 0)
+            widened.get()[i] = (unsigned short)(o.tex.data[i] << 8);
+        if (MP_rotateImage(o.tex.width, o.tex.height, widened.get(), turned.get(), turn, 0.5f, 0.0f, 0.5f, 0.5f, 1) !=
+            0)
             return -1;
     }
     const int comboRow = kind == Relief::Stone ? 6 : 4;
     const int geometryRow = kind == Relief::Stone ? 7 : 5;
-    ReliefState &st = g_relief;
-    st = ReliefState{};
-    begin(st, width, height, src, dst, params, comboRow, geometryRow);
-    st.destination = out;
-    st.texture = kind == Relief::Stone ? reinterpret_cast<const unsigned char *>(turned.get()) : tex.data;
-    st.tw = tex.width;
-    st.th = tex.height;
+    ReliefState &st = startOverlay(g_relief, o, width, height, src, dst, params, comboRow, geometryRow);
+    if (kind == Relief::Stone)
+        st.texture = reinterpret_cast<const unsigned char *>(turned.get());
     const float m = MP_minf(float(width), float(height));
     const float fineness = kind == Relief::Stone ? slider(params, 1) * 3.0f + 1.0f : slider(params, 1) * 5.0f + 1.0f;
     st.k = kind == Relief::Stone ? fineness / (2.0f * m) : fineness / m;
@@ -155,9 +139,7 @@ int relief(Relief kind, int base, int types, int width, int height, unsigned sho
         break;
     }
     }
-    // After a stop the skipped bands of the scratch buffer are stale.
-    if (!stopped())
-        std::memcpy(dst, out, std::size_t(bytes));
+    finishScratch(dst, o);
     return 0;
 }
 
@@ -167,9 +149,7 @@ int relief(Relief kind, int base, int types, int width, int height, unsigned sho
 
 enum class Lit { Metal, Wave, Puzzle };
 
-struct LitState : MP_EffectState {
-    const unsigned char *texture = nullptr;
-    int tw = 0, th = 0;
+struct LitState : TextureState {
     float ku = 1.0f, kv = 1.0f; // texels per image pixel
     float u0 = 0.0f, v0 = 0.0f; // texture offset of pixel (0, 0)
     float strength = 0.0f;      // S
@@ -201,14 +181,9 @@ template <Lit Kind, bool Full> void litRows(TaskFuncParams job)
     const float S = st.strength, DS = st.shift * st.strength;
     const float rootS = std::sqrt(S), lift = std::sqrt(S / 0.4f);
     const float *T = powerTable();
-    for (int y = job.ystart; y < job.yend; ++y) {
+    eachPixelOf<Full>(st, job, [&](int y) {
         const float v = float(y) * st.kv - st.v0;
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, S, DS, rootS, lift, T, v, y](int x, const unsigned short *s, unsigned short *out) {
             const MP_float3 t = MP_sampleTexel8WrapFloat(float(x) * st.ku - st.u0, v, st.tw, st.th, st.texture);
             MP_float3 e;
             if (Kind == Lit::Puzzle) {
@@ -217,7 +192,7 @@ template <Lit Kind, bool Full> void litRows(TaskFuncParams job)
                 if (!Full) {
                     for (int ch = 0; ch < 3; ++ch)
                         out[ch] = (unsigned short)MP_minf(float(s[ch]) * f, 65535.0f);
-                    continue;
+                    return;
                 }
                 e = load(s);
                 e = {e.x * f, e.y * f, e.z * f};
@@ -232,12 +207,12 @@ template <Lit Kind, bool Full> void litRows(TaskFuncParams job)
                 e = {((1.0f - j) * c3.x + j) * f, ((1.0f - j) * c3.y + j) * f, ((1.0f - j) * c3.z + j) * f};
                 if (!Full) {
                     storePixel(out, e);
-                    continue;
+                    return;
                 }
             }
             blendPixel(st, x, y, s, e, out);
-        }
-    }
+        };
+    });
 }
 
 template <Lit Kind> void runLit(LitState &st)
@@ -247,22 +222,13 @@ template <Lit Kind> void runLit(LitState &st)
 
 int lit(Lit kind, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
     const int base = kind == Lit::Metal ? 25 : kind == Lit::Wave ? 400 : 33;
     const int types = kind == Lit::Wave ? 3 : 6;
-    Slot tex;
-    if (!textureSlot(base + int(slider(params, 0) * float(types) + 0.05f), 3, 1, 1, 32767, tex))
-        return -1;
-    const std::int64_t bytes = std::int64_t(width) * height * 6;
-    auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
-    if (!out)
-        return -1;
+    Opening o;
+    if (const int rc = openSlotWithScratch(o, width, height, src, dst, params, base, types, 3, 1))
+        return rc;
     const int lightRow = kind == Lit::Metal ? 4 : 3;
-    LitState &st = g_lit;
-    st = LitState{};
-    begin(st, width, height, src, dst, params, lightRow + 1, lightRow + 2);
-    useTexture(st, out, tex);
+    LitState &st = startOverlay(g_lit, o, width, height, src, dst, params, lightRow + 1, lightRow + 2);
     st.lx = slider(params, lightRow, 0) - 0.5f;
     st.ly = slider(params, lightRow, 1) - 0.5f;
     const float preview = MP_clampf(params->previewscalingfactor, 0.0f, 1.0f);
@@ -296,8 +262,7 @@ int lit(Lit kind, int width, int height, unsigned short *src, unsigned short *ds
         break;
     }
     }
-    if (!stopped())
-        std::memcpy(dst, out, std::size_t(bytes));
+    finishScratch(dst, o);
     return 0;
 }
 

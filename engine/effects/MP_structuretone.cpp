@@ -37,14 +37,9 @@ template <bool Full> void toneRows(TaskFuncParams job)
     const float *mask = maskTable();
     const float b = st.strength, z = st.zoom;
     const float invW = 1.0f / float(st.width), invH = 1.0f / float(st.height);
-    for (int y = job.ystart; y < job.yend; ++y) {
+    pixelRows<Full>(st, job, [&](int y) {
         const float ty = (float(y) * invH * z + 0.5f * (1.0f - z)) * float(st.th);
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
-        for (int x = 0; x < st.width; ++x) {
-            const unsigned short *s = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
-            if (Full && keptOutsideGeometry(st, x, y, s, out))
-                continue;
+        return [&st, p, mask, b, z, invW, ty](int x, const unsigned short *s) {
             const MP_float3 o = load(s);
             const float tx = (float(x) * invW * z + 0.5f * (1.0f - z)) * float(st.tw);
             const MP_float3 t = MP_sampleTexel16ClipFloat(tx, ty, st.tw, st.th, st.texture);
@@ -61,15 +56,10 @@ template <bool Full> void toneRows(TaskFuncParams job)
             else
                 E = ((1.0f - st.highPull) * E + st.highPull * 0.5f) * 0.999f / E;
             c = {(c.x + 0.001f) * E, (c.y + 0.001f) * E, (c.z + 0.001f) * E};
-            MP_float3 e = {MP_minf(c.x * D + (1.0f - D) * o.x, 1.0f), MP_minf(c.y * D + (1.0f - D) * o.y, 1.0f),
-                           MP_minf(c.z * D + (1.0f - D) * o.z, 1.0f)};
-            if (Full) {
-                blendPixel(st, x, y, s, e, out);
-            } else {
-                storePixel(out, e);
-            }
-        }
-    }
+            return MP_float3{MP_minf(c.x * D + (1.0f - D) * o.x, 1.0f), MP_minf(c.y * D + (1.0f - D) * o.y, 1.0f),
+                             MP_minf(c.z * D + (1.0f - D) * o.z, 1.0f)};
+        };
+    });
 }
 
 // ---------------------------------------------------------------- dust -----
@@ -134,9 +124,7 @@ void dustParticleTask(TaskFuncParams job)
 
 // ------------------------------------------------------------ vignette -----
 
-struct VignetteState : MP_EffectState {
-    const unsigned char *texture = nullptr;
-    int tw = 0, th = 0;
+struct VignetteState : TextureState {
     float strength = 1.0f; // V
     float px = 0.5f, py = 0.5f;
     float exponent = 1.0f; // P
@@ -202,12 +190,9 @@ float MP_structureToneZoom(float p)
 int MP_calcPixelStructureTone(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
-    const int n = 140 + int(slider(params, 0) * 31.0f + 0.05f);
     Slot tex;
-    if (!textureSlot(n, 6, 1, 1, 32767, tex))
-        return -1;
+    if (const int rc = openSlot(width, height, src, dst, params, 140, 31, 6, 1, tex))
+        return rc;
     auto *turned = static_cast<unsigned short *>(MP_malloc(std::int64_t(tex.width) * tex.height * 6));
     if (!turned)
         return -1;
@@ -240,23 +225,16 @@ int MP_calcPixelStructureTone(int width, int height, unsigned short *src, unsign
 int MP_calcPixelStructureDust(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
-        return rc;
-    const int slot = 61 + int(slider(params, 0) * 6.0f + 0.05f);
-    Slot tex;
+    Opening o;
     // The row flags read all 16 cells of 128 x 128 texels.
-    if (!textureSlot(slot, 6, 512, 512, 32767, tex))
-        return -1;
-    const std::int64_t bytes = std::int64_t(width) * height * 6;
-    auto *copy = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
-    if (!copy)
-        return -1;
+    if (const int rc = openSlotWithScratch(o, width, height, src, dst, params, 61, 6, 6, 512))
+        return rc;
     DustState &st = g_dust;
     st = DustState{};
     begin(st, width, height, src, dst, params, 6, 7);
-    st.sheet = reinterpret_cast<const unsigned short *>(tex.data);
-    st.sw = tex.width;
-    st.sh = tex.height;
+    st.sheet = reinterpret_cast<const unsigned short *>(o.tex.data);
+    st.sw = o.tex.width;
+    st.sh = o.tex.height;
     st.count = MP_clamp(int(slider(params, 1) * 127.0f + 1.0f), 1, kMaxParticles);
     st.size = int(float(MP_max(width, height)) * slider(params, 2) / 640.0f * 128.0f);
     st.f = slider(params, 3) * 2.0f - 1.0f;
@@ -287,16 +265,16 @@ int MP_calcPixelStructureDust(int width, int height, unsigned short *src, unsign
     }
     const bool blend = needsBlend(st);
     if (blend) {
-        std::memcpy(copy, src, std::size_t(bytes));
-        st.target = copy;
+        std::memcpy(o.picture, src, std::size_t(o.bytes));
+        st.target = o.picture;
     } else {
         if (dst != src)
-            std::memcpy(dst, src, std::size_t(bytes));
+            std::memcpy(dst, src, std::size_t(o.bytes));
         st.target = dst;
     }
     runRows(&dustParticleTask, st, 0);
     if (blend && !stopped()) {
-        st.effect = copy;
+        st.effect = o.picture;
         runBlend(st);
     }
     return 0;
@@ -305,30 +283,17 @@ int MP_calcPixelStructureDust(int width, int height, unsigned short *src, unsign
 int MP_calcPixelStructureVignette(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                   MP_Params *params)
 {
-    if (const int rc = check(width, height, src, dst, params))
+    Opening o;
+    if (const int rc = openSlotWithScratch(o, width, height, src, dst, params, 240, 20, 3, 1))
         return rc;
-    const int slot = 240 + int(slider(params, 0) * 20.0f + 0.05f);
-    Slot tex;
-    if (!textureSlot(slot, 3, 1, 1, 32767, tex))
-        return -1;
-    const std::int64_t bytes = std::int64_t(width) * height * 6;
-    auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
-    if (!out)
-        return -1;
-    VignetteState &st = g_vignette;
-    st = VignetteState{};
-    begin(st, width, height, src, dst, params, 4, 5);
-    useTexture(st, out, tex);
+    VignetteState &st = startOverlay(g_vignette, o, width, height, src, dst, params, 4, 5);
     st.exponent = slider(params, 2) + 1.0f;
     st.strength = slider(params, 1) * 4.0f - 2.0f;
     st.px = slider(params, 3, 0);
     st.py = slider(params, 3, 1);
     runTable(&vignetteTableTask, st);
     runRows(needsBlend(st) ? &vignetteRows<true> : &vignetteRows<false>, st, 4);
-    // After a stop the skipped bands of the scratch buffer hold whatever its
-    // last user left: the destination keeps its picture.
-    if (!stopped())
-        std::memcpy(dst, out, std::size_t(bytes));
+    finishScratch(dst, o);
     return 0;
 }
 

@@ -161,26 +161,21 @@ void snowTask(TaskFuncParams job)
     }
 }
 
-// One pass of T bands ending at min(height, (k / T) x height).
-void runSnowBands(MP_WorkerFunc worker, WeatherState &st)
+// The picture the drops or flakes are drawn on: with a blend, the scratch
+// `copy` first keeps the unchanged source; given a separate destination, the
+// source is copied there and drawn on, so the source stays as it is. Returns
+// the picture drawn on.
+unsigned short *drawingPicture(MP_EffectState &st, unsigned short *copy, unsigned short *src, unsigned short *dst,
+                               std::size_t bytes)
 {
-    const int T = bandCount();
-    TaskFuncParams job{};
-    job.shared = &st;
-    job.params = st.params;
-    job.count = T;
-    int start = 0;
-    for (int k = 1; k <= T; ++k) {
-        int end = k == T ? st.height : MP_min(st.height, int(float(k) / float(T) * float(st.height)));
-        if (end <= start)
-            continue;
-        job.index = k - 1;
-        job.ystart = start;
-        job.yend = end;
-        runWorkerTask(worker, &job);
-        start = end;
-    }
-    waitWorkerTasks();
+    if (copy)
+        std::memcpy(copy, src, bytes);
+    if (dst == src)
+        return src;
+    std::memcpy(dst, src, bytes);
+    st.source = st.effect = dst;
+    st.destination = dst;
+    return dst;
 }
 
 } // namespace
@@ -191,7 +186,6 @@ int MP_calcPixelRain(int width, int height, unsigned short *src, unsigned short 
         return rc;
     WeatherState &st = g_weather;
     begin(st, width, height, src, src, params, 4, 5);
-    const bool separate = dst != src;
     const float dd = slider(params, 0) * 0.99f + 0.01f;
     const float ls = std::pow(float(height), 0.6f) * (slider(params, 1) * 0.99f + 0.01f);
     st.shift = (slider(params, 2) - 0.5f) * 2.0f;
@@ -213,16 +207,7 @@ int MP_calcPixelRain(int width, int height, unsigned short *src, unsigned short 
         std::free(dg);
         return -1;
     }
-    if (blend)
-        std::memcpy(copy, src, bytes);
-    // Drops are drawn into the picture; given a separate destination, the
-    // source stays as it is and the destination is drawn on.
-    if (separate) {
-        std::memcpy(dst, src, bytes);
-        st.source = st.effect = dst;
-        st.destination = dst;
-        src = dst;
-    }
+    src = drawingPicture(st, copy, src, dst, bytes);
 
     MP_setRandomSeed(305419896u);
     for (int v = 0; v < n; ++v) {
@@ -261,7 +246,6 @@ int MP_calcPixelSnow(int width, int height, unsigned short *src, unsigned short 
     if (const int rc = check(width, height, src, dst, params))
         return rc;
     WeatherState &st = g_weather;
-    const bool separate = dst != src;
     const unsigned char *slot = MP_UI_GetTextureSlotBuffer(32);
     const int aw = MP_UI_GetTextureSlotWidth(32), ah = MP_UI_GetTextureSlotHeight(32);
     // The tiles need the whole 576 x 640 atlas of 16-bit texels; anything
@@ -283,14 +267,7 @@ int MP_calcPixelSnow(int width, int height, unsigned short *src, unsigned short 
         std::free(flakes);
         return -1;
     }
-    if (blend)
-        std::memcpy(copy, src, bytes);
-    if (separate) {
-        std::memcpy(dst, src, bytes);
-        st.source = st.effect = dst;
-        st.destination = dst;
-        src = dst;
-    }
+    src = drawingPicture(st, copy, src, dst, bytes);
 
     MP_setRandomSeed(305419896u);
     int count = 0;
@@ -318,11 +295,11 @@ int MP_calcPixelSnow(int width, int height, unsigned short *src, unsigned short 
     st.atlas = reinterpret_cast<const unsigned short *>(slot);
     st.atlasWidth = aw;
     if (count > 0)
-        runSnowBands(&snowTask, st);
+        runSinglePass(&snowTask, st, 0, st.height);
     if (blend && !stopped()) {
         st.source = copy;
         st.effect = src;
-        runSnowBands(&MP_blendEffectTask, st);
+        runSinglePass(&MP_blendEffectTask, st, 0, st.height);
     }
     std::free(flakes);
     st.flakes = nullptr;

@@ -88,10 +88,7 @@ int begin(ArtState &st, int width, int height, const unsigned short *src, unsign
     st = ArtState{};
     MP_setBandFrame(st, width, height, src, dst);
     st.params = params;
-    st.layerMethod = int(MP_paramValue(params, comboRow, 0, 0.0f, float(MP_LAYERMODE_MAX)));
-    st.opacity = MP_paramValue(params, comboRow, 1, 0.0f, 100.0f) * 0.01f;
-    st.geometryRow = geometryRow;
-    st.geometry = params->geometry_needed != 0;
+    MP_setBlendFields(st, params, comboRow, geometryRow);
     return 0;
 }
 

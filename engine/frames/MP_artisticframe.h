@@ -51,12 +51,7 @@ struct ArtState {
 ArtState &familyState();
 
 // A float channel stored as int(x * 65535), truncated; held to 0..65535.
-inline unsigned short store16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    return v >= 1.0f ? 65535 : (unsigned short)int(v * 65535.0f);
-}
+inline unsigned short store16(float v) { return MP_store16(v); }
 
 // Hue and saturation editing on a colour in 0..1: the saturation gets
 // `satOffset` (held to 0.001..1), the hue turns by `degrees`.
@@ -95,13 +90,7 @@ inline void layerPixel(const ArtState &st, int x, int y, const unsigned short *s
             return;
         }
     }
-    MP_float3 E = effect(S);
-    MP_float3 R = MP_blendLayerMethodOpacity(S, E, st.layerMethod, st.opacity);
-    if (k < 1.0f)
-        R = MP_mixRGB(S, R, k);
-    out[0] = store16(R.x);
-    out[1] = store16(R.y);
-    out[2] = store16(R.z);
+    MP_storeLayered(out, S, effect(S), st.layerMethod, st.opacity, k);
 }
 
 // Layer worker: the layer tail over every pixel with Op::effect(st, x, y, S).

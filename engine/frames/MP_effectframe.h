@@ -88,12 +88,7 @@ inline bool needsBlend(const MP_EffectState &st) { return st.layerMethod > 0 || 
 inline float slider(const MP_Params *p, int row, int index = 0) { return MP_paramValue(p, row, index, 0.0f, 1.0f); }
 
 // Working value x (0..1) back to 16 bits, truncated; NaN to 0.
-inline unsigned short store16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    return v >= 1.0f ? 65535 : (unsigned short)int(v * 65535.0f);
-}
+inline unsigned short store16(float v) { return MP_store16(v); }
 
 // A working colour stored as three 16-bit values.
 inline void storePixel(unsigned short *out, const MP_float3 &e)
@@ -164,13 +159,52 @@ inline void blendPixel(const MP_EffectState &st, int x, int y, const unsigned sh
         }
         return;
     }
-    const MP_float3 o = load(s);
-    MP_float3 r = MP_blendLayerMethodOpacity(o, e, st.layerMethod, st.opacity);
-    if (g < 1.0f)
-        r = MP_mixRGB(o, r, g);
-    out[0] = store16(r.x);
-    out[1] = store16(r.y);
-    out[2] = store16(r.z);
+    MP_storeLayered(out, load(s), e, st.layerMethod, st.opacity, g);
+}
+
+// A worker's effect colour e at (x, y): laid over the source pixel s by a full
+// worker (blendPixel), stored as it is by a fast one.
+template <bool Full>
+inline void putPixel(const MP_EffectState &st, int x, int y, const unsigned short *s, const MP_float3 &e,
+                     unsigned short *out)
+{
+    if constexpr (Full)
+        blendPixel(st, x, y, s, e, out);
+    else
+        storePixel(out, e);
+}
+
+// The rows ystart..yend-1 of a worker that writes every pixel on its own:
+// rowPixel(y) gives the pixel function of row y, called as pixel(x, s, out)
+// with the source pixel s and the output pixel out at column x. A full worker
+// keeps the source outside the geometry sets without calling it.
+template <bool Full, typename RowPixel>
+inline void eachPixelOf(const MP_EffectState &st, const TaskFuncParams &job, RowPixel rowPixel)
+{
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const auto pixel = rowPixel(y);
+        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
+        for (int x = 0; x < st.width; ++x) {
+            const unsigned short *s = st.source + row + std::size_t(x) * 3;
+            unsigned short *out = st.destination + row + std::size_t(x) * 3;
+            if (Full && keptOutsideGeometry(st, x, y, s, out))
+                continue;
+            pixel(x, s, out);
+        }
+    }
+}
+
+// The same for a worker whose pixel function maps column x and the source
+// pixel s to the effect there: a full worker lays it over the source, a fast
+// one stores it as it is.
+template <bool Full, typename RowPixel>
+inline void pixelRows(const MP_EffectState &st, const TaskFuncParams &job, RowPixel rowPixel)
+{
+    eachPixelOf<Full>(st, job, [&](int y) {
+        return [&st, y, effect = rowPixel(y)](int x, const unsigned short *s, unsigned short *out) {
+            putPixel<Full>(st, x, y, s, effect(x, s), out);
+        };
+    });
 }
 
 // A 65536-entry float table of the family for spline masks and powers.

@@ -23,10 +23,7 @@ int begin(GeoState &st, int width, int height, const unsigned short *src, unsign
     st.params = params;
     st.source = src;
     st.work = work;
-    st.layerMethod = int(MP_paramValue(params, comboRow, 0, 0.0f, float(MP_LAYERMODE_MAX)));
-    st.opacity = MP_paramValue(params, comboRow, 1, 0.0f, 100.0f) * 0.01f;
-    st.geometryRow = geometryRow;
-    st.geometry = params->geometry_needed != 0;
+    MP_setBlendFields(st, params, comboRow, geometryRow);
     return 0;
 }
 

@@ -60,12 +60,7 @@ inline int sineIndex(float radians)
 
 inline bool inside(float sx, float sy, float w, float h) { return sx >= 0.0f && sx < w && sy >= 0.0f && sy < h; }
 
-inline unsigned short store16(float v)
-{
-    if (!(v > 0.0f))
-        return 0;
-    return v >= 1.0f ? 65535 : (unsigned short)int(v * 65535.0f);
-}
+inline unsigned short store16(float v) { return MP_store16(v); }
 
 // A mapping operator: Map(st, x, y, sx, sy) gives the source position of a
 // destination pixel; the frame reads inside the source, black outside.
@@ -110,13 +105,7 @@ template <class Op> void layerWorker(TaskFuncParams job)
                     continue;
                 }
             }
-            MP_float3 E = Op::effect(st, x, y);
-            MP_float3 R = MP_blendLayerMethodOpacity(S, E, st.layerMethod, st.opacity);
-            if (t < 1.0f)
-                R = MP_mixRGB(S, R, t);
-            out[0] = store16(R.x);
-            out[1] = store16(R.y);
-            out[2] = store16(R.z);
+            MP_storeLayered(out, S, Op::effect(st, x, y), st.layerMethod, st.opacity, t);
         }
     }
 }

@@ -102,6 +102,15 @@ inline int safeTrunc(float v)
 // Low 16 bits of trunc(v); a value outside the int range (or NaN) reads 0.
 inline int index16(float v) { return safeTrunc(v) & 0xFFFF; }
 
+// The block's luminance weights on the 14-bit scale, each truncated.
+struct LumWeights14 {
+    int r, g, b;
+};
+inline LumWeights14 lumWeights14(const MP_Params *p)
+{
+    return {safeTrunc(p->lumr * 16384.0f), safeTrunc(p->lumg * 16384.0f), safeTrunc(p->lumb * 16384.0f)};
+}
+
 // trunc(v) held to 0..65535; NaN gives 0.
 inline unsigned short code16(float v) { return MP_code16(v); }
 
@@ -177,10 +186,7 @@ inline void storePixel(unsigned short *out, const MP_float3 &c)
 inline void blendAndStore(const MP_float3 &orig, MP_float3 result, float t, int mode, float opacity,
                           unsigned short *out)
 {
-    MP_blendLayerMethodOpacity(orig, result, mode, opacity);
-    if (t < 1.0f)
-        MP_mixRGB(orig, result, t);
-    storePixel(out, result);
+    MP_storeLayered(out, orig, result, mode, opacity, t);
 }
 
 inline MP_float3 readPixel(const unsigned short *p)

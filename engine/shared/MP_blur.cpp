@@ -382,6 +382,20 @@ int paramsCall(int width, int height, const void *src, const void *dst, const MP
     return paramsSizeAndPasses(params, size, passes) ? 1 : 0;
 }
 
+// The short-plane forms of the operator call: the size cut evenly over the
+// passes, the edges clamped or (Wrap) wrapped.
+template <bool Wrap> int shortParamsBlur(int width, int height, short *src, short *dst, const MP_Params *params)
+{
+    float size = 0.0f;
+    int passes = 0;
+    if (const int go = paramsCall(width, height, src, dst, params, &size, &passes); go != 1)
+        return go;
+    PassPlan plan;
+    plan.perPass = int(size / float(passes));
+    plan.passes = passes;
+    return runPasses<short, 1, 1u, false, Wrap>(plan, width, height, src, dst, nullptr);
+}
+
 } // namespace mpblur
 } // namespace
 
@@ -469,28 +483,12 @@ int MP_BlurFloatBufferKernelSize(int size, int passes, int width, int height, fl
 
 int MP_BlurShortBufferParams(int width, int height, short *src, short *dst, int, int, MP_Params *params)
 {
-    using namespace mpblur;
-    float size = 0.0f;
-    int passes = 0;
-    if (const int go = paramsCall(width, height, src, dst, params, &size, &passes); go != 1)
-        return go;
-    PassPlan plan;
-    plan.perPass = int(size / float(passes));
-    plan.passes = passes;
-    return runPasses<short, 1, 1u, false, false>(plan, width, height, src, dst, nullptr);
+    return mpblur::shortParamsBlur<false>(width, height, src, dst, params);
 }
 
 int MP_BlurShortBufferParamsWrap(int width, int height, short *src, short *dst, int, int, MP_Params *params)
 {
-    using namespace mpblur;
-    float size = 0.0f;
-    int passes = 0;
-    if (const int go = paramsCall(width, height, src, dst, params, &size, &passes); go != 1)
-        return go;
-    PassPlan plan;
-    plan.perPass = int(size / float(passes));
-    plan.passes = passes;
-    return runPasses<short, 1, 1u, false, true>(plan, width, height, src, dst, nullptr);
+    return mpblur::shortParamsBlur<true>(width, height, src, dst, params);
 }
 
 int MP_BlurUnsignedShortBufferParamsWrap(int width, int height, unsigned short *src, unsigned short *dst, int, int,

@@ -37,6 +37,14 @@ inline unsigned short MP_code16(float v)
         return 65535;
     return (unsigned short)int(v);
 }
+// A working value (0..1) as 16 bits: trunc(v x 65535), held to 0..65535
+// (NaN gives 0).
+inline unsigned short MP_store16(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 1.0f ? 65535 : (unsigned short)int(v * 65535.0f);
+}
 
 // --- logarithms ----------------------------------------------------------------
 // float(ln x in double) / float(ln 2).

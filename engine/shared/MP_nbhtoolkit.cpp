@@ -42,16 +42,14 @@ void MP_MT_CalcLuminancePlane(TaskFuncParams job)
     const MP_Params *params = job.params;
     if (!params || !st.source || !st.luminance)
         return;
-    const int wr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
-    const int wg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
-    const int wb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
+    const mp_nbh::LumWeights14 lw = mp_nbh::lumWeights14(params);
     const std::size_t w = std::size_t(st.width);
     for (int y = job.ystart; y < job.yend; ++y) {
         const unsigned short *s = st.source + std::size_t(y) * w * 3;
         unsigned short *out = st.luminance + std::size_t(y) * w;
         for (std::size_t x = 0; x < w; ++x, s += 3) {
             // Signed 32-bit sum, arithmetic shift, low 16 bits stored.
-            const int sum = wb * int(s[2]) + wg * int(s[1]) + wr * int(s[0]);
+            const int sum = lw.b * int(s[2]) + lw.g * int(s[1]) + lw.r * int(s[0]);
             out[x] = (unsigned short)(sum >> 14);
         }
     }

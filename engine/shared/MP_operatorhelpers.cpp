@@ -80,31 +80,29 @@ const OhHDEntry ohHDKernels[] = {
     {"MP_calcPixelU2HDLumSharpen", ohU2HD},
 };
 
+// The split of the first step whose level bound L reaches; 4 past the last.
+struct OhSplitStep {
+    int level, split;
+};
+template <std::size_t N> int ohSplitAt(int L, const OhSplitStep (&steps)[N])
+{
+    for (const OhSplitStep &step : steps)
+        if (L <= step.level)
+            return step.split;
+    return 4;
+}
+
 int ohHDSplit(OhHDFamily family, float slider)
 {
     const int q = (int)(slider * 9.0f + 0.1f);
     switch (family) {
     case ohHD: {
-        const int L = q + 1;
-        if (L <= 2)
-            return 64;
-        if (L <= 4)
-            return 32;
-        if (L <= 6)
-            return 16;
-        if (L <= 8)
-            return 8;
-        return 4;
+        static constexpr OhSplitStep kSteps[] = {{2, 64}, {4, 32}, {6, 16}, {8, 8}};
+        return ohSplitAt(q + 1, kSteps);
     }
     case ohUHD: {
-        const int L = q + 11;
-        if (L <= 3)
-            return 32;
-        if (L <= 6)
-            return 16;
-        if (L <= 10)
-            return 8;
-        return 4;
+        static constexpr OhSplitStep kSteps[] = {{3, 32}, {6, 16}, {10, 8}};
+        return ohSplitAt(q + 11, kSteps);
     }
     case ohU2HD:
         return (int)(slider * 49.0f + 1.0f + 0.001f) < 15 ? 16 : 8;
@@ -166,6 +164,16 @@ std::uint8_t *ohRowAddCount = nullptr;
 std::uint8_t *ohRowSubList = nullptr;
 std::uint8_t *ohRowSubCount = nullptr;
 int ohRowCapacity = 0;
+
+void ohFreeRowLists()
+{
+    std::free(ohRowAddList);
+    std::free(ohRowAddCount);
+    std::free(ohRowSubList);
+    std::free(ohRowSubCount);
+    ohRowAddList = ohRowAddCount = ohRowSubList = ohRowSubCount = nullptr;
+    ohRowCapacity = 0;
+}
 
 // Falloff per set slot with the key it was computed under; these survive
 // MP_freeGeometryTables.
@@ -321,10 +329,7 @@ int MP_allocGeometryTables(int width, int height)
             rc = -1;
     }
     if (ohRowCapacity < height) {
-        std::free(ohRowAddList);
-        std::free(ohRowAddCount);
-        std::free(ohRowSubList);
-        std::free(ohRowSubCount);
+        ohFreeRowLists();
         ohRowAddList = static_cast<std::uint8_t *>(std::malloc((size_t)height * MP_MAX_GEOMETRYSETS));
         ohRowAddCount = static_cast<std::uint8_t *>(std::malloc((size_t)height));
         ohRowSubList = static_cast<std::uint8_t *>(std::malloc((size_t)height * MP_MAX_GEOMETRYSETS));
@@ -332,12 +337,7 @@ int MP_allocGeometryTables(int width, int height)
         if (ohRowAddList && ohRowAddCount && ohRowSubList && ohRowSubCount) {
             ohRowCapacity = height;
         } else {
-            std::free(ohRowAddList);
-            std::free(ohRowAddCount);
-            std::free(ohRowSubList);
-            std::free(ohRowSubCount);
-            ohRowAddList = ohRowAddCount = ohRowSubList = ohRowSubCount = nullptr;
-            ohRowCapacity = 0;
+            ohFreeRowLists();
             rc = -1;
         }
     }
@@ -351,12 +351,7 @@ void MP_freeGeometryTables()
         ohTerms[s] = nullptr;
         ohTermCapacity[s] = 0;
     }
-    std::free(ohRowAddList);
-    std::free(ohRowAddCount);
-    std::free(ohRowSubList);
-    std::free(ohRowSubCount);
-    ohRowAddList = ohRowAddCount = ohRowSubList = ohRowSubCount = nullptr;
-    ohRowCapacity = 0;
+    ohFreeRowLists();
     ohTablesReady = false;
     ohPreparedWidth = ohPreparedHeight = 0;
 }
@@ -464,14 +459,14 @@ int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params)
     return 0;
 }
 
-float MP_getGeometryOpacity(int x, int y, int /*width*/, int /*height*/, int /*row*/, const MP_Params *params)
+namespace {
+// The strongest falloff at (x, y) of the n sets of row y's list; -1 where
+// none of them reaches the pixel.
+inline float ohStrongestFalloff(const std::uint8_t *rowLists, const std::uint8_t *rowCounts, int x, int y)
 {
-    if (!ohTablesReady || (unsigned)x >= (unsigned)ohPreparedWidth || (unsigned)y >= (unsigned)ohPreparedHeight)
-        return 0.0f;
-
     float a = -1.0f;
-    const std::uint8_t *list = ohRowAddList + (size_t)y * MP_MAX_GEOMETRYSETS;
-    for (int k = 0, n = ohRowAddCount[y]; k < n; ++k) {
+    const std::uint8_t *list = rowLists + (size_t)y * MP_MAX_GEOMETRYSETS;
+    for (int k = 0, n = rowCounts[y]; k < n; ++k) {
         const int s = list[k];
         std::int32_t t = ohTerms[s][x].x;
         if (t < ohFixedOne) {
@@ -480,17 +475,17 @@ float MP_getGeometryOpacity(int x, int y, int /*width*/, int /*height*/, int /*r
                 a = MP_maxf(a, ohFalloff[s][t >> ohFalloffShift]);
         }
     }
-    float sub = -1.0f;
-    list = ohRowSubList + (size_t)y * MP_MAX_GEOMETRYSETS;
-    for (int k = 0, n = ohRowSubCount[y]; k < n; ++k) {
-        const int s = list[k];
-        std::int32_t t = ohTerms[s][x].x;
-        if (t < ohFixedOne) {
-            t += ohTerms[s][y].y;
-            if (t < ohFixedOne)
-                sub = MP_maxf(sub, ohFalloff[s][t >> ohFalloffShift]);
-        }
-    }
+    return a;
+}
+} // namespace
+
+float MP_getGeometryOpacity(int x, int y, int /*width*/, int /*height*/, int /*row*/, const MP_Params *params)
+{
+    if (!ohTablesReady || (unsigned)x >= (unsigned)ohPreparedWidth || (unsigned)y >= (unsigned)ohPreparedHeight)
+        return 0.0f;
+
+    float a = ohStrongestFalloff(ohRowAddList, ohRowAddCount, x, y);
+    const float sub = ohStrongestFalloff(ohRowSubList, ohRowSubCount, x, y);
     if (a < 0.0f) {
         // With additive sets present, a pixel outside all of them gets no
         // effect; with only subtractive sets it gets the full effect.

@@ -91,6 +91,17 @@ int MP_getHDKernelSplitCount(const char *kernelName, const MP_Params *params);
 #define MP_LAYERMODE_NORMAL 0
 #define MP_LAYERMODE_MAX 68
 
+// A family state's blend fields: the layer method and opacity (0..1) of
+// combo row `comboRow`, and the geometry row, active when the block asks
+// for geometry.
+template <typename State> void MP_setBlendFields(State &st, const MP_Params *params, int comboRow, int geometryRow)
+{
+    st.layerMethod = int(MP_paramValue(params, comboRow, 0, 0.0f, float(MP_LAYERMODE_MAX)));
+    st.opacity = MP_paramValue(params, comboRow, 1, 0.0f, 100.0f) * 0.01f;
+    st.geometryRow = geometryRow;
+    st.geometry = params->geometry_needed != 0;
+}
+
 // Blends the effect over the source by the layer mode; the result is left in
 // eff and returned. Not clamped. Undefined modes (48, 49, 59, negative, above
 // 68) leave the effect unchanged.
@@ -103,6 +114,19 @@ MP_float3 MP_blendLayerMethodOpacity(const MP_float3 &src, MP_float3 &eff, int m
 
 // eff = (1 - factor) x src + factor x eff per channel; not clamped.
 MP_float3 MP_mixRGB(const MP_float3 &src, MP_float3 &eff, float factor);
+
+// One pixel's layer tail: the effect over the source by layer method and
+// opacity (MP_blendLayerMethodOpacity), mixed with the source by the geometry
+// opacity g when that is below 1, stored as three 16-bit values.
+inline void MP_storeLayered(unsigned short *out, const MP_float3 &src, MP_float3 eff, int mode, float opacity, float g)
+{
+    MP_float3 r = MP_blendLayerMethodOpacity(src, eff, mode, opacity);
+    if (g < 1.0f)
+        r = MP_mixRGB(src, r, g);
+    out[0] = MP_store16(r.x);
+    out[1] = MP_store16(r.y);
+    out[2] = MP_store16(r.z);
+}
 
 // Lays a whole 16-bit effect image over its source image: dst holds the
 // effect on entry and receives, per pixel, MP_blendLayerMethodOpacity of

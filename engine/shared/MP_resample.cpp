@@ -82,19 +82,19 @@ void copyRowsWorker(TaskFuncParams job)
     std::memcpy(s.dst + begin, s.src + begin, (end - begin) * sizeof(unsigned short));
 }
 
-// Small images are not worth a band per thread on a machine with many.
+// Small images are not worth a band per thread on a machine with many: below
+// each pixel count at most that many bands.
 int copyBandCount(int width, int height)
 {
+    static constexpr struct {
+        int bands;
+        std::int64_t pixels;
+    } kCaps[] = {{8, 250000}, {12, 500000}, {16, 1000000}, {32, 1500000}};
     const int t = threadCount();
     const std::int64_t n = std::int64_t(width) * std::int64_t(height);
-    if (t > 8 && n < 250000)
-        return 8;
-    if (t > 12 && n < 500000)
-        return 12;
-    if (t > 16 && n < 1000000)
-        return 16;
-    if (t > 32 && n < 1500000)
-        return 32;
+    for (const auto &cap : kCaps)
+        if (t > cap.bands && n < cap.pixels)
+            return cap.bands;
     return t;
 }
 
@@ -433,6 +433,19 @@ void rotateWorker(TaskFuncParams job)
     }
 }
 
+// A mirror of the image in place: -2 without it, -7 for a side below 1, else
+// `worker` over the first `rows` rows in bands and 0.
+int flipInPlace(MP_WorkerFunc worker, unsigned short *image, int width, int height, int rows)
+{
+    if (!image)
+        return -2;
+    if (width < 1 || height < 1)
+        return -7;
+    s_image = {image, image, width, height};
+    runRowBands(worker, &s_image, rows, threadCount());
+    return 0;
+}
+
 } // namespace mp_resample
 } // namespace
 
@@ -441,26 +454,12 @@ void rotateWorker(TaskFuncParams job)
 
 int MP_flipImageHorizontal(unsigned short *image, int width, int height)
 {
-    namespace R = mp_resample;
-    if (!image)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
-    R::s_image = {image, image, width, height};
-    R::runRowBands(R::flipHorizontalWorker, &R::s_image, height, R::threadCount());
-    return 0;
+    return mp_resample::flipInPlace(mp_resample::flipHorizontalWorker, image, width, height, height);
 }
 
 int MP_flipImageVertical(unsigned short *image, int width, int height)
 {
-    namespace R = mp_resample;
-    if (!image)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
-    R::s_image = {image, image, width, height};
-    R::runRowBands(R::flipVerticalWorker, &R::s_image, height / 2, R::threadCount());
-    return 0;
+    return mp_resample::flipInPlace(mp_resample::flipVerticalWorker, image, width, height, height / 2);
 }
 
 int MP_MT_CopyRGB48(const unsigned short *src, unsigned short *dst, int width, int height)

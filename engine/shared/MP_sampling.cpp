@@ -114,6 +114,23 @@ inline int lerp8(const unsigned char *s, const Quad &q, int ch)
     return (c0 * (16384 - q.fx) + c1 * q.fx) >> 14;
 }
 
+inline int lerp(const unsigned short *s, const Quad &q, int ch) { return lerp16(s, q, ch); }
+inline int lerp(const unsigned char *s, const Quad &q, int ch) { return lerp8(s, q, ch); }
+
+// The three channels at the quad on the 0..1 scale.
+template <typename Texel> inline MP_float3 lerpFloat3(const Texel *s, const Quad &q)
+{
+    return MP_float3{lerp(s, q, 0) * MP_INV65535, lerp(s, q, 1) * MP_INV65535, lerp(s, q, 2) * MP_INV65535};
+}
+
+// The three channels at the quad on the 16-bit scale.
+inline void lerpInt3(const unsigned short *s, const Quad &q, int *r, int *g, int *b)
+{
+    *r = lerp16(s, q, 0);
+    *g = lerp16(s, q, 1);
+    *b = lerp16(s, q, 2);
+}
+
 inline Quad clipQuad(float x, float y, int width, int height)
 {
     return makeQuad(clampAxis(x, width), clampAxis(y, height), width);
@@ -324,9 +341,7 @@ MP_float3 MP_fetchTexel16Wrap(float x, float y, int width, int height, const uns
 
 MP_float3 MP_sampleTexel16ClipFloat(float x, float y, int width, int height, const unsigned short *src)
 {
-    const MPS::Quad q = MPS::clipQuad(x, y, width, height);
-    return MP_float3{MPS::lerp16(src, q, 0) * MP_INV65535, MPS::lerp16(src, q, 1) * MP_INV65535,
-                     MPS::lerp16(src, q, 2) * MP_INV65535};
+    return MPS::lerpFloat3(src, MPS::clipQuad(x, y, width, height));
 }
 
 float MP_sampleTexel16ClipRed(float x, float y, int width, int height, const unsigned short *src)
@@ -347,10 +362,7 @@ float MP_sampleTexel16ClipBlue(float x, float y, int width, int height, const un
 void MP_sampleTexel16ClipInt(float x, float y, int width, int height, const unsigned short *src, int *r,
                              int *g, int *b)
 {
-    const MPS::Quad q = MPS::clipQuad(x, y, width, height);
-    *r = MPS::lerp16(src, q, 0);
-    *g = MPS::lerp16(src, q, 1);
-    *b = MPS::lerp16(src, q, 2);
+    MPS::lerpInt3(src, MPS::clipQuad(x, y, width, height), r, g, b);
 }
 
 void MP_sampleTexel16ClipShort(float x, float y, int width, int height, const unsigned short *src,
@@ -388,9 +400,7 @@ int MP_sampleTexel16ClipGreenInt(float x, float y, int width, int height, const 
 
 MP_float3 MP_sampleTexel8ClipFloat(float x, float y, int width, int height, const unsigned char *src)
 {
-    const MPS::Quad q = MPS::clipQuad(x, y, width, height);
-    return MP_float3{MPS::lerp8(src, q, 0) * MP_INV65535, MPS::lerp8(src, q, 1) * MP_INV65535,
-                     MPS::lerp8(src, q, 2) * MP_INV65535};
+    return MPS::lerpFloat3(src, MPS::clipQuad(x, y, width, height));
 }
 
 void MP_sampleTexel8ClipFloat2(float x, float y, int width, int height, const unsigned char *src, float *r,
@@ -410,18 +420,13 @@ int MP_sampleTexel8ClipGreen(float x, float y, int width, int height, const unsi
 
 MP_float3 MP_sampleTexel16WrapFloat(float x, float y, int width, int height, const unsigned short *src)
 {
-    const MPS::Quad q = MPS::wrapQuad(x, y, width, height);
-    return MP_float3{MPS::lerp16(src, q, 0) * MP_INV65535, MPS::lerp16(src, q, 1) * MP_INV65535,
-                     MPS::lerp16(src, q, 2) * MP_INV65535};
+    return MPS::lerpFloat3(src, MPS::wrapQuad(x, y, width, height));
 }
 
 void MP_sampleTexel16WrapInt(float x, float y, int width, int height, const unsigned short *src, int *r,
                              int *g, int *b)
 {
-    const MPS::Quad q = MPS::wrapQuad(x, y, width, height);
-    *r = MPS::lerp16(src, q, 0);
-    *g = MPS::lerp16(src, q, 1);
-    *b = MPS::lerp16(src, q, 2);
+    MPS::lerpInt3(src, MPS::wrapQuad(x, y, width, height), r, g, b);
 }
 
 float MP_sampleTexel16WrapGreenFloat(float x, float y, int width, int height, const unsigned short *src)
@@ -431,9 +436,7 @@ float MP_sampleTexel16WrapGreenFloat(float x, float y, int width, int height, co
 
 MP_float3 MP_sampleTexel8WrapFloat(float x, float y, int width, int height, const unsigned char *src)
 {
-    const MPS::Quad q = MPS::wrapQuad(x, y, width, height);
-    return MP_float3{MPS::lerp8(src, q, 0) * MP_INV65535, MPS::lerp8(src, q, 1) * MP_INV65535,
-                     MPS::lerp8(src, q, 2) * MP_INV65535};
+    return MPS::lerpFloat3(src, MPS::wrapQuad(x, y, width, height));
 }
 
 float MP_sampleTexel8WrapGreenFloat(float x, float y, int width, int height, const unsigned char *src)
