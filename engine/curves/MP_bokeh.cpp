@@ -2,7 +2,7 @@
 
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 #include "shared/MP_resample.h"
 #include "shared/MP_sampling.h"
 #include "shared/MP_fastpaths.h"
@@ -141,6 +141,10 @@ inline MP_float3 bokehColour(int x, int y, const MP_FamilyState &st)
 }
 
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool light);
+
+// The columns of a task of the interleaved schedule: every count-th from its
+// index.
+inline mp_lens::Columns interleaved(const TaskFuncParams &job) { return {job.index, -1, job.count}; }
 
 } // namespace mpbokeh
 } // namespace
@@ -539,21 +543,10 @@ void MP_MT_CalcBokehBlurComposite(TaskFuncParams job)
 {
     using namespace mpbokeh;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = job.index; x < st.width; x += job.count) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 c = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, c);
-                continue;
-            }
-            const MP_float3 b = bokehColour(x, y, st);
-            MP_float3 n{b.x * t + (1.0f - t) * c.x, b.y * t + (1.0f - t) * c.y, b.z * t + (1.0f - t) * c.z};
-            mp_nbh::blendAndStore(c, n, t, st.layerMode, st.layerOpacity, out);
-        }
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &c, float t) {
+        const MP_float3 b = bokehColour(x, y, st);
+        return MP_float3{b.x * t + (1.0f - t) * c.x, b.y * t + (1.0f - t) * c.y, b.z * t + (1.0f - t) * c.z};
+    }, interleaved(job));
 }
 
 namespace {
@@ -572,38 +565,29 @@ void MP_MT_CalcBokehLightCompositeMasked(TaskFuncParams job)
 {
     using namespace mpbokeh;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = job.index; x < st.width; x += job.count) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 c = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, c);
-                continue;
-            }
-            const MP_float3 b = bokehColour(x, y, st);
-            const float cc[3] = {c.x, c.y, c.z};
-            const float bb[3] = {b.x, b.y, b.z};
-            float r[3];
-            for (int k = 0; k < 3; ++k) {
-                const int index = mp_nbh::index16(cc[k] * 65535.0f);
-                const float d = MP_auxFloatTable[index];
-                const float q = (1.0f - t) * d + t * bb[k];
-                r[k] = MP_minf(lightChannel(d, q, index), 1.0f);
-            }
-            mp_nbh::blendAndStore(c, {r[0], r[1], r[2]}, t, st.layerMode, st.layerOpacity, out);
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &c, float t) {
+        const MP_float3 b = bokehColour(x, y, st);
+        const float cc[3] = {c.x, c.y, c.z};
+        const float bb[3] = {b.x, b.y, b.z};
+        float r[3];
+        for (int k = 0; k < 3; ++k) {
+            const int index = mp_nbh::index16(cc[k] * 65535.0f);
+            const float d = MP_auxFloatTable[index];
+            const float q = (1.0f - t) * d + t * bb[k];
+            r[k] = MP_minf(lightChannel(d, q, index), 1.0f);
         }
+        return MP_float3{r[0], r[1], r[2]};
+    }, interleaved(job));
 }
 
 void MP_MT_CalcBokehLightComposite(TaskFuncParams job)
 {
     using namespace mpbokeh;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const mp_lens::Columns columns = interleaved(job);
     for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = job.index; x < st.width; x += job.count) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+        for (int x = columns.first; x < st.width; x += columns.step) {
+            const std::size_t at = mp_lens::pixelAt(x, y, st.width);
             const MP_float3 b = bokehColour(x, y, st);
             const float bb[3] = {b.x, b.y, b.z};
             for (int k = 0; k < 3; ++k) {

@@ -1,7 +1,7 @@
 #include "MP_chromaticzoom.h"
 
 #include "shared/MP_buffers.h"
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 #include "shared/MP_sampling.h"
 
 #include <cmath>
@@ -49,29 +49,13 @@ inline MP_float3 corrected(int x, int y, const MP_FamilyState &st)
 void MP_MT_CalcChromaticZoomMasked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            mp_nbh::blendAndStore(o, mpchromzoom::corrected(x, y, st), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &, float) { return mpchromzoom::corrected(x, y, st); });
 }
 
 void MP_MT_CalcChromaticZoomPlain(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x)
-            mp_nbh::storePixel(st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3,
-                               mpchromzoom::corrected(x, y, st));
+    mp_lens::storeRows(job, [&](int x, int y, std::size_t) { return mpchromzoom::corrected(x, y, st); });
 }
 
 int MP_calcPixelChromaticZoom(int width, int height, unsigned short *src, unsigned short *dst, int, int,
@@ -101,8 +85,7 @@ int MP_calcPixelChromaticZoom(int width, int height, unsigned short *src, unsign
     const mp_lens::Layer layer = mp_lens::readLayer(params, 5);
     MP_setBandFrame(st, width, height, src, scratch, layer.mode, layer.opacity);
     st.geometryRow = 6;
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcChromaticZoomMasked : &MP_MT_CalcChromaticZoomPlain, params, height, 8);
+    mp_lens::runChosenPass(layer, &MP_MT_CalcChromaticZoomMasked, &MP_MT_CalcChromaticZoomPlain, params, height, 8);
     mp_lens::finishFromScratch(scratch, dst, width, height);
     return 0;
 }

@@ -3,7 +3,7 @@
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
 #include "shared/MP_fastpaths.h"
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 #include "settings/MP_limits.h"
 #include <cmath>
 #include <cstdint>
@@ -105,27 +105,16 @@ void rowSums(int y, int xb, int xe, const MP_FamilyState &st, const MP_BlurSegme
         mp_blurline::segmentSums(x, y, sg, w, st.height, st.source, st.panorama != 0, sums + 3 * x);
 }
 
-// Rows of the job, columns xb .. xe - 1 (xe < 0: to the right edge).
+// Rows of the job, columns xb .. xe - 1 (xe < 0: to the right edge):
+// blurred(x, y, element index) mixed by the mask and the glow.
 template <class Blurred>
 void maskedRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe = -1)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    if (xe < 0)
-        xe = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = xb; x < xe; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            mp_nbh::blendAndStore(o, glowMix(o, blurred(x, y, at), params), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
+        return glowMix(o, blurred(x, y, mp_lens::pixelAt(x, y, st.width)), params);
+    }, {xb, xe});
 }
 
 template <class Blurred>
@@ -133,15 +122,9 @@ void plainRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe 
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    if (xe < 0)
-        xe = st.width;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = xb; x < xe; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            const MP_float3 n = glowMix(o, blurred(x, y, at), params);
-            mp_nbh::storePixel(st.destination + at, {mp_lens::clamp01(n.x), mp_lens::clamp01(n.y), mp_lens::clamp01(n.z)});
-        }
+    mp_lens::storeRows(job, [&](int x, int y, std::size_t at) {
+        return mp_lens::clamp01(glowMix(mp_nbh::readPixel(st.source + at), blurred(x, y, at), params));
+    }, {xb, xe});
 }
 
 // Scratch buffer, geometry tables, mask table, glow and layer: the common
@@ -194,8 +177,7 @@ int lineBlur(int width, int height, unsigned short *src, unsigned short *dst, MP
     if (mp_lens::stopped())
         return 0; // the blurred copy may be incomplete: dst stays as it was
     storeFrame(width, height, src, dst, scratch, layer);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runRowPass(masked ? &MP_MT_CalcLineBlurMasked : &MP_MT_CalcLineBlurPlain, params, height, 1);
+    mp_lens::runChosenRowPass(layer, &MP_MT_CalcLineBlurMasked, &MP_MT_CalcLineBlurPlain, params, height, 1);
     MP_familyState.blurred = nullptr;
     return 0;
 }
@@ -371,8 +353,7 @@ int MP_calcPixelDirBlur(int width, int height, unsigned short *src, unsigned sho
     s_offsets.resize(std::size_t(sg.samples));
     MP_calcBlurSegmentOffsets(sg, width, s_offsets.data());
     storeFrame(width, height, src, scratch, nullptr, layer);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runRowPass(masked ? &MP_MT_CalcDirBlurMasked : &MP_MT_CalcDirBlurPlain, params, height, 1);
+    mp_lens::runChosenRowPass(layer, &MP_MT_CalcDirBlurMasked, &MP_MT_CalcDirBlurPlain, params, height, 1);
     mp_lens::finishFromScratch(scratch, dst, width, height);
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "MP_hue.h"
 
-#include "frames/MP_lensframe.h"
+#include "frames/MP_pointframe.h"
 
 #include <cmath>
 
@@ -174,38 +174,21 @@ void MP_MT_CalcHueShiftTables(TaskFuncParams job)
 void MP_MT_CalcHueShiftMasked(TaskFuncParams job)
 {
     using namespace mphue;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const Hsv c = squaredHsv(o.x, o.y, o.z);
-            float d = 0.0f;
-            const int k = sectorOf(c.h, &d);
-            float w = 0.0f;
-            const MP_float3 s = shifted(c, k, shiftWeightMasked(k, d), &w);
-            MP_float3 n{w * fromSquared(s.x) + (1.0f - w) * o.x, w * fromSquared(s.y) + (1.0f - w) * o.y,
-                        w * fromSquared(s.z) + (1.0f - w) * o.z};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_point::maskedRows(job, [](const MP_float3 &o, const unsigned short *) {
+        const Hsv c = squaredHsv(o.x, o.y, o.z);
+        float d = 0.0f;
+        const int k = sectorOf(c.h, &d);
+        float w = 0.0f;
+        const MP_float3 s = shifted(c, k, shiftWeightMasked(k, d), &w);
+        return MP_float3{w * fromSquared(s.x) + (1.0f - w) * o.x, w * fromSquared(s.y) + (1.0f - w) * o.y,
+                         w * fromSquared(s.z) + (1.0f - w) * o.z};
+    });
 }
 
 void MP_MT_CalcHueShiftPlain(TaskFuncParams job)
 {
     using namespace mphue;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width) * 3;
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width) * 3;
-    for (std::size_t at = first; at < end; at += 3) {
-        const unsigned short *sp = st.source + at;
+    mp_point::plainRows(job, [](const unsigned short *sp, unsigned short *out) {
         const float r = float(sp[0]) * kInv65535, g = float(sp[1]) * kInv65535, b = float(sp[2]) * kInv65535;
         const Hsv c = squaredHsv(r, g, b);
         float d = 0.0f;
@@ -213,69 +196,46 @@ void MP_MT_CalcHueShiftPlain(TaskFuncParams job)
         float w = 0.0f;
         const MP_float3 s = shifted(c, k, shiftWeightPlain(k, d), &w);
         const float kw = w * 65535.0f;
-        unsigned short *out = st.destination + at;
         out[0] = mp_nbh::code16(kw * fromSquared(s.x) + (65535.0f - kw) * r);
         out[1] = mp_nbh::code16(kw * fromSquared(s.y) + (65535.0f - kw) * g);
         out[2] = mp_nbh::code16(kw * fromSquared(s.z) + (65535.0f - kw) * b);
-    }
+    });
 }
 
 void MP_MT_CalcHueExposeMasked(TaskFuncParams job)
 {
     using namespace mphue;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const float F = exposeFactor(o.x, o.y, o.z, params);
-            MP_float3 n{mp_lens::clamp01(o.x * F), mp_lens::clamp01(o.y * F), mp_lens::clamp01(o.z * F)};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_point::maskedRows(job, [params](const MP_float3 &o, const unsigned short *) {
+        const float F = exposeFactor(o.x, o.y, o.z, params);
+        return MP_float3{mp_lens::clamp01(o.x * F), mp_lens::clamp01(o.y * F), mp_lens::clamp01(o.z * F)};
+    });
 }
 
 void MP_MT_CalcHueExposePlain(TaskFuncParams job)
 {
     using namespace mphue;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width) * 3;
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width) * 3;
-    for (std::size_t at = first; at < end; at += 3) {
-        const unsigned short *sp = st.source + at;
-        const float r = float(sp[0]) * kInv65535, g = float(sp[1]) * kInv65535, b = float(sp[2]) * kInv65535;
-        const float F = exposeFactor(r, g, b, params);
-        unsigned short *out = st.destination + at;
-        out[0] = mp_nbh::code16(mp_lens::clamp01(r * F) * 65535.0f);
-        out[1] = mp_nbh::code16(mp_lens::clamp01(g * F) * 65535.0f);
-        out[2] = mp_nbh::code16(mp_lens::clamp01(b * F) * 65535.0f);
-    }
+    mp_point::plainRows(job, [params](const unsigned short *sp, unsigned short *out) {
+        const float F = exposeFactor(float(sp[0]) * kInv65535, float(sp[1]) * kInv65535, float(sp[2]) * kInv65535,
+                                     params);
+        for (int c = 0; c < 3; ++c)
+            out[c] = mp_point::code01(float(sp[c]) * kInv65535 * F);
+    });
 }
 
 int MP_calcPixelHueShift(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                          MP_Params *params)
 {
     using namespace mphue;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    if (const int rc = mp_lens::startRun(width, height, src, dst, params, kGeometryRow))
         return rc;
-    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0)
-        return -1;
     mp_nbh::runTableSchedule(&MP_MT_CalcHueShiftTables, params, MP_min(16, mp_nbh::threadCount()));
     for (int k = 0; k < 6; ++k)
         MP_lensState.v[k] = MP_paramValue(params, k, 0) * 360.0f - 180.0f;
     const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
     storeState(width, height, src, dst, layer);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcHueShiftMasked : &MP_MT_CalcHueShiftPlain, params, height,
-                     kHuePassEvery);
+    mp_lens::runChosenPass(layer, &MP_MT_CalcHueShiftMasked, &MP_MT_CalcHueShiftPlain, params, height, kHuePassEvery);
     return 0;
 }
 
@@ -283,17 +243,13 @@ int MP_calcPixelHueExpose(int width, int height, unsigned short *src, unsigned s
                           MP_Params *params)
 {
     using namespace mphue;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    if (const int rc = mp_lens::startRun(width, height, src, dst, params, kGeometryRow))
         return rc;
-    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0)
-        return -1;
     for (int k = 0; k < 6; ++k)
         MP_lensState.v[k] = MP_paramValue(params, k, 0) * 2.0f - 1.0f;
     const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
     storeState(width, height, src, dst, layer);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcHueExposeMasked : &MP_MT_CalcHueExposePlain, params, height,
-                     kHuePassEvery);
+    mp_lens::runChosenPass(layer, &MP_MT_CalcHueExposeMasked, &MP_MT_CalcHueExposePlain, params, height, kHuePassEvery);
     return 0;
 }
 

@@ -3,7 +3,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_dirblur.h"
 #include "shared/MP_fastpaths.h"
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 #include "settings/MP_limits.h"
 #include <cmath>
 #include <cstdint>
@@ -31,26 +31,6 @@ void storeFrame(int width, int height, const unsigned short *src, unsigned short
     st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
 }
 
-// Pixels xb .. xe - 1 of row y: effect(x, y, source pixel) laid over the
-// source by the layer and geometry.
-template <class Effect>
-void blendRow(const TaskFuncParams &job, int y, int xb, int xe, Effect &&effect)
-{
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    for (int x = xb; x < xe; ++x) {
-        const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-        const MP_float3 o = mp_nbh::readPixel(st.source + at);
-        unsigned short *out = st.destination + at;
-        const float t = mp_lens::geometryOpacity(x, y, st, params);
-        if (!(t > 0.0f)) {
-            mp_nbh::storePixel(out, o);
-            continue;
-        }
-        mp_nbh::blendAndStore(o, effect(x, y, o), t, st.layerMode, st.layerOpacity, out);
-    }
-}
-
 // The job's rows, pixel by pixel; with a block width above 0, block by
 // block of columns (each pixel is computed from the source alone, so the
 // order does not change it).
@@ -60,8 +40,7 @@ void blendRows(const TaskFuncParams &job, Effect &&effect, int block = 0)
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const int step = block > 0 ? block : st.width;
     for (int xb = 0; xb < st.width; xb += step)
-        for (int y = job.ystart; y < job.yend; ++y)
-            blendRow(job, y, xb, MP_min(st.width, xb + step), effect);
+        mp_lens::blendRows(job, effect, {xb, MP_min(st.width, xb + step)});
 }
 
 inline float sharpened(float c, float a)
@@ -198,7 +177,7 @@ void MP_MT_CalcDirSharpen(TaskFuncParams job)
         return MP_float3{channel(c.x, a.x), channel(c.y, a.y), channel(c.z, a.z)};
     };
     if (!(MP_fastPaths() && MP_cpuHasAvx2())) {
-        blendRows(job, [&](int x, int y, const MP_float3 &c) {
+        blendRows(job, [&](int x, int y, const MP_float3 &c, float) {
             int sums[3];
             mp_blurline::segmentSums(x, y, sg, st.width, st.height, st.source, st.panorama != 0, sums);
             return sharpen(c, sums);
@@ -215,8 +194,9 @@ void MP_MT_CalcDirSharpen(TaskFuncParams job)
         const int xe = MP_min(st.width, xb + kBlock);
         for (int y = job.ystart; y < job.yend; ++y) {
             mp_blurline::rowSegmentSums(y, xb, xe, st, sg, sums.data());
-            blendRow(job, y, xb, xe,
-                     [&](int x, int, const MP_float3 &c) { return sharpen(c, sums.data() + 3 * (x - xb)); });
+            mp_lens::blendRow(job, y, {xb, xe}, [&](int x, int, const MP_float3 &c, float) {
+                return sharpen(c, sums.data() + 3 * (x - xb));
+            });
         }
     }
 }
@@ -241,7 +221,7 @@ void MP_MT_CalcRadialBlur(TaskFuncParams job)
     // blocks of 256 columns, the rows a band reads stay in the cache from
     // one row of the band to the next.
     const int blocks = lanes ? 256 : 0;
-    blendRows(job, [&](int x, int y, const MP_float3 &c) {
+    blendRows(job, [&](int x, int y, const MP_float3 &c, float) {
         const float dx = float(x) - cx, dy = float(y) - cy;
         const float r = sqrtf(dx * dx + dy * dy);
         const std::int32_t G0 = mp_nbh::safeTrunc((atan2f(dy, dx) - 1.5707964f) * kUnitsPerRadian);

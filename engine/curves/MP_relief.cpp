@@ -2,7 +2,7 @@
 
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 #include "settings/MP_limits.h"
 #include <cmath>
 #include <cstdlib>
@@ -115,28 +115,6 @@ void storeFrame(int width, int height, unsigned short *src, unsigned short *dst,
     boundRows(st, params);
 }
 
-// Masked row loop shared by the three operators: `colour` turns the
-// normalised source colour at (x, y) into the new colour.
-template <class Colour>
-void maskedRows(const TaskFuncParams &job, Colour &&colour)
-{
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            mp_nbh::blendAndStore(o, colour(x, y, o), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
-}
-
 inline MP_float3 tunerColour(int x, int y, const MP_FamilyState &st, const MP_float3 &c)
 {
     const float l0 = st.floatPlane[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
@@ -170,7 +148,7 @@ inline MP_float3 reliefColour(int x, int y, const MP_FamilyState &st, const MP_f
     const float t = MP_lensState.v[kT];
     const MP_float3 m = toneStep(s, s, t, params);
     const MP_float3 o = toneStep(m, s, t, params);
-    return {mp_lens::clamp01(o.x), mp_lens::clamp01(o.y), mp_lens::clamp01(o.z)};
+    return mp_lens::clamp01(o);
 }
 
 inline MP_float3 reflectorColour(int x, int y, const MP_FamilyState &st, const MP_float3 &c)
@@ -249,7 +227,8 @@ void MP_MT_CalcSoftReliefFloatPlane(TaskFuncParams job)
 void MP_MT_CalcLightTunerMasked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    mprelief::maskedRows(job, [&](int x, int y, const MP_float3 &c) { return mprelief::tunerColour(x, y, st, c); });
+    mp_lens::blendRows(job,
+                       [&](int x, int y, const MP_float3 &c, float) { return mprelief::tunerColour(x, y, st, c); });
 }
 
 void MP_MT_CalcLightTunerPlain(TaskFuncParams job)
@@ -273,38 +252,32 @@ void MP_MT_CalcSoftReliefMasked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    mprelief::maskedRows(
-        job, [&](int x, int y, const MP_float3 &c) { return mprelief::reliefColour(x, y, st, c, params); });
+    mp_lens::blendRows(
+        job, [&](int x, int y, const MP_float3 &c, float) { return mprelief::reliefColour(x, y, st, c, params); });
 }
 
 void MP_MT_CalcSoftReliefPlain(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            mp_nbh::storePixel(st.destination + at,
-                               mprelief::reliefColour(x, y, st, mp_nbh::readPixel(st.source + at), params));
-        }
+    mp_lens::storeRows(job, [&](int x, int y, std::size_t at) {
+        return mprelief::reliefColour(x, y, st, mp_nbh::readPixel(st.source + at), params);
+    });
 }
 
 void MP_MT_CalcAddReflectorMasked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    mprelief::maskedRows(job, [&](int x, int y, const MP_float3 &c) { return mprelief::reflectorColour(x, y, st, c); });
+    mp_lens::blendRows(job,
+                       [&](int x, int y, const MP_float3 &c, float) { return mprelief::reflectorColour(x, y, st, c); });
 }
 
 void MP_MT_CalcAddReflectorPlain(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 n = mprelief::reflectorColour(x, y, st, mp_nbh::readPixel(st.source + at));
-            mp_nbh::storePixel(st.destination + at,
-                               {mp_lens::clamp01(n.x), mp_lens::clamp01(n.y), mp_lens::clamp01(n.z)});
-        }
+    mp_lens::storeRows(job, [&](int x, int y, std::size_t at) {
+        return mp_lens::clamp01(mprelief::reflectorColour(x, y, st, mp_nbh::readPixel(st.source + at)));
+    });
 }
 
 int MP_calcPixelLightTuner(int width, int height, unsigned short *src, unsigned short *dst, int, int,
@@ -326,8 +299,7 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short *src, unsigned 
     gaussWeights(K);
     MP_familyState.lightExponent = e;
     mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, params, mp_nbh::threadCount());
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcLightTunerMasked : &MP_MT_CalcLightTunerPlain, params, height, 1);
+    mp_lens::runChosenPass(layer, &MP_MT_CalcLightTunerMasked, &MP_MT_CalcLightTunerPlain, params, height, 1);
     MP_familyState.floatPlane = nullptr;
     return 0;
 }
@@ -381,8 +353,7 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned 
     MP_lensState.v[kCr] = MP_paramValue(params, 5, 2);
     MP_lensState.v[kCg] = MP_paramValue(params, 5, 3);
     MP_lensState.v[kCb] = MP_paramValue(params, 5, 4);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcSoftReliefMasked : &MP_MT_CalcSoftReliefPlain, params, height, 1);
+    mp_lens::runChosenPass(layer, &MP_MT_CalcSoftReliefMasked, &MP_MT_CalcSoftReliefPlain, params, height, 1);
     st.luminance = nullptr;
     st.floatPlane = nullptr;
     std::free(lum);
@@ -410,8 +381,7 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short *src, unsigne
     v[kCb] = MP_paramValue(params, 1, 4);
     v[kMax] = MP_maxf(MP_maxf(v[kCr], v[kCg]), v[kCb]);
     v[kE] = 4.001f;
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcAddReflectorMasked : &MP_MT_CalcAddReflectorPlain, params, height, 1);
+    mp_lens::runChosenPass(layer, &MP_MT_CalcAddReflectorMasked, &MP_MT_CalcAddReflectorPlain, params, height, 1);
     MP_familyState.floatPlane = nullptr;
     return 0;
 }

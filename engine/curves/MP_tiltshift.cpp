@@ -1,7 +1,7 @@
 #include "MP_tiltshift.h"
 
 #include "shared/MP_buffers.h"
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 
 #include <cmath>
 #include <cstdint>
@@ -39,13 +39,18 @@ void storeFrame(int width, int height, const unsigned short *src, unsigned short
     st.geometryRow = geometryRow;
 }
 
+// Distance of pixel (x, y) from the drawn line, as the masked walks measure it.
+inline float lineDistanceAt(const mp_lens::Line &l, int x, int y, const MP_FamilyState &st)
+{
+    return mp_lens::lineDistance(l, float(x) * (1.0f / float(st.width)), float(y) / float(st.height));
+}
+
 // TiltShift's blurred and colour-curved value of pixel (x, y), channels 0..1.
 inline MP_float3 tiltShiftPixel(int x, int y, const MP_FamilyState &st, const mp_lens::Line &l)
 {
     const unsigned short *sp = st.source + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
     MP_float3 c = mp_nbh::readPixel(sp);
-    const float dist = mp_lens::lineDistance(l, float(x) * (1.0f / float(st.width)), float(y) / float(st.height));
-    const float w = MP_curveTable[mp_lens::tableIndex(MP_minf(2.0f * dist, 1.0f))];
+    const float w = MP_curveTable[mp_lens::tableIndex(MP_minf(2.0f * lineDistanceAt(l, x, y, st), 1.0f))];
     if (w > 0.025f) {
         std::uint64_t sr = 0, sg = 0, sb = 0;
         std::uint32_t n = 0;
@@ -119,21 +124,8 @@ void MP_MT_CalcTiltShiftMasked(TaskFuncParams job)
 {
     using namespace mptilt;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
     const mp_lens::Line l = line();
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            mp_nbh::blendAndStore(o, tiltShiftPixel(x, y, st, l), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &, float) { return tiltShiftPixel(x, y, st, l); });
 }
 
 void MP_MT_CalcTiltShiftPlain(TaskFuncParams job)
@@ -141,10 +133,7 @@ void MP_MT_CalcTiltShiftPlain(TaskFuncParams job)
     using namespace mptilt;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const mp_lens::Line l = line();
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x)
-            mp_nbh::storePixel(st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3,
-                               tiltShiftPixel(x, y, st, l));
+    mp_lens::storeRows(job, [&](int x, int y, std::size_t) { return tiltShiftPixel(x, y, st, l); });
 }
 
 void MP_MT_CalcTiltColorMasked(TaskFuncParams job)
@@ -154,28 +143,16 @@ void MP_MT_CalcTiltColorMasked(TaskFuncParams job)
     const MP_Params *params = job.params;
     const mp_lens::Line l = line();
     const float *v = MP_lensState.v;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const float dist = mp_lens::lineDistance(l, float(x) * (1.0f / float(st.width)), float(y) / float(st.height));
-            const float q = MP_minf(2.0f * v[kWidth2] * dist, 1.0f);
-            const float L = params->lumr * o.x + params->lumg * o.y + params->lumb * o.z;
-            const MP_float3 c{L * v[kR] * q + (1.0f - q) * o.x, L * v[kG] * q + (1.0f - q) * o.y,
-                              L * v[kB] * q + (1.0f - q) * o.z};
-            const float Lc = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
-            const float h = v[kKeep];
-            const float k = 1.0f - h + L / (Lc + 0.001f) * h;
-            MP_float3 n{MP_minf(c.x * k, 1.0f), MP_minf(c.y * k, 1.0f), MP_minf(c.z * k, 1.0f)};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
+        const float q = MP_minf(2.0f * v[kWidth2] * lineDistanceAt(l, x, y, st), 1.0f);
+        const float L = params->lumr * o.x + params->lumg * o.y + params->lumb * o.z;
+        const MP_float3 c{L * v[kR] * q + (1.0f - q) * o.x, L * v[kG] * q + (1.0f - q) * o.y,
+                          L * v[kB] * q + (1.0f - q) * o.z};
+        const float Lc = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+        const float h = v[kKeep];
+        const float k = 1.0f - h + L / (Lc + 0.001f) * h;
+        return MP_float3{MP_minf(c.x * k, 1.0f), MP_minf(c.y * k, 1.0f), MP_minf(c.z * k, 1.0f)};
+    });
 }
 
 void MP_MT_CalcTiltColorPlain(TaskFuncParams job)
@@ -226,26 +203,14 @@ void MP_MT_CalcTiltGammaMasked(TaskFuncParams job)
 {
     using namespace mptilt;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
     const mp_lens::Line l = line();
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const float K = gammaWeight(mp_lens::lineDistance(l, float(x) * (1.0f / float(st.width)), float(y) / float(st.height)));
-            const float *F = MP_diffPowTable;
-            MP_float3 n{K * F[mp_lens::tableIndex(o.x)] + (1.0f - K) * o.x,
-                        K * F[mp_lens::tableIndex(o.y)] + (1.0f - K) * o.y,
-                        K * F[mp_lens::tableIndex(o.z)] + (1.0f - K) * o.z};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
+        const float K = gammaWeight(lineDistanceAt(l, x, y, st));
+        const float *F = MP_diffPowTable;
+        return MP_float3{K * F[mp_lens::tableIndex(o.x)] + (1.0f - K) * o.x,
+                         K * F[mp_lens::tableIndex(o.y)] + (1.0f - K) * o.y,
+                         K * F[mp_lens::tableIndex(o.z)] + (1.0f - K) * o.z};
+    });
 }
 
 void MP_MT_CalcTiltGammaPlain(TaskFuncParams job)
@@ -305,10 +270,8 @@ int MP_calcPixelTiltColor(int width, int height, unsigned short *src, unsigned s
                           MP_Params *params)
 {
     using namespace mptilt;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    if (const int rc = mp_lens::startRun(width, height, src, dst, params, 5))
         return rc;
-    if (mp_lens::prepareGeometry(width, height, 5, params) != 0)
-        return -1;
     MP_lensState.v[kWidth2] = 2.0f * MP_paramValue(params, 0, 0);
     MP_lensState.v[kKeep] = MP_paramValue(params, 1, 0);
     storeLine(mp_lens::readLine(params, 2));
@@ -317,8 +280,7 @@ int MP_calcPixelTiltColor(int width, int height, unsigned short *src, unsigned s
     MP_lensState.v[kB] = MP_paramValue(params, 3, 4);
     const mp_lens::Layer layer = mp_lens::readLayer(params, 4);
     storeFrame(width, height, src, dst, layer, 5);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcTiltColorMasked : &MP_MT_CalcTiltColorPlain, params, height, kTiltEvery);
+    mp_lens::runChosenPass(layer, &MP_MT_CalcTiltColorMasked, &MP_MT_CalcTiltColorPlain, params, height, kTiltEvery);
     return 0;
 }
 
