@@ -62,32 +62,23 @@ int MP_calcPixelChromaticZoom(int width, int height, unsigned short *src, unsign
                               MP_Params *params)
 {
     using namespace mpchromzoom;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    float *v = MP_lensState.v;
-    float A = 0.0f;
-    for (int row = 0; row < 3; ++row) {
-        const float p = MP_paramValue(params, row, 0);
-        v[kKg + row] = coefficient(p);
-        if (p > 0.5f) {
-            const float e = 2.0f * (p - 0.5f);
-            A = MP_maxf(A, e * e);
+    const mp_lens::RunPlan plan{.layerRow = 5, .masked = &MP_MT_CalcChromaticZoomMasked,
+                                .plain = &MP_MT_CalcChromaticZoomPlain, .every = 8, .inScratch = true};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_FamilyState &, bool) {
+        float *v = MP_lensState.v;
+        float A = 0.0f;
+        for (int row = 0; row < 3; ++row) {
+            const float p = MP_paramValue(params, row, 0);
+            v[kKg + row] = coefficient(p);
+            if (p > 0.5f) {
+                const float e = 2.0f * (p - 0.5f);
+                A = MP_maxf(A, e * e);
+            }
         }
-    }
-    v[kZ] = 1.0f + 0.015f * A;
-    auto *scratch =
-        static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 6));
-    if (!scratch || mp_lens::prepareGeometry(width, height, 6, params) != 0)
-        return -1;
-    v[kCx] = float(width) * MP_paramValue(params, 4, 0);
-    v[kCy] = float(height) * MP_paramValue(params, 4, 1);
-    MP_FamilyState &st = MP_familyState;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 5);
-    MP_setBandFrame(st, width, height, src, scratch, layer.mode, layer.opacity);
-    st.geometryRow = 6;
-    mp_lens::runChosenPass(layer, &MP_MT_CalcChromaticZoomMasked, &MP_MT_CalcChromaticZoomPlain, params, height, 8);
-    mp_lens::finishFromScratch(scratch, dst, width, height);
-    return 0;
+        v[kZ] = 1.0f + 0.015f * A;
+        v[kCx] = float(width) * MP_paramValue(params, 4, 0);
+        v[kCy] = float(height) * MP_paramValue(params, 4, 1);
+    });
 }
 
 // --- descriptors ---------------------------------------------------------------------

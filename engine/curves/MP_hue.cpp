@@ -1,6 +1,6 @@
 #include "MP_hue.h"
 
-#include "frames/MP_pointframe.h"
+#include "MP_lensrows.h"
 
 #include <cmath>
 
@@ -10,7 +10,6 @@ namespace mphue {
 using mp_nbh::kInv65535;
 
 constexpr int kLayerRow = 6;
-constexpr int kGeometryRow = 7;
 constexpr int kHuePassEvery = 8;
 
 // Hue (degrees), saturation and value on the squared channels.
@@ -148,13 +147,6 @@ inline float exposeFactor(float r, float g, float b, const MP_Params *params)
     return (sqrtf(t) * c.s * MP_lensState.v[k] + 1.0f) * L / (L + 0.001f);
 }
 
-void storeState(int width, int height, unsigned short *src, unsigned short *dst, const mp_lens::Layer &layer)
-{
-    MP_FamilyState &st = MP_familyState;
-    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
-    st.geometryRow = kGeometryRow;
-}
-
 } // namespace mphue
 } // namespace
 
@@ -228,29 +220,25 @@ int MP_calcPixelHueShift(int width, int height, unsigned short *src, unsigned sh
                          MP_Params *params)
 {
     using namespace mphue;
-    if (const int rc = mp_lens::startRun(width, height, src, dst, params, kGeometryRow))
-        return rc;
-    mp_nbh::runTableSchedule(&MP_MT_CalcHueShiftTables, params, MP_min(16, mp_nbh::threadCount()));
-    for (int k = 0; k < 6; ++k)
-        MP_lensState.v[k] = MP_paramValue(params, k, 0) * 360.0f - 180.0f;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-    storeState(width, height, src, dst, layer);
-    mp_lens::runChosenPass(layer, &MP_MT_CalcHueShiftMasked, &MP_MT_CalcHueShiftPlain, params, height, kHuePassEvery);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = kLayerRow, .masked = &MP_MT_CalcHueShiftMasked,
+                                .plain = &MP_MT_CalcHueShiftPlain, .every = kHuePassEvery};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &, bool) {
+        mp_nbh::runTableSchedule(&MP_MT_CalcHueShiftTables, params, MP_min(16, mp_nbh::threadCount()));
+        for (int k = 0; k < 6; ++k)
+            MP_lensState.v[k] = MP_paramValue(params, k, 0) * 360.0f - 180.0f;
+    });
 }
 
 int MP_calcPixelHueExpose(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                           MP_Params *params)
 {
     using namespace mphue;
-    if (const int rc = mp_lens::startRun(width, height, src, dst, params, kGeometryRow))
-        return rc;
-    for (int k = 0; k < 6; ++k)
-        MP_lensState.v[k] = MP_paramValue(params, k, 0) * 2.0f - 1.0f;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-    storeState(width, height, src, dst, layer);
-    mp_lens::runChosenPass(layer, &MP_MT_CalcHueExposeMasked, &MP_MT_CalcHueExposePlain, params, height, kHuePassEvery);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = kLayerRow, .masked = &MP_MT_CalcHueExposeMasked,
+                                .plain = &MP_MT_CalcHueExposePlain, .every = kHuePassEvery};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &, bool) {
+        for (int k = 0; k < 6; ++k)
+            MP_lensState.v[k] = MP_paramValue(params, k, 0) * 2.0f - 1.0f;
+    });
 }
 
 // --- descriptors ---------------------------------------------------------------------

@@ -15,21 +15,11 @@
 namespace {
 namespace mpradial {
 
-enum Slot { kStrength, kHalfX, kHalfY, kStepX, kStepY, kWeight, kAngle };
+// Lens state slots: the strength, then the segment of the sharpen (see
+// mp_blurline::storeSegment).
+enum Slot { kStrength };
 
 constexpr float kUnitsPerRadian = 2670136.0f;
-
-// The segment's sample offsets of the running motion-blur reduction.
-std::vector<int> s_offsets;
-
-void storeFrame(int width, int height, const unsigned short *src, unsigned short *dst, const mp_lens::Layer &layer,
-                int geometryRow)
-{
-    MP_FamilyState &st = MP_familyState;
-    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
-    st.geometryRow = geometryRow;
-    st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
-}
 
 // The job's rows, pixel by pixel; with a block width above 0, block by
 // block of columns (each pixel is computed from the source alone, so the
@@ -162,10 +152,8 @@ void MP_MT_CalcDirSharpen(TaskFuncParams job)
     using namespace mpradial;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const float *v = MP_lensState.v;
-    const MP_BlurSegment sg{v[kHalfX], v[kHalfY], v[kStepX], v[kStepY], MP_lensState.n[0], v[kWeight],
-                            s_offsets.data()};
-    const float k = v[kStrength];
+    const MP_BlurSegment sg = mp_blurline::storedSegment();
+    const float k = MP_lensState.v[kStrength];
     const auto sharpen = [&](const MP_float3 &c, const int sums[3]) {
         const float f = sg.weight * mp_nbh::kInv65535;
         const MP_float3 a{float(sums[0]) * f, float(sums[1]) * f, float(sums[2]) * f};
@@ -277,49 +265,28 @@ int MP_calcPixelDirSharpen(int width, int height, unsigned short *src, unsigned 
                            MP_Params *params)
 {
     using namespace mpradial;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    auto *scratch =
-        static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 6));
-    if (!scratch || mp_lens::prepareGeometry(width, height, 4, params) != 0)
-        return -1;
-    mp_nbh::runTableSchedule(&MP_MT_CalcDirSharpenTables, params, mp_nbh::threadCount());
-    const MP_BlurSegment sg = MP_calcBlurSegment(width, height, params, 1);
-    float *v = MP_lensState.v;
-    v[kStrength] = MP_paramValue(params, 0, 0);
-    v[kHalfX] = sg.halfX;
-    v[kHalfY] = sg.halfY;
-    v[kStepX] = sg.stepX;
-    v[kStepY] = sg.stepY;
-    v[kWeight] = sg.weight;
-    MP_lensState.n[0] = sg.samples;
-    s_offsets.resize(std::size_t(sg.samples));
-    MP_calcBlurSegmentOffsets(sg, width, s_offsets.data());
-    storeFrame(width, height, src, scratch, mp_lens::readLayer(params, 3), 4);
-    mp_lens::runRowPass(&MP_MT_CalcDirSharpen, params, height, 1);
-    mp_lens::finishFromScratch(scratch, dst, width, height);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 3, .masked = &MP_MT_CalcDirSharpen, .rowPass = true, .inScratch = true};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_FamilyState &st, bool) {
+        mp_nbh::runTableSchedule(&MP_MT_CalcDirSharpenTables, params, mp_nbh::threadCount());
+        MP_lensState.v[kStrength] = MP_paramValue(params, 0, 0);
+        mp_blurline::storeSegment(width, height, params, 1);
+        st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
+    });
 }
 
 int MP_calcPixelRadialBlur(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                            MP_Params *params)
 {
     using namespace mpradial;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    auto *scratch =
-        static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 6));
-    if (!scratch || mp_lens::prepareGeometry(width, height, 3, params) != 0)
-        return -1;
-    mp_nbh::runTableSchedule(&MP_MT_CalcSineTable, params, mp_nbh::threadCount());
-    const float A = (1.0f - MP_paramValue(params, 1, 0) - 0.5f) * 2.0f * 3.1415927f;
-    MP_lensState.n[0] = MP_getRadialBlurSampleCount(params);
-    const float scaling = params->previewscalingfactor;
-    MP_lensState.n[1] = scaling > 0.0f ? mp_nbh::safeTrunc((1.0f / scaling) * 0.002f * A * kUnitsPerRadian) : 0;
-    storeFrame(width, height, src, scratch, mp_lens::readLayer(params, 2), 3);
-    mp_lens::runRowPass(&MP_MT_CalcRadialBlur, params, height, 1);
-    mp_lens::finishFromScratch(scratch, dst, width, height);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 2, .masked = &MP_MT_CalcRadialBlur, .rowPass = true, .inScratch = true};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &st, bool) {
+        mp_nbh::runTableSchedule(&MP_MT_CalcSineTable, params, mp_nbh::threadCount());
+        const float A = (1.0f - MP_paramValue(params, 1, 0) - 0.5f) * 2.0f * 3.1415927f;
+        MP_lensState.n[0] = MP_getRadialBlurSampleCount(params);
+        const float scaling = params->previewscalingfactor;
+        MP_lensState.n[1] = scaling > 0.0f ? mp_nbh::safeTrunc((1.0f / scaling) * 0.002f * A * kUnitsPerRadian) : 0;
+        st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
+    });
 }
 
 // --- descriptors ---------------------------------------------------------------------

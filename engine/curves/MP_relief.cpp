@@ -92,27 +92,54 @@ void boundRows(MP_FamilyState &st, const MP_Params *params)
         st.halfWidth[i] = MP_clamp(int(params->lx[i]), 0, limit);
 }
 
-// Gaussian gradient weights of the light tuner and the reflector.
-void gaussWeights(int K)
+// Gradient weights of the offsets -500..500: weight(k), and its absolute
+// value beside it.
+template <class Weight>
+void fillWeights(Weight &&weight)
 {
-    const float K2 = float(K) * float(K);
     for (int k = -MP_NBH_KERNEL_MAX; k <= MP_NBH_KERNEL_MAX; ++k) {
-        const float w = MP_signf(float(k)) / (kPi * K2) * expf(-float(k * k) / K2);
+        const float w = weight(k);
         MP_gradientWeightsSigned[MP_NBH_KERNEL_MAX + k] = w;
         MP_gradientWeightsAbs[MP_NBH_KERNEL_MAX + k] = std::fabs(w);
     }
 }
 
-void storeFrame(int width, int height, unsigned short *src, unsigned short *dst, float *plane, int K,
-                const mp_lens::Layer &layer, int geometryRow, const MP_Params *params)
+// Gaussian gradient weights of the light tuner and the reflector.
+void gaussWeights(int K)
 {
+    const float K2 = float(K) * float(K);
+    fillWeights([K2](int k) { return MP_signf(float(k)) / (kPi * K2) * expf(-float(k * k) / K2); });
+}
+
+// The radius of the detail slider (row 0).
+int sliderRadius(const MP_Params *params)
+{
+    return radiusOf(MP_paramValue(params, 0, 0) * float(MP_MAX_LT_KERNELSIZE) * params->previewscalingfactor *
+                    params->unit_kernel_multiplier);
+}
+
+// The float plane (in the scratch buffer) and the geometry tables of the
+// geometry row; null when either cannot be had.
+float *planeAndGeometry(int width, int height, int geometryRow, MP_Params *params)
+{
+    auto *plane = static_cast<float *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 4));
+    return plane && mp_lens::prepareGeometry(width, height, geometryRow, params) == 0 ? plane : nullptr;
+}
+
+// The family state of a run whose geometry row follows its layer row; the
+// layer read from that row.
+mp_lens::Layer storeFrame(int width, int height, unsigned short *src, unsigned short *dst, float *plane, int K,
+                          int layerRow, const MP_Params *params)
+{
+    const mp_lens::Layer layer = mp_lens::readLayer(params, layerRow);
     MP_FamilyState &st = MP_familyState;
     MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.floatPlane = plane;
     st.radius = K;
-    st.geometryRow = geometryRow;
+    st.geometryRow = layerRow + 1;
     st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
     boundRows(st, params);
+    return layer;
 }
 
 inline MP_float3 tunerColour(int x, int y, const MP_FamilyState &st, const MP_float3 &c)
@@ -286,15 +313,13 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short *src, unsigned 
     using namespace mprelief;
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int K = radiusOf(MP_paramValue(params, 0, 0) * float(MP_MAX_LT_KERNELSIZE) * params->previewscalingfactor *
-                           params->unit_kernel_multiplier);
+    const int K = sliderRadius(params);
     const float e = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
     setLight(MP_paramValue(params, 2, 0), MP_paramValue(params, 2, 1), 0.5f, 0.1f);
-    auto *plane = static_cast<float *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 4));
-    if (!plane || mp_lens::prepareGeometry(width, height, 4, params) != 0)
+    float *plane = planeAndGeometry(width, height, 4, params);
+    if (!plane)
         return -1;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 3);
-    storeFrame(width, height, src, dst, plane, K, layer, 4, params);
+    const mp_lens::Layer layer = storeFrame(width, height, src, dst, plane, K, 3, params);
     mp_nbh::runRowSchedule(&MP_MT_CalcLightTunerPlane, params, height, mp_nbh::threadCount());
     gaussWeights(K);
     MP_familyState.lightExponent = e;
@@ -310,18 +335,13 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned 
     using namespace mprelief;
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int K = radiusOf(MP_paramValue(params, 0, 0) * float(MP_MAX_LT_KERNELSIZE) * params->previewscalingfactor *
-                           params->unit_kernel_multiplier);
+    const int K = sliderRadius(params);
     const float e = MP_paramValue(params, 1, 0) * 1.5f + 0.001f;
-    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
-    auto *plane = static_cast<float *>(MP_getScratchBuffer(pixels * 4));
-    auto *lum = static_cast<short *>(MP_malloc(pixels * 2));
-    if (!plane || !lum || mp_lens::prepareGeometry(width, height, 7, params) != 0) {
-        std::free(lum);
+    float *plane = planeAndGeometry(width, height, 7, params);
+    auto *lum = plane ? static_cast<short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 2)) : nullptr;
+    if (!lum)
         return -1;
-    }
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 6);
-    storeFrame(width, height, src, dst, plane, K, layer, 7, params);
+    const mp_lens::Layer layer = storeFrame(width, height, src, dst, plane, K, 6, params);
     MP_FamilyState &st = MP_familyState;
     st.luminance = reinterpret_cast<unsigned short *>(lum);
     mp_nbh::runRowSchedule(&MP_MT_CalcSoftReliefPlane, params,
@@ -340,19 +360,12 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned 
     }
     mp_nbh::runRowSchedule(&MP_MT_CalcSoftReliefFloatPlane, params, height, mp_nbh::threadCount());
 
-    const int K2 = K;
-    for (int k = -MP_NBH_KERNEL_MAX; k <= MP_NBH_KERNEL_MAX; ++k) {
-        const float w = MP_signf(float(k)) * float(K2) / (std::fabs(float(k)) + 1.0f);
-        MP_gradientWeightsSigned[MP_NBH_KERNEL_MAX + k] = w;
-        MP_gradientWeightsAbs[MP_NBH_KERNEL_MAX + k] = std::fabs(w);
-    }
+    fillWeights([K](int k) { return MP_signf(float(k)) * float(K) / (std::fabs(float(k)) + 1.0f); });
     st.lightExponent = e;
     mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, params, mp_nbh::threadCount());
     setLight(MP_paramValue(params, 4, 0), MP_paramValue(params, 4, 1), 0.95f, 0.1f);
     MP_lensState.v[kT] = MP_paramValue(params, 3, 0);
-    MP_lensState.v[kCr] = MP_paramValue(params, 5, 2);
-    MP_lensState.v[kCg] = MP_paramValue(params, 5, 3);
-    MP_lensState.v[kCb] = MP_paramValue(params, 5, 4);
+    mp_lens::storeColour(params, 5, kCr);
     mp_lens::runChosenPass(layer, &MP_MT_CalcSoftReliefMasked, &MP_MT_CalcSoftReliefPlain, params, height, 1);
     st.luminance = nullptr;
     st.floatPlane = nullptr;
@@ -367,18 +380,15 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short *src, unsigne
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     const int K = radiusOf(params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier);
-    auto *plane = static_cast<float *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 4));
-    if (!plane || mp_lens::prepareGeometry(width, height, 3, params) != 0)
+    float *plane = planeAndGeometry(width, height, 3, params);
+    if (!plane)
         return -1;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 2);
-    storeFrame(width, height, src, dst, plane, K, layer, 3, params);
+    const mp_lens::Layer layer = storeFrame(width, height, src, dst, plane, K, 2, params);
     mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlaneFloat, params, height, mp_nbh::threadCount());
     gaussWeights(K);
     setLight(MP_paramValue(params, 0, 0), MP_paramValue(params, 0, 1), 0.5f, 0.15f);
+    mp_lens::storeColour(params, 1, kCr);
     float *v = MP_lensState.v;
-    v[kCr] = MP_paramValue(params, 1, 2);
-    v[kCg] = MP_paramValue(params, 1, 3);
-    v[kCb] = MP_paramValue(params, 1, 4);
     v[kMax] = MP_maxf(MP_maxf(v[kCr], v[kCg]), v[kCb]);
     v[kE] = 4.001f;
     mp_lens::runChosenPass(layer, &MP_MT_CalcAddReflectorMasked, &MP_MT_CalcAddReflectorPlain, params, height, 1);

@@ -31,14 +31,6 @@ inline mp_lens::Line line()
     return {v[0], v[1], v[2], v[3], v[4]};
 }
 
-void storeFrame(int width, int height, const unsigned short *src, unsigned short *dst, const mp_lens::Layer &layer,
-                int geometryRow)
-{
-    MP_FamilyState &st = MP_familyState;
-    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
-    st.geometryRow = geometryRow;
-}
-
 // Distance of pixel (x, y) from the drawn line, as the masked walks measure it.
 inline float lineDistanceAt(const mp_lens::Line &l, int x, int y, const MP_FamilyState &st)
 {
@@ -240,68 +232,48 @@ int MP_calcPixelTiltShift(int width, int height, unsigned short *src, unsigned s
                           MP_Params *params)
 {
     using namespace mptilt;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    MP_FamilyState &st = MP_familyState;
-    int r = 1, step = 1;
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &r, &step);
-    auto *scratch =
-        static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 6));
-    if (!scratch || mp_lens::prepareGeometry(width, height, 5, params) != 0)
-        return -1;
-    const float colour = MP_paramValue(params, 2, 0);
-    MP_lensState.v[kCt] = colour < 0.5f ? 10.0f * (colour / 4.0f) : 10.0f * (colour - 0.375f);
-    MP_lensState.v[kE] = MP_paramValue(params, 1, 0) * 3.99f + 0.001f;
-    mp_nbh::runTableSchedule(&MP_MT_CalcTiltShiftTables, params, mp_nbh::threadCount());
-
-    storeLine(mp_lens::readLine(params, 3));
-    storeFrame(width, height, src, scratch, mp_lens::readLayer(params, 4), 5);
-    st.radius = r;
-    st.loopStep = step;
-    st.panorama = 0;
-    mp_nbh::boundHalfWidths(st, params);
-    const bool masked = mp_nbh::useMaskedWorker(st.layerMode, st.layerOpacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcTiltShiftMasked : &MP_MT_CalcTiltShiftPlain, params, height, 1);
-    mp_lens::finishFromScratch(scratch, dst, width, height);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 4, .masked = &MP_MT_CalcTiltShiftMasked, .plain = &MP_MT_CalcTiltShiftPlain,
+                                .inScratch = true};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &st, bool) {
+        mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &st.radius,
+                                    &st.loopStep);
+        const float colour = MP_paramValue(params, 2, 0);
+        MP_lensState.v[kCt] = colour < 0.5f ? 10.0f * (colour / 4.0f) : 10.0f * (colour - 0.375f);
+        MP_lensState.v[kE] = MP_paramValue(params, 1, 0) * 3.99f + 0.001f;
+        mp_nbh::runTableSchedule(&MP_MT_CalcTiltShiftTables, params, mp_nbh::threadCount());
+        storeLine(mp_lens::readLine(params, 3));
+        st.panorama = 0;
+        mp_nbh::boundHalfWidths(st, params);
+    });
 }
 
 int MP_calcPixelTiltColor(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                           MP_Params *params)
 {
     using namespace mptilt;
-    if (const int rc = mp_lens::startRun(width, height, src, dst, params, 5))
-        return rc;
-    MP_lensState.v[kWidth2] = 2.0f * MP_paramValue(params, 0, 0);
-    MP_lensState.v[kKeep] = MP_paramValue(params, 1, 0);
-    storeLine(mp_lens::readLine(params, 2));
-    MP_lensState.v[kR] = MP_paramValue(params, 3, 2);
-    MP_lensState.v[kG] = MP_paramValue(params, 3, 3);
-    MP_lensState.v[kB] = MP_paramValue(params, 3, 4);
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 4);
-    storeFrame(width, height, src, dst, layer, 5);
-    mp_lens::runChosenPass(layer, &MP_MT_CalcTiltColorMasked, &MP_MT_CalcTiltColorPlain, params, height, kTiltEvery);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 4, .masked = &MP_MT_CalcTiltColorMasked, .plain = &MP_MT_CalcTiltColorPlain,
+                                .every = kTiltEvery};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &, bool) {
+        MP_lensState.v[kWidth2] = 2.0f * MP_paramValue(params, 0, 0);
+        MP_lensState.v[kKeep] = MP_paramValue(params, 1, 0);
+        storeLine(mp_lens::readLine(params, 2));
+        mp_lens::storeColour(params, 3, kR);
+    });
 }
 
 int MP_calcPixelTiltGamma(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                           MP_Params *params)
 {
     using namespace mptilt;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    const float g0 = (1.0f - MP_paramValue(params, 0, 0)) * 1.8f + 0.1f;
-    MP_familyState.powExponent = g0 > 1.0f ? g0 * g0 * g0 : g0;
-    if (mp_lens::prepareGeometry(width, height, 4, params) != 0)
-        return -1;
-    MP_lensState.v[kSoft] = 2.0f * MP_paramValue(params, 1, 0);
-    storeLine(mp_lens::readLine(params, 2));
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 3);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_nbh::runTableSchedule(masked ? &MP_MT_CalcPowTable : &MP_MT_CalcPowTable16, params, mp_nbh::threadCount());
-    storeFrame(width, height, src, dst, layer, 4);
-    mp_lens::runPass(masked ? &MP_MT_CalcTiltGammaMasked : &MP_MT_CalcTiltGammaPlain, params, height, kTiltEvery);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 3, .masked = &MP_MT_CalcTiltGammaMasked, .plain = &MP_MT_CalcTiltGammaPlain,
+                                .every = kTiltEvery};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &st, bool masked) {
+        const float g0 = (1.0f - MP_paramValue(params, 0, 0)) * 1.8f + 0.1f;
+        st.powExponent = g0 > 1.0f ? g0 * g0 * g0 : g0;
+        MP_lensState.v[kSoft] = 2.0f * MP_paramValue(params, 1, 0);
+        storeLine(mp_lens::readLine(params, 2));
+        mp_nbh::runTableSchedule(masked ? &MP_MT_CalcPowTable : &MP_MT_CalcPowTable16, params, mp_nbh::threadCount());
+    });
 }
 
 // --- descriptors ---------------------------------------------------------------------

@@ -73,12 +73,9 @@ inline float centreExponent(float dx, float dy)
     return e * e * e;
 }
 
-void storeState(int width, int height, unsigned short *src, unsigned short *dst, const mp_lens::Layer &layer,
-                int geometryRow, const MP_Params *params, int positionRow)
+// The centre of a position row.
+void storeCentre(const MP_Params *params, int positionRow)
 {
-    MP_FamilyState &st = MP_familyState;
-    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
-    st.geometryRow = geometryRow;
     MP_lensState.v[kCx] = MP_paramValue(params, positionRow, 0);
     MP_lensState.v[kCy] = MP_paramValue(params, positionRow, 1);
 }
@@ -168,37 +165,32 @@ int MP_calcPixelVignette(int width, int height, unsigned short *src, unsigned sh
                          MP_Params *params)
 {
     using namespace mpvignette;
-    if (const int rc = mp_lens::startRun(width, height, src, dst, params, 6))
-        return rc;
-    const float intensity = MP_paramValue(params, 0, 0);
-    MP_lensState.v[kI] = std::fabs(intensity - 0.5f) * MP_signf(intensity - 0.5f) * 3.9f;
-    const float q = 5.0f * MP_paramValue(params, 1, 0) + 1.0f;
-    MP_familyState.powExponent = q * q;
-    mp_nbh::runTableSchedule(&MP_MT_CalcVignetteTable, params, mp_nbh::threadCount());
-    MP_lensState.v[kA] = MP_paramValue(params, 2, 0);
-    MP_lensState.v[kR] = MP_paramValue(params, 4, 2);
-    MP_lensState.v[kG] = MP_paramValue(params, 4, 3);
-    MP_lensState.v[kB] = MP_paramValue(params, 4, 4);
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 5);
-    storeState(width, height, src, dst, layer, 6, params, 3);
-    mp_lens::runChosenRowPass(layer, &MP_MT_CalcVignetteMasked, &MP_MT_CalcVignettePlain, params, height, kPassEvery);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 5, .masked = &MP_MT_CalcVignetteMasked, .plain = &MP_MT_CalcVignettePlain,
+                                .every = kPassEvery, .rowPass = true};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &st, bool) {
+        const float intensity = MP_paramValue(params, 0, 0);
+        MP_lensState.v[kI] = std::fabs(intensity - 0.5f) * MP_signf(intensity - 0.5f) * 3.9f;
+        const float q = 5.0f * MP_paramValue(params, 1, 0) + 1.0f;
+        st.powExponent = q * q;
+        mp_nbh::runTableSchedule(&MP_MT_CalcVignetteTable, params, mp_nbh::threadCount());
+        MP_lensState.v[kA] = MP_paramValue(params, 2, 0);
+        mp_lens::storeColour(params, 4, kR);
+        storeCentre(params, 3);
+    });
 }
 
 int MP_calcPixelCenterLight(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                             MP_Params *params)
 {
     using namespace mpvignette;
-    if (const int rc = mp_lens::startRun(width, height, src, dst, params, 5))
-        return rc;
-    MP_lensState.v[kM] = MP_paramValue(params, 0, 0) * 2.0f - 1.0f;
-    MP_lensState.v[kBorder] = (1.0f - MP_paramValue(params, 1, 0)) * 2.0f - 1.0f;
-    MP_lensState.v[kA] = MP_paramValue(params, 2, 0);
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 4);
-    storeState(width, height, src, dst, layer, 5, params, 3);
-    mp_lens::runChosenRowPass(layer, &MP_MT_CalcCenterLightMasked, &MP_MT_CalcCenterLightPlain, params, height,
-                              kPassEvery);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 4, .masked = &MP_MT_CalcCenterLightMasked,
+                                .plain = &MP_MT_CalcCenterLightPlain, .every = kPassEvery, .rowPass = true};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &, bool) {
+        MP_lensState.v[kM] = MP_paramValue(params, 0, 0) * 2.0f - 1.0f;
+        MP_lensState.v[kBorder] = (1.0f - MP_paramValue(params, 1, 0)) * 2.0f - 1.0f;
+        MP_lensState.v[kA] = MP_paramValue(params, 2, 0);
+        storeCentre(params, 3);
+    });
 }
 
 // --- descriptors ---------------------------------------------------------------------
