@@ -171,11 +171,8 @@ void MP_calcBokehApertureMask(const unsigned short *aperture, unsigned char *mas
 void MP_MT_CalcBokehTables(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
     const float h = MP_lensState.v[kGlow];
-    for (int i = first; i < end; ++i) {
-        const float x = float(i) * mp_nbh::kInv65535;
+    mp_lens::fillTable(job, [h](int i, float x) {
         if (!s_light) {
             MP_diffPowTable[i] = powf(x, 2.0f * h);
         } else {
@@ -183,7 +180,7 @@ void MP_MT_CalcBokehTables(TaskFuncParams job)
             MP_curveTable[i] = powf(x, 9.0f * h + 1.0f);
             MP_auxFloatTable[i] = powf(x, 1.5f * h + 1.0f);
         }
-    }
+    });
 }
 
 void MP_MT_CalcBokehSamples(TaskFuncParams job)

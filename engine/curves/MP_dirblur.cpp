@@ -272,9 +272,8 @@ void MP_calcBlurSegmentOffsets(const MP_BlurSegment &sg, int width, int *offsets
 
 void MP_MT_CalcMaskCurveRow2(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    mp_nbh::fillCurveFromRow(first, end, MP_getOneSidedPowTable(), job.params, 2);
+    const mp_lens::TableRange range = mp_lens::tableRange(job);
+    mp_nbh::fillCurveFromRow(range.first, range.end, MP_getOneSidedPowTable(), job.params, 2);
 }
 
 namespace {

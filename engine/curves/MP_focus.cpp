@@ -155,13 +155,11 @@ private:
 
 void MP_MT_CalcFocusDiffTable(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    for (int i = first; i < end; ++i) {
-        const float f = 1.0f / (float(i) * mp_nbh::kInv65535 + 0.25f);
+    mp_lens::fillTable(job, [](int i, float x) {
+        const float f = 1.0f / (x + 0.25f);
         MP_diffInvTable[65536 + i] = f;
         MP_diffInvTable[65535 - i] = f;
-    }
+    });
 }
 
 void MP_MT_CalcFocusMasked(TaskFuncParams job)

@@ -152,15 +152,12 @@ inline float exposeFactor(float r, float g, float b, const MP_Params *params)
 
 void MP_MT_CalcHueShiftTables(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    for (int i = first; i < end; ++i) {
-        const float x = float(i) * mp_nbh::kInv65535;
+    mp_lens::fillTable(job, [](int i, float x) {
         MP_diffPowTable[i] = powf(x, 0.1f);
         MP_curveTable[i] = powf(x, 0.6f);
         MP_auxFloatTable[i] = powf(x, 0.8f);
         MP_diffInvTable[i] = sqrtf(x);
-    }
+    });
 }
 
 void MP_MT_CalcHueShiftMasked(TaskFuncParams job)

@@ -101,6 +101,25 @@ inline void runChosenPass(const Layer &layer, MP_WorkerFunc masked, MP_WorkerFun
     runPass(mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params) ? masked : plain, params, height, every);
 }
 
+// The entries a table task fills: [ystart, yend) of the job held to
+// 0..65536.
+struct TableRange {
+    int first, end;
+};
+inline TableRange tableRange(const TaskFuncParams &job)
+{
+    return {MP_clamp(job.ystart, 0, 65536), MP_clamp(job.yend, 0, 65536)};
+}
+
+// A table task's entries: fill(i, i / 65535) for each.
+template <class Fill>
+void fillTable(const TaskFuncParams &job, Fill &&fill)
+{
+    const TableRange range = tableRange(job);
+    for (int i = range.first; i < range.end; ++i)
+        fill(i, float(i) * kInv65535);
+}
+
 // The colour of a colour row (elements 2..4) into the lens state's slots
 // slot .. slot + 2.
 inline void storeColour(const MP_Params *params, int row, int slot)

@@ -131,20 +131,14 @@ int MP_getRadialBlurSampleCount(const MP_Params *params)
 
 void MP_MT_CalcSineTable(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
     float *table = MP_getOneSidedPowTable();
-    for (int i = first; i < end; ++i)
-        table[i] = sinf(float(i) * mp_nbh::kInv65535 * 2.0f * 3.1415927f);
+    mp_lens::fillTable(job, [table](int i, float x) { table[i] = sinf(x * 2.0f * 3.1415927f); });
 }
 
 void MP_MT_CalcDirSharpenTables(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    mp_nbh::fillCurveFromRow(first, end, MP_getOneSidedPowTable(), job.params, 2);
-    for (int i = first; i < end; ++i)
-        MP_curveTable[i] = powf(float(i) * mp_nbh::kInv65535, 0.65f);
+    MP_MT_CalcMaskCurveRow2(job);
+    mp_lens::fillTable(job, [](int i, float x) { MP_curveTable[i] = powf(x, 0.65f); });
 }
 
 void MP_MT_CalcDirSharpen(TaskFuncParams job)

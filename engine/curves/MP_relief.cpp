@@ -195,12 +195,9 @@ inline MP_float3 reflectorColour(int x, int y, const MP_FamilyState &st, const M
 void MP_MT_CalcLightPowerTable(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
     const float e = st.lightExponent;
     float *P = MP_getOneSidedPowTable();
-    for (int i = first; i < end; ++i)
-        P[i] = powf(float(i) * mp_nbh::kInv65535, e) * (e * 0.5f + 1.0f);
+    mp_lens::fillTable(job, [&](int i, float x) { P[i] = powf(x, e) * (e * 0.5f + 1.0f); });
 }
 
 void MP_MT_CalcLuminancePlaneFloat(TaskFuncParams job)

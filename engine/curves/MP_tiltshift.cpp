@@ -80,36 +80,29 @@ inline MP_float3 tiltShiftPixel(int x, int y, const MP_FamilyState &st, const mp
 void MP_MT_CalcPowTable(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
     float *table = MP_getOneSidedPowTable();
     const float e = st.powExponent;
-    for (int i = first; i < end; ++i)
-        table[i] = powf(float(i) * mp_nbh::kInv65535, e);
+    mp_lens::fillTable(job, [&](int i, float x) { table[i] = powf(x, e); });
 }
 
 void MP_MT_CalcPowTable16(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
     const float e = st.powExponent;
-    for (int i = first; i < end; ++i)
+    mp_lens::fillTable(job, [e](int i, float) {
         MP_intPowTable[i] = mp_nbh::code16(powf(float(MP_max(1, i)) * mp_nbh::kInv65535, e) * 65535.0f);
+    });
 }
 
 void MP_MT_CalcTiltShiftTables(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
     const float ct = MP_lensState.v[mptilt::kCt];
     const float e = MP_lensState.v[mptilt::kE];
     const float inv = 1.0f / powf(logf(2.0f), ct);
-    for (int i = first; i < end; ++i) {
-        const float x = float(i) * mp_nbh::kInv65535;
+    mp_lens::fillTable(job, [&](int i, float x) {
         MP_diffPowTable[i] = powf(logf(x + 1.0f), ct) * inv;
         MP_curveTable[i] = powf(x, e);
-    }
+    });
 }
 
 void MP_MT_CalcTiltShiftMasked(TaskFuncParams job)

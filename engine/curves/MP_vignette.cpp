@@ -86,11 +86,8 @@ void storeCentre(const MP_Params *params, int positionRow)
 void MP_MT_CalcVignetteTable(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
     const float e = 3.0f * st.powExponent;
-    for (int i = first; i < end; ++i)
-        MP_diffPowTable[i] = powf(float(i) * mp_nbh::kInv65535, e);
+    mp_lens::fillTable(job, [e](int i, float x) { MP_diffPowTable[i] = powf(x, e); });
 }
 
 void MP_MT_CalcVignetteMasked(TaskFuncParams job)
