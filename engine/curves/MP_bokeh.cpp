@@ -140,6 +140,46 @@ inline MP_float3 bokehColour(int x, int y, const MP_FamilyState &st)
     return {(1.0f - s) * b.x + m, (1.0f - s) * b.y + m, (1.0f - s) * b.z + m};
 }
 
+// The geometry opacity f of working pixel (x, y) of a masked gather and the
+// window it gives there (even, in working pixels).
+inline int maskedWindow(int x, int y, const MP_Params *params, float &f)
+{
+    const MP_LensState &ls = MP_lensState;
+    f = params->geometry_needed ? MP_getGeometryOpacity(x, y, ls.n[kWv], ls.n[kHv], kGeometryRow, params) : 1.0f;
+    return mp_nbh::safeTrunc(float(ls.n[kU]) * f * f * ls.v[kKs]) & ~1;
+}
+
+// Working pixel `at` of a gather: the mean (16-bit units) mixed with the
+// source by the geometry opacity f; the source where there is no mean.
+inline void storeGathered(const MP_FamilyState &st, std::size_t at, const float *mean, float f)
+{
+    const unsigned short *sp = st.source + at;
+    unsigned short *out = st.destination + at;
+    if (!mean) {
+        std::memcpy(out, sp, 6);
+        return;
+    }
+    for (int c = 0; c < 3; ++c) {
+        float v = mean[c] * kInv65535;
+        const float o = float(sp[c]) * kInv65535;
+        if (f < 1.0f)
+            v = (1.0f - f) * o + f * v;
+        out[c] = mp_nbh::code16(v * 65535.0f);
+    }
+}
+
+// Working pixel `at` of a plain gather: the mean, or the source where there
+// is none.
+inline void storeMean(const MP_FamilyState &st, std::size_t at, const float *mean)
+{
+    if (!mean) {
+        std::memcpy(st.destination + at, st.source + at, 6);
+        return;
+    }
+    for (int c = 0; c < 3; ++c)
+        st.destination[at + c] = mp_nbh::code16(mean[c]);
+}
+
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool light);
 
 // The columns of a task of the interleaved schedule: every count-th from its
@@ -207,30 +247,12 @@ void MP_MT_CalcBokehGatherMasked(TaskFuncParams job)
 {
     using namespace mpbokeh;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int Wv = MP_lensState.n[kWv], Hv = MP_lensState.n[kHv], u = MP_lensState.n[kU];
-    const float ks = MP_lensState.v[kKs];
+    const int Wv = MP_lensState.n[kWv];
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = job.index; x < Wv; x += job.count) {
-            const std::size_t at = (std::size_t(y) * std::size_t(Wv) + std::size_t(x)) * 3;
-            const unsigned short *sp = st.source + at;
-            unsigned short *out = st.destination + at;
-            const float f = params->geometry_needed ? MP_getGeometryOpacity(x, y, Wv, Hv, kGeometryRow, params) : 1.0f;
-            const int L = mp_nbh::safeTrunc(float(u) * f * f * ks) & ~1;
-            float mean[3];
-            if (L < 2 || !gather(x, y, L, mean)) {
-                out[0] = sp[0];
-                out[1] = sp[1];
-                out[2] = sp[2];
-                continue;
-            }
-            for (int c = 0; c < 3; ++c) {
-                float v = mean[c] * kInv65535;
-                const float o = float(sp[c]) * kInv65535;
-                if (f < 1.0f)
-                    v = (1.0f - f) * o + f * v;
-                out[c] = mp_nbh::code16(v * 65535.0f);
-            }
+            float f = 1.0f, mean[3];
+            const int L = maskedWindow(x, y, job.params, f);
+            storeGathered(st, mp_lens::pixelAt(x, y, Wv), L >= 2 && gather(x, y, L, mean) ? mean : nullptr, f);
         }
 }
 
@@ -238,18 +260,12 @@ void MP_MT_CalcBokehGather(TaskFuncParams job)
 {
     using namespace mpbokeh;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int Wv = MP_lensState.n[kWv], u = MP_lensState.n[kU];
-    const int L = mp_nbh::safeTrunc(float(u) * MP_lensState.v[kKs]);
+    const int Wv = MP_lensState.n[kWv];
+    const int L = mp_nbh::safeTrunc(float(MP_lensState.n[kU]) * MP_lensState.v[kKs]);
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = job.index; x < Wv; x += job.count) {
-            const std::size_t at = (std::size_t(y) * std::size_t(Wv) + std::size_t(x)) * 3;
             float mean[3];
-            if (L <= 0 || !gather(x, y, L, mean)) {
-                std::memcpy(st.destination + at, st.source + at, 6);
-                continue;
-            }
-            for (int c = 0; c < 3; ++c)
-                st.destination[at + c] = mp_nbh::code16(mean[c]);
+            storeMean(st, mp_lens::pixelAt(x, y, Wv), L > 0 && gather(x, y, L, mean) ? mean : nullptr);
         }
 }
 
@@ -317,6 +333,19 @@ int columnSpans(int x, int L, Span *spans, int &step)
 
 struct GroupSums {
     float w[kGroup], r[kGroup], g[kGroup], b[kGroup];
+
+    // The mean of lane l into out; null when the lane's window holds no
+    // weight.
+    const float *mean(int l, float out[3]) const
+    {
+        if (!(w[l] > 0.0f))
+            return nullptr;
+        const float sw = w[l];
+        out[0] = r[l] / sw;
+        out[1] = g[l] / sw;
+        out[2] = b[l] / sw;
+        return out;
+    }
 };
 
 typedef float v8f __attribute__((vector_size(kLanes * sizeof(float))));
@@ -433,8 +462,8 @@ void MP_MT_CalcBokehGatherGrouped(TaskFuncParams job)
 {
     using namespace mpbokeh;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int Wv = MP_lensState.n[kWv], u = MP_lensState.n[kU];
-    const int L = mp_nbh::safeTrunc(float(u) * MP_lensState.v[kKs]);
+    const int Wv = MP_lensState.n[kWv];
+    const int L = mp_nbh::safeTrunc(float(MP_lensState.n[kU]) * MP_lensState.v[kKs]);
     if (L <= 0 || L > s_columns.maxWindow || !s_columns.data) {
         MP_MT_CalcBokehGather(job);
         return;
@@ -448,49 +477,22 @@ void MP_MT_CalcBokehGatherGrouped(TaskFuncParams job)
             gatherGroup(spans.get(), count, step, y0, L / 2, sums);
             const int lanes = MP_min(kGroup, job.yend - y0);
             for (int l = 0; l < lanes; ++l) {
-                const std::size_t at = (std::size_t(y0 + l) * std::size_t(Wv) + std::size_t(x)) * 3;
-                if (!(sums.w[l] > 0.0f)) {
-                    std::memcpy(st.destination + at, st.source + at, 6);
-                    continue;
-                }
-                const float sw = sums.w[l];
-                st.destination[at] = mp_nbh::code16(sums.r[l] / sw);
-                st.destination[at + 1] = mp_nbh::code16(sums.g[l] / sw);
-                st.destination[at + 2] = mp_nbh::code16(sums.b[l] / sw);
+                float mean[3];
+                storeMean(st, mp_lens::pixelAt(x, y0 + l, Wv), sums.mean(l, mean));
             }
         }
     }
 }
 
-namespace {
-namespace mpbokeh {
-
-// The masked form's end of one pixel: the mean mixed with the source by f.
-inline void maskedResult(const unsigned short *sp, unsigned short *out, float f, const float mean[3])
-{
-    for (int c = 0; c < 3; ++c) {
-        float v = mean[c] * kInv65535;
-        const float o = float(sp[c]) * kInv65535;
-        if (f < 1.0f)
-            v = (1.0f - f) * o + f * v;
-        out[c] = mp_nbh::code16(v * 65535.0f);
-    }
-}
-
-} // namespace mpbokeh
-} // namespace
-
 void MP_MT_CalcBokehGatherMaskedGrouped(TaskFuncParams job)
 {
     using namespace mpbokeh;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int Wv = MP_lensState.n[kWv], Hv = MP_lensState.n[kHv], u = MP_lensState.n[kU];
-    const float ks = MP_lensState.v[kKs];
     if (!s_columns.data) {
         MP_MT_CalcBokehGatherMasked(job);
         return;
     }
+    const int Wv = MP_lensState.n[kWv];
     std::unique_ptr<Span[]> spans(new Span[std::size_t(MP_max(1, s_columns.maxWindow))]);
     for (int x = job.index; x < Wv; x += job.count) {
         int spanWindow = -1, count = 0, step = 1;
@@ -500,37 +502,23 @@ void MP_MT_CalcBokehGatherMaskedGrouped(TaskFuncParams job)
             int L[kGroup];
             bool same = true;
             for (int l = 0; l < lanes; ++l) {
-                f[l] = params->geometry_needed ? MP_getGeometryOpacity(x, y0 + l, Wv, Hv, kGeometryRow, params) : 1.0f;
-                L[l] = mp_nbh::safeTrunc(float(u) * f[l] * f[l] * ks) & ~1;
+                L[l] = maskedWindow(x, y0 + l, job.params, f[l]);
                 same = same && L[l] == L[0];
             }
-            if (same && L[0] >= 2 && L[0] <= s_columns.maxWindow) {
+            const bool grouped = same && L[0] >= 2 && L[0] <= s_columns.maxWindow;
+            GroupSums sums;
+            if (grouped) {
                 if (L[0] != spanWindow) {
                     spanWindow = L[0];
                     count = columnSpans(x, spanWindow, spans.get(), step);
                 }
-                GroupSums sums;
                 gatherGroup(spans.get(), count, step, y0, spanWindow / 2, sums);
-                for (int l = 0; l < lanes; ++l) {
-                    const std::size_t at = (std::size_t(y0 + l) * std::size_t(Wv) + std::size_t(x)) * 3;
-                    if (!(sums.w[l] > 0.0f)) {
-                        std::memcpy(st.destination + at, st.source + at, 6);
-                        continue;
-                    }
-                    const float sw = sums.w[l];
-                    const float mean[3] = {sums.r[l] / sw, sums.g[l] / sw, sums.b[l] / sw};
-                    maskedResult(st.source + at, st.destination + at, f[l], mean);
-                }
-                continue;
             }
             for (int l = 0; l < lanes; ++l) {
-                const std::size_t at = (std::size_t(y0 + l) * std::size_t(Wv) + std::size_t(x)) * 3;
                 float mean[3];
-                if (L[l] < 2 || !gather(x, y0 + l, L[l], mean)) {
-                    std::memcpy(st.destination + at, st.source + at, 6);
-                    continue;
-                }
-                maskedResult(st.source + at, st.destination + at, f[l], mean);
+                const float *m = grouped ? sums.mean(l, mean)
+                                         : (L[l] >= 2 && gather(x, y0 + l, L[l], mean) ? mean : nullptr);
+                storeGathered(st, mp_lens::pixelAt(x, y0 + l, Wv), m, f[l]);
             }
         }
     }

@@ -147,6 +147,17 @@ inline float exposeFactor(float r, float g, float b, const MP_Params *params)
     return (sqrtf(t) * c.s * MP_lensState.v[k] + 1.0f) * L / (L + 0.001f);
 }
 
+// The run of both operators: their rows and pass are the same; prepare()
+// fills the six sector values.
+template <class Prepare>
+int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, MP_WorkerFunc masked,
+        MP_WorkerFunc plain, Prepare &&prepare)
+{
+    return mp_lens::runLens(width, height, src, dst, params,
+                            {.layerRow = kLayerRow, .masked = masked, .plain = plain, .every = kHuePassEvery},
+                            [&](MP_FamilyState &, bool) { prepare(); });
+}
+
 } // namespace mphue
 } // namespace
 
@@ -216,10 +227,7 @@ void MP_MT_CalcHueExposePlain(TaskFuncParams job)
 int MP_calcPixelHueShift(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                          MP_Params *params)
 {
-    using namespace mphue;
-    const mp_lens::RunPlan plan{.layerRow = kLayerRow, .masked = &MP_MT_CalcHueShiftMasked,
-                                .plain = &MP_MT_CalcHueShiftPlain, .every = kHuePassEvery};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &, bool) {
+    return mphue::run(width, height, src, dst, params, &MP_MT_CalcHueShiftMasked, &MP_MT_CalcHueShiftPlain, [params] {
         mp_nbh::runTableSchedule(&MP_MT_CalcHueShiftTables, params, MP_min(16, mp_nbh::threadCount()));
         for (int k = 0; k < 6; ++k)
             MP_lensState.v[k] = MP_paramValue(params, k, 0) * 360.0f - 180.0f;
@@ -229,10 +237,7 @@ int MP_calcPixelHueShift(int width, int height, unsigned short *src, unsigned sh
 int MP_calcPixelHueExpose(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                           MP_Params *params)
 {
-    using namespace mphue;
-    const mp_lens::RunPlan plan{.layerRow = kLayerRow, .masked = &MP_MT_CalcHueExposeMasked,
-                                .plain = &MP_MT_CalcHueExposePlain, .every = kHuePassEvery};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &, bool) {
+    return mphue::run(width, height, src, dst, params, &MP_MT_CalcHueExposeMasked, &MP_MT_CalcHueExposePlain, [params] {
         for (int k = 0; k < 6; ++k)
             MP_lensState.v[k] = MP_paramValue(params, k, 0) * 2.0f - 1.0f;
     });

@@ -142,6 +142,35 @@ mp_lens::Layer storeFrame(int width, int height, unsigned short *src, unsigned s
     return layer;
 }
 
+// The reflector's radius: 25 pixels at full preview scale.
+int reflectorRadius(const MP_Params *params)
+{
+    return radiusOf(params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier);
+}
+
+// The run of the light tuner and the reflector: the float luminance plane
+// by planeWorker, the Gaussian gradient weights of the radius, prepare()
+// for the light and the operator's own values, then the pass.
+template <class Prepare>
+int runLit(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
+           int (*radius)(const MP_Params *), int layerRow, MP_WorkerFunc planeWorker, MP_WorkerFunc masked,
+           MP_WorkerFunc plain, Prepare &&prepare)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const int K = radius(params);
+    float *plane = planeAndGeometry(width, height, layerRow + 1, params);
+    if (!plane)
+        return -1;
+    const mp_lens::Layer layer = storeFrame(width, height, src, dst, plane, K, layerRow, params);
+    mp_nbh::runRowSchedule(planeWorker, params, height, mp_nbh::threadCount());
+    gaussWeights(K);
+    prepare();
+    mp_lens::runChosenPass(layer, masked, plain, params, height, 1);
+    MP_familyState.floatPlane = nullptr;
+    return 0;
+}
+
 inline MP_float3 tunerColour(int x, int y, const MP_FamilyState &st, const MP_float3 &c)
 {
     const float l0 = st.floatPlane[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
@@ -308,22 +337,12 @@ int MP_calcPixelLightTuner(int width, int height, unsigned short *src, unsigned 
                            MP_Params *params)
 {
     using namespace mprelief;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    const int K = sliderRadius(params);
-    const float e = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
-    setLight(MP_paramValue(params, 2, 0), MP_paramValue(params, 2, 1), 0.5f, 0.1f);
-    float *plane = planeAndGeometry(width, height, 4, params);
-    if (!plane)
-        return -1;
-    const mp_lens::Layer layer = storeFrame(width, height, src, dst, plane, K, 3, params);
-    mp_nbh::runRowSchedule(&MP_MT_CalcLightTunerPlane, params, height, mp_nbh::threadCount());
-    gaussWeights(K);
-    MP_familyState.lightExponent = e;
-    mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, params, mp_nbh::threadCount());
-    mp_lens::runChosenPass(layer, &MP_MT_CalcLightTunerMasked, &MP_MT_CalcLightTunerPlain, params, height, 1);
-    MP_familyState.floatPlane = nullptr;
-    return 0;
+    return runLit(width, height, src, dst, params, &sliderRadius, 3, &MP_MT_CalcLightTunerPlane,
+                  &MP_MT_CalcLightTunerMasked, &MP_MT_CalcLightTunerPlain, [params] {
+                      setLight(MP_paramValue(params, 2, 0), MP_paramValue(params, 2, 1), 0.5f, 0.1f);
+                      MP_familyState.lightExponent = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
+                      mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, params, mp_nbh::threadCount());
+                  });
 }
 
 int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned short *dst, int, int,
@@ -374,23 +393,14 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short *src, unsigne
                              MP_Params *params)
 {
     using namespace mprelief;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    const int K = radiusOf(params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier);
-    float *plane = planeAndGeometry(width, height, 3, params);
-    if (!plane)
-        return -1;
-    const mp_lens::Layer layer = storeFrame(width, height, src, dst, plane, K, 2, params);
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlaneFloat, params, height, mp_nbh::threadCount());
-    gaussWeights(K);
-    setLight(MP_paramValue(params, 0, 0), MP_paramValue(params, 0, 1), 0.5f, 0.15f);
-    mp_lens::storeColour(params, 1, kCr);
-    float *v = MP_lensState.v;
-    v[kMax] = MP_maxf(MP_maxf(v[kCr], v[kCg]), v[kCb]);
-    v[kE] = 4.001f;
-    mp_lens::runChosenPass(layer, &MP_MT_CalcAddReflectorMasked, &MP_MT_CalcAddReflectorPlain, params, height, 1);
-    MP_familyState.floatPlane = nullptr;
-    return 0;
+    return runLit(width, height, src, dst, params, &reflectorRadius, 2, &MP_MT_CalcLuminancePlaneFloat,
+                  &MP_MT_CalcAddReflectorMasked, &MP_MT_CalcAddReflectorPlain, [params] {
+                      setLight(MP_paramValue(params, 0, 0), MP_paramValue(params, 0, 1), 0.5f, 0.15f);
+                      mp_lens::storeColour(params, 1, kCr);
+                      float *v = MP_lensState.v;
+                      v[kMax] = MP_maxf(MP_maxf(v[kCr], v[kCg]), v[kCb]);
+                      v[kE] = 4.001f;
+                  });
 }
 
 // --- descriptors ---------------------------------------------------------------------

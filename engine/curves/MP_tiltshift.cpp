@@ -37,6 +37,32 @@ inline float lineDistanceAt(const mp_lens::Line &l, int x, int y, const MP_Famil
     return mp_lens::lineDistance(l, float(x) * (1.0f / float(st.width)), float(y) / float(st.height));
 }
 
+// The tint of the colour row times `unit`.
+inline MP_float3 tintOf(float unit)
+{
+    const float *v = MP_lensState.v;
+    return {v[kR] * unit, v[kG] * unit, v[kB] * unit};
+}
+
+// The luminance weights times `unit`.
+inline MP_float3 lumWeights(const MP_Params *params, float unit)
+{
+    return {params->lumr * unit, params->lumg * unit, params->lumb * unit};
+}
+
+// TiltColor of channels c: tint t and luminance weights w in the units of
+// c, q the tint's share by the distance from the line; the luminance is
+// kept by the share in slot kKeep and each channel held to `cap`.
+inline MP_float3 tiltColour(const MP_float3 &c, const MP_float3 &t, const MP_float3 &w, float q, float cap)
+{
+    const float h = MP_lensState.v[kKeep];
+    const float L = w.x * c.x + w.y * c.y + w.z * c.z;
+    const MP_float3 m{L * t.x * q + (1.0f - q) * c.x, L * t.y * q + (1.0f - q) * c.y,
+                      L * t.z * q + (1.0f - q) * c.z};
+    const float k = 1.0f - h + L / (w.x * m.x + w.y * m.y + w.z * m.z + 0.001f) * h;
+    return {MP_minf(m.x * k, cap), MP_minf(m.y * k, cap), MP_minf(m.z * k, cap)};
+}
+
 // TiltShift's blurred and colour-curved value of pixel (x, y), channels 0..1.
 inline MP_float3 tiltShiftPixel(int x, int y, const MP_FamilyState &st, const mp_lens::Line &l)
 {
@@ -125,18 +151,11 @@ void MP_MT_CalcTiltColorMasked(TaskFuncParams job)
 {
     using namespace mptilt;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
     const mp_lens::Line l = line();
-    const float *v = MP_lensState.v;
+    const MP_float3 tint = tintOf(1.0f), weights = lumWeights(job.params, 1.0f);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
-        const float q = MP_minf(2.0f * v[kWidth2] * lineDistanceAt(l, x, y, st), 1.0f);
-        const float L = params->lumr * o.x + params->lumg * o.y + params->lumb * o.z;
-        const MP_float3 c{L * v[kR] * q + (1.0f - q) * o.x, L * v[kG] * q + (1.0f - q) * o.y,
-                          L * v[kB] * q + (1.0f - q) * o.z};
-        const float Lc = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
-        const float h = v[kKeep];
-        const float k = 1.0f - h + L / (Lc + 0.001f) * h;
-        return MP_float3{MP_minf(c.x * k, 1.0f), MP_minf(c.y * k, 1.0f), MP_minf(c.z * k, 1.0f)};
+        const float q = MP_minf(2.0f * MP_lensState.v[kWidth2] * lineDistanceAt(l, x, y, st), 1.0f);
+        return tiltColour(o, tint, weights, q, 1.0f);
     });
 }
 
@@ -144,31 +163,23 @@ void MP_MT_CalcTiltColorPlain(TaskFuncParams job)
 {
     using namespace mptilt;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
     const mp_lens::Line l = line();
-    const float *v = MP_lensState.v;
     // 16-bit units: the tint colour x 65535, the luminance weights x 1 / 65535.
-    const float tr = v[kR] * 65535.0f, tg = v[kG] * 65535.0f, tb = v[kB] * 65535.0f;
-    const float wr = params->lumr * kInv65535, wg = params->lumg * kInv65535, wb = params->lumb * kInv65535;
-    const float h = v[kKeep];
+    const MP_float3 tint = tintOf(65535.0f), weights = lumWeights(job.params, kInv65535);
+    const float width2 = MP_lensState.v[kWidth2];
     const float du = 1.0f / float(st.width);
     for (int y = job.ystart; y < job.yend; ++y) {
         const float vv = float(y) / float(st.height);
         float u = 0.0f;
         for (int x = 0; x < st.width; ++x, u += du) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const std::size_t at = mp_lens::pixelAt(x, y, st.width);
             const unsigned short *sp = st.source + at;
-            const float R = sp[0], G = sp[1], B = sp[2];
-            const float q = MP_minf(2.0f * v[kWidth2] * mp_lens::lineDistance(l, u, vv), 1.0f);
-            const float L = wr * R + wg * G + wb * B;
-            const float cr = L * tr * q + (1.0f - q) * R;
-            const float cg = L * tg * q + (1.0f - q) * G;
-            const float cb = L * tb * q + (1.0f - q) * B;
-            const float k = 1.0f - h + L / (wr * cr + wg * cg + wb * cb + 0.001f) * h;
+            const float q = MP_minf(2.0f * width2 * mp_lens::lineDistance(l, u, vv), 1.0f);
+            const MP_float3 n = tiltColour({float(sp[0]), float(sp[1]), float(sp[2])}, tint, weights, q, 65535.0f);
             unsigned short *out = st.destination + at;
-            out[0] = mp_nbh::code16(MP_minf(cr * k, 65535.0f));
-            out[1] = mp_nbh::code16(MP_minf(cg * k, 65535.0f));
-            out[2] = mp_nbh::code16(MP_minf(cb * k, 65535.0f));
+            out[0] = mp_nbh::code16(n.x);
+            out[1] = mp_nbh::code16(n.y);
+            out[2] = mp_nbh::code16(n.z);
         }
     }
 }
