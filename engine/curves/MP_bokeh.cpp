@@ -226,10 +226,7 @@ void MP_MT_CalcBokehTables(TaskFuncParams job)
 void MP_MT_CalcBokehSamples(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int lr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
-    const int lg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
-    const int lb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
+    const mp_lens::LumWeights14 l = mp_lens::lumWeights14(job.params);
     const int Wv = MP_lensState.n[mpbokeh::kWv];
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = 0; x < Wv; ++x) {
@@ -239,7 +236,7 @@ void MP_MT_CalcBokehSamples(TaskFuncParams job)
             s[0] = p[0];
             s[1] = p[1];
             s[2] = p[2];
-            s[3] = MP_diffPowTable[((lr * p[0] + lg * p[1] + lb * p[2]) >> 14) & 0xFFFF];
+            s[3] = MP_diffPowTable[((l.r * p[0] + l.g * p[1] + l.b * p[2]) >> 14) & 0xFFFF];
         }
 }
 

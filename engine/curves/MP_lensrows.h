@@ -120,6 +120,16 @@ void fillTable(const TaskFuncParams &job, Fill &&fill)
         fill(i, float(i) * kInv65535);
 }
 
+// The luminance weights in 14-bit fixed point.
+struct LumWeights14 {
+    int r, g, b;
+};
+inline LumWeights14 lumWeights14(const MP_Params *params)
+{
+    return {mp_nbh::safeTrunc(params->lumr * 16384.0f), mp_nbh::safeTrunc(params->lumg * 16384.0f),
+            mp_nbh::safeTrunc(params->lumb * 16384.0f)};
+}
+
 // The colour of a colour row (elements 2..4) into the lens state's slots
 // slot .. slot + 2.
 inline void storeColour(const MP_Params *params, int row, int slot)

@@ -1,6 +1,6 @@
 #include "MP_looks.h"
 
-#include "frames/MP_pointframe.h"
+#include "MP_lensrows.h"
 #include "shared/MP_sampling.h"
 
 #include <cmath>
@@ -276,39 +276,33 @@ void MP_MT_CalcSinCityTables(TaskFuncParams job)
     }
 }
 
-void MP_MT_CalcSinCityMasked(TaskFuncParams job)
+namespace {
+namespace mplooks {
+
+// The two forms of SinCity and InvSinCity.
+template <bool Inverse>
+void sinCityMasked(TaskFuncParams job)
 {
     const SinCityBand b = sinCityBand(job.params);
-    maskedRows(job, [&](const MP_float3 &o, const unsigned short *) { return sinCityColour(b, o, false); });
+    maskedRows(job, [&](const MP_float3 &o, const unsigned short *) { return sinCityColour(b, o, Inverse); });
 }
 
-void MP_MT_CalcSinCityPlain(TaskFuncParams job)
+template <bool Inverse>
+void sinCityPlain(TaskFuncParams job)
 {
     const SinCityBand b = sinCityBand(job.params);
     plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
-        const MP_float3 n = sinCityColour(b, mp_nbh::readPixel(sp), false);
-        out[0] = code01(n.x);
-        out[1] = code01(n.y);
-        out[2] = code01(n.z);
+        mp_nbh::storePixel(out, clamp01(sinCityColour(b, mp_nbh::readPixel(sp), Inverse)));
     });
 }
 
-void MP_MT_CalcInvSinCityMasked(TaskFuncParams job)
-{
-    const SinCityBand b = sinCityBand(job.params);
-    maskedRows(job, [&](const MP_float3 &o, const unsigned short *) { return sinCityColour(b, o, true); });
-}
+} // namespace mplooks
+} // namespace
 
-void MP_MT_CalcInvSinCityPlain(TaskFuncParams job)
-{
-    const SinCityBand b = sinCityBand(job.params);
-    plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
-        const MP_float3 n = sinCityColour(b, mp_nbh::readPixel(sp), true);
-        out[0] = code01(n.x);
-        out[1] = code01(n.y);
-        out[2] = code01(n.z);
-    });
-}
+void MP_MT_CalcSinCityMasked(TaskFuncParams job) { mplooks::sinCityMasked<false>(job); }
+void MP_MT_CalcSinCityPlain(TaskFuncParams job) { mplooks::sinCityPlain<false>(job); }
+void MP_MT_CalcInvSinCityMasked(TaskFuncParams job) { mplooks::sinCityMasked<true>(job); }
+void MP_MT_CalcInvSinCityPlain(TaskFuncParams job) { mplooks::sinCityPlain<true>(job); }
 
 int MP_calcPixelSinCity(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                         MP_Params *params)

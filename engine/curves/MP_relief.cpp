@@ -80,6 +80,22 @@ void setLight(float x, float y, float scale, float lz)
     v[kLen] = sqrtf(v[kLx] * v[kLx] + v[kLy] * v[kLy] + lz * lz);
 }
 
+// A luminance plane of the job's rows: value(weights, source pixel) for each
+// pixel.
+template <class T, class Value>
+void fillPlane(const TaskFuncParams &job, T *plane, Value &&value)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const mp_lens::LumWeights14 weights = mp_lens::lumWeights14(job.params);
+    const std::size_t w = std::size_t(st.width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const unsigned short *s = st.source + std::size_t(y) * w * 3;
+        T *out = plane + std::size_t(y) * w;
+        for (std::size_t x = 0; x < w; ++x, s += 3)
+            out[x] = value(weights, s);
+    }
+}
+
 // Kernel radius from a product formed left to right, held to 1..500.
 int radiusOf(float product) { return MP_clamp(mp_nbh::safeTrunc(product), 1, MP_NBH_KERNEL_MAX); }
 
@@ -148,25 +164,53 @@ int reflectorRadius(const MP_Params *params)
     return radiusOf(params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier);
 }
 
-// The run of the light tuner and the reflector: the float luminance plane
-// by planeWorker, the Gaussian gradient weights of the radius, prepare()
-// for the light and the operator's own values, then the pass.
-template <class Prepare>
-int runLit(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
-           int (*radius)(const MP_Params *), int layerRow, MP_WorkerFunc planeWorker, MP_WorkerFunc masked,
-           MP_WorkerFunc plain, Prepare &&prepare)
+// What the light tuner and the reflector run: the radius, the layer row
+// (the geometry row follows), the worker of the float luminance plane, the
+// masked and plain workers, and the light and values of the operator.
+struct LitRun {
+    int (*radius)(const MP_Params *);
+    int layerRow;
+    MP_WorkerFunc plane, masked, plain;
+    void (*prepare)(const MP_Params *);
+};
+
+void prepareTuner(const MP_Params *params)
+{
+    setLight(MP_paramValue(params, 2, 0), MP_paramValue(params, 2, 1), 0.5f, 0.1f);
+    MP_familyState.lightExponent = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
+    mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, params, mp_nbh::threadCount());
+}
+
+void prepareReflector(const MP_Params *params)
+{
+    setLight(MP_paramValue(params, 0, 0), MP_paramValue(params, 0, 1), 0.5f, 0.15f);
+    mp_lens::storeColour(params, 1, kCr);
+    float *v = MP_lensState.v;
+    v[kMax] = MP_maxf(MP_maxf(v[kCr], v[kCg]), v[kCb]);
+    v[kE] = 4.001f;
+}
+
+constexpr LitRun kTuner{&sliderRadius, 3, &MP_MT_CalcLightTunerPlane, &MP_MT_CalcLightTunerMasked,
+                        &MP_MT_CalcLightTunerPlain, &prepareTuner};
+constexpr LitRun kReflector{&reflectorRadius, 2, &MP_MT_CalcLuminancePlaneFloat, &MP_MT_CalcAddReflectorMasked,
+                            &MP_MT_CalcAddReflectorPlain, &prepareReflector};
+
+// The run of the light tuner and the reflector: the float luminance plane,
+// the Gaussian gradient weights of the radius, the operator's light and
+// values, then the pass.
+int runLit(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, const LitRun &run)
 {
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int K = radius(params);
-    float *plane = planeAndGeometry(width, height, layerRow + 1, params);
+    const int K = run.radius(params);
+    float *plane = planeAndGeometry(width, height, run.layerRow + 1, params);
     if (!plane)
         return -1;
-    const mp_lens::Layer layer = storeFrame(width, height, src, dst, plane, K, layerRow, params);
-    mp_nbh::runRowSchedule(planeWorker, params, height, mp_nbh::threadCount());
+    const mp_lens::Layer layer = storeFrame(width, height, src, dst, plane, K, run.layerRow, params);
+    mp_nbh::runRowSchedule(run.plane, params, height, mp_nbh::threadCount());
     gaussWeights(K);
-    prepare();
-    mp_lens::runChosenPass(layer, masked, plain, params, height, 1);
+    run.prepare(params);
+    mp_lens::runChosenPass(layer, run.masked, run.plain, params, height, 1);
     MP_familyState.floatPlane = nullptr;
     return 0;
 }
@@ -232,36 +276,20 @@ void MP_MT_CalcLightPowerTable(TaskFuncParams job)
 void MP_MT_CalcLuminancePlaneFloat(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    if (!params || !st.source || !st.floatPlane)
+    if (!job.params || !st.source || !st.floatPlane)
         return;
-    const int lr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
-    const int lg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
-    const int lb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
-    const std::size_t w = std::size_t(st.width);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const unsigned short *s = st.source + std::size_t(y) * w * 3;
-        float *out = st.floatPlane + std::size_t(y) * w;
-        for (std::size_t x = 0; x < w; ++x, s += 3)
-            out[x] = float((int(s[0]) * lr + int(s[1]) * lg + int(s[2]) * lb) >> 14) * mp_nbh::kInv65535;
-    }
+    mprelief::fillPlane(job, st.floatPlane, [](const mp_lens::LumWeights14 &l, const unsigned short *s) {
+        return float((int(s[0]) * l.r + int(s[1]) * l.g + int(s[2]) * l.b) >> 14) * mp_nbh::kInv65535;
+    });
 }
 
 void MP_MT_CalcSoftReliefPlane(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int lr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
-    const int lg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
-    const int lb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
-    const std::size_t w = std::size_t(st.width);
     auto *plane = reinterpret_cast<short *>(st.luminance);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const unsigned short *s = st.source + std::size_t(y) * w * 3;
-        short *out = plane + std::size_t(y) * w;
-        for (std::size_t x = 0; x < w; ++x, s += 3)
-            out[x] = short((lb * int(s[2]) + lr * int(s[0]) + lg * int(s[1])) >> 15);
-    }
+    mprelief::fillPlane(job, plane, [](const mp_lens::LumWeights14 &l, const unsigned short *s) {
+        return short((l.b * int(s[2]) + l.r * int(s[0]) + l.g * int(s[1])) >> 15);
+    });
 }
 
 void MP_MT_CalcSoftReliefFloatPlane(TaskFuncParams job)
@@ -336,13 +364,7 @@ void MP_MT_CalcAddReflectorPlain(TaskFuncParams job)
 int MP_calcPixelLightTuner(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                            MP_Params *params)
 {
-    using namespace mprelief;
-    return runLit(width, height, src, dst, params, &sliderRadius, 3, &MP_MT_CalcLightTunerPlane,
-                  &MP_MT_CalcLightTunerMasked, &MP_MT_CalcLightTunerPlain, [params] {
-                      setLight(MP_paramValue(params, 2, 0), MP_paramValue(params, 2, 1), 0.5f, 0.1f);
-                      MP_familyState.lightExponent = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
-                      mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, params, mp_nbh::threadCount());
-                  });
+    return mprelief::runLit(width, height, src, dst, params, mprelief::kTuner);
 }
 
 int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned short *dst, int, int,
@@ -392,15 +414,7 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned 
 int MP_calcPixelAddReflector(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                              MP_Params *params)
 {
-    using namespace mprelief;
-    return runLit(width, height, src, dst, params, &reflectorRadius, 2, &MP_MT_CalcLuminancePlaneFloat,
-                  &MP_MT_CalcAddReflectorMasked, &MP_MT_CalcAddReflectorPlain, [params] {
-                      setLight(MP_paramValue(params, 0, 0), MP_paramValue(params, 0, 1), 0.5f, 0.15f);
-                      mp_lens::storeColour(params, 1, kCr);
-                      float *v = MP_lensState.v;
-                      v[kMax] = MP_maxf(MP_maxf(v[kCr], v[kCg]), v[kCb]);
-                      v[kE] = 4.001f;
-                  });
+    return mprelief::runLit(width, height, src, dst, params, mprelief::kReflector);
 }
 
 // --- descriptors ---------------------------------------------------------------------
