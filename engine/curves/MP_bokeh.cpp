@@ -225,7 +225,7 @@ void MP_MT_CalcBokehTables(TaskFuncParams job)
 
 void MP_MT_CalcBokehSamples(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::LumWeights14 l = mp_lens::lumWeights14(job.params);
     const int Wv = MP_lensState.n[mpbokeh::kWv];
     for (int y = job.ystart; y < job.yend; ++y)
@@ -243,7 +243,7 @@ void MP_MT_CalcBokehSamples(TaskFuncParams job)
 void MP_MT_CalcBokehGatherMasked(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const int Wv = MP_lensState.n[kWv];
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = job.index; x < Wv; x += job.count) {
@@ -256,7 +256,7 @@ void MP_MT_CalcBokehGatherMasked(TaskFuncParams job)
 void MP_MT_CalcBokehGather(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const int Wv = MP_lensState.n[kWv];
     const int L = mp_nbh::safeTrunc(float(MP_lensState.n[kU]) * MP_lensState.v[kKs]);
     for (int y = job.ystart; y < job.yend; ++y)
@@ -458,7 +458,7 @@ void freeColumns()
 void MP_MT_CalcBokehGatherGrouped(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const int Wv = MP_lensState.n[kWv];
     const int L = mp_nbh::safeTrunc(float(MP_lensState.n[kU]) * MP_lensState.v[kKs]);
     if (L <= 0 || L > s_columns.maxWindow || !s_columns.data) {
@@ -484,7 +484,7 @@ void MP_MT_CalcBokehGatherGrouped(TaskFuncParams job)
 void MP_MT_CalcBokehGatherMaskedGrouped(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     if (!s_columns.data) {
         MP_MT_CalcBokehGatherMasked(job);
         return;
@@ -524,7 +524,7 @@ void MP_MT_CalcBokehGatherMaskedGrouped(TaskFuncParams job)
 void MP_MT_CalcBokehBlurComposite(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &c, float t) {
         const MP_float3 b = bokehColour(x, y, st);
         return MP_float3{b.x * t + (1.0f - t) * c.x, b.y * t + (1.0f - t) * c.y, b.z * t + (1.0f - t) * c.z};
@@ -546,7 +546,7 @@ inline float lightChannel(float d, float q, int index)
 void MP_MT_CalcBokehLightCompositeMasked(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &c, float t) {
         const MP_float3 b = bokehColour(x, y, st);
         const float cc[3] = {c.x, c.y, c.z};
@@ -565,7 +565,7 @@ void MP_MT_CalcBokehLightCompositeMasked(TaskFuncParams job)
 void MP_MT_CalcBokehLightComposite(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::Columns columns = interleaved(job);
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = columns.first; x < st.width; x += columns.step) {

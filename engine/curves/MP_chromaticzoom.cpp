@@ -48,13 +48,13 @@ inline MP_float3 corrected(int x, int y, const MP_FamilyState &st)
 
 void MP_MT_CalcChromaticZoomMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &, float) { return mpchromzoom::corrected(x, y, st); });
 }
 
 void MP_MT_CalcChromaticZoomPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     mp_lens::storeRows(job, [&](int x, int y, std::size_t) { return mpchromzoom::corrected(x, y, st); });
 }
 

@@ -105,7 +105,7 @@ void rowSums(int y, int xb, int xe, const MP_FamilyState &st, const MP_BlurSegme
 template <class Blurred>
 void maskedRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe = -1)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
         return glowMix(o, blurred(x, y, mp_lens::pixelAt(x, y, st.width)), params);
@@ -115,7 +115,7 @@ void maskedRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe
 template <class Blurred>
 void plainRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe = -1)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
     mp_lens::storeRows(job, [&](int x, int y, std::size_t at) {
         return mp_lens::clamp01(glowMix(mp_nbh::readPixel(st.source + at), blurred(x, y, at), params));
@@ -287,7 +287,7 @@ namespace {
 template <bool Masked>
 void dirBlurRows(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_BlurSegment sg = mp_blurline::storedSegment();
     const auto mean = [&](int x, int y, std::size_t) { return mpdirblur::segmentMean(x, y, st, sg); };
     if (!(MP_fastPaths() && MP_cpuHasAvx2())) {
@@ -328,13 +328,13 @@ void MP_MT_CalcDirBlurPlain(TaskFuncParams job) { dirBlurRows<false>(job); }
 
 void MP_MT_CalcLineBlurMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     mpdirblur::maskedRows(job, [&](int, int, std::size_t at) { return mp_nbh::readPixel(st.blurred + at); });
 }
 
 void MP_MT_CalcLineBlurPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     mpdirblur::plainRows(job, [&](int, int, std::size_t at) { return mp_nbh::readPixel(st.blurred + at); });
 }
 

@@ -165,7 +165,7 @@ void MP_MT_CalcFocusDiffTable(TaskFuncParams job)
 void MP_MT_CalcFocusMasked(TaskFuncParams job)
 {
     using namespace mpfocus;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
     RowMeans means(st);
     for (int y = job.ystart; y < job.yend; ++y) {
@@ -192,7 +192,7 @@ void MP_MT_CalcFocusMasked(TaskFuncParams job)
 void MP_MT_CalcFocusPlain(TaskFuncParams job)
 {
     using namespace mpfocus;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     RowMeans means(st);
     for (int y = job.ystart; y < job.yend; ++y) {
         means.startRow();

@@ -9,9 +9,6 @@ namespace mphue {
 
 using mp_nbh::kInv65535;
 
-constexpr int kLayerRow = 6;
-constexpr int kHuePassEvery = 8;
-
 // Hue (degrees), saturation and value on the squared channels.
 struct Hsv {
     float h, s, v;
@@ -147,14 +144,14 @@ inline float exposeFactor(float r, float g, float b, const MP_Params *params)
     return (sqrtf(t) * c.s * MP_lensState.v[k] + 1.0f) * L / (L + 0.001f);
 }
 
-// The run of both operators: their rows and pass are the same; prepare()
-// fills the six sector values.
+// The run of both operators: their rows and pass are the same (layer row 6,
+// a progress report every 8th wave); prepare() fills the six sector values.
 template <class Prepare>
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, MP_WorkerFunc masked,
         MP_WorkerFunc plain, Prepare &&prepare)
 {
     return mp_lens::runLens(width, height, src, dst, params,
-                            {.layerRow = kLayerRow, .masked = masked, .plain = plain, .every = kHuePassEvery},
+                            {.layerRow = 6, .masked = masked, .plain = plain, .every = 8},
                             [&](MP_FamilyState &, bool) { prepare(); });
 }
 

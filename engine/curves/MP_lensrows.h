@@ -12,6 +12,8 @@
 
 namespace mp_lens {
 
+using mp_point::family;
+
 // Element index of pixel (x, y) of a 3-channel picture `width` wide.
 inline std::size_t pixelAt(int x, int y, int width)
 {
@@ -45,7 +47,7 @@ inline void blendPixel(const MP_FamilyState &st, const MP_Params *params, int x,
 template <class Effect>
 void blendRow(const TaskFuncParams &job, int y, Columns columns, Effect &&effect)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = family(job);
     const int end = columns.end < 0 ? st.width : columns.end;
     for (int x = columns.first; x < end; x += columns.step)
         blendPixel(st, job.params, x, y, effect);
@@ -64,7 +66,7 @@ void blendRows(const TaskFuncParams &job, Effect &&effect, Columns columns = {})
 template <class Colour>
 void storeRows(const TaskFuncParams &job, Colour &&colour, Columns columns = {})
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = family(job);
     const int end = columns.end < 0 ? st.width : columns.end;
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = columns.first; x < end; x += columns.step) {

@@ -85,6 +85,12 @@ inline MP_float3 sinCityColour(const SinCityBand &b, MP_float3 c, bool inverse)
     return {kR * keep + (1.0f - keep) * C, kG * keep + (1.0f - keep) * C, kB * keep + (1.0f - keep) * C};
 }
 
+// The workers of SinCity and InvSinCity (below).
+template <bool Inverse>
+void sinCityMasked(TaskFuncParams job);
+template <bool Inverse>
+void sinCityPlain(TaskFuncParams job);
+
 int runSinCity(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool inverse)
 {
     bool masked = false;
@@ -93,10 +99,9 @@ int runSinCity(int width, int height, unsigned short *src, unsigned short *dst, 
     MP_familyState.logPowExponent = 3.0f;
     MP_familyState.logPowScale = 1.0f / float(std::pow(std::log(2.0), 3.0));
     mp_point::runTablesT(&MP_MT_CalcSinCityTables, params);
-    for (int c = 0; c < 3; ++c)
-        MP_lensState.v[c] = MP_paramValue(params, 1, 2 + c);
-    MP_WorkerFunc worker = inverse ? (masked ? &MP_MT_CalcInvSinCityMasked : &MP_MT_CalcInvSinCityPlain)
-                                   : (masked ? &MP_MT_CalcSinCityMasked : &MP_MT_CalcSinCityPlain);
+    mp_lens::storeColour(params, 1, 0);
+    MP_WorkerFunc worker = masked ? (inverse ? &sinCityMasked<true> : &sinCityMasked<false>)
+                                  : (inverse ? &sinCityPlain<true> : &sinCityPlain<false>);
     mp_lens::runPass(worker, params, height, 8);
     return 0;
 }
@@ -279,7 +284,6 @@ void MP_MT_CalcSinCityTables(TaskFuncParams job)
 namespace {
 namespace mplooks {
 
-// The two forms of SinCity and InvSinCity.
 template <bool Inverse>
 void sinCityMasked(TaskFuncParams job)
 {
@@ -298,11 +302,6 @@ void sinCityPlain(TaskFuncParams job)
 
 } // namespace mplooks
 } // namespace
-
-void MP_MT_CalcSinCityMasked(TaskFuncParams job) { mplooks::sinCityMasked<false>(job); }
-void MP_MT_CalcSinCityPlain(TaskFuncParams job) { mplooks::sinCityPlain<false>(job); }
-void MP_MT_CalcInvSinCityMasked(TaskFuncParams job) { mplooks::sinCityMasked<true>(job); }
-void MP_MT_CalcInvSinCityPlain(TaskFuncParams job) { mplooks::sinCityPlain<true>(job); }
 
 int MP_calcPixelSinCity(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                         MP_Params *params)

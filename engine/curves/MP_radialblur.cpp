@@ -27,7 +27,7 @@ constexpr float kUnitsPerRadian = 2670136.0f;
 template <class Effect>
 void blendRows(const TaskFuncParams &job, Effect &&effect, int block = 0)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const int step = block > 0 ? block : st.width;
     for (int xb = 0; xb < st.width; xb += step)
         mp_lens::blendRows(job, effect, {xb, MP_min(st.width, xb + step)});
@@ -144,7 +144,7 @@ void MP_MT_CalcDirSharpenTables(TaskFuncParams job)
 void MP_MT_CalcDirSharpen(TaskFuncParams job)
 {
     using namespace mpradial;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
     const MP_BlurSegment sg = mp_blurline::storedSegment();
     const float k = MP_lensState.v[kStrength];
@@ -186,7 +186,7 @@ void MP_MT_CalcDirSharpen(TaskFuncParams job)
 void MP_MT_CalcRadialBlur(TaskFuncParams job)
 {
     using namespace mpradial;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const float *sine = MP_getOneSidedPowTable();
     const int n = MP_lensState.n[0];
     const int S = MP_lensState.n[1];

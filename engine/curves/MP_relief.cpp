@@ -85,7 +85,7 @@ void setLight(float x, float y, float scale, float lz)
 template <class T, class Value>
 void fillPlane(const TaskFuncParams &job, T *plane, Value &&value)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::LumWeights14 weights = mp_lens::lumWeights14(job.params);
     const std::size_t w = std::size_t(st.width);
     for (int y = job.ystart; y < job.yend; ++y) {
@@ -267,7 +267,7 @@ inline MP_float3 reflectorColour(int x, int y, const MP_FamilyState &st, const M
 
 void MP_MT_CalcLightPowerTable(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const float e = st.lightExponent;
     float *P = MP_getOneSidedPowTable();
     mp_lens::fillTable(job, [&](int i, float x) { P[i] = powf(x, e) * (e * 0.5f + 1.0f); });
@@ -275,7 +275,7 @@ void MP_MT_CalcLightPowerTable(TaskFuncParams job)
 
 void MP_MT_CalcLuminancePlaneFloat(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     if (!job.params || !st.source || !st.floatPlane)
         return;
     mprelief::fillPlane(job, st.floatPlane, [](const mp_lens::LumWeights14 &l, const unsigned short *s) {
@@ -285,7 +285,7 @@ void MP_MT_CalcLuminancePlaneFloat(TaskFuncParams job)
 
 void MP_MT_CalcSoftReliefPlane(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     auto *plane = reinterpret_cast<short *>(st.luminance);
     mprelief::fillPlane(job, plane, [](const mp_lens::LumWeights14 &l, const unsigned short *s) {
         return short((l.b * int(s[2]) + l.r * int(s[0]) + l.g * int(s[1])) >> 15);
@@ -294,7 +294,7 @@ void MP_MT_CalcSoftReliefPlane(TaskFuncParams job)
 
 void MP_MT_CalcSoftReliefFloatPlane(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const std::size_t w = std::size_t(st.width);
     const auto *plane = reinterpret_cast<const short *>(st.luminance);
     constexpr float kInv32768 = 1.0f / 32768.0f;
@@ -307,7 +307,7 @@ void MP_MT_CalcSoftReliefFloatPlane(TaskFuncParams job)
 
 void MP_MT_CalcLightTunerMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     mp_lens::blendRows(job,
                        [&](int x, int y, const MP_float3 &c, float) { return mprelief::tunerColour(x, y, st, c); });
 }
@@ -315,7 +315,7 @@ void MP_MT_CalcLightTunerMasked(TaskFuncParams job)
 void MP_MT_CalcLightTunerPlain(TaskFuncParams job)
 {
     using namespace mprelief;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < st.width; ++x) {
             const std::size_t i = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
@@ -331,7 +331,7 @@ void MP_MT_CalcLightTunerPlain(TaskFuncParams job)
 
 void MP_MT_CalcSoftReliefMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
     mp_lens::blendRows(
         job, [&](int x, int y, const MP_float3 &c, float) { return mprelief::reliefColour(x, y, st, c, params); });
@@ -339,7 +339,7 @@ void MP_MT_CalcSoftReliefMasked(TaskFuncParams job)
 
 void MP_MT_CalcSoftReliefPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
     mp_lens::storeRows(job, [&](int x, int y, std::size_t at) {
         return mprelief::reliefColour(x, y, st, mp_nbh::readPixel(st.source + at), params);
@@ -348,14 +348,14 @@ void MP_MT_CalcSoftReliefPlain(TaskFuncParams job)
 
 void MP_MT_CalcAddReflectorMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     mp_lens::blendRows(job,
                        [&](int x, int y, const MP_float3 &c, float) { return mprelief::reflectorColour(x, y, st, c); });
 }
 
 void MP_MT_CalcAddReflectorPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     mp_lens::storeRows(job, [&](int x, int y, std::size_t at) {
         return mp_lens::clamp01(mprelief::reflectorColour(x, y, st, mp_nbh::readPixel(st.source + at)));
     });

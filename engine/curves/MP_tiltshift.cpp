@@ -105,7 +105,7 @@ inline MP_float3 tiltShiftPixel(int x, int y, const MP_FamilyState &st, const mp
 
 void MP_MT_CalcPowTable(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     float *table = MP_getOneSidedPowTable();
     const float e = st.powExponent;
     mp_lens::fillTable(job, [&](int i, float x) { table[i] = powf(x, e); });
@@ -113,7 +113,7 @@ void MP_MT_CalcPowTable(TaskFuncParams job)
 
 void MP_MT_CalcPowTable16(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const float e = st.powExponent;
     mp_lens::fillTable(job, [e](int i, float) {
         MP_intPowTable[i] = mp_nbh::code16(powf(float(MP_max(1, i)) * mp_nbh::kInv65535, e) * 65535.0f);
@@ -134,7 +134,7 @@ void MP_MT_CalcTiltShiftTables(TaskFuncParams job)
 void MP_MT_CalcTiltShiftMasked(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::Line l = line();
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &, float) { return tiltShiftPixel(x, y, st, l); });
 }
@@ -142,7 +142,7 @@ void MP_MT_CalcTiltShiftMasked(TaskFuncParams job)
 void MP_MT_CalcTiltShiftPlain(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::Line l = line();
     mp_lens::storeRows(job, [&](int x, int y, std::size_t) { return tiltShiftPixel(x, y, st, l); });
 }
@@ -150,7 +150,7 @@ void MP_MT_CalcTiltShiftPlain(TaskFuncParams job)
 void MP_MT_CalcTiltColorMasked(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::Line l = line();
     const MP_float3 tint = tintOf(1.0f), weights = lumWeights(job.params, 1.0f);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
@@ -162,7 +162,7 @@ void MP_MT_CalcTiltColorMasked(TaskFuncParams job)
 void MP_MT_CalcTiltColorPlain(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::Line l = line();
     // 16-bit units: the tint colour x 65535, the luminance weights x 1 / 65535.
     const MP_float3 tint = tintOf(65535.0f), weights = lumWeights(job.params, kInv65535);
@@ -198,7 +198,7 @@ inline float gammaWeight(float dist)
 void MP_MT_CalcTiltGammaMasked(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::Line l = line();
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
         const float K = gammaWeight(lineDistanceAt(l, x, y, st));
@@ -212,7 +212,7 @@ void MP_MT_CalcTiltGammaMasked(TaskFuncParams job)
 void MP_MT_CalcTiltGammaPlain(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::Line l = line();
     const float du = 1.0f / float(st.width);
     for (int y = job.ystart; y < job.yend; ++y) {

@@ -85,7 +85,7 @@ void storeCentre(const MP_Params *params, int positionRow)
 
 void MP_MT_CalcVignetteTable(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const float e = 3.0f * st.powExponent;
     mp_lens::fillTable(job, [e](int i, float x) { MP_diffPowTable[i] = powf(x, e); });
 }
@@ -93,7 +93,7 @@ void MP_MT_CalcVignetteTable(TaskFuncParams job)
 void MP_MT_CalcVignetteMasked(TaskFuncParams job)
 {
     using namespace mpvignette;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
     const float A = 2.0f - std::fabs(MP_lensState.v[kI]);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
@@ -106,7 +106,7 @@ void MP_MT_CalcVignetteMasked(TaskFuncParams job)
 void MP_MT_CalcVignettePlain(TaskFuncParams job)
 {
     using namespace mpvignette;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
     const float A = 2.0f - std::fabs(MP_lensState.v[kI]);
     for (int y = job.ystart; y < job.yend; ++y) {
@@ -133,7 +133,7 @@ void MP_MT_CalcVignettePlain(TaskFuncParams job)
 void MP_MT_CalcCenterLightMasked(TaskFuncParams job)
 {
     using namespace mpvignette;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
         float dx, dy;
         offsets(x, y, st, &dx, &dy);
@@ -145,7 +145,7 @@ void MP_MT_CalcCenterLightMasked(TaskFuncParams job)
 void MP_MT_CalcCenterLightPlain(TaskFuncParams job)
 {
     using namespace mpvignette;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < st.width; ++x) {
             const std::size_t at = mp_lens::pixelAt(x, y, st.width);
