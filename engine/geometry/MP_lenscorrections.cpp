@@ -1,6 +1,6 @@
 // Perspective and lens corrections.
 #include "MP_geometry.h"
-#include "frames/MP_geometryframe.h"
+#include "MP_geometryprepare.h"
 
 #include <cmath>
 
@@ -78,9 +78,8 @@ struct Perspective : MappedEffect<PerspectiveMap> {
     {
         st.a = 0.5f - pos(st.params, 0);
         st.b = 0.5f - pos(st.params, 1);
-        st.c = 1.0f / (pos(st.params, 2) + 1.0f);
-        st.cx = float(st.width) * pos(st.params, 3, 0);
-        st.cy = float(st.height) * pos(st.params, 3, 1);
+        st.c = inverseZoom(st, 2);
+        setCentre(st, 3);
     }
 };
 
