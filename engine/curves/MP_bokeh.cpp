@@ -96,7 +96,7 @@ inline bool gather(int x, int y, int L, float out[3])
         return false;
     const int a0 = int(float(j0) * rho);
     const int a1 = int(float(j1) * rho);
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    mp_lens::WeightedSums sums;
     for (int k = 0; k < L; ++k) {
         const int yy = y - half + k;
         if (yy < 0 || yy >= Hv)
@@ -112,19 +112,10 @@ inline bool gather(int x, int y, int L, float out[3])
         for (int i = 0; P + i < R; ++i) {
             const int ac = MP_min(u - 1, int((base + std::int64_t(i) * step) >> 16));
             const float *s = srow + std::size_t(col0 + i) * 4;
-            const float w = float(mrow[ac]) * s[3];
-            sw += w;
-            sr += w * s[0];
-            sg += w * s[1];
-            sb += w * s[2];
+            sums.add(float(mrow[ac]) * s[3], s[0], s[1], s[2]);
         }
     }
-    if (!(sw > 0.0f))
-        return false;
-    out[0] = sr / sw;
-    out[1] = sg / sw;
-    out[2] = sb / sw;
-    return true;
+    return sums.mean(out);
 }
 
 // Bilinear read of the blurred working image at the full-size pixel (x, y),

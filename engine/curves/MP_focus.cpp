@@ -21,22 +21,14 @@ inline bool windowMean(int x, int y, const MP_FamilyState &st, float *mean)
 {
     const unsigned short *lum = st.luminance;
     const int l0 = lum[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    mp_lens::WeightedSums sums;
     mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t i) {
         const float w = MP_diffInvTable[65536 + int(lum[i]) - l0] *
                         MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
         const unsigned short *p = st.source + i * 3;
-        sw += w;
-        sr += w * float(p[0]);
-        sg += w * float(p[1]);
-        sb += w * float(p[2]);
+        sums.add(w, float(p[0]), float(p[1]), float(p[2]));
     });
-    if (!(sw > 0.0f))
-        return false;
-    mean[0] = sr / sw;
-    mean[1] = sg / sw;
-    mean[2] = sb / sw;
-    return true;
+    return sums.mean(mean);
 }
 
 #if MP_HAVE_AVX2_TARGET

@@ -122,6 +122,29 @@ void fillTable(const TaskFuncParams &job, Fill &&fill)
         fill(i, float(i) * kInv65535);
 }
 
+// Weighted sums of colour samples, added in the order given, and their mean.
+struct WeightedSums {
+    float w = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
+
+    void add(float weight, float cr, float cg, float cb)
+    {
+        w += weight;
+        r += weight * cr;
+        g += weight * cg;
+        b += weight * cb;
+    }
+    // The mean into out; false when the weight is not above 0.
+    bool mean(float out[3]) const
+    {
+        if (!(w > 0.0f))
+            return false;
+        out[0] = r / w;
+        out[1] = g / w;
+        out[2] = b / w;
+        return true;
+    }
+};
+
 // The luminance weights in 14-bit fixed point.
 struct LumWeights14 {
     int r, g, b;
