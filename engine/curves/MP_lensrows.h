@@ -1,9 +1,11 @@
 #pragma once
-// The pixel walks the hue, position, relief, tilt and blur operators share:
-// the masked walk, which lays each pixel's effect over the source by the
-// layer and the geometry, and the plain walk, which stores the effect as it
-// is. The effect is a functor inlined into the walk, so the walks cost no
-// call per pixel.
+// What the hue, position, relief, tilt, blur and bokeh operators share on
+// top of the lens frame: the masked walk, which lays each pixel's effect
+// over the source by the layer and the geometry, and the plain walk, which
+// stores the effect as it is (the effect is a functor inlined into the walk,
+// so the walks cost no call per pixel); the run of an operator from its
+// plan; the loop of a table task; weighted colour sums; the fixed-point
+// luminance weights and the reading of a colour row.
 #include "frames/MP_pointframe.h"
 #include "shared/MP_buffers.h"
 
@@ -75,7 +77,7 @@ void storeRows(const TaskFuncParams &job, Colour &&colour, Columns columns = {})
         }
 }
 
-// The start of every run of these operators: the call's check, then the
+// The start of a run that writes dst directly: the call's check, then the
 // geometry tables of the geometry row. 0, the check's code, or -1 when the
 // tables cannot be had.
 inline int startRun(int width, int height, const unsigned short *src, const unsigned short *dst, MP_Params *params,
