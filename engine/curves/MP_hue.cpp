@@ -214,10 +214,11 @@ void MP_MT_CalcHueExposePlain(TaskFuncParams job)
     using namespace mphue;
     const MP_Params *params = job.params;
     mp_point::plainRows(job, [params](const unsigned short *sp, unsigned short *out) {
-        const float F = exposeFactor(float(sp[0]) * kInv65535, float(sp[1]) * kInv65535, float(sp[2]) * kInv65535,
-                                     params);
-        for (int c = 0; c < 3; ++c)
-            out[c] = mp_point::code01(float(sp[c]) * kInv65535 * F);
+        const float r = float(sp[0]) * kInv65535, g = float(sp[1]) * kInv65535, b = float(sp[2]) * kInv65535;
+        const float F = exposeFactor(r, g, b, params);
+        out[0] = mp_point::code01(r * F);
+        out[1] = mp_point::code01(g * F);
+        out[2] = mp_point::code01(b * F);
     });
 }
 

@@ -37,6 +37,23 @@ inline float lineDistanceAt(const mp_lens::Line &l, int x, int y, const MP_Famil
     return mp_lens::lineDistance(l, float(x) * (1.0f / float(st.width)), float(y) / float(st.height));
 }
 
+// The plain walk of the tilt workers: f(element index, distance from the
+// line) for each pixel of the job's rows, the position stepped along the row
+// as a fraction of the width.
+template <class F>
+void lineRows(const TaskFuncParams &job, F &&f)
+{
+    const MP_FamilyState &st = mp_lens::family(job);
+    const mp_lens::Line l = line();
+    const float du = 1.0f / float(st.width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const float vv = float(y) / float(st.height);
+        float u = 0.0f;
+        for (int x = 0; x < st.width; ++x, u += du)
+            f(mp_lens::pixelAt(x, y, st.width), mp_lens::lineDistance(l, u, vv));
+    }
+}
+
 // The tint of the colour row times `unit`.
 inline MP_float3 tintOf(float unit)
 {
@@ -52,10 +69,10 @@ inline MP_float3 lumWeights(const MP_Params *params, float unit)
 
 // TiltColor of channels c: tint t and luminance weights w in the units of
 // c, q the tint's share by the distance from the line; the luminance is
-// kept by the share in slot kKeep and each channel held to `cap`.
-inline MP_float3 tiltColour(const MP_float3 &c, const MP_float3 &t, const MP_float3 &w, float q, float cap)
+// kept by the share h and each channel held to `cap`. (The plain worker
+// spells the same out in 16-bit units: through this helper it runs slower.)
+inline MP_float3 tiltColour(const MP_float3 &c, const MP_float3 &t, const MP_float3 &w, float q, float h, float cap)
 {
-    const float h = MP_lensState.v[kKeep];
     const float L = w.x * c.x + w.y * c.y + w.z * c.z;
     const MP_float3 m{L * t.x * q + (1.0f - q) * c.x, L * t.y * q + (1.0f - q) * c.y,
                       L * t.z * q + (1.0f - q) * c.z};
@@ -153,9 +170,10 @@ void MP_MT_CalcTiltColorMasked(TaskFuncParams job)
     const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::Line l = line();
     const MP_float3 tint = tintOf(1.0f), weights = lumWeights(job.params, 1.0f);
+    const float width2 = MP_lensState.v[kWidth2], keep = MP_lensState.v[kKeep];
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
-        const float q = MP_minf(2.0f * MP_lensState.v[kWidth2] * lineDistanceAt(l, x, y, st), 1.0f);
-        return tiltColour(o, tint, weights, q, 1.0f);
+        const float q = MP_minf(2.0f * width2 * lineDistanceAt(l, x, y, st), 1.0f);
+        return tiltColour(o, tint, weights, q, keep, 1.0f);
     });
 }
 
@@ -163,25 +181,26 @@ void MP_MT_CalcTiltColorPlain(TaskFuncParams job)
 {
     using namespace mptilt;
     const MP_FamilyState &st = mp_lens::family(job);
-    const mp_lens::Line l = line();
+    const MP_Params *params = job.params;
+    const float *v = MP_lensState.v;
     // 16-bit units: the tint colour x 65535, the luminance weights x 1 / 65535.
-    const MP_float3 tint = tintOf(65535.0f), weights = lumWeights(job.params, kInv65535);
-    const float width2 = MP_lensState.v[kWidth2];
-    const float du = 1.0f / float(st.width);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const float vv = float(y) / float(st.height);
-        float u = 0.0f;
-        for (int x = 0; x < st.width; ++x, u += du) {
-            const std::size_t at = mp_lens::pixelAt(x, y, st.width);
-            const unsigned short *sp = st.source + at;
-            const float q = MP_minf(2.0f * width2 * mp_lens::lineDistance(l, u, vv), 1.0f);
-            const MP_float3 n = tiltColour({float(sp[0]), float(sp[1]), float(sp[2])}, tint, weights, q, 65535.0f);
-            unsigned short *out = st.destination + at;
-            out[0] = mp_nbh::code16(n.x);
-            out[1] = mp_nbh::code16(n.y);
-            out[2] = mp_nbh::code16(n.z);
-        }
-    }
+    const float tr = v[kR] * 65535.0f, tg = v[kG] * 65535.0f, tb = v[kB] * 65535.0f;
+    const float wr = params->lumr * kInv65535, wg = params->lumg * kInv65535, wb = params->lumb * kInv65535;
+    const float h = v[kKeep], width2 = v[kWidth2];
+    lineRows(job, [&](std::size_t at, float distance) {
+        const unsigned short *sp = st.source + at;
+        const float R = sp[0], G = sp[1], B = sp[2];
+        const float q = MP_minf(2.0f * width2 * distance, 1.0f);
+        const float L = wr * R + wg * G + wb * B;
+        const float cr = L * tr * q + (1.0f - q) * R;
+        const float cg = L * tg * q + (1.0f - q) * G;
+        const float cb = L * tb * q + (1.0f - q) * B;
+        const float k = 1.0f - h + L / (wr * cr + wg * cg + wb * cb + 0.001f) * h;
+        unsigned short *out = st.destination + at;
+        out[0] = mp_nbh::code16(MP_minf(cr * k, 65535.0f));
+        out[1] = mp_nbh::code16(MP_minf(cg * k, 65535.0f));
+        out[2] = mp_nbh::code16(MP_minf(cb * k, 65535.0f));
+    });
 }
 
 namespace {
@@ -213,23 +232,16 @@ void MP_MT_CalcTiltGammaPlain(TaskFuncParams job)
 {
     using namespace mptilt;
     const MP_FamilyState &st = mp_lens::family(job);
-    const mp_lens::Line l = line();
-    const float du = 1.0f / float(st.width);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const float vv = float(y) / float(st.height);
-        float u = 0.0f;
-        for (int x = 0; x < st.width; ++x, u += du) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const int A = mp_nbh::safeTrunc(gammaWeight(mp_lens::lineDistance(l, u, vv)) * 16384.0f);
-            const int B = 16384 - A;
-            for (int c = 0; c < 3; ++c) {
-                const int v = st.source[at + c];
-                // Black stays black, as on the masked path (N[0] repeats N[1]).
-                const int n = v == 0 ? 0 : MP_intPowTable[v];
-                st.destination[at + c] = (unsigned short)MP_clamp((n * A + v * B) >> 14, 0, 65535);
-            }
+    lineRows(job, [&](std::size_t at, float distance) {
+        const int A = mp_nbh::safeTrunc(gammaWeight(distance) * 16384.0f);
+        const int B = 16384 - A;
+        for (int c = 0; c < 3; ++c) {
+            const int v = st.source[at + c];
+            // Black stays black, as on the masked path (N[0] repeats N[1]).
+            const int n = v == 0 ? 0 : MP_intPowTable[v];
+            st.destination[at + c] = (unsigned short)MP_clamp((n * A + v * B) >> 14, 0, 65535);
         }
-    }
+    });
 }
 
 int MP_calcPixelTiltShift(int width, int height, unsigned short *src, unsigned short *dst, int, int,
