@@ -2,7 +2,7 @@
 
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 #include "shared/MP_resample.h"
 #include "shared/MP_sampling.h"
 #include "shared/MP_fastpaths.h"
@@ -96,7 +96,7 @@ inline bool gather(int x, int y, int L, float out[3])
         return false;
     const int a0 = int(float(j0) * rho);
     const int a1 = int(float(j1) * rho);
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    mp_lens::WeightedSums sums;
     for (int k = 0; k < L; ++k) {
         const int yy = y - half + k;
         if (yy < 0 || yy >= Hv)
@@ -112,19 +112,10 @@ inline bool gather(int x, int y, int L, float out[3])
         for (int i = 0; P + i < R; ++i) {
             const int ac = MP_min(u - 1, int((base + std::int64_t(i) * step) >> 16));
             const float *s = srow + std::size_t(col0 + i) * 4;
-            const float w = float(mrow[ac]) * s[3];
-            sw += w;
-            sr += w * s[0];
-            sg += w * s[1];
-            sb += w * s[2];
+            sums.add(float(mrow[ac]) * s[3], s[0], s[1], s[2]);
         }
     }
-    if (!(sw > 0.0f))
-        return false;
-    out[0] = sr / sw;
-    out[1] = sg / sw;
-    out[2] = sb / sw;
-    return true;
+    return sums.mean(out);
 }
 
 // Bilinear read of the blurred working image at the full-size pixel (x, y),
@@ -140,7 +131,51 @@ inline MP_float3 bokehColour(int x, int y, const MP_FamilyState &st)
     return {(1.0f - s) * b.x + m, (1.0f - s) * b.y + m, (1.0f - s) * b.z + m};
 }
 
+// The geometry opacity f of working pixel (x, y) of a masked gather and the
+// window it gives there (even, in working pixels).
+inline int maskedWindow(int x, int y, const MP_Params *params, float &f)
+{
+    const MP_LensState &ls = MP_lensState;
+    f = params->geometry_needed ? MP_getGeometryOpacity(x, y, ls.n[kWv], ls.n[kHv], kGeometryRow, params) : 1.0f;
+    return mp_nbh::safeTrunc(float(ls.n[kU]) * f * f * ls.v[kKs]) & ~1;
+}
+
+// Working pixel `at` of a gather: the mean (16-bit units) mixed with the
+// source by the geometry opacity f; the source where there is no mean.
+inline void storeGathered(const MP_FamilyState &st, std::size_t at, const float *mean, float f)
+{
+    const unsigned short *sp = st.source + at;
+    unsigned short *out = st.destination + at;
+    if (!mean) {
+        std::memcpy(out, sp, 6);
+        return;
+    }
+    for (int c = 0; c < 3; ++c) {
+        float v = mean[c] * kInv65535;
+        const float o = float(sp[c]) * kInv65535;
+        if (f < 1.0f)
+            v = (1.0f - f) * o + f * v;
+        out[c] = mp_nbh::code16(v * 65535.0f);
+    }
+}
+
+// Working pixel `at` of a plain gather: the mean, or the source where there
+// is none.
+inline void storeMean(const MP_FamilyState &st, std::size_t at, const float *mean)
+{
+    if (!mean) {
+        std::memcpy(st.destination + at, st.source + at, 6);
+        return;
+    }
+    for (int c = 0; c < 3; ++c)
+        st.destination[at + c] = mp_nbh::code16(mean[c]);
+}
+
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool light);
+
+// The columns of a task of the interleaved schedule: every count-th from its
+// index.
+inline mp_lens::Columns interleaved(const TaskFuncParams &job) { return {job.index, -1, job.count}; }
 
 } // namespace mpbokeh
 } // namespace
@@ -167,11 +202,8 @@ void MP_calcBokehApertureMask(const unsigned short *aperture, unsigned char *mas
 void MP_MT_CalcBokehTables(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
     const float h = MP_lensState.v[kGlow];
-    for (int i = first; i < end; ++i) {
-        const float x = float(i) * mp_nbh::kInv65535;
+    mp_lens::fillTable(job, [h](int i, float x) {
         if (!s_light) {
             MP_diffPowTable[i] = powf(x, 2.0f * h);
         } else {
@@ -179,16 +211,13 @@ void MP_MT_CalcBokehTables(TaskFuncParams job)
             MP_curveTable[i] = powf(x, 9.0f * h + 1.0f);
             MP_auxFloatTable[i] = powf(x, 1.5f * h + 1.0f);
         }
-    }
+    });
 }
 
 void MP_MT_CalcBokehSamples(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int lr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
-    const int lg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
-    const int lb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
+    const MP_FamilyState &st = mp_lens::family(job);
+    const mp_lens::LumWeights14 l = mp_lens::lumWeights14(job.params);
     const int Wv = MP_lensState.n[mpbokeh::kWv];
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = 0; x < Wv; ++x) {
@@ -198,57 +227,33 @@ void MP_MT_CalcBokehSamples(TaskFuncParams job)
             s[0] = p[0];
             s[1] = p[1];
             s[2] = p[2];
-            s[3] = MP_diffPowTable[((lr * p[0] + lg * p[1] + lb * p[2]) >> 14) & 0xFFFF];
+            s[3] = MP_diffPowTable[((l.r * p[0] + l.g * p[1] + l.b * p[2]) >> 14) & 0xFFFF];
         }
 }
 
 void MP_MT_CalcBokehGatherMasked(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int Wv = MP_lensState.n[kWv], Hv = MP_lensState.n[kHv], u = MP_lensState.n[kU];
-    const float ks = MP_lensState.v[kKs];
+    const MP_FamilyState &st = mp_lens::family(job);
+    const int Wv = MP_lensState.n[kWv];
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = job.index; x < Wv; x += job.count) {
-            const std::size_t at = (std::size_t(y) * std::size_t(Wv) + std::size_t(x)) * 3;
-            const unsigned short *sp = st.source + at;
-            unsigned short *out = st.destination + at;
-            const float f = params->geometry_needed ? MP_getGeometryOpacity(x, y, Wv, Hv, kGeometryRow, params) : 1.0f;
-            const int L = mp_nbh::safeTrunc(float(u) * f * f * ks) & ~1;
-            float mean[3];
-            if (L < 2 || !gather(x, y, L, mean)) {
-                out[0] = sp[0];
-                out[1] = sp[1];
-                out[2] = sp[2];
-                continue;
-            }
-            for (int c = 0; c < 3; ++c) {
-                float v = mean[c] * kInv65535;
-                const float o = float(sp[c]) * kInv65535;
-                if (f < 1.0f)
-                    v = (1.0f - f) * o + f * v;
-                out[c] = mp_nbh::code16(v * 65535.0f);
-            }
+            float f = 1.0f, mean[3];
+            const int L = maskedWindow(x, y, job.params, f);
+            storeGathered(st, mp_lens::pixelAt(x, y, Wv), L >= 2 && gather(x, y, L, mean) ? mean : nullptr, f);
         }
 }
 
 void MP_MT_CalcBokehGather(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int Wv = MP_lensState.n[kWv], u = MP_lensState.n[kU];
-    const int L = mp_nbh::safeTrunc(float(u) * MP_lensState.v[kKs]);
+    const MP_FamilyState &st = mp_lens::family(job);
+    const int Wv = MP_lensState.n[kWv];
+    const int L = mp_nbh::safeTrunc(float(MP_lensState.n[kU]) * MP_lensState.v[kKs]);
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = job.index; x < Wv; x += job.count) {
-            const std::size_t at = (std::size_t(y) * std::size_t(Wv) + std::size_t(x)) * 3;
             float mean[3];
-            if (L <= 0 || !gather(x, y, L, mean)) {
-                std::memcpy(st.destination + at, st.source + at, 6);
-                continue;
-            }
-            for (int c = 0; c < 3; ++c)
-                st.destination[at + c] = mp_nbh::code16(mean[c]);
+            storeMean(st, mp_lens::pixelAt(x, y, Wv), L > 0 && gather(x, y, L, mean) ? mean : nullptr);
         }
 }
 
@@ -316,6 +321,19 @@ int columnSpans(int x, int L, Span *spans, int &step)
 
 struct GroupSums {
     float w[kGroup], r[kGroup], g[kGroup], b[kGroup];
+
+    // The mean of lane l into out; null when the lane's window holds no
+    // weight.
+    const float *mean(int l, float out[3]) const
+    {
+        if (!(w[l] > 0.0f))
+            return nullptr;
+        const float sw = w[l];
+        out[0] = r[l] / sw;
+        out[1] = g[l] / sw;
+        out[2] = b[l] / sw;
+        return out;
+    }
 };
 
 typedef float v8f __attribute__((vector_size(kLanes * sizeof(float))));
@@ -431,9 +449,9 @@ void freeColumns()
 void MP_MT_CalcBokehGatherGrouped(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int Wv = MP_lensState.n[kWv], u = MP_lensState.n[kU];
-    const int L = mp_nbh::safeTrunc(float(u) * MP_lensState.v[kKs]);
+    const MP_FamilyState &st = mp_lens::family(job);
+    const int Wv = MP_lensState.n[kWv];
+    const int L = mp_nbh::safeTrunc(float(MP_lensState.n[kU]) * MP_lensState.v[kKs]);
     if (L <= 0 || L > s_columns.maxWindow || !s_columns.data) {
         MP_MT_CalcBokehGather(job);
         return;
@@ -447,49 +465,22 @@ void MP_MT_CalcBokehGatherGrouped(TaskFuncParams job)
             gatherGroup(spans.get(), count, step, y0, L / 2, sums);
             const int lanes = MP_min(kGroup, job.yend - y0);
             for (int l = 0; l < lanes; ++l) {
-                const std::size_t at = (std::size_t(y0 + l) * std::size_t(Wv) + std::size_t(x)) * 3;
-                if (!(sums.w[l] > 0.0f)) {
-                    std::memcpy(st.destination + at, st.source + at, 6);
-                    continue;
-                }
-                const float sw = sums.w[l];
-                st.destination[at] = mp_nbh::code16(sums.r[l] / sw);
-                st.destination[at + 1] = mp_nbh::code16(sums.g[l] / sw);
-                st.destination[at + 2] = mp_nbh::code16(sums.b[l] / sw);
+                float mean[3];
+                storeMean(st, mp_lens::pixelAt(x, y0 + l, Wv), sums.mean(l, mean));
             }
         }
     }
 }
 
-namespace {
-namespace mpbokeh {
-
-// The masked form's end of one pixel: the mean mixed with the source by f.
-inline void maskedResult(const unsigned short *sp, unsigned short *out, float f, const float mean[3])
-{
-    for (int c = 0; c < 3; ++c) {
-        float v = mean[c] * kInv65535;
-        const float o = float(sp[c]) * kInv65535;
-        if (f < 1.0f)
-            v = (1.0f - f) * o + f * v;
-        out[c] = mp_nbh::code16(v * 65535.0f);
-    }
-}
-
-} // namespace mpbokeh
-} // namespace
-
 void MP_MT_CalcBokehGatherMaskedGrouped(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int Wv = MP_lensState.n[kWv], Hv = MP_lensState.n[kHv], u = MP_lensState.n[kU];
-    const float ks = MP_lensState.v[kKs];
+    const MP_FamilyState &st = mp_lens::family(job);
     if (!s_columns.data) {
         MP_MT_CalcBokehGatherMasked(job);
         return;
     }
+    const int Wv = MP_lensState.n[kWv];
     std::unique_ptr<Span[]> spans(new Span[std::size_t(MP_max(1, s_columns.maxWindow))]);
     for (int x = job.index; x < Wv; x += job.count) {
         int spanWindow = -1, count = 0, step = 1;
@@ -499,37 +490,23 @@ void MP_MT_CalcBokehGatherMaskedGrouped(TaskFuncParams job)
             int L[kGroup];
             bool same = true;
             for (int l = 0; l < lanes; ++l) {
-                f[l] = params->geometry_needed ? MP_getGeometryOpacity(x, y0 + l, Wv, Hv, kGeometryRow, params) : 1.0f;
-                L[l] = mp_nbh::safeTrunc(float(u) * f[l] * f[l] * ks) & ~1;
+                L[l] = maskedWindow(x, y0 + l, job.params, f[l]);
                 same = same && L[l] == L[0];
             }
-            if (same && L[0] >= 2 && L[0] <= s_columns.maxWindow) {
+            const bool grouped = same && L[0] >= 2 && L[0] <= s_columns.maxWindow;
+            GroupSums sums;
+            if (grouped) {
                 if (L[0] != spanWindow) {
                     spanWindow = L[0];
                     count = columnSpans(x, spanWindow, spans.get(), step);
                 }
-                GroupSums sums;
                 gatherGroup(spans.get(), count, step, y0, spanWindow / 2, sums);
-                for (int l = 0; l < lanes; ++l) {
-                    const std::size_t at = (std::size_t(y0 + l) * std::size_t(Wv) + std::size_t(x)) * 3;
-                    if (!(sums.w[l] > 0.0f)) {
-                        std::memcpy(st.destination + at, st.source + at, 6);
-                        continue;
-                    }
-                    const float sw = sums.w[l];
-                    const float mean[3] = {sums.r[l] / sw, sums.g[l] / sw, sums.b[l] / sw};
-                    maskedResult(st.source + at, st.destination + at, f[l], mean);
-                }
-                continue;
             }
             for (int l = 0; l < lanes; ++l) {
-                const std::size_t at = (std::size_t(y0 + l) * std::size_t(Wv) + std::size_t(x)) * 3;
                 float mean[3];
-                if (L[l] < 2 || !gather(x, y0 + l, L[l], mean)) {
-                    std::memcpy(st.destination + at, st.source + at, 6);
-                    continue;
-                }
-                maskedResult(st.source + at, st.destination + at, f[l], mean);
+                const float *m = grouped ? sums.mean(l, mean)
+                                         : (L[l] >= 2 && gather(x, y0 + l, L[l], mean) ? mean : nullptr);
+                storeGathered(st, mp_lens::pixelAt(x, y0 + l, Wv), m, f[l]);
             }
         }
     }
@@ -538,22 +515,11 @@ void MP_MT_CalcBokehGatherMaskedGrouped(TaskFuncParams job)
 void MP_MT_CalcBokehBlurComposite(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = job.index; x < st.width; x += job.count) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 c = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, c);
-                continue;
-            }
-            const MP_float3 b = bokehColour(x, y, st);
-            MP_float3 n{b.x * t + (1.0f - t) * c.x, b.y * t + (1.0f - t) * c.y, b.z * t + (1.0f - t) * c.z};
-            mp_nbh::blendAndStore(c, n, t, st.layerMode, st.layerOpacity, out);
-        }
+    const MP_FamilyState &st = mp_lens::family(job);
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &c, float t) {
+        const MP_float3 b = bokehColour(x, y, st);
+        return MP_float3{b.x * t + (1.0f - t) * c.x, b.y * t + (1.0f - t) * c.y, b.z * t + (1.0f - t) * c.z};
+    }, interleaved(job));
 }
 
 namespace {
@@ -571,39 +537,30 @@ inline float lightChannel(float d, float q, int index)
 void MP_MT_CalcBokehLightCompositeMasked(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = job.index; x < st.width; x += job.count) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 c = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, c);
-                continue;
-            }
-            const MP_float3 b = bokehColour(x, y, st);
-            const float cc[3] = {c.x, c.y, c.z};
-            const float bb[3] = {b.x, b.y, b.z};
-            float r[3];
-            for (int k = 0; k < 3; ++k) {
-                const int index = mp_nbh::index16(cc[k] * 65535.0f);
-                const float d = MP_auxFloatTable[index];
-                const float q = (1.0f - t) * d + t * bb[k];
-                r[k] = MP_minf(lightChannel(d, q, index), 1.0f);
-            }
-            mp_nbh::blendAndStore(c, {r[0], r[1], r[2]}, t, st.layerMode, st.layerOpacity, out);
+    const MP_FamilyState &st = mp_lens::family(job);
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &c, float t) {
+        const MP_float3 b = bokehColour(x, y, st);
+        const float cc[3] = {c.x, c.y, c.z};
+        const float bb[3] = {b.x, b.y, b.z};
+        float r[3];
+        for (int k = 0; k < 3; ++k) {
+            const int index = mp_nbh::index16(cc[k] * 65535.0f);
+            const float d = MP_auxFloatTable[index];
+            const float q = (1.0f - t) * d + t * bb[k];
+            r[k] = MP_minf(lightChannel(d, q, index), 1.0f);
         }
+        return MP_float3{r[0], r[1], r[2]};
+    }, interleaved(job));
 }
 
 void MP_MT_CalcBokehLightComposite(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
+    const mp_lens::Columns columns = interleaved(job);
     for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = job.index; x < st.width; x += job.count) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+        for (int x = columns.first; x < st.width; x += columns.step) {
+            const std::size_t at = mp_lens::pixelAt(x, y, st.width);
             const MP_float3 b = bokehColour(x, y, st);
             const float bb[3] = {b.x, b.y, b.z};
             for (int k = 0; k < 3; ++k) {

@@ -72,13 +72,9 @@ void MP_bwCorrectionKnots(bool white, float v, float M, float x[4], float y[4])
 int MP_calcPixelBWcorrection(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                              MP_Params *params)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    mp_composite::Buffer buffer;
+    if (const int rc = mp_composite::start(width, height, src, dst, params, buffer, true))
         return rc;
-    mp_composite::Buffer buffer = mp_composite::imageBuffer(width, height);
-    if (!buffer) {
-        MP_reportOperatorProgress(1.0f);
-        return -1;
-    }
     unsigned short *result = buffer.get();
     auto weight = [](float w) { return std::int64_t(mp_lens::clamp01(w) * 16383.0f); };
     const std::int64_t wr = weight(params->lumr), wg = weight(params->lumg), wb = weight(params->lumb);
@@ -154,11 +150,9 @@ int MP_calcPixelBWcorrection(int width, int height, unsigned short *src, unsigne
 int MP_calcPixelReduceFog(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                           MP_Params *params)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    mp_composite::Buffer buffer;
+    if (const int rc = mp_composite::start(width, height, src, dst, params, buffer, false))
         return rc;
-    mp_composite::Buffer buffer = mp_composite::imageBuffer(width, height);
-    if (!buffer)
-        return -1;
     unsigned short *r = buffer.get();
     const float s = mp_lens::clamp01(MP_paramValue(params, 0, 0));
     auto copy = std::make_unique<MP_Params>();

@@ -1,6 +1,6 @@
 #include "MP_channelpoint.h"
 
-#include "frames/MP_pointframe.h"
+#include "MP_lensrows.h"
 #include "colour/MP_colourbands.h"
 
 #include <cmath>
@@ -356,10 +356,7 @@ void MP_MT_CalcColorPalettePlain(TaskFuncParams job)
 {
     const Palette pal = paletteOfBand();
     plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
-        const MP_float3 n = paletteColour(pal, mp_nbh::readPixel(sp));
-        out[0] = code01(n.x);
-        out[1] = code01(n.y);
-        out[2] = code01(n.z);
+        mp_nbh::storePixel(out, mp_lens::clamp01(paletteColour(pal, mp_nbh::readPixel(sp))));
     });
 }
 

@@ -1,7 +1,7 @@
 #include "MP_chromaticzoom.h"
 
 #include "shared/MP_buffers.h"
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 #include "shared/MP_sampling.h"
 
 #include <cmath>
@@ -48,63 +48,37 @@ inline MP_float3 corrected(int x, int y, const MP_FamilyState &st)
 
 void MP_MT_CalcChromaticZoomMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            mp_nbh::blendAndStore(o, mpchromzoom::corrected(x, y, st), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    const MP_FamilyState &st = mp_lens::family(job);
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &, float) { return mpchromzoom::corrected(x, y, st); });
 }
 
 void MP_MT_CalcChromaticZoomPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x)
-            mp_nbh::storePixel(st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3,
-                               mpchromzoom::corrected(x, y, st));
+    const MP_FamilyState &st = mp_lens::family(job);
+    mp_lens::storeRows(job, [&](int x, int y, std::size_t) { return mpchromzoom::corrected(x, y, st); });
 }
 
 int MP_calcPixelChromaticZoom(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
     using namespace mpchromzoom;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    float *v = MP_lensState.v;
-    float A = 0.0f;
-    for (int row = 0; row < 3; ++row) {
-        const float p = MP_paramValue(params, row, 0);
-        v[kKg + row] = coefficient(p);
-        if (p > 0.5f) {
-            const float e = 2.0f * (p - 0.5f);
-            A = MP_maxf(A, e * e);
+    const mp_lens::RunPlan plan{.layerRow = 5, .masked = &MP_MT_CalcChromaticZoomMasked,
+                                .plain = &MP_MT_CalcChromaticZoomPlain, .every = 8, .inScratch = true};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_FamilyState &, bool) {
+        float *v = MP_lensState.v;
+        float A = 0.0f;
+        for (int row = 0; row < 3; ++row) {
+            const float p = MP_paramValue(params, row, 0);
+            v[kKg + row] = coefficient(p);
+            if (p > 0.5f) {
+                const float e = 2.0f * (p - 0.5f);
+                A = MP_maxf(A, e * e);
+            }
         }
-    }
-    v[kZ] = 1.0f + 0.015f * A;
-    auto *scratch =
-        static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 6));
-    if (!scratch || mp_lens::prepareGeometry(width, height, 6, params) != 0)
-        return -1;
-    v[kCx] = float(width) * MP_paramValue(params, 4, 0);
-    v[kCy] = float(height) * MP_paramValue(params, 4, 1);
-    MP_FamilyState &st = MP_familyState;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 5);
-    MP_setBandFrame(st, width, height, src, scratch, layer.mode, layer.opacity);
-    st.geometryRow = 6;
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcChromaticZoomMasked : &MP_MT_CalcChromaticZoomPlain, params, height, 8);
-    mp_lens::finishFromScratch(scratch, dst, width, height);
-    return 0;
+        v[kZ] = 1.0f + 0.015f * A;
+        v[kCx] = float(width) * MP_paramValue(params, 4, 0);
+        v[kCy] = float(height) * MP_paramValue(params, 4, 1);
+    });
 }
 
 // --- descriptors ---------------------------------------------------------------------

@@ -131,11 +131,9 @@ using namespace mpcolourcomposites;
 int MP_calcPixelPolfilter(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                           MP_Params *params)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    mp_composite::Buffer result;
+    if (const int rc = mp_composite::start(width, height, src, dst, params, result, false))
         return rc;
-    mp_composite::Buffer result = mp_composite::imageBuffer(width, height);
-    if (!result)
-        return -1;
     unsigned short *r = result.get();
     const float d = MP_paramValue(params, 0, 0), h = MP_paramValue(params, 1, 0), c = MP_paramValue(params, 2, 0);
     auto copy = std::make_unique<MP_Params>();
@@ -193,13 +191,9 @@ int MP_calcPixelPolfilter(int width, int height, unsigned short *src, unsigned s
 int MP_calcPixelPastell(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                         MP_Params *params)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    mp_composite::Buffer result;
+    if (const int rc = mp_composite::start(width, height, src, dst, params, result, true))
         return rc;
-    mp_composite::Buffer result = mp_composite::imageBuffer(width, height);
-    if (!result) {
-        MP_reportOperatorProgress(1.0f);
-        return -1;
-    }
     unsigned short *r = result.get();
     const float a = MP_paramValue(params, 0, 0), t = MP_paramValue(params, 1, 0), g = MP_paramValue(params, 2, 0);
     MP_FamilyState &st = MP_familyState;

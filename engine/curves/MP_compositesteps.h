@@ -28,6 +28,22 @@ inline Buffer imageBuffer(int width, int height)
     return Buffer(static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 6)));
 }
 
+// The start of a composite: the call's check, then its result image in
+// `result`. 0, the check's code, or -1 when the image cannot be had (the
+// progress then reported as done when `reportDone`).
+inline int start(int width, int height, const unsigned short *src, const unsigned short *dst, const MP_Params *params,
+                 Buffer &result, bool reportDone)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    result = imageBuffer(width, height);
+    if (result)
+        return 0;
+    if (reportDone)
+        MP_reportOperatorProgress(1.0f);
+    return -1;
+}
+
 // A 16-bit plane of width x height values.
 inline Buffer planeBuffer(int width, int height)
 {

@@ -3,7 +3,7 @@
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
 #include "shared/MP_fastpaths.h"
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 #include "settings/MP_limits.h"
 #include <cmath>
 #include <cstdint>
@@ -16,16 +16,11 @@
 namespace {
 namespace mpdirblur {
 
+// Lens state slots: the glow, then the segment (see mp_blurline::storeSegment).
 enum Slot { kGlow, kHalfX, kHalfY, kStepX, kStepY, kWeight };
 
 // The segment's sample offsets of the running operator.
 std::vector<int> s_offsets;
-
-inline MP_BlurSegment segment()
-{
-    const float *v = MP_lensState.v;
-    return {v[kHalfX], v[kHalfY], v[kStepX], v[kStepY], MP_lensState.n[0], v[kWeight], s_offsets.data()};
-}
 
 // Mask and glow of one pixel: source c and blurred a, channels 0..1.
 inline MP_float3 glowMix(const MP_float3 &c, const MP_float3 &a, const MP_Params *params)
@@ -105,68 +100,33 @@ void rowSums(int y, int xb, int xe, const MP_FamilyState &st, const MP_BlurSegme
         mp_blurline::segmentSums(x, y, sg, w, st.height, st.source, st.panorama != 0, sums + 3 * x);
 }
 
-// Rows of the job, columns xb .. xe - 1 (xe < 0: to the right edge).
+// Rows of the job, columns xb .. xe - 1 (xe < 0: to the right edge):
+// blurred(x, y, element index) mixed by the mask and the glow.
 template <class Blurred>
 void maskedRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe = -1)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
-    if (xe < 0)
-        xe = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = xb; x < xe; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            mp_nbh::blendAndStore(o, glowMix(o, blurred(x, y, at), params), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
+        return glowMix(o, blurred(x, y, mp_lens::pixelAt(x, y, st.width)), params);
+    }, {xb, xe});
 }
 
 template <class Blurred>
 void plainRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe = -1)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
-    if (xe < 0)
-        xe = st.width;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = xb; x < xe; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            const MP_float3 n = glowMix(o, blurred(x, y, at), params);
-            mp_nbh::storePixel(st.destination + at, {mp_lens::clamp01(n.x), mp_lens::clamp01(n.y), mp_lens::clamp01(n.z)});
-        }
+    mp_lens::storeRows(job, [&](int x, int y, std::size_t at) {
+        return mp_lens::clamp01(glowMix(mp_nbh::readPixel(st.source + at), blurred(x, y, at), params));
+    }, {xb, xe});
 }
 
-// Scratch buffer, geometry tables, mask table, glow and layer: the common
-// start of the three tops. Null when the scratch buffer or the geometry
-// tables cannot be had.
-unsigned short *begin(int width, int height, MP_Params *params, mp_lens::Layer *layer)
+// The mask table and the glow: what the three tops prepare alike.
+void prepareMix(const MP_Params *params)
 {
-    auto *scratch =
-        static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 6));
-    if (!scratch || mp_lens::prepareGeometry(width, height, 4, params) != 0)
-        return nullptr;
     mp_nbh::runTableSchedule(&MP_MT_CalcMaskCurveRow2, params, mp_nbh::threadCount());
     MP_lensState.v[kGlow] = MP_paramValue(params, 0, 0);
-    *layer = mp_lens::readLayer(params, 3);
-    return scratch;
-}
-
-void storeFrame(int width, int height, const unsigned short *src, unsigned short *dst, unsigned short *blurred,
-                const mp_lens::Layer &layer)
-{
-    MP_FamilyState &st = MP_familyState;
-    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
-    st.blurred = blurred;
-    st.geometryRow = 4;
-    st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
 }
 
 // HorBlur and VerBlur: box blur of src into the scratch buffer, then the mix
@@ -175,10 +135,11 @@ int lineBlur(int width, int height, unsigned short *src, unsigned short *dst, MP
 {
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    mp_lens::Layer layer{};
-    unsigned short *scratch = begin(width, height, params, &layer);
+    unsigned short *scratch = mp_lens::scratchAndGeometry(width, height, 4, params);
     if (!scratch)
         return -1;
+    prepareMix(params);
+    const mp_lens::Layer layer = mp_lens::readLayer(params, 3);
     const float a = MP_paramValue(params, 1, horizontal ? 0 : 1, -1.0f, 2.0f);
     const float b = MP_paramValue(params, 1, horizontal ? 2 : 3, -1.0f, 2.0f);
     const float side = float(horizontal ? width : height);
@@ -193,9 +154,14 @@ int lineBlur(int width, int height, unsigned short *src, unsigned short *dst, MP
     }
     if (mp_lens::stopped())
         return 0; // the blurred copy may be incomplete: dst stays as it was
-    storeFrame(width, height, src, dst, scratch, layer);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runRowPass(masked ? &MP_MT_CalcLineBlurMasked : &MP_MT_CalcLineBlurPlain, params, height, 1);
+    MP_FamilyState &st = MP_familyState;
+    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
+    st.blurred = scratch;
+    st.geometryRow = 4;
+    st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
+    mp_lens::runRowPass(mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params) ? &MP_MT_CalcLineBlurMasked
+                                                                                   : &MP_MT_CalcLineBlurPlain,
+                        params, height, 1);
     MP_familyState.blurred = nullptr;
     return 0;
 }
@@ -248,6 +214,29 @@ void rowSegmentSums(int y, int xb, int xe, const MP_FamilyState &st, const MP_Bl
     mpdirblur::rowSums(y, xb, xe, st, sg, sums);
 }
 
+MP_BlurSegment storeSegment(int width, int height, const MP_Params *params, int lineRow)
+{
+    using namespace mpdirblur;
+    const MP_BlurSegment sg = MP_calcBlurSegment(width, height, params, lineRow);
+    float *v = MP_lensState.v;
+    v[kHalfX] = sg.halfX;
+    v[kHalfY] = sg.halfY;
+    v[kStepX] = sg.stepX;
+    v[kStepY] = sg.stepY;
+    v[kWeight] = sg.weight;
+    MP_lensState.n[0] = sg.samples;
+    s_offsets.resize(std::size_t(sg.samples));
+    MP_calcBlurSegmentOffsets(sg, width, s_offsets.data());
+    return sg;
+}
+
+MP_BlurSegment storedSegment()
+{
+    using namespace mpdirblur;
+    const float *v = MP_lensState.v;
+    return {v[kHalfX], v[kHalfY], v[kStepX], v[kStepY], MP_lensState.n[0], v[kWeight], s_offsets.data()};
+}
+
 } // namespace mp_blurline
 
 MP_BlurSegment MP_calcBlurSegment(int width, int height, const MP_Params *params, int lineRow)
@@ -283,9 +272,8 @@ void MP_calcBlurSegmentOffsets(const MP_BlurSegment &sg, int width, int *offsets
 
 void MP_MT_CalcMaskCurveRow2(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    mp_nbh::fillCurveFromRow(first, end, MP_getOneSidedPowTable(), job.params, 2);
+    const mp_lens::TableRange range = mp_lens::tableRange(job);
+    mp_nbh::fillCurveFromRow(range.first, range.end, MP_getOneSidedPowTable(), job.params, 2);
 }
 
 namespace {
@@ -299,8 +287,8 @@ namespace {
 template <bool Masked>
 void dirBlurRows(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_BlurSegment sg = mpdirblur::segment();
+    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_BlurSegment sg = mp_blurline::storedSegment();
     const auto mean = [&](int x, int y, std::size_t) { return mpdirblur::segmentMean(x, y, st, sg); };
     if (!(MP_fastPaths() && MP_cpuHasAvx2())) {
         if (Masked)
@@ -340,13 +328,13 @@ void MP_MT_CalcDirBlurPlain(TaskFuncParams job) { dirBlurRows<false>(job); }
 
 void MP_MT_CalcLineBlurMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     mpdirblur::maskedRows(job, [&](int, int, std::size_t at) { return mp_nbh::readPixel(st.blurred + at); });
 }
 
 void MP_MT_CalcLineBlurPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     mpdirblur::plainRows(job, [&](int, int, std::size_t at) { return mp_nbh::readPixel(st.blurred + at); });
 }
 
@@ -354,27 +342,14 @@ int MP_calcPixelDirBlur(int width, int height, unsigned short *src, unsigned sho
                         MP_Params *params)
 {
     using namespace mpdirblur;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    mp_lens::Layer layer{};
-    unsigned short *scratch = begin(width, height, params, &layer);
-    if (!scratch)
-        return -1;
-    const MP_BlurSegment sg = MP_calcBlurSegment(width, height, params, 1);
-    float *v = MP_lensState.v;
-    v[kHalfX] = sg.halfX;
-    v[kHalfY] = sg.halfY;
-    v[kStepX] = sg.stepX;
-    v[kStepY] = sg.stepY;
-    v[kWeight] = sg.weight;
-    MP_lensState.n[0] = sg.samples;
-    s_offsets.resize(std::size_t(sg.samples));
-    MP_calcBlurSegmentOffsets(sg, width, s_offsets.data());
-    storeFrame(width, height, src, scratch, nullptr, layer);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runRowPass(masked ? &MP_MT_CalcDirBlurMasked : &MP_MT_CalcDirBlurPlain, params, height, 1);
-    mp_lens::finishFromScratch(scratch, dst, width, height);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 3, .masked = &MP_MT_CalcDirBlurMasked, .plain = &MP_MT_CalcDirBlurPlain,
+                                .rowPass = true, .inScratch = true};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_FamilyState &st, bool) {
+        prepareMix(params);
+        mp_blurline::storeSegment(width, height, params, 1);
+        st.blurred = nullptr;
+        st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
+    });
 }
 
 int MP_calcPixelHorBlur(int width, int height, unsigned short *src, unsigned short *dst, int, int,

@@ -62,4 +62,10 @@ void segmentSums(int x, int y, const MP_BlurSegment &sg, int width, int height, 
 // (its width, height and panorama flag) into sums, three a pixel from column
 // xb; with AVX2, sixteen pixels at once where their segments lie inside.
 void rowSegmentSums(int y, int xb, int xe, const MP_FamilyState &st, const MP_BlurSegment &sg, int *sums);
+// The running operator's segment of the line of `lineRow` (with its sample
+// offsets) for its band tasks: kept in the lens state (count 0, scalars 1..5)
+// and returned as computed.
+MP_BlurSegment storeSegment(int width, int height, const MP_Params *params, int lineRow);
+// The segment that storeSegment kept.
+MP_BlurSegment storedSegment();
 } // namespace mp_blurline

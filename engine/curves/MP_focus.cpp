@@ -2,12 +2,13 @@
 
 #include "shared/MP_buffers.h"
 #include "shared/MP_fastpaths.h"
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 #include "neighbourhood/MP_nbhsmoothing.h"
 #include "neighbourhood/MP_rgb48lanes.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 namespace mpfocus {
@@ -20,22 +21,14 @@ inline bool windowMean(int x, int y, const MP_FamilyState &st, float *mean)
 {
     const unsigned short *lum = st.luminance;
     const int l0 = lum[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    mp_lens::WeightedSums sums;
     mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t i) {
         const float w = MP_diffInvTable[65536 + int(lum[i]) - l0] *
                         MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
         const unsigned short *p = st.source + i * 3;
-        sw += w;
-        sr += w * float(p[0]);
-        sg += w * float(p[1]);
-        sb += w * float(p[2]);
+        sums.add(w, float(p[0]), float(p[1]), float(p[2]));
     });
-    if (!(sw > 0.0f))
-        return false;
-    mean[0] = sr / sw;
-    mean[1] = sg / sw;
-    mean[2] = sb / sw;
-    return true;
+    return sums.mean(mean);
 }
 
 #if MP_HAVE_AVX2_TARGET
@@ -114,51 +107,76 @@ inline float focusWeight(int x, int y, const MP_FamilyState &st)
     return (A2 * A2) / (q * q);
 }
 
+// The window means of a row's pixels, visited left to right: eight at a time
+// where the lanes can take them, else pixel by pixel.
+class RowMeans {
+public:
+    explicit RowMeans(const MP_FamilyState &st)
+        : m_st(st), m_reach(mp_nbhsmooth::windowReach(st)), m_lanes(MP_fastPaths() && MP_cpuHasAvx2())
+    {
+    }
+    void startRow() { m_laneFirst = -8; }
+    // Takes the next eight means when x is past the held ones and the lanes
+    // can take them; called for every pixel of the row in order.
+    void advance(int x, int y)
+    {
+        if (x >= m_laneFirst + 8 && windowMeansOfEight(x, y, m_st, m_reach, m_lanes, m_means, m_has))
+            m_laneFirst = x;
+    }
+    // The mean of pixel (x, y) in 16-bit units; null when its window holds
+    // no sample.
+    const float *mean(int x, int y)
+    {
+        if (x < m_laneFirst + 8)
+            return m_has[x - m_laneFirst] ? m_means[x - m_laneFirst] : nullptr;
+        return windowMean(x, y, m_st, m_own) ? m_own : nullptr;
+    }
+
+private:
+    const MP_FamilyState &m_st;
+    int m_reach;
+    bool m_lanes;
+    float m_means[8][3];
+    bool m_has[8];
+    int m_laneFirst = -8; // the first pixel of the eight whose means are held
+    float m_own[3];
+};
+
 } // namespace mpfocus
 } // namespace
 
 void MP_MT_CalcFocusDiffTable(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    for (int i = first; i < end; ++i) {
-        const float f = 1.0f / (float(i) * mp_nbh::kInv65535 + 0.25f);
+    mp_lens::fillTable(job, [](int i, float x) {
+        const float f = 1.0f / (x + 0.25f);
         MP_diffInvTable[65536 + i] = f;
         MP_diffInvTable[65535 - i] = f;
-    }
+    });
 }
 
 void MP_MT_CalcFocusMasked(TaskFuncParams job)
 {
     using namespace mpfocus;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
-    const int reach = mp_nbhsmooth::windowReach(st);
-    const bool lanes = MP_fastPaths() && MP_cpuHasAvx2();
-    float means[8][3];
-    bool has[8];
-    int laneFirst = -8; // the first pixel of the eight whose means are held
+    RowMeans means(st);
     for (int y = job.ystart; y < job.yend; ++y) {
-        laneFirst = -8;
+        means.startRow();
         for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const std::size_t at = mp_lens::pixelAt(x, y, st.width);
             const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            if (x >= laneFirst + 8 && windowMeansOfEight(x, y, st, reach, lanes, means, has))
-                laneFirst = x;
-            const bool held = x < laneFirst + 8;
+            means.advance(x, y);
             const float t = mp_lens::geometryOpacity(x, y, st, params);
-            float own[3];
-            const float *mean = held ? means[x - laneFirst] : own;
-            if (!(t > 0.0f) || !(held ? has[x - laneFirst] : windowMean(x, y, st, own))) {
-                mp_nbh::storePixel(out, o);
+            const float *mean = t > 0.0f ? means.mean(x, y) : nullptr;
+            if (!mean) {
+                mp_nbh::storePixel(st.destination + at, o);
                 continue;
             }
             const float a = focusWeight(x, y, st);
             const float k = mp_nbh::kInv65535;
             MP_float3 n{a * o.x + (1.0f - a) * mean[0] * k, a * o.y + (1.0f - a) * mean[1] * k,
                         a * o.z + (1.0f - a) * mean[2] * k};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, st.destination + at);
         }
     }
 }
@@ -166,32 +184,21 @@ void MP_MT_CalcFocusMasked(TaskFuncParams job)
 void MP_MT_CalcFocusPlain(TaskFuncParams job)
 {
     using namespace mpfocus;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int reach = mp_nbhsmooth::windowReach(st);
-    const bool lanes = MP_fastPaths() && MP_cpuHasAvx2();
-    float means[8][3];
-    bool has[8];
-    int laneFirst = -8; // the first pixel of the eight whose means are held
+    const MP_FamilyState &st = mp_lens::family(job);
+    RowMeans means(st);
     for (int y = job.ystart; y < job.yend; ++y) {
-        laneFirst = -8;
+        means.startRow();
         for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const unsigned short *sp = st.source + at;
-            unsigned short *out = st.destination + at;
-            if (x >= laneFirst + 8 && windowMeansOfEight(x, y, st, reach, lanes, means, has))
-                laneFirst = x;
-            const bool held = x < laneFirst + 8;
-            float own[3];
-            const float *mean = held ? means[x - laneFirst] : own;
-            if (!(held ? has[x - laneFirst] : windowMean(x, y, st, own))) {
-                out[0] = sp[0];
-                out[1] = sp[1];
-                out[2] = sp[2];
+            const std::size_t at = mp_lens::pixelAt(x, y, st.width);
+            means.advance(x, y);
+            const float *mean = means.mean(x, y);
+            if (!mean) {
+                std::memcpy(st.destination + at, st.source + at, 6);
                 continue;
             }
             const float a = focusWeight(x, y, st);
             for (int c = 0; c < 3; ++c)
-                out[c] = mp_nbh::code16(a * float(sp[c]) + (1.0f - a) * mean[c]);
+                st.destination[at + c] = mp_nbh::code16(a * float(st.source[at + c]) + (1.0f - a) * mean[c]);
         }
     }
 }
@@ -231,8 +238,7 @@ int MP_calcPixelFocus(int width, int height, unsigned short *src, unsigned short
     st.layerMode = layer.mode;
     st.layerOpacity = layer.opacity;
     st.geometryRow = 4;
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcFocusMasked : &MP_MT_CalcFocusPlain, params, height, 1);
+    mp_lens::runChosenPass(layer, &MP_MT_CalcFocusMasked, &MP_MT_CalcFocusPlain, params, height, 1);
 
     mp_lens::finishFromScratch(scratch, dst, width, height);
     st.luminance = nullptr;

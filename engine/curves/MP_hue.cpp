@@ -1,6 +1,6 @@
 #include "MP_hue.h"
 
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 
 #include <cmath>
 
@@ -8,10 +8,6 @@ namespace {
 namespace mphue {
 
 using mp_nbh::kInv65535;
-
-constexpr int kLayerRow = 6;
-constexpr int kGeometryRow = 7;
-constexpr int kHuePassEvery = 8;
 
 // Hue (degrees), saturation and value on the squared channels.
 struct Hsv {
@@ -148,11 +144,15 @@ inline float exposeFactor(float r, float g, float b, const MP_Params *params)
     return (sqrtf(t) * c.s * MP_lensState.v[k] + 1.0f) * L / (L + 0.001f);
 }
 
-void storeState(int width, int height, unsigned short *src, unsigned short *dst, const mp_lens::Layer &layer)
+// The run of both operators: their rows and pass are the same (layer row 6,
+// a progress report every 8th wave); prepare() fills the six sector values.
+template <class Prepare>
+int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, MP_WorkerFunc masked,
+        MP_WorkerFunc plain, Prepare &&prepare)
 {
-    MP_FamilyState &st = MP_familyState;
-    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
-    st.geometryRow = kGeometryRow;
+    return mp_lens::runLens(width, height, src, dst, params,
+                            {.layerRow = 6, .masked = masked, .plain = plain, .every = 8},
+                            [&](MP_FamilyState &, bool) { prepare(); });
 }
 
 } // namespace mphue
@@ -160,52 +160,32 @@ void storeState(int width, int height, unsigned short *src, unsigned short *dst,
 
 void MP_MT_CalcHueShiftTables(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    for (int i = first; i < end; ++i) {
-        const float x = float(i) * mp_nbh::kInv65535;
+    mp_lens::fillTable(job, [](int i, float x) {
         MP_diffPowTable[i] = powf(x, 0.1f);
         MP_curveTable[i] = powf(x, 0.6f);
         MP_auxFloatTable[i] = powf(x, 0.8f);
         MP_diffInvTable[i] = sqrtf(x);
-    }
+    });
 }
 
 void MP_MT_CalcHueShiftMasked(TaskFuncParams job)
 {
     using namespace mphue;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const Hsv c = squaredHsv(o.x, o.y, o.z);
-            float d = 0.0f;
-            const int k = sectorOf(c.h, &d);
-            float w = 0.0f;
-            const MP_float3 s = shifted(c, k, shiftWeightMasked(k, d), &w);
-            MP_float3 n{w * fromSquared(s.x) + (1.0f - w) * o.x, w * fromSquared(s.y) + (1.0f - w) * o.y,
-                        w * fromSquared(s.z) + (1.0f - w) * o.z};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_point::maskedRows(job, [](const MP_float3 &o, const unsigned short *) {
+        const Hsv c = squaredHsv(o.x, o.y, o.z);
+        float d = 0.0f;
+        const int k = sectorOf(c.h, &d);
+        float w = 0.0f;
+        const MP_float3 s = shifted(c, k, shiftWeightMasked(k, d), &w);
+        return MP_float3{w * fromSquared(s.x) + (1.0f - w) * o.x, w * fromSquared(s.y) + (1.0f - w) * o.y,
+                         w * fromSquared(s.z) + (1.0f - w) * o.z};
+    });
 }
 
 void MP_MT_CalcHueShiftPlain(TaskFuncParams job)
 {
     using namespace mphue;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width) * 3;
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width) * 3;
-    for (std::size_t at = first; at < end; at += 3) {
-        const unsigned short *sp = st.source + at;
+    mp_point::plainRows(job, [](const unsigned short *sp, unsigned short *out) {
         const float r = float(sp[0]) * kInv65535, g = float(sp[1]) * kInv65535, b = float(sp[2]) * kInv65535;
         const Hsv c = squaredHsv(r, g, b);
         float d = 0.0f;
@@ -213,88 +193,52 @@ void MP_MT_CalcHueShiftPlain(TaskFuncParams job)
         float w = 0.0f;
         const MP_float3 s = shifted(c, k, shiftWeightPlain(k, d), &w);
         const float kw = w * 65535.0f;
-        unsigned short *out = st.destination + at;
         out[0] = mp_nbh::code16(kw * fromSquared(s.x) + (65535.0f - kw) * r);
         out[1] = mp_nbh::code16(kw * fromSquared(s.y) + (65535.0f - kw) * g);
         out[2] = mp_nbh::code16(kw * fromSquared(s.z) + (65535.0f - kw) * b);
-    }
+    });
 }
 
 void MP_MT_CalcHueExposeMasked(TaskFuncParams job)
 {
     using namespace mphue;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const float F = exposeFactor(o.x, o.y, o.z, params);
-            MP_float3 n{mp_lens::clamp01(o.x * F), mp_lens::clamp01(o.y * F), mp_lens::clamp01(o.z * F)};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_point::maskedRows(job, [params](const MP_float3 &o, const unsigned short *) {
+        const float F = exposeFactor(o.x, o.y, o.z, params);
+        return MP_float3{mp_lens::clamp01(o.x * F), mp_lens::clamp01(o.y * F), mp_lens::clamp01(o.z * F)};
+    });
 }
 
 void MP_MT_CalcHueExposePlain(TaskFuncParams job)
 {
     using namespace mphue;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width) * 3;
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width) * 3;
-    for (std::size_t at = first; at < end; at += 3) {
-        const unsigned short *sp = st.source + at;
+    mp_point::plainRows(job, [params](const unsigned short *sp, unsigned short *out) {
         const float r = float(sp[0]) * kInv65535, g = float(sp[1]) * kInv65535, b = float(sp[2]) * kInv65535;
         const float F = exposeFactor(r, g, b, params);
-        unsigned short *out = st.destination + at;
-        out[0] = mp_nbh::code16(mp_lens::clamp01(r * F) * 65535.0f);
-        out[1] = mp_nbh::code16(mp_lens::clamp01(g * F) * 65535.0f);
-        out[2] = mp_nbh::code16(mp_lens::clamp01(b * F) * 65535.0f);
-    }
+        out[0] = mp_point::code01(r * F);
+        out[1] = mp_point::code01(g * F);
+        out[2] = mp_point::code01(b * F);
+    });
 }
 
 int MP_calcPixelHueShift(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                          MP_Params *params)
 {
-    using namespace mphue;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0)
-        return -1;
-    mp_nbh::runTableSchedule(&MP_MT_CalcHueShiftTables, params, MP_min(16, mp_nbh::threadCount()));
-    for (int k = 0; k < 6; ++k)
-        MP_lensState.v[k] = MP_paramValue(params, k, 0) * 360.0f - 180.0f;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-    storeState(width, height, src, dst, layer);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcHueShiftMasked : &MP_MT_CalcHueShiftPlain, params, height,
-                     kHuePassEvery);
-    return 0;
+    return mphue::run(width, height, src, dst, params, &MP_MT_CalcHueShiftMasked, &MP_MT_CalcHueShiftPlain, [params] {
+        mp_nbh::runTableSchedule(&MP_MT_CalcHueShiftTables, params, MP_min(16, mp_nbh::threadCount()));
+        for (int k = 0; k < 6; ++k)
+            MP_lensState.v[k] = MP_paramValue(params, k, 0) * 360.0f - 180.0f;
+    });
 }
 
 int MP_calcPixelHueExpose(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                           MP_Params *params)
 {
-    using namespace mphue;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0)
-        return -1;
-    for (int k = 0; k < 6; ++k)
-        MP_lensState.v[k] = MP_paramValue(params, k, 0) * 2.0f - 1.0f;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-    storeState(width, height, src, dst, layer);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcHueExposeMasked : &MP_MT_CalcHueExposePlain, params, height,
-                     kHuePassEvery);
-    return 0;
+    return mphue::run(width, height, src, dst, params, &MP_MT_CalcHueExposeMasked, &MP_MT_CalcHueExposePlain, [params] {
+        for (int k = 0; k < 6; ++k)
+            MP_lensState.v[k] = MP_paramValue(params, k, 0) * 2.0f - 1.0f;
+    });
 }
 
 // --- descriptors ---------------------------------------------------------------------

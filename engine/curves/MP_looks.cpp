@@ -1,6 +1,6 @@
 #include "MP_looks.h"
 
-#include "frames/MP_pointframe.h"
+#include "MP_lensrows.h"
 #include "shared/MP_sampling.h"
 
 #include <cmath>
@@ -85,6 +85,12 @@ inline MP_float3 sinCityColour(const SinCityBand &b, MP_float3 c, bool inverse)
     return {kR * keep + (1.0f - keep) * C, kG * keep + (1.0f - keep) * C, kB * keep + (1.0f - keep) * C};
 }
 
+// The workers of SinCity and InvSinCity (below).
+template <bool Inverse>
+void sinCityMasked(TaskFuncParams job);
+template <bool Inverse>
+void sinCityPlain(TaskFuncParams job);
+
 int runSinCity(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool inverse)
 {
     bool masked = false;
@@ -93,10 +99,9 @@ int runSinCity(int width, int height, unsigned short *src, unsigned short *dst, 
     MP_familyState.logPowExponent = 3.0f;
     MP_familyState.logPowScale = 1.0f / float(std::pow(std::log(2.0), 3.0));
     mp_point::runTablesT(&MP_MT_CalcSinCityTables, params);
-    for (int c = 0; c < 3; ++c)
-        MP_lensState.v[c] = MP_paramValue(params, 1, 2 + c);
-    MP_WorkerFunc worker = inverse ? (masked ? &MP_MT_CalcInvSinCityMasked : &MP_MT_CalcInvSinCityPlain)
-                                   : (masked ? &MP_MT_CalcSinCityMasked : &MP_MT_CalcSinCityPlain);
+    mp_lens::storeColour(params, 1, 0);
+    MP_WorkerFunc worker = masked ? (inverse ? &sinCityMasked<true> : &sinCityMasked<false>)
+                                  : (inverse ? &sinCityPlain<true> : &sinCityPlain<false>);
     mp_lens::runPass(worker, params, height, 8);
     return 0;
 }
@@ -276,39 +281,27 @@ void MP_MT_CalcSinCityTables(TaskFuncParams job)
     }
 }
 
-void MP_MT_CalcSinCityMasked(TaskFuncParams job)
+namespace {
+namespace mplooks {
+
+template <bool Inverse>
+void sinCityMasked(TaskFuncParams job)
 {
     const SinCityBand b = sinCityBand(job.params);
-    maskedRows(job, [&](const MP_float3 &o, const unsigned short *) { return sinCityColour(b, o, false); });
+    maskedRows(job, [&](const MP_float3 &o, const unsigned short *) { return sinCityColour(b, o, Inverse); });
 }
 
-void MP_MT_CalcSinCityPlain(TaskFuncParams job)
+template <bool Inverse>
+void sinCityPlain(TaskFuncParams job)
 {
     const SinCityBand b = sinCityBand(job.params);
     plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
-        const MP_float3 n = sinCityColour(b, mp_nbh::readPixel(sp), false);
-        out[0] = code01(n.x);
-        out[1] = code01(n.y);
-        out[2] = code01(n.z);
+        mp_nbh::storePixel(out, clamp01(sinCityColour(b, mp_nbh::readPixel(sp), Inverse)));
     });
 }
 
-void MP_MT_CalcInvSinCityMasked(TaskFuncParams job)
-{
-    const SinCityBand b = sinCityBand(job.params);
-    maskedRows(job, [&](const MP_float3 &o, const unsigned short *) { return sinCityColour(b, o, true); });
-}
-
-void MP_MT_CalcInvSinCityPlain(TaskFuncParams job)
-{
-    const SinCityBand b = sinCityBand(job.params);
-    plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
-        const MP_float3 n = sinCityColour(b, mp_nbh::readPixel(sp), true);
-        out[0] = code01(n.x);
-        out[1] = code01(n.y);
-        out[2] = code01(n.z);
-    });
-}
+} // namespace mplooks
+} // namespace
 
 int MP_calcPixelSinCity(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                         MP_Params *params)

@@ -33,7 +33,3 @@ void MP_MT_CalcBleachBypassTables(TaskFuncParams job);
 void MP_MT_CalcBleachBypassMasked(TaskFuncParams job);
 void MP_MT_CalcBleachBypassPlain(TaskFuncParams job);
 void MP_MT_CalcSinCityTables(TaskFuncParams job);
-void MP_MT_CalcSinCityMasked(TaskFuncParams job);
-void MP_MT_CalcSinCityPlain(TaskFuncParams job);
-void MP_MT_CalcInvSinCityMasked(TaskFuncParams job);
-void MP_MT_CalcInvSinCityPlain(TaskFuncParams job);

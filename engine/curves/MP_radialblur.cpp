@@ -3,7 +3,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_dirblur.h"
 #include "shared/MP_fastpaths.h"
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 #include "settings/MP_limits.h"
 #include <cmath>
 #include <cstdint>
@@ -15,41 +15,11 @@
 namespace {
 namespace mpradial {
 
-enum Slot { kStrength, kHalfX, kHalfY, kStepX, kStepY, kWeight, kAngle };
+// Lens state slots: the strength, then the segment of the sharpen (see
+// mp_blurline::storeSegment).
+enum Slot { kStrength };
 
 constexpr float kUnitsPerRadian = 2670136.0f;
-
-// The segment's sample offsets of the running motion-blur reduction.
-std::vector<int> s_offsets;
-
-void storeFrame(int width, int height, const unsigned short *src, unsigned short *dst, const mp_lens::Layer &layer,
-                int geometryRow)
-{
-    MP_FamilyState &st = MP_familyState;
-    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
-    st.geometryRow = geometryRow;
-    st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
-}
-
-// Pixels xb .. xe - 1 of row y: effect(x, y, source pixel) laid over the
-// source by the layer and geometry.
-template <class Effect>
-void blendRow(const TaskFuncParams &job, int y, int xb, int xe, Effect &&effect)
-{
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    for (int x = xb; x < xe; ++x) {
-        const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-        const MP_float3 o = mp_nbh::readPixel(st.source + at);
-        unsigned short *out = st.destination + at;
-        const float t = mp_lens::geometryOpacity(x, y, st, params);
-        if (!(t > 0.0f)) {
-            mp_nbh::storePixel(out, o);
-            continue;
-        }
-        mp_nbh::blendAndStore(o, effect(x, y, o), t, st.layerMode, st.layerOpacity, out);
-    }
-}
 
 // The job's rows, pixel by pixel; with a block width above 0, block by
 // block of columns (each pixel is computed from the source alone, so the
@@ -57,11 +27,10 @@ void blendRow(const TaskFuncParams &job, int y, int xb, int xe, Effect &&effect)
 template <class Effect>
 void blendRows(const TaskFuncParams &job, Effect &&effect, int block = 0)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const int step = block > 0 ? block : st.width;
     for (int xb = 0; xb < st.width; xb += step)
-        for (int y = job.ystart; y < job.yend; ++y)
-            blendRow(job, y, xb, MP_min(st.width, xb + step), effect);
+        mp_lens::blendRows(job, effect, {xb, MP_min(st.width, xb + step)});
 }
 
 inline float sharpened(float c, float a)
@@ -162,31 +131,23 @@ int MP_getRadialBlurSampleCount(const MP_Params *params)
 
 void MP_MT_CalcSineTable(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
     float *table = MP_getOneSidedPowTable();
-    for (int i = first; i < end; ++i)
-        table[i] = sinf(float(i) * mp_nbh::kInv65535 * 2.0f * 3.1415927f);
+    mp_lens::fillTable(job, [table](int i, float x) { table[i] = sinf(x * 2.0f * 3.1415927f); });
 }
 
 void MP_MT_CalcDirSharpenTables(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    mp_nbh::fillCurveFromRow(first, end, MP_getOneSidedPowTable(), job.params, 2);
-    for (int i = first; i < end; ++i)
-        MP_curveTable[i] = powf(float(i) * mp_nbh::kInv65535, 0.65f);
+    MP_MT_CalcMaskCurveRow2(job);
+    mp_lens::fillTable(job, [](int i, float x) { MP_curveTable[i] = powf(x, 0.65f); });
 }
 
 void MP_MT_CalcDirSharpen(TaskFuncParams job)
 {
     using namespace mpradial;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
-    const float *v = MP_lensState.v;
-    const MP_BlurSegment sg{v[kHalfX], v[kHalfY], v[kStepX], v[kStepY], MP_lensState.n[0], v[kWeight],
-                            s_offsets.data()};
-    const float k = v[kStrength];
+    const MP_BlurSegment sg = mp_blurline::storedSegment();
+    const float k = MP_lensState.v[kStrength];
     const auto sharpen = [&](const MP_float3 &c, const int sums[3]) {
         const float f = sg.weight * mp_nbh::kInv65535;
         const MP_float3 a{float(sums[0]) * f, float(sums[1]) * f, float(sums[2]) * f};
@@ -198,7 +159,7 @@ void MP_MT_CalcDirSharpen(TaskFuncParams job)
         return MP_float3{channel(c.x, a.x), channel(c.y, a.y), channel(c.z, a.z)};
     };
     if (!(MP_fastPaths() && MP_cpuHasAvx2())) {
-        blendRows(job, [&](int x, int y, const MP_float3 &c) {
+        blendRows(job, [&](int x, int y, const MP_float3 &c, float) {
             int sums[3];
             mp_blurline::segmentSums(x, y, sg, st.width, st.height, st.source, st.panorama != 0, sums);
             return sharpen(c, sums);
@@ -215,8 +176,9 @@ void MP_MT_CalcDirSharpen(TaskFuncParams job)
         const int xe = MP_min(st.width, xb + kBlock);
         for (int y = job.ystart; y < job.yend; ++y) {
             mp_blurline::rowSegmentSums(y, xb, xe, st, sg, sums.data());
-            blendRow(job, y, xb, xe,
-                     [&](int x, int, const MP_float3 &c) { return sharpen(c, sums.data() + 3 * (x - xb)); });
+            mp_lens::blendRow(job, y, {xb, xe}, [&](int x, int, const MP_float3 &c, float) {
+                return sharpen(c, sums.data() + 3 * (x - xb));
+            });
         }
     }
 }
@@ -224,7 +186,7 @@ void MP_MT_CalcDirSharpen(TaskFuncParams job)
 void MP_MT_CalcRadialBlur(TaskFuncParams job)
 {
     using namespace mpradial;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const float *sine = MP_getOneSidedPowTable();
     const int n = MP_lensState.n[0];
     const int S = MP_lensState.n[1];
@@ -241,7 +203,7 @@ void MP_MT_CalcRadialBlur(TaskFuncParams job)
     // blocks of 256 columns, the rows a band reads stay in the cache from
     // one row of the band to the next.
     const int blocks = lanes ? 256 : 0;
-    blendRows(job, [&](int x, int y, const MP_float3 &c) {
+    blendRows(job, [&](int x, int y, const MP_float3 &c, float) {
         const float dx = float(x) - cx, dy = float(y) - cy;
         const float r = sqrtf(dx * dx + dy * dy);
         const std::int32_t G0 = mp_nbh::safeTrunc((atan2f(dy, dx) - 1.5707964f) * kUnitsPerRadian);
@@ -297,49 +259,28 @@ int MP_calcPixelDirSharpen(int width, int height, unsigned short *src, unsigned 
                            MP_Params *params)
 {
     using namespace mpradial;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    auto *scratch =
-        static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 6));
-    if (!scratch || mp_lens::prepareGeometry(width, height, 4, params) != 0)
-        return -1;
-    mp_nbh::runTableSchedule(&MP_MT_CalcDirSharpenTables, params, mp_nbh::threadCount());
-    const MP_BlurSegment sg = MP_calcBlurSegment(width, height, params, 1);
-    float *v = MP_lensState.v;
-    v[kStrength] = MP_paramValue(params, 0, 0);
-    v[kHalfX] = sg.halfX;
-    v[kHalfY] = sg.halfY;
-    v[kStepX] = sg.stepX;
-    v[kStepY] = sg.stepY;
-    v[kWeight] = sg.weight;
-    MP_lensState.n[0] = sg.samples;
-    s_offsets.resize(std::size_t(sg.samples));
-    MP_calcBlurSegmentOffsets(sg, width, s_offsets.data());
-    storeFrame(width, height, src, scratch, mp_lens::readLayer(params, 3), 4);
-    mp_lens::runRowPass(&MP_MT_CalcDirSharpen, params, height, 1);
-    mp_lens::finishFromScratch(scratch, dst, width, height);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 3, .masked = &MP_MT_CalcDirSharpen, .rowPass = true, .inScratch = true};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_FamilyState &st, bool) {
+        mp_nbh::runTableSchedule(&MP_MT_CalcDirSharpenTables, params, mp_nbh::threadCount());
+        MP_lensState.v[kStrength] = MP_paramValue(params, 0, 0);
+        mp_blurline::storeSegment(width, height, params, 1);
+        st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
+    });
 }
 
 int MP_calcPixelRadialBlur(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                            MP_Params *params)
 {
     using namespace mpradial;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    auto *scratch =
-        static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 6));
-    if (!scratch || mp_lens::prepareGeometry(width, height, 3, params) != 0)
-        return -1;
-    mp_nbh::runTableSchedule(&MP_MT_CalcSineTable, params, mp_nbh::threadCount());
-    const float A = (1.0f - MP_paramValue(params, 1, 0) - 0.5f) * 2.0f * 3.1415927f;
-    MP_lensState.n[0] = MP_getRadialBlurSampleCount(params);
-    const float scaling = params->previewscalingfactor;
-    MP_lensState.n[1] = scaling > 0.0f ? mp_nbh::safeTrunc((1.0f / scaling) * 0.002f * A * kUnitsPerRadian) : 0;
-    storeFrame(width, height, src, scratch, mp_lens::readLayer(params, 2), 3);
-    mp_lens::runRowPass(&MP_MT_CalcRadialBlur, params, height, 1);
-    mp_lens::finishFromScratch(scratch, dst, width, height);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 2, .masked = &MP_MT_CalcRadialBlur, .rowPass = true, .inScratch = true};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &st, bool) {
+        mp_nbh::runTableSchedule(&MP_MT_CalcSineTable, params, mp_nbh::threadCount());
+        const float A = (1.0f - MP_paramValue(params, 1, 0) - 0.5f) * 2.0f * 3.1415927f;
+        MP_lensState.n[0] = MP_getRadialBlurSampleCount(params);
+        const float scaling = params->previewscalingfactor;
+        MP_lensState.n[1] = scaling > 0.0f ? mp_nbh::safeTrunc((1.0f / scaling) * 0.002f * A * kUnitsPerRadian) : 0;
+        st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
+    });
 }
 
 // --- descriptors ---------------------------------------------------------------------

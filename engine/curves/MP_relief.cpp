@@ -2,7 +2,7 @@
 
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 #include "settings/MP_limits.h"
 #include <cmath>
 #include <cstdlib>
@@ -80,6 +80,22 @@ void setLight(float x, float y, float scale, float lz)
     v[kLen] = sqrtf(v[kLx] * v[kLx] + v[kLy] * v[kLy] + lz * lz);
 }
 
+// A luminance plane of the job's rows: value(weights, source pixel) for each
+// pixel.
+template <class T, class Value>
+void fillPlane(const TaskFuncParams &job, T *plane, Value &&value)
+{
+    const MP_FamilyState &st = mp_lens::family(job);
+    const mp_lens::LumWeights14 weights = mp_lens::lumWeights14(job.params);
+    const std::size_t w = std::size_t(st.width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const unsigned short *s = st.source + std::size_t(y) * w * 3;
+        T *out = plane + std::size_t(y) * w;
+        for (std::size_t x = 0; x < w; ++x, s += 3)
+            out[x] = value(weights, s);
+    }
+}
+
 // Kernel radius from a product formed left to right, held to 1..500.
 int radiusOf(float product) { return MP_clamp(mp_nbh::safeTrunc(product), 1, MP_NBH_KERNEL_MAX); }
 
@@ -92,49 +108,111 @@ void boundRows(MP_FamilyState &st, const MP_Params *params)
         st.halfWidth[i] = MP_clamp(int(params->lx[i]), 0, limit);
 }
 
-// Gaussian gradient weights of the light tuner and the reflector.
-void gaussWeights(int K)
+// Gradient weights of the offsets -500..500: weight(k), and its absolute
+// value beside it.
+template <class Weight>
+void fillWeights(Weight &&weight)
 {
-    const float K2 = float(K) * float(K);
     for (int k = -MP_NBH_KERNEL_MAX; k <= MP_NBH_KERNEL_MAX; ++k) {
-        const float w = MP_signf(float(k)) / (kPi * K2) * expf(-float(k * k) / K2);
+        const float w = weight(k);
         MP_gradientWeightsSigned[MP_NBH_KERNEL_MAX + k] = w;
         MP_gradientWeightsAbs[MP_NBH_KERNEL_MAX + k] = std::fabs(w);
     }
 }
 
-void storeFrame(int width, int height, unsigned short *src, unsigned short *dst, float *plane, int K,
-                const mp_lens::Layer &layer, int geometryRow, const MP_Params *params)
+// Gaussian gradient weights of the light tuner and the reflector.
+void gaussWeights(int K)
 {
+    const float K2 = float(K) * float(K);
+    fillWeights([K2](int k) { return MP_signf(float(k)) / (kPi * K2) * expf(-float(k * k) / K2); });
+}
+
+// The radius of the detail slider (row 0).
+int sliderRadius(const MP_Params *params)
+{
+    return radiusOf(MP_paramValue(params, 0, 0) * float(MP_MAX_LT_KERNELSIZE) * params->previewscalingfactor *
+                    params->unit_kernel_multiplier);
+}
+
+// The float plane (in the scratch buffer) and the geometry tables of the
+// geometry row; null when either cannot be had.
+float *planeAndGeometry(int width, int height, int geometryRow, MP_Params *params)
+{
+    auto *plane = static_cast<float *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 4));
+    return plane && mp_lens::prepareGeometry(width, height, geometryRow, params) == 0 ? plane : nullptr;
+}
+
+// The family state of a run whose geometry row follows its layer row; the
+// layer read from that row.
+mp_lens::Layer storeFrame(int width, int height, unsigned short *src, unsigned short *dst, float *plane, int K,
+                          int layerRow, const MP_Params *params)
+{
+    const mp_lens::Layer layer = mp_lens::readLayer(params, layerRow);
     MP_FamilyState &st = MP_familyState;
     MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.floatPlane = plane;
     st.radius = K;
-    st.geometryRow = geometryRow;
+    st.geometryRow = layerRow + 1;
     st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
     boundRows(st, params);
+    return layer;
 }
 
-// Masked row loop shared by the three operators: `colour` turns the
-// normalised source colour at (x, y) into the new colour.
-template <class Colour>
-void maskedRows(const TaskFuncParams &job, Colour &&colour)
+// The reflector's radius: 25 pixels at full preview scale.
+int reflectorRadius(const MP_Params *params)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            mp_nbh::blendAndStore(o, colour(x, y, o), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    return radiusOf(params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier);
+}
+
+// What the light tuner and the reflector run: the radius, the layer row
+// (the geometry row follows), the worker of the float luminance plane, the
+// masked and plain workers, and the light and values of the operator.
+struct LitRun {
+    int (*radius)(const MP_Params *);
+    int layerRow;
+    MP_WorkerFunc plane, masked, plain;
+    void (*prepare)(const MP_Params *);
+};
+
+void prepareTuner(const MP_Params *params)
+{
+    setLight(MP_paramValue(params, 2, 0), MP_paramValue(params, 2, 1), 0.5f, 0.1f);
+    MP_familyState.lightExponent = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
+    mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, params, mp_nbh::threadCount());
+}
+
+void prepareReflector(const MP_Params *params)
+{
+    setLight(MP_paramValue(params, 0, 0), MP_paramValue(params, 0, 1), 0.5f, 0.15f);
+    mp_lens::storeColour(params, 1, kCr);
+    float *v = MP_lensState.v;
+    v[kMax] = MP_maxf(MP_maxf(v[kCr], v[kCg]), v[kCb]);
+    v[kE] = 4.001f;
+}
+
+constexpr LitRun kTuner{&sliderRadius, 3, &MP_MT_CalcLightTunerPlane, &MP_MT_CalcLightTunerMasked,
+                        &MP_MT_CalcLightTunerPlain, &prepareTuner};
+constexpr LitRun kReflector{&reflectorRadius, 2, &MP_MT_CalcLuminancePlaneFloat, &MP_MT_CalcAddReflectorMasked,
+                            &MP_MT_CalcAddReflectorPlain, &prepareReflector};
+
+// The run of the light tuner and the reflector: the float luminance plane,
+// the Gaussian gradient weights of the radius, the operator's light and
+// values, then the pass.
+int runLit(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, const LitRun &run)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const int K = run.radius(params);
+    float *plane = planeAndGeometry(width, height, run.layerRow + 1, params);
+    if (!plane)
+        return -1;
+    const mp_lens::Layer layer = storeFrame(width, height, src, dst, plane, K, run.layerRow, params);
+    mp_nbh::runRowSchedule(run.plane, params, height, mp_nbh::threadCount());
+    gaussWeights(K);
+    run.prepare(params);
+    mp_lens::runChosenPass(layer, run.masked, run.plain, params, height, 1);
+    MP_familyState.floatPlane = nullptr;
+    return 0;
 }
 
 inline MP_float3 tunerColour(int x, int y, const MP_FamilyState &st, const MP_float3 &c)
@@ -170,7 +248,7 @@ inline MP_float3 reliefColour(int x, int y, const MP_FamilyState &st, const MP_f
     const float t = MP_lensState.v[kT];
     const MP_float3 m = toneStep(s, s, t, params);
     const MP_float3 o = toneStep(m, s, t, params);
-    return {mp_lens::clamp01(o.x), mp_lens::clamp01(o.y), mp_lens::clamp01(o.z)};
+    return mp_lens::clamp01(o);
 }
 
 inline MP_float3 reflectorColour(int x, int y, const MP_FamilyState &st, const MP_float3 &c)
@@ -189,53 +267,34 @@ inline MP_float3 reflectorColour(int x, int y, const MP_FamilyState &st, const M
 
 void MP_MT_CalcLightPowerTable(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
+    const MP_FamilyState &st = mp_lens::family(job);
     const float e = st.lightExponent;
     float *P = MP_getOneSidedPowTable();
-    for (int i = first; i < end; ++i)
-        P[i] = powf(float(i) * mp_nbh::kInv65535, e) * (e * 0.5f + 1.0f);
+    mp_lens::fillTable(job, [&](int i, float x) { P[i] = powf(x, e) * (e * 0.5f + 1.0f); });
 }
 
 void MP_MT_CalcLuminancePlaneFloat(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    if (!params || !st.source || !st.floatPlane)
+    const MP_FamilyState &st = mp_lens::family(job);
+    if (!job.params || !st.source || !st.floatPlane)
         return;
-    const int lr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
-    const int lg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
-    const int lb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
-    const std::size_t w = std::size_t(st.width);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const unsigned short *s = st.source + std::size_t(y) * w * 3;
-        float *out = st.floatPlane + std::size_t(y) * w;
-        for (std::size_t x = 0; x < w; ++x, s += 3)
-            out[x] = float((int(s[0]) * lr + int(s[1]) * lg + int(s[2]) * lb) >> 14) * mp_nbh::kInv65535;
-    }
+    mprelief::fillPlane(job, st.floatPlane, [](const mp_lens::LumWeights14 &l, const unsigned short *s) {
+        return float((int(s[0]) * l.r + int(s[1]) * l.g + int(s[2]) * l.b) >> 14) * mp_nbh::kInv65535;
+    });
 }
 
 void MP_MT_CalcSoftReliefPlane(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int lr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
-    const int lg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
-    const int lb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
-    const std::size_t w = std::size_t(st.width);
+    const MP_FamilyState &st = mp_lens::family(job);
     auto *plane = reinterpret_cast<short *>(st.luminance);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const unsigned short *s = st.source + std::size_t(y) * w * 3;
-        short *out = plane + std::size_t(y) * w;
-        for (std::size_t x = 0; x < w; ++x, s += 3)
-            out[x] = short((lb * int(s[2]) + lr * int(s[0]) + lg * int(s[1])) >> 15);
-    }
+    mprelief::fillPlane(job, plane, [](const mp_lens::LumWeights14 &l, const unsigned short *s) {
+        return short((l.b * int(s[2]) + l.r * int(s[0]) + l.g * int(s[1])) >> 15);
+    });
 }
 
 void MP_MT_CalcSoftReliefFloatPlane(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const std::size_t w = std::size_t(st.width);
     const auto *plane = reinterpret_cast<const short *>(st.luminance);
     constexpr float kInv32768 = 1.0f / 32768.0f;
@@ -248,14 +307,15 @@ void MP_MT_CalcSoftReliefFloatPlane(TaskFuncParams job)
 
 void MP_MT_CalcLightTunerMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    mprelief::maskedRows(job, [&](int x, int y, const MP_float3 &c) { return mprelief::tunerColour(x, y, st, c); });
+    const MP_FamilyState &st = mp_lens::family(job);
+    mp_lens::blendRows(job,
+                       [&](int x, int y, const MP_float3 &c, float) { return mprelief::tunerColour(x, y, st, c); });
 }
 
 void MP_MT_CalcLightTunerPlain(TaskFuncParams job)
 {
     using namespace mprelief;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < st.width; ++x) {
             const std::size_t i = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
@@ -271,65 +331,40 @@ void MP_MT_CalcLightTunerPlain(TaskFuncParams job)
 
 void MP_MT_CalcSoftReliefMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
-    mprelief::maskedRows(
-        job, [&](int x, int y, const MP_float3 &c) { return mprelief::reliefColour(x, y, st, c, params); });
+    mp_lens::blendRows(
+        job, [&](int x, int y, const MP_float3 &c, float) { return mprelief::reliefColour(x, y, st, c, params); });
 }
 
 void MP_MT_CalcSoftReliefPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            mp_nbh::storePixel(st.destination + at,
-                               mprelief::reliefColour(x, y, st, mp_nbh::readPixel(st.source + at), params));
-        }
+    mp_lens::storeRows(job, [&](int x, int y, std::size_t at) {
+        return mprelief::reliefColour(x, y, st, mp_nbh::readPixel(st.source + at), params);
+    });
 }
 
 void MP_MT_CalcAddReflectorMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    mprelief::maskedRows(job, [&](int x, int y, const MP_float3 &c) { return mprelief::reflectorColour(x, y, st, c); });
+    const MP_FamilyState &st = mp_lens::family(job);
+    mp_lens::blendRows(job,
+                       [&](int x, int y, const MP_float3 &c, float) { return mprelief::reflectorColour(x, y, st, c); });
 }
 
 void MP_MT_CalcAddReflectorPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 n = mprelief::reflectorColour(x, y, st, mp_nbh::readPixel(st.source + at));
-            mp_nbh::storePixel(st.destination + at,
-                               {mp_lens::clamp01(n.x), mp_lens::clamp01(n.y), mp_lens::clamp01(n.z)});
-        }
+    const MP_FamilyState &st = mp_lens::family(job);
+    mp_lens::storeRows(job, [&](int x, int y, std::size_t at) {
+        return mp_lens::clamp01(mprelief::reflectorColour(x, y, st, mp_nbh::readPixel(st.source + at)));
+    });
 }
 
 int MP_calcPixelLightTuner(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                            MP_Params *params)
 {
-    using namespace mprelief;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    const int K = radiusOf(MP_paramValue(params, 0, 0) * float(MP_MAX_LT_KERNELSIZE) * params->previewscalingfactor *
-                           params->unit_kernel_multiplier);
-    const float e = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
-    setLight(MP_paramValue(params, 2, 0), MP_paramValue(params, 2, 1), 0.5f, 0.1f);
-    auto *plane = static_cast<float *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 4));
-    if (!plane || mp_lens::prepareGeometry(width, height, 4, params) != 0)
-        return -1;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 3);
-    storeFrame(width, height, src, dst, plane, K, layer, 4, params);
-    mp_nbh::runRowSchedule(&MP_MT_CalcLightTunerPlane, params, height, mp_nbh::threadCount());
-    gaussWeights(K);
-    MP_familyState.lightExponent = e;
-    mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, params, mp_nbh::threadCount());
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcLightTunerMasked : &MP_MT_CalcLightTunerPlain, params, height, 1);
-    MP_familyState.floatPlane = nullptr;
-    return 0;
+    return mprelief::runLit(width, height, src, dst, params, mprelief::kTuner);
 }
 
 int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned short *dst, int, int,
@@ -338,18 +373,13 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned 
     using namespace mprelief;
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    const int K = radiusOf(MP_paramValue(params, 0, 0) * float(MP_MAX_LT_KERNELSIZE) * params->previewscalingfactor *
-                           params->unit_kernel_multiplier);
+    const int K = sliderRadius(params);
     const float e = MP_paramValue(params, 1, 0) * 1.5f + 0.001f;
-    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
-    auto *plane = static_cast<float *>(MP_getScratchBuffer(pixels * 4));
-    auto *lum = static_cast<short *>(MP_malloc(pixels * 2));
-    if (!plane || !lum || mp_lens::prepareGeometry(width, height, 7, params) != 0) {
-        std::free(lum);
+    float *plane = planeAndGeometry(width, height, 7, params);
+    auto *lum = plane ? static_cast<short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 2)) : nullptr;
+    if (!lum)
         return -1;
-    }
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 6);
-    storeFrame(width, height, src, dst, plane, K, layer, 7, params);
+    const mp_lens::Layer layer = storeFrame(width, height, src, dst, plane, K, 6, params);
     MP_FamilyState &st = MP_familyState;
     st.luminance = reinterpret_cast<unsigned short *>(lum);
     mp_nbh::runRowSchedule(&MP_MT_CalcSoftReliefPlane, params,
@@ -368,21 +398,13 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned 
     }
     mp_nbh::runRowSchedule(&MP_MT_CalcSoftReliefFloatPlane, params, height, mp_nbh::threadCount());
 
-    const int K2 = K;
-    for (int k = -MP_NBH_KERNEL_MAX; k <= MP_NBH_KERNEL_MAX; ++k) {
-        const float w = MP_signf(float(k)) * float(K2) / (std::fabs(float(k)) + 1.0f);
-        MP_gradientWeightsSigned[MP_NBH_KERNEL_MAX + k] = w;
-        MP_gradientWeightsAbs[MP_NBH_KERNEL_MAX + k] = std::fabs(w);
-    }
+    fillWeights([K](int k) { return MP_signf(float(k)) * float(K) / (std::fabs(float(k)) + 1.0f); });
     st.lightExponent = e;
     mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, params, mp_nbh::threadCount());
     setLight(MP_paramValue(params, 4, 0), MP_paramValue(params, 4, 1), 0.95f, 0.1f);
     MP_lensState.v[kT] = MP_paramValue(params, 3, 0);
-    MP_lensState.v[kCr] = MP_paramValue(params, 5, 2);
-    MP_lensState.v[kCg] = MP_paramValue(params, 5, 3);
-    MP_lensState.v[kCb] = MP_paramValue(params, 5, 4);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcSoftReliefMasked : &MP_MT_CalcSoftReliefPlain, params, height, 1);
+    mp_lens::storeColour(params, 5, kCr);
+    mp_lens::runChosenPass(layer, &MP_MT_CalcSoftReliefMasked, &MP_MT_CalcSoftReliefPlain, params, height, 1);
     st.luminance = nullptr;
     st.floatPlane = nullptr;
     std::free(lum);
@@ -392,28 +414,7 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned 
 int MP_calcPixelAddReflector(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                              MP_Params *params)
 {
-    using namespace mprelief;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    const int K = radiusOf(params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier);
-    auto *plane = static_cast<float *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 4));
-    if (!plane || mp_lens::prepareGeometry(width, height, 3, params) != 0)
-        return -1;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 2);
-    storeFrame(width, height, src, dst, plane, K, layer, 3, params);
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlaneFloat, params, height, mp_nbh::threadCount());
-    gaussWeights(K);
-    setLight(MP_paramValue(params, 0, 0), MP_paramValue(params, 0, 1), 0.5f, 0.15f);
-    float *v = MP_lensState.v;
-    v[kCr] = MP_paramValue(params, 1, 2);
-    v[kCg] = MP_paramValue(params, 1, 3);
-    v[kCb] = MP_paramValue(params, 1, 4);
-    v[kMax] = MP_maxf(MP_maxf(v[kCr], v[kCg]), v[kCb]);
-    v[kE] = 4.001f;
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcAddReflectorMasked : &MP_MT_CalcAddReflectorPlain, params, height, 1);
-    MP_familyState.floatPlane = nullptr;
-    return 0;
+    return mprelief::runLit(width, height, src, dst, params, mprelief::kReflector);
 }
 
 // --- descriptors ---------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "MP_tiltshift.h"
 
 #include "shared/MP_buffers.h"
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 
 #include <cmath>
 #include <cstdint>
@@ -31,12 +31,53 @@ inline mp_lens::Line line()
     return {v[0], v[1], v[2], v[3], v[4]};
 }
 
-void storeFrame(int width, int height, const unsigned short *src, unsigned short *dst, const mp_lens::Layer &layer,
-                int geometryRow)
+// Distance of pixel (x, y) from the drawn line, as the masked walks measure it.
+inline float lineDistanceAt(const mp_lens::Line &l, int x, int y, const MP_FamilyState &st)
 {
-    MP_FamilyState &st = MP_familyState;
-    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
-    st.geometryRow = geometryRow;
+    return mp_lens::lineDistance(l, float(x) * (1.0f / float(st.width)), float(y) / float(st.height));
+}
+
+// The plain walk of the tilt workers: f(element index, distance from the
+// line) for each pixel of the job's rows, the position stepped along the row
+// as a fraction of the width.
+template <class F>
+void lineRows(const TaskFuncParams &job, F &&f)
+{
+    const MP_FamilyState &st = mp_lens::family(job);
+    const mp_lens::Line l = line();
+    const float du = 1.0f / float(st.width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const float vv = float(y) / float(st.height);
+        float u = 0.0f;
+        for (int x = 0; x < st.width; ++x, u += du)
+            f(mp_lens::pixelAt(x, y, st.width), mp_lens::lineDistance(l, u, vv));
+    }
+}
+
+// The tint of the colour row times `unit`.
+inline MP_float3 tintOf(float unit)
+{
+    const float *v = MP_lensState.v;
+    return {v[kR] * unit, v[kG] * unit, v[kB] * unit};
+}
+
+// The luminance weights times `unit`.
+inline MP_float3 lumWeights(const MP_Params *params, float unit)
+{
+    return {params->lumr * unit, params->lumg * unit, params->lumb * unit};
+}
+
+// TiltColor of channels c: tint t and luminance weights w in the units of
+// c, q the tint's share by the distance from the line; the luminance is
+// kept by the share h and each channel held to `cap`. (The plain worker
+// spells the same out in 16-bit units: through this helper it runs slower.)
+inline MP_float3 tiltColour(const MP_float3 &c, const MP_float3 &t, const MP_float3 &w, float q, float h, float cap)
+{
+    const float L = w.x * c.x + w.y * c.y + w.z * c.z;
+    const MP_float3 m{L * t.x * q + (1.0f - q) * c.x, L * t.y * q + (1.0f - q) * c.y,
+                      L * t.z * q + (1.0f - q) * c.z};
+    const float k = 1.0f - h + L / (w.x * m.x + w.y * m.y + w.z * m.z + 0.001f) * h;
+    return {MP_minf(m.x * k, cap), MP_minf(m.y * k, cap), MP_minf(m.z * k, cap)};
 }
 
 // TiltShift's blurred and colour-curved value of pixel (x, y), channels 0..1.
@@ -44,8 +85,7 @@ inline MP_float3 tiltShiftPixel(int x, int y, const MP_FamilyState &st, const mp
 {
     const unsigned short *sp = st.source + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
     MP_float3 c = mp_nbh::readPixel(sp);
-    const float dist = mp_lens::lineDistance(l, float(x) * (1.0f / float(st.width)), float(y) / float(st.height));
-    const float w = MP_curveTable[mp_lens::tableIndex(MP_minf(2.0f * dist, 1.0f))];
+    const float w = MP_curveTable[mp_lens::tableIndex(MP_minf(2.0f * lineDistanceAt(l, x, y, st), 1.0f))];
     if (w > 0.025f) {
         std::uint64_t sr = 0, sg = 0, sb = 0;
         std::uint32_t n = 0;
@@ -82,133 +122,85 @@ inline MP_float3 tiltShiftPixel(int x, int y, const MP_FamilyState &st, const mp
 
 void MP_MT_CalcPowTable(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
+    const MP_FamilyState &st = mp_lens::family(job);
     float *table = MP_getOneSidedPowTable();
     const float e = st.powExponent;
-    for (int i = first; i < end; ++i)
-        table[i] = powf(float(i) * mp_nbh::kInv65535, e);
+    mp_lens::fillTable(job, [&](int i, float x) { table[i] = powf(x, e); });
 }
 
 void MP_MT_CalcPowTable16(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
+    const MP_FamilyState &st = mp_lens::family(job);
     const float e = st.powExponent;
-    for (int i = first; i < end; ++i)
+    mp_lens::fillTable(job, [e](int i, float) {
         MP_intPowTable[i] = mp_nbh::code16(powf(float(MP_max(1, i)) * mp_nbh::kInv65535, e) * 65535.0f);
+    });
 }
 
 void MP_MT_CalcTiltShiftTables(TaskFuncParams job)
 {
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
     const float ct = MP_lensState.v[mptilt::kCt];
     const float e = MP_lensState.v[mptilt::kE];
     const float inv = 1.0f / powf(logf(2.0f), ct);
-    for (int i = first; i < end; ++i) {
-        const float x = float(i) * mp_nbh::kInv65535;
+    mp_lens::fillTable(job, [&](int i, float x) {
         MP_diffPowTable[i] = powf(logf(x + 1.0f), ct) * inv;
         MP_curveTable[i] = powf(x, e);
-    }
+    });
 }
 
 void MP_MT_CalcTiltShiftMasked(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
+    const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::Line l = line();
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            mp_nbh::blendAndStore(o, tiltShiftPixel(x, y, st, l), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &, float) { return tiltShiftPixel(x, y, st, l); });
 }
 
 void MP_MT_CalcTiltShiftPlain(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::Line l = line();
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x)
-            mp_nbh::storePixel(st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3,
-                               tiltShiftPixel(x, y, st, l));
+    mp_lens::storeRows(job, [&](int x, int y, std::size_t) { return tiltShiftPixel(x, y, st, l); });
 }
 
 void MP_MT_CalcTiltColorMasked(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
+    const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::Line l = line();
-    const float *v = MP_lensState.v;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const float dist = mp_lens::lineDistance(l, float(x) * (1.0f / float(st.width)), float(y) / float(st.height));
-            const float q = MP_minf(2.0f * v[kWidth2] * dist, 1.0f);
-            const float L = params->lumr * o.x + params->lumg * o.y + params->lumb * o.z;
-            const MP_float3 c{L * v[kR] * q + (1.0f - q) * o.x, L * v[kG] * q + (1.0f - q) * o.y,
-                              L * v[kB] * q + (1.0f - q) * o.z};
-            const float Lc = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
-            const float h = v[kKeep];
-            const float k = 1.0f - h + L / (Lc + 0.001f) * h;
-            MP_float3 n{MP_minf(c.x * k, 1.0f), MP_minf(c.y * k, 1.0f), MP_minf(c.z * k, 1.0f)};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    const MP_float3 tint = tintOf(1.0f), weights = lumWeights(job.params, 1.0f);
+    const float width2 = MP_lensState.v[kWidth2], keep = MP_lensState.v[kKeep];
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
+        const float q = MP_minf(2.0f * width2 * lineDistanceAt(l, x, y, st), 1.0f);
+        return tiltColour(o, tint, weights, q, keep, 1.0f);
+    });
 }
 
 void MP_MT_CalcTiltColorPlain(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
-    const mp_lens::Line l = line();
     const float *v = MP_lensState.v;
     // 16-bit units: the tint colour x 65535, the luminance weights x 1 / 65535.
     const float tr = v[kR] * 65535.0f, tg = v[kG] * 65535.0f, tb = v[kB] * 65535.0f;
     const float wr = params->lumr * kInv65535, wg = params->lumg * kInv65535, wb = params->lumb * kInv65535;
-    const float h = v[kKeep];
-    const float du = 1.0f / float(st.width);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const float vv = float(y) / float(st.height);
-        float u = 0.0f;
-        for (int x = 0; x < st.width; ++x, u += du) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const unsigned short *sp = st.source + at;
-            const float R = sp[0], G = sp[1], B = sp[2];
-            const float q = MP_minf(2.0f * v[kWidth2] * mp_lens::lineDistance(l, u, vv), 1.0f);
-            const float L = wr * R + wg * G + wb * B;
-            const float cr = L * tr * q + (1.0f - q) * R;
-            const float cg = L * tg * q + (1.0f - q) * G;
-            const float cb = L * tb * q + (1.0f - q) * B;
-            const float k = 1.0f - h + L / (wr * cr + wg * cg + wb * cb + 0.001f) * h;
-            unsigned short *out = st.destination + at;
-            out[0] = mp_nbh::code16(MP_minf(cr * k, 65535.0f));
-            out[1] = mp_nbh::code16(MP_minf(cg * k, 65535.0f));
-            out[2] = mp_nbh::code16(MP_minf(cb * k, 65535.0f));
-        }
-    }
+    const float h = v[kKeep], width2 = v[kWidth2];
+    lineRows(job, [&](std::size_t at, float distance) {
+        const unsigned short *sp = st.source + at;
+        const float R = sp[0], G = sp[1], B = sp[2];
+        const float q = MP_minf(2.0f * width2 * distance, 1.0f);
+        const float L = wr * R + wg * G + wb * B;
+        const float cr = L * tr * q + (1.0f - q) * R;
+        const float cg = L * tg * q + (1.0f - q) * G;
+        const float cb = L * tb * q + (1.0f - q) * B;
+        const float k = 1.0f - h + L / (wr * cr + wg * cg + wb * cb + 0.001f) * h;
+        unsigned short *out = st.destination + at;
+        out[0] = mp_nbh::code16(MP_minf(cr * k, 65535.0f));
+        out[1] = mp_nbh::code16(MP_minf(cg * k, 65535.0f));
+        out[2] = mp_nbh::code16(MP_minf(cb * k, 65535.0f));
+    });
 }
 
 namespace {
@@ -225,121 +217,79 @@ inline float gammaWeight(float dist)
 void MP_MT_CalcTiltGammaMasked(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
+    const MP_FamilyState &st = mp_lens::family(job);
     const mp_lens::Line l = line();
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const float K = gammaWeight(mp_lens::lineDistance(l, float(x) * (1.0f / float(st.width)), float(y) / float(st.height)));
-            const float *F = MP_diffPowTable;
-            MP_float3 n{K * F[mp_lens::tableIndex(o.x)] + (1.0f - K) * o.x,
-                        K * F[mp_lens::tableIndex(o.y)] + (1.0f - K) * o.y,
-                        K * F[mp_lens::tableIndex(o.z)] + (1.0f - K) * o.z};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
+        const float K = gammaWeight(lineDistanceAt(l, x, y, st));
+        const float *F = MP_diffPowTable;
+        return MP_float3{K * F[mp_lens::tableIndex(o.x)] + (1.0f - K) * o.x,
+                         K * F[mp_lens::tableIndex(o.y)] + (1.0f - K) * o.y,
+                         K * F[mp_lens::tableIndex(o.z)] + (1.0f - K) * o.z};
+    });
 }
 
 void MP_MT_CalcTiltGammaPlain(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const mp_lens::Line l = line();
-    const float du = 1.0f / float(st.width);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const float vv = float(y) / float(st.height);
-        float u = 0.0f;
-        for (int x = 0; x < st.width; ++x, u += du) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const int A = mp_nbh::safeTrunc(gammaWeight(mp_lens::lineDistance(l, u, vv)) * 16384.0f);
-            const int B = 16384 - A;
-            for (int c = 0; c < 3; ++c) {
-                const int v = st.source[at + c];
-                // Black stays black, as on the masked path (N[0] repeats N[1]).
-                const int n = v == 0 ? 0 : MP_intPowTable[v];
-                st.destination[at + c] = (unsigned short)MP_clamp((n * A + v * B) >> 14, 0, 65535);
-            }
+    const MP_FamilyState &st = mp_lens::family(job);
+    lineRows(job, [&](std::size_t at, float distance) {
+        const int A = mp_nbh::safeTrunc(gammaWeight(distance) * 16384.0f);
+        const int B = 16384 - A;
+        for (int c = 0; c < 3; ++c) {
+            const int v = st.source[at + c];
+            // Black stays black, as on the masked path (N[0] repeats N[1]).
+            const int n = v == 0 ? 0 : MP_intPowTable[v];
+            st.destination[at + c] = (unsigned short)MP_clamp((n * A + v * B) >> 14, 0, 65535);
         }
-    }
+    });
 }
 
 int MP_calcPixelTiltShift(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                           MP_Params *params)
 {
     using namespace mptilt;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    MP_FamilyState &st = MP_familyState;
-    int r = 1, step = 1;
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &r, &step);
-    auto *scratch =
-        static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 6));
-    if (!scratch || mp_lens::prepareGeometry(width, height, 5, params) != 0)
-        return -1;
-    const float colour = MP_paramValue(params, 2, 0);
-    MP_lensState.v[kCt] = colour < 0.5f ? 10.0f * (colour / 4.0f) : 10.0f * (colour - 0.375f);
-    MP_lensState.v[kE] = MP_paramValue(params, 1, 0) * 3.99f + 0.001f;
-    mp_nbh::runTableSchedule(&MP_MT_CalcTiltShiftTables, params, mp_nbh::threadCount());
-
-    storeLine(mp_lens::readLine(params, 3));
-    storeFrame(width, height, src, scratch, mp_lens::readLayer(params, 4), 5);
-    st.radius = r;
-    st.loopStep = step;
-    st.panorama = 0;
-    mp_nbh::boundHalfWidths(st, params);
-    const bool masked = mp_nbh::useMaskedWorker(st.layerMode, st.layerOpacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcTiltShiftMasked : &MP_MT_CalcTiltShiftPlain, params, height, 1);
-    mp_lens::finishFromScratch(scratch, dst, width, height);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 4, .masked = &MP_MT_CalcTiltShiftMasked, .plain = &MP_MT_CalcTiltShiftPlain,
+                                .inScratch = true};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &st, bool) {
+        mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &st.radius,
+                                    &st.loopStep);
+        const float colour = MP_paramValue(params, 2, 0);
+        MP_lensState.v[kCt] = colour < 0.5f ? 10.0f * (colour / 4.0f) : 10.0f * (colour - 0.375f);
+        MP_lensState.v[kE] = MP_paramValue(params, 1, 0) * 3.99f + 0.001f;
+        mp_nbh::runTableSchedule(&MP_MT_CalcTiltShiftTables, params, mp_nbh::threadCount());
+        storeLine(mp_lens::readLine(params, 3));
+        st.panorama = 0;
+        mp_nbh::boundHalfWidths(st, params);
+    });
 }
 
 int MP_calcPixelTiltColor(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                           MP_Params *params)
 {
     using namespace mptilt;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    if (mp_lens::prepareGeometry(width, height, 5, params) != 0)
-        return -1;
-    MP_lensState.v[kWidth2] = 2.0f * MP_paramValue(params, 0, 0);
-    MP_lensState.v[kKeep] = MP_paramValue(params, 1, 0);
-    storeLine(mp_lens::readLine(params, 2));
-    MP_lensState.v[kR] = MP_paramValue(params, 3, 2);
-    MP_lensState.v[kG] = MP_paramValue(params, 3, 3);
-    MP_lensState.v[kB] = MP_paramValue(params, 3, 4);
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 4);
-    storeFrame(width, height, src, dst, layer, 5);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcTiltColorMasked : &MP_MT_CalcTiltColorPlain, params, height, kTiltEvery);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 4, .masked = &MP_MT_CalcTiltColorMasked, .plain = &MP_MT_CalcTiltColorPlain,
+                                .every = kTiltEvery};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &, bool) {
+        MP_lensState.v[kWidth2] = 2.0f * MP_paramValue(params, 0, 0);
+        MP_lensState.v[kKeep] = MP_paramValue(params, 1, 0);
+        storeLine(mp_lens::readLine(params, 2));
+        mp_lens::storeColour(params, 3, kR);
+    });
 }
 
 int MP_calcPixelTiltGamma(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                           MP_Params *params)
 {
     using namespace mptilt;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    const float g0 = (1.0f - MP_paramValue(params, 0, 0)) * 1.8f + 0.1f;
-    MP_familyState.powExponent = g0 > 1.0f ? g0 * g0 * g0 : g0;
-    if (mp_lens::prepareGeometry(width, height, 4, params) != 0)
-        return -1;
-    MP_lensState.v[kSoft] = 2.0f * MP_paramValue(params, 1, 0);
-    storeLine(mp_lens::readLine(params, 2));
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 3);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_nbh::runTableSchedule(masked ? &MP_MT_CalcPowTable : &MP_MT_CalcPowTable16, params, mp_nbh::threadCount());
-    storeFrame(width, height, src, dst, layer, 4);
-    mp_lens::runPass(masked ? &MP_MT_CalcTiltGammaMasked : &MP_MT_CalcTiltGammaPlain, params, height, kTiltEvery);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 3, .masked = &MP_MT_CalcTiltGammaMasked, .plain = &MP_MT_CalcTiltGammaPlain,
+                                .every = kTiltEvery};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &st, bool masked) {
+        const float g0 = (1.0f - MP_paramValue(params, 0, 0)) * 1.8f + 0.1f;
+        st.powExponent = g0 > 1.0f ? g0 * g0 * g0 : g0;
+        MP_lensState.v[kSoft] = 2.0f * MP_paramValue(params, 1, 0);
+        storeLine(mp_lens::readLine(params, 2));
+        mp_nbh::runTableSchedule(masked ? &MP_MT_CalcPowTable : &MP_MT_CalcPowTable16, params, mp_nbh::threadCount());
+    });
 }
 
 // --- descriptors ---------------------------------------------------------------------

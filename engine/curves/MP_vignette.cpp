@@ -1,6 +1,6 @@
 #include "MP_vignette.h"
 
-#include "frames/MP_lensframe.h"
+#include "MP_lensrows.h"
 
 #include <cmath>
 
@@ -73,12 +73,9 @@ inline float centreExponent(float dx, float dy)
     return e * e * e;
 }
 
-void storeState(int width, int height, unsigned short *src, unsigned short *dst, const mp_lens::Layer &layer,
-                int geometryRow, const MP_Params *params, int positionRow)
+// The centre of a position row.
+void storeCentre(const MP_Params *params, int positionRow)
 {
-    MP_FamilyState &st = MP_familyState;
-    MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
-    st.geometryRow = geometryRow;
     MP_lensState.v[kCx] = MP_paramValue(params, positionRow, 0);
     MP_lensState.v[kCy] = MP_paramValue(params, positionRow, 1);
 }
@@ -88,48 +85,34 @@ void storeState(int width, int height, unsigned short *src, unsigned short *dst,
 
 void MP_MT_CalcVignetteTable(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
+    const MP_FamilyState &st = mp_lens::family(job);
     const float e = 3.0f * st.powExponent;
-    for (int i = first; i < end; ++i)
-        MP_diffPowTable[i] = powf(float(i) * mp_nbh::kInv65535, e);
+    mp_lens::fillTable(job, [e](int i, float x) { MP_diffPowTable[i] = powf(x, e); });
 }
 
 void MP_MT_CalcVignetteMasked(TaskFuncParams job)
 {
     using namespace mpvignette;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
     const float A = 2.0f - std::fabs(MP_lensState.v[kI]);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            float dx, dy;
-            offsets(x, y, st, &dx, &dy);
-            mp_nbh::blendAndStore(o, vignette(o, falloff(dx, dy, A), params), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
+        float dx, dy;
+        offsets(x, y, st, &dx, &dy);
+        return vignette(o, falloff(dx, dy, A), params);
+    });
 }
 
 void MP_MT_CalcVignettePlain(TaskFuncParams job)
 {
     using namespace mpvignette;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     const MP_Params *params = job.params;
     const float A = 2.0f - std::fabs(MP_lensState.v[kI]);
     for (int y = job.ystart; y < job.yend; ++y) {
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
         for (int x = 0; x < st.width; ++x) {
-            const unsigned short *sp = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
+            const std::size_t at = mp_lens::pixelAt(x, y, st.width);
+            const unsigned short *sp = st.source + at;
             // 16-bit units; a channel 0 counts as 1.
             const MP_float3 c{MP_maxf(float(sp[0]), 1.0f), MP_maxf(float(sp[1]), 1.0f), MP_maxf(float(sp[2]), 1.0f)};
             float dx, dy;
@@ -139,6 +122,7 @@ void MP_MT_CalcVignettePlain(TaskFuncParams job)
             // An infinite gain keeps a black channel black (the raised 1 would
             // otherwise saturate).
             const bool infinite = MP_lensState.v[kI] > 0.0f && w == 0.0f;
+            unsigned short *out = st.destination + at;
             out[0] = infinite && sp[0] == 0 ? 0 : mp_nbh::code16(v.x);
             out[1] = infinite && sp[1] == 0 ? 0 : mp_nbh::code16(v.y);
             out[2] = infinite && sp[2] == 0 ? 0 : mp_nbh::code16(v.z);
@@ -149,41 +133,27 @@ void MP_MT_CalcVignettePlain(TaskFuncParams job)
 void MP_MT_CalcCenterLightMasked(TaskFuncParams job)
 {
     using namespace mpvignette;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            float dx, dy;
-            offsets(x, y, st, &dx, &dy);
-            const float g = centreExponent(dx, dy);
-            const MP_float3 n{powf(o.x, g), powf(o.y, g), powf(o.z, g)};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    const MP_FamilyState &st = mp_lens::family(job);
+    mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
+        float dx, dy;
+        offsets(x, y, st, &dx, &dy);
+        const float g = centreExponent(dx, dy);
+        return MP_float3{powf(o.x, g), powf(o.y, g), powf(o.z, g)};
+    });
 }
 
 void MP_MT_CalcCenterLightPlain(TaskFuncParams job)
 {
     using namespace mpvignette;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FamilyState &st = mp_lens::family(job);
     for (int y = job.ystart; y < job.yend; ++y) {
-        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
         for (int x = 0; x < st.width; ++x) {
-            const unsigned short *sp = st.source + row + std::size_t(x) * 3;
-            unsigned short *out = st.destination + row + std::size_t(x) * 3;
+            const std::size_t at = mp_lens::pixelAt(x, y, st.width);
             float dx, dy;
             offsets(x, y, st, &dx, &dy);
             const float g = centreExponent(dx, dy);
             for (int c = 0; c < 3; ++c)
-                out[c] = mp_nbh::code16(mp_lens::clamp01(powf(float(sp[c]) * kInv65535, g)) * 65535.0f);
+                st.destination[at + c] = mp_point::code01(powf(float(st.source[at + c]) * kInv65535, g));
         }
     }
 }
@@ -192,43 +162,32 @@ int MP_calcPixelVignette(int width, int height, unsigned short *src, unsigned sh
                          MP_Params *params)
 {
     using namespace mpvignette;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    if (mp_lens::prepareGeometry(width, height, 6, params) != 0)
-        return -1;
-    const float intensity = MP_paramValue(params, 0, 0);
-    MP_lensState.v[kI] = std::fabs(intensity - 0.5f) * MP_signf(intensity - 0.5f) * 3.9f;
-    const float q = 5.0f * MP_paramValue(params, 1, 0) + 1.0f;
-    MP_familyState.powExponent = q * q;
-    mp_nbh::runTableSchedule(&MP_MT_CalcVignetteTable, params, mp_nbh::threadCount());
-    MP_lensState.v[kA] = MP_paramValue(params, 2, 0);
-    MP_lensState.v[kR] = MP_paramValue(params, 4, 2);
-    MP_lensState.v[kG] = MP_paramValue(params, 4, 3);
-    MP_lensState.v[kB] = MP_paramValue(params, 4, 4);
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 5);
-    storeState(width, height, src, dst, layer, 6, params, 3);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runRowPass(masked ? &MP_MT_CalcVignetteMasked : &MP_MT_CalcVignettePlain, params, height, kPassEvery);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 5, .masked = &MP_MT_CalcVignetteMasked, .plain = &MP_MT_CalcVignettePlain,
+                                .every = kPassEvery, .rowPass = true};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &st, bool) {
+        const float intensity = MP_paramValue(params, 0, 0);
+        MP_lensState.v[kI] = std::fabs(intensity - 0.5f) * MP_signf(intensity - 0.5f) * 3.9f;
+        const float q = 5.0f * MP_paramValue(params, 1, 0) + 1.0f;
+        st.powExponent = q * q;
+        mp_nbh::runTableSchedule(&MP_MT_CalcVignetteTable, params, mp_nbh::threadCount());
+        MP_lensState.v[kA] = MP_paramValue(params, 2, 0);
+        mp_lens::storeColour(params, 4, kR);
+        storeCentre(params, 3);
+    });
 }
 
 int MP_calcPixelCenterLight(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                             MP_Params *params)
 {
     using namespace mpvignette;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    if (mp_lens::prepareGeometry(width, height, 5, params) != 0)
-        return -1;
-    MP_lensState.v[kM] = MP_paramValue(params, 0, 0) * 2.0f - 1.0f;
-    MP_lensState.v[kBorder] = (1.0f - MP_paramValue(params, 1, 0)) * 2.0f - 1.0f;
-    MP_lensState.v[kA] = MP_paramValue(params, 2, 0);
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 4);
-    storeState(width, height, src, dst, layer, 5, params, 3);
-    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runRowPass(masked ? &MP_MT_CalcCenterLightMasked : &MP_MT_CalcCenterLightPlain, params, height,
-                        kPassEvery);
-    return 0;
+    const mp_lens::RunPlan plan{.layerRow = 4, .masked = &MP_MT_CalcCenterLightMasked,
+                                .plain = &MP_MT_CalcCenterLightPlain, .every = kPassEvery, .rowPass = true};
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &, bool) {
+        MP_lensState.v[kM] = MP_paramValue(params, 0, 0) * 2.0f - 1.0f;
+        MP_lensState.v[kBorder] = (1.0f - MP_paramValue(params, 1, 0)) * 2.0f - 1.0f;
+        MP_lensState.v[kA] = MP_paramValue(params, 2, 0);
+        storeCentre(params, 3);
+    });
 }
 
 // --- descriptors ---------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // Shift, mirrors and affine maps.
 #include "MP_geometry.h"
-#include "frames/MP_geometryframe.h"
+#include "MP_geometryprepare.h"
 
 namespace {
 namespace mpaffine {
@@ -85,9 +85,8 @@ struct Stretch : MappedEffect<StretchMap> {
     {
         st.a = 0.5f - pos(st.params, 0);
         st.b = 0.5f - pos(st.params, 1);
-        st.c = 1.0f / (pos(st.params, 2) + 1.0f);
-        st.cx = float(st.width) * pos(st.params, 3, 0);
-        st.cy = float(st.height) * pos(st.params, 3, 1);
+        st.c = inverseZoom(st, 2);
+        setCentre(st, 3);
     }
 };
 
@@ -106,9 +105,8 @@ struct Scissor : MappedEffect<ScissorMap> {
     {
         st.a = pos(st.params, 0) - 0.5f;
         st.b = 0.5f - pos(st.params, 1);
-        st.c = 1.0f / (pos(st.params, 2) + 1.0f);
-        st.cx = float(st.width) * pos(st.params, 3, 0);
-        st.cy = float(st.height) * pos(st.params, 3, 1);
+        st.c = inverseZoom(st, 2);
+        setCentre(st, 3);
     }
 };
 
@@ -124,8 +122,7 @@ struct AddFrame : MappedEffect<AddFrameMap> {
     static void prepare(GeoState &st)
     {
         st.a = 0.9995f / (0.5f * pos(st.params, 0) + 0.5f);
-        st.cx = float(st.width) * pos(st.params, 1, 0);
-        st.cy = float(st.height) * pos(st.params, 1, 1);
+        setCentre(st, 1);
     }
 };
 

@@ -1,6 +1,6 @@
 // Perspective and lens corrections.
 #include "MP_geometry.h"
-#include "frames/MP_geometryframe.h"
+#include "MP_geometryprepare.h"
 
 #include <cmath>
 
@@ -11,41 +11,43 @@ using namespace mp_geometry;
 
 GeoState s_state;
 
+// One trapezoid bend: coordinate a on an axis of length A is bent by t
+// (-1..1), then coordinate b across it (length B) is drawn towards the
+// middle by as much.
+inline void trapezBend(float t, float &a, float A, float &b, float B)
+{
+    if (t < 0.0f) {
+        a = (2.0f / (2.0f - a / A) - 1.0f) * (-t) * A + (t + 1.0f) * a;
+        const float q = (1.0f - a / A) * (B * 0.25f * (-t));
+        b = q + (B - 2.0f * q) * (b / B);
+    } else if (t > 0.0f) {
+        a = (1.0f - (2.0f / (a / A + 1.0f) - 1.0f)) * t * A + (1.0f - t) * a;
+        const float q = B * 0.25f * t * (a / A);
+        b = q + (B - 2.0f * q) * (b / B);
+    }
+}
+
+// One trapezoid squeeze: coordinate a on an axis of length A drawn towards
+// its far end (s < 0) or its start (s > 0) by half of |s|.
+inline float trapezSqueeze(float s, float a, float A)
+{
+    if (s < 0.0f)
+        return A - (1.0f - (-s) * 0.5f) * (A - a);
+    if (s > 0.0f)
+        return a * (1.0f - s * 0.5f);
+    return a;
+}
+
 // Trapez: a = tv, b = th, c = sv, d = sh (each -1..1).
 struct TrapezMap {
     static void map(const GeoState &st, int px, int py, float &sx, float &sy)
     {
         const float W = float(st.width), H = float(st.height);
         float x = float(px), y = float(py);
-        const float tv = st.a, th = st.b, sv = st.c, sh = st.d;
-        if (tv < 0.0f) {
-            y = (2.0f / (2.0f - y / H) - 1.0f) * (-tv) * H + (tv + 1.0f) * y;
-            const float q = (1.0f - y / H) * (W * 0.25f * (-tv));
-            x = q + (W - 2.0f * q) * (x / W);
-        } else if (tv > 0.0f) {
-            y = (1.0f - (2.0f / (y / H + 1.0f) - 1.0f)) * tv * H + (1.0f - tv) * y;
-            const float q = W * 0.25f * tv * (y / H);
-            x = q + (W - 2.0f * q) * (x / W);
-        }
-        if (th < 0.0f) {
-            x = (2.0f / (2.0f - x / W) - 1.0f) * (-th) * W + (th + 1.0f) * x;
-            const float q = (1.0f - x / W) * (H * 0.25f * (-th));
-            y = q + (H - 2.0f * q) * (y / H);
-        } else if (th > 0.0f) {
-            x = (1.0f - (2.0f / (x / W + 1.0f) - 1.0f)) * th * W + (1.0f - th) * x;
-            const float q = H * 0.25f * th * (x / W);
-            y = q + (H - 2.0f * q) * (y / H);
-        }
-        if (sv < 0.0f)
-            y = H - (1.0f - (-sv) * 0.5f) * (H - y);
-        else if (sv > 0.0f)
-            y = y * (1.0f - sv * 0.5f);
-        if (sh < 0.0f)
-            x = W - (1.0f - (-sh) * 0.5f) * (W - x);
-        else if (sh > 0.0f)
-            x = x * (1.0f - sh * 0.5f);
-        sx = x;
-        sy = y;
+        trapezBend(st.a, y, H, x, W);
+        trapezBend(st.b, x, W, y, H);
+        sx = trapezSqueeze(st.d, x, W);
+        sy = trapezSqueeze(st.c, y, H);
     }
 };
 struct Trapez : MappedEffect<TrapezMap> {
@@ -78,9 +80,8 @@ struct Perspective : MappedEffect<PerspectiveMap> {
     {
         st.a = 0.5f - pos(st.params, 0);
         st.b = 0.5f - pos(st.params, 1);
-        st.c = 1.0f / (pos(st.params, 2) + 1.0f);
-        st.cx = float(st.width) * pos(st.params, 3, 0);
-        st.cy = float(st.height) * pos(st.params, 3, 1);
+        st.c = inverseZoom(st, 2);
+        setCentre(st, 3);
     }
 };
 

@@ -1,6 +1,6 @@
 // Rotations and radial distortions about a chosen centre.
 #include "MP_geometry.h"
-#include "frames/MP_geometryframe.h"
+#include "MP_geometryprepare.h"
 
 #include "MP_jobs.h"
 #include "shared/MP_resample.h"
@@ -43,9 +43,8 @@ struct Horizon : MappedEffect<HorizonMap> {
     {
         fillSine(st);
         st.a = (0.75f - (pos(st.params, 0) - 0.5f) / 18.0f) * kTwoPi;
-        st.b = (1.0f / (pos(st.params, 1) + 1.0f)) * 0.9995f;
-        st.cx = float(st.width) * pos(st.params, 2, 0);
-        st.cy = float(st.height) * pos(st.params, 2, 1);
+        st.b = inverseZoom(st, 1) * 0.9995f;
+        setCentre(st, 2);
     }
 };
 
@@ -66,9 +65,8 @@ struct Rotate : MappedEffect<RotateMap> {
         fillSine(st, MP_min(16, MP_clamp(MP_UI_GetThreadCount(), 1, 64)));
         st.a = (0.25f - pos(st.params, 0)) * kTwoPi;
         st.c = (0.5f - pos(st.params, 1)) * 0.01f / previewScale(st.params);
-        st.b = (1.0f / (pos(st.params, 2) + 1.0f)) * 0.9995f;
-        st.cx = float(st.width) * pos(st.params, 3, 0);
-        st.cy = float(st.height) * pos(st.params, 3, 1);
+        st.b = inverseZoom(st, 2) * 0.9995f;
+        setCentre(st, 3);
     }
 };
 
@@ -94,9 +92,8 @@ struct Twirl : MappedEffect<TwirlMap> {
         fillSine(st);
         const float s = pos(st.params, 0) + 0.001f;
         st.c = (0.5f - pos(st.params, 1)) * 0.01f / previewScale(st.params);
-        st.b = (1.0f / (pos(st.params, 2) + 1.0f)) * 0.9995f;
-        st.cx = float(st.width) * pos(st.params, 3, 0);
-        st.cy = float(st.height) * pos(st.params, 3, 1);
+        st.b = inverseZoom(st, 2) * 0.9995f;
+        setCentre(st, 3);
         st.a = MP_minf(float(st.width), float(st.height)) * s * 0.5f;
     }
 };
@@ -128,8 +125,7 @@ struct Magnet : MappedEffect<MagnetMap> {
     {
         st.a = (pos(st.params, 0) * 2.0f - 1.0f) * 0.05f;
         st.c = pos(st.params, 2) + 1.0f;
-        st.cx = float(st.width) * pos(st.params, 3, 0);
-        st.cy = float(st.height) * pos(st.params, 3, 1);
+        setCentre(st, 3);
         st.b = MP_minf(float(st.width), float(st.height)) * pos(st.params, 1);
     }
 };
@@ -157,7 +153,7 @@ struct Airbag : MappedEffect<AirbagMap> {
     static void prepare(GeoState &st)
     {
         st.a = pos(st.params, 0) * 0.5f + 1.0f;
-        st.b = 1.0f / (pos(st.params, 1) + 1.0f);
+        st.b = inverseZoom(st, 1);
         st.d = pos(st.params, 2, 0);
         st.e = pos(st.params, 2, 1);
         fillTable(&airbagTableWorker, &st);
