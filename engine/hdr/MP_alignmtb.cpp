@@ -6,6 +6,7 @@
 #include "MP_jobs.h"
 #include "settings/MP_limits.h"
 #include "settings/MP_system.h"
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -269,6 +270,15 @@ bool accepted(float before, float after)
 {
     const MP_AlignSettings &s = mpalignmtb::s_settings;
     return after > before + s.minimumImprovement && after >= s.minEquality;
+}
+
+SampleSteps sampleSteps(int w, int h, float cx, float cy, int centredRate, int rate)
+{
+    const bool centred = std::fabs(float(w) * 0.5f - cx) < 0.001f && std::fabs(float(h) * 0.5f - cy) < 0.001f;
+    int r = centred ? centredRate : rate;
+    if (r < 1)
+        r = 1;
+    return {w / r > 1 ? w / r : 1, h / r > 1 ? h / r : 1};
 }
 
 int checkCall(const void *master, const void *image, int w, int h)

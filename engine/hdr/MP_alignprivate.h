@@ -21,6 +21,14 @@ inline int offsetAt(int k)
     return (k & 1) ? -o : o;
 }
 
+// Column and row steps of an equality measure about (cx, cy): w and h over
+// `centredRate` when (cx, cy) is the picture's centre, else over `rate`
+// (a rate below 1 counts as 1), each at least 1.
+struct SampleSteps {
+    int col, row;
+};
+SampleSteps sampleSteps(int w, int h, float cx, float cy, int centredRate, int rate);
+
 // One RGB48 pixel from p to d.
 inline void copyPixel(unsigned short *d, const unsigned short *p)
 {

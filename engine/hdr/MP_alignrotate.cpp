@@ -56,12 +56,8 @@ float MP_calcAlignRotateEquality(const unsigned char *reference, const unsigned 
     if (!reference || !bitmap || w < 1 || h < 1)
         return 0.0f;
     const MP_AlignSettings &s = *MP_getAlignSettings();
-    const bool centred = std::fabs(float(w) * 0.5f - cx) < 0.001f && std::fabs(float(h) * 0.5f - cy) < 0.001f;
-    int rate = centred ? s.rotateCenterabtastrate : s.rotateAbtastrate;
-    if (rate < 1)
-        rate = 1;
-    const int colStep = w / rate > 1 ? w / rate : 1;
-    const int rowStep = h / rate > 1 ? h / rate : 1;
+    const mpalign::SampleSteps steps = mpalign::sampleSteps(w, h, cx, cy, s.rotateCenterabtastrate, s.rotateAbtastrate);
+    const int colStep = steps.col, rowStep = steps.row;
     const int C = (w + colStep - 1) / colStep;
     const int R = (h + rowStep - 1) / rowStep;
     const std::int64_t J = std::int64_t(C) * R;
@@ -145,11 +141,10 @@ void MP_rotateRGB48Rows(int interpolation, int w, int h, int firstRow, int endRo
     }
 }
 
-int AlignRotate(int pass, int g, unsigned char *scratch, const unsigned short *master, unsigned short *image,
+int AlignRotate(int, int g, unsigned char *scratch, const unsigned short *master, unsigned short *image,
                 int w, int h, int interpolation, float, float, float, float *equalityBefore, float *equalityAfter,
                 int *left, int *top, int *right, int *bottom, const unsigned char *reference)
 {
-    (void)pass;
     const MP_AlignSettings &s = *MP_getAlignSettings();
     mpalignrotate::Corners k{};
     auto search = [&](const mpalign::WorkPlanes &planes, int threads) {

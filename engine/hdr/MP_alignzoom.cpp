@@ -39,12 +39,8 @@ float MP_calcAlignZoomEquality(int *table, const unsigned char *reference, const
     if (!reference || !bitmap || w < 1 || h < 1)
         return 0.0f;
     const MP_AlignSettings &s = *MP_getAlignSettings();
-    const bool centred = std::fabs(float(w) * 0.5f - cx) < 0.001f && std::fabs(float(h) * 0.5f - cy) < 0.001f;
-    int rate = centred ? s.zoomCenterabtastrate : s.zoomAbtastrate;
-    if (rate < 1)
-        rate = 1;
-    const int colStep = w / rate > 1 ? w / rate : 1;
-    const int rowStep = h / rate > 1 ? h / rate : 1;
+    const mpalign::SampleSteps steps = mpalign::sampleSteps(w, h, cx, cy, s.zoomCenterabtastrate, s.zoomAbtastrate);
+    const int colStep = steps.col, rowStep = steps.row;
     const float x0 = (0.0f - cx) * scale + cx;
     const float y0 = (0.0f - cy) * scale + cy;
     const float dxs = float(colStep) * scale;
@@ -160,11 +156,10 @@ void MP_zoomRGB48Rows(int interpolation, int w, int h, int firstRow, int endRow,
     }
 }
 
-int AlignZoom(int pass, int g, unsigned char *scratch, const unsigned short *master, unsigned short *image,
+int AlignZoom(int, int g, unsigned char *scratch, const unsigned short *master, unsigned short *image,
               int w, int h, int interpolation, float, float, float, float *equalityBefore, float *equalityAfter,
               int *left, int *top, int *right, int *bottom, const unsigned char *reference)
 {
-    (void)pass;
     const MP_AlignSettings &s = *MP_getAlignSettings();
     float sc = 1.0f, x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f;
     auto search = [&](const mpalign::WorkPlanes &planes, int threads) {
