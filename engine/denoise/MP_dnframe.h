@@ -173,6 +173,14 @@ int beginCheckedResult(MP_DenoiseState &st, int width, int height, unsigned shor
 int beginLayeredPass(MP_DenoiseState &st, int width, int height, unsigned short *src, unsigned short *dst,
                      MP_Params *params, unsigned short **result);
 
+// Rows [job.ystart, job.yend) of `result` over `source` into `out` (which
+// may be `result`) by the layer mode and opacity, then mixed with the
+// source by the geometry opacity of `geometryRow` when the block has
+// geometry; the source is kept where that opacity is 0 or below.
+void blendResultBand(const TaskFuncParams &job, int width, int height, const unsigned short *source,
+                     const unsigned short *result, unsigned short *out, int layerType, float layerOpacity,
+                     int geometryRow);
+
 // Copies the result buffer to the destination unless the run was stopped
 // (a stopped pass leaves rows of the buffer unwritten).
 void finishFromResult(int width, int height, const unsigned short *result, unsigned short *dst);
