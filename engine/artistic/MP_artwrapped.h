@@ -1,0 +1,29 @@
+#pragma once
+// The start of the artistic tops whose kernel walk wraps its columns in a
+// panorama (black and white, wax paint and foil).
+#include "MP_params.h"
+#include "frames/MP_artisticframe.h"
+
+#include <cstdlib>
+
+namespace mp_artistic {
+
+// The column table of the wrapped walk (wrappedColumns: shared read-only by
+// all bands, freed by the caller) in *columns and st.columns, then the
+// family state's start (begin with `comboRow` and `geometryRow`). 0; -1
+// without the table; else begin's result, the table freed.
+inline int beginWrapped(ArtState &st, int width, int height, const unsigned short *src, unsigned short *dst,
+                        MP_Params *params, int comboRow, int geometryRow, int **columns)
+{
+    if (!wrappedColumns(width, columns))
+        return -1;
+    if (const int rc = begin(st, width, height, src, dst, params, comboRow, geometryRow)) {
+        std::free(*columns);
+        *columns = nullptr;
+        return rc;
+    }
+    st.columns = *columns;
+    return 0;
+}
+
+} // namespace mp_artistic
