@@ -1,5 +1,6 @@
 #pragma once
-// The start of the artistic tops whose kernel walk wraps its columns in a
+// Starts the artistic tops share: the family state cleared for a picture,
+// and the start of the tops whose kernel walk wraps its columns in a
 // panorama (black and white, wax paint and foil).
 #include "MP_params.h"
 #include "frames/MP_artisticframe.h"
@@ -7,6 +8,18 @@
 #include <cstdlib>
 
 namespace mp_artistic {
+
+// The family state cleared and pointed at a width x height picture and its
+// parameter block.
+inline ArtState &freshState(int width, int height, const MP_Params *params)
+{
+    ArtState &st = familyState();
+    st = ArtState{};
+    st.width = width;
+    st.height = height;
+    st.params = params;
+    return st;
+}
 
 // The column table of the wrapped walk (wrappedColumns: shared read-only by
 // all bands, freed by the caller) in *columns and st.columns, then the
