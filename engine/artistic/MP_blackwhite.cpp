@@ -3,7 +3,7 @@
 // by a masking curve over the pixel's luminance.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
-#include "MP_artstart.h"
+#include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
 #include "settings/MP_limits.h"

@@ -4,7 +4,7 @@
 // painting lets every pixel take the colour of its most salient neighbour.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
-#include "MP_artstart.h"
+#include "MP_artpieces.h"
 #include "MP_kaleidoskop.h"
 
 #include "shared/MP_blur.h"

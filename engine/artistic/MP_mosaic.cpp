@@ -4,7 +4,7 @@
 // the smallest colour difference, toned towards the block's mean colour.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
-#include "MP_artstart.h"
+#include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"

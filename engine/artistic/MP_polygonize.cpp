@@ -4,7 +4,7 @@
 // luminance structure brought back, outlines, and a wax-paint relief.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
-#include "MP_artstart.h"
+#include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"

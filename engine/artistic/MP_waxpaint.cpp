@@ -5,7 +5,7 @@
 // larger of colour and light per channel, so it never darkens.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
-#include "MP_artstart.h"
+#include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
 #include "shared/MP_fastpaths.h"

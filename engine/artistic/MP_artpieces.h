@@ -1,13 +1,21 @@
 #pragma once
-// Starts the artistic tops share: the family state cleared for a picture,
-// and the start of the tops whose kernel walk wraps its columns in a
-// panorama (black and white, wax paint and foil).
+// Small pieces the artistic operators share: a colour's store, the family
+// state cleared for a picture, and the start of the tops whose kernel walk
+// wraps its columns in a panorama (black and white, wax paint and foil).
 #include "MP_params.h"
 #include "frames/MP_artisticframe.h"
 
 #include <cstdlib>
 
 namespace mp_artistic {
+
+// A colour in 0..1 stored as one RGB48 pixel (store16 on each channel).
+inline void storeRGB(unsigned short *out, const MP_float3 &c)
+{
+    out[0] = store16(c.x);
+    out[1] = store16(c.y);
+    out[2] = store16(c.z);
+}
 
 // The family state cleared and pointed at a width x height picture and its
 // parameter block.
