@@ -3,6 +3,7 @@
 // by a masking curve over the pixel's luminance.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
+#include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
 #include "settings/MP_limits.h"
@@ -110,18 +111,13 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short *src, unsigned 
     auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 4));
     if (!plane)
         return -1;
-    int *columns = nullptr;
-    if (!wrappedColumns(width, &columns))
-        return -1;
     ArtState &st = familyState();
-    if (const int rc = begin(st, width, height, src, dst, params, 3, 4)) {
-        std::free(columns);
+    int *columns = nullptr;
+    if (const int rc = beginWrapped(st, width, height, src, dst, params, 3, 4, &columns))
         return rc;
-    }
     st.radius = K;
     st.n = S;
     st.a = MP_paramValue(params, 1, 0);
-    st.columns = columns;
     st.wr = weight(params->lumr);
     st.wg = weight(params->lumg);
     st.wb = weight(params->lumb);

@@ -3,6 +3,7 @@
 // of the luminance, hue and saturation kept).
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
+#include "MP_artpieces.h"
 #include "shared/MP_nbhtoolkit.h"
 
 #include <cmath>
@@ -112,9 +113,7 @@ void solarizePlain(TaskFuncParams job)
                 dp[2] = sp[2];
                 continue;
             }
-            dp[0] = store16(c.x);
-            dp[1] = store16(c.y);
-            dp[2] = store16(c.z);
+            storeRGB(dp, c);
         }
     }
 }

@@ -4,6 +4,7 @@
 // All three draw on the calling thread.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
+#include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
@@ -67,9 +68,7 @@ void renderCells(bool layer, int method, float opacity, float a, const Light &L,
                     if (geometry) {
                         g = MP_getGeometryOpacity(x, y, width, height, 4, params);
                         if (g <= 0.0f) {
-                            out[i * 3] = store16(S.x);
-                            out[i * 3 + 1] = store16(S.y);
-                            out[i * 3 + 2] = store16(S.z);
+                            storeRGB(out + i * 3, S);
                             continue;
                         }
                     }
@@ -91,9 +90,7 @@ void renderCells(bool layer, int method, float opacity, float a, const Light &L,
                     } else {
                         C = {MP_minf(C.x, 1.0f), MP_minf(C.y, 1.0f), MP_minf(C.z, 1.0f)};
                     }
-                    out[i * 3] = store16(C.x);
-                    out[i * 3 + 1] = store16(C.y);
-                    out[i * 3 + 2] = store16(C.z);
+                    storeRGB(out + i * 3, C);
                 }
             }
         }
@@ -272,9 +269,7 @@ int MP_calcPixelBubble(int width, int height, unsigned short *src, unsigned shor
                 if (g < 1.0f)
                     o = MP_mixRGB(S, o, g);
             }
-            out[i * 3] = store16(o.x);
-            out[i * 3 + 1] = store16(o.y);
-            out[i * 3 + 2] = store16(o.z);
+            storeRGB(out + i * 3, o);
         }
     }
     std::memcpy(dst, out, std::size_t(pixels) * 6);

@@ -4,6 +4,7 @@
 // through a masking curve).
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
+#include "MP_artpieces.h"
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "shared/MP_resample.h"
@@ -108,9 +109,7 @@ template <class Op> void effectPlain(TaskFuncParams job)
         unsigned short *dp = st.destination + std::size_t(y) * std::size_t(st.width) * 3;
         for (int x = 0; x < st.width; ++x, dp += 3) {
             const MP_float3 e = Op::effect(st, x, y, none);
-            dp[0] = store16(e.x);
-            dp[1] = store16(e.y);
-            dp[2] = store16(e.z);
+            storeRGB(dp, e);
         }
     }
 }
@@ -162,9 +161,7 @@ int MP_calcPixelC64(int width, int height, unsigned short *src, unsigned short *
                     if (st.geometry) {
                         k = MP_getGeometryOpacity(x, y, width, height, st.geometryRow, params);
                         if (k <= 0.0f) {
-                            dst[at] = store16(S.x);
-                            dst[at + 1] = store16(S.y);
-                            dst[at + 2] = store16(S.z);
+                            storeRGB(dst + at, S);
                             continue;
                         }
                     }
@@ -172,9 +169,7 @@ int MP_calcPixelC64(int width, int height, unsigned short *src, unsigned short *
                     MP_float3 R = MP_blendLayerMethodOpacity(S, E, st.layerMethod, st.opacity);
                     if (k < 1.0f)
                         R = MP_mixRGB(S, R, k);
-                    dst[at] = store16(R.x);
-                    dst[at + 1] = store16(R.y);
-                    dst[at + 2] = store16(R.z);
+                    storeRGB(dst + at, R);
                 }
             }
         }

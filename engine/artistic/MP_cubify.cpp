@@ -4,6 +4,7 @@
 // through a luminance masking curve.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
+#include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
 #include "shared/MP_nbhtoolkit.h"
@@ -43,9 +44,7 @@ void cubePlain(TaskFuncParams job)
             const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
             const MP_float3 c = cubeMix(st, at);
             unsigned short *d = st.destination + at * 3;
-            d[0] = store16(c.x);
-            d[1] = store16(c.y);
-            d[2] = store16(c.z);
+            storeRGB(d, c);
         }
 }
 

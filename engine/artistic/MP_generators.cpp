@@ -1,6 +1,7 @@
 // Under water and Mandelbrot: generators that need no neighbourhood.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
+#include "MP_artpieces.h"
 
 #include <cmath>
 #include <cstring>
@@ -103,9 +104,7 @@ void mandelbrotPlain(TaskFuncParams job)
         unsigned short *dp = st.destination + std::size_t(y) * std::size_t(st.width) * 3;
         for (int x = 0; x < st.width; ++x, dp += 3) {
             const MP_float3 c = Mandelbrot::colour(st, x, y);
-            dp[0] = store16(c.x);
-            dp[1] = store16(c.y);
-            dp[2] = store16(c.z);
+            storeRGB(dp, c);
         }
     }
 }

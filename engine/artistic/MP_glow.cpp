@@ -665,6 +665,148 @@ inline void layerTail(const GlowState &st, int x, int y, std::size_t i, const MP
     put(st.second, i, o);
 }
 
+// The band's pixels in row order: visit(x, y, i), i the pixel's element.
+template <class Visit> inline void forEachPixel(const TaskFuncParams &job, const GlowState &st, Visit &&visit)
+{
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x)
+            visit(x, y, std::size_t(y) * st.width + x);
+}
+
+// The band's pixels of the first picture under their effect colours
+// effect(x, y, i, s) (s the source colour), by the layer mode and opacity.
+template <class Effect> inline void blendBand(const TaskFuncParams &job, const GlowState &st, Effect &&effect)
+{
+    forEachPixel(job, st, [&](int x, int y, std::size_t i) {
+        const MP_float3 s = colourAt(st.first, i);
+        MP_float3 e = effect(x, y, i, s);
+        put(st.second, i, MP_blendLayerMethodOpacity(s, e, st.method, st.opacity));
+    });
+}
+
+// --- path stepping ------------------------------------------------------------------------
+
+// A path stepped in fixed point (positions x 32767, 15 fraction bits) from
+// (X, Y) with velocity (VX, VY), at most n steps while it stays on the
+// W x H picture: step(k, px, py, VX, VY) at every pixel it visits, which may
+// change the velocity before it moves the position.
+template <class Step>
+inline void walkFixed(std::int64_t X, std::int64_t Y, std::int64_t VX, std::int64_t VY, int n, int W, int H,
+                      Step &&step)
+{
+    for (int k = 0; k < n; ++k) {
+        if (X < 0 || Y < 0)
+            break;
+        const std::int64_t px = X >> 15, py = Y >> 15;
+        if (px >= W || py >= H)
+            break;
+        step(k, px, py, VX, VY);
+        X += VX;
+        Y += VY;
+    }
+}
+
+// The same stepped in floats.
+template <class Step> inline void walkFloat(float X, float Y, float vx, float vy, int n, int W, int H, Step &&step)
+{
+    for (int k = 0; k < n; ++k) {
+        const int px = int(X), py = int(Y);
+        if (!(X > -1.0f && Y > -1.0f) || px >= W || py >= H)
+            break;
+        step(k, px, py, vx, vy);
+        X += vx;
+        Y += vy;
+    }
+}
+
+// The fixed-point steering by the map's pushes at element i.
+inline void pushFixed(const GlowState &st, std::size_t i, std::int64_t &VX, std::int64_t &VY)
+{
+    const unsigned short *d = st.map + i * 3;
+    VX += int(d[0]) - 32767;
+    VY += int(d[2]) - 32767;
+}
+
+// Steps of the trace that starts at map entry d0 (pixel (x, y)): the map's
+// contrast less `floor`, times m and `scale`, under the geometry opacity
+// when `geometry`, at most nMax; 0 for none. L receives the capped length.
+inline int traceSteps(const GlowState &st, const unsigned short *d0, float floor, float m, float scale, bool geometry,
+                      int x, int y, int nMax, float &L)
+{
+    L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - floor) * m * scale;
+    if (geometry)
+        L *= MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
+    if (!(L >= 1.0f))
+        return 0;
+    L = MP_minf(L, float(nMax));
+    return MP_max(0, int(L));
+}
+
+// The traces of a tracing task: its walked rows r = first, first + rowStep
+// ... below `end` and, in each, its start columns in task order; walked row
+// and column are picture row and column, or column and row in the
+// transposed layout. visit(x, y, i0, d0, n, L) for each trace that has steps
+// (traceSteps with `floor`, m, `scale`, `geometry` and nMax).
+template <bool Transposed, class Visit>
+inline void forEachTrace(const GlowState &st, const TaskOrder order, int first, int end, int rowStep, float floor,
+                         float m, float scale, bool geometry, int nMax, Visit &&visit)
+{
+    for (int r = first; r < end; r += rowStep)
+        for (int j = 0; j < order.n; ++j) {
+            const int c = order.at(j);
+            const int x = Transposed ? r : c, y = Transposed ? c : r;
+            const std::size_t i0 = Transposed ? std::size_t(x) * st.height + y : std::size_t(y) * st.width + x;
+            const unsigned short *d0 = st.map + i0 * 3;
+            float L;
+            const int n = traceSteps(st, d0, floor, m, scale, geometry, x, y, nMax, L);
+            if (n > 0)
+                visit(x, y, i0, d0, n, L);
+        }
+}
+
+// A streak's colour ramp: from the start colour c0 by dc a step towards the
+// target colour.
+struct Streak {
+    MP_float3 c0;
+    float dc[3];
+};
+
+inline Streak streakFrom(const GlowState &st, const unsigned short *img, std::size_t i0, float L)
+{
+    const MP_float3 c0 = colourAt(img, i0);
+    return {c0, {(st.target[0] - c0.x) / L, (st.target[1] - c0.y) / L, (st.target[2] - c0.z) / L}};
+}
+
+// The streak deposited along its path from (x, y) with start velocity
+// (vx, vy), at most n steps, its weight decaying a step; elem(px, py) is a
+// pixel's element, steerFixed / steerFloat change the velocity after each
+// deposit at element i.
+template <class Elem, class SteerFixed, class SteerFloat>
+inline void traceStreak(const GlowState &st, PathDeposits<3> &path, int x, int y, int n, const Streak &s, float vx,
+                        float vy, Elem elem, SteerFixed &&steerFixed, SteerFloat &&steerFloat)
+{
+    float w = st.weight0;
+    auto drop = [&](std::size_t i, int k) {
+        path.put(i, {(s.c0.x + float(k) * s.dc[0]) * w, (s.c0.y + float(k) * s.dc[1]) * w,
+                     (s.c0.z + float(k) * s.dc[2]) * w});
+        w *= st.decay;
+    };
+    if (st.fixedPoint)
+        walkFixed(std::int64_t(x) * 32767, std::int64_t(y) * 32767, std::int64_t(vx * 32767.0f),
+                  std::int64_t(vy * 32767.0f), n, st.width, st.height,
+                  [&](int k, std::int64_t px, std::int64_t py, std::int64_t &VX, std::int64_t &VY) {
+                      const std::size_t i = elem(std::size_t(px), std::size_t(py));
+                      drop(i, k);
+                      steerFixed(i, VX, VY);
+                  });
+    else
+        walkFloat(float(x), float(y), vx, vy, n, st.width, st.height, [&](int k, int px, int py, float &u, float &v) {
+            const std::size_t i = elem(std::size_t(px), std::size_t(py));
+            drop(i, k);
+            steerFloat(i, u, v);
+        });
+}
+
 // --- Kirlian -------------------------------------------------------------------------
 
 void kirlianStreakWorker(TaskFuncParams job)
@@ -681,71 +823,34 @@ void kirlianStreakWorker(TaskFuncParams job)
     const bool fast = MP_fastPaths();
     const TaskOrder order = taskOrder(job.index, job.count, W, job.index, job.count, fast);
     PathDeposits<3> path(st.deposits, fast);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int j = 0; j < order.n; ++j) {
-            const int x = order.at(j);
-            const std::size_t i0 = std::size_t(y) * W + x;
-            const unsigned short *d0 = st.map + i0 * 3;
-            float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.005f) * m * 5000.0f;
-            if (!(L >= 1.0f))
-                continue;
-            L = MP_minf(L, float(nMax));
-            const int n = int(L);
-            if (n < 1)
-                continue;
-            const MP_float3 c0 = colourAt(st.smoothed, i0);
-            const float dc[3] = {(st.target[0] - c0.x) / L, (st.target[1] - c0.y) / L, (st.target[2] - c0.z) / L};
-            float vx = (float(d0[0]) / 65535.0f - 0.5f) * st.bias;
-            float vy = (float(d0[2]) / 65535.0f - 0.5f) * st.bias;
-            float w = st.weight0;
-            if (st.fixedPoint) {
-                std::int64_t X = std::int64_t(x) * 32767, Y = std::int64_t(y) * 32767;
-                std::int64_t VX = std::int64_t(vx * 32767.0f), VY = std::int64_t(vy * 32767.0f);
-                for (int k = 0; k < n; ++k) {
-                    if (X < 0 || Y < 0)
-                        break;
-                    const std::int64_t px = X >> 15, py = Y >> 15;
-                    if (px >= W || py >= H)
-                        break;
-                    const std::size_t i = std::size_t(py) * W + std::size_t(px);
-                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
-                                 (c0.z + float(k) * dc[2]) * w});
-                    w *= st.decay;
-                    if (curved) {
-                        const unsigned short *d = st.map + i * 3;
-                        if (useNoise) {
-                            VX += (Pn * st.noiseVectors[i * 2]) >> 14;
-                            VY += (Pn * st.noiseVectors[i * 2 + 1]) >> 14;
-                        }
-                        if (useCohesion) {
-                            VX += (Pc * (int(d[0]) - 32767)) >> 14;
-                            VY += (Pc * (int(d[2]) - 32767)) >> 14;
-                        }
-                    }
-                    X += VX;
-                    Y += VY;
+    auto rows = [W](std::size_t px, std::size_t py) { return py * W + px; };
+    forEachTrace<false>(st, order, job.ystart, job.yend, 1, 0.005f, m, 5000.0f, false, nMax,
+                        [&](int x, int y, std::size_t i0, const unsigned short *d0, int n, float L) {
+        const float vx = (float(d0[0]) / 65535.0f - 0.5f) * st.bias;
+        const float vy = (float(d0[2]) / 65535.0f - 0.5f) * st.bias;
+        traceStreak(
+            st, path, x, y, n, streakFrom(st, st.smoothed, i0, L), vx, vy, rows,
+            [&](std::size_t i, std::int64_t &VX, std::int64_t &VY) {
+                if (!curved)
+                    return;
+                const unsigned short *d = st.map + i * 3;
+                if (useNoise) {
+                    VX += (Pn * st.noiseVectors[i * 2]) >> 14;
+                    VY += (Pn * st.noiseVectors[i * 2 + 1]) >> 14;
                 }
-            } else {
-                float X = float(x), Y = float(y);
-                for (int k = 0; k < n; ++k) {
-                    const int px = int(X), py = int(Y);
-                    if (!(X > -1.0f && Y > -1.0f) || px >= W || py >= H)
-                        break;
-                    const std::size_t i = std::size_t(py) * W + std::size_t(px);
-                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
-                                 (c0.z + float(k) * dc[2]) * w});
-                    w *= st.decay;
-                    if (curved) {
-                        const unsigned short *d = st.map + i * 3;
-                        vx += float(st.noiseVectors[i * 2]) * a / 65535.0f + float(int(d[0]) - 32767) * c / 65535.0f;
-                        vy += float(st.noiseVectors[i * 2 + 1]) * a / 65535.0f + float(int(d[2]) - 32767) * c / 65535.0f;
-                    }
-                    X += vx;
-                    Y += vy;
+                if (useCohesion) {
+                    VX += (Pc * (int(d[0]) - 32767)) >> 14;
+                    VY += (Pc * (int(d[2]) - 32767)) >> 14;
                 }
-            }
-        }
-    }
+            },
+            [&](std::size_t i, float &u, float &v) {
+                if (!curved)
+                    return;
+                const unsigned short *d = st.map + i * 3;
+                u += float(st.noiseVectors[i * 2]) * a / 65535.0f + float(int(d[0]) - 32767) * c / 65535.0f;
+                v += float(st.noiseVectors[i * 2 + 1]) * a / 65535.0f + float(int(d[2]) - 32767) * c / 65535.0f;
+            });
+    });
 }
 
 inline MP_float3 kirlianEffect(const GlowState &st, std::size_t i)
@@ -759,21 +864,15 @@ inline MP_float3 kirlianEffect(const GlowState &st, std::size_t i)
 void kirlianWorker(TaskFuncParams job)
 {
     const GlowState &st = *static_cast<const GlowState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t i = std::size_t(y) * st.width + x;
-            put(st.second, i, kirlianEffect(st, i));
-        }
+    forEachPixel(job, st, [&](int, int, std::size_t i) { put(st.second, i, kirlianEffect(st, i)); });
 }
 
 void kirlianLayerWorker(TaskFuncParams job)
 {
     const GlowState &st = *static_cast<const GlowState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t i = std::size_t(y) * st.width + x;
-            layerTail(st, x, y, i, colourAt(st.first, i), kirlianEffect(st, i));
-        }
+    forEachPixel(job, st, [&](int x, int y, std::size_t i) {
+        layerTail(st, x, y, i, colourAt(st.first, i), kirlianEffect(st, i));
+    });
 }
 
 // --- Fire --------------------------------------------------------------------------------
@@ -789,65 +888,20 @@ void fireFlameWorker(TaskFuncParams job)
     const float m = std::sqrt(std::sqrt(float(W) * float(H)));
     const float h = st.cohesion;
     const bool fast = MP_fastPaths();
-    const TaskOrder order = taskOrder(job.index, job.count, H, job.index, job.count, fast);
     PathDeposits<3> path(st.deposits, fast);
-    for (int x = job.ystart; x < job.yend; ++x) {
-        for (int j = 0; j < order.n; ++j) {
-            const int y = order.at(j);
-            const std::size_t i0 = std::size_t(x) * H + y;
-            const unsigned short *d0 = st.map + i0 * 3;
-            float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.005f) * m * float(W);
-            if (st.geometry)
-                L *= MP_getGeometryOpacity(x, y, W, H, st.geometryRow, st.params);
-            if (!(L >= 1.0f))
-                continue;
-            L = MP_minf(L, float(nMax));
-            const int n = int(L);
-            if (n < 1)
-                continue;
-            const MP_float3 c0 = colourAt(st.first, i0);
-            const float dc[3] = {(st.target[0] - c0.x) / L, (st.target[1] - c0.y) / L, (st.target[2] - c0.z) / L};
-            float vx = (float(d0[0]) / 65535.0f - 0.5f) + st.bias;
-            float vy = -0.8f;
-            float w = st.weight0;
-            if (st.fixedPoint) {
-                std::int64_t X = std::int64_t(x) * 32767, Y = std::int64_t(y) * 32767;
-                std::int64_t VX = std::int64_t(vx * 32767.0f), VY = std::int64_t(vy * 32767.0f);
-                for (int k = 0; k < n; ++k) {
-                    if (X < 0 || Y < 0)
-                        break;
-                    const std::int64_t px = X >> 15, py = Y >> 15;
-                    if (px >= W || py >= H)
-                        break;
-                    const std::size_t i = std::size_t(px) * H + std::size_t(py);
-                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
-                                 (c0.z + float(k) * dc[2]) * w});
-                    w *= st.decay;
-                    const unsigned short *d = st.map + i * 3;
-                    VX += int(d[0]) - 32767;
-                    VY += int(d[2]) - 32767;
-                    X += VX;
-                    Y += VY;
-                }
-            } else {
-                float X = float(x), Y = float(y);
-                for (int k = 0; k < n; ++k) {
-                    const int px = int(X), py = int(Y);
-                    if (!(X > -1.0f && Y > -1.0f) || px >= W || py >= H)
-                        break;
-                    const std::size_t i = std::size_t(px) * H + std::size_t(py);
-                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
-                                 (c0.z + float(k) * dc[2]) * w});
-                    w *= st.decay;
-                    const unsigned short *d = st.map + i * 3;
-                    vx += float(int(d[0]) - 32767) * h / 65535.0f;
-                    vy += float(int(d[2]) - 32767) * h / 65535.0f;
-                    X += vx;
-                    Y += vy;
-                }
-            }
-        }
-    }
+    auto columns = [H](std::size_t px, std::size_t py) { return px * H + py; };
+    forEachTrace<true>(st, taskOrder(job.index, job.count, H, job.index, job.count, fast), job.ystart, job.yend, 1,
+                       0.005f, m, float(W), st.geometry, nMax,
+                       [&](int x, int y, std::size_t i0, const unsigned short *d0, int n, float L) {
+        traceStreak(
+            st, path, x, y, n, streakFrom(st, st.first, i0, L), (float(d0[0]) / 65535.0f - 0.5f) + st.bias, -0.8f,
+            columns, [&](std::size_t i, std::int64_t &VX, std::int64_t &VY) { pushFixed(st, i, VX, VY); },
+            [&](std::size_t i, float &u, float &v) {
+                const unsigned short *d = st.map + i * 3;
+                u += float(int(d[0]) - 32767) * h / 65535.0f;
+                v += float(int(d[2]) - 32767) * h / 65535.0f;
+            });
+    });
 }
 
 inline MP_float3 fireEffect(const GlowState &st, int x, int y, const MP_float3 &s)
@@ -861,24 +915,16 @@ inline MP_float3 fireEffect(const GlowState &st, int x, int y, const MP_float3 &
 void fireWorker(TaskFuncParams job)
 {
     const GlowState &st = *static_cast<const GlowState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t i = std::size_t(y) * st.width + x;
-            const MP_float3 e = fireEffect(st, x, y, colourAt(st.first, i));
-            put(st.second, i, {MP_clampf(e.x, 0.0f, 1.0f), MP_clampf(e.y, 0.0f, 1.0f), MP_clampf(e.z, 0.0f, 1.0f)});
-        }
+    forEachPixel(job, st, [&](int x, int y, std::size_t i) {
+        const MP_float3 e = fireEffect(st, x, y, colourAt(st.first, i));
+        put(st.second, i, {MP_clampf(e.x, 0.0f, 1.0f), MP_clampf(e.y, 0.0f, 1.0f), MP_clampf(e.z, 0.0f, 1.0f)});
+    });
 }
 
 void fireLayerWorker(TaskFuncParams job)
 {
     const GlowState &st = *static_cast<const GlowState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t i = std::size_t(y) * st.width + x;
-            const MP_float3 s = colourAt(st.first, i);
-            MP_float3 e = fireEffect(st, x, y, s);
-            put(st.second, i, MP_blendLayerMethodOpacity(s, e, st.method, st.opacity));
-        }
+    blendBand(job, st, [&](int x, int y, std::size_t, const MP_float3 &s) { return fireEffect(st, x, y, s); });
 }
 
 // --- Smoke -------------------------------------------------------------------------------
@@ -950,6 +996,32 @@ void smokeFlowWorker(TaskFuncParams job)
         }
 }
 
+// A smoke trail: position, velocity, age and weight.
+struct SmokeTrail {
+    float X, Y, vx, vy, a, w, ageStep;
+
+    // The trail of length L from picture pixel (x, y) whose map entry is d0.
+    static SmokeTrail from(const GlowState &st, int x, int y, const unsigned short *d0, float L)
+    {
+        return {float(x) + 0.5f, float(y) + 0.5f, (float(d0[0]) / 65535.0f - 0.5f) + st.bias, -0.8f, 0.0f,
+                st.weight0, 1.0f / L};
+    }
+    bool inside(int W, int H) const { return X >= 0.0f && X < float(W) && Y >= 0.0f && Y < float(H); }
+    // Its element in the transposed layout.
+    std::size_t element(int H) const { return std::size_t(int(X)) * H + std::size_t(int(Y)); }
+    // One step on through the flow c of the element it is in.
+    void advance(const float c[4], float decay)
+    {
+        const float a2 = a * a, a4 = a2 * a2;
+        vx = (vx + c[0] + a4 * c[2]) * 0.998f;
+        vy = (vy + c[1] + a4 * c[3]) * 0.998f - (1.0f - a2) * 0.008f;
+        X += vx;
+        Y += vy;
+        a += ageStep;
+        w *= decay;
+    }
+};
+
 // Trails in the transposed layout, the flow of each visited element read
 // from the flow plane.
 void smokeTrailWorker(TaskFuncParams job)
@@ -963,40 +1035,15 @@ void smokeTrailWorker(TaskFuncParams job)
     // trails must not.
     const TaskOrder order = taskOrder(job.index, job.count, H, job.index / 2, job.count / 2, false);
     PathDeposits<1> path(st.deposits, false);
-    for (int x = job.ystart + (job.ystart & 1); x < job.yend; x += 2) {
-        for (int j = 0; j < order.n; ++j) {
-            const int y = order.at(j);
-            const std::size_t i0 = std::size_t(x) * H + y;
-            const unsigned short *d0 = st.map + i0 * 3;
-            float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.001f) * m * float(W);
-            if (st.geometry)
-                L *= MP_getGeometryOpacity(x, y, W, H, st.geometryRow, st.params);
-            if (!(L >= 1.0f))
-                continue;
-            L = MP_minf(L, float(nMax));
-            const int n = int(L);
-            if (n < 1)
-                continue;
-            const float ageStep = 1.0f / L;
-            float X = float(x) + 0.5f, Y = float(y) + 0.5f;
-            float vx = (float(d0[0]) / 65535.0f - 0.5f) + st.bias, vy = -0.8f;
-            float a = 0.0f, w = st.weight0;
-            for (int k = 0; k < n; ++k) {
-                if (!(X >= 0.0f && X < float(W) && Y >= 0.0f && Y < float(H)))
-                    break;
-                const std::size_t i = std::size_t(int(X)) * H + std::size_t(int(Y));
-                path.put(i, {a * w});
-                const float *c = st.trace + i * 4;
-                const float a2 = a * a, a4 = a2 * a2;
-                vx = (vx + c[0] + a4 * c[2]) * 0.998f;
-                vy = (vy + c[1] + a4 * c[3]) * 0.998f - (1.0f - a2) * 0.008f;
-                X += vx;
-                Y += vy;
-                a += ageStep;
-                w *= st.decay;
-            }
+    forEachTrace<true>(st, order, job.ystart + (job.ystart & 1), job.yend, 2, 0.001f, m, float(W), st.geometry, nMax,
+                       [&](int x, int y, std::size_t, const unsigned short *d0, int n, float L) {
+        SmokeTrail t = SmokeTrail::from(st, x, y, d0, L);
+        for (int k = 0; k < n && t.inside(W, H); ++k) {
+            const std::size_t i = t.element(H);
+            path.put(i, {t.a * t.w});
+            t.advance(st.trace + i * 4, st.decay);
         }
-    }
+    });
 }
 
 // The fast trails walk a plane of cells, one 8-byte cell an element in the
@@ -1110,8 +1157,7 @@ void smokeTrailsFast(TaskFuncParams job)
     const SmokeCell *cells = s_cells.cells;
     const int shares = MP_max(1, job.count / 2), firstRow = job.ystart + (job.ystart & 1);
     const int units = firstRow < job.yend ? (job.yend - firstRow + 1) / 2 * shares : 0;
-    struct Lane {
-        float X, Y, vx, vy, a, w, ageStep;
+    struct Lane : SmokeTrail {
         int k, n;
     };
     Lane lane[kSmokeLanes];
@@ -1135,22 +1181,11 @@ void smokeTrailsFast(TaskFuncParams job)
             while (j < order.n) {
                 const int y = order.at(j++);
                 const unsigned short *d0 = st.map + (std::size_t(x) * H + y) * 3;
-                float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.001f) * m * float(W);
-                if (st.geometry)
-                    L *= MP_getGeometryOpacity(x, y, W, H, st.geometryRow, st.params);
-                if (!(L >= 1.0f))
+                float L;
+                const int n = traceSteps(st, d0, 0.001f, m, float(W), st.geometry, x, y, nMax, L);
+                if (n == 0)
                     continue;
-                L = MP_minf(L, float(nMax));
-                const int n = int(L);
-                if (n < 1)
-                    continue;
-                t.ageStep = 1.0f / L;
-                t.X = float(x) + 0.5f;
-                t.Y = float(y) + 0.5f;
-                t.vx = (float(d0[0]) / 65535.0f - 0.5f) + st.bias;
-                t.vy = -0.8f;
-                t.a = 0.0f;
-                t.w = st.weight0;
+                static_cast<SmokeTrail &>(t) = SmokeTrail::from(st, x, y, d0, L);
                 t.k = 0;
                 t.n = n;
                 return true;
@@ -1167,7 +1202,7 @@ void smokeTrailsFast(TaskFuncParams job)
             if (!live[l])
                 continue;
             Lane &t = lane[l];
-            if (t.k >= t.n || !(t.X >= 0.0f && t.X < float(W) && t.Y >= 0.0f && t.Y < float(H))) {
+            if (t.k >= t.n || !t.inside(W, H)) {
                 path[l].flush();
                 live[l] = next(t);
                 running -= !live[l];
@@ -1178,16 +1213,10 @@ void smokeTrailsFast(TaskFuncParams job)
             path[l].put(i, t.a * t.w);
             float c[4];
             smokeFlow(st, table, cells[i].red, cells[i].blue, px, py, c);
-            const float a2 = t.a * t.a, a4 = a2 * a2;
-            t.vx = (t.vx + c[0] + a4 * c[2]) * 0.998f;
-            t.vy = (t.vy + c[1] + a4 * c[3]) * 0.998f - (1.0f - a2) * 0.008f;
-            t.X += t.vx;
-            t.Y += t.vy;
-            t.a += t.ageStep;
-            t.w *= st.decay;
+            t.advance(c, st.decay);
             ++t.k;
-            if (t.X >= 0.0f && t.X < float(W) && t.Y >= 0.0f && t.Y < float(H))
-                __builtin_prefetch(cells + std::size_t(int(t.X)) * H + std::size_t(int(t.Y)), 1);
+            if (t.inside(W, H))
+                __builtin_prefetch(cells + t.element(H), 1);
         }
     }
     for (CellDeposits &p : path)
@@ -1197,16 +1226,12 @@ void smokeTrailsFast(TaskFuncParams job)
 void smokeLayerWorker(TaskFuncParams job)
 {
     const GlowState &st = *static_cast<const GlowState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t i = std::size_t(y) * st.width + x;
-            const MP_float3 s = colourAt(st.first, i);
-            const float d = st.accumulation[std::size_t(x) * st.height + y];
-            const float o = MP_maxf(0.0f, 1.0f - std::sqrt(MP_maxf(0.0f, d * 3.0f)));
-            MP_float3 e{(1.0f - o) * st.colour[0] + o * s.x, (1.0f - o) * st.colour[1] + o * s.y,
-                        (1.0f - o) * st.colour[2] + o * s.z};
-            put(st.second, i, MP_blendLayerMethodOpacity(s, e, st.method, st.opacity));
-        }
+    blendBand(job, st, [&](int x, int y, std::size_t, const MP_float3 &s) {
+        const float d = st.accumulation[std::size_t(x) * st.height + y];
+        const float o = MP_maxf(0.0f, 1.0f - std::sqrt(MP_maxf(0.0f, d * 3.0f)));
+        return MP_float3{(1.0f - o) * st.colour[0] + o * s.x, (1.0f - o) * st.colour[1] + o * s.y,
+                         (1.0f - o) * st.colour[2] + o * s.z};
+    });
 }
 
 // --- SoftKirlian and FluidKirlian ---------------------------------------------------------
@@ -1230,46 +1255,30 @@ template <bool Transposed> void smearTraceWorker(TaskFuncParams job)
             const int n = MP_max(1, int(float(st.traceLength) * g));
             std::int64_t sum[3] = {0, 0, 0};
             int count = 0;
+            // Adds the source at element i to the sums; its map entry.
+            auto gather = [&](std::size_t i) {
+                const unsigned short *s = st.first + i * 3;
+                sum[0] += s[0];
+                sum[1] += s[1];
+                sum[2] += s[2];
+                ++count;
+                return st.map + i * 3;
+            };
             if (st.fixedPoint) {
                 // int((x + 0.5) x 32767), exactly.
-                std::int64_t X = std::int64_t(x) * 32767 + 16383, Y = std::int64_t(y) * 32767 + 16383;
-                std::int64_t VX = 0, VY = 0;
-                for (int k = 0; k < n; ++k) {
-                    if (X < 0 || Y < 0)
-                        break;
-                    const std::int64_t px = X >> 15, py = Y >> 15;
-                    if (px >= W || py >= H)
-                        break;
-                    const std::size_t i = elem(int(px), int(py));
-                    const unsigned short *s = st.first + i * 3;
-                    sum[0] += s[0];
-                    sum[1] += s[1];
-                    sum[2] += s[2];
-                    ++count;
-                    const unsigned short *d = st.map + i * 3;
-                    VX += int(d[0]) - 32767;
-                    VY += int(d[2]) - 32767;
-                    X += VX;
-                    Y += VY;
-                }
+                walkFixed(std::int64_t(x) * 32767 + 16383, std::int64_t(y) * 32767 + 16383, 0, 0, n, W, H,
+                          [&](int, std::int64_t px, std::int64_t py, std::int64_t &VX, std::int64_t &VY) {
+                              const std::size_t i = elem(int(px), int(py));
+                              gather(i);
+                              pushFixed(st, i, VX, VY);
+                          });
             } else {
-                float X = float(x) + 0.5f, Y = float(y) + 0.5f, vx = 0.0f, vy = 0.0f;
-                for (int k = 0; k < n; ++k) {
-                    const int px = int(X), py = int(Y);
-                    if (!(X > -1.0f && Y > -1.0f) || px >= W || py >= H)
-                        break;
-                    const std::size_t i = elem(px, py);
-                    const unsigned short *s = st.first + i * 3;
-                    sum[0] += s[0];
-                    sum[1] += s[1];
-                    sum[2] += s[2];
-                    ++count;
-                    const unsigned short *d = st.map + i * 3;
-                    vx += float(int(d[0]) - 32767) * st.rescale[0] / 65535.0f + st.rescale[1];
-                    vy += float(int(d[2]) - 32767) * st.rescale[2] / 65535.0f + st.rescale[3];
-                    X += vx;
-                    Y += vy;
-                }
+                walkFloat(float(x) + 0.5f, float(y) + 0.5f, 0.0f, 0.0f, n, W, H,
+                          [&](int, int px, int py, float &vx, float &vy) {
+                              const unsigned short *d = gather(elem(px, py));
+                              vx += float(int(d[0]) - 32767) * st.rescale[0] / 65535.0f + st.rescale[1];
+                              vy += float(int(d[2]) - 32767) * st.rescale[2] / 65535.0f + st.rescale[3];
+                          });
             }
             const float inv = count > 0 ? 1.0f / float(count) : 1.0f;
             float *out = st.trace + elem(x, y) * 3;
@@ -1393,23 +1402,15 @@ inline MP_float3 smearEffect(const GlowState &st, std::size_t e)
 void softKirlianLayerWorker(TaskFuncParams job)
 {
     const GlowState &st = *static_cast<const GlowState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t i = std::size_t(y) * st.width + x;
-            const MP_float3 s = colourAt(st.first, i);
-            MP_float3 e = smearEffect(st, i);
-            put(st.second, i, MP_blendLayerMethodOpacity(s, e, st.method, st.opacity));
-        }
+    blendBand(job, st, [&](int, int, std::size_t i, const MP_float3 &) { return smearEffect(st, i); });
 }
 
 void fluidKirlianLayerWorker(TaskFuncParams job)
 {
     const GlowState &st = *static_cast<const GlowState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t i = std::size_t(y) * st.width + x;
-            layerTail(st, x, y, i, colourAt(st.first, i), smearEffect(st, std::size_t(x) * st.height + y));
-        }
+    forEachPixel(job, st, [&](int x, int y, std::size_t i) {
+        layerTail(st, x, y, i, colourAt(st.first, i), smearEffect(st, std::size_t(x) * st.height + y));
+    });
 }
 
 // Start of every glow top: the state cleared, the picture size, the block.
@@ -1435,32 +1436,48 @@ bool prepareGeometry(GlowState &st, int width, int height, int row, MP_Params *p
 
 std::int64_t pixels(int width, int height) { return std::int64_t(width) * std::int64_t(height); }
 
-// Common start of the tracing glows (Kirlian, fire, smoke): the first
-// operator's picture in `first`, the direction map over it in `map`, a
-// deposit plane of `depositsPerPixel` counters a pixel (not cleared), the
-// scratch buffer's luminance plane and the state with the geometry of row 9.
-// 0, the first operator's result, or -1 when memory or the geometry fails.
+// What the tracing glows (Kirlian, fire, smoke) start from: the first
+// operator's picture (Kirlian: smoothed, kept in `first`; fire and smoke:
+// local contrast, dropped once it gave the map); the direction map over it in
+// `map`; a deposit plane of `depositsPerPixel` counters a pixel (not
+// cleared); the scratch buffer's luminance plane; the state with the
+// geometry of row 9, pointed at map and deposits.
 struct TracingStart {
     Buffer<unsigned short> first;
     Buffer<unsigned short> map;
     Buffer<std::int64_t> deposits;
     GlowState *st = nullptr;
+    std::int64_t n = 0; // pixels
 };
 
-int startTracing(TracingStart &t, MP_OperatorFunc op, float radiusSlider, float secondSlider, int lxRadius,
-                 int depositsPerPixel, int width, int height, unsigned short *src, int srcBpp, int dstBpp,
-                 MP_Params *params)
+// A tracing glow's top, on its start.
+using TracingTop = int (*)(TracingStart &t, int width, int height, unsigned short *src, unsigned short *dst,
+                           const MP_Params *params);
+
+// A tracing glow: the call checked, its start made, then its top. 0, the
+// call check's, the first operator's or the top's result, or -1 when memory
+// or the geometry fails.
+int runTracing(TracingTop top, bool smoothFirst, int depositsPerPixel, int width, int height, unsigned short *src,
+               unsigned short *dst, int srcBpp, int dstBpp, MP_Params *params)
 {
-    const std::int64_t n = pixels(width, height);
-    t.first = allocate<unsigned short>(n * 3);
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    TracingStart t;
+    t.n = pixels(width, height);
+    t.first = allocate<unsigned short>(t.n * 3);
     if (!t.first)
         return -1;
-    if (const int rc = runFirstOperator(op, width, height, src, t.first.get(), srcBpp, dstBpp, params, radiusSlider,
-                                        secondSlider, lxRadius))
+    const float psf = previewScale(params), ukm = kernelMultiplier(params);
+    const int rc = smoothFirst ? runFirstOperator(MP_calcPixelImageSmooth, width, height, src, t.first.get(), srcBpp,
+                                                  dstBpp, params, 0.1f, MP_paramValue(params, 0, 0),
+                                                  int(psf * 50.0f * ukm))
+                               : runFirstOperator(MP_calcPixelLocalContrast, width, height, src, t.first.get(), srcBpp,
+                                                  dstBpp, params, 0.2f, 0.0f, -1);
+    if (rc)
         return rc;
-    t.map = allocate<unsigned short>(n * 3);
-    t.deposits = allocate<std::int64_t>(n * depositsPerPixel);
-    if (!t.map || !t.deposits || !MP_getScratchBuffer(n * 4))
+    t.map = allocate<unsigned short>(t.n * 3);
+    t.deposits = allocate<std::int64_t>(t.n * depositsPerPixel);
+    if (!t.map || !t.deposits || !MP_getScratchBuffer(t.n * 4))
         return -1;
     t.st = &beginState(width, height, params, 9);
     if (!prepareGeometry(*t.st, width, height, 9, params))
@@ -1468,120 +1485,109 @@ int startTracing(TracingStart &t, MP_OperatorFunc op, float radiusSlider, float 
     if (MP_calcGlowDirectionMap(width, height, t.first.get(), t.map.get(), discRadius(params), blurSize(params),
                                 params) != 0)
         return -1;
-    return 0;
+    if (!smoothFirst)
+        t.first.reset();
+    t.st->map = t.map.get();
+    t.st->deposits = t.deposits.get();
+    return top(t, width, height, src, dst, params);
 }
 
-} // namespace mpglow
-} // namespace
-
-namespace {
-namespace mpglow {
-
-// --- tops -------------------------------------------------------------------------------------
-
-int kirlian(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                        MP_Params *params)
+// Sliders 0..6.
+void readSliders(const MP_Params *params, float s[7])
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    const std::int64_t n = pixels(width, height);
-    const float psf = previewScale(params), ukm = kernelMultiplier(params);
-    const float s0 = MP_paramValue(params, 0, 0), s1 = MP_paramValue(params, 1, 0), s2 = MP_paramValue(params, 2, 0);
-    const float s3 = MP_paramValue(params, 3, 0), s4 = MP_paramValue(params, 4, 0), s5 = MP_paramValue(params, 5, 0);
-    const float s6 = MP_paramValue(params, 6, 0);
+    for (int i = 0; i < 7; ++i)
+        s[i] = MP_paramValue(params, i, 0);
+}
 
-    TracingStart t;
-    if (const int rc = startTracing(t, MP_calcPixelImageSmooth, 0.1f, s0, int(psf * 50.0f * ukm), 3, width, height,
-                                    src, srcBpp, dstBpp, params))
-        return rc;
-    Buffer<unsigned short> &S = t.first, &D = t.map;
-    Buffer<std::int64_t> &A = t.deposits;
-    GlowState &st = *t.st;
-    auto *noise = static_cast<short *>(MP_getScratchBuffer(n * 4));
-    if (!noise)
-        return -1;
-    MP_setRandomSeed(305419896u);
-    for (std::int64_t i = 0; i < n * 2; ++i)
-        noise[i] = short(MP_getRandom() * 2 - 32767);
-    zeroRows(A.get(), std::size_t(width) * 3 * sizeof(std::int64_t), height);
+// A trace's first weight from its strength and its decay a step from its
+// length.
+void setWeights(GlowState &st, float strength, float length, float psf)
+{
+    st.weight0 = strength / std::sqrt(psf) * 2.0f * 0.006f + 0.001f;
+    st.decay = std::sqrt(length) * std::sqrt(psf) * 0.01f + 0.989f;
+}
 
-    const float d = (1.0f - s4) * 2.0f - 1.0f;
-    st.weight0 = s2 / std::sqrt(psf) * 2.0f * 0.006f + 0.001f;
-    st.decay = std::sqrt(s1) * std::sqrt(psf) * 0.01f + 0.989f;
-    st.bias = d * 5.0f;
-    st.cohesion = MP_signf(d) * (s5 * 2.0f - 1.0f) * (-0.01f) * 5.0f;
-    st.noise = s6 * 0.02f;
-    unitColour(st.target, params);
-    st.smoothed = S.get();
-    st.map = D.get();
-    st.noiseVectors = noise;
-    st.deposits = A.get();
-    tracingWaves(&kirlianStreakWorker, height, 2, false);
-    D.reset();
-
-    float *acc = depositsToFloats(A.get(), std::size_t(n) * 3);
-    normalisePeak(acc, std::size_t(n) * 3, s2 * s2 * 12.0f * (psf + 1.0f) + 0.25f);
+// The deposits, `count` of them, as floats for the composite of `src` into
+// `dst`, with the layer mode and opacity of row 8.
+float *beginComposite(GlowState &st, std::size_t count, unsigned short *src, unsigned short *dst,
+                      const MP_Params *params)
+{
+    float *acc = depositsToFloats(st.deposits, count);
     st.accumulation = acc;
     st.first = src;
     st.second = dst;
-    st.base = s3;
     readLayer(st, params);
+    return acc;
+}
+
+// --- tops -------------------------------------------------------------------------------------
+
+int kirlian(TracingStart &t, int width, int height, unsigned short *src, unsigned short *dst, const MP_Params *params)
+{
+    const float psf = previewScale(params);
+    float s[7];
+    readSliders(params, s);
+    GlowState &st = *t.st;
+    auto *noise = static_cast<short *>(MP_getScratchBuffer(t.n * 4));
+    if (!noise)
+        return -1;
+    MP_setRandomSeed(305419896u);
+    for (std::int64_t i = 0; i < t.n * 2; ++i)
+        noise[i] = short(MP_getRandom() * 2 - 32767);
+    zeroRows(st.deposits, std::size_t(width) * 3 * sizeof(std::int64_t), height);
+
+    const float d = (1.0f - s[4]) * 2.0f - 1.0f;
+    setWeights(st, s[2], s[1], psf);
+    st.bias = d * 5.0f;
+    st.cohesion = MP_signf(d) * (s[5] * 2.0f - 1.0f) * (-0.01f) * 5.0f;
+    st.noise = s[6] * 0.02f;
+    unitColour(st.target, params);
+    st.smoothed = t.first.get();
+    st.noiseVectors = noise;
+    tracingWaves(&kirlianStreakWorker, height, 2, false);
+    t.map.reset();
+
+    float *acc = beginComposite(st, std::size_t(t.n) * 3, src, dst, params);
+    normalisePeak(acc, std::size_t(t.n) * 3, s[2] * s[2] * 12.0f * (psf + 1.0f) + 0.25f);
+    st.base = s[3];
     const bool layer = st.method > 0 || st.opacity < 1.0f || st.geometry;
     simpleBands(layer ? &kirlianLayerWorker : &kirlianWorker, height);
     return 0;
 }
 
-int fire(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                     MP_Params *params)
+int fire(TracingStart &t, int width, int height, unsigned short *src, unsigned short *dst, const MP_Params *params)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    const std::int64_t n = pixels(width, height);
-    const float psf = previewScale(params);
-    const float s1 = MP_paramValue(params, 1, 0), s2 = MP_paramValue(params, 2, 0), s3 = MP_paramValue(params, 3, 0);
-    const float s4 = MP_paramValue(params, 4, 0), s5 = MP_paramValue(params, 5, 0);
-
-    TracingStart t;
-    if (const int rc = startTracing(t, MP_calcPixelLocalContrast, 0.2f, 0.0f, -1, 3, width, height, src, srcBpp,
-                                    dstBpp, params))
-        return rc;
-    t.first.reset();
-    Buffer<unsigned short> &D = t.map;
-    Buffer<std::int64_t> &A = t.deposits;
-    GlowState &st = *t.st;
-    Buffer<unsigned short> T = allocate<unsigned short>(n * 3);
+    Buffer<unsigned short> T = allocate<unsigned short>(t.n * 3);
     if (!T)
         return -1;
-    const float h = (s5 + 0.1f) * 0.1f;
+    const float psf = previewScale(params);
+    float s[7];
+    readSliders(params, s);
+    GlowState &st = *t.st;
+    unsigned short *map = t.map.get();
+    const float h = (s[5] + 0.1f) * 0.1f;
     if (st.fixedPoint) {
-        st.second = D.get();
+        st.second = map;
         st.rescale[0] = h;
         st.rescale[2] = h;
         simpleBands(&rescaleWorker, height);
     }
     transpose(src, T.get(), width, height, false);
-    transpose(D.get(), T.get(), width, height, false);
-    zeroRows(A.get(), std::size_t(width) * 3 * sizeof(std::int64_t), height);
+    transpose(map, T.get(), width, height, false);
+    zeroRows(st.deposits, std::size_t(width) * 3 * sizeof(std::int64_t), height);
 
     st.first = src;
-    st.map = D.get();
-    st.deposits = A.get();
     unitColour(st.target, params);
-    st.decay = std::sqrt(s1) * std::sqrt(psf) * 0.01f + 0.989f;
-    st.weight0 = s2 / std::sqrt(psf) * 2.0f * 0.006f + 0.001f;
+    setWeights(st, s[2], s[1], psf);
     st.cohesion = h;
-    st.bias = (s4 * 2.0f - 1.0f) * 1.5f;
+    st.bias = (s[4] * 2.0f - 1.0f) * 1.5f;
     tracingWaves(&fireFlameWorker, width, 8, false);
     transpose(src, T.get(), width, height, true);
     T.reset();
 
-    float *acc = depositsToFloats(A.get(), std::size_t(n) * 3);
-    normalisePeak(acc, std::size_t(n) * 3, s2 * s2 * 10.0f * (psf + 1.0f) + 0.25f);
-    st.accumulation = acc;
-    st.first = src;
-    st.second = dst;
-    st.base = 1.0f - s3 * 0.5f;
-    readLayer(st, params);
+    float *acc = beginComposite(st, std::size_t(t.n) * 3, src, dst, params);
+    normalisePeak(acc, std::size_t(t.n) * 3, s[2] * s[2] * 10.0f * (psf + 1.0f) + 0.25f);
+    st.base = 1.0f - s[3] * 0.5f;
     const int Sa = int(std::sqrt(psf) * float(width + height) * 0.2f);
     simpleBands(Sa >= 1 ? &fireWorker : &fireLayerWorker, height);
     if (Sa > 0) {
@@ -1589,33 +1595,21 @@ int fire(int width, int height, unsigned short *src, unsigned short *dst, int sr
         // The aura goes over the first composite, also when source and
         // destination are different buffers.
         st.first = dst;
-        st.base = s3 * 2.0f;
+        st.base = s[3] * 2.0f;
         simpleBands(&fireLayerWorker, height);
     }
     return 0;
 }
 
-int smoke(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                      MP_Params *params)
+int smoke(TracingStart &t, int width, int height, unsigned short *src, unsigned short *dst, const MP_Params *params)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    const std::int64_t n = pixels(width, height);
-    const float psf = previewScale(params);
-    const float s2 = MP_paramValue(params, 2, 0), s3 = MP_paramValue(params, 3, 0), s4 = MP_paramValue(params, 4, 0);
-    const float s5 = MP_paramValue(params, 5, 0), s6 = MP_paramValue(params, 6, 0);
-
-    TracingStart t;
-    if (const int rc = startTracing(t, MP_calcPixelLocalContrast, 0.2f, 0.0f, -1, 1, width, height, src, srcBpp,
-                                    dstBpp, params))
-        return rc;
-    t.first.reset();
-    Buffer<unsigned short> &D = t.map;
-    Buffer<std::int64_t> &density = t.deposits;
     GlowState &st = *t.st;
+    const float psf = previewScale(params);
+    float s[7];
+    readSliders(params, s);
 
-    const float g = s5 + 0.1f;
-    MP_smokeWaveFrequencies(width, height, g, s6, s_waves.f);
+    const float g = s[5] + 0.1f;
+    MP_smokeWaveFrequencies(width, height, g, s[6], s_waves.f);
     // The table is a shortcut only: without it the same sums are evaluated
     // directly, with the same arguments.
     Buffer<float> table = allocate<float>((std::int64_t(width) + height) * 8);
@@ -1625,14 +1619,13 @@ int smoke(int width, int height, unsigned short *src, unsigned short *dst, int s
         MP_runBands(&smokeTableWorker, job, width + height, threads());
     }
     s_waves.table = table.get();
-    st.map = D.get();
-    st.cohesion = (s4 + 0.1f) * 0.2f;
+    st.cohesion = (s[4] + 0.1f) * 0.2f;
     st.noise = g;
     // The fast trails work each flow out where they step; the plain ones
     // read it from a plane made beforehand.
     const bool field = !MP_fastPaths() || !table;
     if (field) {
-        auto *flow = static_cast<float *>(MP_getScratchBuffer(n * 16));
+        auto *flow = static_cast<float *>(MP_getScratchBuffer(t.n * 16));
         if (!flow)
             return -1;
         st.trace = flow;
@@ -1641,27 +1634,25 @@ int smoke(int width, int height, unsigned short *src, unsigned short *dst, int s
         table.reset();
     }
 
-    Buffer<unsigned short> T = allocate<unsigned short>(n * 3);
+    Buffer<unsigned short> T = allocate<unsigned short>(t.n * 3);
     if (!T) {
         s_waves.table = nullptr;
         return -1;
     }
     transpose(src, T.get(), width, height, false);
-    transpose(D.get(), T.get(), width, height, false);
+    transpose(t.map.get(), T.get(), width, height, false);
     if (field) {
-        zeroRows(density.get(), std::size_t(width) * sizeof(std::int64_t), height);
+        zeroRows(st.deposits, std::size_t(width) * sizeof(std::int64_t), height);
     } else {
         // The cells take the density plane's place and the high words that
         // of the luminance plane, which the direction map no longer needs.
-        s_cells.cells = reinterpret_cast<SmokeCell *>(density.get());
-        s_cells.high = static_cast<std::uint32_t *>(MP_getScratchBuffer(n * 4));
+        s_cells.cells = reinterpret_cast<SmokeCell *>(st.deposits);
+        s_cells.high = static_cast<std::uint32_t *>(MP_getScratchBuffer(t.n * 4));
         simpleBands(&smokeCellsWorker, width);
     }
-    st.deposits = density.get();
-    st.decay = std::sqrt(0.5f) * std::sqrt(psf) * 0.01f + 0.989f;
-    const float w = s2 * 1.2f;
-    st.weight0 = w * w / std::sqrt(psf) * 2.0f * 0.006f + 0.001f;
-    st.bias = (s3 * 2.0f - 1.0f) * 1.5f;
+    const float w = s[2] * 1.2f;
+    setWeights(st, w * w, 0.5f, psf);
+    st.bias = (s[3] * 2.0f - 1.0f) * 1.5f;
     if (field)
         tracingWaves(&smokeTrailWorker, width, 8, true);
     else
@@ -1674,24 +1665,14 @@ int smoke(int width, int height, unsigned short *src, unsigned short *dst, int s
     transpose(src, T.get(), width, height, true);
     T.reset();
 
-    float *dens = depositsToFloats(density.get(), std::size_t(n));
+    float *dens = beginComposite(st, std::size_t(t.n), src, dst, params);
     MP_BlurFloatBufferKernelSize(2 * blurSize(params) + 6, 3, height, width, dens, dens, 4, 4);
-    st.accumulation = dens;
-    st.first = src;
-    st.second = dst;
     st.colour[0] = MP_paramValue(params, 7, 2);
     st.colour[1] = MP_paramValue(params, 7, 3);
     st.colour[2] = MP_paramValue(params, 7, 4);
-    readLayer(st, params);
     simpleBands(&smokeLayerWorker, height);
     return 0;
 }
-
-} // namespace mpglow
-} // namespace
-
-namespace {
-namespace mpglow {
 
 // SoftKirlian (transposed = false) and FluidKirlian (true).
 int smear(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool fluid)
@@ -1796,19 +1777,19 @@ int MP_calcPixelFluidKirlian(int width, int height, unsigned short *src, unsigne
 int MP_calcPixelKirlian(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
                         MP_Params *params)
 {
-    return mpglow::kirlian(width, height, src, dst, srcBpp, dstBpp, params);
+    return mpglow::runTracing(&mpglow::kirlian, true, 3, width, height, src, dst, srcBpp, dstBpp, params);
 }
 
 int MP_calcPixelFire(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
                      MP_Params *params)
 {
-    return mpglow::fire(width, height, src, dst, srcBpp, dstBpp, params);
+    return mpglow::runTracing(&mpglow::fire, false, 3, width, height, src, dst, srcBpp, dstBpp, params);
 }
 
 int MP_calcPixelSmoke(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
                       MP_Params *params)
 {
-    return mpglow::smoke(width, height, src, dst, srcBpp, dstBpp, params);
+    return mpglow::runTracing(&mpglow::smoke, false, 1, width, height, src, dst, srcBpp, dstBpp, params);
 }
 
 // --- descriptors ---------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // painting lets every pixel take the colour of its most salient neighbour.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
+#include "MP_artpieces.h"
 #include "MP_kaleidoskop.h"
 
 #include "shared/MP_blur.h"
@@ -394,11 +395,7 @@ int MP_calcPixelKaleidoskop(int width, int height, unsigned short *src, unsigned
         std::free(B);
         return -1;
     }
-    ArtState &st = familyState();
-    st = ArtState{};
-    st.width = width;
-    st.height = height;
-    st.params = params;
+    ArtState &st = freshState(width, height, params);
     TaskFuncParams job{};
     job.params = params;
     job.shared = &st;
@@ -468,11 +465,7 @@ int MP_calcPixelPointilize(int width, int height, unsigned short *src, unsigned 
         std::free(B);
         return -1;
     }
-    ArtState &st = familyState();
-    st = ArtState{};
-    st.width = width;
-    st.height = height;
-    st.params = params;
+    ArtState &st = freshState(width, height, params);
     st.source = src;
     st.plane16 = plane;
     st.wr = weight(params->lumr);

@@ -4,6 +4,7 @@
 // the smallest colour difference, toned towards the block's mean colour.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
+#include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
@@ -256,11 +257,7 @@ void tileRowWorkerGrouped(TaskFuncParams job)
 void render(int width, int height, unsigned short *src, unsigned short *dst, unsigned short *mosaic,
             unsigned short *library, int tiles, int tw, int th, float toning, MP_Params *params)
 {
-    ArtState &st = familyState();
-    st = ArtState{};
-    st.width = width;
-    st.height = height;
-    st.params = params;
+    ArtState &st = freshState(width, height, params);
     st.source = src;
     st.imageA = mosaic;
     st.imageB = library;

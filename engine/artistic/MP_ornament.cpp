@@ -3,6 +3,7 @@
 // tints the picture with a colour. A seed slider picks the shape.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
+#include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
@@ -127,9 +128,7 @@ void tintWorker(TaskFuncParams job)
             if (st.geometry) {
                 g = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
                 if (g <= 0.0f) {
-                    d[0] = store16(S.x);
-                    d[1] = store16(S.y);
-                    d[2] = store16(S.z);
+                    storeRGB(d, S);
                     continue;
                 }
             }
@@ -138,9 +137,7 @@ void tintWorker(TaskFuncParams job)
             MP_float3 o = MP_blendLayerMethodOpacity(S, E, st.layerMethod, st.opacity);
             if (g < 1.0f)
                 o = MP_mixRGB(S, o, g);
-            d[0] = store16(o.x);
-            d[1] = store16(o.y);
-            d[2] = store16(o.z);
+            storeRGB(d, o);
         }
 }
 

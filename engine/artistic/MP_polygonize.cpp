@@ -4,6 +4,7 @@
 // luminance structure brought back, outlines, and a wax-paint relief.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
+#include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
@@ -316,11 +317,7 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short *src, unsigned 
 
     const unsigned short *input = dst;
     const int t = MP_clamp(MP_UI_GetThreadCount(), 1, 64);
-    ArtState &st = familyState();
-    st = ArtState{};
-    st.width = width;
-    st.height = height;
-    st.params = params;
+    ArtState &st = freshState(width, height, params);
     st.source = input;
     st.plane = mem.lum;
     st.edges = mem.edges;

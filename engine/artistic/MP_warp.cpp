@@ -4,6 +4,7 @@
 // bands write a scratch image that is copied to the destination at the end.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
+#include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
 #include "settings/MP_limits.h"
@@ -347,9 +348,7 @@ template <bool Layer> void warpGrouped(TaskFuncParams job)
                     const MP_float3 c{float(sp[0]) * MP_INV65535, float(sp[1]) * MP_INV65535,
                                       float(sp[2]) * MP_INV65535};
                     const MP_float3 e = finishColour(st, sums + 3 * l, rays[l].m, c);
-                    dp[0] = store16(e.x);
-                    dp[1] = store16(e.y);
-                    dp[2] = store16(e.z);
+                    storeRGB(dp, e);
                 }
             }
         }

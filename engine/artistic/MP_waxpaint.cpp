@@ -5,6 +5,7 @@
 // larger of colour and light per channel, so it never darkens.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
+#include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
 #include "shared/MP_fastpaths.h"
@@ -109,37 +110,37 @@ struct Foil {
     }
 };
 
-void waxPlain(TaskFuncParams job)
+// The plain walk of wax paint and foil: store(k, sp, dp) writes the pixel at
+// dp from its source sp and its light k.
+template <class Store> void plainBand(const TaskFuncParams &job, Store &&store)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
     for (int y = job.ystart; y < job.yend; ++y) {
         const std::size_t row = std::size_t(y) * std::size_t(st.width);
         for (int x = 0; x < st.width; ++x) {
             const float k = light(st, st.params, x, y);
-            const unsigned short *sp = st.source + (row + std::size_t(x)) * 3;
-            unsigned short *dp = st.destination + (row + std::size_t(x)) * 3;
-            for (int ch = 0; ch < 3; ++ch)
-                dp[ch] = mp_nbh::code16(MP_minf(float(sp[ch]) * k, 65535.0f));
+            store(k, st.source + (row + std::size_t(x)) * 3, st.destination + (row + std::size_t(x)) * 3);
         }
     }
 }
 
+void waxPlain(TaskFuncParams job)
+{
+    plainBand(job, [](float k, const unsigned short *sp, unsigned short *dp) {
+        for (int ch = 0; ch < 3; ++ch)
+            dp[ch] = mp_nbh::code16(MP_minf(float(sp[ch]) * k, 65535.0f));
+    });
+}
+
 void foilPlain(TaskFuncParams job)
 {
-    const ArtState &st = *static_cast<const ArtState *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const std::size_t row = std::size_t(y) * std::size_t(st.width);
-        for (int x = 0; x < st.width; ++x) {
-            const float k = light(st, st.params, x, y);
-            const unsigned short *sp = st.source + (row + std::size_t(x)) * 3;
-            unsigned short *dp = st.destination + (row + std::size_t(x)) * 3;
-            // The larger of source and light; the source code itself is kept
-            // (not sent through the float scale), so nothing comes back darker.
-            const unsigned short lit = store16(MP_clampf(k, 0.0f, 1.0f));
-            for (int ch = 0; ch < 3; ++ch)
-                dp[ch] = sp[ch] > lit ? sp[ch] : lit;
-        }
-    }
+    plainBand(job, [](float k, const unsigned short *sp, unsigned short *dp) {
+        // The larger of source and light; the source code itself is kept
+        // (not sent through the float scale), so nothing comes back darker.
+        const unsigned short lit = store16(MP_clampf(k, 0.0f, 1.0f));
+        for (int ch = 0; ch < 3; ++ch)
+            dp[ch] = sp[ch] > lit ? sp[ch] : lit;
+    });
 }
 
 // --- eight pixels at a time --------------------------------------------------------
@@ -344,18 +345,12 @@ int relief(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     auto *plane = static_cast<float *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 4));
     if (!plane)
         return -1;
-    // The wrapped walk reads columns -width..2 width - 1 through one table,
-    // shared read-only by all bands.
-    int *columns = nullptr;
-    if (!wrappedColumns(width, &columns))
-        return -1;
+    // The wrapped walk reads columns -width..2 width - 1 through one table.
     ArtState &st = familyState();
-    if (const int rc = begin(st, width, height, src, dst, params, 3, 4)) {
-        std::free(columns);
+    int *columns = nullptr;
+    if (const int rc = beginWrapped(st, width, height, src, dst, params, 3, 4, &columns))
         return rc;
-    }
     st.plane = plane;
-    st.columns = columns;
     MP_calcLuminanceFloatPlane(width, height, src, plane, params);
 
     const float product = MP_paramValue(params, 0, 0) * 50.0f * params->previewscalingfactor *

@@ -2,6 +2,7 @@
 
 #include "shared/MP_buffers.h"
 #include "MP_dnframe.h"
+#include "MP_enhancewalk.h"
 #include "MP_enhance.h"
 #include "shared/MP_math.h"
 #include "settings/MP_limits.h"
@@ -52,10 +53,7 @@ void artworkEnhanceTables(TaskFuncParams job)
 
 inline float kernelWeight(int dy, int dx) { return MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx]; }
 
-inline void storeClamped(unsigned short *out, const MP_float3 &v)
-{
-    mp_nbh::storePixel(out, {MP_clampf(v.x, 0.0f, 1.0f), MP_clampf(v.y, 0.0f, 1.0f), MP_clampf(v.z, 0.0f, 1.0f)});
-}
+using mp_enhance::storeClamped;
 
 // Hue edge enhancer: the effect of pixel (x, y) with channels c.
 inline MP_float3 colorEffect(int x, int y, const MP_FamilyState &st, const MP_float3 &u, float mc, const MP_float3 &c)
@@ -151,83 +149,48 @@ void enhanceWorker(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const int geometryRow = Artwork ? 3 : 5;
-    const bool geo = Full && params->geometry_needed != 0;
     MP_float3 u{1.0f, 1.0f, 1.0f};
     float mc = 0.0f;
     if (!Artwork) {
         u = MP_paramColourDirection(params, 3);
         mc = st.strength;
     }
-    // The artistic enhancer's plain store (no layer, no geometry) of pixels
-    // whose windows lie inside the image takes eight pixels at once.
-    const int reach = mp_nbhsmooth::windowReach(st);
-    const bool lanes = Artwork && !Full && !st.panorama && MP_fastPaths() && MP_cpuHasAvx2();
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
+    mp_enhance::enhanceBand<Full>(
+        job, st, Artwork ? 3 : 5, Artwork,
+        [&](int x, int y) {
 #if MP_HAVE_AVX2_TARGET
-            if (lanes && x >= reach && x + 7 + reach <= st.width - 1) {
-                artworkEight(x, y, st);
-                x += 7;
-                continue;
-            }
+            artworkEight(x, y, st);
 #endif
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 c = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            float g = 1.0f;
-            if (geo) {
-                g = MP_getGeometryOpacity(x, y, st.width, st.height, geometryRow, params);
-                if (g <= 0.0f) {
-                    mp_nbh::storePixel(out, c);
-                    continue;
-                }
-            }
+        },
+        [&](int x, int y, const MP_float3 &c) {
             MP_float3 e = c;
             if (Artwork)
                 artworkEffect(x, y, st, c, &e);
             else
                 e = colorEffect(x, y, st, u, mc, c);
-            if (Full)
-                mp_nbh::blendAndStore(c, e, g, st.layerMode, st.layerOpacity, out);
-            else
-                storeClamped(out, e);
-        }
-    }
+            return e;
+        });
 }
 
 // The shared top: plane, kernel weights, tables, main pass.
 int runEnhancer(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool artwork)
 {
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    const int layerRow = artwork ? 2 : 4;
+    unsigned short *plane = nullptr;
+    if (const int rc = mp_enhance::beginEnhancer(width, height, src, dst, params, kMaxEnhanceKernel,
+                                                 artwork ? 3 : 5, &plane))
         return rc;
     MP_FamilyState &st = MP_familyState;
-    int r = 1, step = 1;
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), kMaxEnhanceKernel, params, &r, &step);
-    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
-    if (!plane)
-        return -1;
-    const int geometryRow = artwork ? 3 : 5;
-    const int layerRow = artwork ? 2 : 4;
-    if (mp_dn::prepareGeometry(width, height, geometryRow, params) != 0)
-        return -1;
-
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.luminance = plane;
-    st.radius = r;
-    st.loopStep = step;
+    const int r = st.radius;
     // The artistic enhancer's scale 1 / r^2 makes the spatial weights
     // practically uniform: its neighbourhood weighting is the difference
     // weight alone.
     st.weightScale = artwork ? 1.0f / float(r * r) : mp_nbh::gaussWeightScale(r);
-    st.panorama = MP_UI_GetPanoramaMode() != 0;
     const float p1 = MP_paramValue(params, 1, 0);
     st.curveExponent = artwork ? (0.5f - p1 * 0.5f) + 0.001f : 1.0f - p1 * 0.5f;
     st.strength = MP_paramValue(params, 2, 0);
     const int t = mp_nbh::threadCount();
-    mp_nbh::runRowSchedule(&MP_MT_EnhanceLuminance, params, height, t);
+    mp_nbh::runLuminancePlane(&MP_MT_EnhanceLuminance, params, width, height, src, plane, t);
     mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, r, t);
     mp_nbh::runTableSchedule(artwork ? &artworkEnhanceTables : &colorEnhanceTables, params, t);
 

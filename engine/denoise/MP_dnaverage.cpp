@@ -44,63 +44,42 @@ template <bool Full>
 void averageWorker(TaskFuncParams job)
 {
     const MP_DenoiseState &st = *static_cast<const MP_DenoiseState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int W = st.width, H = st.height;
-    const bool pano = st.panorama != 0;
-    const bool geo = Full && params->geometry_needed != 0;
     const IntWeights iw = intWeights(st);
-    const unsigned short *src = st.source;
-    const std::size_t stride = std::size_t(W) * 3;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const unsigned short *rows[3] = {src + std::size_t(MP_max(0, y - 1)) * stride, src + std::size_t(y) * stride,
-                                         src + std::size_t(MP_min(H - 1, y + 1)) * stride};
-        for (int x = 0; x < W; ++x) {
-            const unsigned short *c = rows[1] + std::size_t(x) * 3;
-            unsigned short *out = st.result + std::size_t(y) * stride + std::size_t(x) * 3;
-            const float s[3] = {float(c[0]) * kInv65535, float(c[1]) * kInv65535, float(c[2]) * kInv65535};
-            float q = 1.0f;
-            if (geo) {
-                q = MP_getGeometryOpacity(x, y, W, H, 3, params);
-                if (q <= 0.0f) {
-                    store3(out, s[0], s[1], s[2]);
+    window3Band(job, st, Full && job.params->geometry_needed != 0, 3,
+                [&](const unsigned short *const rows[3], const std::size_t cols[3], const unsigned short *c,
+                    unsigned short *out, float q) {
+        const float s[3] = {float(c[0]) * kInv65535, float(c[1]) * kInv65535, float(c[2]) * kInv65535};
+        const int l = safeTrunc((s[0] * st.lumr + s[1] * st.lumg + s[2] * st.lumb) * 65535.0f);
+        float sumA = 0.0f;
+        int sum[3] = {0, 0, 0};
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) {
+                const unsigned short *n = rows[r] + cols[k];
+                sum[0] += n[0];
+                sum[1] += n[1];
+                sum[2] += n[2];
+                if (r == 1 && k == 1)
                     continue;
-                }
+                sumA += MP_curveTable[std::abs(l - iw.lum(n)) & 0xFFFF];
             }
-            const int l = safeTrunc((s[0] * st.lumr + s[1] * st.lumg + s[2] * st.lumb) * 65535.0f);
-            int at[3];
-            windowColumns(x, W, pano, at);
-            const std::size_t cols[3] = {std::size_t(at[0]) * 3, std::size_t(at[1]) * 3, std::size_t(at[2]) * 3};
-            float sumA = 0.0f;
-            int sum[3] = {0, 0, 0};
-            for (int r = 0; r < 3; ++r)
-                for (int k = 0; k < 3; ++k) {
-                    const unsigned short *n = rows[r] + cols[k];
-                    sum[0] += n[0];
-                    sum[1] += n[1];
-                    sum[2] += n[2];
-                    if (r == 1 && k == 1)
-                        continue;
-                    sumA += MP_curveTable[std::abs(l - iw.lum(n)) & 0xFFFF];
-                }
-            // One ninth over eight terms: the centre's share stays below 1.
-            const float A = sumA * 0.11111111f;
-            const float k = (1.0f - A) * 1.6954469e-06f;
-            const float u = splineTable[l & 0xFFFF];
-            float o[3];
-            for (int ch = 0; ch < 3; ++ch)
-                o[ch] = (1.0f - u) * s[ch] + (float(sum[ch]) * k + A * s[ch]) * u;
-            if (!Full) {
-                store3(out, MP_clampf(o[0], 0.0f, 1.0f), MP_clampf(o[1], 0.0f, 1.0f), MP_clampf(o[2], 0.0f, 1.0f));
-                continue;
-            }
-            const MP_float3 sv{s[0], s[1], s[2]};
-            MP_float3 res{o[0], o[1], o[2]};
-            MP_blendLayerMethodOpacity(sv, res, st.layerType, st.layerOpacity);
-            if (q < 1.0f)
-                MP_mixRGB(sv, res, q);
-            store3(out, MP_clampf(res.x, 0.0f, 1.0f), MP_clampf(res.y, 0.0f, 1.0f), MP_clampf(res.z, 0.0f, 1.0f));
+        // One ninth over eight terms: the centre's share stays below 1.
+        const float A = sumA * 0.11111111f;
+        const float k = (1.0f - A) * 1.6954469e-06f;
+        const float u = splineTable[l & 0xFFFF];
+        float o[3];
+        for (int ch = 0; ch < 3; ++ch)
+            o[ch] = (1.0f - u) * s[ch] + (float(sum[ch]) * k + A * s[ch]) * u;
+        if (!Full) {
+            store3(out, MP_clampf(o[0], 0.0f, 1.0f), MP_clampf(o[1], 0.0f, 1.0f), MP_clampf(o[2], 0.0f, 1.0f));
+            return;
         }
-    }
+        const MP_float3 sv{s[0], s[1], s[2]};
+        MP_float3 res{o[0], o[1], o[2]};
+        MP_blendLayerMethodOpacity(sv, res, st.layerType, st.layerOpacity);
+        if (q < 1.0f)
+            MP_mixRGB(sv, res, q);
+        store3(out, MP_clampf(res.x, 0.0f, 1.0f), MP_clampf(res.y, 0.0f, 1.0f), MP_clampf(res.z, 0.0f, 1.0f));
+    });
 }
 
 template <bool Full>

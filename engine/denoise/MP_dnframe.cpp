@@ -208,6 +208,32 @@ int beginLayeredPass(MP_DenoiseState &st, int width, int height, unsigned short 
     return 0;
 }
 
+void blendResultBand(const TaskFuncParams &job, int width, int height, const unsigned short *source,
+                     const unsigned short *result, unsigned short *out, int layerType, float layerOpacity,
+                     int geometryRow)
+{
+    const bool geo = job.params->geometry_needed != 0;
+    const std::size_t w = std::size_t(width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::size_t at = (std::size_t(y) * w + x) * 3;
+            const unsigned short *sp = source + at;
+            const unsigned short *fp = result + at;
+            const MP_float3 c0{float(sp[0]) * kInv65535, float(sp[1]) * kInv65535, float(sp[2]) * kInv65535};
+            MP_float3 e{float(fp[0]) * kInv65535, float(fp[1]) * kInv65535, float(fp[2]) * kInv65535};
+            const float g = geo ? MP_getGeometryOpacity(int(x), y, width, height, geometryRow, job.params) : 1.0f;
+            if (g <= 0.0f) {
+                e = c0;
+            } else {
+                MP_blendLayerMethodOpacity(c0, e, layerType, layerOpacity);
+                if (g < 1.0f)
+                    MP_mixRGB(c0, e, g);
+            }
+            store3(out + at, e.x, e.y, e.z);
+        }
+    }
+}
+
 void finishFromResult(int width, int height, const unsigned short *result, unsigned short *dst)
 {
     if (MP_UI_GetStopFlag())

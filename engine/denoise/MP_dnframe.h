@@ -173,6 +173,14 @@ int beginCheckedResult(MP_DenoiseState &st, int width, int height, unsigned shor
 int beginLayeredPass(MP_DenoiseState &st, int width, int height, unsigned short *src, unsigned short *dst,
                      MP_Params *params, unsigned short **result);
 
+// Rows [job.ystart, job.yend) of `result` over `source` into `out` (which
+// may be `result`) by the layer mode and opacity, then mixed with the
+// source by the geometry opacity of `geometryRow` when the block has
+// geometry; the source is kept where that opacity is 0 or below.
+void blendResultBand(const TaskFuncParams &job, int width, int height, const unsigned short *source,
+                     const unsigned short *result, unsigned short *out, int layerType, float layerOpacity,
+                     int geometryRow);
+
 // Copies the result buffer to the destination unless the run was stopped
 // (a stopped pass leaves rows of the buffer unwritten).
 void finishFromResult(int width, int height, const unsigned short *result, unsigned short *dst);
@@ -183,6 +191,43 @@ inline void store3(unsigned short *out, float r, float g, float b)
     out[0] = code16(r * 65535.0f);
     out[1] = code16(g * 65535.0f);
     out[2] = code16(b * 65535.0f);
+}
+
+// Rows [job.ystart, job.yend) of a 3 x 3 window pass from st.source into
+// st.result: for each pixel the window's three rows (edge rows repeated)
+// and columns (windowColumns), the pixel and its output; with `geo` the
+// geometry opacity q of `geometryRow` (the source kept where it is 0 or
+// below), else q = 1; then pixel(rows, cols, c, out, q), cols in samples.
+template <class Pixel>
+inline void window3Band(const TaskFuncParams &job, const MP_DenoiseState &st, bool geo, int geometryRow,
+                        Pixel &&pixel)
+{
+    const int W = st.width, H = st.height;
+    const bool pano = st.panorama != 0;
+    const unsigned short *src = st.source;
+    const std::size_t stride = std::size_t(W) * 3;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const unsigned short *const rows[3] = {src + std::size_t(MP_max(0, y - 1)) * stride,
+                                               src + std::size_t(y) * stride,
+                                               src + std::size_t(MP_min(H - 1, y + 1)) * stride};
+        for (int x = 0; x < W; ++x) {
+            int at[3];
+            windowColumns(x, W, pano, at);
+            const std::size_t cols[3] = {std::size_t(at[0]) * 3, std::size_t(at[1]) * 3, std::size_t(at[2]) * 3};
+            const std::size_t i = std::size_t(y) * stride + std::size_t(x) * 3;
+            const unsigned short *c = src + i;
+            unsigned short *out = st.result + i;
+            float q = 1.0f;
+            if (geo) {
+                q = MP_getGeometryOpacity(x, y, W, H, geometryRow, job.params);
+                if (q <= 0.0f) {
+                    store3(out, float(c[0]) * kInv65535, float(c[1]) * kInv65535, float(c[2]) * kInv65535);
+                    continue;
+                }
+            }
+            pixel(rows, cols, c, out, q);
+        }
+    }
 }
 
 // The last step of a smoothed or sharpened pixel `res` of the source `src`:

@@ -124,33 +124,8 @@ void gapfillPass(TaskFuncParams job)
 void MP_MT_DeNoiseGapfillBlend(TaskFuncParams job)
 {
     const MP_DenoiseState &st = *static_cast<const MP_DenoiseState *>(job.shared);
-    const MP_Params *params = job.params;
-    const bool geo = params->geometry_needed != 0;
-    const std::size_t w = std::size_t(st.width);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (std::size_t x = 0; x < w; ++x) {
-            const std::size_t at = (std::size_t(y) * w + x) * 3;
-            const unsigned short *sp = st.source + at;
-            const unsigned short *fp = st.result + at;
-            unsigned short *out = st.destination + at;
-            const MP_float3 c0{float(sp[0]) * mp_dn::kInv65535, float(sp[1]) * mp_dn::kInv65535,
-                               float(sp[2]) * mp_dn::kInv65535};
-            float g = 1.0f;
-            if (geo) {
-                g = MP_getGeometryOpacity(int(x), y, st.width, st.height, 5, params);
-                if (g <= 0.0f) {
-                    mp_dn::store3(out, c0.x, c0.y, c0.z);
-                    continue;
-                }
-            }
-            MP_float3 e{float(fp[0]) * mp_dn::kInv65535, float(fp[1]) * mp_dn::kInv65535,
-                        float(fp[2]) * mp_dn::kInv65535};
-            MP_blendLayerMethodOpacity(c0, e, st.layerType, st.layerOpacity);
-            if (g < 1.0f)
-                MP_mixRGB(c0, e, g);
-            mp_dn::store3(out, e.x, e.y, e.z);
-        }
-    }
+    mp_dn::blendResultBand(job, st.width, st.height, st.source, st.result, st.destination, st.layerType,
+                           st.layerOpacity, 5);
 }
 
 int MP_calcPixelDeNoiseGapfill(int width, int height, unsigned short *src, unsigned short *dst, int, int,

@@ -2,6 +2,7 @@
 
 #include "shared/MP_buffers.h"
 #include "MP_dnframe.h"
+#include "MP_enhancewalk.h"
 #include "shared/MP_math.h"
 #include "shared/MP_sampling.h"
 #include "settings/MP_limits.h"
@@ -42,10 +43,7 @@ struct Weights {
     float micro, macro;
 };
 
-inline void storeClamped(unsigned short *out, const MP_float3 &v)
-{
-    mp_nbh::storePixel(out, {MP_clampf(v.x, 0.0f, 1.0f), MP_clampf(v.y, 0.0f, 1.0f), MP_clampf(v.z, 0.0f, 1.0f)});
-}
+using mp_enhance::storeClamped;
 
 // The effect F x c of a pixel with luminance l0 from its window's sums.
 inline MP_float3 enhanceFinish(float sq, float sd, int l0, const Weights &wt, const MP_float3 &c)
@@ -103,41 +101,19 @@ template <bool Full>
 void enhanceWorker(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const Weights wt{MP_paramValue(params, 2, 0), MP_paramValue(params, 1, 0)};
-    const bool geo = Full && params->geometry_needed != 0;
-    // The plain store (no layer, no geometry) of pixels whose windows lie
-    // inside the image takes eight pixels at once.
-    const int reach = mp_nbhsmooth::windowReach(st);
-    const bool lanes = !Full && !st.panorama && MP_fastPaths() && MP_cpuHasAvx2();
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
+    const Weights wt{MP_paramValue(job.params, 2, 0), MP_paramValue(job.params, 1, 0)};
+    mp_enhance::enhanceBand<Full>(
+        job, st, 5, true,
+        [&](int x, int y) {
 #if MP_HAVE_AVX2_TARGET
-            if (lanes && x >= reach && x + 7 + reach <= st.width - 1) {
-                enhanceEight(x, y, st, wt);
-                x += 7;
-                continue;
-            }
+            enhanceEight(x, y, st, wt);
 #endif
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 c = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            float g = 1.0f;
-            if (geo) {
-                g = MP_getGeometryOpacity(x, y, st.width, st.height, 5, params);
-                if (g <= 0.0f) {
-                    mp_nbh::storePixel(out, c);
-                    continue;
-                }
-            }
+        },
+        [&](int x, int y, const MP_float3 &c) {
             MP_float3 e = c;
             enhanceEffect(x, y, st, wt, c, &e);
-            if (Full)
-                mp_nbh::blendAndStore(c, e, g, st.layerMode, st.layerOpacity, out);
-            else
-                storeClamped(out, e);
-        }
-    }
+            return e;
+        });
 }
 
 } // namespace mpenhance
@@ -147,27 +123,14 @@ int MP_calcPixelEnhance(int width, int height, unsigned short *src, unsigned sho
                         MP_Params *params)
 {
     using namespace mpenhance;
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+    unsigned short *plane = nullptr;
+    if (const int rc = mp_enhance::beginEnhancer(width, height, src, dst, params, kMaxEnhanceKernel, 5, &plane))
         return rc;
     MP_FamilyState &st = MP_familyState;
-    int r = 1, step = 1;
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), kMaxEnhanceKernel, params, &r, &step);
-    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
-    if (!plane)
-        return -1;
-    if (mp_dn::prepareGeometry(width, height, 5, params) != 0)
-        return -1;
-
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.luminance = plane;
-    st.radius = r;
-    st.loopStep = step;
+    const int r = st.radius;
     st.weightScale = mp_nbh::gaussWeightScale(r);
-    st.panorama = MP_UI_GetPanoramaMode() != 0;
     const int t = mp_nbh::threadCount();
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, src, plane, t);
     mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, r, MP_min(16, t));
     mp_nbh::runTableSchedule(&enhanceTables, params, MP_min(16, t));
 

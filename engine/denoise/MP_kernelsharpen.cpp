@@ -170,27 +170,8 @@ void MP_MT_KernelSharpenEstimateKernel(TaskFuncParams job)
 void MP_MT_KernelSharpenBlend(TaskFuncParams job)
 {
     const MP_SharpenState &st = *static_cast<const MP_SharpenState *>(job.shared);
-    const MP_Params *params = job.params;
-    const bool geo = params->geometry_needed != 0;
-    const std::size_t w = std::size_t(st.width);
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (std::size_t x = 0; x < w; ++x) {
-            const std::size_t at = (std::size_t(y) * w + x) * 3;
-            const unsigned short *op = st.original + at;
-            unsigned short *vp = st.destination + at;
-            const MP_float3 o{float(op[0]) * kInv, float(op[1]) * kInv, float(op[2]) * kInv};
-            MP_float3 b{float(vp[0]) * kInv, float(vp[1]) * kInv, float(vp[2]) * kInv};
-            const float G = geo ? MP_getGeometryOpacity(int(x), y, st.width, st.height, st.geometryRow, params) : 1.0f;
-            if (G <= 0.0f) {
-                b = o;
-            } else {
-                MP_blendLayerMethodOpacity(o, b, st.layerType, st.layerOpacity);
-                if (G < 1.0f)
-                    MP_mixRGB(o, b, G);
-            }
-            mp_dn::store3(vp, b.x, b.y, b.z);
-        }
-    }
+    mp_dn::blendResultBand(job, st.width, st.height, st.original, st.destination, st.destination, st.layerType,
+                           st.layerOpacity, st.geometryRow);
 }
 
 namespace {

@@ -57,68 +57,46 @@ template <bool Full>
 void medianWorker(TaskFuncParams job)
 {
     const MP_DenoiseState &st = *static_cast<const MP_DenoiseState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int W = st.width, H = st.height;
-    const bool pano = st.panorama != 0;
-    const bool geo = Full && params->geometry_needed != 0;
     const float f = st.f;
-    const unsigned short *src = st.source;
-    const std::size_t stride = std::size_t(W) * 3;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const unsigned short *rows[3] = {src + std::size_t(MP_max(0, y - 1)) * stride, src + std::size_t(y) * stride,
-                                         src + std::size_t(MP_min(H - 1, y + 1)) * stride};
-        for (int x = 0; x < W; ++x) {
-            int at[3];
-            windowColumns(x, W, pano, at);
-            const std::size_t cols[3] = {std::size_t(at[0]) * 3, std::size_t(at[1]) * 3, std::size_t(at[2]) * 3};
-            const std::size_t i = std::size_t(y) * stride + std::size_t(x) * 3;
-            const unsigned short *c = src + i;
-            unsigned short *out = st.result + i;
-            float q = 1.0f;
-            if (geo) {
-                q = MP_getGeometryOpacity(x, y, W, H, st.geometryRow, params);
-                if (q <= 0.0f) {
-                    store3(out, float(c[0]) * kInv65535, float(c[1]) * kInv65535, float(c[2]) * kInv65535);
-                    continue;
-                }
+    window3Band(job, st, Full && job.params->geometry_needed != 0, st.geometryRow,
+                [&](const unsigned short *const rows[3], const std::size_t cols[3], const unsigned short *c,
+                    unsigned short *out, float q) {
+        float med[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            int v[9];
+            for (int r = 0; r < 3; ++r) {
+                v[r * 3] = rows[r][cols[0] + ch];
+                v[r * 3 + 1] = rows[r][cols[1] + ch];
+                v[r * 3 + 2] = rows[r][cols[2] + ch];
             }
-            float med[3];
-            for (int ch = 0; ch < 3; ++ch) {
-                int v[9];
-                for (int r = 0; r < 3; ++r) {
-                    v[r * 3] = rows[r][cols[0] + ch];
-                    v[r * 3 + 1] = rows[r][cols[1] + ch];
-                    v[r * 3 + 2] = rows[r][cols[2] + ch];
-                }
-                med[ch] = float(median9(v));
-            }
-            if (!Full) {
-                const float lum = st.lumr * float(c[0]) + st.lumg * float(c[1]) + st.lumb * float(c[2]);
-                const float u = splineTable[safeTrunc(lum) & 0xFFFF];
-                for (int ch = 0; ch < 3; ++ch) {
-                    const float m = med[ch] * f + float(c[ch]) * (1.0f - f);
-                    const float o = u < 1.0f ? u * m + (1.0f - u) * float(c[ch]) : m;
-                    out[ch] = code16(o);
-                }
-                continue;
-            }
-            float s[3], o[3];
-            for (int ch = 0; ch < 3; ++ch)
-                s[ch] = float(c[ch]) * kInv65535;
-            const float lum = st.lumr * s[0] + st.lumg * s[1] + st.lumb * s[2];
-            const float u = splineTable[safeTrunc(lum * 65535.0f) & 0xFFFF];
-            for (int ch = 0; ch < 3; ++ch) {
-                const float m = med[ch] * kInv65535 * f + s[ch] * (1.0f - f);
-                o[ch] = u < 1.0f ? u * m + (1.0f - u) * s[ch] : m;
-            }
-            const MP_float3 sv{s[0], s[1], s[2]};
-            MP_float3 res{o[0], o[1], o[2]};
-            MP_blendLayerMethodOpacity(sv, res, st.layerType, st.layerOpacity);
-            if (q > 0.0f)
-                MP_mixRGB(sv, res, q);
-            store3(out, res.x, res.y, res.z);
+            med[ch] = float(median9(v));
         }
-    }
+        if (!Full) {
+            const float lum = st.lumr * float(c[0]) + st.lumg * float(c[1]) + st.lumb * float(c[2]);
+            const float u = splineTable[safeTrunc(lum) & 0xFFFF];
+            for (int ch = 0; ch < 3; ++ch) {
+                const float m = med[ch] * f + float(c[ch]) * (1.0f - f);
+                const float o = u < 1.0f ? u * m + (1.0f - u) * float(c[ch]) : m;
+                out[ch] = code16(o);
+            }
+            return;
+        }
+        float s[3], o[3];
+        for (int ch = 0; ch < 3; ++ch)
+            s[ch] = float(c[ch]) * kInv65535;
+        const float lum = st.lumr * s[0] + st.lumg * s[1] + st.lumb * s[2];
+        const float u = splineTable[safeTrunc(lum * 65535.0f) & 0xFFFF];
+        for (int ch = 0; ch < 3; ++ch) {
+            const float m = med[ch] * kInv65535 * f + s[ch] * (1.0f - f);
+            o[ch] = u < 1.0f ? u * m + (1.0f - u) * s[ch] : m;
+        }
+        const MP_float3 sv{s[0], s[1], s[2]};
+        MP_float3 res{o[0], o[1], o[2]};
+        MP_blendLayerMethodOpacity(sv, res, st.layerType, st.layerOpacity);
+        if (q > 0.0f)
+            MP_mixRGB(sv, res, q);
+        store3(out, res.x, res.y, res.z);
+    });
 }
 
 void fillRow1(TaskFuncParams job)

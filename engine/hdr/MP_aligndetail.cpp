@@ -100,9 +100,7 @@ void drawTriangle(int interpolation, int w, int h, float yTop, float yBottom, Co
                 const int sx = clampi(ix >> 14, 0, w - 1);
                 const int sy = clampi(iy >> 14, 0, h - 1);
                 const unsigned short *p = src + (std::size_t(sy) * W + std::size_t(sx)) * 3;
-                d[0] = p[0];
-                d[1] = p[1];
-                d[2] = p[2];
+                mpalign::copyPixel(d, p);
                 d += 3;
             }
         } else {
@@ -134,10 +132,8 @@ int AlignDetail(int g, unsigned char *scratch, const unsigned short *master, uns
         matchShare = 0.8f;
     if (matchShare > 0.99999988f)
         matchShare = 0.99999988f;
-    if (!master || !image)
-        return -2;
-    if (w < 1 || h < 1)
-        return -7;
+    if (const int rc = mpalign::checkCall(master, image, w, h))
+        return rc;
     const int threads = MP_UI_GetThreadCount();
     const MP_AlignSettings &s = *MP_getAlignSettings();
 
@@ -146,16 +142,10 @@ int AlignDetail(int g, unsigned char *scratch, const unsigned short *master, uns
     if (!reference || !planes.ok() || !work)
         return -1;
 
-    float low = 0.0f, high = 0.0f;
-    mpalign::buildSmoothedBitmap(g, image, planes, w, h, &low, nullptr, &high);
-    if (high < 0.001f || low > 0.999f)
-        return -3;
+    float e0 = 0.0f;
+    if (const int rc = mpalign::measureBefore(g, image, planes, w, h, reference, false, &e0, equalityBefore))
+        return rc;
     const unsigned char *bitmap = planes.bitmap();
-    const float e0 = MP_calcMTBEqualitySampled(reference, bitmap, w, h);
-    if (equalityBefore)
-        *equalityBefore = e0;
-    if (e0 >= s.percentilForEqual)
-        return -4;
 
     // Grid size; a spacing below 1 counts as 1.
     const std::int64_t spacing = gridSpacing > 1 ? gridSpacing : 1;
@@ -294,14 +284,7 @@ int AlignDetail(int g, unsigned char *scratch, const unsigned short *master, uns
         }
     }
 
-    mpalign::buildSmoothedBitmap(g, out, planes, w, h, nullptr, nullptr, nullptr);
-    const float e1 = MP_calcMTBEqualitySampled(reference, planes.bitmap(), w, h);
-    if (equalityAfter)
-        *equalityAfter = e1;
-    if (!mpalign::accepted(e0, e1))
-        return -5;
-    MP_MT_CopyRGB48(threads, g, w, h, out, image);
-    return 0;
+    return mpalign::acceptMoved(g, threads, w, h, out, planes, reference, e0, equalityAfter, image);
 }
 
 int AlignMikro(int g, unsigned char *scratch, const unsigned short *master, unsigned short *image, int w, int h,

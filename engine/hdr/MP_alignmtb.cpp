@@ -6,6 +6,7 @@
 #include "MP_jobs.h"
 #include "settings/MP_limits.h"
 #include "settings/MP_system.h"
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -269,6 +270,54 @@ bool accepted(float before, float after)
 {
     const MP_AlignSettings &s = mpalignmtb::s_settings;
     return after > before + s.minimumImprovement && after >= s.minEquality;
+}
+
+SampleSteps sampleSteps(int w, int h, float cx, float cy, int centredRate, int rate)
+{
+    const bool centred = std::fabs(float(w) * 0.5f - cx) < 0.001f && std::fabs(float(h) * 0.5f - cy) < 0.001f;
+    int r = centred ? centredRate : rate;
+    if (r < 1)
+        r = 1;
+    return {w / r > 1 ? w / r : 1, h / r > 1 ? h / r : 1};
+}
+
+int checkCall(const void *master, const void *image, int w, int h)
+{
+    if (!master || !image)
+        return -2;
+    if (w < 1 || h < 1)
+        return -7;
+    return 0;
+}
+
+int measureBefore(int g, const unsigned short *image, const WorkPlanes &planes, int w, int h,
+                  const unsigned char *reference, bool flatMiddle, float *e0, float *equalityBefore)
+{
+    float low = 0.0f, middle = 0.0f, high = 0.0f;
+    buildSmoothedBitmap(g, image, planes, w, h, &low, flatMiddle ? &middle : nullptr, &high);
+    // The thresholds come from the unsmoothed build; smoothing happens in
+    // the same call but does not change them.
+    if (high < 0.001f || low > 0.999f
+        || (flatMiddle && low - middle <= 0.0001f && middle - low <= 0.0001f && high - middle <= 0.0001f
+            && middle - high <= 0.0001f))
+        return -3;
+    *e0 = MP_calcMTBEqualitySampled(reference, planes.bitmap(), w, h);
+    if (equalityBefore)
+        *equalityBefore = *e0;
+    return *e0 >= MP_getAlignSettings()->percentilForEqual ? -4 : 0;
+}
+
+int acceptMoved(int g, int threads, int w, int h, const unsigned short *moved, const WorkPlanes &planes,
+                const unsigned char *reference, float e0, float *equalityAfter, unsigned short *image)
+{
+    buildSmoothedBitmap(g, moved, planes, w, h, nullptr, nullptr, nullptr);
+    const float e1 = MP_calcMTBEqualitySampled(reference, planes.bitmap(), w, h);
+    if (equalityAfter)
+        *equalityAfter = e1;
+    if (!accepted(e0, e1))
+        return -5;
+    MP_MT_CopyRGB48(threads, g, w, h, moved, image);
+    return 0;
 }
 
 void logResult(const char *name, const float *before, const float *after, double stamp)

@@ -56,12 +56,8 @@ float MP_calcAlignRotateEquality(const unsigned char *reference, const unsigned 
     if (!reference || !bitmap || w < 1 || h < 1)
         return 0.0f;
     const MP_AlignSettings &s = *MP_getAlignSettings();
-    const bool centred = std::fabs(float(w) * 0.5f - cx) < 0.001f && std::fabs(float(h) * 0.5f - cy) < 0.001f;
-    int rate = centred ? s.rotateCenterabtastrate : s.rotateAbtastrate;
-    if (rate < 1)
-        rate = 1;
-    const int colStep = w / rate > 1 ? w / rate : 1;
-    const int rowStep = h / rate > 1 ? h / rate : 1;
+    const mpalign::SampleSteps steps = mpalign::sampleSteps(w, h, cx, cy, s.rotateCenterabtastrate, s.rotateAbtastrate);
+    const int colStep = steps.col, rowStep = steps.row;
     const int C = (w + colStep - 1) / colStep;
     const int R = (h + rowStep - 1) / rowStep;
     const std::int64_t J = std::int64_t(C) * R;
@@ -139,48 +135,20 @@ void MP_rotateRGB48Rows(int interpolation, int w, int h, int firstRow, int endRo
                 MP_sampleTexel16ZoomTable(fx, fy, w, h, source, d, d + 1, d + 2);
             } else {
                 const unsigned short *p = source + (std::size_t(sy) * W + std::size_t(sx)) * 3;
-                d[0] = p[0];
-                d[1] = p[1];
-                d[2] = p[2];
+                mpalign::copyPixel(d, p);
             }
         }
     }
 }
 
-int AlignRotate(int pass, int g, unsigned char *scratch, const unsigned short *master, unsigned short *image,
+int AlignRotate(int, int g, unsigned char *scratch, const unsigned short *master, unsigned short *image,
                 int w, int h, int interpolation, float, float, float, float *equalityBefore, float *equalityAfter,
                 int *left, int *top, int *right, int *bottom, const unsigned char *reference)
 {
-    (void)pass;
-    const double stamp = MP_getTimeStamp();
-    if (!master || !image)
-        return -2;
-    if (w < 1 || h < 1)
-        return -7;
-    const int threads = MP_UI_GetThreadCount();
     const MP_AlignSettings &s = *MP_getAlignSettings();
-    int result = -5;
-    {
-        mpalign::WorkPlanes planes(scratch, w, h);
-        if (!reference || !planes.ok()) {
-            result = -1;
-            goto done;
-        }
-        float low = 0.0f, high = 0.0f;
-        mpalign::buildSmoothedBitmap(g, image, planes, w, h, &low, nullptr, &high);
-        if (high < 0.001f || low > 0.999f) {
-            result = -3;
-            goto done;
-        }
+    mpalignrotate::Corners k{};
+    auto search = [&](const mpalign::WorkPlanes &planes, int threads) {
         const unsigned char *bitmap = planes.bitmap();
-        const float e0 = MP_calcMTBEqualitySampled(reference, bitmap, w, h);
-        if (equalityBefore)
-            *equalityBefore = e0;
-        if (e0 >= s.percentilForEqual) {
-            result = -4;
-            goto done;
-        }
-
         const float pi = 3.14159265f;
         float best = MP_calcAlignRotateEquality(reference, bitmap, w, h, 0.0f, float(w) * 0.5f, float(h) * 0.5f,
                                                 0.0f);
@@ -241,40 +209,22 @@ int AlignRotate(int pass, int g, unsigned char *scratch, const unsigned short *m
             }
         }
 
-        if (std::fabs(bestAngle * 180.0f / pi) <= 0.0001f) {
-            result = -5;
-            goto done;
-        }
-
+        if (std::fabs(bestAngle * 180.0f / pi) <= 0.0001f)
+            return -5;
         MP_MT_CopyRGB48(threads, g, w, h, image, planes.image());
-        const mpalignrotate::Corners k = mpalignrotate::cornersFor(w, h, bestAngle, bestCx, bestCy);
+        k = mpalignrotate::cornersFor(w, h, bestAngle, bestCx, bestCy);
         mpalignrotate::WarpArgs args{interpolation, w, h, k, planes.image(), image};
         mpalign::runRowBands(g, threads, h, mpalignrotate::warpBand, &args);
-
-        mpalign::buildSmoothedBitmap(g, planes.image(), planes, w, h, nullptr, nullptr, nullptr);
-        const float e1 = MP_calcMTBEqualitySampled(reference, planes.bitmap(), w, h);
-        if (equalityAfter)
-            *equalityAfter = e1;
-        if (!mpalign::accepted(e0, e1)) {
-            result = -5;
-            goto done;
-        }
-        MP_MT_CopyRGB48(threads, g, w, h, planes.image(), image);
+        return 0;
+    };
+    auto framed = [&] {
         const float l = k.x00 > k.x0h ? k.x00 : k.x0h;
         const float r = k.xw0 < k.xwh ? k.xw0 : k.xwh;
         const float t = k.y00 > k.yw0 ? k.y00 : k.yw0;
         const float b = k.y0h < k.ywh ? k.y0h : k.ywh;
-        if (left)
-            *left = int(l) > 0 ? int(l) : 0;
-        if (right)
-            *right = int(r) < w ? int(r) : w;
-        if (top)
-            *top = int(t) > 0 ? int(t) : 0;
-        if (bottom)
-            *bottom = int(b) < h ? int(b) : h;
-        result = 0;
-    }
-done:
-    mpalign::logResult("AlignRotate", equalityBefore, equalityAfter, stamp);
-    return result;
+        mpalign::reportFrame(left, top, right, bottom, int(l) > 0 ? int(l) : 0, int(t) > 0 ? int(t) : 0,
+                             int(r) < w ? int(r) : w, int(b) < h ? int(b) : h);
+    };
+    return mpalign::runSearch("AlignRotate", g, scratch, master, image, w, h, false, equalityBefore, equalityAfter,
+                              reference, search, framed);
 }

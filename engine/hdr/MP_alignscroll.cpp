@@ -84,48 +84,11 @@ int AlignScroll(int g, unsigned char *scratch, const unsigned short *master, uns
                 int *top, int *right, int *bottom, const unsigned char *reference)
 {
     (void)windowFactor;
-    const double stamp = MP_getTimeStamp();
-    if (left)
-        *left = 0;
-    if (top)
-        *top = 0;
-    if (right)
-        *right = w;
-    if (bottom)
-        *bottom = h;
-    if (!master || !image)
-        return -2;
-    if (w < 1 || h < 1)
-        return -7;
-    const int threads = MP_UI_GetThreadCount();
+    mpalign::reportFrame(left, top, right, bottom, 0, 0, w, h);
     const MP_AlignSettings &s = *MP_getAlignSettings();
-
-    int result = -5;
-    {
-        mpalign::WorkPlanes planes(scratch, w, h);
-        if (!reference || !planes.ok()) {
-            result = -1;
-            goto done;
-        }
-        float low = 0.0f, middle = 0.0f, high = 0.0f;
-        mpalign::buildSmoothedBitmap(g, image, planes, w, h, &low, &middle, &high);
-        // The thresholds come from the unsmoothed build; smoothing happens in
-        // the same call but does not change them.
-        if (high < 0.001f || low > 0.999f
-            || (low - middle <= 0.0001f && middle - low <= 0.0001f && high - middle <= 0.0001f
-                && middle - high <= 0.0001f)) {
-            result = -3;
-            goto done;
-        }
+    int bestDx = 0, bestDy = 0;
+    auto search = [&](const mpalign::WorkPlanes &planes, int threads) {
         const unsigned char *bitmap = planes.bitmap();
-        const float e0 = MP_calcMTBEqualitySampled(reference, bitmap, w, h);
-        if (equalityBefore)
-            *equalityBefore = e0;
-        if (e0 >= s.percentilForEqual) {
-            result = -4;
-            goto done;
-        }
-
         const int r = int(float(w + h) * 0.5f * s.scrollRadius * rangeFactor);
         const int rate = s.scrollAbtastrate > 0 ? s.scrollAbtastrate : 1;
         const int stepX = w / rate > 1 ? w / rate : 1;
@@ -133,7 +96,6 @@ int AlignScroll(int g, unsigned char *scratch, const unsigned short *master, uns
         const int rowsLimit = s.scrollRowsMaxnochange >> 1;
         const int colsLimit = s.scrollColsMaxnochange >> 1;
         float best = 0.0f;
-        int bestDx = 0, bestDy = 0;
 
         // Three passes per direction: 0 only, then -1 .. -r, then +1 .. +r.
         for (int vpass = 0; vpass < 3 && r >= 0; ++vpass) {
@@ -183,33 +145,16 @@ int AlignScroll(int g, unsigned char *scratch, const unsigned short *master, uns
                 }
             }
         }
-        if (bestDx == 0 && bestDy == 0) {
-            result = -5;
-            goto done;
-        }
+        if (bestDx == 0 && bestDy == 0)
+            return -5;
 
         mpalignscroll::ShiftArgs args{image, planes.image(), w, h, bestDx, bestDy};
         mpalign::runRowBands(g, threads, h, mpalignscroll::shiftBand, &args);
-        mpalign::buildSmoothedBitmap(g, planes.image(), planes, w, h, nullptr, nullptr, nullptr);
-        const float e1 = MP_calcMTBEqualitySampled(reference, planes.bitmap(), w, h);
-        if (equalityAfter)
-            *equalityAfter = e1;
-        if (!mpalign::accepted(e0, e1)) {
-            result = -5;
-            goto done;
-        }
-        MP_MT_CopyRGB48(threads, g, w, h, planes.image(), image);
-        if (left)
-            *left = -bestDx;
-        if (top)
-            *top = -bestDy;
-        if (right)
-            *right = w - bestDx;
-        if (bottom)
-            *bottom = h - bestDy;
-        result = 0;
-    }
-done:
-    mpalign::logResult("AlignScroll", equalityBefore, equalityAfter, stamp);
-    return result;
+        return 0;
+    };
+    auto framed = [&] {
+        mpalign::reportFrame(left, top, right, bottom, -bestDx, -bestDy, w - bestDx, h - bestDy);
+    };
+    return mpalign::runSearch("AlignScroll", g, scratch, master, image, w, h, true, equalityBefore, equalityAfter,
+                              reference, search, framed);
 }

@@ -39,12 +39,8 @@ float MP_calcAlignZoomEquality(int *table, const unsigned char *reference, const
     if (!reference || !bitmap || w < 1 || h < 1)
         return 0.0f;
     const MP_AlignSettings &s = *MP_getAlignSettings();
-    const bool centred = std::fabs(float(w) * 0.5f - cx) < 0.001f && std::fabs(float(h) * 0.5f - cy) < 0.001f;
-    int rate = centred ? s.zoomCenterabtastrate : s.zoomAbtastrate;
-    if (rate < 1)
-        rate = 1;
-    const int colStep = w / rate > 1 ? w / rate : 1;
-    const int rowStep = h / rate > 1 ? h / rate : 1;
+    const mpalign::SampleSteps steps = mpalign::sampleSteps(w, h, cx, cy, s.zoomCenterabtastrate, s.zoomAbtastrate);
+    const int colStep = steps.col, rowStep = steps.row;
     const float x0 = (0.0f - cx) * scale + cx;
     const float y0 = (0.0f - cy) * scale + cy;
     const float dxs = float(colStep) * scale;
@@ -155,49 +151,21 @@ void MP_zoomRGB48Rows(int interpolation, int w, int h, int firstRow, int endRow,
             if (ix < 0 || ix >= w)
                 continue;
             const unsigned short *p = row + std::size_t(ix) * 3;
-            d[0] = p[0];
-            d[1] = p[1];
-            d[2] = p[2];
+            mpalign::copyPixel(d, p);
         }
     }
 }
 
-int AlignZoom(int pass, int g, unsigned char *scratch, const unsigned short *master, unsigned short *image,
+int AlignZoom(int, int g, unsigned char *scratch, const unsigned short *master, unsigned short *image,
               int w, int h, int interpolation, float, float, float, float *equalityBefore, float *equalityAfter,
               int *left, int *top, int *right, int *bottom, const unsigned char *reference)
 {
-    (void)pass;
-    const double stamp = MP_getTimeStamp();
-    if (!master || !image)
-        return -2;
-    if (w < 1 || h < 1)
-        return -7;
-    const int threads = MP_UI_GetThreadCount();
     const MP_AlignSettings &s = *MP_getAlignSettings();
-    int result = -5;
-    {
-        mpalign::WorkPlanes planes(scratch, w, h);
+    float sc = 1.0f, x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f;
+    auto search = [&](const mpalign::WorkPlanes &planes, int threads) {
+        const unsigned char *bitmap = planes.bitmap();
         // Work table of the measure: source columns, then source rows.
         std::unique_ptr<int[]> table(new (std::nothrow) int[std::size_t(w) + std::size_t(h)]);
-        if (!reference || !planes.ok()) {
-            result = -1;
-            goto done;
-        }
-        float low = 0.0f, high = 0.0f;
-        mpalign::buildSmoothedBitmap(g, image, planes, w, h, &low, nullptr, &high);
-        if (high < 0.001f || low > 0.999f) {
-            result = -3;
-            goto done;
-        }
-        const unsigned char *bitmap = planes.bitmap();
-        const float e0 = MP_calcMTBEqualitySampled(reference, bitmap, w, h);
-        if (equalityBefore)
-            *equalityBefore = e0;
-        if (e0 >= s.percentilForEqual) {
-            result = -4;
-            goto done;
-        }
-
         float bestCx = float(w) * 0.5f, bestCy = float(h) * 0.5f;
         float best = MP_calcAlignZoomEquality(table.get(), reference, bitmap, w, h, 1.0f, bestCx, bestCy, 0.0f);
         float bestScale = 1.0f;
@@ -235,16 +203,14 @@ int AlignZoom(int pass, int g, unsigned char *scratch, const unsigned short *mas
                 bestScale = scale;
             }
         }
-        if (std::fabs(bestScale - 1.0f) <= 0.0001f) {
-            result = -5;
-            goto done;
-        }
+        if (std::fabs(bestScale - 1.0f) <= 0.0001f)
+            return -5;
 
-        const float sc = bestScale;
-        const float x0 = (0.0f - bestCx) * sc + bestCx;
-        const float x1 = (float(w) - bestCx) * sc + bestCx;
-        const float y0 = (0.0f - bestCy) * sc + bestCy;
-        const float y1 = (float(h) - bestCy) * sc + bestCy;
+        sc = bestScale;
+        x0 = (0.0f - bestCx) * sc + bestCx;
+        x1 = (float(w) - bestCx) * sc + bestCx;
+        y0 = (0.0f - bestCy) * sc + bestCy;
+        y1 = (float(h) - bestCy) * sc + bestCy;
         // Pixels without a source keep the unscaled exposure.
         MP_MT_CopyRGB48(threads, g, w, h, image, planes.image());
         int *columnTable = nullptr;
@@ -256,29 +222,13 @@ int AlignZoom(int pass, int g, unsigned char *scratch, const unsigned short *mas
         mpalignzoom::WarpArgs args{interpolation, w, h, x0, y0, x1, y1, planes.image(), image, columnTable};
         mpalign::runRowBands(g, threads, h, mpalignzoom::warpBand, &args);
         std::free(columnTable);
-
-        mpalign::buildSmoothedBitmap(g, planes.image(), planes, w, h, nullptr, nullptr, nullptr);
-        const float e1 = MP_calcMTBEqualitySampled(reference, planes.bitmap(), w, h);
-        if (equalityAfter)
-            *equalityAfter = e1;
-        if (!mpalign::accepted(e0, e1)) {
-            result = -5;
-            goto done;
-        }
-        MP_MT_CopyRGB48(threads, g, w, h, planes.image(), image);
-        if (sc > 1.0f) {
-            if (left)
-                *left = int(0.0f - x0);
-            if (top)
-                *top = int(0.0f - y0);
-            if (right)
-                *right = w - int(x1 - float(w));
-            if (bottom)
-                *bottom = h - int(y1 - float(h));
-        }
-        result = 0;
-    }
-done:
-    mpalign::logResult("AlignZoom  ", equalityBefore, equalityAfter, stamp);
-    return result;
+        return 0;
+    };
+    auto framed = [&] {
+        if (sc > 1.0f)
+            mpalign::reportFrame(left, top, right, bottom, int(0.0f - x0), int(0.0f - y0),
+                                 w - int(x1 - float(w)), h - int(y1 - float(h)));
+    };
+    return mpalign::runSearch("AlignZoom  ", g, scratch, master, image, w, h, false, equalityBefore, equalityAfter,
+                              reference, search, framed);
 }

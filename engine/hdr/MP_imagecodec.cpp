@@ -194,56 +194,59 @@ int MP_checkProjectImageData(std::int64_t bytes, int w, int h, int flags)
     return bytes == std::int64_t(w) * std::int64_t(h) * 6 ? 0 : -7;
 }
 
-int MP_encodeProjectImageData(unsigned short *image, int w, int h, int flags)
+namespace {
+namespace mpimagecodec {
+
+// The steps of `flags` on the image: encoding in the order differences,
+// byte planes, DCT, grouping; decoding in the reverse order.
+int code(unsigned short *image, int w, int h, int flags, bool decode)
 {
-    using namespace mpimagecodec;
     const int ok = prepare(image, w, h, flags);
     if (ok != 0)
         return ok;
     const std::size_t pixels = std::size_t(w) * std::size_t(h);
     // One work copy serves every step; it is taken before the first step so
-    // that a lack of memory leaves the image as it was, never half encoded.
+    // that a lack of memory leaves the image as it was, never half coded.
     unsigned short *work = nullptr;
     if (flags & (1 | 4 | 8)) {
         work = static_cast<unsigned short *>(std::malloc(pixels * 6));
         if (!work)
             return -1;
     }
-    if (flags & 2)
-        encodeDifferences(image, w, h);
-    if (flags & 1)
-        encodeBytePlanes(image, work, pixels);
-    if (flags & 4)
-        encodeDCT(image, work, w, h);
-    if (flags & 8)
-        encodeGrouped(image, work, w, h);
+    if (!decode) {
+        if (flags & 2)
+            encodeDifferences(image, w, h);
+        if (flags & 1)
+            encodeBytePlanes(image, work, pixels);
+        if (flags & 4)
+            encodeDCT(image, work, w, h);
+        if (flags & 8)
+            encodeGrouped(image, work, w, h);
+    } else {
+        if (flags & 8)
+            decodeGrouped(image, work, w, h);
+        if (flags & 4)
+            decodeDCT(image, work, w, h);
+        if (flags & 1)
+            decodeBytePlanes(image, work, pixels);
+        if (flags & 2)
+            decodeDifferences(image, w, h);
+    }
     std::free(work);
     return 0;
 }
 
+} // namespace mpimagecodec
+} // namespace
+
+int MP_encodeProjectImageData(unsigned short *image, int w, int h, int flags)
+{
+    return mpimagecodec::code(image, w, h, flags, false);
+}
+
 int MP_decodeProjectImageData(unsigned short *image, int w, int h, int flags)
 {
-    using namespace mpimagecodec;
-    const int ok = prepare(image, w, h, flags);
-    if (ok != 0)
-        return ok;
-    const std::size_t pixels = std::size_t(w) * std::size_t(h);
-    unsigned short *work = nullptr;
-    if (flags & (1 | 4 | 8)) {
-        work = static_cast<unsigned short *>(std::malloc(pixels * 6));
-        if (!work)
-            return -1;
-    }
-    if (flags & 8)
-        decodeGrouped(image, work, w, h);
-    if (flags & 4)
-        decodeDCT(image, work, w, h);
-    if (flags & 1)
-        decodeBytePlanes(image, work, pixels);
-    if (flags & 2)
-        decodeDifferences(image, w, h);
-    std::free(work);
-    return 0;
+    return mpimagecodec::code(image, w, h, flags, true);
 }
 
 void MP_calcDCT8x8(const unsigned short *src, unsigned short *dst, int w, int h)

@@ -161,7 +161,12 @@ void logTask(TaskFuncParams job)
     }
 }
 
-void restoreTask(TaskFuncParams job)
+// The result restored from the blurred log sums F: each channel less the
+// log of the pixel's channel sum, times the channel's log less its mean log
+// over the scales; the luminance form takes the one plane's mean log (in the
+// blue slot, read before it is rewritten) and holds each channel to at
+// least 8.
+template <bool Luminance> void restoreTask(TaskFuncParams job)
 {
     const CoreState &st = *static_cast<const CoreState *>(job.shared);
     const std::size_t first = pixelIndex(job.ystart, st.width);
@@ -171,27 +176,10 @@ void restoreTask(TaskFuncParams job)
         const unsigned short *p = st.src + i * 3;
         float *F = st.acc + i * 3;
         const float S = std::log(float(p[0]) + float(p[1]) + float(p[2]) + 3.0f);
+        const float g = F[2] / K;
         for (int c = 0; c < 3; ++c) {
-            const float X1 = float(p[c]) + 1.0f;
-            F[c] = (std::log(128.0f * X1) - S) * (std::log(X1) - F[c] / K);
-        }
-    }
-}
-
-void restoreLuminanceTask(TaskFuncParams job)
-{
-    const CoreState &st = *static_cast<const CoreState *>(job.shared);
-    const std::size_t first = pixelIndex(job.ystart, st.width);
-    const std::size_t end = pixelIndex(job.yend, st.width);
-    const float K = float(st.scaleCount);
-    for (std::size_t i = first; i < end; ++i) {
-        const unsigned short *p = st.src + i * 3;
-        float *F = st.acc + i * 3;
-        const float S = std::log(float(p[0]) + float(p[1]) + float(p[2]) + 3.0f);
-        const float g = F[2] / K; // read before the blue slot is rewritten
-        for (int c = 0; c < 3; ++c) {
-            const float X = MP_maxf(float(p[c]) + 1.0f, 8.0f);
-            F[c] = (std::log(128.0f * X) - S) * (std::log(X) - g);
+            const float X = Luminance ? MP_maxf(float(p[c]) + 1.0f, 8.0f) : float(p[c]) + 1.0f;
+            F[c] = (std::log(128.0f * X) - S) * (std::log(X) - (Luminance ? g : F[c] / K));
         }
     }
 }
@@ -479,38 +467,72 @@ int MP_calcRetinexScales(int width, int height, int count, float *sigmas)
     return K;
 }
 
+namespace {
+namespace mpretinex {
+
+// The start of a core call: the checks (-2 for a missing picture or block or
+// channels other than 3, -7 for a width or height below 1), the scales, the
+// core's buffers (-1 without them) and its state pointed at the pictures.
+// 0 with *T the task count.
+int beginCore(const unsigned short *src, unsigned short *result, bool haveBlock, int width, int height, int channels,
+              int scaleCount, int *T)
+{
+    if (!src || !result || !haveBlock || channels != 3)
+        return -2;
+    if (width < 1 || height < 1)
+        return -7;
+    *T = threadCount();
+    const int K = MP_calcRetinexScales(width, height, scaleCount, s_scales);
+    if (!allocCore(width, height, *T))
+        return -1;
+    s_core.src = src;
+    s_core.result = result;
+    s_core.scaleCount = K;
+    return 0;
+}
+
+// Where a core call reports its progress.
+struct CoreProgress {
+    int id;
+    float offset, scale;
+    void report(float fraction) const { reportCore(id, offset, scale, fraction); }
+};
+
+// The end of a core call, after its blurs: the result restored by `restore`,
+// stretched by the gain, the core's buffers freed.
+void finishCore(MP_WorkerFunc restore, float gain, int T, const CoreProgress &progress)
+{
+    progress.report(0.7f);
+    runEqualRanges(restore, &s_core, nullptr, s_core.height, T);
+    progress.report(0.8f);
+    stretch(gain, T);
+    progress.report(0.9f);
+    freeCore();
+}
+
+} // namespace mpretinex
+} // namespace
+
 int MP_calcRetinex(const unsigned short *src, unsigned short *result, int width, int height, int channels,
                    float gain, int scaleCount, int progressId, float progressOffset, float progressScale)
 {
     using namespace mpretinex;
-    if (!src || !result || channels != 3)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
-    const int T = threadCount();
-    const int K = MP_calcRetinexScales(width, height, scaleCount, s_scales);
-    if (!allocCore(width, height, T))
-        return -1;
+    int T = 1;
+    if (const int rc = beginCore(src, result, true, width, height, channels, scaleCount, &T))
+        return rc;
     CoreState &st = s_core;
-    st.src = src;
-    st.result = result;
-    st.scaleCount = K;
-
+    const CoreProgress progress{progressId, progressOffset, progressScale};
+    const int K = st.scaleCount;
     const float blurs = float(3 * K);
     for (int c = 0; c < 3; ++c) {
         st.channel = c;
         runEqualRanges(fillChannelTask, &st, nullptr, height, T);
         for (int k = 0; k < K; ++k) {
             blurScale(k, T);
-            reportCore(progressId, progressOffset, progressScale, 0.7f * float(c * K + k + 1) / blurs);
+            progress.report(0.7f * float(c * K + k + 1) / blurs);
         }
     }
-    reportCore(progressId, progressOffset, progressScale, 0.7f);
-    runEqualRanges(restoreTask, &st, nullptr, height, T);
-    reportCore(progressId, progressOffset, progressScale, 0.8f);
-    stretch(gain, T);
-    reportCore(progressId, progressOffset, progressScale, 0.9f);
-    freeCore();
+    finishCore(restoreTask<false>, gain, T, progress);
     return 0;
 }
 
@@ -519,34 +541,22 @@ int MP_calcLumRetinex(const unsigned short *src, unsigned short *result, int wid
                       const MP_Params *params)
 {
     using namespace mpretinex;
-    if (!src || !result || !params || channels != 3)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
-    const int T = threadCount();
-    const int K = MP_calcRetinexScales(width, height, scaleCount, s_scales);
-    if (!allocCore(width, height, T))
-        return -1;
+    int T = 1;
+    if (const int rc = beginCore(src, result, params != nullptr, width, height, channels, scaleCount, &T))
+        return rc;
     CoreState &st = s_core;
-    st.src = src;
-    st.result = result;
-    st.scaleCount = K;
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;
 
+    const CoreProgress progress{progressId, progressOffset, progressScale};
     runEqualRanges(fillLuminanceTask, &st, nullptr, height, T);
     st.channel = 2; // the sums of the one plane go into the blue slot
-    for (int k = 0; k < K; ++k) {
+    for (int k = 0; k < st.scaleCount; ++k) {
         blurScale(k, T);
-        reportCore(progressId, progressOffset, progressScale, 0.7f * float(k + 1) / float(K));
+        progress.report(0.7f * float(k + 1) / float(st.scaleCount));
     }
-    reportCore(progressId, progressOffset, progressScale, 0.7f);
-    runEqualRanges(restoreLuminanceTask, &st, nullptr, height, T);
-    reportCore(progressId, progressOffset, progressScale, 0.8f);
-    stretch(gain, T);
-    reportCore(progressId, progressOffset, progressScale, 0.9f);
-    freeCore();
+    finishCore(restoreTask<true>, gain, T, progress);
     return 0;
 }
 
