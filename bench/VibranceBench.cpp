@@ -3,9 +3,7 @@
 // 24-megapixel picture, in place, in memory: one pass, and the row of nine
 // such passes that closes "Natürlich kräftig". Every iteration starts from a
 // fresh copy of the picture (copied outside the timed part). The argument is
-// the engine's thread count (0: all cores). "InOneCall" runs the nine passes
-// as one call of nine passes (each pixel through all of them at once), as
-// the chain run does for a row of identical passes.
+// the engine's thread count (0: all cores).
 //
 //   VibranceBench [--benchmark_filter=...]
 #include "BenchMain.h"
@@ -30,8 +28,8 @@ MP_Params slightPass()
     return p;
 }
 
-// `count` calls in a row, each of `passes` passes.
-void passes(benchmark::State &state, int count, int passes = 1)
+// `count` calls in a row.
+void passes(benchmark::State &state, int count)
 {
     bench::useEngine();
     const int threads = state.range(0) > 0 ? int(state.range(0)) : QThread::idealThreadCount();
@@ -46,7 +44,6 @@ void passes(benchmark::State &state, int count, int passes = 1)
         state.ResumeTiming();
         for (int i = 0; i < count; ++i) {
             MP_Params copy = block;
-            MP_setVibrancePasses(passes);
             if (MP_calcKernelCPU("MP_calcPixelSmartColorVibrance", bench::kPictureWidth, bench::kPictureHeight,
                                  image.data(), image.data(), 6, 6, &copy, -1, 0.0f, 1.0f) != 0)
                 state.SkipWithError("operator failed");
@@ -59,12 +56,10 @@ void passes(benchmark::State &state, int count, int passes = 1)
 
 void BM_SlightPass(benchmark::State &state) { passes(state, 1); }
 void BM_NineSlightPasses(benchmark::State &state) { passes(state, 9); }
-void BM_NineSlightPassesInOneCall(benchmark::State &state) { passes(state, 1, 9); }
 
 } // namespace
 
 BENCHMARK(BM_SlightPass)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NineSlightPasses)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_NineSlightPassesInOneCall)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv) { return bench::runBenchmarks(argc, argv); }

@@ -19,9 +19,7 @@
 #include "settings/MP_system.h"
 #include "shared/MP_statistics.h"
 #include "MP_traits.h"
-#include "MP_kernelrunner.h"
 #include "OpenCLManager.h"
-#include "colour/MP_vibrance.h"
 #include "hdr/MP_stencil.h"
 
 #include <QCoreApplication>
@@ -86,29 +84,6 @@ template <typename F> void onGuiThread(F f)
 }
 
 bool isAnyOf(const char *kernel, const char *a, const char *b) { return !std::strcmp(kernel, a) || !std::strcmp(kernel, b); }
-
-// Operators whose call can run several passes on its own result
-// (MP_setVibrancePasses): point operators without OpenCL kernel whose pixel
-// depends on nothing but its own values.
-bool runsPassesInOneCall(const QString &kernel)
-{
-    return kernel == QLatin1String("MP_calcPixelSmartColorVibrance") ||
-           kernel == QLatin1String("MP_calcPixelColorVibrance");
-}
-
-// Whether operator b is operator a once more: the same kernel with the same
-// rows, bit for bit, and no step of its own around it.
-bool isRepeatOf(const SPostProcessingOperator &a, const SPostProcessingOperator &b)
-{
-    if (!b.m_bActive || b.m_strKernel != a.m_strKernel || b.m_iprecalcSmooth > 0 || b.m_bReadBWPoint ||
-        b.m_bCalcBW || b.m_Rows.size() != a.m_Rows.size())
-        return false;
-    const int rows = std::min<int>(int(a.m_Rows.size()), MP_MAX_PARAMETER);
-    for (int k = 0; k < rows; ++k)
-        if (std::memcmp(a.m_Rows.at(k).pfValues, b.m_Rows.at(k).pfValues, sizeof(a.m_Rows.at(k).pfValues)) != 0)
-            return false;
-    return true;
-}
 
 // Keeps p[row][0] only when it names one of the layer modes 37..42.
 void keepLayerSelection(MP_Params *params, int row)
@@ -235,8 +210,7 @@ private:
     void KeepUnfilteredImage();
     void RunFilmType(const char *when);
     void RunOperators();
-    int PassesFrom(int index) const;
-    void RunOperator(int index, const SPostProcessingOperator &op, int passes);
+    void RunOperator(int index, const SPostProcessingOperator &op);
     void PreSmooth(int index, const SPostProcessingOperator &op, const char *kernel, int geometry, bool effective,
                    bool download);
     void RunToneMapper(const SPostProcessingOperator &op, const char *kernel, bool upload, bool download, float base,
@@ -411,39 +385,16 @@ void CPostProcessing::CRun::RunOperators()
         const SPostProcessingOperator &op = m_Chain.m_Operators.at(i);
         if (!op.m_bActive)
             continue;
-        const int passes = PassesFrom(i);
-        RunOperator(i, op, passes);
-        c += passes;
-        i += passes - 1;
+        RunOperator(i, op);
+        ++c;
         if (failure != 0)
             break;
     }
 }
 
-// How many operators from `index` on run as one engine call: a row of the
-// same slight pass repeated (a look's closing vibrance passes) is one call
-// of that many passes, which takes every pixel through all of them at once
-// and gives the image the separate calls give. Only with the engine's own
-// runner, and not while a mask limits every operator's effect (it blends
-// after each one).
-int CPostProcessing::CRun::PassesFrom(int index) const
-{
-    const QList<SPostProcessingOperator> &ops = m_Chain.m_Operators;
-    const SPostProcessingOperator &op = ops.at(index);
-    if (!pprun::runsPassesInOneCall(op.m_strKernel) || op.m_iprecalcSmooth > 0 || op.m_bReadBWPoint ||
-        op.m_bCalcBW || PostProcessingLinks::kernelRunner() != &executeKernel || MP_UI_GetSharedImageBuffer())
-        return 1;
-    int passes = 1;
-    while (index + passes < ops.size() && pprun::isRepeatOf(op, ops.at(index + passes)))
-        ++passes;
-    return passes;
-}
-
 // One operator: its block, the pre-smoothing it asks for, the steps its kind
-// takes, the black and white point after it and the mask it leaves. With
-// `passes` above 1 it stands for itself and the repeats after it
-// (PassesFrom), run as one call with their shares of the progress.
-void CPostProcessing::CRun::RunOperator(int i, const SPostProcessingOperator &op, int passes)
+// takes, the black and white point after it and the mask it leaves.
+void CPostProcessing::CRun::RunOperator(int i, const SPostProcessingOperator &op)
 {
     const QByteArray kernelBytes = op.m_strKernel.toLatin1();
     const char *kernel = kernelBytes.constData();
@@ -463,7 +414,7 @@ void CPostProcessing::CRun::RunOperator(int i, const SPostProcessingOperator &op
     const bool effective = m_Chain.IsOperatorEffective(op);
     const bool presmooth = op.m_iprecalcSmooth > 0;
     const bool upload = presmooth ? pprun::onCPU(pprun::kLocalContrast) : m_Chain.IsPreviousStepOnCPU(i);
-    const bool download = op.m_bCalcBW ? pprun::onCPU(pprun::kBWPoint) : m_Chain.IsNextStepOnCPU(i + passes - 1);
+    const bool download = op.m_bCalcBW ? pprun::onCPU(pprun::kBWPoint) : m_Chain.IsNextStepOnCPU(i);
     float D = 0.0f;
     if (presmooth) {
         PreSmooth(i, op, kernel, g, effective, download);
@@ -472,7 +423,7 @@ void CPostProcessing::CRun::RunOperator(int i, const SPostProcessingOperator &op
 
     pprun::copyRows(params, op);
     const float base = (float(c) + D) / N;
-    const float share = (float(passes) - D) / N;
+    const float share = (1.0f - D) / N;
     if (!tile)
         ProgressSendMessage(pprun::kProgressType, op.m_strName, 0, base);
 
@@ -489,10 +440,6 @@ void CPostProcessing::CRun::RunOperator(int i, const SPostProcessingOperator &op
         RunDenoiserAndItsTwin(kernel, upload, download, base, share);
     } else if (fullKinds && !std::strcmp(kernel, "MP_calcPixelDeNoiseLumIterHD")) {
         RunIterativeDenoiser(kernel, upload, download, base, share);
-    } else if (passes > 1) {
-        MP_setVibrancePasses(passes);
-        step(kernel, image, image, upload, download, base, share);
-        MP_setVibrancePasses(1); // also when the runner did not call the operator
     } else {
         step(kernel, image, image, upload, download, base, share);
     }
@@ -500,7 +447,7 @@ void CPostProcessing::CRun::RunOperator(int i, const SPostProcessingOperator &op
     if (op.m_bCalcBW)
         SetBlackAndWhitePoint(i, kernel, effective, presmooth);
     if (!tile)
-        ProgressSetValue(pprun::kProgressType, float(c + passes) / N);
+        ProgressSetValue(pprun::kProgressType, float(c + 1) / N);
     LimitToMask(mask);
 }
 

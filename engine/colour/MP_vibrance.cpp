@@ -18,7 +18,6 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <utility>
 
 namespace {
 namespace mpvibrance {
@@ -45,7 +44,6 @@ struct State {
     const float *mask = nullptr;  // masking curve over luminance
     const float *codeCurve = nullptr; // V of each input code's working colour
     bool maskFlat = false;            // every masking entry the same bits
-    int passes = 1;                   // passes of the fast worker on each pixel
 };
 
 State s_state;
@@ -423,11 +421,9 @@ MP_TARGET_AVX2 inline void storeCodes8(unsigned short *out, const __m256i ci[3])
     std::memcpy(out + 16, &w2, 16);
 }
 
-// Groups of eight pixels with AVX2, every pixel through the passes of the
-// state in registers: a pass's codes are what the next pass would read back
-// from the picture. Four groups go through a pass side by side: their
-// independent work fills the wait on each pass's long chain of operations.
-// Channels are split and joined with byte shuffles.
+// Groups of eight pixels with AVX2. Four groups go through the pass side by
+// side: their independent work fills the wait on the pass's long chain of
+// operations. Channels are split and joined with byte shuffles.
 template <bool Smart, MaskKind Mask>
 MP_TARGET_AVX2 void plainPixelsAvx2(const unsigned short *src, unsigned short *dst, std::size_t count,
                                     const State &st)
@@ -439,17 +435,15 @@ MP_TARGET_AVX2 void plainPixelsAvx2(const unsigned short *src, unsigned short *d
         __m256i ci[kSide][3];
         for (std::size_t g = 0; g < kSide; ++g)
             mp_simd::loadRgb8(src + (i + g) * 24, &ci[g][0], &ci[g][1], &ci[g][2]);
-        for (int pass = 0; pass < st.passes; ++pass)
-            for (std::size_t g = 0; g < kSide; ++g)
-                passCodes8<Smart, Mask>(ci[g], st, k8);
+        for (std::size_t g = 0; g < kSide; ++g)
+            passCodes8<Smart, Mask>(ci[g], st, k8);
         for (std::size_t g = 0; g < kSide; ++g)
             storeCodes8(dst + (i + g) * 24, ci[g]);
     }
     for (; i < count; ++i) {
         __m256i ci[3];
         mp_simd::loadRgb8(src + i * 24, &ci[0], &ci[1], &ci[2]);
-        for (int pass = 0; pass < st.passes; ++pass)
-            passCodes8<Smart, Mask>(ci, st, k8);
+        passCodes8<Smart, Mask>(ci, st, k8);
         storeCodes8(dst + i * 24, ci);
     }
 }
@@ -476,16 +470,11 @@ void fastWorker(TaskFuncParams job)
         i += groups * 8;
     }
 #endif
-    // Further passes read what the pass before wrote (each form reads a
-    // pixel whole before it writes it).
     const std::size_t vectorEnd = s_vectorRows ? i + (end - i) / 4 * 4 : i;
-    for (int pass = 0; pass < st.passes; ++pass) {
-        const unsigned short *src = pass == 0 ? st.src : st.dst;
-        for (std::size_t j = i; j < vectorEnd; j += 4)
-            plainPixels4<Smart>(src + j * 3, st.dst + j * 3, st);
-        for (std::size_t j = vectorEnd; j < end; ++j)
-            plainPixel<Smart>(src + j * 3, st.dst + j * 3, st);
-    }
+    for (std::size_t j = i; j < vectorEnd; j += 4)
+        plainPixels4<Smart>(st.src + j * 3, st.dst + j * 3, st);
+    for (std::size_t j = vectorEnd; j < end; ++j)
+        plainPixel<Smart>(st.src + j * 3, st.dst + j * 3, st);
 }
 
 template <bool Smart>
@@ -523,15 +512,9 @@ void fullWorker(TaskFuncParams job)
         }
 }
 
-// Passes the next call on this thread runs (MP_setVibrancePasses); every
-// call takes it back to 1. Per thread, so that a call of another thread
-// never takes a count meant for the chain run's call.
-thread_local int s_nextPasses = 1;
-
 template <bool Smart>
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
 {
-    const int passes = std::max(1, std::exchange(s_nextPasses, 1));
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     State &st = s_state;
@@ -555,24 +538,8 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     st.lumg = params->lumg;
     st.lumb = params->lumb;
     st.geometryNeeded = params->geometry_needed;
-    if (!needsLayerStage(st)) {
-        // Every pixel goes through all passes at once: the fast worker's
-        // pixel depends on nothing but its own codes and the tables.
-        st.passes = passes;
-        runChunkedRows(fastWorker<Smart>, &st, params, width, height, true);
-        return 0;
-    }
-    // The full worker's passes one after the other, each with its slice of
-    // the progress range.
-    int step = 0;
-    float offset = 0.0f, scale = 0.0f;
-    MP_getProgressContext(&step, &offset, &scale);
-    for (int pass = 0; pass < passes && (pass == 0 || !MP_UI_GetStopFlag()); ++pass) {
-        MP_setProgressRange(offset + scale * float(pass) / float(passes), scale / float(passes));
-        runChunkedRows(fullWorker<Smart>, &st, params, width, height, true);
-        st.src = dst;
-    }
-    MP_setProgressRange(offset, scale);
+    const bool full = needsLayerStage(st);
+    runChunkedRows(full ? fullWorker<Smart> : fastWorker<Smart>, &st, params, width, height, true);
     return 0;
 }
 
@@ -580,8 +547,6 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 } // namespace
 
 void MP_setVibranceVectorRows(bool on) { mpvibrance::s_vectorRows = on; }
-
-void MP_setVibrancePasses(int count) { mpvibrance::s_nextPasses = std::max(1, count); }
 
 int MP_getVibranceTables(const MP_Params *params, float *curve, float *mask, bool cached)
 {

@@ -31,13 +31,6 @@ float MP_getVibranceExponent(float s);
 // form. Both give the same values; tests compare them.
 void MP_setVibranceVectorRows(bool on);
 
-// The next call of either operator on this thread runs `count` passes (at least 1) on the
-// picture, each on the result of the one before, exactly as `count` calls in
-// a row with the same parameters would (for a chain that repeats a slight
-// pass); that call takes the count back to 1. The fast worker takes every
-// pixel through all passes in one sweep.
-void MP_setVibrancePasses(int count);
-
 // The vibrance curve and the masking table (65536 entries each) that the
 // operators use for these parameters (strength in row 0, masking curve in
 // row 1): with `cached` those of the operators' cache (built on a miss),

@@ -290,50 +290,6 @@ TEST_F(Vibrance, FastRowsMatchThePlainOnes)
             }
 }
 
-// One call of n passes gives the image of n calls in a row, word for word:
-// every code in every channel, strengths on both sides of the centre, the
-// three kinds of masking curve, the fast paths on and off, and the full
-// worker (opacity under 100 %, geometry) as well; the count holds for the
-// next call only.
-TEST_F(Vibrance, PassesInOneCallEqualSeparateCalls)
-{
-    int h = 0;
-    const Image codes = everyCode(&h);
-    auto separate = [&](OpFn fn, const MP_Params &p, int n) {
-        Image img = codes;
-        for (int i = 0; i < n; ++i) {
-            MP_Params q = p;
-            EXPECT_EQ(fn(kCodesW, h, img.data(), img.data(), 6, 6, &q), 0);
-        }
-        return img;
-    };
-    for (const Op &o : kOps)
-        for (bool fast : {true, false})
-            for (float s : {0.49f, 0.77f})
-                for (int kind = 0; kind < 5; ++kind) {
-                    SCOPED_TRACE(std::string(o.name) + (fast ? " fast" : " plain") + " s " + std::to_string(s) +
-                                 " kind " + std::to_string(kind));
-                    MP_setFastPaths(fast);
-                    MP_Params p = withMask(s, std::min(kind, 2));
-                    if (kind == 3)
-                        p.p[2][1] = 60.0f;
-                    if (kind == 4)
-                        setCentreGeometry(p, 3);
-                    for (int n : {2, 9}) {
-                        const Image reference = separate(o.fn, p, n);
-                        MP_Params q = p;
-                        MP_setVibrancePasses(n);
-                        EXPECT_EQ(run(o.fn, codes, q, kCodesW, h), reference) << n << " passes, source apart";
-                        Image inPlace = codes;
-                        MP_setVibrancePasses(n);
-                        ASSERT_EQ(o.fn(kCodesW, h, inPlace.data(), inPlace.data(), 6, 6, &q), 0);
-                        EXPECT_EQ(inPlace, reference) << n << " passes in place";
-                    }
-                    EXPECT_EQ(run(o.fn, codes, p, kCodesW, h), separate(o.fn, p, 1)) << "a later call runs one pass";
-                }
-    MP_setFastPaths(true);
-}
-
 // The cached tables are the ones a fresh build gives, bit for bit, for
 // strengths on both sides of the centre and several masking curves, also
 // when the parameters change and when an earlier set comes back from the
