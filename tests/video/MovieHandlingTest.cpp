@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -637,8 +638,12 @@ TEST_F(MovieHandlingTest, AbortAtEachStage)
                 fired = true;
                 m_Handling.OnAbort();
             }
+            // The audio stage probes its streams too, and a stop there still
+            // finishes the result: only the probes before it count for the
+            // probe stage (a loaded machine's timer can miss those).
             if (!fired && m_Handling.m_pFFprobe->IsRunning()
-                && m_Handling.m_pFFprobe->m_pProcess->arguments().contains(marker)) {
+                && m_Handling.m_pFFprobe->m_pProcess->arguments().contains(marker)
+                && m_Handling.m_pFFprobe->m_pProcess->arguments().filter(QRegularExpression("^a:")).isEmpty()) {
                 fired = true;
                 m_Handling.OnAbort();
             }
