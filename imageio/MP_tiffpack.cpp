@@ -480,6 +480,18 @@ bool addWriterPacking(FIBITMAP *kind, int flags, std::vector<STiffPackingRule> *
     return true;
 }
 
+// A little-endian classic TIFF read into f with every directory it links
+// to; false for anything else or a directory that cannot be read.
+bool readFile(const std::uint8_t *file, std::size_t size, SFile &f)
+{
+    if (!file || size < 8 || std::memcmp(file, "II*\0", 4) != 0)
+        return false;
+    f.bytes = file;
+    f.size = size;
+    std::set<std::uint32_t> seen;
+    return readDirectory(f, get32(file + 4), seen) == 0;
+}
+
 } // namespace tiffpack
 } // namespace
 
@@ -495,13 +507,8 @@ bool MP_packTiff(const std::uint8_t *file, std::size_t size, const std::vector<S
 {
     using namespace tiffpack;
     out->pieces.clear();
-    if (!file || size < 8 || std::memcmp(file, "II*\0", 4) != 0)
-        return false;
     SFile f;
-    f.bytes = file;
-    f.size = size;
-    std::set<std::uint32_t> seen;
-    if (readDirectory(f, get32(file + 4), seen) != 0)
+    if (!readFile(file, size, f))
         return false;
     // Every picture in strips is packed, by the rule for its samples.
     for (SDirectory &d : f.dirs) {
@@ -543,13 +550,8 @@ bool MP_packTiff(const std::uint8_t *file, std::size_t size, const std::vector<S
 bool MP_tiffPackingRuleOf(const std::uint8_t *file, std::size_t size, STiffPackingRule *rule)
 {
     using namespace tiffpack;
-    if (!file || size < 8 || std::memcmp(file, "II*\0", 4) != 0)
-        return false;
     SFile f;
-    f.bytes = file;
-    f.size = size;
-    std::set<std::uint32_t> seen;
-    if (readDirectory(f, get32(file + 4), seen) != 0)
+    if (!readFile(file, size, f))
         return false;
     SDirectory &d = f.dirs.front();
     const auto single = [&d](std::uint16_t tag, int fallback) {

@@ -160,8 +160,10 @@ struct LayerFields {
 };
 
 // The last steps of a full worker's pixel: the layer stage of the state's
-// combo over the source colour o, the geometry mix for v < 1, the store.
-inline void layerStore(const LayerFields &st, const MP_float3 &o, MP_float3 e, float v, unsigned short *out)
+// combo (its layerMode and opacity) over the source colour o, the geometry
+// mix for v < 1, the store.
+template <typename State>
+inline void layerStore(const State &st, const MP_float3 &o, MP_float3 e, float v, unsigned short *out)
 {
     MP_blendLayerMethodOpacity(o, e, st.layerMode, st.opacity);
     if (v < 1.0f)

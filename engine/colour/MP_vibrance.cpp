@@ -502,13 +502,7 @@ void fullWorker(TaskFuncParams job)
             float r[3];
             for (int k = 0; k < 3; ++k)
                 r[k] = (1.0f - p.F) * p.c[k] + p.F * ((1.0f - p.K) * p.c[k] + p.K * p.t[k]);
-            MP_float3 res = {r[0], r[1], r[2]};
-            MP_blendLayerMethodOpacity(base, res, st.layerMode, st.opacity);
-            if (g < 1.0f)
-                MP_mixRGB(base, res, g);
-            out[0] = store01(res.x);
-            out[1] = store01(res.y);
-            out[2] = store01(res.z);
+            layerStore(st, base, {r[0], r[1], r[2]}, g, out);
         }
 }
 
