@@ -249,6 +249,10 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
     const int quitAfterMs = qEnvironmentVariableIntValue("VERDANE_QUIT_AFTER_MS");
     if (quitAfterMs > 0)
         QTimer::singleShot(quitAfterMs, app, &QCoreApplication::quit);
+    if (qEnvironmentVariableIntValue("VERDANE_QUIT_AFTER_MESSAGE") == 1) {
+        // Connected after the window's own slot, so the message is handled first.
+        QObject::connect(app, &HDRApplication::messageAvailable, app, &QCoreApplication::quit, Qt::QueuedConnection);
+    }
 
     separator();
     say(QStringLiteral("Starting..."));

@@ -3,15 +3,25 @@
 # every header on its own: a file or header that uses what only a batch
 # neighbour or an earlier include brought in fails here, so that adding or
 # moving a file never breaks the normal build in someone else's corner.
-# Nothing is run from this build, so it carries no debug information: it
-# needs a fraction of the disk and of the time.
+# Nothing is run or linked from this build: it compiles the object files
+# only (and the generated sources they need), without optimisation or debug
+# information, which is all a missing include needs to show.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 build="$root/build-alone"
-if [ ! -f "$build/build.ninja" ]; then
+flags="-O0 -DNDEBUG"
+if [ ! -f "$build/build.ninja" ] ||
+   ! grep -qx "CMAKE_CXX_FLAGS_RELWITHDEBINFO:STRING=$flags" "$build/CMakeCache.txt"; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVERDANE_UNITY=OFF -DVERDANE_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags"
 fi
-cmake --build "$build" -j "$(nproc)"
+# Every object file of the build; ninja brings the generated headers and
+# sources each one waits for, and nothing else.
+mapfile -t objects < <(ninja -C "$build" -t targets all | sed -n 's/^\(.*\.o\): .*$/\1/p')
+if [ ${#objects[@]} -eq 0 ]; then
+  echo "build_alone: no object files found in $build" >&2
+  exit 1
+fi
+ninja -C "$build" -j "$(nproc)" "${objects[@]}"

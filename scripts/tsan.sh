@@ -35,10 +35,12 @@ export OCL_ICD_VENDORS="$build/no-opencl-platforms"
 cd "$build"
 # The tests whose work crosses threads: the band runner and its pieces, the
 # engine settings several threads write, the load and alignment waves, the
-# chain run (also on a worker thread) and the batch run. Every operator test
+# chain run (also on a worker thread), the batch run and the painting
+# effects' parallel seeding. Every operator test
 # of the engine under the sanitizer would take hours; the batch runs drive
-# real operators through their bands.
-threads='^(JobsRunner|JobsPieces|JobsBandSplit|Settings|LoadThreads|WorkerJobs|SeriesAlign|SeriesDeGhost|ChainRun|FilmType|BatchRun)\.'
+# real operators through their bands. The painting effects seed their
+# regions in parallel and then fill them, so their tests run here too.
+threads='^((JobsRunner|JobsPieces|JobsBandSplit|Settings|LoadThreads|WorkerJobs|SeriesAlign|SeriesDeGhost|ChainRun|FilmType|BatchRun)\.|Effects\.(Painting|Baroque))'
 status=0
 ctest -j "$(nproc)" -R "$threads" --output-on-failure --timeout 900 || status=$?
 echo "tsan: build $((built - start)) s, tests $(( $(date +%s) - built )) s"

@@ -314,7 +314,12 @@ TEST_F(DecodeBomb, CutPngAndTiffFilesLoadWithAWarningThatEveryLoaderNotes)
             FreeImage_Unload(loader.Bitmaps().value(i));
         }
     }
-    EXPECT_EQ(TakeIncompleteLoads(), (QStringList{cutPng, cutTiff}));
+    // The load threads note files as they finish, in any order.
+    QStringList noted = TakeIncompleteLoads();
+    noted.sort();
+    QStringList expected{cutPng, cutTiff};
+    expected.sort();
+    EXPECT_EQ(noted, expected);
     EXPECT_TRUE(TakeIncompleteLoads().isEmpty()) << "taken once";
     {
         CAlignmentThreadPool jobs;

@@ -39,6 +39,7 @@ protected:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.remove(QStringLiteral("VERDANE_OPENCL_ALLOW_CPU")); // the processor path keeps the start short
         env.remove(QStringLiteral("VERDANE_QUIT_AFTER_MS"));
+        env.remove(QStringLiteral("VERDANE_QUIT_AFTER_MESSAGE"));
         if (quitAfterMs > 0)
             env.insert(QStringLiteral("VERDANE_QUIT_AFTER_MS"), QString::number(quitAfterMs));
         return env;
@@ -192,8 +193,15 @@ TEST_F(ProgramRun, SecondStartHandsOverItsCommandLineAndLeavesTheLogAlone)
         QSettings options(home() + QStringLiteral("/Verdane 1/options.ini"), QSettings::IniFormat);
         options.setValue(QStringLiteral("ProgressBar/m_pProgressBarComboBox"), 0);
     }
+    // The first instance ends once it has handled the hand-over; the long
+    // fixed quit only keeps a failed hand-over from leaving it running.
     QProcess first;
-    start(first, kVerdane, {}, 5000);
+    QProcessEnvironment firstEnvironment = environment(120000);
+    firstEnvironment.insert(QStringLiteral("VERDANE_QUIT_AFTER_MESSAGE"), QStringLiteral("1"));
+    first.setProcessEnvironment(firstEnvironment);
+    first.setWorkingDirectory(home());
+    first.start(kVerdane, {});
+    ASSERT_TRUE(first.waitForStarted(10000)) << qPrintable(first.errorString());
 
     // The log is complete once the event loop is about to run.
     QByteArray logBefore;
@@ -215,7 +223,7 @@ TEST_F(ProgramRun, SecondStartHandsOverItsCommandLineAndLeavesTheLogAlone)
     EXPECT_TRUE(secondOutput.contains("SendMessage: " + handedOver + "\n")) << secondOutput.constData();
     EXPECT_EQ(readFile(logPath), logBefore);
 
-    ASSERT_TRUE(first.waitForFinished(30000));
+    ASSERT_TRUE(first.waitForFinished(150000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
     EXPECT_TRUE(first.readAllStandardOutput().contains("Message received: " + handedOver));
