@@ -108,19 +108,19 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
                              QWidget *parent)
     : QMainWindow(parent)
 {
-    // 1. Start values (members), no dock animation, nesting or tabbing.
+    // Start values (members), no dock animation, nesting or tabbing.
     g_pMainWindow = this;
     setObjectName(QStringLiteral("HDRMainWindow"));
     setDockOptions(QMainWindow::DockOptions());
     setMinimumSize(1250, 750);
 
-    // 2. Texts of the machine and the session start.
+    // Texts of the machine and the session start.
     m_strWindowsVersion = windowsVersion;
     m_strOpenCLVersion = getOpenCLManager()->getOpenCLVersionText();
     m_uiSessionStart = utcSeconds();
     const double initStamp = MP_getTimeStamp();
 
-    // 3. Folders.
+    // Folders.
     m_strHomeFolder = QDir::homePath();
     m_strUserDataFolder = CApplicationSettings::UserDataFolder(); // "<home>/Verdane 1/"
     say(QString(61, QLatin1Char('_')));
@@ -137,20 +137,20 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
     if (MP_UI_GetVideoEdition() != 0 && GetVideoEditionFactory())
         timed("Create MovieHandling", [this] { m_pVideoEdition = GetVideoEditionFactory()(this); });
 
-    // 4.-6.
+    // What the sibling programs, their series and the add-ons offer.
     timed("LoadAllProductSeriesIniInformation", [this] { LoadAllProductSeriesIniInformation(); });
     timed("LoadAllLinkIniInformation", [this] { LoadAllLinkIniInformation(); });
     timed("AddonLoadAllInformation", [this] { AddonLoadAllInformation(); });
 
-    // 7. Cursors and the thread-safe pixmap requests of worker threads.
+    // Cursors and the thread-safe pixmap requests of worker threads.
     GUI::LoadCursors();
     m_pPixmapServer = new CThreadSafePixmapServer(this);
     SetPixmapServer(m_pPixmapServer);
 
-    // 8.
+    // Usage counters.
     timed("Create m_pHDRStatistic", [this] { createStatistic(); });
 
-    // 9. Style and icon theme.
+    // Style and icon theme.
     timed("setStyleSheetFromCSS", [this] {
         m_pStyleEngine = new CStyleEngine;
         m_pStyleEngine->loadStyleSettings();
@@ -159,7 +159,7 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
         QIcon::setThemeName(QStringLiteral("silk"));
     });
 
-    // 10.-12.
+    // The options window first: menus and toolbars read its settings.
     timed("createOptionsWindow", [this] { createOptionsWindow(); });
     timed("createToolBars", [this] {
         createActions();
@@ -169,7 +169,7 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
     });
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    // 13.-14. Stage docks and the two side docks.
+    // Stage docks and the two side docks.
     timed("createExposureDock", [this] { createExposureDock(); });
     timed("createHDROperatorDock", [this] { createHDROperatorDock(); });
     timed("createExifDock", [this] { createExifDock(); });
@@ -178,7 +178,7 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
     timed("createPresetDock", [this] { createPresetDock(); });
     connectPostProcessingDock();
 
-    // 15.-17.
+    // Start screen, information docks and the side windows.
     timed("createStartScreen", [this] { createStartScreen(); });
     timed("createInfoDock", [this] { createInfoDock(); });
     timed("createInfoDockStart", [this] { createInfoDockStart(); });
@@ -186,13 +186,13 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
     if (m_pVideoEdition)
         timed("createVideoDock", [this] { m_pVideoEdition->CreateDock(); });
 
-    // 18.-21.
+    // Image preview, shortcuts, the radar's tool tip and the file filters.
     timed("createImagePreview", [this] { createImagePreview(); });
     timed("createShortCuts", [this] { createShortCuts(); });
     setRadarToolTip();
     buildFileFilters();
 
-    // 22.-25. Title, layout.
+    // Title, layout.
     updateWindowTitle();
     setAcceptDrops(true);
     restoreDefaultWindowState();
@@ -201,18 +201,18 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
     storeOrRestoreWindowState(false);
     hideAllSubWindows();
 
-    // 26. Picker point size by screen width.
+    // Picker point size by screen width.
     const int screenWidth = MP_UI_GetScreenWidth();
     const int pickerSize = screenWidth >= 3840 ? 150 : screenWidth >= 2560 ? 100 : 50;
     MP_UI_SetPickerPointSize(pickerSize / 50 + 4);
 
-    // 27.-29.
+    // Start page texts; the start-up timing ends here.
     setInfoDockText(m_pInfoDockWidget, m_strStartPageHtml);
     setInfoDockText(m_pInfoDockWidgetStart, m_strStartPageHtml);
     say(QString::number(int(MP_getElapsedMs(initStamp))) + QStringLiteral(" ms - MainWindow Init"));
     m_dStartTime = MP_getTimeStamp();
 
-    // 30.-33. Recovery project and the start-up command line.
+    // Recovery project and the start-up command line.
     const QString recoverPath = m_strUserDataFolder + QStringLiteral("Recover") + projectExtension();
     const QString recoverData = m_strUserDataFolder + QStringLiteral("Recover") + projectDataExtension();
     int recoverAnswer = -1; // -1: not asked, 0: no, 1: yes
@@ -233,7 +233,7 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
         }
     }
 
-    // 34.-35.
+    // Downloads, and the connections that need every window in place.
     startDownloads();
     connectFiles();
     connectExposureAndGeometryCommands();

@@ -157,7 +157,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString
     const CPPDockEdition &edition = CPPDockEdition::Current();
     auto value = [settings](const QString &name) { return settings->value(key(name)); };
     auto has = [settings](const QString &name) { return settings->contains(key(name)); };
-    // 1.-4. Sections and categories.
+    // Sections and categories.
     m_pToneMappingCollapsible->SetOpened(value(QStringLiteral("ToneMapping")).toBool());
     m_pPostProcessCollapsible->SetOpened(value(QStringLiteral("PostProcess")).toBool());
     for (int c = 1; c <= 6; ++c)
@@ -168,14 +168,14 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString
     m_CategoryButtons[8]->setChecked(false);
     if (value(QStringLiteral("PanoramaButton")).toBool())
         m_CategoryButtons[8]->click();
-    // 5.-6.
+    // Panorama mode and the radius display, with their engine flags.
     m_pPanoramaModeCheckBox->setChecked(has(QStringLiteral("ParnoramaMode"))
                                         && value(QStringLiteral("ParnoramaMode")).toBool());
     MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
     m_pRadiusDisplayButton->setChecked(has(QStringLiteral("RadiusDisplay"))
                                        && value(QStringLiteral("RadiusDisplay")).toBool());
     MP_UI_SetRadiusDisplay(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
-    // 7.-8. Grey conversion.
+    // Grey conversion.
     {
         const QSignalBlocker blockColour(m_pGreyScaleColorSlider);
         const QSignalBlocker blockSaturation(m_pGreyScaleIntensitySlider);
@@ -192,7 +192,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString
             presets->SetGreyScaleToAllPresets(m_pGreyScaleColorSlider->getValueRel(),
                                               m_pGreyScaleIntensitySlider->getValueRel());
     }
-    // 9. Film type: always entry 0.
+    // Film type: always entry 0.
     {
         const QSignalBlocker block(m_pFilmTypComboBox);
         m_pFilmTypComboBox->setCurrentIndex(m_pFilmTypComboBox->count() > 0 ? 0 : -1);
@@ -204,12 +204,12 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString
             m_pFilmTypGrainingSlider->setDefaultValueRel(m_fFilmTypeTable[std::size_t(f)][6]);
         m_pFilmTypGrainingSlider->resetToDefault();
     }
-    // 10. Tone-mapping repeat.
+    // Tone-mapping repeat.
     MP_UI_SetTonemappingMultiple(0);
     m_pEdgeProtectSlider->resetToDefault();
     UpdateTonemappingMultipleButtons();
     MP_UI_SetTMEdgeProtect(m_pEdgeProtectSlider->getValueRel());
-    // 11. Film-type position.
+    // Film-type position.
     {
         bool ok = false;
         int position = value(QStringLiteral("FilmTypPrePost")).toInt(&ok);
@@ -221,10 +221,10 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString
         m_pFilmTypPreButton->setChecked(position == 0);
         m_pFilmTypPostButton->setChecked(position != 0);
     }
-    // 12. Structure assistant.
+    // Structure assistant.
     SetStructureDetectionTyp(0);
     SetStructureDetectionValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
-    // 13. Working mode.
+    // Working mode.
     const QString expertKey = QStringLiteral("SplittedModeExpertChecked");
     const QString finishKey = QStringLiteral("SplittedModeFinishChecked");
     if (has(expertKey))
@@ -237,7 +237,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString
     // A video project carries no painter keys; any that were written into one
     // by hand change nothing.
     if (edition.StoresPainterKeys()) {
-        // 14. Stencils: the count held to what the painter can keep.
+        // Stencils: the count held to what the painter can keep.
         if (g_pPainters) {
             g_pPainters->ResetStencilPainter();
             bool ok = false;
@@ -264,7 +264,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString
                 g_pPainters->SetStencil(i, st);
             }
         }
-        // 15. The two toggles and their engine flags.
+        // The two toggles and their engine flags.
         if (has(QStringLiteral("StencilActive")))
             m_pStencilActiveButton->setChecked(value(QStringLiteral("StencilActive")).toBool());
         MP_UI_SetStencilActive(m_pStencilActiveButton->isChecked() ? 1 : 0);
@@ -274,7 +274,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString
             MP_UI_SetSelectivePainterActive(selectivePainterActiveButton->isChecked() ? 1 : 0);
         }
     }
-    // 16.-17. The LUT's controls and its side file.
+    // The LUT's controls and its side file.
     loadLUTProject(settings, dataFolder);
 }
 
