@@ -26,7 +26,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
@@ -118,9 +117,7 @@ void HDRMainWindow::stackImageSequence()
 
     // The files.
     const QString singles = optionFolder(&HDROptionsWindow::singleImagesFolderPath);
-    QString folder = singles.isEmpty() ? fetchLastDialogPath(QStringLiteral("lastDialogPath")) : singles;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString folder = singles.isEmpty() ? dialogStartFolder() : singles;
     QString selected;
     QStringList files =
         runOpenFilesDialog(this, Stacking::KindCaption(kind), folder, m_strImageOpenFilter, &selected, true);

@@ -13,6 +13,8 @@
 
 #include <FreeImage.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -66,6 +68,12 @@ protected:
                 (m_bReplace ? box->yesButton() : box->noButton())->click();
                 return dialog.result();
             }
+            if (dialog.objectName() == QLatin1String("stackKindBox"))
+                for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+                    if (button->text() == QLatin1String("Biasframes")) {
+                        button->click();
+                        return dialog.result();
+                    }
             dialog.reject();
             return int(QDialog::Rejected);
         });
@@ -200,34 +208,42 @@ TEST_F(SaveDialogsFlow, OpenDialogsStartInThePicturesFolderOrARememberedOneNever
     ASSERT_TRUE(QDir().mkpath(remembered));
     const QString picture = pictures + QStringLiteral("/motif.tif");
     ASSERT_TRUE(writePicture(picture, FIF_TIFF, 40, 30));
-    HDRMainWindow &w = opened(picture);
-
     const struct {
         const char *what;
         QString remembered; // empty: nothing remembered
-        QString expected;
+        QString expected;   // with the picture still open
     } folders[] = {
         {"nothing remembered", QString(), pictures},
         {"the root remembered", QStringLiteral("/"), pictures},
         {"a remembered folder", remembered, remembered},
     };
-    const std::pair<const char *, std::function<void()>> dialogs[] = {
-        {"texture image", [&] { w.selectImageFile(); }},
-        {"texture database", [&] { w.selectTextureDatabaseOpenFile(); }},
-        {"project save", [&] { w.saveProjectAs(); }},
+    // Stacking closes the picture before it asks for the frames: its
+    // fall-back is the home folder.
+    const struct {
+        const char *what;
+        bool keepsPicture;
+        std::function<void(HDRMainWindow &)> run;
+    } dialogs[] = {
+        {"texture image", true, [](HDRMainWindow &w) { w.selectImageFile(); }},
+        {"texture database", true, [](HDRMainWindow &w) { w.selectTextureDatabaseOpenFile(); }},
+        {"project save", true, [](HDRMainWindow &w) { w.saveProjectAs(); }},
+        {"stacking frames", false, [](HDRMainWindow &w) { w.stackImagesAct->trigger(); }},
     };
     for (const auto &f : folders) {
-        for (const auto &[what, run] : dialogs) {
-            SCOPED_TRACE(std::string(f.what) + ", " + what);
+        for (const auto &d : dialogs) {
+            SCOPED_TRACE(std::string(f.what) + ", " + d.what);
+            HDRMainWindow &w = opened(picture);
             QFile::remove(LastSaveFormatFilePath());
             if (!f.remembered.isEmpty())
                 HDRMainWindow::storeLastDialogPath(f.remembered + QStringLiteral("/x.tif"),
                                                    QStringLiteral("lastDialogPath"), true);
             clear();
             m_answer = QString();
-            run();
+            d.run(w);
             ASSERT_FALSE(m_starts.isEmpty());
-            EXPECT_EQ(folderOf(m_starts.first()).toStdString(), f.expected.toStdString());
+            const QString expected = d.keepsPicture || f.expected == remembered ? f.expected : QDir::homePath();
+            EXPECT_EQ(folderOf(m_starts.first()).toStdString(), expected.toStdString());
+            EXPECT_NE(folderOf(m_starts.first()), QDir::currentPath()) << "never the program's folder";
         }
     }
 }
