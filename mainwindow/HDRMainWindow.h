@@ -474,6 +474,25 @@ public:
                                           const QString &filter, QString *selectedFilter, bool multiple);
     static QString runSaveFileDialog(QWidget *parent, const QString &caption, const QString &startPath,
                                      const QString &filter, QString *selectedFilter);
+    // A save dialog whose answer the program completes (an extension, a
+    // number) before it writes: finalPath turns the answer and the chosen
+    // filter into the file that is written, writtenFiles (when given) lists
+    // every file the save will write. When one of them exists, the program
+    // asks before anything is written, since the dialog itself only saw the
+    // name without its completion; "Nein" shows the dialog again. Returns the
+    // final path, empty when cancelled.
+    using FinalSavePath = std::function<QString(const QString &chosen, const QString &selectedFilter)>;
+    using SavedFiles = std::function<QStringList(const QString &finalPath)>;
+    static QString runFinalSaveDialog(QWidget *parent, const QString &caption, const QString &startPath,
+                                      const QString &filter, QString *selectedFilter, const FinalSavePath &finalPath,
+                                      const SavedFiles &writtenFiles = {});
+    // The question before an existing file is replaced; true for "Ja".
+    static bool confirmReplaceFile(QWidget *parent, const QString &caption, const QString &path);
+    // The start folder of the save and open dialogs that have no folder of
+    // the options: the remembered "lastDialogPath" while it exists and is no
+    // root, else the folder of the given picture or project, else home.
+    static QString dialogStartFolder(const QString &picturePath);
+    QString dialogStartFolder() const;
     // "lastfilefilter.ini".
     static QString fetchLastFileFilter();
     static void storeLastFileFilter(const QString &filter);
@@ -591,7 +610,7 @@ public:
     // The stacked mean offered in the save dialog with its proposed name and
     // written through the result writer; the format is remembered under
     // "lastSavedStackFormat".
-    void saveStackedImage(int kind, int count, int width, int height, const QString &firstPath,
+    bool saveStackedImage(int kind, int count, int width, int height, const QString &firstPath,
                           const unsigned short *mean16, const float *meanFloat);
     // ---- end web animation and stacking
 
@@ -966,7 +985,7 @@ private:
     bool saveProjectAsChecked();
     // Start folder of the project dialogs: the options' project folder, else
     // the remembered one, else the documents folder.
-    static QString projectDialogFolder(const QString &optionFolder);
+    QString projectDialogFolder(const QString &optionFolder) const;
     QString runProjectSaveDialog(const QString &caption, const QString &startPath, QString *filter);
     void reportProjectFileError(const QString &path);
     void showProjectWarning(const QString &text);

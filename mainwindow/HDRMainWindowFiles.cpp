@@ -90,11 +90,11 @@ QStringList runOpenDialog(QWidget *parent, const QString &caption, const QString
 }
 
 QString runSaveDialog(QWidget *parent, const QString &caption, const QString &startPath, const QString &filter,
-                      QString *selectedFilter)
+                      QString *selectedFilter, QFileDialog::Options options = {})
 {
     if (g_saveFileDialog)
         return g_saveFileDialog(parent, caption, startPath, filter, selectedFilter);
-    return QFileDialog::getSaveFileName(parent, caption, startPath, filter, selectedFilter);
+    return QFileDialog::getSaveFileName(parent, caption, startPath, filter, selectedFilter, options);
 }
 
 // Keeps the window's result writer alive exactly as long as the window.
@@ -193,6 +193,61 @@ QString HDRMainWindow::runSaveFileDialog(QWidget *parent, const QString &caption
     return runSaveDialog(parent, caption, startPath, filter, selectedFilter);
 }
 
+bool HDRMainWindow::confirmReplaceFile(QWidget *parent, const QString &caption, const QString &path)
+{
+    HDRMessageBox box(parent, QMessageBox::Warning, caption,
+                      tr("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?")
+                          .arg(QDir::toNativeSeparators(QFileInfo(path).fileName())),
+                      tr("Ja"), tr("Nein"));
+    box.setObjectName(QStringLiteral("replaceFileBox"));
+    box.setStyleSheet(GUI::SecurityQueryStyleSheet(MP_UI_GetScreenWidth()));
+    // Return keeps the file.
+    if (box.noButton())
+        box.setDefaultButton(box.noButton());
+    GUI::RunModal(box);
+    return box.isYesClicked();
+}
+
+QString HDRMainWindow::runFinalSaveDialog(QWidget *parent, const QString &caption, const QString &startPath,
+                                          const QString &filter, QString *selectedFilter,
+                                          const FinalSavePath &finalPath, const SavedFiles &writtenFiles)
+{
+    QString start = startPath;
+    for (;;) {
+        // The dialog's own question would look at the name before its
+        // completion: the question is asked here, on the files written.
+        const QString chosen = runSaveDialog(parent, caption, start, filter, selectedFilter,
+                                             QFileDialog::DontConfirmOverwrite);
+        if (chosen.isEmpty())
+            return QString();
+        const QString path = finalPath ? finalPath(chosen, selectedFilter ? *selectedFilter : QString()) : chosen;
+        const QStringList files = writtenFiles ? writtenFiles(path) : QStringList{path};
+        QString existing;
+        for (const QString &file : files)
+            if (QFileInfo::exists(file)) {
+                existing = file;
+                break;
+            }
+        if (existing.isEmpty() || confirmReplaceFile(parent, caption, existing))
+            return path;
+        start = chosen;
+    }
+}
+
+QString HDRMainWindow::dialogStartFolder(const QString &picturePath)
+{
+    return resultDialogFolder(fetchLastDialogPath(QStringLiteral("lastDialogPath")), picturePath);
+}
+
+QString HDRMainWindow::dialogStartFolder() const
+{
+    const CExposure *picture = m_pExposureSeries ? m_pExposureSeries->Master() : nullptr;
+    QString path = picture ? picture->GetFilePath() : QString();
+    if (path.isEmpty())
+        path = m_strProjectPath;
+    return dialogStartFolder(path);
+}
+
 QString HDRMainWindow::fetchLastFileFilter() { return FetchLastFileFilter(); }
 void HDRMainWindow::storeLastFileFilter(const QString &filter) { StoreLastFileFilter(filter); }
 
@@ -261,7 +316,12 @@ bool HDRMainWindow::importInterchangeFile(const QString &path, bool fromStartup)
 
 QString HDRMainWindow::runProjectSaveDialog(const QString &caption, const QString &startPath, QString *filter)
 {
-    return runSaveDialog(this, caption, startPath, m_strProjectSaveFilter, filter);
+    const QString extension = projectExtension();
+    return runFinalSaveDialog(this, caption, startPath, m_strProjectSaveFilter, filter,
+                              [extension](const QString &chosen, const QString &) {
+                                  const QString path = QDir::fromNativeSeparators(chosen);
+                                  return path.endsWith(extension) ? path : path + extension;
+                              });
 }
 
 // ---- opening ------------------------------------------------------------------------------------
@@ -557,13 +617,10 @@ bool HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
         }
         QString filter = PreselectedSaveFilter(lastFormat);
         const QString resultsFolder = g_pOptionsWindow ? g_pOptionsWindow->resultsFolderPath() : QString();
-        const CExposure *picture = m_pExposureSeries->Master();
-        const QString folder = resultDialogFolder(fetchLastDialogPath(QStringLiteral("lastDialogPath")),
-                                                  picture ? picture->GetFilePath() : QString());
         const QString startPath =
-            SaveDialogStartPath(folder, resultsFolder, m_pExposureSeries->GetDefaultSaveName(30));
-        path = WithSuffixOfFilter(
-            runSaveDialog(this, tr("Ergebnisbild speichern"), startPath, SaveImageFilterList(), &filter), filter);
+            SaveDialogStartPath(dialogStartFolder(), resultsFolder, m_pExposureSeries->GetDefaultSaveName(30));
+        path = runFinalSaveDialog(this, tr("Ergebnisbild speichern"), startPath, SaveImageFilterList(), &filter,
+                                  &WithSuffixOfFilter);
         if (ShouldRememberSaveDialogFolder(path, resultsFolder, sendTo))
             storeLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
         if (path.isEmpty())

@@ -95,6 +95,17 @@ bool leavePreviewModeNeeded()
     return getApplicationSettings()->m_bPreviewMode && MP_UI_GetPreviewScalingFactor() < 1.0f;
 }
 
+// A series is written as numbered files beside the chosen name.
+HDRMainWindow::SavedFiles numberedFiles(int count)
+{
+    return [count](const QString &path) {
+        QStringList files;
+        for (int l = 1; l <= count; ++l)
+            files << NumberedSeriesName(path, l);
+        return files;
+    };
+}
+
 } // namespace main_window_hand_over
 } // namespace
 
@@ -398,13 +409,11 @@ void HDRMainWindow::createExposureSeries(const QString &givenPath)
     const QString resultsFolder = g_pOptionsWindow ? g_pOptionsWindow->resultsFolderPath() : QString();
     if (path.isEmpty()) {
         QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
-        const QString startPath = SaveDialogStartPath(fetchLastDialogPath(QStringLiteral("lastDialogPath")),
-                                                      resultsFolder, m_pExposureSeries->GetDefaultSaveName(30));
-        path = WithSuffixOfFilter(
-            runSaveFileDialog(this, QCoreApplication::translate("CExposureSeries", "Belichtungsreihe exportieren"), startPath,
-                              QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"),
-                              &selected),
-            selected);
+        const QString startPath =
+            SaveDialogStartPath(dialogStartFolder(), resultsFolder, m_pExposureSeries->GetDefaultSaveName(30));
+        path = runFinalSaveDialog(this, QCoreApplication::translate("CExposureSeries", "Belichtungsreihe exportieren"),
+                                  startPath, QStringLiteral("Jpeg 8-Bit (*.jpg);;TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"),
+                                  &selected, &WithSuffixOfFilter, ho::numberedFiles(n));
         if (ShouldRememberSaveDialogFolder(path, resultsFolder, false))
             storeLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
         if (path.isEmpty())
@@ -513,12 +522,11 @@ void HDRMainWindow::exportExposureSeries(const QString &givenPath)
     const QString resultsFolder = g_pOptionsWindow ? g_pOptionsWindow->resultsFolderPath() : QString();
     if (path.isEmpty()) {
         QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
-        const QString startPath = SaveDialogStartPath(fetchLastDialogPath(QStringLiteral("lastDialogPath")),
-                                                      resultsFolder, m_pExposureSeries->GetDefaultSaveName(30));
-        path = WithSuffixOfFilter(runSaveFileDialog(this, QCoreApplication::translate("CExposureSeries", "Belichtungsreihe exportieren"), startPath,
-                                                    QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"),
-                                                    &selected),
-                                  selected);
+        const QString startPath =
+            SaveDialogStartPath(dialogStartFolder(), resultsFolder, m_pExposureSeries->GetDefaultSaveName(30));
+        path = runFinalSaveDialog(this, QCoreApplication::translate("CExposureSeries", "Belichtungsreihe exportieren"),
+                                  startPath, QStringLiteral("TIF 8-Bit (*.tif);;TIFF 16-Bit (*.tiff)"), &selected,
+                                  &WithSuffixOfFilter, ho::numberedFiles(m_pExposureSeries->Count()));
         if (ShouldRememberSaveDialogFolder(path, resultsFolder, false))
             storeLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
         if (path.isEmpty())
@@ -583,7 +591,7 @@ namespace main_window_hand_over {
 void saveGreyPicture(HDRMainWindow &window, bool depthMap, int width, int height, const std::uint16_t *grey)
 {
     const QString resultsFolder = g_pOptionsWindow ? g_pOptionsWindow->resultsFolderPath() : QString();
-    QString folder = HDRMainWindow::fetchLastDialogPath(QStringLiteral("lastDialogPath"));
+    QString folder = window.dialogStartFolder();
     if (!resultsFolder.isEmpty())
         folder = resultsFolder;
     if (!depthMap && !window.m_strSourcePath.isEmpty())
@@ -598,12 +606,9 @@ void saveGreyPicture(HDRMainWindow &window, bool depthMap, int width, int height
     QString selected = QStringLiteral("TIFF 16-Bit (*.tiff)");
     const QString filters =
         QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)");
-    const QString chosen = WithSuffixOfFilter(
-        HDRMainWindow::runSaveFileDialog(&window,
-                                         depthMap ? HDRMainWindow::tr("Tiefenkarte speichern")
-                                                  : HDRMainWindow::tr("Maske speichern"),
-                                         proposed, filters, &selected),
-        selected);
+    const QString chosen = HDRMainWindow::runFinalSaveDialog(
+        &window, depthMap ? HDRMainWindow::tr("Tiefenkarte speichern") : HDRMainWindow::tr("Maske speichern"), proposed,
+        filters, &selected, &WithSuffixOfFilter);
     if (chosen.isEmpty())
         return;
     if (resultsFolder.isEmpty())

@@ -81,13 +81,11 @@ QString HDRMainWindow::projectDataFolder() const
     return ProjectFolders::DataFolderOf(m_strProjectPath, projectDataExtension());
 }
 
-QString HDRMainWindow::projectDialogFolder(const QString &optionFolder)
+QString HDRMainWindow::projectDialogFolder(const QString &optionFolder) const
 {
     if (!optionFolder.isEmpty())
         return optionFolder;
-    const QString last = fetchLastDialogPath(QStringLiteral("lastDialogPath"));
-    // Nothing remembered yet: the documents folder rather than the root.
-    return last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : last;
+    return dialogStartFolder();
 }
 
 // ---- folder utilities ----------------------------------------------------------------------------

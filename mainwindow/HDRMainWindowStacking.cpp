@@ -26,7 +26,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cstdio>
@@ -118,9 +117,7 @@ void HDRMainWindow::stackImageSequence()
 
     // The files.
     const QString singles = optionFolder(&HDROptionsWindow::singleImagesFolderPath);
-    QString folder = singles.isEmpty() ? fetchLastDialogPath(QStringLiteral("lastDialogPath")) : singles;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString folder = singles.isEmpty() ? dialogStartFolder() : singles;
     QString selected;
     QStringList files =
         runOpenFilesDialog(this, Stacking::KindCaption(kind), folder, m_strImageOpenFilter, &selected, true);
@@ -188,9 +185,9 @@ void HDRMainWindow::stackImageSequence()
     MP_ClearBuffer();
     writeLog(Stacking::TimingReport(result.timers, MP_getElapsedMs(start)));
 
-    if (result.pMean16 && result.pMeanFloat)
-        saveStackedImage(kind, result.iCount, result.iWidth, result.iHeight, result.strFirstPath,
-                         result.pMean16.get(), result.pMeanFloat.get());
+    const bool stacked = result.pMean16 && result.pMeanFloat;
+    const bool saved = stacked && saveStackedImage(kind, result.iCount, result.iWidth, result.iHeight,
+                                                   result.strFirstPath, result.pMean16.get(), result.pMeanFloat.get());
     result.pMean16.reset();
     result.pMeanFloat.reset();
 
@@ -198,32 +195,53 @@ void HDRMainWindow::stackImageSequence()
     setWeights(weights[0], weights[1], weights[2]);
     MP_UI_SetVerbose(verbose);
 
-    HDRMessageBox done(this, QMessageBox::Information, tr("Stacking abgeschlossen"),
-                       tr("Der Stacking Vorgang ist abgeschlossen."), QString(), tr("Ok"));
-    done.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
-                                                     : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
-    GUI::RunModal(done);
+    // The box tells what became of the stack: finished only when the file
+    // was written; a stack that was made but not saved is said so.
+    if (saved || stacked) {
+        HDRMessageBox done(this, saved ? QMessageBox::Information : QMessageBox::Warning, tr("Stacking abgeschlossen"),
+                           saved ? tr("Der Stacking Vorgang ist abgeschlossen.")
+                                 : tr("Das gestapelte Bild wurde nicht gespeichert."),
+                           QString(), tr("Ok"));
+        done.setStyleSheet(MP_UI_GetScreenWidth() < 3840
+                               ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
+                               : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
+        GUI::RunModal(done);
+    }
     // Frames cut short went into the stack with their filled-in part.
     showIncompleteLoadWarning();
 }
 
-void HDRMainWindow::saveStackedImage(int kind, int count, int width, int height, const QString &firstPath,
+bool HDRMainWindow::saveStackedImage(int kind, int count, int width, int height, const QString &firstPath,
                                      const unsigned short *mean16, const float *meanFloat)
 {
     QString filter = PreselectedSaveFilter(Stacking::FetchLastStackFormat());
     const QString results = optionFolder(&HDROptionsWindow::resultsFolderPath);
-    const QString folder = results.isEmpty() ? fetchLastDialogPath(QStringLiteral("lastDialogPath")) : results;
+    const QString folder = results.isEmpty() ? dialogStartFolder(firstPath) : results;
     writeLog(folder + QLatin1Char('\n'));
-    const QString proposed = Stacking::ProposedName(firstPath, count, Stacking::KindSuffix(kind));
-    const QString path = runSaveFileDialog(this, tr("gestapeltes Bild speichern"), folder + QLatin1Char('/') + proposed,
-                                           SaveImageFilterList(), &filter);
-    if (!path.isEmpty()) {
+    QString start = folder + QLatin1Char('/') + Stacking::ProposedName(firstPath, count, Stacking::KindSuffix(kind));
+    // The stack lives only in memory: a save that fails offers the dialog
+    // again until the file is written or the user gives up.
+    for (;;) {
+        const QString path = runFinalSaveDialog(this, tr("gestapeltes Bild speichern"), start, SaveImageFilterList(),
+                                                &filter, &WithSuffixOfFilter);
+        if (path.isEmpty()) {
+            writeLog(tr("Das gestapelte Bild wurde nicht gespeichert.") + QLatin1Char('\n'));
+            return false;
+        }
         if (results.isEmpty())
             storeLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
-        HDRProgressThread progress;
-        ProgressAddStep(4, 0);
-        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Gestapeltes Bild wird gespeichert..."));
-        renderResultForSave(path, mean16, 100, true, meanFloat, width, height, firstPath, nullptr);
+        Stacking::StoreLastStackFormat(path);
+        ESaveResult saved = ESaveResult::eWriteFailed;
+        {
+            HDRProgressThread progress;
+            ProgressAddStep(4, 0);
+            ProgressSetTitle(
+                QCoreApplication::translate("ProgressWindowTitle", "Gestapeltes Bild wird gespeichert..."));
+            saved = resultSaver().RenderResultForSave(path, mean16, 100, true, meanFloat, width, height, firstPath,
+                                                      nullptr);
+        }
+        if (saved == ESaveResult::eSaved)
+            return true;
+        start = path;
     }
-    Stacking::StoreLastStackFormat(path);
 }

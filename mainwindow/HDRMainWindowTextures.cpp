@@ -11,6 +11,7 @@
 #include "addons/CAddonManager.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/settings/MP_preferences.h"
+#include "export/CSaveFormats.h"
 #include "options/HDROptionsWindow.h"
 #include "textures/CSeamlessTexture.h"
 #include "textures/CTextureFiles.h"
@@ -89,12 +90,10 @@ int HDRMainWindow::loadImageToGrey16Buffer(const QString &path, int width, int h
 
 QString HDRMainWindow::selectImageFile()
 {
-    QString folder = fetchLastDialogPath(QStringLiteral("lastDialogPath"));
+    QString folder = dialogStartFolder();
     const QString singleImages = OptionFolder(&HDROptionsWindow::singleImagesFolderPath);
     if (!singleImages.isEmpty())
         folder = singleImages;
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!m_strSourcePath.isEmpty())
         folder = m_strSourcePath;
     QString selected = m_strImageOpenFilter;
@@ -111,16 +110,16 @@ int HDRMainWindow::saveTextureAsImage(QString path, int slot)
     if (slot < UserTextures::kFirstSlot || slot > UserTextures::kLastSlot)
         return UserTextures::kNotUserSlot;
     if (path.isEmpty()) {
-        QString folder = fetchLastDialogPath(QStringLiteral("lastDialogPath"));
+        QString folder = dialogStartFolder();
         const QString results = OptionFolder(&HDROptionsWindow::resultsFolderPath);
         if (!results.isEmpty())
             folder = results;
         QString selected = QStringLiteral("Jpeg 8-Bit (*.jpg)");
-        path = runSaveFileDialog(this, tr("Textur als Bilddatei speichern"),
-                                 folder + QStringLiteral("/") + QString::asprintf("Texture_%03d", slot - 800),
-                                 QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG "
-                                                "16-Bit (*.png)"),
-                                 &selected);
+        path = runFinalSaveDialog(this, tr("Textur als Bilddatei speichern"),
+                                  folder + QStringLiteral("/") + QString::asprintf("Texture_%03d", slot - 800),
+                                  QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG "
+                                                 "16-Bit (*.png)"),
+                                  &selected, &WithSuffixOfFilter);
         if (!path.isEmpty() && results.isEmpty())
             storeLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
     }
@@ -240,7 +239,7 @@ QString HDRMainWindow::textureDatabaseDialogFolder() const
 {
     if (!OptionFolder(&HDROptionsWindow::singleImagesFolderPath).isEmpty())
         return OptionFolder(&HDROptionsWindow::presetsFolderPath);
-    return fetchLastDialogPath(QStringLiteral("lastDialogPath"));
+    return dialogStartFolder();
 }
 
 QString HDRMainWindow::selectTextureDatabaseSaveFile()
@@ -248,8 +247,11 @@ QString HDRMainWindow::selectTextureDatabaseSaveFile()
     const QString filter = tr("Texture Database (*.tdb)");
     QString selected = filter;
     const QString path =
-        runSaveFileDialog(this, tr("Texturdatenbank speichern"),
-                          textureDatabaseDialogFolder() + QStringLiteral("/") + tr("My Texturdatabase"), filter, &selected);
+        runFinalSaveDialog(this, tr("Texturdatenbank speichern"),
+                           textureDatabaseDialogFolder() + QStringLiteral("/") + tr("My Texturdatabase"), filter,
+                           &selected, [](const QString &chosen, const QString &) {
+                               return UserTextures::WithDatabaseEnding(chosen);
+                           });
     if (!path.isEmpty() && OptionFolder(&HDROptionsWindow::singleImagesFolderPath).isEmpty())
         storeLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
     return path;

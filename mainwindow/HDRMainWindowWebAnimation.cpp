@@ -53,10 +53,10 @@ QString runFolderDialog(QWidget *parent, const QString &caption, const QString &
 }
 
 // The remembered dialog folder, replaced by the options' results folder.
-QString resultsStartFolder()
+QString resultsStartFolder(const HDRMainWindow &window)
 {
     const QString results = g_pOptionsWindow ? g_pOptionsWindow->resultsFolderPath() : QString();
-    return results.isEmpty() ? HDRMainWindow::fetchLastDialogPath(QStringLiteral("lastDialogPath")) : results;
+    return results.isEmpty() ? window.dialogStartFolder() : results;
 }
 
 QString programName()
@@ -178,7 +178,7 @@ void HDRMainWindow::saveWebAnimationPage(const QString &title, const QString &au
     if (!composite || !scaled)
         return;
 
-    const QString folder = runFolderDialog(this, tr("Speicherpfad auswählen"), resultsStartFolder());
+    const QString folder = runFolderDialog(this, tr("Speicherpfad auswählen"), resultsStartFolder(*this));
     if (folder.isEmpty())
         return;
     // The crop window in its full mode; without one its default record stands
@@ -254,11 +254,12 @@ void HDRMainWindow::saveWebAnimationVideo(const QString &title, const QString &a
     const QString defaultName =
         programName() + QLatin1Char('_') + dateText(now.date()) + QLatin1Char('_') + timeText(now.time());
     QString filter;
-    const QString chosen = runSaveFileDialog(this, tr("Video speichern"), resultsStartFolder() + QLatin1Char('/') + defaultName,
-                                             QStringLiteral(";;Quicktime (*.mov)"), &filter);
-    if (chosen.isEmpty())
+    const QString moviePath = runFinalSaveDialog(this, tr("Video speichern"),
+                                                 resultsStartFolder(*this) + QLatin1Char('/') + defaultName,
+                                                 QStringLiteral(";;Quicktime (*.mov)"), &filter,
+                                                 [](const QString &chosen, const QString &) { return MovieFileName(chosen); });
+    if (moviePath.isEmpty())
         return;
-    const QString moviePath = MovieFileName(chosen);
     addStatisticValue("m_iVideoCreated");
 
     SCropData crop;

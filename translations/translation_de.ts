@@ -5994,6 +5994,16 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Das gestapelte Bild wurde nicht gespeichert.</source>
+        <translation>Das gestapelte Bild wurde nicht gespeichert.</translation>
+    </message>
+    <message>
         <source>Speicherpfad auswählen</source>
         <translation type="unfinished"></translation>
     </message>

@@ -6038,6 +6038,16 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <translation>Save stacked image</translation>
     </message>
     <message>
+        <source>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>Das gestapelte Bild wurde nicht gespeichert.</source>
+        <translation>The stacked image was not saved.</translation>
+    </message>
+    <message>
         <source>Speicherpfad auswählen</source>
         <translation>Choose the destination folder</translation>
     </message>

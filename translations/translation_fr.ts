@@ -6038,6 +6038,16 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <translation>Enregistrer l&apos;image empilée</translation>
     </message>
     <message>
+        <source>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Das gestapelte Bild wurde nicht gespeichert.</source>
+        <translation>L&apos;image empilée n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
         <source>Speicherpfad auswählen</source>
         <translation>Choisir le dossier de destination</translation>
     </message>

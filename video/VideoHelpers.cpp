@@ -1,5 +1,8 @@
 #include "VideoHelpers.h"
 
+#include "CMovieHandling.h"
+#include "HDRMainWindow.h"
+
 #include "settings/MP_limits.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -287,20 +290,35 @@ void SetSaveDialogForTests(SaveDialogFunc dialog)
 QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &path, const QString &filter,
                         QString *suffix, const QString &sourcePath, QFileDialog::Options options)
 {
-    const QString proposal = path + QLatin1Char('.') + (suffix ? *suffix : QString());
+    // The extension the export adds; the selected filter comes back in *suffix.
+    const QString extension = suffix ? *suffix : QString();
+    const QString proposal = path + QLatin1Char('.') + extension;
     QString start = path;
     if (!proposal.isEmpty() && !sourcePath.isEmpty() && proposal == sourcePath)
         start = NextFreeFileName(proposal, false);
-    QString result;
-    if (!start.isEmpty()) {
+    // The export drops a typed extension and adds its own: the file that is
+    // written is compared with the source and asked about, not the name the
+    // dialog saw.
+    while (!start.isEmpty()) {
+        QString result;
         if (g_SaveDialog)
             result = g_SaveDialog(parent, caption, start, filter, suffix);
         else
-            result = QFileDialog::getSaveFileName(parent, caption, start, filter, suffix, options);
+            result = QFileDialog::getSaveFileName(parent, caption, start, filter, suffix,
+                                                  options | QFileDialog::DontConfirmOverwrite);
+        if (result.isEmpty())
+            return QString();
+        CMovieHandling::SDstDesc destination;
+        destination.SetPath(result);
+        QString written = extension.isEmpty() ? result : AddExtension(destination.m_strPath, extension);
+        if (!sourcePath.isEmpty() && written == sourcePath)
+            written = NextFreeFileName(written, true);
+        if (written.isEmpty() || !QFileInfo::exists(written)
+            || HDRMainWindow::confirmReplaceFile(parent, caption, written))
+            return written;
+        start = result;
     }
-    if (!result.isEmpty() && !sourcePath.isEmpty() && result == sourcePath)
-        result = NextFreeFileName(result, true);
-    return result;
+    return QString();
 }
 
 } // namespace Helper

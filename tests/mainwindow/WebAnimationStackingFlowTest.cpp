@@ -64,7 +64,7 @@ protected:
                 m_saveCaptions << caption;
                 m_saveStarts << start;
                 m_saveFilters << (filter ? *filter : QString());
-                return m_savePath;
+                return m_saveAnswers.isEmpty() ? m_savePath : m_saveAnswers.takeFirst();
             });
         HDRMainWindow::SetOpenFilesDialog(
             [this](QWidget *, const QString &caption, const QString &, const QString &, QString *, bool) {
@@ -145,6 +145,7 @@ protected:
     QString m_author = QStringLiteral("Ana <B>");
     QString m_kindButton = QStringLiteral("Biasframes");
     QString m_savePath;
+    QStringList m_saveAnswers; // answered first, one per dialog, before m_savePath
     int m_iKindBoxesCancelled = 0;
     QStringList m_openFiles;
     QList<QUrl> m_opened;
@@ -314,6 +315,8 @@ TEST_F(WebAnimationStackingFlow, StackCommandSavesTheMeanUnderItsProposedName)
     ASSERT_TRUE(writeTiff16(m_files.filePath(QStringLiteral("b3.tif")), 8, 12, 9000)); // other size: skipped
     m_openFiles = {m_files.filePath(QStringLiteral("b2.tif")), m_files.filePath(QStringLiteral("b3.tif")),
                    m_files.filePath(QStringLiteral("b1.tif"))};
+    // The proposed name is taken as it stands: the chosen type's extension is added.
+    m_saveAnswers = {m_out.filePath(QStringLiteral("master"))};
     m_savePath = m_out.filePath(QStringLiteral("master.tiff"));
     w.stackImagesAct->trigger();
 
@@ -334,9 +337,21 @@ TEST_F(WebAnimationStackingFlow, StackCommandSavesTheMeanUnderItsProposedName)
     EXPECT_EQ(m_boxTexts, QStringList{QStringLiteral("Der Stacking Vorgang ist abgeschlossen.")});
     EXPECT_FALSE(QDir(QDir::tempPath() + QStringLiteral("/OrmandaStacking")).exists());
 
+    // A save that fails offers the dialog again; giving up there ends with
+    // a box that says the stack was not saved.
+    m_kindButton = QStringLiteral("Biasframes");
+    m_boxTexts.clear();
+    m_saveStarts.clear();
+    m_saveAnswers = {m_out.filePath(QStringLiteral("missing/master")), QString()};
+    w.stackImagesAct->trigger();
+    EXPECT_EQ(m_saveStarts.size(), 2) << "the dialog is offered again";
+    EXPECT_FALSE(QFile::exists(m_out.filePath(QStringLiteral("missing/master.tiff"))));
+    EXPECT_EQ(m_boxTexts, QStringList{QStringLiteral("Das gestapelte Bild wurde nicht gespeichert.")});
+    const qsizetype savesBefore = m_saveStarts.size();
+
     // Selections that stack nothing: nothing is saved and no save dialog
-    // opens. A cancelled kind box or an empty selection ends silently; a run
-    // that got past the selection always ends with the completion box.
+    // opens. A cancelled kind box or an empty selection ends silently, and
+    // so does a run that stacked nothing: the progress window lists its errors.
     writeFile(m_files.filePath(QStringLiteral("empty.tif")), QByteArray());
     writeFile(m_files.filePath(QStringLiteral("text.tif")), "no picture");
     const struct {
@@ -351,7 +366,7 @@ TEST_F(WebAnimationStackingFlow, StackCommandSavesTheMeanUnderItsProposedName)
         {"unreadable files only", "Flatframes",
          {m_files.filePath(QStringLiteral("empty.tif")), m_files.filePath(QStringLiteral("text.tif")),
           m_files.filePath(QStringLiteral("missing.tif"))},
-         1, {QStringLiteral("Der Stacking Vorgang ist abgeschlossen.")}},
+         1, {}},
     };
     QFile::remove(m_savePath);
     for (const auto &c : cases) {
@@ -363,7 +378,7 @@ TEST_F(WebAnimationStackingFlow, StackCommandSavesTheMeanUnderItsProposedName)
         w.stackImagesAct->trigger();
         EXPECT_EQ(m_openCaptions.size() - openBefore, c.fileDialogs);
         EXPECT_EQ(m_boxTexts, c.boxes);
-        EXPECT_EQ(m_saveStarts.size(), 1);
+        EXPECT_EQ(m_saveStarts.size(), savesBefore);
         EXPECT_FALSE(QFile::exists(m_savePath));
     }
     EXPECT_EQ(m_iKindBoxesCancelled, 1);

@@ -3,11 +3,13 @@
 #include "VideoHelpers.h"
 
 #include "GUIQueries.h"
+#include "HDRDialogBases.h"
 #include "settings/MP_limits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -198,6 +200,61 @@ TEST(VideoHelpers, SaveDialogNeverReturnsTheSource)
     Helper::SetSaveDialogForTests({});
     EXPECT_EQ(started, dir.filePath("Clip 2.mp4"));
     EXPECT_EQ(result, dir.filePath("Clip 3.mp4"));
+}
+
+TEST(VideoHelpers, SaveDialogComparesAndAsksOnTheFileTheExportWrites)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("clip.mp4");
+    QFile(source).open(QIODevice::WriteOnly);
+    QFile(dir.filePath("Mein Video.mp4")).open(QIODevice::WriteOnly);
+    QStringList questions;
+    bool replace = false;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        if (auto *box = qobject_cast<HDRMessageBox *>(&dialog)) {
+            questions << box->text();
+            (replace ? box->yesButton() : box->noButton())->click();
+            return dialog.result();
+        }
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    QStringList answers;
+    int dialogs = 0;
+    Helper::SetSaveDialogForTests([&](QWidget *, const QString &, const QString &, const QString &, QString *) {
+        ++dialogs;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    });
+    const struct {
+        const char *typed;
+        bool replace;
+        QString expected;
+        int questions;
+        int dialogs;
+    } cases[] = {
+        {"clip", false, dir.filePath("clip 2.mp4"), 0, 1},
+        {"clip.mp4", false, dir.filePath("clip 2.mp4"), 0, 1},
+        {"clip.mov", false, dir.filePath("clip 2.mp4"), 0, 1},
+        {"Mein Video", false, QString(), 1, 2}, // "Nein": the dialog again, then cancelled
+        {"Mein Video", true, dir.filePath("Mein Video.mp4"), 1, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        questions.clear();
+        dialogs = 0;
+        replace = c.replace;
+        answers = {dir.filePath(QString::fromUtf8(c.typed))};
+        QString suffix = "mp4";
+        const QString result =
+            Helper::GetSaveFileName(nullptr, "Video speichern", dir.filePath("Mein Video"), "*.mp4", &suffix, source);
+        EXPECT_EQ(result.toStdString(), c.expected.toStdString());
+        EXPECT_EQ(dialogs, c.dialogs);
+        ASSERT_EQ(questions.size(), c.questions);
+        if (c.questions)
+            EXPECT_TRUE(questions.first().contains("Mein Video.mp4")) << questions.first().toStdString();
+    }
+    Helper::SetSaveDialogForTests({});
+    GUI::SetModalRunner({});
 }
 
 TEST(VideoHelpers, LoggingTakesStandardOutputAndGivesItBack)
