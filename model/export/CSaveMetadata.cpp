@@ -4,6 +4,7 @@
 #include "CImageFile.h"
 
 #include "MP_exifcheck.h"
+#include "MP_inflate.h"
 #include "settings/MP_limits.h"
 #include <FreeImage.h>
 
@@ -874,8 +875,11 @@ void TakePngExif(const QString &path, FIBITMAP *bitmap)
         const qsizetype zero = body.indexOf('\0');
         if (zero < 1 || zero > 79 || zero + 2 >= body.size() || body[zero + 1] != '\0')
             break;
-        QByteArray profile = qUncompress(be32(kMaxIccChunk) + body.mid(zero + 2));
-        if (!profile.isEmpty() && profile.size() <= qsizetype(kMaxIccChunk))
+        bool tooLarge = false;
+        QByteArray profile = MP_inflateBounded(body.mid(zero + 2), qsizetype(kMaxIccChunk), &tooLarge);
+        if (tooLarge)
+            std::printf("ICC profile refused: it inflates beyond %u bytes\n", unsigned(kMaxIccChunk));
+        if (!profile.isEmpty())
             FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
         break;
     }
