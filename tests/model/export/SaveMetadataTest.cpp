@@ -8,6 +8,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_freeimage.h"
 #include "MP_imageguard.h"
+#include "MP_tiffpack.h"
 #include "settings/MP_limits.h"
 #include "SyntheticDng.h"
 
@@ -178,6 +179,26 @@ TEST_F(SaveMetadata, SoftwareNamesTheProgramAndItsVersion)
     EXPECT_EQ(ProgramVersionTag(), QStringLiteral("Cinavo 1 V1.14.03607"));
     MP_UI_SetVideoEdition(0);
     QCoreApplication::removeTranslator(&names);
+}
+
+// A packed TIFF whose packer cannot get its buffer is written by the
+// library's writer instead: the save still succeeds, whole.
+TEST_F(SaveMetadata, ATiffSaveWithoutThePackersBufferStillSaves)
+{
+    SetSaveOptionsReader([] {
+        SSaveOptions o;
+        o.iTiffCompression = 3; // LZW: packed
+        return o;
+    });
+    MP_setTiffPackReserveFails(true);
+    const QString file = save(QStringLiteral("lzw.tiff"), source);
+    MP_setTiffPackReserveFails(false);
+    SetSaveOptionsReader(nullptr);
+    FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(file).constData(), 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(b), unsigned(W));
+    EXPECT_EQ(FreeImage_GetHeight(b), unsigned(H));
+    FreeImage_Unload(b);
 }
 
 TEST_F(SaveMetadata, TiffsCarryResolutionAndIptc)
