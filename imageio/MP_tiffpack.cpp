@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <set>
 
 namespace {
@@ -349,8 +350,10 @@ bool layDirectory(SFile &f, int index, std::uint64_t base, std::vector<std::uint
                   const std::vector<std::uint32_t> &firstStripOffsets, std::uint32_t *at)
 {
     SDirectory &d = f.dirs[std::size_t(index)];
-    const auto align = [&tail] {
-        if (tail.size() % 2)
+    // Directories and values stand at even offsets of the file: the tail's
+    // place in the file counts, not its own length.
+    const auto align = [&tail, base] {
+        if ((base + tail.size()) % 2)
             tail.push_back(0);
     };
     const auto here = [&] { return base + tail.size(); };
@@ -419,12 +422,20 @@ struct SMemoryFile {
     std::size_t at = 0;
 };
 
+bool g_reserveFails = false;
+
 unsigned DLL_CALLCONV memoryWrite(void *buffer, unsigned size, unsigned count, fi_handle handle)
 {
     auto &m = *static_cast<SMemoryFile *>(handle);
     const std::size_t n = std::size_t(size) * count;
-    if (m.at + n > m.bytes.size())
-        m.bytes.resize(m.at + n);
+    if (m.at + n > m.bytes.size()) {
+        // No exception may cross the library's C code: a failed write instead.
+        try {
+            m.bytes.resize(m.at + n);
+        } catch (const std::bad_alloc &) {
+            return 0;
+        }
+    }
     std::memcpy(m.bytes.data() + m.at, buffer, n);
     m.at += n;
     return count;
@@ -453,7 +464,14 @@ long DLL_CALLCONV memoryTell(fi_handle handle) { return long(static_cast<SMemory
 
 bool saveTiffToMemory(FIBITMAP *bitmap, int flags, std::size_t expected, SMemoryFile *memory)
 {
-    memory->bytes.reserve(expected);
+    // Without the memory for the whole file the writer packs it itself.
+    try {
+        if (g_reserveFails)
+            throw std::bad_alloc();
+        memory->bytes.reserve(expected);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
     FreeImageIO io{};
     io.read_proc = memoryRead;
     io.write_proc = memoryWrite;
@@ -583,6 +601,14 @@ bool MP_packTiffOfBitmap(FIBITMAP *bitmap, int flags, SPackedTiff *packed)
         return false;
     SMemoryFile plain;
     const std::size_t expected = std::size_t(FreeImage_GetLine(bitmap)) * FreeImage_GetHeight(bitmap) + (1u << 20);
-    return saveTiffToMemory(bitmap, (flags & ~kTiffCompressionFlags) | TIFF_NONE, expected, &plain)
-           && MP_packTiff(plain.bytes.data(), plain.bytes.size(), rules, packed);
+    if (!saveTiffToMemory(bitmap, (flags & ~kTiffCompressionFlags) | TIFF_NONE, expected, &plain))
+        return false;
+    try {
+        return MP_packTiff(plain.bytes.data(), plain.bytes.size(), rules, packed);
+    } catch (const std::bad_alloc &) {
+        packed->pieces.clear();
+        return false;
+    }
 }
+
+void MP_setTiffPackReserveFails(bool fails) { tiffpack::g_reserveFails = fails; }

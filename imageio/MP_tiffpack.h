@@ -55,3 +55,7 @@ bool MP_tiffPackingRuleOf(const std::uint8_t *file, std::size_t size, STiffPacki
 // False for other flags, or when that file is not one that can be so
 // packed: the caller then lets the writer pack it.
 bool MP_packTiffOfBitmap(FIBITMAP *bitmap, int flags, SPackedTiff *packed);
+
+// Test seam: the packer's buffer for the whole file cannot be had (as under
+// a memory cap), so MP_packTiffOfBitmap gives false.
+void MP_setTiffPackReserveFails(bool fails);

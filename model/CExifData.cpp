@@ -21,8 +21,34 @@ namespace exifdata {
 // the text is copied out under this lock.
 QMutex g_tagTextMutex;
 
+// The library's rational arithmetic divides by the parts of each value: a
+// rational with a zero part is written here, as its raw "n/d" values.
+QString zeroPartRationals(FITAG *tag)
+{
+    const FREE_IMAGE_MDTYPE type = FreeImage_GetTagType(tag);
+    if (type != FIDT_RATIONAL && type != FIDT_SRATIONAL)
+        return QString();
+    const DWORD count = FreeImage_GetTagCount(tag);
+    const auto *value = static_cast<const quint32 *>(FreeImage_GetTagValue(tag));
+    if (!value || count == 0 || FreeImage_GetTagLength(tag) < count * 8)
+        return QStringLiteral("0/0");
+    bool zero = false;
+    for (DWORD i = 0; i < 2 * count && !zero; ++i)
+        zero = value[i] == 0;
+    if (!zero)
+        return QString();
+    QStringList parts;
+    for (DWORD i = 0; i < count; ++i)
+        parts << (type == FIDT_RATIONAL ? QStringLiteral("%1/%2").arg(value[2 * i]).arg(value[2 * i + 1])
+                                        : QStringLiteral("%1/%2").arg(qint32(value[2 * i])).arg(qint32(value[2 * i + 1])));
+    return parts.join(QLatin1Char(' '));
+}
+
 QString tagText(int model, FITAG *tag)
 {
+    const QString own = zeroPartRationals(tag);
+    if (!own.isEmpty())
+        return own;
     QMutexLocker lock(&g_tagTextMutex);
     const char *text = FreeImage_TagToString(FREE_IMAGE_MDMODEL(model), tag, nullptr);
     return text ? QString::fromUtf8(text) : QString();

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <cmath>
@@ -130,6 +131,7 @@ void CExposureSeries::SaveProject(QSettings *settings, const QString &dataFolder
             QFile::remove(metaFile);
             continue;
         }
+        QFile::remove(metaFile); // a link left there is replaced, never written through
         QFile file(metaFile);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             file.write(e->m_baMetadata) != e->m_baMetadata.size() || !file.flush()) {
@@ -234,11 +236,22 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataFolder
         if (e->Master && !m_pMaster)
             m_pMaster = e;
         // The source file's metadata as the project kept it; older projects
-        // have none and read the file where it was.
-        QFile meta(dataFile(dataFolder, "Meta%04i.jpg", i));
-        if (!e->Synthetic && meta.size() > 0 && meta.size() <= kMaxMetadataCarrierBytes &&
-            meta.open(QIODevice::ReadOnly))
-            e->m_baMetadata = meta.readAll();
+        // have none and read the file where it was. Only a plain file of the
+        // folder counts (a link would carry a file from elsewhere into the
+        // next save), and only a JPEG that carries metadata.
+        const QString metaPath = dataFile(dataFolder, "Meta%04i.jpg", i);
+        const QFileInfo metaInfo(metaPath);
+        QFile meta(metaPath);
+        if (!e->Synthetic && !metaInfo.isSymLink() && metaInfo.isFile() && meta.size() > 0 &&
+            meta.size() <= kMaxMetadataCarrierBytes && meta.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = meta.readAll();
+            if (IsMetadataCarrier(bytes))
+                e->m_baMetadata = bytes;
+            else
+                std::printf("Metadata file refused: %s\n", qPrintable(metaPath));
+        } else if (!e->Synthetic && (metaInfo.isSymLink() || (metaInfo.exists() && !metaInfo.isFile()))) {
+            std::printf("Metadata file refused: %s\n", qPrintable(metaPath));
+        }
     }
 
     {

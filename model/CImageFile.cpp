@@ -1,5 +1,7 @@
 #include "CImageFile.h"
 
+#include "MP_exifcheck.h"
+
 #include "CExposureDecode.h"
 #include "shared/MP_buffers.h"
 #include "MP_imageguard.h"
@@ -221,6 +223,20 @@ FIBITMAP *CImageFile::Load(int format, const QString &path, int flags)
         if (!headerOnly &&
             CheckDecodeSize(declared.width, declared.height, declared.bitsPerPixel, QFileInfo(path).size()) != eOK)
             return nullptr;
+    }
+    if (format == FIF_JPEG && MP_jpegFileHasUnsoundExif(path)) {
+        // The decoder reads the EXIF segment itself: it gets the file
+        // without the blocks that fail the check.
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return nullptr;
+        const QByteArray jpeg = MP_jpegWithoutUnsoundExif(file.readAll());
+        FIMEMORY *memory =
+            FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())), DWORD(jpeg.size()));
+        FIBITMAP *bitmap = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, flags) : nullptr;
+        if (memory)
+            FreeImage_CloseMemory(memory);
+        return bitmap;
     }
     return FreeImage_Load(FREE_IMAGE_FORMAT(format), imagefile::nativePath(path).constData(), flags);
 }

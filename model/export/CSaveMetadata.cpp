@@ -3,6 +3,8 @@
 #include "CExposureSeries.h"
 #include "CImageFile.h"
 
+#include "MP_exifcheck.h"
+#include "MP_inflate.h"
 #include "settings/MP_limits.h"
 #include <FreeImage.h>
 
@@ -81,8 +83,10 @@ QString OriginatingProgramTag()
 QString ProgramVersionTag()
 {
     const bool video = MP_UI_GetVideoEdition() != 0;
-    return QStringLiteral("%1 %2")
-        .arg(QCoreApplication::translate("Program", video ? "CINAVO VERSION_NORMAL" : "VERDANE VERSION_NORMAL"),
+    // The edition key translates to the edition alone ("1"): the name goes first.
+    return QStringLiteral("%1 %2 %3")
+        .arg(OriginatingProgramTag(),
+             QCoreApplication::translate("Program", video ? "CINAVO VERSION_NORMAL" : "VERDANE VERSION_NORMAL"),
              QCoreApplication::translate("Program", video ? "V1.14.03607" : "V1.12.03607"));
 }
 
@@ -690,11 +694,27 @@ FIBITMAP *LoadMetadataCarrier(const QByteArray &carrier)
 {
     if (carrier.isEmpty() || carrier.size() > kMaxMetadataCarrierBytes)
         return nullptr;
+    // The side file comes from the project folder, that is from outside.
+    const QByteArray checked = MP_jpegWithoutUnsoundExif(carrier);
     std::unique_ptr<FIMEMORY, metadatacarrier::MemoryCloser> memory(
-        FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(carrier.constData())), DWORD(carrier.size())));
+        FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(checked.constData())), DWORD(checked.size())));
     if (!memory || FreeImage_GetFileTypeFromMemory(memory.get(), 0) != FIF_JPEG)
         return nullptr;
     return FreeImage_LoadFromMemory(FIF_JPEG, memory.get(), FIF_LOAD_NOPIXELS);
+}
+
+bool IsMetadataCarrier(const QByteArray &bytes)
+{
+    FIBITMAP *bitmap = LoadMetadataCarrier(bytes);
+    if (!bitmap)
+        return false;
+    bool carries = false;
+    for (int model = FIMD_COMMENTS; model <= FIMD_EXIF_RAW && !carries; ++model)
+        carries = FreeImage_GetMetadataCount(FREE_IMAGE_MDMODEL(model), bitmap) > 0;
+    const FIICCPROFILE *icc = FreeImage_GetICCProfile(bitmap);
+    carries = carries || (icc && icc->data && icc->size > 0);
+    FreeImage_Unload(bitmap);
+    return carries;
 }
 
 namespace {
@@ -855,8 +875,11 @@ void TakePngExif(const QString &path, FIBITMAP *bitmap)
         const qsizetype zero = body.indexOf('\0');
         if (zero < 1 || zero > 79 || zero + 2 >= body.size() || body[zero + 1] != '\0')
             break;
-        QByteArray profile = qUncompress(be32(kMaxIccChunk) + body.mid(zero + 2));
-        if (!profile.isEmpty() && profile.size() <= qsizetype(kMaxIccChunk))
+        bool tooLarge = false;
+        QByteArray profile = MP_inflateBounded(body.mid(zero + 2), qsizetype(kMaxIccChunk), &tooLarge);
+        if (tooLarge)
+            std::printf("ICC profile refused: it inflates beyond %u bytes\n", unsigned(kMaxIccChunk));
+        if (!profile.isEmpty())
             FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size()));
         break;
     }
@@ -866,6 +889,11 @@ void TakePngExif(const QString &path, FIBITMAP *bitmap)
         const QByteArray body = png.mid(c.at + 4, 4 + qint64(c.length));
         if (readBe32(png, c.at + 8 + qint64(c.length)) != crc32(body))
             return; // a damaged chunk is no EXIF
+        QString why;
+        if (!MP_exifBlockSound(body.mid(4), &why)) {
+            MP_logDroppedExif("PNG", why);
+            return;
+        }
         const QByteArray jpeg = jpegCarrying(QByteArray("Exif\0\0", 6) + body.mid(4));
         if (jpeg.isEmpty())
             return;
@@ -989,7 +1017,13 @@ void TakeJp2Metadata(const QString &path, FIBITMAP *bitmap)
                     break;
                 }
         } else if (b.type == "uuid" && b.length > 24 && b.length - 24 <= 65527 && jp2.mid(b.at + 8, 16) == kExifUuid) {
-            const QByteArray jpeg = pngexif::jpegCarrying(QByteArray("Exif\0\0", 6) + jp2.mid(b.at + 24, b.length - 24));
+            const QByteArray block = jp2.mid(b.at + 24, b.length - 24);
+            QString why;
+            if (!MP_exifBlockSound(block, &why)) {
+                MP_logDroppedExif("JPEG 2000", why);
+                continue;
+            }
+            const QByteArray jpeg = pngexif::jpegCarrying(QByteArray("Exif\0\0", 6) + block);
             FIMEMORY *memory = jpeg.isEmpty() ? nullptr
                                               : FreeImage_OpenMemory(
                                                     reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())),

@@ -23,7 +23,7 @@ void SetProgramTags(FIBITMAP *bitmap);
 void SetTextTag(int model, FIBITMAP *bitmap, const char *key, const QString &value);
 // The two tag values of the current edition, translated in context "Program".
 QString OriginatingProgramTag();
-// The edition's name and version ("VERDANE VERSION_NORMAL V1.12.03607"),
+// The program's name, edition and version ("Verdane 1 V1.12.03607"),
 // written as EXIF "Software".
 QString ProgramVersionTag();
 // The IPTC "ProgramVersion": the version number without its "V", at most
@@ -77,6 +77,9 @@ QByteArray MakeMetadataCarrier(FIBITMAP *source);
 // The carrier read back as a metadata source (no pixels); null for bytes
 // that are no JPEG or too many. The caller unloads the bitmap.
 FIBITMAP *LoadMetadataCarrier(const QByteArray &carrier);
+// True when the bytes are such a carrier and carry metadata (a tag of any
+// model or an ICC profile).
+bool IsMetadataCarrier(const QByteArray &bytes);
 
 // --- EXIF where FreeImage writes and reads none --------------------------------
 

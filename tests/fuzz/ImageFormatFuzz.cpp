@@ -5,7 +5,11 @@
 // once made a reader fail. Every input goes through the program's loader.
 #include "FuzzReader.h"
 
+#include "CExifData.h"
 #include "CImageFile.h"
+#include "MP_exifcheck.h"
+#include "export/CSaveMetadata.h"
+#include "tests/common/SyntheticExif.h"
 
 #include <FreeImage.h>
 #include <QDir>
@@ -130,6 +134,71 @@ SReader directTiff()
             }};
 }
 
+// EXIF blocks on each way in: the input's first byte picks a JPEG's
+// segment, a PNG's chunk, a JPEG 2000 box or a project's metadata file; the
+// rest is the block. Each is opened, its EXIF read and formatted as the dock
+// shows it, and saved again with its metadata. Accepted: the block passes
+// the check.
+SReader exifBlocks()
+{
+    return {"ExifBlock", true,
+            [](const QString &) {
+                std::vector<QByteArray> seeds;
+                for (const auto fault : {SyntheticExif::EFault::eNone, SyntheticExif::EFault::eZeroRationals})
+                    for (char way = 0; way < 4; ++way)
+                        seeds.push_back(way + SyntheticExif::Block(fault));
+                return seeds;
+            },
+            [](const QString &work, const QByteArray &input) {
+                if (input.isEmpty())
+                    return false;
+                static const BYTE kGrey[3] = {90, 90, 90};
+                const QByteArray block = input.mid(1);
+                const int way = uchar(input[0]) % 4;
+                const QString path = work + (way == 1 ? QStringLiteral("/e.png")
+                                             : way == 2 ? QStringLiteral("/e.jp2")
+                                                        : QStringLiteral("/e.jpg"));
+                QFile::remove(path);
+                bool written = true;
+                if (way == 0 || way == 3) {
+                    QFile f(path);
+                    written = f.open(QIODevice::WriteOnly) && f.write(SyntheticExif::Jpeg(block, kGrey)) > 0;
+                } else {
+                    FIBITMAP *b = way == 1 ? FreeImage_Allocate(8, 8, 24) : FreeImage_AllocateT(FIT_RGB16, 64, 64);
+                    written = CImageFile::Save(way == 1 ? FIF_PNG : FIF_JP2, b, path, 0) &&
+                              (way == 1 ? WritePngExif(path, block) : WriteJp2Metadata(path, block, QByteArray()));
+                    FreeImage_Unload(b);
+                }
+                if (!written)
+                    return false;
+                CExifData exif;
+                if (way == 3) {
+                    QFile f(path);
+                    const QByteArray carrier = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+                    IsMetadataCarrier(carrier);
+                    exif.LoadExifFromCarrier(carrier);
+                } else {
+                    int error = 0;
+                    if (FIBITMAP *pixels = CImageFile::LoadImageToFiBitmap(path, nullptr, &error))
+                        FreeImage_Unload(pixels);
+                    exif.LoadExif(path);
+                }
+                if (FIBITMAP *source = LoadMetadataSource(path)) {
+                    FIBITMAP *out = FreeImage_Allocate(8, 8, 24);
+                    ApplySaveMetadata(source, out, 0);
+                    AddRawExifForJpeg(out);
+                    const QString saved = work + QStringLiteral("/saved.jpg");
+                    if (CImageFile::Save(FIF_JPEG, out, saved, 90)) {
+                        CExifData again;
+                        again.LoadExif(saved);
+                    }
+                    FreeImage_Unload(out);
+                    FreeImage_Unload(source);
+                }
+                return MP_exifBlockSound(block);
+            }};
+}
+
 } // namespace imageformatfuzz
 } // namespace
 
@@ -148,6 +217,7 @@ std::vector<SReader> imageFormatReaders()
                {QStringLiteral("sample.pct"), QStringLiteral("sample-direct.pct"), QStringLiteral("sample-v1.pct")}),
         imageformatfuzz::otherFormats(),
         imageformatfuzz::directTiff(),
+        imageformatfuzz::exifBlocks(),
     };
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -190,6 +192,92 @@ TEST(TiffPack, FilesItCannotPackAreLeftToTheWriter)
     EXPECT_FALSE(MP_packTiff(plain.data(), plain.size(), {{8, 1, {5, 2}}}, &packed));
     plain[0] = 'M';
     EXPECT_FALSE(MP_packTiff(plain.data(), plain.size(), rules, &packed));
+    FreeImage_Unload(bitmap);
+}
+
+// Directories and values at odd offsets of a file ("IFD at 1235",
+// "tag 273 at 4711"), through the sub-directories.
+void oddOffsets(const std::vector<std::uint8_t> &f, std::uint32_t at, std::vector<std::string> &odd, int depth = 0)
+{
+    ASSERT_LT(depth, 8);
+    ASSERT_LE(std::size_t(at) + 2, f.size());
+    if (at % 2)
+        odd.push_back("IFD at " + std::to_string(at));
+    const std::uint32_t count = get16(f, at);
+    ASSERT_LE(std::size_t(at) + 2 + 12 * count + 4, f.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const std::size_t e = at + 2 + 12 * i;
+        const std::uint32_t tag = get16(f, e), type = get16(f, e + 2), n = get32(f, e + 4);
+        const std::size_t bytes = std::size_t(typeSize(type)) * n;
+        const std::uint32_t value = get32(f, e + 8);
+        if (bytes > 4 && value % 2)
+            odd.push_back("tag " + std::to_string(tag) + " at " + std::to_string(value));
+        if (tag == 330 || tag == 34665 || tag == 34853)
+            for (std::uint32_t k = 0; k < n; ++k)
+                oddOffsets(f, bytes > 4 ? get32(f, value + 4 * k) : value, odd, depth + 1);
+    }
+}
+
+// Every packed save of the sizes a result has, with the thumbnail a save
+// embeds: directories and values on even offsets, as TIFF requires.
+TEST(TiffPack, DirectoriesAndValuesStandAtEvenOffsets)
+{
+    FreeImage_Initialise();
+    const bool exiftool = std::system("exiftool -ver > /dev/null 2>&1") == 0;
+    const std::pair<int, int> sizes[] = {{64, 48}, {97, 61}, {333, 201}, {640, 427}, {1000, 667}};
+    for (const auto &[w, h] : sizes)
+        for (const auto &[type, bpp] : {std::pair{FIT_BITMAP, 24}, std::pair{FIT_RGB16, 48}})
+            for (const int flags : {TIFF_LZW, TIFF_DEFLATE, TIFF_PACKBITS}) {
+                SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " bpp " + std::to_string(bpp) + " flags " +
+                             std::to_string(flags));
+                FIBITMAP *bitmap = pictureOf(type, bpp, w, h);
+                FIBITMAP *thumbnail = FreeImage_MakeThumbnail(bitmap, 100, TRUE);
+                ASSERT_NE(thumbnail, nullptr);
+                FreeImage_SetThumbnail(bitmap, thumbnail);
+                FreeImage_Unload(thumbnail);
+                SPackedTiff packed;
+                ASSERT_TRUE(MP_packTiffOfBitmap(bitmap, flags, &packed));
+                FreeImage_Unload(bitmap);
+                const std::vector<std::uint8_t> file = joined(packed);
+                ASSERT_GE(file.size(), 8u);
+                std::vector<std::string> odd;
+                oddOffsets(file, get32(file, 4), odd);
+                std::string list;
+                for (const std::string &o : odd)
+                    list += o + "; ";
+                EXPECT_TRUE(odd.empty()) << list;
+                if (!exiftool || bpp != 48)
+                    continue;
+                const std::string path = testing::TempDir() + "/packed-even.tif";
+                FILE *out = std::fopen(path.c_str(), "wb");
+                ASSERT_NE(out, nullptr);
+                std::fwrite(file.data(), 1, file.size(), out);
+                std::fclose(out);
+                const std::string command = "exiftool -validate -warning -a \"" + path + "\" 2>&1";
+                std::string said;
+                if (FILE *pipe = ::popen(command.c_str(), "r")) {
+                    char line[512];
+                    while (std::fgets(line, sizeof line, pipe))
+                        said += line;
+                    ::pclose(pipe);
+                }
+                EXPECT_EQ(said.find("Odd offset"), std::string::npos) << said;
+                std::remove(path.c_str());
+            }
+}
+
+// Without the memory for the whole file the packer gives way, and a save
+// goes through the writer.
+TEST(TiffPack, APackerWithoutItsBufferLeavesTheFileToTheWriter)
+{
+    FreeImage_Initialise();
+    FIBITMAP *bitmap = pictureOf(FIT_RGB16, 48, 64, 48);
+    SPackedTiff packed;
+    MP_setTiffPackReserveFails(true);
+    EXPECT_FALSE(MP_packTiffOfBitmap(bitmap, TIFF_LZW, &packed));
+    EXPECT_TRUE(packed.pieces.empty());
+    MP_setTiffPackReserveFails(false);
+    EXPECT_TRUE(MP_packTiffOfBitmap(bitmap, TIFF_LZW, &packed));
     FreeImage_Unload(bitmap);
 }
 

@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
+#include <sys/stat.h>
 #include <random>
 
 namespace {
@@ -35,6 +37,20 @@ CExposure *randomExposure(int w, int h, unsigned seed)
     for (int i = 0; i < w * h; ++i)
         e->m_pSignedWeightMap[i] = static_cast<short>(rng());
     return e;
+}
+
+QByteArray SyntheticExifFreeJpeg()
+{
+    QByteArray bytes;
+    FIBITMAP *b = FreeImage_Allocate(4, 4, 24);
+    FIMEMORY *m = FreeImage_OpenMemory();
+    BYTE *data = nullptr;
+    DWORD size = 0;
+    if (FreeImage_SaveToMemory(FIF_JPEG, b, m, 90) && FreeImage_AcquireMemory(m, &data, &size))
+        bytes = QByteArray(reinterpret_cast<const char *>(data), int(size));
+    FreeImage_CloseMemory(m);
+    FreeImage_Unload(b);
+    return bytes;
 }
 
 class SeriesProject : public testing::Test
@@ -339,6 +355,76 @@ TEST_F(SeriesProject, TheSourcesMetadataStaysWithTheProject)
         EXPECT_EQ(older.Master()->m_strCameraModel,
                   fileThere ? QStringLiteral("Canon EOS 350D DIGITAL") : QString());
     }
+}
+
+// A metadata file of a project is read only when it is a plain file of the
+// folder holding a JPEG with metadata; anything else never reaches a save.
+TEST_F(SeriesProject, OnlyAPlainMetadataCarrierIsReadAndWrittenBack)
+{
+    const QString photo = dir.path() + QStringLiteral("/kamera.jpg");
+    ASSERT_TRUE(exporttest::writeCameraJpeg(photo, 64, 40, QColorSpace(QColorSpace::SRgb).iccProfile()));
+    FIBITMAP *source = LoadMetadataSource(photo);
+    ASSERT_NE(source, nullptr);
+    const QByteArray carrier = MakeMetadataCarrier(source);
+    FreeImage_Unload(source);
+    const QString secret = dir.path() + QStringLiteral("/id_key");
+    {
+        QFile f(secret);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("-----BEGIN PRIVATE KEY-----\nMIIBVAIBADANBgkqhkiG9w0BAQEFAASCAT4wggE6AgEAAkEA\n");
+    }
+    {
+        CExposureSeries saved;
+        CExposure *e = randomExposure(64, 40, 9);
+        e->m_strFileName = QStringLiteral("fort.jpg");
+        e->m_strFilePath = dir.path() + QStringLiteral("/fort.jpg"); // gone: the project keeps nothing
+        saved.AppendExposure(e);
+        saved.UpdateMaster();
+        saved.SaveProject(ini(), data);
+        settings->sync();
+    }
+    const QString meta = data + QStringLiteral("/Meta0000.jpg");
+    struct SCase {
+        const char *name;
+        std::function<bool()> plant;
+        bool kept;
+    };
+    const auto plainFile = [&meta](const QByteArray &bytes) {
+        QFile f(meta);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    const SCase cases[] = {
+        {"plain carrier", [&] { return plainFile(carrier); }, true},
+        {"link to a private file", [&] { return QFile::link(secret, meta); }, false},
+        {"link to a carrier", [&] { return plainFile(carrier) && QFile::rename(meta, meta + ".real") && QFile::link(meta + ".real", meta); }, false},
+        {"no JPEG", [&] { return QFile::copy(secret, meta); }, false},
+        {"JPEG without metadata", [&] { return plainFile(SyntheticExifFreeJpeg()); }, false},
+        {"dangling link", [&] { return QFile::link(dir.path() + QStringLiteral("/nirgends"), meta); }, false},
+        {"FIFO", [&] { return ::mkfifo(QFile::encodeName(meta).constData(), 0600) == 0; }, false},
+        {"folder", [&] { return QDir().mkdir(meta); }, false},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(meta);
+        QFile::remove(meta + ".real");
+        QDir(meta).removeRecursively();
+        ASSERT_TRUE(c.plant());
+        CExposureSeries loaded;
+        loaded.LoadProject(ini(), data);
+        ASSERT_NE(loaded.Master(), nullptr);
+        EXPECT_EQ(loaded.Master()->m_baMetadata.isEmpty(), !c.kept);
+        const QString copy = dir.path() + QStringLiteral("/kopie.verdanedata");
+        QDir(copy).removeRecursively();
+        QDir().mkpath(copy);
+        QSettings copyIni(dir.path() + QStringLiteral("/kopie.verdaneProject"), QSettings::IniFormat);
+        loaded.SaveProject(&copyIni, copy);
+        QFile written(copy + QStringLiteral("/Meta0000.jpg"));
+        EXPECT_EQ(written.exists(), c.kept);
+        if (c.kept && written.open(QIODevice::ReadOnly))
+            EXPECT_EQ(written.readAll(), carrier);
+    }
+    QFile::remove(meta);
+    QDir(meta).removeRecursively();
 }
 
 } // namespace seriesprojecttest

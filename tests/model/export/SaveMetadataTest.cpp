@@ -8,10 +8,13 @@
 #include "shared/MP_buffers.h"
 #include "MP_freeimage.h"
 #include "MP_imageguard.h"
+#include "MP_tiffpack.h"
 #include "settings/MP_limits.h"
 #include "SyntheticDng.h"
 
 #include <QColorSpace>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -135,9 +138,66 @@ TEST_F(SaveMetadata, JpegsCarryTheSourcesMetadataAndTheProgramTags)
     EXPECT_EQ(iptcValue(b, "OriginatingProgram"), QStringLiteral("VERSION_NAME_NEUTRAL VERDANE"));
     // IPTC holds ten bytes of version; the full name goes to EXIF "Software".
     EXPECT_EQ(iptcValue(b, "ProgramVersion"), QStringLiteral("1.12.03607"));
-    EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Software"), QStringLiteral("VERDANE VERSION_NORMAL V1.12.03607"));
+    EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Software"), QStringLiteral("VERSION_NAME_NEUTRAL VERDANE VERDANE VERSION_NORMAL V1.12.03607"));
     EXPECT_EQ(iptcValue(b, "Caption-Abstract"), QStringLiteral("Bridge at dusk"));
     EXPECT_NEAR(double(FreeImage_GetDotsPerMeterX(b)), 11811.0, 2.0);
+    FreeImage_Unload(b);
+}
+
+// The product keys as the program's catalogues translate them.
+class CProgramNames : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "Program") != 0)
+            return QString();
+        const QByteArray key(source);
+        if (key == "VERSION_NAME_NEUTRAL VERDANE")
+            return QStringLiteral("Verdane");
+        if (key == "VERSION_NAME_NEUTRAL CINAVO")
+            return QStringLiteral("Cinavo");
+        if (key == "VERDANE VERSION_NORMAL" || key == "CINAVO VERSION_NORMAL")
+            return QStringLiteral("1");
+        return QString();
+    }
+};
+
+TEST_F(SaveMetadata, SoftwareNamesTheProgramAndItsVersion)
+{
+    CProgramNames names;
+    QCoreApplication::installTranslator(&names);
+    for (const char *name : {"s.jpg", "s.tif", "s.png"}) {
+        SCOPED_TRACE(name);
+        FIBITMAP *b = LoadMetadataSource(save(QLatin1String(name), source));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Software"), QStringLiteral("Verdane 1 V1.12.03607"));
+        FreeImage_Unload(b);
+    }
+    MP_UI_SetVideoEdition(1);
+    EXPECT_EQ(ProgramVersionTag(), QStringLiteral("Cinavo 1 V1.14.03607"));
+    MP_UI_SetVideoEdition(0);
+    QCoreApplication::removeTranslator(&names);
+}
+
+// A packed TIFF whose packer cannot get its buffer is written by the
+// library's writer instead: the save still succeeds, whole.
+TEST_F(SaveMetadata, ATiffSaveWithoutThePackersBufferStillSaves)
+{
+    SetSaveOptionsReader([] {
+        SSaveOptions o;
+        o.iTiffCompression = 3; // LZW: packed
+        return o;
+    });
+    MP_setTiffPackReserveFails(true);
+    const QString file = save(QStringLiteral("lzw.tiff"), source);
+    MP_setTiffPackReserveFails(false);
+    SetSaveOptionsReader(nullptr);
+    FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(file).constData(), 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(b), unsigned(W));
+    EXPECT_EQ(FreeImage_GetHeight(b), unsigned(H));
     FreeImage_Unload(b);
 }
 
@@ -717,7 +777,7 @@ TEST(SaveExif, EveryFormatWithMetadataCarriesTheCamerasExifAndProfile)
         EXPECT_EQ(d.m_strFNumber, QStringLiteral("F5.6"));
         EXPECT_EQ(d.m_iISO, 400);
         EXPECT_EQ(d.m_strFocalLength, QStringLiteral("107.0 mm"));
-        EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Software"), QStringLiteral("VERDANE VERSION_NORMAL V1.12.03607"));
+        EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Software"), QStringLiteral("VERSION_NAME_NEUTRAL VERDANE VERDANE VERSION_NORMAL V1.12.03607"));
         const FIICCPROFILE *p = FreeImage_GetICCProfile(b);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(QByteArray(static_cast<const char *>(p->data), int(p->size)), icc);

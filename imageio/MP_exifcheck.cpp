@@ -1,0 +1,283 @@
+#include "MP_exifcheck.h"
+
+#include <QFile>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <set>
+#include <vector>
+
+namespace {
+namespace exifcheck {
+
+const QByteArray kExifHeader("Exif\0\0", 6);
+
+// Value sizes of the field types the library knows (1..12; 13 is an IFD
+// offset, read as a LONG); 0 for types it does not read.
+int typeWidth(unsigned type)
+{
+    static const int widths[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    return type < sizeof(widths) / sizeof(widths[0]) ? widths[type] : 0;
+}
+
+enum EKind { eMain, eThumbnail, eSub, eMakerNote };
+
+struct SDir {
+    qint64 at;   // absolute position of the entry count in the block
+    qint64 base; // where the directory's offsets count from
+    bool motorola;
+    EKind kind;
+};
+
+class CWalker
+{
+public:
+    explicit CWalker(const QByteArray &tiff) : m_b(tiff) {}
+
+    bool run(QString *why)
+    {
+        if (m_b.size() < 8)
+            return fail(why, QStringLiteral("shorter than a TIFF header"));
+        const bool motorola = m_b.startsWith(QByteArray("MM\0*", 4));
+        if (!motorola && !m_b.startsWith(QByteArray("II*\0", 4)))
+            return fail(why, QStringLiteral("no TIFF header"));
+        m_queue.push_back({qint64(u32(4, motorola)), 0, motorola, eMain});
+        for (std::size_t i = 0; i < m_queue.size(); ++i)
+            if (!directory(m_queue[i]))
+                return fail(why, m_why);
+        return true;
+    }
+
+private:
+    bool fail(QString *why, const QString &text)
+    {
+        if (why)
+            *why = text;
+        return false;
+    }
+
+    quint32 u16(qint64 at, bool mm) const
+    {
+        const uchar a = uchar(m_b[at]), b = uchar(m_b[at + 1]);
+        return mm ? quint32(a << 8 | b) : quint32(b << 8 | a);
+    }
+    quint32 u32(qint64 at, bool mm) const
+    {
+        const quint32 a = uchar(m_b[at]), b = uchar(m_b[at + 1]), c = uchar(m_b[at + 2]), d = uchar(m_b[at + 3]);
+        return mm ? (a << 24 | b << 16 | c << 8 | d) : (d << 24 | c << 16 | b << 8 | a);
+    }
+    bool inside(qint64 at, qint64 length) const { return at >= 0 && length >= 0 && at <= m_b.size() - length; }
+
+    bool refuse(const QString &text)
+    {
+        m_why = text;
+        return false;
+    }
+
+    bool push(const SDir &dir)
+    {
+        if (!inside(dir.at, 2))
+            return refuse(QStringLiteral("directory at %1 beyond the block's %2 bytes").arg(dir.at).arg(m_b.size()));
+        m_queue.push_back(dir);
+        return true;
+    }
+
+    bool directory(const SDir dir) // a copy: reading it adds to the queue
+    {
+        if (!m_seen.insert(dir.at).second)
+            return refuse(QStringLiteral("directory at %1 is reached twice").arg(dir.at));
+        if (!inside(dir.at, 2))
+            return refuse(QStringLiteral("directory at %1 beyond the block's %2 bytes").arg(dir.at).arg(m_b.size()));
+        const qint64 count = u16(dir.at, dir.motorola);
+        // The first directory's link to the thumbnail's follows its entries.
+        const qint64 need = 2 + 12 * count + (dir.kind == eMain ? 4 : 0);
+        if (!inside(dir.at, need))
+            return refuse(QStringLiteral("directory at %1 claims %2 entries, the block has %3 bytes")
+                              .arg(dir.at)
+                              .arg(count)
+                              .arg(m_b.size()));
+        qint64 thumbOffset = -1, thumbLength = -1;
+        for (qint64 e = 0; e < count; ++e) {
+            const qint64 at = dir.at + 2 + 12 * e;
+            const quint32 tag = u16(at, dir.motorola);
+            const quint32 type = u16(at + 2, dir.motorola);
+            const qint64 n = u32(at + 4, dir.motorola);
+            const qint64 field = u32(at + 8, dir.motorola);
+            const int width = typeWidth(type);
+            const qint64 size = n * width; // at most 2^32 * 8: no overflow
+            if (size > 4 && !inside(dir.base + field, size))
+                return refuse(QStringLiteral("value of tag 0x%1 (%2 bytes at %3) beyond the block")
+                                  .arg(tag, 4, 16, QLatin1Char('0'))
+                                  .arg(size)
+                                  .arg(dir.base + field));
+            const qint64 valueAt = size > 4 ? dir.base + field : at + 8;
+            if (dir.kind == eMain && tag == 0x010f && type == 2)
+                m_make = m_b.mid(valueAt, size).constData(); // up to its first zero
+            if (dir.kind == eThumbnail && tag == 0x0201)
+                thumbOffset = field;
+            if (dir.kind == eThumbnail && tag == 0x0202)
+                thumbLength = field;
+            if (dir.kind == eMakerNote)
+                continue; // the library follows no pointer out of a maker's note
+            if (tag == 0x8769 || tag == 0x8825 || tag == 0xa005) {
+                if (!push({dir.base + field, dir.base, dir.motorola, eSub}))
+                    return false;
+            } else if (tag == 0x927c && (type == 7 || type == 1) && size > 0) {
+                if (!makerNote(valueAt, size, dir))
+                    return false;
+            }
+        }
+        if (thumbOffset >= 0 && thumbLength > 0 && !inside(dir.base + thumbOffset, thumbLength))
+            return refuse(QStringLiteral("thumbnail of %1 bytes at %2 beyond the block").arg(thumbLength).arg(thumbOffset));
+        if (dir.kind == eMain) {
+            const qint64 next = u32(dir.at + need - 4, dir.motorola);
+            if (next != 0 && !push({dir.base + next, dir.base, dir.motorola, eThumbnail}))
+                return false;
+        }
+        return true;
+    }
+
+    bool startsWith(qint64 at, qint64 length, const char *signature, int n) const
+    {
+        return length >= n && std::memcmp(m_b.constData() + at, signature, std::size_t(n)) == 0;
+    }
+
+    // The maker's note, where the library reads it as a directory: after
+    // the maker's own header, or at its start for the makers that write none.
+    bool makerNote(qint64 at, qint64 length, const SDir parent)
+    {
+        struct SHeader {
+            const char *signature;
+            int size;
+            int skip;
+        };
+        static const SHeader kHeaders[] = {
+            {"Nikon\0\x01", 7, 8},     {"OLYMP\0", 6, 8},      {"EPSON\0", 6, 8},     {"AGFA \0", 6, 8},
+            {"OLYMPUS\0", 8, 12},      {"KYOCERA", 7, 22},     {"Panasonic\0\0\0", 12, 12},
+            {"AOC\0", 4, 6},           {"QVC\0", 4, 6},        {"SONY CAM", 8, 12},   {"SONY DSC", 8, 12},
+            {"SIGMA\0\0\0", 8, 10},    {"FOVEON\0\0", 8, 10},  {"LEICA\0", 6, 8},
+        };
+        if (startsWith(at, length, "Nikon\0\x02", 7)) {
+            // A TIFF structure of its own, ten bytes in.
+            const qint64 tiff = at + 10;
+            if (!inside(tiff, 8))
+                return refuse(QStringLiteral("maker's note header beyond the block"));
+            const bool mm = m_b.mid(tiff, 2) == "MM";
+            return push({tiff + qint64(u32(tiff + 4, mm)), tiff, mm, eMakerNote});
+        }
+        if (startsWith(at, length, "FUJIFILM", 8)) {
+            if (!inside(at + 8, 4))
+                return refuse(QStringLiteral("maker's note header beyond the block"));
+            return push({at + qint64(u32(at + 8, false)), at, false, eMakerNote});
+        }
+        for (const SHeader &h : kHeaders)
+            if (startsWith(at, length, h.signature, h.size))
+                return push({at + h.skip, parent.base, parent.motorola, eMakerNote});
+        static const char *const kPlainMakers[] = {"Canon", "CASIO", "Casio", "Minolta", "MINOLTA", "KONICA MINOLTA",
+                                                   "NIKON", "Nikon", "PENTAX", "Asahi", "SONY", "Sony"};
+        for (const char *maker : kPlainMakers)
+            if (m_make.startsWith(maker))
+                return push({at, parent.base, parent.motorola, eMakerNote});
+        return true; // a maker's note the library keeps as bytes
+    }
+
+    const QByteArray &m_b;
+    std::vector<SDir> m_queue;
+    std::set<qint64> m_seen;
+    QByteArray m_make;
+    QString m_why;
+};
+
+struct SSegment {
+    qint64 at;     // the marker
+    qint64 length; // marker and length field included
+    bool exif;
+};
+
+// The segments in front of the picture data; false when the bytes stop
+// being a JPEG before them.
+template <typename Read> bool segments(Read read, std::vector<SSegment> &out)
+{
+    QByteArray head = read(0, 2);
+    if (head != QByteArray("\xff\xd8", 2))
+        return false;
+    qint64 at = 2;
+    for (;;) {
+        const QByteArray marker = read(at, 4);
+        if (marker.size() < 2 || uchar(marker[0]) != 0xff)
+            return true; // not ours to judge: the decoder says what it is
+        const uchar code = uchar(marker[1]);
+        if (code == 0xff) {
+            ++at;
+            continue;
+        }
+        if (code == 0xd9 || code == 0xda || marker.size() < 4)
+            return true;
+        if (code == 0x01 || (code >= 0xd0 && code <= 0xd7)) {
+            at += 2;
+            continue;
+        }
+        const qint64 length = qint64(uchar(marker[2])) << 8 | uchar(marker[3]);
+        bool exif = false;
+        if (code == 0xe1 && length >= 8)
+            exif = read(at + 4, 6) == kExifHeader;
+        out.push_back({at, length + 2, exif});
+        at += length + 2;
+    }
+}
+
+} // namespace exifcheck
+} // namespace
+
+bool MP_exifBlockSound(const QByteArray &block, QString *why)
+{
+    const QByteArray tiff = block.startsWith(exifcheck::kExifHeader) ? block.mid(6) : block;
+    return exifcheck::CWalker(tiff).run(why);
+}
+
+QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped)
+{
+    using namespace exifcheck;
+    if (dropped)
+        *dropped = 0;
+    std::vector<SSegment> list;
+    if (!segments([&jpeg](qint64 at, qint64 n) { return jpeg.mid(at, n); }, list))
+        return jpeg;
+    QByteArray out = jpeg;
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (!it->exif)
+            continue;
+        QString why;
+        if (MP_exifBlockSound(jpeg.mid(it->at + 10, it->length - 10), &why))
+            continue;
+        MP_logDroppedExif("JPEG", why);
+        out.remove(it->at, std::min(it->length, out.size() - it->at));
+        if (dropped)
+            ++*dropped;
+    }
+    return out;
+}
+
+bool MP_jpegFileHasUnsoundExif(const QString &path)
+{
+    using namespace exifcheck;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    std::vector<SSegment> list;
+    const auto read = [&file](qint64 at, qint64 n) {
+        return file.seek(at) ? file.read(n) : QByteArray();
+    };
+    if (!segments(read, list))
+        return false;
+    for (const SSegment &s : list)
+        if (s.exif && !MP_exifBlockSound(read(s.at + 10, s.length - 10)))
+            return true;
+    return false;
+}
+
+void MP_logDroppedExif(const char *where, const QString &why)
+{
+    std::printf("EXIF block dropped (%s): %s\n", where, why.toUtf8().constData());
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The one check every EXIF block passes before FreeImage reads it. The
+// library's EXIF reader trusts the block: a directory that claims more
+// entries than the block holds, a value offset beyond its end or a pointer
+// back to a directory already read make it read past its buffer or loop.
+// A block that fails here is dropped whole (the picture opens without it).
+#include <QByteArray>
+#include <QString>
+
+// True when the library may read the block: every directory it follows
+// (the first and the thumbnail's, the EXIF, GPS and interoperability
+// directories, the maker's note where the library reads it as a directory)
+// and every value lie inside the block, and no directory is reached twice.
+// The block is the TIFF structure, with or without the "Exif\0\0" header.
+// why (when not null) receives the reason of a refusal.
+bool MP_exifBlockSound(const QByteArray &block, QString *why = nullptr);
+
+// A JPEG file's bytes without those of its EXIF segments (APP1 "Exif\0\0")
+// that fail the check; dropped (when not null) receives how many went. The
+// bytes come back unchanged when every block passes.
+QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped = nullptr);
+
+// True when the JPEG file at path has an EXIF segment that fails the check
+// (only the segments in front of the picture data are read).
+bool MP_jpegFileHasUnsoundExif(const QString &path);
+
+// Logs a dropped block ("EXIF block dropped (where): why").
+void MP_logDroppedExif(const char *where, const QString &why);
