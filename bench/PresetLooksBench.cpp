@@ -96,7 +96,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     FreeImage_Initialise();
     Looks::StartEngine(QThread::idealThreadCount());
-    Looks::LoadAllTextures(programFolder);
+    Looks::LoadFreshProfileTextures(programFolder); // as a new user starts the program
     const bool plain = qEnvironmentVariableIntValue("VERDANE_BENCH_PLAIN") != 0;
     MP_setFastPaths(!plain);
     std::vector<Looks::SPreset> presets = Looks::ReadSystemPresets(presetFolder);

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
+#include <tuple>
 
 namespace {
 namespace look_metrics_test {
@@ -95,11 +97,12 @@ TEST(LookMetrics, ChannelClippingCountsAnyChannelAtEitherEnd)
     const SCase cases[] = {
         {30000, 30000, 30000, false},
         {30000, 65535, 30000, true},  // one channel at full scale
-        {30000, 65407, 30000, true},  // nearest level 255
-        {30000, 65406, 30000, false}, // nearest level 254
-        {30000, 65280, 30000, false}, // high byte 255, but nearer level 254
-        {128, 30000, 30000, true},    // nearest level 0
-        {129, 30000, 30000, false},
+        // The levels the program's 8-bit writer stores: the high byte.
+        {30000, 65280, 30000, true},  // the loader's 8-bit 255, white in the file
+        {30000, 65407, 30000, true},
+        {30000, 65279, 30000, false}, // level 254
+        {255, 30000, 30000, true},    // level 0
+        {30000, 30000, 256, false},   // level 1
         {257, 257, 257, false},       // level 1 of an 8-bit photo
         {0, 0, 0, true},
     };
@@ -113,6 +116,26 @@ TEST(LookMetrics, ChannelClippingCountsAnyChannelAtEitherEnd)
     }
     EXPECT_DOUBLE_EQ(ChannelClippedShare(all), double(clipped) / double(std::size(cases)));
     EXPECT_EQ(ChannelClippedShare({}), 0.0);
+    // Every code of the two end bytes counts, at either end and in the split.
+    for (int code = 0; code < 65536; code += 1) {
+        if (code > 255 && code < 65280)
+            continue;
+        const std::uint16_t v = std::uint16_t(code);
+        const SChannelEnds ends = ChannelClippedEnds({30000, v, 30000});
+        ASSERT_EQ(ends.low, code <= 255 ? 1.0 : 0.0) << code;
+        ASSERT_EQ(ends.high, code >= 65280 ? 1.0 : 0.0) << code;
+    }
+}
+
+TEST(LookMetrics, LightnessWhiteAndGreyShares)
+{
+    // White as the file stores it, a grey, a red.
+    const std::vector<std::uint16_t> pixels = {65280, 65300, 65535, 30000, 30000, 30000, 50000, 8000, 8000};
+    EXPECT_DOUBLE_EQ(WhiteShare(pixels), 1.0 / 3.0);
+    EXPECT_DOUBLE_EQ(ShareBelowChroma(pixels, 2.0), 2.0 / 3.0);
+    EXPECT_NEAR(MeanLightness(pixels),
+                (LabFromRGB16(65280, 65300, 65535).L + LabFromRGB16(30000, 30000, 30000).L +
+                 LabFromRGB16(50000, 8000, 8000).L) / 3.0, 1e-9);
 }
 
 TEST(LookMetrics, GreyShiftFollowsOnlyTheNearlyGreyPixels)
@@ -171,27 +194,48 @@ SScene sky(int blockStep, int busy = 1)
 
 TEST(LookMetrics, BlockinessShowsTheGridAndOnlyOnFlatAreas)
 {
-    const SScene clean = blockiness::sky(0), blocky = blockiness::sky(2), busy = blockiness::sky(0, 40);
+    const SScene clean = blockiness::sky(0), blocky = blockiness::sky(3), busy = blockiness::sky(0, 40);
     const SSource source = DescribeSource(clean, true);
     ASSERT_GT(source.blockiness.share, 0.9);
-    EXPECT_NEAR(source.blockiness.ratio, 1.0, 0.2);
+    EXPECT_NEAR(source.blockiness.excess, 0.0, 0.2);
 
-    // The positive control: the same sky made blocky on purpose, measured
-    // as a look's result, fails the gate of every category.
+    // The sky made blocky on purpose, measured as a look's result, fails
+    // the gate of every category.
     const SPictureFigures made = MeasureResult(source, blocky.pixels, false);
     ASSERT_TRUE(made.blockJudged);
-    EXPECT_GT(made.blockAfter.ratio, 1.5 * made.blockBefore.ratio);
+    EXPECT_GT(made.blockAfter.excess, made.blockBefore.excess + 1.0);
     for (const char *category : {"natural", "surreal", "artistic"}) {
         const QStringList failures = GateFailures(QLatin1String(category), false, made);
         ASSERT_EQ(failures.size(), 1) << category;
-        EXPECT_TRUE(failures.front().startsWith(QStringLiteral("blockiness"))) << failures.front().toStdString();
+        EXPECT_TRUE(failures.front().startsWith(QStringLiteral("block edges"))) << failures.front().toStdString();
     }
-    // A brighter, contrastier copy of the clean sky keeps its ratio.
-    std::vector<std::uint16_t> brighter = clean.pixels;
-    for (std::uint16_t &v : brighter)
-        v = std::uint16_t(std::min(65535, int(v) * 5 / 4));
-    const SPictureFigures lifted = MeasureResult(source, brighter, false);
-    EXPECT_LE(lifted.blockAfter.ratio, kMaxBlockinessRise * lifted.blockBefore.ratio);
+
+    // The positive control: a JPEG scene whose grid already shows by at
+    // least a level, amplified uniformly by 2 around its mean, fails; a
+    // ratio of steps would not see it, since the steps inside grow alike.
+    const SScene shown = blockiness::sky(4);
+    const SSource shownSource = DescribeSource(shown, true);
+    ASSERT_GE(shownSource.blockiness.excess, 1.0);
+    std::vector<std::uint16_t> doubled = shown.pixels;
+    for (std::uint16_t &v : doubled)
+        v = std::uint16_t(std::clamp(32768 + 2 * (int(v) - 32768), 0, 65535));
+    const SPictureFigures amplified = MeasureResult(shownSource, doubled, false);
+    EXPECT_GT(amplified.blockAfter.excess - amplified.blockBefore.excess, kMaxBlockExcessRiseOther);
+    EXPECT_FALSE(GateFailures(QStringLiteral("artistic"), false, amplified).filter(QStringLiteral("block edges")).isEmpty());
+
+    // Flattening the grain inside clean blocks shows no grid: a smooth
+    // gradient without noise is no blockier than the source.
+    SScene flat = blockiness::sky(0, 0);
+    const SPictureFigures smoothed = MeasureResult(source, flat.pixels, false);
+    EXPECT_TRUE(GateFailures(QStringLiteral("natural"), false, smoothed).filter(QStringLiteral("block edges")).isEmpty());
+
+    // Between the limits: a rise of 0.75 levels fails a natural look, not
+    // an artistic one.
+    SPictureFigures between = made;
+    between.blockBefore.excess = 0.2;
+    between.blockAfter.excess = 0.95;
+    EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, between).size(), 1);
+    EXPECT_TRUE(GateFailures(QStringLiteral("artistic"), false, between).isEmpty());
 
     // Nothing flat: the picture is not judged for blocks.
     const SSource noisy = DescribeSource(busy, true);
@@ -201,6 +245,22 @@ TEST(LookMetrics, BlockinessShowsTheGridAndOnlyOnFlatAreas)
     SScene scaled = blocky;
     scaled.jpeg = false;
     EXPECT_FALSE(MeasureResult(DescribeSource(scaled, true), blocky.pixels, false).blockJudged);
+}
+
+// A dark photo with a little flat sky (3 % of the picture) is judged.
+TEST(LookMetrics, AFewSmoothBlocksAreJudged)
+{
+    SScene dark = blockiness::sky(0, 40);
+    // Two rows of flat blocks across the top: 2 of 12 block rows, cut to a
+    // quarter of the width, about 4 % of the picture.
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 40; ++x)
+            for (int c = 0; c < 3; ++c)
+                dark.pixels[(std::size_t(y) * std::size_t(dark.width) + std::size_t(x)) * 3 + std::size_t(c)] = 20000;
+    const SSource source = DescribeSource(dark, true);
+    ASSERT_GE(source.blockiness.share, kMinSmoothShare);
+    ASSERT_LT(source.blockiness.share, 0.05);
+    EXPECT_TRUE(MeasureResult(source, dark.pixels, false).blockJudged);
 }
 
 TEST(LookGates, EachCategoryHasItsLimits)
@@ -225,7 +285,8 @@ TEST(LookGates, EachCategoryHasItsLimits)
         {"natural", false, 0.0295, 2.9, 0.52, 9.0, {}},
         {"natural", false, 0.0305, -3.1, 0.53, 1.0, {clip, grey, saturation}},
         {"portrait", false, 0.0305, 8.0, 0.8, 1.0, {clip}},
-        {"landscape", false, 0.0295, 8.0, 0.8, 1.0, {}},
+        {"landscape", false, 0.0295, 2.9, 0.8, 1.0, {}},
+        {"landscape", false, 0.0295, 8.0, 0.8, 1.0, {grey}},
         {"surreal", false, 0.0495, 8.0, 0.8, 1.0, {}},
         {"artistic", false, 0.0505, 8.0, 0.8, 1.0, {clip}},
         {"natural", true, 0.02, 0.0, 0.4, 4.1, {opening}},
@@ -243,6 +304,40 @@ TEST(LookGates, EachCategoryHasItsLimits)
         for (int i = 0; i < failures.size(); ++i)
             EXPECT_TRUE(failures.at(i).startsWith(c.starts.at(i))) << failures.at(i).toStdString();
     }
+    // The landscape looks keep the mean lightness within 3 L*.
+    SPictureFigures land = base;
+    land.lightnessBefore = 50.0;
+    for (const auto &[after, fails] : {std::pair{46.9, true}, std::pair{47.1, false}, std::pair{53.2, true}}) {
+        land.lightnessAfter = after;
+        EXPECT_EQ(GateFailures(QStringLiteral("landscape"), false, land).size(), fails ? 1 : 0) << after;
+        EXPECT_TRUE(GateFailures(QStringLiteral("portrait"), false, land).isEmpty()) << after;
+    }
+    // A monochrome result may add 1 point of pure white; a coloured one is
+    // judged by its clipping alone.
+    SPictureFigures mono = base;
+    mono.whiteBefore = 0.02;
+    mono.clipAfter = mono.clipBefore;
+    for (const auto &[share, white, fails] : {std::tuple{0.995, 0.031, true}, std::tuple{0.995, 0.029, false},
+                                              std::tuple{0.98, 0.16, false}}) {
+        mono.monochromeShare = share;
+        mono.whiteAfter = white;
+        EXPECT_EQ(GateFailures(QStringLiteral("artistic"), false, mono).size(), fails ? 1 : 0) << share << " " << white;
+    }
+    // What the preview shows is what is saved: full size may clip at most
+    // 1 point more than the preview.
+    SPictureFigures full = base, preview = base;
+    preview.clipBefore = 0.019;
+    preview.clipAfter = 0.023;
+    full.clipAfter = 0.0335;
+    EXPECT_TRUE(PreviewGapFailures(full, preview).isEmpty());
+    full.clipAfter = 0.0345;
+    EXPECT_EQ(PreviewGapFailures(full, preview).size(), 1);
+    // Freeing clipped pixels is no clipping: a look that frees fewer at
+    // full size than in the preview clips nothing anew at either.
+    full.clipBefore = preview.clipBefore = 0.8;
+    full.clipAfter = 0.06;
+    preview.clipAfter = 0.03;
+    EXPECT_TRUE(PreviewGapFailures(full, preview).isEmpty());
     // A drawn scene has no opening gate: the look a picture opens with is
     // judged on real photos.
     SPictureFigures drawn = base;

@@ -2,6 +2,7 @@
 
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Looks {
@@ -14,6 +15,8 @@ SSource DescribeSource(const SScene &scene, bool photo)
     s.clipped = ChannelClippedShare(scene.pixels);
     s.ends = ChannelClippedEnds(scene.pixels);
     s.saturation = MeanSaturation(scene.pixels);
+    s.lightness = MeanLightness(scene.pixels);
+    s.white = WhiteShare(scene.pixels);
     if (scene.jpeg) {
         s.smoothBlocks = SmoothBlocks(scene.pixels, scene.width, scene.height);
         s.blockiness = Blockiness(scene.pixels, scene.width, scene.height, s.smoothBlocks);
@@ -31,13 +34,18 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
     f.endsBefore = source.ends;
     f.saturationBefore = source.saturation;
     f.blockBefore = source.blockiness;
-    f.blockJudged = scene.jpeg && source.blockiness.share >= kMinSmoothShare && source.blockiness.ratio > 0.0;
+    f.lightnessBefore = source.lightness;
+    f.whiteBefore = source.white;
+    f.blockJudged = scene.jpeg && source.blockiness.share >= kMinSmoothShare && source.blockiness.judged;
     // The measures are independent: each on its own thread.
     QList<std::function<void()>> jobs = {
         [&] { f.clipAfter = ChannelClippedShare(result); },
         [&] { f.endsAfter = ChannelClippedEnds(result); },
         [&] { f.grey = GreyShift(scene.pixels, result); },
         [&] { f.saturationAfter = MeanSaturation(result); },
+        [&] { f.lightnessAfter = MeanLightness(result); },
+        [&] { f.whiteAfter = WhiteShare(result); },
+        [&] { f.monochromeShare = ShareBelowChroma(result, kMonochromeChroma); },
     };
     if (f.blockJudged)
         jobs.append([&] { f.blockAfter = Blockiness(result, scene.width, scene.height, source.smoothBlocks); });
@@ -57,19 +65,46 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
         failures << QStringLiteral("channel clipping %1 % -> %2 %")
                         .arg(f.clipBefore * 100.0, 0, 'f', 2)
                         .arg(f.clipAfter * 100.0, 0, 'f', 2);
-    if (natural) {
-        if (f.grey.share > 0.0 && (std::fabs(f.grey.a) >= kMaxNaturalGreyMove || std::fabs(f.grey.b) >= kMaxNaturalGreyMove))
-            failures << QStringLiteral("greys moved by a* %1, b* %2").arg(f.grey.a, 0, 'f', 2).arg(f.grey.b, 0, 'f', 2);
-        if (f.saturationBefore > 0.0 && f.saturationAfter > kMaxNaturalSaturationRatio * f.saturationBefore)
-            failures << QStringLiteral("saturation %1 -> %2")
-                            .arg(f.saturationBefore, 0, 'f', 3)
-                            .arg(f.saturationAfter, 0, 'f', 3);
-    }
-    if (f.blockJudged && f.blockAfter.ratio > kMaxBlockinessRise * f.blockBefore.ratio)
-        failures << QStringLiteral("blockiness %1 -> %2").arg(f.blockBefore.ratio, 0, 'f', 3).arg(f.blockAfter.ratio, 0, 'f', 3);
+    const bool landscape = category == QLatin1String("landscape");
+    if ((natural || landscape) && f.grey.share > 0.0 &&
+        (std::fabs(f.grey.a) >= kMaxNaturalGreyMove || std::fabs(f.grey.b) >= kMaxNaturalGreyMove))
+        failures << QStringLiteral("greys moved by a* %1, b* %2").arg(f.grey.a, 0, 'f', 2).arg(f.grey.b, 0, 'f', 2);
+    if (natural && f.saturationBefore > 0.0 && f.saturationAfter > kMaxNaturalSaturationRatio * f.saturationBefore)
+        failures << QStringLiteral("saturation %1 -> %2")
+                        .arg(f.saturationBefore, 0, 'f', 3)
+                        .arg(f.saturationAfter, 0, 'f', 3);
+    if (landscape && std::fabs(f.lightnessAfter - f.lightnessBefore) > kMaxLandscapeLightnessMove)
+        failures << QStringLiteral("mean lightness L* %1 -> %2")
+                        .arg(f.lightnessBefore, 0, 'f', 2)
+                        .arg(f.lightnessAfter, 0, 'f', 2);
+    const bool monochrome = f.monochromeShare >= kMonochromeShare;
+    if (monochrome && f.whiteAfter - f.whiteBefore > kMaxMonochromeWhiteRise)
+        failures << QStringLiteral("monochrome white %1 % -> %2 %")
+                        .arg(f.whiteBefore * 100.0, 0, 'f', 2)
+                        .arg(f.whiteAfter * 100.0, 0, 'f', 2);
+    const double maxExcess = faithful && !monochrome ? kMaxBlockExcessRiseFaithful : kMaxBlockExcessRiseOther;
+    if (f.blockJudged && f.blockAfter.excess - f.blockBefore.excess > maxExcess)
+        failures << QStringLiteral("block edges %1 -> %2 levels")
+                        .arg(f.blockBefore.excess, 0, 'f', 2)
+                        .arg(f.blockAfter.excess, 0, 'f', 2);
     if (opening && f.photo && f.meanDeltaE > kMaxOpeningDeltaE)
         failures << QStringLiteral("opening look changes the photo by a mean dE00 of %1").arg(f.meanDeltaE, 0, 'f', 2);
     return failures;
+}
+
+QString PreviewKey(const QString &key) { return key + QStringLiteral(" preview"); }
+
+QStringList PreviewGapFailures(const SPictureFigures &full, const SPictureFigures &preview)
+{
+    // Newly clipped: a look that frees clipped pixels clips none anew.
+    const double fullRise = std::max(0.0, full.clipAfter - full.clipBefore);
+    const double previewRise = std::max(0.0, preview.clipAfter - preview.clipBefore);
+    if (fullRise - previewRise <= kMaxPreviewClipGap)
+        return {};
+    return {QStringLiteral("full size clips %1 points more than the preview (%2 % against %3 %)")
+                .arg((fullRise - previewRise) * 100.0, 0, 'f', 2)
+                .arg(fullRise * 100.0, 0, 'f', 2)
+                .arg(previewRise * 100.0, 0, 'f', 2)};
 }
 
 } // namespace Looks

@@ -4,12 +4,20 @@
 // - clipping: the share of pixels with any channel at 0 or 255 rises by at
 //   most 1 percentage point for the natural, portrait and landscape looks,
 //   by at most 3 for the others;
-// - the natural looks keep greys grey (the pixels of the source with chroma
-//   below 6 move their mean a* and b* by less than 3 each) and raise the
-//   mean HSV saturation at most 1.3 times;
-// - no look makes a JPEG's 8 x 8 grid show: its blockiness on the smooth
-//   blocks rises by at most 10 % (judged where those blocks cover at least
-//   5 % of the picture);
+// - the natural and landscape looks keep greys grey (the pixels of the
+//   source with chroma below 6 move their mean a* and b* by less than 3
+//   each); the natural ones raise the mean HSV saturation at most 1.3
+//   times, the landscape ones move the mean L* by at most 3;
+// - a result with chroma below 2 on 99 % of its pixels is monochrome: it
+//   adds at most 1 percentage point of pure white pixels over the source;
+// - no look makes a JPEG's 8 x 8 grid show: the excess step across the
+//   grid of the source's smooth blocks (across minus inside, 8-bit levels)
+//   rises by at most 0.5 for the natural, portrait and landscape looks and
+//   by at most 1 for the others (judged where those blocks cover at least
+//   2 % of the picture, so a dark photo with a little sky counts);
+// - what the user previews is what the user saves: the newly clipped share
+//   at full size exceeds that in the preview of the same picture by at
+//   most 1 percentage point;
 // - the look applied when a picture opens stays close to a real photo: a
 //   mean CIEDE2000 of at most 4.
 #include "LookMetrics.h"
@@ -27,8 +35,14 @@ constexpr double kMaxClipRiseFaithful = 0.01; // natural, portrait, landscape
 constexpr double kMaxClipRiseOther = 0.03;
 constexpr double kMaxNaturalGreyMove = 3.0;   // mean a*, mean b*
 constexpr double kMaxNaturalSaturationRatio = 1.3;
-constexpr double kMaxBlockinessRise = 1.10;
-constexpr double kMinSmoothShare = 0.05;
+constexpr double kMaxLandscapeLightnessMove = 3.0; // mean L*
+constexpr double kMonochromeChroma = 2.0;
+constexpr double kMonochromeShare = 0.99;
+constexpr double kMaxMonochromeWhiteRise = 0.01;
+constexpr double kMaxBlockExcessRiseFaithful = 0.5; // 8-bit levels
+constexpr double kMaxBlockExcessRiseOther = 1.0;
+constexpr double kMinSmoothShare = 0.02;
+constexpr double kMaxPreviewClipGap = 0.01;
 constexpr double kMaxOpeningDeltaE = 4.0;
 
 // What is measured on a source once, for all looks.
@@ -39,6 +53,8 @@ struct SSource
     double clipped = 0.0;
     SChannelEnds ends;
     double saturation = 0.0;
+    double lightness = 0.0;
+    double white = 0.0;
     std::vector<std::uint8_t> smoothBlocks;
     SBlockiness blockiness;
 };
@@ -52,6 +68,9 @@ struct SPictureFigures
     SChannelEnds endsBefore, endsAfter;       // the same by end
     SGreyShift grey;
     double saturationBefore = 0.0, saturationAfter = 0.0;
+    double lightnessBefore = 0.0, lightnessAfter = 0.0; // mean L*
+    double whiteBefore = 0.0, whiteAfter = 0.0;         // shares of pure white pixels
+    double monochromeShare = 0.0; // of the result's pixels with chroma below kMonochromeChroma
     bool blockJudged = false; // a JPEG at its own size with enough smooth blocks
     SBlockiness blockBefore, blockAfter;
     double meanDeltaE = -1.0; // only where asked for (-1: not measured)
@@ -64,5 +83,11 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
 // The gates one result fails, as readable lines (empty: all passed).
 // `opening`: the look the presets dock applies when a picture opens.
 QStringList GateFailures(const QString &category, bool opening, const SPictureFigures &f);
+
+// The gate between a full-size result and the preview of the same picture
+// (empty: passed).
+QStringList PreviewGapFailures(const SPictureFigures &full, const SPictureFigures &preview);
+// The key a picture's preview is measured under.
+QString PreviewKey(const QString &key);
 
 } // namespace Looks

@@ -30,8 +30,9 @@ double labF(double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 2
 double degrees(double radians) { return radians * 180.0 / kPi; }
 double radians(double degrees) { return degrees * kPi / 180.0; }
 
-// The nearest level of the 8-bit scale.
-int level8(std::uint16_t code) { return (int(code) + 128) / 257; }
+// The level the program's 8-bit writer stores (the high byte): the loader
+// keeps an 8-bit 255 as 65280, so 65280-65535 are the saved file's white.
+int level8(std::uint16_t code) { return int(code) >> 8; }
 
 bool black(const std::uint16_t *p) { return (p[0] >> 8) == 0 && (p[1] >> 8) == 0 && (p[2] >> 8) == 0; }
 bool white(const std::uint16_t *p) { return (p[0] >> 8) == 255 && (p[1] >> 8) == 255 && (p[2] >> 8) == 255; }
@@ -253,6 +254,41 @@ double MeanSaturation(const std::vector<std::uint16_t> &pixels)
     return sum / double(n);
 }
 
+double MeanLightness(const std::vector<std::uint16_t> &pixels)
+{
+    const std::size_t n = pixels.size() / 3;
+    if (n == 0)
+        return 0.0;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n * 3; i += 3)
+        sum += LabFromRGB16(pixels[i], pixels[i + 1], pixels[i + 2]).L;
+    return sum / double(n);
+}
+
+double WhiteShare(const std::vector<std::uint16_t> &pixels)
+{
+    const std::size_t n = pixels.size() / 3;
+    if (n == 0)
+        return 0.0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n * 3; i += 3)
+        count += metrics::white(&pixels[i]) ? 1 : 0;
+    return double(count) / double(n);
+}
+
+double ShareBelowChroma(const std::vector<std::uint16_t> &pixels, double chroma)
+{
+    const std::size_t n = pixels.size() / 3;
+    if (n == 0)
+        return 0.0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n * 3; i += 3) {
+        const SLab lab = LabFromRGB16(pixels[i], pixels[i + 1], pixels[i + 2]);
+        count += std::hypot(lab.a, lab.b) < chroma ? 1 : 0;
+    }
+    return double(count) / double(n);
+}
+
 namespace {
 namespace blocks {
 
@@ -334,9 +370,8 @@ SBlockiness Blockiness(const std::vector<std::uint16_t> &pixels, int width, int 
     out.share = double(flatBlocks * 64) / double(n);
     if (nAcross == 0 || nInside == 0)
         return out;
-    // A floor of a hundredth of an 8-bit step keeps a perfectly flat block
-    // from dividing by zero.
-    out.ratio = (across / double(nAcross)) / std::max(inside / double(nInside), 257.0 / 100.0);
+    out.judged = true;
+    out.excess = (across / double(nAcross) - inside / double(nInside)) / 257.0;
     return out;
 }
 

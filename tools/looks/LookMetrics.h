@@ -47,10 +47,9 @@ SPatchShift PatchShift(const SLab &before, const SLab &after);
 
 // Share of pixels with any channel at level 0 or 255 of the 8-bit scale: a
 // sky whose blue channel alone runs into full scale has lost its detail
-// there although the pixel is neither black nor white. The level is the
-// nearest one (code / 257, rounded): an 8-bit photo's level 1 is code 257,
-// one code above the high byte's step to 0, and a change of a code or two
-// is no clipping.
+// there although the pixel is neither black nor white. The level is the one
+// the program's 8-bit writer stores, the high byte (codes 65280-65535 are
+// 255, 0-255 are 0), so the share is what the saved file shows.
 double ChannelClippedShare(const std::vector<std::uint16_t> &pixels);
 // The same split by end: pixels with a channel at 0, and with one at 255.
 struct SChannelEnds
@@ -71,6 +70,12 @@ SGreyShift GreyShift(const std::vector<std::uint16_t> &before, const std::vector
 
 // Mean HSV saturation (max - min over max of the channels, 0 for black).
 double MeanSaturation(const std::vector<std::uint16_t> &pixels);
+// Mean CIELAB lightness L*.
+double MeanLightness(const std::vector<std::uint16_t> &pixels);
+// Share of pixels whose three display bytes are all 255.
+double WhiteShare(const std::vector<std::uint16_t> &pixels);
+// Share of pixels with chroma C*ab below `chroma`.
+double ShareBelowChroma(const std::vector<std::uint16_t> &pixels, double chroma);
 
 // The blocks of a JPEG's 8 x 8 grid whose every neighbour step inside the
 // block stays below kSmoothStep (luma, 16-bit codes): flat sky, walls,
@@ -79,14 +84,18 @@ double MeanSaturation(const std::vector<std::uint16_t> &pixels);
 constexpr int kSmoothStep = 3 * 257;
 std::vector<std::uint8_t> SmoothBlocks(const std::vector<std::uint16_t> &pixels, int width, int height);
 // Blockiness over the smooth blocks given: the mean absolute luma step
-// across the grid lines between two smooth blocks over the mean step inside
-// them (1 for a picture without blocks, more when the grid shows), and the
-// smooth blocks' share of the picture. A ratio of 0 with a share of 0: no
-// smooth area to judge.
+// across the grid lines between two smooth blocks minus the mean step
+// inside them, in 8-bit levels (about 0 for a picture without blocks, more
+// when the grid shows), and the smooth blocks' share of the picture. An
+// absolute excess and not a ratio: a look that flattens grain inside the
+// blocks raises a ratio with no block in sight, and one that amplifies
+// everything keeps it while the grid shows ever more. `judged` false: no
+// two neighbouring smooth blocks to judge.
 struct SBlockiness
 {
-    double ratio = 0.0;
+    double excess = 0.0;
     double share = 0.0;
+    bool judged = false;
 };
 SBlockiness Blockiness(const std::vector<std::uint16_t> &pixels, int width, int height,
                        const std::vector<std::uint8_t> &smoothBlocks);

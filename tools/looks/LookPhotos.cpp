@@ -27,6 +27,50 @@ QStringList PhotoFiles(const QString &folder)
     return files;
 }
 
+QStringList SecondSetFiles()
+{
+    // Chosen by eye: landscapes, water, animals, still lifes and a
+    // portrait-shaped room.
+    static const char *const kChosen[] = {
+        "Bridge_by_Sander_Klootwijk.jpg",      "Dragonfly_by_Bolly.jpg",
+        "Kleiber_by_Lukas_Baubkus.jpg",        "Picture_0B_by_freespace.jpg",
+        "Picture_1A_by_freespace.jpg",         "Wine_by_Jakkub_Mede.jpg",
+        "aitzgorri_by_Aitzol_Berasategi.jpg",  "free_by_Peter_Nerlich.jpg",
+        "friends_by_Aitzol_Berasategi.jpg",    "greentock_by_Peter_Nerlich.jpg",
+        "life_by_Aitzol_Berasategi.jpg",       "picosdeeuropa_by_Aitzol_Berasategi.jpg",
+        "seeding_by_Clements_Engelhardt.jpg",  "sunset_by_Aitzol_Berasategi.jpg",
+    };
+    const QDir dir(QStringLiteral("/usr/share/backgrounds"));
+    QStringList files;
+    for (const char *name : kChosen)
+        if (QFileInfo::exists(dir.filePath(QLatin1String(name))))
+            files << dir.filePath(QLatin1String(name));
+    files.sort();
+    return files;
+}
+
+QString SecondSetPackages()
+{
+    return QStringLiteral("Debian packages lomiri-wallpapers-16.04, lomiri-wallpapers-20.04");
+}
+
+SScene CropScene(const SScene &scene, const QRect &area)
+{
+    const QRect r = area.intersected(QRect(0, 0, scene.width, scene.height));
+    SScene out;
+    out.key = scene.key;
+    out.title = scene.title;
+    out.width = r.width();
+    out.height = r.height();
+    out.jpeg = scene.jpeg && r.left() % 8 == 0 && r.top() % 8 == 0;
+    out.pixels.reserve(std::size_t(r.width()) * std::size_t(r.height()) * 3);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const auto row = scene.pixels.begin() + std::ptrdiff_t((std::size_t(y) * std::size_t(scene.width) + std::size_t(r.left())) * 3);
+        out.pixels.insert(out.pixels.end(), row, row + std::ptrdiff_t(r.width()) * 3);
+    }
+    return out;
+}
+
 QSize ScaledToPixels(int width, int height, qint64 pixels)
 {
     if (width <= 0 || height <= 0 || pixels <= 0)

@@ -15,6 +15,19 @@ QString DefaultPhotoFolder();
 // The JPEG files of a folder, in name order (empty when the folder is missing).
 QStringList PhotoFiles(const QString &folder);
 
+// The second set, which the looks are never tuned on: the real photographs
+// among the wallpapers of Debian's lomiri-wallpapers-16.04,
+// lomiri-wallpapers-20.04 and ukui-wallpapers (CC-BY, CC-BY-SA and CC0; no
+// copy in the repository either). Drawings, renders and patterns of those
+// packages are left out. The files present, in name order.
+QStringList SecondSetFiles();
+// The packages that ship the second set, for the message when it is missing.
+QString SecondSetPackages();
+
+// A rectangle of a picture; it keeps the JPEG grid when its corner lies on
+// the grid.
+SScene CropScene(const SScene &scene, const QRect &area);
+
 // Reads a photo into `out` (key and title: its base name; `jpeg` set when
 // it keeps the file's own 8 x 8 grid). With `pixels` > 0 it is scaled to
 // about that many pixels, keeping its aspect, as a large camera picture.

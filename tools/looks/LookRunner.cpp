@@ -157,6 +157,11 @@ void LoadAllTextures(const QString &programFolder)
     TextureFiles::LoadSystemTextures({QString(), programFolder}, all, 0);
 }
 
+void LoadFreshProfileTextures(const QString &programFolder)
+{
+    TextureFiles::LoadSystemTextures({QString(), programFolder}, TextureFiles::STextureGroups{}, 0);
+}
+
 QSize NominalSize(const QString &edition)
 {
     // Both at the scenes' 3:2 shape: a 24-megapixel photograph, and a video
@@ -310,9 +315,16 @@ QStringList AllGateFailures(const std::vector<SPreset> &presets)
 {
     QStringList lines;
     for (const SPreset &p : presets)
-        for (const SPictureFigures &f : p.pictures)
+        for (const SPictureFigures &f : p.pictures) {
             for (const QString &why : GateFailures(p.category, p.opening, f))
                 lines << QStringLiteral("%1 on %2: %3").arg(p.fileName, f.picture, why);
+            // A full-size result beside the preview of the same picture.
+            const QString previewKey = PreviewKey(f.picture);
+            for (const SPictureFigures &preview : p.pictures)
+                if (preview.picture == previewKey)
+                    for (const QString &why : PreviewGapFailures(f, preview))
+                        lines << QStringLiteral("%1 on %2: %3").arg(p.fileName, f.picture, why);
+        }
     return lines;
 }
 

@@ -44,6 +44,10 @@ void StartEngine(int threads);
 // all groups on, every slot requested (as with the system-textures add-on
 // imported and every texture operator offered).
 void LoadAllTextures(const QString &programFolder);
+// The textures a fresh profile has when the program starts: the system set
+// loaded for the add-ons a fresh installation has switched on (none), so
+// a look that needs a texture slot fails its run as it does for the user.
+void LoadFreshProfileTextures(const QString &programFolder);
 
 // The nominal picture size the edition's looks are made for.
 QSize NominalSize(const QString &edition);

@@ -12,6 +12,10 @@
 //                figures of the gates in LookGates.h and what failed)
 //   --photos     real photos judged beside the scenes (default: the nature
 //                folder of mate-backgrounds; "" for none)
+//   --set        first (that folder), second (the wallpapers of LookPhotos.h's
+//                second set, never tuned on) or both (default)
+//   --all-textures  every system texture loaded (default: only what a fresh
+//                profile has when the program starts)
 //   --preview    the photos also as the main window's preview of them this
 //                wide (default 856; 0: none)
 //   --own-size   the photos judged at their own size (names, comma-
@@ -78,13 +82,17 @@ int main(int argc, char **argv)
     const QCommandLineOption ownSizeOption(QStringLiteral("own-size"),
                                            QStringLiteral("Photos judged at their own size, comma-separated."),
                                            QStringLiteral("names"), QStringLiteral("all"));
+    const QCommandLineOption allTexturesOption(QStringLiteral("all-textures"),
+                                               QStringLiteral("Every system texture loaded (default: a fresh profile's)."));
+    const QCommandLineOption setOption(QStringLiteral("set"), QStringLiteral("Photo sets: first, second or both."),
+                                       QStringLiteral("which"), QStringLiteral("both"));
     const QCommandLineOption photoSheetOption(QStringLiteral("photo-sheet"), QStringLiteral("Write looks_photos.jpg."));
     const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Presets whose file name matches."),
                                         QStringLiteral("regex"));
     const QCommandLineOption pickOption(QStringLiteral("pick"), QStringLiteral("Photos by base name, comma-separated."),
                                         QStringLiteral("names"));
     parser.addOptions({onlyOption, pickOption, presetsOption, programOption, outOption, sizeOption, thumbOption, qualityOption, photosOption,
-                       photoPixelsOption, photoSheetOption, previewOption, ownSizeOption});
+                       photoPixelsOption, photoSheetOption, previewOption, ownSizeOption, allTexturesOption, setOption});
     parser.process(app);
     if (!parser.isSet(presetsOption) || !parser.isSet(programOption) || !parser.isSet(outOption)) {
         std::fprintf(stderr, "verdane_looks: --presets, --program and --out are needed\n");
@@ -99,7 +107,10 @@ int main(int argc, char **argv)
 
     FreeImage_Initialise();
     Looks::StartEngine(QThread::idealThreadCount());
-    Looks::LoadAllTextures(parser.value(programOption));
+    if (parser.isSet(allTexturesOption))
+        Looks::LoadAllTextures(parser.value(programOption));
+    else
+        Looks::LoadFreshProfileTextures(parser.value(programOption));
     std::vector<Looks::SPreset> presets = Looks::ReadSystemPresets(parser.value(presetsOption));
     if (parser.isSet(onlyOption)) {
         const QRegularExpression only(parser.value(onlyOption));
@@ -121,13 +132,23 @@ int main(int argc, char **argv)
     // size, and (when asked) scaled up as a large camera picture.
     const qint64 photoPixels = parser.value(photoPixelsOption).toLongLong();
     const int previewWidth = parser.value(previewOption).toInt();
-    QStringList photos = Looks::PhotoFiles(parser.value(photosOption));
+    const QString set = parser.value(setOption);
+    QStringList photos;
+    if (set != QLatin1String("second"))
+        photos = Looks::PhotoFiles(parser.value(photosOption));
+    if (set != QLatin1String("first")) {
+        const QStringList second = Looks::SecondSetFiles();
+        if (second.isEmpty())
+            std::fprintf(stderr, "verdane_looks: no second photo set (%s)\n", qPrintable(Looks::SecondSetPackages()));
+        photos += second;
+    }
     if (parser.isSet(pickOption)) {
         const QStringList picked = parser.value(pickOption).split(QLatin1Char(','));
         photos.removeIf([&](const QString &path) { return !picked.contains(QFileInfo(path).completeBaseName()); });
     }
     const QStringList ownSize = parser.value(ownSizeOption).split(QLatin1Char(','));
-    if (!parser.value(photosOption).isEmpty() && photos.isEmpty())
+    if (set != QLatin1String("second") && !parser.value(photosOption).isEmpty() &&
+        Looks::PhotoFiles(parser.value(photosOption)).isEmpty())
         std::fprintf(stderr, "verdane_looks: no photos in %s (Debian package mate-backgrounds)\n",
                      qPrintable(parser.value(photosOption)));
     const bool photoSheet = parser.isSet(photoSheetOption) && previewWidth > 0;
@@ -152,7 +173,7 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "verdane_looks: %s: %s\n", qPrintable(path), qPrintable(error));
                 return 1;
             }
-            preview.key += QStringLiteral(" preview");
+            preview.key = Looks::PreviewKey(preview.key);
             Looks::MeasureOnPhoto(presets, preview, QSize(photo.width, photo.height), photoSheet);
             if (photoSheet) {
                 preview.title = name;
@@ -205,8 +226,9 @@ int main(int argc, char **argv)
     QTextStream gateText(&gates);
     gateText << "file\tcategory\tname\tpicture\tclip before %\tclip after %\tat 0 before %\tat 0 after %\tat 255 before %"
                 "\tat 255 after %\tgrey da\tgrey db\tgrey share %"
-                "\tsaturation before\tsaturation after\tsaturation ratio\tsmooth share %\tblockiness before"
-                "\tblockiness after\tmean dE00\tfailed\n";
+                "\tsaturation before\tsaturation after\tsaturation ratio\tL* before\tL* after\twhite before %"
+                "\twhite after %\tmonochrome share %\tsmooth share %\tblock edges before\tblock edges after"
+                "\tmean dE00\tfailed\n";
     for (const Looks::SPreset &p : presets)
         for (const Looks::SPictureFigures &f : p.pictures) {
             const auto number = [](double v, int digits) { return QString::number(v, 'f', digits); };
@@ -217,9 +239,12 @@ int main(int argc, char **argv)
                      << number(f.grey.a, 2) << '\t' << number(f.grey.b, 2) << '\t' << number(f.grey.share * 100.0, 1)
                      << '\t' << number(f.saturationBefore, 3) << '\t' << number(f.saturationAfter, 3) << '\t'
                      << number(f.saturationBefore > 0.0 ? f.saturationAfter / f.saturationBefore : 0.0, 3) << '\t'
+                     << number(f.lightnessBefore, 2) << '\t' << number(f.lightnessAfter, 2) << '\t'
+                     << number(f.whiteBefore * 100.0, 2) << '\t' << number(f.whiteAfter * 100.0, 2) << '\t'
+                     << number(f.monochromeShare * 100.0, 1) << '\t'
                      << (f.blockJudged || f.blockBefore.share > 0.0 ? number(f.blockBefore.share * 100.0, 1) : QString())
-                     << '\t' << (f.blockJudged ? number(f.blockBefore.ratio, 3) : QString()) << '\t'
-                     << (f.blockJudged ? number(f.blockAfter.ratio, 3) : QString()) << '\t'
+                     << '\t' << (f.blockJudged ? number(f.blockBefore.excess, 3) : QString()) << '\t'
+                     << (f.blockJudged ? number(f.blockAfter.excess, 3) : QString()) << '\t'
                      << (f.meanDeltaE >= 0.0 ? number(f.meanDeltaE, 2) : QString()) << '\t'
                      << Looks::GateFailures(p.category, p.opening, f).join(QStringLiteral("; ")) << '\n';
         }

@@ -378,7 +378,7 @@ PRESETS["verdane"] = [
             vibrance(0.78, smart=False)]),
     preset("surreal_dream", "surreal", "Traumwelt", "Dream world", "Monde de rêve",
            ["Traum", "weich", "Pastell"],
-           [bokeh_light(0, 0.4, 0.2),
+           [smooth_layer(0.45, 1, 45),
             channels(shade(LIFT, [0, 0.03, 0.03, 0.02, 0.01, -0.03]), shade(LIFT, [0, 0, 0, 0, 0, -0.03]),
                      shade(LIFT, [0, 0.04, 0.04, 0.02, 0.01, -0.02])), vibrance(0.4)]),
     preset("surreal_blockbuster", "surreal", "Kino Blockbuster", "Blockbuster", "Superproduction",
