@@ -57,15 +57,17 @@ inline bool rowsMeetBand(int lo, int hi, int h, int b0, int b1)
 // right), each cell drawing its three numbers from the layer's seed in turn;
 // a band walks the same grid and the same draws and writes only its own
 // rows, so every pixel gets the same sums in the same order whatever the
-// bands, and bands never share a cache line of the interleaved layers.
+// bands. Each layer is a plane of its own: a layer's copies then touch only
+// its own values, not the cache lines of all seven.
 void stampTask(TaskFuncParams job)
 {
     const StampJob &st = *static_cast<const StampJob *>(job.shared);
     const int b0 = job.ystart, b1 = job.yend;
     const int W = st.stampWidth, H = st.stampHeight;
     const int w = st.width, h = st.height;
-    std::memset(st.layers + std::size_t(b0) * std::size_t(w) * kLayers, 0x7F,
-                std::size_t(b1 - b0) * std::size_t(w) * kLayers * 2);
+    const std::size_t plane = std::size_t(w) * std::size_t(h);
+    for (int k = 0; k < kLayers; ++k)
+        std::memset(st.layers + k * plane + std::size_t(b0) * std::size_t(w), 0x7F, std::size_t(b1 - b0) * std::size_t(w) * 2);
     const float q = (st.c / 7.0f) * kInv65535 * 32639.0f;
     int imageCol[64];
     int stampCol[64];
@@ -112,9 +114,9 @@ void stampTask(TaskFuncParams job)
                     if (wy < b0 || wy >= b1)
                         continue;
                     const unsigned short *srow = st.stamp + std::size_t(MP_clamp(int(Y), 0, H - 1)) * std::size_t(W);
-                    unsigned short *lrow = st.layers + std::size_t(wy) * std::size_t(w) * kLayers + k;
+                    unsigned short *lrow = st.layers + k * plane + std::size_t(wy) * std::size_t(w);
                     for (int i = 0; i < n; ++i) {
-                        unsigned short &v = lrow[std::size_t(imageCol[i]) * kLayers];
+                        unsigned short &v = lrow[imageCol[i]];
                         // Sums that would pass either end stop there; wrapping
                         // round would turn strong grain into speckles.
                         v = (unsigned short)clamp16(int(v) + int((std::int64_t(srow[stampCol[i]]) * a) >> 14));
@@ -128,8 +130,9 @@ void stampTask(TaskFuncParams job)
 
 inline int grainAt(const GrainState &st, std::size_t at)
 {
-    const unsigned short *l = st.layers + at * kLayers;
-    return int(l[0]) + int(l[1]) + int(l[2]) + int(l[3]) + int(l[4]) + int(l[5]) + int(l[6]) - 228473;
+    const unsigned short *l = st.layers + at;
+    const std::size_t p = st.layerPlane;
+    return int(l[0]) + int(l[p]) + int(l[2 * p]) + int(l[3 * p]) + int(l[4 * p]) + int(l[5 * p]) + int(l[6 * p]) - 228473;
 }
 
 struct TintOffsets {
@@ -209,6 +212,7 @@ int analog(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     st.source = src;
     st.destination = dst;
     st.layers = layers;
+    st.layerPlane = std::size_t(pixels);
     for (int i = 0; i < 3; ++i) {
         st.tint[i] = tint[i];
         st.tint14[i] = int(tint[i] * 16384.0f);
