@@ -30,7 +30,7 @@ peer_python
 cores=$(nproc)
 
 peer_workdir rawload home
-peer_comparison process "the same DNG in, a 16-bit TIFF out"
+peer_comparison process "the same DNG in; dcraw_emu writes a 16-bit TIFF, ours keeps the developed picture in memory and writes no file"
 
 input=$work/camera.dng
 "$ours" --write-dng "$input"

@@ -16,6 +16,10 @@
 # A third argument times a second SaveFile binary (another build, for
 # before/after figures) in the same loop.
 #
+# convert runs twice per compression: with a strip a row, as our writer lays
+# the file down, and at its own default strip size ("convert-own"); the
+# tables print both and both ratios.
+#
 # Where the two differ: ours also makes the exposure's preview and average
 # luminance on loading (what opening a file in the program does), embeds a
 # 100-pixel thumbnail and the source's metadata, and writes through a
@@ -68,17 +72,23 @@ for ((i = 0; i < runs; ++i)); do
       peer_timed "$name-ours-all" "$out" "$save" --tiff-compression "$index" "$out" "$input"
       [[ -n "$other" ]] && peer_timed "$name-other-all" "$out" "$other" --tiff-compression "$index" "$out" "$input"
       peer_timed "$name-convert-all" "$out" "$convert" -limit thread "$cores" "$input" $magick -define tiff:rows-per-strip=1 "$out"
+      peer_timed "$name-convert-own-all" "$out" "$convert" -limit thread "$cores" "$input" $magick "$out"
       peer_timed "$name-ours-one" "$out" taskset -c 0 "$save" --threads 1 --tiff-compression "$index" "$out" "$input"
       [[ -n "$other" ]] && peer_timed "$name-other-one" "$out" taskset -c 0 "$other" --threads 1 --tiff-compression "$index" "$out" "$input"
       peer_timed "$name-convert-one" "$out" taskset -c 0 "$convert" -limit thread 1 "$input" $magick -define tiff:rows-per-strip=1 "$out"
+      peer_timed "$name-convert-own-one" "$out" taskset -c 0 "$convert" -limit thread 1 "$input" $magick "$out"
     }
   done
 done
 
 for mode in "${modes[@]}"; do
   IFS=: read -r name index magick <<<"$mode"
-  args=("$name-ours-all=$cores" "$name-convert-all=$cores" "$name-ours-one=1" "$name-convert-one=1")
-  ratios=("ratio convert / ours, all cores:=$name-convert-all/$name-ours-all" "ratio convert / ours, one core: =$name-convert-one/$name-ours-one")
+  args=("$name-ours-all=$cores" "$name-convert-all=$cores" "$name-convert-own-all=$cores"
+    "$name-ours-one=1" "$name-convert-one=1" "$name-convert-own-one=1")
+  ratios=("ratio convert (a strip a row) / ours, all cores:=$name-convert-all/$name-ours-all"
+    "ratio convert (a strip a row) / ours, one core: =$name-convert-one/$name-ours-one"
+    "ratio convert (its own strips) / ours, all cores:=$name-convert-own-all/$name-ours-all"
+    "ratio convert (its own strips) / ours, one core: =$name-convert-own-one/$name-ours-one")
   if [[ -n "$other" ]]; then
     args+=("$name-other-all=$cores" "$name-other-one=1")
     ratios+=("ratio other / ours, all cores:=$name-other-all/$name-ours-all" "ratio other / ours, one core: =$name-other-one/$name-ours-one")

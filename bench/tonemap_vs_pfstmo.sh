@@ -27,7 +27,7 @@ for tool in pfsin pfsclamp pfstmo_fattal02 pfstmo_reinhard05; do
 done
 
 peer_workdir tonemapbench
-peer_comparison both "pfstmo reads a pfs stream: the first ratio counts its reading and writing, the second takes them off"
+peer_comparison mixed "ours: ToneMapBench's time per call on a picture in memory; pfstmo: whole processes reading a pfs stream; the second ratio takes pfsclamp's whole process on the same stream off theirs"
 
 "$bench" --write-pfm "$work/scene.pfm" >/dev/null
 pfsin "$work/scene.pfm" >"$work/scene.pfs"

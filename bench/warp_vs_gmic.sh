@@ -29,7 +29,7 @@ if [[ -z "$gmic" ]]; then
 fi
 peer_imagemagick "the radial blur comparison (it writes G'MIC's TIFF)"
 peer_workdir warpbench
-peer_comparison memory "G'MIC: its time reading the TIFF taken off"
+peer_comparison mixed "ours: the chain run on a picture in memory; G'MIC: its whole process less a whole process that only reads the same TIFF"
 
 width=6000
 height=4000

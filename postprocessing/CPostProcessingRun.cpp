@@ -4,6 +4,7 @@
 // uploaded to the device before it and read back after it, so that a row of
 // device operators transfers the image once.
 #include "CPostProcessing.h"
+#include "ChainRunRecord.h"
 
 #include "PostProcessedPreview.h"
 #include "PostProcessingLinks.h"
@@ -49,6 +50,28 @@ QMutex &runMutex()
 {
     static QMutex mutex;
     return mutex;
+}
+
+// The last full run, for LastFullChainRun.
+QMutex &recordMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+SChainRunRecord &lastFullRun()
+{
+    static SChainRunRecord record;
+    return record;
+}
+
+void recordFullRun(const CPostProcessing *chain, int result)
+{
+    const QMutexLocker recordLock(&recordMutex());
+    SChainRunRecord &record = lastFullRun();
+    record.chain = chain;
+    record.result = result;
+    ++record.serial;
 }
 
 bool onCPU(const char *kernel) { return MP_isCPUOperator(kernel) == 1; }
@@ -663,8 +686,20 @@ int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile, const SCh
         this, [](CPostProcessing *chain) { chain->m_pRun = nullptr; });
     std::uint16_t *image = getPreviewBuffer(tile);
     const QSize size = getPreviewBufferSize(tile);
-    if (!image || size.width() < 1 || size.height() < 1)
+    if (!image || size.width() < 1 || size.height() < 1) {
+        if (!tile)
+            pprun::recordFullRun(this, -2);
         return -2;
+    }
     CRun run(*this, fullWidth, fullHeight, tile, settings, image, size);
-    return run.Run();
+    const int result = run.Run();
+    if (!tile)
+        pprun::recordFullRun(this, result);
+    return result;
+}
+
+SChainRunRecord LastFullChainRun()
+{
+    const QMutexLocker recordLock(&pprun::recordMutex());
+    return pprun::lastFullRun();
 }

@@ -1,6 +1,7 @@
 #include "LatencyProbe.h"
 
 #include "CPostProcessing.h"
+#include "ChainRunRecord.h"
 #include "HDRSlider.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetGroupBox.h"
@@ -73,7 +74,17 @@ private:
             break;
         case EStep::eTile:
             if (m_timer.isValid()) {
-                line(QStringLiteral("tile %1 %2").arg(m_timer.elapsed()).arg(m_strTile));
+                // Only the picture of the clicked tile's own run ends the
+                // wait: a repaint left over from before the click, or one of
+                // another chain, is not it.
+                const SChainRunRecord run = LastFullChainRun();
+                if (run.serial == m_uiSerialAtClick || run.chain != m_pAskedChain)
+                    break;
+                const qint64 elapsed = m_timer.elapsed();
+                if (run.result != 0)
+                    line(QStringLiteral("tile failed %1 %2").arg(run.result).arg(m_strTile));
+                else
+                    line(QStringLiteral("tile %1 %2").arg(elapsed).arg(m_strTile));
                 m_timer.invalidate();
                 m_eStep = EStep::eDefault;
                 QTimer::singleShot(1500, this, [this] { defaultLook(); });
@@ -108,6 +119,8 @@ private:
             previewMode();
             return;
         }
+        m_pAskedChain = tile->GetPostProcessing();
+        m_uiSerialAtClick = LastFullChainRun().serial;
         m_timer.start();
         tile->labelClicked();
         QTimer::singleShot(30000, this, [this] {
@@ -270,6 +283,8 @@ private:
     HDRSlider *m_pSlider = nullptr;
     EStep m_eStep = EStep::ePicture;
     qint64 m_iLastKey = 0;
+    const CPostProcessing *m_pAskedChain = nullptr; // the clicked tile's chain
+    std::uint64_t m_uiSerialAtClick = 0;             // LastFullChainRun().serial before the click
     int m_iPaints = 0;
     int m_iMoves = 0;
     QElapsedTimer m_timer;

@@ -3,6 +3,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_grainframe.h"
+#include "settings/MP_limits.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -34,62 +35,104 @@ inline int wrap(int v, int n)
     return v < 0 ? v + n : v;
 }
 
+constexpr unsigned kDrawMul = 214013u, kDrawAdd = 2531011u;
+
 inline int nextDraw(unsigned &s)
 {
-    s = s * 214013u + 2531011u;
+    s = s * kDrawMul + kDrawAdd;
     return int((s >> 16) & 0x7FFF) - 16383;
 }
 
+// Whether rows lo..hi, wrapped round the image height h, meet rows b0..b1-1.
+inline bool rowsMeetBand(int lo, int hi, int h, int b0, int b1)
+{
+    if (hi - lo + 1 >= h)
+        return true;
+    const int a = wrap(lo, h), e = a + (hi - lo); // a..e, e may pass h
+    return (a < b1 && e >= b0) || (a < b1 + h && e >= b0 + h);
+}
+
+// One band of image rows, all seven layers. Every layer's copies are laid in
+// the one order of its grid (rows of cells top to bottom, cells left to
+// right), each cell drawing its three numbers from the layer's seed in turn;
+// a band walks the same grid and the same draws and writes only its own
+// rows, so every pixel gets the same sums in the same order whatever the
+// bands. Each layer is a plane of its own: a layer's copies then touch only
+// its own values, not the cache lines of all seven.
 void stampTask(TaskFuncParams job)
 {
     const StampJob &st = *static_cast<const StampJob *>(job.shared);
-    const int k = job.index;
-    if (k < 0 || k >= kLayers)
-        return;
-    unsigned s = st.seeds[k];
-    float f = st.size;
-    for (int i = 0; i <= k; ++i)
-        f = 0.9f * f + 0.1f;
-    const float q = (st.c / 7.0f) * kInv65535 * 32639.0f;
+    const int b0 = job.ystart, b1 = job.yend;
     const int W = st.stampWidth, H = st.stampHeight;
-    const float dX = float(W) / (2.0f * f);
-    const float dY = float(H) / (2.0f * f);
     const int w = st.width, h = st.height;
+    const std::size_t plane = std::size_t(w) * std::size_t(h);
+    for (int k = 0; k < kLayers; ++k)
+        std::memset(st.layers + k * plane + std::size_t(b0) * std::size_t(w), 0x7F, std::size_t(b1 - b0) * std::size_t(w) * 2);
+    const float q = (st.c / 7.0f) * kInv65535 * 32639.0f;
     int imageCol[64];
     int stampCol[64];
-    for (float gy = -f; gy < float(h) + f; gy += 2.0f * f) {
-        for (float gx = -f; gx < float(w) + f; gx += 2.0f * f) {
-            const int r1 = nextDraw(s), r2 = nextDraw(s), r3 = nextDraw(s);
-            const float cx = float(r1) * (f / 16384.0f) + gx;
-            const float cy = float(r2) * (f / 16384.0f) + gy;
-            const std::int64_t a = std::int64_t(float(r3) * q);
-            const int x0 = int(cx - f), x1 = int(cx + f);
-            const int y0 = int(cy - f), y1 = int(cy + f);
-            int n = 0;
-            float X = float(W) / 2.0f + (cx - float(x0)) * dX;
-            for (int x = x0; x <= x1 && n < 64; ++x, X -= dX, ++n) {
-                imageCol[n] = wrap(x, w);
-                stampCol[n] = MP_clamp(int(X), 0, W - 1);
+    float f = st.size;
+    for (int k = 0; k < kLayers; ++k) {
+        f = 0.9f * f + 0.1f;
+        unsigned s = st.seeds[k];
+        const float dX = float(W) / (2.0f * f);
+        const float dY = float(H) / (2.0f * f);
+        // The draws of one row of cells, as one step of the seed.
+        unsigned rowMul = 1u, rowAdd = 0u;
+        for (float gx = -f; gx < float(w) + f; gx += 2.0f * f)
+            for (int d = 0; d < 3; ++d) {
+                rowMul *= kDrawMul;
+                rowAdd = rowAdd * kDrawMul + kDrawAdd;
             }
-            float Y = float(H) / 2.0f + (cy - float(y0)) * dY;
-            for (int y = y0; y <= y1; ++y, Y -= dY) {
-                const unsigned short *srow = st.stamp + std::size_t(MP_clamp(int(Y), 0, H - 1)) * std::size_t(W);
-                unsigned short *lrow = st.layers + std::size_t(wrap(y, h)) * std::size_t(w) * kLayers + k;
-                for (int i = 0; i < n; ++i) {
-                    unsigned short &v = lrow[std::size_t(imageCol[i]) * kLayers];
-                    // Sums that would pass either end stop there; wrapping
-                    // round would turn strong grain into speckles.
-                    v = (unsigned short)clamp16(int(v) + int((std::int64_t(srow[stampCol[i]]) * a) >> 14));
+        // A copy's rows lie within 2 x f of its cell's centre row.
+        const int reach = int(2.0f * f) + 2;
+        for (float gy = -f; gy < float(h) + f; gy += 2.0f * f) {
+            const unsigned next = s * rowMul + rowAdd;
+            const int gyi = int(std::floor(gy));
+            if (!rowsMeetBand(gyi - reach, gyi + reach, h, b0, b1)) {
+                s = next;
+                continue;
+            }
+            for (float gx = -f; gx < float(w) + f; gx += 2.0f * f) {
+                const int r1 = nextDraw(s), r2 = nextDraw(s), r3 = nextDraw(s);
+                const float cx = float(r1) * (f / 16384.0f) + gx;
+                const float cy = float(r2) * (f / 16384.0f) + gy;
+                const std::int64_t a = std::int64_t(float(r3) * q);
+                const int x0 = int(cx - f), x1 = int(cx + f);
+                const int y0 = int(cy - f), y1 = int(cy + f);
+                if (!rowsMeetBand(y0, y1, h, b0, b1))
+                    continue;
+                int n = 0;
+                float X = float(W) / 2.0f + (cx - float(x0)) * dX;
+                for (int x = x0; x <= x1 && n < 64; ++x, X -= dX, ++n) {
+                    imageCol[n] = wrap(x, w);
+                    stampCol[n] = MP_clamp(int(X), 0, W - 1);
+                }
+                float Y = float(H) / 2.0f + (cy - float(y0)) * dY;
+                for (int y = y0; y <= y1; ++y, Y -= dY) {
+                    const int wy = wrap(y, h);
+                    if (wy < b0 || wy >= b1)
+                        continue;
+                    const unsigned short *srow = st.stamp + std::size_t(MP_clamp(int(Y), 0, H - 1)) * std::size_t(W);
+                    unsigned short *lrow = st.layers + k * plane + std::size_t(wy) * std::size_t(w);
+                    for (int i = 0; i < n; ++i) {
+                        unsigned short &v = lrow[imageCol[i]];
+                        // Sums that would pass either end stop there; wrapping
+                        // round would turn strong grain into speckles.
+                        v = (unsigned short)clamp16(int(v) + int((std::int64_t(srow[stampCol[i]]) * a) >> 14));
+                    }
                 }
             }
+            s = next;
         }
     }
 }
 
 inline int grainAt(const GrainState &st, std::size_t at)
 {
-    const unsigned short *l = st.layers + at * kLayers;
-    return int(l[0]) + int(l[1]) + int(l[2]) + int(l[3]) + int(l[4]) + int(l[5]) + int(l[6]) - 228473;
+    const unsigned short *l = st.layers + at;
+    const std::size_t p = st.layerPlane;
+    return int(l[0]) + int(l[p]) + int(l[2 * p]) + int(l[3 * p]) + int(l[4 * p]) + int(l[5 * p]) + int(l[6 * p]) - 228473;
 }
 
 struct TintOffsets {
@@ -147,7 +190,6 @@ int analog(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     StampJob &sj = g_stamps;
     sj = StampJob{};
     initGrainSeeds(0, kLayers, J, sj.seeds);
-    std::memset(layers, 0x7F, std::size_t(pixels) * 2 * kLayers);
     sj.width = width;
     sj.height = height;
     sj.layers = layers;
@@ -159,7 +201,10 @@ int analog(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     TaskFuncParams job{};
     job.params = params;
     job.shared = &sj;
-    MP_runBands(stampTask, job, kLayers, kLayers); // one task a layer, whatever the thread count
+    // Bands of at least 64 rows: a band walks the cells whose copies reach
+    // into it, so thinner bands would walk much of the grid twice.
+    const int bands = MP_clamp(height / 64, 1, 2 * MP_UI_GetThreadCount());
+    MP_runBands(stampTask, job, height, bands);
 
     GrainState &st = g_grain;
     st = GrainState{};
@@ -167,6 +212,7 @@ int analog(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     st.source = src;
     st.destination = dst;
     st.layers = layers;
+    st.layerPlane = std::size_t(pixels);
     for (int i = 0; i < 3; ++i) {
         st.tint[i] = tint[i];
         st.tint14[i] = int(tint[i] * 16384.0f);

@@ -5,6 +5,7 @@
 // steps themselves are the subject, and with the real kernel runner and
 // dispatcher (stand-in and real operators) where the pixels are.
 #include "PostProcessingTestSupport.h"
+#include "ChainRunRecord.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_limits.h"
 
@@ -938,6 +939,37 @@ TEST_F(ChainRun, AFailingOperatorStopsTheRunWithItsResult)
     chain.m_Operators = {makeOperator(kDevA), makeOperator(kCPU, {0.5f})};
     EXPECT_EQ(chain.Process(8, 6, false), 0);
     EXPECT_EQ(chain_failure_test::g_ran.size(), 2u);
+}
+
+// The record of the last full run names the chain and its result, a failed
+// run too; a tile run and a run without an array of its own leave it alone
+// or mark the failure, so a reader can tell the run it waits for.
+TEST_F(ChainRun, LastFullRunRecordsTheChainAndItsResult)
+{
+    chain_failure_test::g_ran.clear();
+    PostProcessingLinks::setKernelRunner(&chain_failure_test::failingRunner);
+    CPostProcessing failing, good;
+    failing.m_Operators = {makeOperator(kDevA), makeOperator(kDevB)};
+    good.m_Operators = {makeOperator(kDevA)};
+    fillPreview(8, 6);
+    fillPreview(6, 4, true);
+    const std::uint64_t start = LastFullChainRun().serial;
+
+    ASSERT_EQ(failing.Process(8, 6, false), -6);
+    SChainRunRecord run = LastFullChainRun();
+    EXPECT_EQ(run.serial, start + 1);
+    EXPECT_EQ(run.chain, &failing);
+    EXPECT_EQ(run.result, -6);
+
+    ASSERT_EQ(good.Process(6, 4, true), 0); // a tile run
+    EXPECT_EQ(LastFullChainRun().serial, start + 1);
+    EXPECT_EQ(LastFullChainRun().chain, &failing);
+
+    ASSERT_EQ(good.Process(8, 6, false), 0);
+    run = LastFullChainRun();
+    EXPECT_EQ(run.serial, start + 2);
+    EXPECT_EQ(run.chain, &good);
+    EXPECT_EQ(run.result, 0);
 }
 
 } // namespace chain_run_test

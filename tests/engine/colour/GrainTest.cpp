@@ -2,6 +2,7 @@
 #include "colour/MP_analoggrain.h"
 #include "colour/MP_grain.h"
 #include "engine/settings/MP_limits.h"
+#include "../../common/ResultHash.h"
 
 #include <cmath>
 
@@ -181,6 +182,46 @@ TEST_F(Grain, AnalogTintIsNormalisedAndBlackMeansWhite)
         sr += std::abs(int(out[i]) - 30000);
     }
     EXPECT_GT(sr, 0.0);
+}
+
+// The analog grain's exact output, pinned over blocks that reach its corners:
+// every stamp family, the finest and the coarsest grain, a preview scale,
+// strong grain, an image smaller than one stamp (the stamps wrap round it
+// more than once), odd sizes, a later frame, all three members, and one and
+// eight threads. Any change of a value, an order of the sums or a seed
+// changes a fingerprint.
+TEST_F(Grain, AnalogGrainKeepsItsExactResult)
+{
+    struct Case {
+        OpFn fn;
+        float type, iso, size, random, scaling;
+        int w, h, frame;
+        std::uint64_t hash;
+    };
+    const Case cases[] = {
+        {MP_calcPixelAnalogGrain, 0.0f, 0.5f, 0.0f, 0.5f, 1.0f, 211, 157, 0, 0x920ffe9bea071dbc},
+        {MP_calcPixelAnalogGrain, 0.3f, 1.0f, 1.0f, 0.9f, 1.0f, 190, 201, 0, 0xc4b94c59a086c934},
+        {MP_calcPixelAnalogGrain, 0.7f, 0.8f, 0.6f, 0.1f, 0.35f, 256, 96, 2, 0x15aafd977811ac4f},
+        {MP_calcPixelAnalogGrain, 1.0f, 1.0f, 1.0f, 0.0f, 1.0f, 19, 13, 0, 0xa0be0ca983b447d3},
+        {MP_calcPixelAnalogHSVGrain, 0.5f, 0.9f, 0.4f, 0.7f, 1.0f, 133, 149, 0, 0xafc03f739953aa48},
+        {MP_calcPixelAnalogHSLGrain, 0.9f, 0.6f, 0.2f, 0.3f, 0.5f, 97, 301, 1, 0x1f44e54bb3fc076d},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.iso << " " << c.size << " " << c.w << "x" << c.h);
+        MP_Params p = analogParams(c.type, c.iso, c.size);
+        p.p[3][0] = c.random;
+        p.previewscalingfactor = c.scaling;
+        const Image img = sceneImage(c.w, c.h);
+        for (int threads : {1, 8}) {
+            resetThreads(threads);
+            MP_UI_SetFrameIndex(c.frame);
+            TestSupport::CResultHash hash;
+            const Image out = run(c.fn, img, p, c.w, c.h);
+            hash.Add(out.data(), out.size() * sizeof(out[0]));
+            EXPECT_NE(out, img);
+            EXPECT_EQ(hash.Value(), c.hash) << threads << " threads: 0x" << std::hex << hash.Value();
+        }
+    }
 }
 
 // The program's own stamps stand in slots 900..917 from engine start; the
