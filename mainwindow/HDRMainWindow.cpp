@@ -1,6 +1,7 @@
 // Construction, lifetime, event filter, small services, link settings, start
 // page, window title and the style host of the main window.
 #include "HDRMainWindow.h"
+#include "CExposureEnvironment.h"
 #include "GUIStyle.h"
 #include "IVideoEdition.h"
 
@@ -250,6 +251,8 @@ HDRMainWindow::~HDRMainWindow()
     for (QObject *child : findChildren<QObject *>())
         child->disconnect(this);
     qApp->disconnect(this);
+    // Loads after this window read the defaults, never its last values.
+    SetExposureViewOptionsReader({});
     // The video extension owns the video dock and the movie handling, which
     // still reach the window while they go.
     delete m_pVideoEdition;
@@ -498,8 +501,10 @@ void HDRMainWindow::fitPreviewOnce()
 {
     if (MP_UI_GetBatchMode() != 0 || !m_bFitPreviewOnce)
         return;
+    // Called as the merge or the chain starts, while the preview still holds
+    // the last picture: the fit waits for the new picture and its size.
     if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview)) {
-        preview->fitToScreenAndCheck();
+        preview->fitNextPicture();
         m_bFitPreviewOnce = false;
     }
 }

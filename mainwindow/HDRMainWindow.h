@@ -32,6 +32,8 @@ class CAddonManager;
 class CReceivedMessageQueue;
 class CExposure;
 class CExposureSeries;
+struct SExposureViewOptions;
+struct SExposureViewOptionsCopy;
 struct SRawModuleData;
 class CPostProcessing;
 class CShortcutRegistry;
@@ -119,6 +121,10 @@ public:
     // Width a third of the primary screen, height three quarters of that.
     static void getPreviewTipSize(int *width, int *height);
     void fitPreviewOnce();
+    // The gamma display option and the plug-in mode as the exposure code
+    // sees them; the refresh copies them for the load threads (GUI thread).
+    SExposureViewOptions currentExposureViewOptions() const;
+    void refreshExposureViewOptions();
     void syncTimelineWindowAct();
     QString getStartPageHtml() const { return m_strStartPageHtml; }
     QString getHomepageUrl() const { return m_strHomepageUrl; }
@@ -951,6 +957,8 @@ private:
     // ---- recalc: wiring of the docks, the preview and the options window
     void connectImagePreview();
     void installDockHooks();
+    void installExposureViewOptionsReader();
+    std::shared_ptr<SExposureViewOptionsCopy> m_pExposureViewOptions;
     // Runs a chain on the first (or, with previewOnly, the second) preview
     // array filled from source; false when the array could not be had (the
     // user has been told).

@@ -27,13 +27,17 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
+#include <QThread>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QToolBar>
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 // What the preview, the operator dock and the post-processing chain ask of
 // the main window. A child of the window: it uninstalls itself from the
@@ -238,6 +242,47 @@ void HDRMainWindow::installDockHooks()
         addStatisticValue("m_iLargestImageLoaded", int(std::min<qint64>(pixels, std::numeric_limits<int>::max())));
     };
     SetExposureSeriesHooks(hooks);
+    installExposureViewOptionsReader();
+}
+
+// The exposure code reads the gamma display option and the plug-in mode on
+// the load threads too, where no widget may be touched: those threads get
+// the copy taken on the GUI thread (refreshed before every load), the GUI
+// thread itself reads the live values and refreshes the copy on the way.
+struct SExposureViewOptionsCopy {
+    QMutex mutex;
+    SExposureViewOptions values;
+};
+
+SExposureViewOptions HDRMainWindow::currentExposureViewOptions() const
+{
+    SExposureViewOptions values;
+    values.bGammaView = g_pOptionsWindow && g_pOptionsWindow->gammaView();
+    values.bFilterPluginMode = isFilterPluginMode();
+    return values;
+}
+
+void HDRMainWindow::refreshExposureViewOptions()
+{
+    if (!m_pExposureViewOptions)
+        return;
+    const SExposureViewOptions values = currentExposureViewOptions();
+    const QMutexLocker lock(&m_pExposureViewOptions->mutex);
+    m_pExposureViewOptions->values = values;
+}
+
+void HDRMainWindow::installExposureViewOptionsReader()
+{
+    m_pExposureViewOptions = std::make_shared<SExposureViewOptionsCopy>();
+    std::shared_ptr<SExposureViewOptionsCopy> copy = m_pExposureViewOptions;
+    SetExposureViewOptionsReader([copy, window = QPointer<HDRMainWindow>(this)]() {
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (window && app && QThread::currentThread() == app->thread())
+            window->refreshExposureViewOptions();
+        const QMutexLocker lock(&copy->mutex);
+        return copy->values;
+    });
+    refreshExposureViewOptions();
 }
 
 // ---- construction steps ------------------------------------------------------------------------

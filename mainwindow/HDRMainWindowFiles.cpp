@@ -413,6 +413,8 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QList<SExp> &entries, bool)
     if (!m_pExposureSeries)
         return;
     forgetIncompleteLoads();
+    // The load threads read these values: the plug-in mode is set just before.
+    refreshExposureViewOptions();
     {
         HDRProgressThread progress(SeriesLoadProgressSteps(ExposureDevelopSettings()), 0);
         if (!LoadEntriesIntoSeries(*m_pExposureSeries, entries)) {

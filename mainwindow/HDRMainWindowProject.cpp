@@ -33,6 +33,12 @@
 #include "sequence/CSequencePlayer.h"
 #include "benchmark/HDRBenchmarkWindow.h"
 #include "crop/CCropWindow.h"
+#include "info/HDRExifDockwidget.h"
+#include "info/HDRExposureDockWidget.h"
+#include "painter/CSelectivePainter.h"
+#include "rawmodule/CRawModule.h"
+#include "stencil/CStencilPainter.h"
+#include "SelectivePainterLink.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -443,14 +449,28 @@ bool HDRMainWindow::resetProject()
     // The next project (or none) must not find the last project's LUT.
     if (auto *ppDock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget))
         ppDock->ResetLUT();
+    if (auto *exposures = qobject_cast<HDRExposureDockWidget *>(m_pExposureSeriesDock))
+        exposures->ResetPresetToIndex(1);
+    if (auto *exif = qobject_cast<HDRExifDockwidget *>(m_pExifDock))
+        exif->resetGroups();
     if (m_pRestorePointTimeline)
         m_pRestorePointTimeline->clearEntries();
     if (auto *panorama = qobject_cast<HDRPanoramaView *>(m_pPanoramaView))
         panorama->resetClicked();
     if (auto *compare = qobject_cast<CCompareDockWidget *>(m_pCompareDock))
         compare->Reset();
+    // Nothing painted, stencilled or adjusted for the last picture may reach
+    // the next one (the chain applies the painters' state to every image).
+    if (auto *stencils = qobject_cast<CStencilPainter *>(m_pStencilPainter))
+        stencils->Reset();
     if (auto *player = qobject_cast<CSequencePlayer *>(m_pSequencePlayer))
         player->Reset();
+    if (auto *painter = qobject_cast<CSelectivePainter *>(m_pSelectivePainter))
+        painter->Clear();
+    else
+        SelectivePainterLink::clear();
+    if (auto *raw = qobject_cast<CRawModule *>(m_pRawModule))
+        raw->Clear();
     resetStep(verbose, stamp, "Reset SubWindows");
 
     // 18.

@@ -55,6 +55,13 @@ void CLoadThread::run()
     const Platform::ThreadMarkOnExit finished(static_cast<QThread *>(this));
     // A missing file would pass by its name alone; it is no image either.
     const QFileInfo info(m_strPath);
+    if (!info.exists()) {
+        ProgressSendText(1,
+                         FileNameFromPath(m_strPath) + QStringLiteral(": ") +
+                             CImageFile::ErrorText(CImageFile::eFILE_NOT_FOUND),
+                         2);
+        return;
+    }
     const int format = info.isFile() && info.isReadable() ? CImageFile::ReadableFormat(m_strPath)
                                                           : CImageFile::kFifUnknown;
     if (format == CImageFile::kFifUnknown) {

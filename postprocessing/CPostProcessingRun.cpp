@@ -279,6 +279,12 @@ int CPostProcessing::CRun::Run()
     m_Chain.UpdateFilmTypeFromDock();
 
     savedPanorama = MP_UI_GetPanoramaMode();
+    // The mode is the user's: back on every way out of the run, a failed
+    // step, a stop or an exception included.
+    struct SRestorePanorama {
+        int mode;
+        ~SRestorePanorama() { MP_UI_SetPanoramaMode(mode); }
+    } const restorePanorama{savedPanorama};
     const int panoramaThreshold = MP_UI_GetVideoEdition() ? 120 : 500;
     if (w < panoramaThreshold || h < panoramaThreshold)
         MP_UI_SetPanoramaMode(0);

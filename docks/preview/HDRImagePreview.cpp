@@ -510,7 +510,10 @@ void HDRImagePreview::setPixmap(const QPixmap &pixmap)
     updateFrameColor(m_bAmbientFrame);
     resizeLabel(false);
 
-    if (m_pLabel->size() == oldSize) {
+    if (m_bFitNextPicture) {
+        m_bFitNextPicture = false;
+        fitToScreenAndCheck();
+    } else if (m_pLabel->size() == oldSize) {
         m_pScrollArea->horizontalScrollBar()->setValue(oldHorizontal);
         m_pScrollArea->verticalScrollBar()->setValue(oldVertical);
     }

@@ -85,6 +85,10 @@ public:
     void hideBorderPixelButton();
     void fitToScreenOnChange(bool fit);
     void fitToScreenAndCheck();
+    // Fits the next picture handed to setPixmap to the window (a new picture
+    // whose size the preview does not know yet).
+    void fitNextPicture() { m_bFitNextPicture = true; }
+    bool isNextPictureFitted() const { return m_bFitNextPicture; }
     void saveViewState();
     void restoreViewState();
 
@@ -201,6 +205,7 @@ private:
     int m_iImageWidth = -1;
     int m_iImageHeight = -1;
     bool m_bFitState = false;
+    bool m_bFitNextPicture = false;
     bool m_bAmbientFrame = false;
     QLabel *m_pPathLabel = nullptr;
     QLabel *m_pExifLabel = nullptr;

@@ -4,6 +4,8 @@
 #include "ProjectTestSupport.h"
 
 #include "CRestorePoints.h"
+#include "GUIComboBox.h"
+#include "options/HDROptionsWindow.h"
 #include "info/HDRExposureLabel.h"
 #include "windows/timeline/HDRTimelineDockWidget.h"
 #include "windows/timeline/RestorePointNote.h"
@@ -88,6 +90,45 @@ TEST_F(TimelineFlowTest, ThreeRestorePointsShowAndTheMiddleOneIsDeleted)
     EXPECT_EQ(w.undoLevel(), -1);
     EXPECT_FALSE(w.timelineWindowAct->isChecked());
     EXPECT_FALSE(dock->isVisibleTo(&w));
+}
+
+// The title counts the entries the list shows after each road that removes
+// one without the delete button: "Undopunkt holen" on the only level, and the
+// storage limit (20 levels) trimming while 30 restore points are taken.
+TEST_F(TimelineFlowTest, TheTitleCountsTheEntriesLeftAfterLoadingAndTrimming)
+{
+    struct SCase {
+        const char *what;
+        int limitIndex; // "compression/undoamountindex": 3 is at most 20 levels
+        int taken;
+        bool loadNewest;
+        int left;
+    };
+    const SCase cases[] = {
+        {"the only level loaded", 5, 1, true, 0},
+        {"30 levels at a limit of 20", 3, 30, false, 20},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        HDRMainWindow &w = window();
+        auto *dock = qobject_cast<HDRTimelineDockWidget *>(w.m_pTimelineDock);
+        ASSERT_NE(dock, nullptr);
+        g_pOptionsWindow->m_pUndoMaxAmount->setCurrentIndex(c.limitIndex);
+        m_answer = QStringLiteral("Ja"); // the storage check's question
+        CTestParticipant participant;
+        loadSeries(w);
+        for (int i = 0; i < c.taken; ++i)
+            w.setUndo();
+        if (c.loadNewest)
+            w.getUndo();
+        ASSERT_EQ(dock->entryCount(), c.left);
+        EXPECT_EQ(w.undoLevel(), c.left - 1);
+        const QString title = dock->windowTitle();
+        if (c.left == 0)
+            EXPECT_FALSE(title.contains(QStringLiteral("Undo-Eintr"))) << title.toStdString();
+        else
+            EXPECT_TRUE(title.contains(QStringLiteral(" - %1 Undo-Einträge").arg(c.left))) << title.toStdString();
+    }
 }
 
 // A project's levels whose thumbnails cannot be read (a folder where the

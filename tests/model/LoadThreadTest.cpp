@@ -1,13 +1,20 @@
 // Parallel loading of image files in waves, readability checks and failures.
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
+#include "HDRProgressThread.h"
+#include "ProgressService.h"
+#include "SMessage.h"
 #include "settings/MP_limits.h"
 #include "SyntheticDng.h"
 #include "TestHome.h"
 
 #include <FreeImage.h>
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
+#include <QMutex>
+#include <QMutexLocker>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -94,6 +101,46 @@ TEST_F(LoadThreads, AFileThatIsNoImageGivesANullEntryAndTheOthersStillLoad)
     EXPECT_EQ(FreeImage_GetWidth(loader.Bitmaps()[2]), 13u);
     FreeImage_Unload(loader.Bitmaps()[0]);
     FreeImage_Unload(loader.Bitmaps()[2]);
+}
+
+// The user reads why a file was left out: a name that does not exist is
+// not found, an existing file that is no picture is no image.
+TEST_F(LoadThreads, TheMessageNamesTheFileAndWhyItWasLeftOut)
+{
+    SetProgressOptionReader([] { return int(ProgressOptionAlways); });
+    struct SCase {
+        QString path;
+        QString line;
+    };
+    const SCase cases[] = {
+        {folder + QStringLiteral("/gibt es nicht.jpg"), QStringLiteral("gibt es nicht.jpg: Datei nicht gefunden")},
+        {textFile(), QStringLiteral("liesmich.txt: Datei ist kein Bild")},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        QMutex mutex;
+        QStringList errors;
+        {
+            HDRProgressThread progress(1, 0);
+            ProgressAddStep(1);
+            QObject::connect(
+                &progress, &HDRProgressThread::sendMessage, &progress,
+                [&](SMessage message, float) {
+                    const QMutexLocker lock(&mutex);
+                    if (message.level == 2)
+                        errors << message.text;
+                },
+                Qt::DirectConnection);
+            CImageLoader loader;
+            loader.AddFile(c.path, false);
+            loader.Run();
+            EXPECT_EQ(loader.Bitmaps(), QVector<FIBITMAP *>{nullptr});
+            // The error's wait for "continue" as the progress ends.
+            QTimer::singleShot(100, &progress, [&progress] { progress.continueClicked(); });
+        }
+        EXPECT_EQ(errors, QStringList{c.line});
+    }
+    SetProgressOptionReader({});
 }
 
 } // namespace loadthreadtest

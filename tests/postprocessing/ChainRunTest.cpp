@@ -16,6 +16,7 @@
 #include "masks/MP_maskprimitives.h"
 #include "OpenCLManager.h"
 #include "ResultHash.h"
+#include <new>
 #include "tonemapping/MP_tonemapping.h"
 
 #include <QCoreApplication>
@@ -921,7 +922,42 @@ int failingRunner(OpenCLManager *, const char *name, int, unsigned int, unsigned
     g_ran.emplace_back(name);
     return std::string(name) == "MP_calcPixelColorClouds" ? -6 : 0;
 }
+int throwingRunner(OpenCLManager *, const char *, int, unsigned int, unsigned short *, unsigned short *,
+                   unsigned int, unsigned int, MP_Params *, int, float, float, bool, bool)
+{
+    throw std::bad_alloc();
+}
 } // namespace chain_failure_test
+
+// A run that ends early gives the panorama mode back as a finished one does:
+// a small picture switches it off for the run only.
+TEST_F(ChainRun, PanoramaModeComesBackAfterAFailedOrThrowingRun)
+{
+    using FRunner = decltype(&chain_failure_test::failingRunner);
+    struct SCase {
+        const char *what;
+        FRunner runner;
+    };
+    for (const SCase &c : {SCase{"failing step", &chain_failure_test::failingRunner},
+                           SCase{"exception", &chain_failure_test::throwingRunner}}) {
+        SCOPED_TRACE(c.what);
+        PostProcessingLinks::setKernelRunner(c.runner);
+        CPostProcessing chain;
+        chain.m_Operators = {makeOperator(kDevB)};
+        fillPreview(400, 800);
+        MP_UI_SetPanoramaMode(1);
+        int result = 0;
+        try {
+            result = chain.Process(400, 800, false);
+        } catch (const std::exception &) {
+            result = -1;
+        }
+        EXPECT_NE(result, 0);
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+        MP_UI_SetCalcBusy(0);
+        MP_UI_SetStopFlag(0);
+    }
+}
 
 TEST_F(ChainRun, AFailingOperatorStopsTheRunWithItsResult)
 {

@@ -193,6 +193,8 @@ void HDRTimelineDockWidget::removeEntry(int index)
         return;
     removeWidgets(index);
     rebuildToolTips();
+    // The title counts the entries the list shows.
+    updateTitle();
 }
 
 void HDRTimelineDockWidget::clearHighlights()
