@@ -85,6 +85,7 @@ bool CBin::Reset(bool trackProgress)
     m_bTrackProgress = trackProgress;
     m_bSucceeded = false;
     m_Output.clear();
+    m_strFrameCarry.clear();
     return true;
 }
 
@@ -107,11 +108,19 @@ void CBin::WaitForFinished(int idleMs)
 void CBin::OnStandardOutput()
 {
     const QByteArray chunk = m_pProcess->readAll();
-    if (chunk.isEmpty())
+    if (chunk.isEmpty()) {
+        // The program's last words may end with a number: it is complete now.
+        if (m_bTrackProgress && !m_strFrameCarry.isEmpty() && m_pProcess->state() == QProcess::NotRunning) {
+            const int frame = ParseFrame(m_strFrameCarry);
+            if (frame >= 0)
+                m_iFrame = frame;
+            m_strFrameCarry.clear();
+        }
         return;
+    }
     m_iLastOutputMs = nowMs();
     if (m_bTrackProgress) {
-        const int frame = ParseFrame(QString::fromLocal8Bit(chunk));
+        const int frame = ParseFramePiece(QString::fromLocal8Bit(chunk), m_strFrameCarry);
         if (frame >= 0)
             m_iFrame = frame;
     } else {
@@ -162,17 +171,57 @@ bool CBin::Start(const QStringList &args, bool wait, bool trackProgress)
     return true;
 }
 
+namespace {
+// The frame counter in output whose white space is removed: the number of
+// the last "frame=" entry that is complete, -1 when there is none. With
+// `finished` false an entry that runs to the end of the text may still
+// grow in the next piece: it is left out and *unfinished gets its start.
+int lastFrameEntry(const QString &plain, bool finished, qsizetype *unfinished)
+{
+    static const QString key = QStringLiteral("frame=");
+    int result = -1;
+    if (unfinished)
+        *unfinished = -1;
+    for (qsizetype at = plain.indexOf(key); at >= 0; at = plain.indexOf(key, at + key.size())) {
+        qsizetype end = at + key.size();
+        while (end < plain.size() && plain.at(end).isDigit() && plain.at(end).unicode() < 128)
+            ++end;
+        const qsizetype digits = end - at - key.size();
+        if (end == plain.size() && !finished) {
+            if (unfinished)
+                *unfinished = at;
+            break;
+        }
+        if (digits > 0)
+            result = plain.mid(at + key.size(), std::min<qsizetype>(digits, 9)).toInt();
+    }
+    if (!finished && unfinished && *unfinished < 0) {
+        // The piece may end inside the key itself ("fra").
+        for (qsizetype n = std::min<qsizetype>(key.size() - 1, plain.size()); n > 0; --n)
+            if (plain.endsWith(QStringView(key).left(n))) {
+                *unfinished = plain.size() - n;
+                break;
+            }
+    }
+    return result;
+}
+
+QString withoutBlanks(const QString &text)
+{
+    return text.simplified().remove(QLatin1Char(' '));
+}
+} // namespace
+
 int CBin::ParseFrame(const QString &text)
 {
-    const QString plain = text.simplified().remove(QLatin1Char(' '));
-    const int at = plain.indexOf(QStringLiteral("frame="));
-    if (at < 0)
-        return -1;
-    int n = 0;
-    const QString rest = plain.mid(at + 6);
-    while (n < rest.size() && rest.at(n).isDigit() && rest.at(n).unicode() < 128)
-        ++n;
-    if (n == 0)
-        return -1;
-    return rest.left(std::min(n, 9)).toInt();
+    return lastFrameEntry(withoutBlanks(text), true, nullptr);
+}
+
+int CBin::ParseFramePiece(const QString &piece, QString &carry)
+{
+    const QString plain = carry + withoutBlanks(piece);
+    qsizetype unfinished = -1;
+    const int frame = lastFrameEntry(plain, false, &unfinished);
+    carry = unfinished >= 0 ? plain.mid(unfinished, 64) : QString();
+    return frame;
 }

@@ -704,6 +704,21 @@ int CMovieHandling::GetNumFrames(const QString &file)
     return result;
 }
 
+int CMovieHandling::ProbedFrameCount(const QString &file, const QString &rate)
+{
+    const int v = MainVideoStream(file);
+    if (!Helper::IsValidIndex(v, CountStreams(file, 0)) || GetVideoMetric(file, v) > eNOT_NECESSARY)
+        return -1;
+    bool ok = false;
+    const int stated = iniValue(SrcVideoIniFile(v), QStringLiteral("STREAM"), QStringLiteral("nb_frames")).toInt(&ok);
+    if (ok && stated > 0)
+        return stated;
+    const float duration = GetDuration(file), fps = RateToFloat(rate);
+    if (duration > 0.f && fps > 0.f && duration * fps < 1e9f)
+        return Helper::Round(duration * fps);
+    return -1;
+}
+
 int CMovieHandling::CountFramesFFmpeg(const QString &file, int v)
 {
     logLine(QStringLiteral("CMovieHandling::CountFramesFFmpeg() -> Video stream: %1").arg(v));

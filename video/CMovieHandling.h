@@ -58,7 +58,12 @@ public:
     void WaitForFinished(int idleMs = kIdleMs);
     bool RunToFile(const QStringList &args, const QString &file);
     bool Start(const QStringList &args, bool wait, bool trackProgress);
+    // The frame counter of ffmpeg's progress lines: the number of the last
+    // "frame=" entry of the text, -1 when there is none.
     static int ParseFrame(const QString &text);
+    // The same for one piece of a running program's output: an entry the
+    // piece cuts off is kept in carry and completed by the next piece.
+    static int ParseFramePiece(const QString &piece, QString &carry);
     bool IsRunning() const { return m_pProcess->state() != QProcess::NotRunning; }
 
     // Folders searched instead of the program folder and PATH (tests: an
@@ -79,6 +84,7 @@ private slots:
 
 private:
     QByteArray m_Output;
+    QString m_strFrameCarry;
     qint64 m_iLastOutputMs = 0;
 };
 
@@ -195,6 +201,9 @@ public:
     QString GetFrameRate(const QString &file, bool clamp);
     QString SrcFrameRate(const QString &src, bool clamp);
     int GetNumFrames(const QString &file);
+    // The frame count the probe states without counting: the stream's own
+    // count, else the duration at the rate; -1 when neither is known.
+    int ProbedFrameCount(const QString &file, const QString &rate);
     int CountFramesFFmpeg(const QString &file, int v);
     int CountFramesFFprobe(const QString &file, int v);
     QSize GetResolution(const QString &file);

@@ -297,7 +297,24 @@ TEST(MovieRunner, ParseFrameAndRates)
     EXPECT_EQ(CBin::ParseFrame("frame=0"), 0);
     EXPECT_EQ(CBin::ParseFrame("frame= fps=25"), -1);
     EXPECT_EQ(CBin::ParseFrame("size=1kB"), -1);
-    EXPECT_EQ(CBin::ParseFrame("frame=   12 fps=0\rframe=   13 fps=0"), 12);
+    // A piece with several progress lines counts by its last one: a fast
+    // stream copy prints its first and its final line in one read, and the
+    // first number alone made a 50-frame clip count as 1.
+    EXPECT_EQ(CBin::ParseFrame("frame=   12 fps=0\rframe=   13 fps=0"), 13);
+    EXPECT_EQ(CBin::ParseFrame("frame=    1 fps=0.0 q=-1.0\rframe=   50 fps=0.0 q=-1.0 Lsize=N/A\nvideo:1kB"), 50);
+    // Pieces of a running program: an entry a piece cuts off waits for the
+    // next piece, wherever the cut falls.
+    struct Piece {
+        const char *first, *second;
+        int fromFirst, fromSecond;
+    };
+    for (const Piece &k : {Piece{"frame=   12 fps=0\rframe=   1", "34 fps=0\r", 12, 134},
+                           Piece{"frame=    7 fps=0\rfra", "me=  250 fps=25", 7, 250},
+                           Piece{"frame=", "  99 fps=", -1, 99}, Piece{"size=1kB", "time=1", -1, -1}}) {
+        QString carry;
+        EXPECT_EQ(CBin::ParseFramePiece(k.first, carry), k.fromFirst) << k.first;
+        EXPECT_EQ(CBin::ParseFramePiece(k.second, carry), k.fromSecond) << k.first;
+    }
     EXPECT_NEAR(CMovieHandling::RateToFloat("30000/1001"), 29.97f, 0.01f);
     for (const char *bad : {"25", "25/0", "-1/25", ""})
         EXPECT_EQ(CMovieHandling::RateToFloat(bad), -1.f) << bad;
@@ -721,4 +738,79 @@ TEST_F(MovieHandlingTest, AbortAtEachStage)
         else
             EXPECT_EQ(content, "earlier") << marker;
     }
+}
+
+namespace {
+// A folder with ffprobe and an ffmpeg that runs the real one, except that
+// its encoder of the frame pipe stops after three frames and a frame count
+// by stream copy prints its first and its last progress line in one piece.
+QString stoppingEncoderFolder(const QTemporaryDir &dir)
+{
+    const QString script = dir.filePath("ffmpeg");
+    QFile f(script);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    f.write(QStringLiteral("#!/bin/sh\n"
+                           "for a in \"$@\"; do [ \"$a\" = null ] && { printf 'frame=    1 fps=0.0 q=-1.0 "
+                           "size=N/A\\rframe=   50 fps=0.0 q=-1.0 Lsize=N/A\\n'; exit 0; }; done\n"
+                           "for a in \"$@\"; do [ \"$a\" = -an ] && stop=1; done\n"
+                           "if [ -n \"$stop\" ]; then\n"
+                           "  n=$#; i=0; for a in \"$@\"; do i=$((i+1)); [ $i -eq $n ] && set -- \"$@\" -frames:v 3; "
+                           "set -- \"$@\" \"$a\"; done; shift $n\n"
+                           "fi\n"
+                           "exec '%1' \"$@\"\n")
+                .arg(VideoClips::ffmpeg())
+                .toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::link(VideoClips::ffprobe(), dir.filePath("ffprobe"));
+    return dir.path();
+}
+} // namespace
+
+// Containers that state no frame count are counted by a stream copy, whose
+// progress comes in pieces of any cut: the count is right every time.
+TEST_F(MovieHandlingTest, ClipsWithoutAStoredFrameCountCountRight)
+{
+    if (!clips())
+        return;
+    for (const char *name : {"count.mkv", "count.webm"}) {
+        SCOPED_TRACE(name);
+        const QString file = m_Out.filePath(name);
+        const QStringList codec = QString(name).endsWith("mkv")
+                                      ? QStringList{"-c:v", "libx264", "-preset", "ultrafast"}
+                                      : QStringList{"-c:v", "libvpx", "-deadline", "realtime", "-cpu-used", "8"};
+        ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                    QStringList{"-nostdin", "-v", "quiet", "-f", "lavfi", "-i",
+                                                "testsrc=duration=2:size=64x48:rate=25"}
+                                        + codec + QStringList{"-y", file}));
+        m_Handling.RemoveIniFiles();
+        int right = 0;
+        for (int run = 0; run < 20; ++run)
+            right += m_Handling.CountFramesFFmpeg(file, 0) == 50;
+        EXPECT_EQ(right, 20);
+    }
+}
+
+// An encoder that stops after a few frames fails the export, also when the
+// frame count's progress came in one piece.
+TEST_F(MovieHandlingTest, AnEncoderThatStopsEarlyFailsTheExport)
+{
+    if (!clips())
+        return;
+    const QString source = m_Out.filePath("stops.mkv");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i",
+                                                       "testsrc=duration=2:size=320x240:rate=25", "-c:v", "libx264",
+                                                       "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-y", source}));
+    QTemporaryDir programs;
+    ASSERT_FALSE(stoppingEncoderFolder(programs).isEmpty());
+    CBin::SetSearchFoldersForTests({programs.path()});
+    CInvert invert;
+    m_Handling.SetFrameProcessor(&invert);
+    const int r = exportClip(source, m_Out.filePath("stopped"));
+    m_Handling.SetFrameProcessor(nullptr);
+    CBin::SetSearchFoldersForTests({});
+    EXPECT_EQ(r, CMovieHandling::eFAILED);
+    EXPECT_EQ(m_Errors.join(","), "0130");
+    EXPECT_FALSE(QFile::exists(m_Out.filePath("stopped.mp4")));
 }
