@@ -1,4 +1,5 @@
 #include "CImageFile.h"
+#include "MP_tiffmessages.h"
 
 #include "CExposureDecode.h"
 #include "shared/MP_buffers.h"
@@ -222,6 +223,7 @@ FIBITMAP *CImageFile::Load(int format, const QString &path, int flags)
             CheckDecodeSize(declared.width, declared.height, declared.bitsPerPixel, QFileInfo(path).size()) != eOK)
             return nullptr;
     }
+    MP_beginTiffFile();
     return FreeImage_Load(FREE_IMAGE_FORMAT(format), imagefile::nativePath(path).constData(), flags);
 }
 

@@ -1,5 +1,5 @@
-// libtiff's lines about EXIF tags it has no field for reach the verbose log,
-// not the terminal.
+// libtiff's notices about EXIF tags it has no field for show nowhere, and a
+// real error of a damaged file shows once per file.
 #include "settings/MP_limits.h"
 #include "MP_tiffmessages.h"
 #include "TestHome.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -58,6 +59,76 @@ TEST(TiffMessages, UnknownTagLinesGoToTheVerboseLogOnly)
     MP_UI_SetVerbose(0);
     const QByteArray quiet = errorOutputOfATiffWithExif(dir.path());
     EXPECT_FALSE(quiet.contains("unknown tag")) << quiet.toStdString();
+}
+
+// Runs work with the error and the standard output sent into files; returns
+// what reached each.
+template <typename Work>
+std::pair<QByteArray, QByteArray> outputsOf(const QString &folder, Work work)
+{
+    const QString errPath = folder + QStringLiteral("/err.txt"), outPath = folder + QStringLiteral("/out.txt");
+    std::fflush(stderr);
+    std::fflush(stdout);
+    const int savedErr = dup(fileno(stderr)), savedOut = dup(fileno(stdout));
+    FILE *err = std::fopen(QFile::encodeName(errPath).constData(), "w");
+    FILE *out = std::fopen(QFile::encodeName(outPath).constData(), "w");
+    dup2(fileno(err), fileno(stderr));
+    dup2(fileno(out), fileno(stdout));
+    work();
+    std::fflush(stderr);
+    std::fflush(stdout);
+    dup2(savedErr, fileno(stderr));
+    dup2(savedOut, fileno(stdout));
+    close(savedErr);
+    close(savedOut);
+    std::fclose(err);
+    std::fclose(out);
+    QFile e(errPath), o(outPath);
+    return {e.open(QIODevice::ReadOnly) ? e.readAll() : QByteArray(), o.open(QIODevice::ReadOnly) ? o.readAll() : QByteArray()};
+}
+
+// At the start value of the verbose flag the notices about EXIF tags libtiff
+// has no field for show nowhere.
+TEST(TiffMessages, UnknownTagNoticesShowNowhereAtTheDefaultVerbosity)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(MP_installTiffMessageHandlers());
+    MP_UI_SetVerbose(1);
+    QByteArray err;
+    const auto [quietErr, out] = outputsOf(dir.path(), [&] { err = errorOutputOfATiffWithExif(dir.path()); });
+    MP_UI_SetVerbose(0);
+    EXPECT_FALSE(out.contains("nknown tag")) << out.toStdString();
+    EXPECT_FALSE(err.contains("nknown tag")) << err.toStdString();
+}
+
+// A cut TIFF repeats its read error for every strip: it shows once per file,
+// and again for the next file.
+TEST(TiffMessages, ARealErrorOfACutTiffShowsOncePerFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(MP_installTiffMessageHandlers());
+    FIBITMAP *bitmap = FreeImage_Allocate(64, 200, 24);
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("cut.tif")));
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, path.constData(), TIFF_NONE));
+    FreeImage_Unload(bitmap);
+    QFile file(dir.filePath(QStringLiteral("cut.tif")));
+    // Strips and their directory stay; most of the pixels go.
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const qsizetype keep = 2000;
+    bytes.replace(keep, bytes.size() - keep - 600, QByteArray()); // libtiff writes the directory last
+    file.resize(0);
+    file.write(bytes);
+    file.close();
+    auto load = [&] {
+        MP_beginTiffFile();
+        if (FIBITMAP *back = FreeImage_Load(FIF_TIFF, path.constData(), 0))
+            FreeImage_Unload(back);
+    };
+    const auto [once, out1] = outputsOf(dir.path(), load);
+    const auto [twice, out2] = outputsOf(dir.path(), [&] { load(); load(); });
+    EXPECT_EQ(once.count("libtiff:"), 1) << once.toStdString();
+    EXPECT_EQ(twice.count("libtiff:"), 2) << twice.toStdString();
 }
 
 } // namespace
