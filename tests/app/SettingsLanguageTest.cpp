@@ -253,7 +253,7 @@ TEST_F(SettingsLanguage, ShippedTranslationsAreUsable)
 TEST(QtCatalogue, TranslatesTheFileDialogInGermanAndFrenchAndFailsWithoutAFile)
 {
     const std::pair<const char *, const char *> cases[] = {{"de_DE", "Look in:"}, {"fr_FR", "Look in:"},
-                                                          {"de_DE", "Files of type:"}, {"fr_FR", "File name:"}};
+                                                          {"de_DE", "Files of type:"}, {"fr_FR", "Files of type:"}};
     for (const auto &[locale, text] : cases) {
         SCOPED_TRACE(std::string(locale) + " " + text);
         QTranslator qt;

@@ -5,6 +5,7 @@
 #include "TestHome.h"
 
 #include <FreeImage.h>
+#include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -107,19 +108,42 @@ TEST(TiffMessages, ARealErrorOfACutTiffShowsOncePerFile)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(MP_installTiffMessageHandlers());
-    FIBITMAP *bitmap = FreeImage_Allocate(64, 200, 24);
-    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("cut.tif")));
-    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, path.constData(), TIFF_NONE));
-    FreeImage_Unload(bitmap);
-    QFile file(dir.filePath(QStringLiteral("cut.tif")));
-    // Strips and their directory stay; most of the pixels go.
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    QByteArray bytes = file.readAll();
-    const qsizetype keep = 2000;
-    bytes.replace(keep, bytes.size() - keep - 600, QByteArray()); // libtiff writes the directory last
-    file.resize(0);
-    file.write(bytes);
-    file.close();
+    // A grey 16 x 64 picture, one row per strip, whose file ends after
+    // four rows: every later strip fails to read.
+    const QString name = dir.filePath(QStringLiteral("cut.tif"));
+    const QByteArray path = QFile::encodeName(name);
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QDataStream out(&file);
+        out.setByteOrder(QDataStream::LittleEndian);
+        const quint32 offsets = 8 + 2 + 9 * 12 + 4, counts = offsets + 64 * 4, data = counts + 64 * 4;
+        out.writeRawData("II", 2);
+        out << quint16(42) << quint32(8) << quint16(9);
+        auto entry = [&](quint16 tag, quint16 type, quint32 count, quint32 value) {
+            out << tag << type << count;
+            if (type == 3 && count == 1)
+                out << quint16(value) << quint16(0);
+            else
+                out << value;
+        };
+        entry(256, 3, 1, 16);
+        entry(257, 3, 1, 64);
+        entry(258, 3, 1, 8);
+        entry(259, 3, 1, 1);
+        entry(262, 3, 1, 1);
+        entry(273, 4, 64, offsets);
+        entry(277, 3, 1, 1);
+        entry(278, 3, 1, 1);
+        entry(279, 4, 64, counts);
+        out << quint32(0);
+        for (quint32 i = 0; i < 64; ++i)
+            out << quint32(data + 16 * i);
+        for (quint32 i = 0; i < 64; ++i)
+            out << quint32(16);
+        for (int i = 0; i < 4 * 16; ++i)
+            out << quint8(i);
+    }
     auto load = [&] {
         MP_beginTiffFile();
         if (FIBITMAP *back = FreeImage_Load(FIF_TIFF, path.constData(), 0))

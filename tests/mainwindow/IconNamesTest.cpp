@@ -107,11 +107,18 @@ std::map<QString, QString> usedIconNames()
                 const QRegularExpression table(QStringLiteral(R"re(\b)re") + it.next().captured(1)
                                                + QStringLiteral(R"re(\s+\w+\s*\[[^\]]*\]\s*=\s*\{)re"));
                 for (auto t = table.globalMatch(text); t.hasNext();) {
-                    const qsizetype open = t.next().capturedEnd() - 1;
-                    static const QRegularExpression first(QStringLiteral(R"re(\{\s*"([^"\\]*)")re"));
-                    const QString rows = text.mid(open + 1, text.indexOf(QStringLiteral("};"), open) - open - 1);
-                    for (auto r = first.globalMatch(rows); r.hasNext();)
-                        take(r.next().captured(1));
+                    // The first literal of each row: a brace one level inside the table.
+                    static const QRegularExpression first(QStringLiteral(R"re(^\s*"([^"\\]*)")re"));
+                    int depth = 0;
+                    for (qsizetype i = t.next().capturedEnd() - 1; i < text.size(); ++i) {
+                        if (text[i] == QLatin1Char('{')) {
+                            if (++depth == 2)
+                                if (const auto r = first.match(text.mid(i + 1, 200)); r.hasMatch())
+                                    take(r.captured(1));
+                        } else if (text[i] == QLatin1Char('}') && --depth == 0) {
+                            break;
+                        }
+                    }
                 }
             }
         }
