@@ -3,6 +3,7 @@
 #include "engine/settings/MP_limits.h"
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -151,4 +152,13 @@ void deleteApplicationSettings()
 {
     delete g_Options;
     g_Options = nullptr;
+}
+
+bool LoadQtCatalogue(QTranslator &translator, const QString &locale, const QString &folder)
+{
+    const QString language = locale.section(QLatin1Char('_'), 0, 0).toLower();
+    if (language.isEmpty())
+        return false;
+    const QString where = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    return translator.load(QStringLiteral("qtbase_") + language, where);
 }

@@ -56,6 +56,12 @@ private:
     QTranslator m_Translator;
 };
 
+// Loads Qt's own catalogue (file dialogs, dock buttons, the standard
+// buttons of message boxes) for the language of locale from folder (empty:
+// the folder of the installed Qt translations). Returns false, with the
+// translator left empty, when the folder has no catalogue for it.
+bool LoadQtCatalogue(QTranslator &translator, const QString &locale, const QString &folder = QString());
+
 // The settings object, created with its start values on first use; never null.
 CApplicationSettings *getApplicationSettings();
 // Destroys the settings object; nothing when there is none.

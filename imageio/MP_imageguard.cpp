@@ -1,4 +1,5 @@
 #include "MP_imageguard.h"
+#include "MP_tiffmessages.h"
 
 #include <FreeImage.h>
 #include <png.h>
@@ -922,6 +923,7 @@ void takeTiffIccProfile(FIBITMAP *bitmap, const QString &path, const STiffIptc &
 
 FIBITMAP *MP_loadTiff(const QString &path, int flags)
 {
+    MP_beginTiffFile();
     const QByteArray native = QFile::encodeName(path);
     STiffIptc found;
     {

@@ -210,15 +210,18 @@ void HDRMainWindow::createActions()
 
     static const char *const styleIcons[7] = {"StyleSheet1", "StyleSheet2", "StyleSheet3", "StyleSheet4",
                                               "StyleSheet5", "StyleSheet6", "StyleSheet7"};
-    static const char *const styleTexts[7] = {"StyleSheet 1", "StyleSheet 2", "StyleSheet 3", "StyleSheet 4",
-                                              "StyleSheet 5", "StyleSheet 6", "StyleSheet 7"};
+    static const char *const styleTexts[7] = {QT_TR_NOOP("StyleSheet 1"), QT_TR_NOOP("StyleSheet 2"),
+                                              QT_TR_NOOP("StyleSheet 3"), QT_TR_NOOP("StyleSheet 4"),
+                                              QT_TR_NOOP("StyleSheet 5"), QT_TR_NOOP("StyleSheet 6"),
+                                              QT_TR_NOOP("StyleSheet 7")};
     for (int i = 0; i < 7; ++i) {
         styleSheetActs[size_t(i)] = makeAction(styleIcons[i], styleTexts[i], true, true);
         styleSheetActs[size_t(i)]->setObjectName(QStringLiteral("styleSheet%1Act").arg(i + 1));
     }
     styleSheetFreeAct = makeAction("StyleSheetFree", QT_TR_NOOP("StyleSheet free"), true, true);
     static const char *const sizeIcons[5] = {"FontSize1", "FontSize2", "FontSize3", "FontSize4", "FontSize5"};
-    static const char *const sizeTexts[5] = {"Fontsize 1", "Fontsize 2", "Fontsize 3", "Fontsize 4", "Fontsize 5"};
+    static const char *const sizeTexts[5] = {QT_TR_NOOP("Fontsize 1"), QT_TR_NOOP("Fontsize 2"), QT_TR_NOOP("Fontsize 3"),
+                                             QT_TR_NOOP("Fontsize 4"), QT_TR_NOOP("Fontsize 5")};
     for (int i = 0; i < 5; ++i) {
         fontSizeActs[size_t(i)] = makeAction(sizeIcons[i], sizeTexts[i], true, true);
         fontSizeActs[size_t(i)]->setObjectName(QStringLiteral("fontSize%1Act").arg(i + 1));

@@ -1,4 +1,5 @@
 #include "CImageFile.h"
+#include "MP_tiffmessages.h"
 
 #include "MP_exifcheck.h"
 
@@ -238,6 +239,7 @@ FIBITMAP *CImageFile::Load(int format, const QString &path, int flags)
             FreeImage_CloseMemory(memory);
         return bitmap;
     }
+    MP_beginTiffFile();
     return FreeImage_Load(FREE_IMAGE_FORMAT(format), imagefile::nativePath(path).constData(), flags);
 }
 

@@ -179,6 +179,14 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
                  userFolder + QStringLiteral("oem.ini"));
 
     getApplicationSettings()->init();
+    // Qt's own texts (file dialogs, dock buttons) come from Qt's catalogue;
+    // the program's catalogue is installed after it and so is asked first.
+    static QTranslator qtCatalogue;
+    if (LoadQtCatalogue(qtCatalogue, g_Options->Locale()))
+        app->installTranslator(&qtCatalogue);
+    else
+        say(QStringLiteral("No Qt catalogue for ") + g_Options->Locale()
+            + QStringLiteral(": file dialogs and dock buttons show Qt's English texts"));
     app->installTranslator(g_Options->Translator());
     say(QString());
 

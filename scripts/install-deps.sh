@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache lld pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  qt6-translations-l10n
   libgl-dev libxkbcommon-dev libvulkan-dev
   libfreeimage-dev libjpeg-dev libpng-dev libraw-dev libtiff-dev
   opencl-c-headers ocl-icd-libopencl1 pocl-opencl-icd clinfo

@@ -5,42 +5,42 @@
     <name>Benchmark</name>
     <message>
         <source>Strukturbeleuchtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturbeleuchtung</translation>
     </message>
     <message>
         <source>Geometrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie</translation>
     </message>
     <message>
         <source>Details extrahieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Details extrahieren</translation>
     </message>
     <message>
         <source>Farbtöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtöne</translation>
     </message>
     <message>
         <source>Skizze</source>
-        <translation type="unfinished"></translation>
+        <translation>Skizze</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Ihr Ergebnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Ergebnis</translation>
     </message>
     <message>
         <source>Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Marks</translation>
     </message>
 </context>
 <context>
     <name>CColorModule</name>
     <message>
         <source>Farbmodul</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodul</translation>
     </message>
 </context>
 <context>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Skalieren und Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren und Speichern</translation>
     </message>
     <message>
         <source>tooltip Crop Window Skalieren und Speichern</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>tooltip Crop Window Speichern</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>tooltip Crop Window Exposure Series Übernehmen</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>tooltip Crop Window Abbrechen</source>
@@ -133,7 +133,7 @@
     <name>CCropSubtitleControls</name>
     <message>
         <source>Texteingabe</source>
-        <translation type="unfinished"></translation>
+        <translation>Texteingabe</translation>
     </message>
     <message>
         <source>tooltip Crop Window SubTitle</source>
@@ -184,67 +184,67 @@
     </message>
     <message>
         <source>(10 x 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>(10 x 7)</translation>
     </message>
     <message>
         <source>(7 x 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>(7 x 10)</translation>
     </message>
     <message>
         <source>(13 x 9)</source>
-        <translation type="unfinished"></translation>
+        <translation>(13 x 9)</translation>
     </message>
     <message>
         <source>(9 x 13)</source>
-        <translation type="unfinished"></translation>
+        <translation>(9 x 13)</translation>
     </message>
     <message>
         <source>(13 x 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>(13 x 10)</translation>
     </message>
     <message>
         <source>(10 x 13)</source>
-        <translation type="unfinished"></translation>
+        <translation>(10 x 13)</translation>
     </message>
     <message>
         <source>(15 x 10)</source>
-        <translation type="unfinished"></translation>
+        <translation>(15 x 10)</translation>
     </message>
     <message>
         <source>(10 x 15)</source>
-        <translation type="unfinished"></translation>
+        <translation>(10 x 15)</translation>
     </message>
     <message>
         <source>(18 x 13)</source>
-        <translation type="unfinished"></translation>
+        <translation>(18 x 13)</translation>
     </message>
     <message>
         <source>(13 x 18)</source>
-        <translation type="unfinished"></translation>
+        <translation>(13 x 18)</translation>
     </message>
     <message>
         <source>(19 x 13)</source>
-        <translation type="unfinished"></translation>
+        <translation>(19 x 13)</translation>
     </message>
     <message>
         <source>(13 x 19)</source>
-        <translation type="unfinished"></translation>
+        <translation>(13 x 19)</translation>
     </message>
     <message>
         <source>(24 x 18)</source>
-        <translation type="unfinished"></translation>
+        <translation>(24 x 18)</translation>
     </message>
     <message>
         <source>(18 x 24)</source>
-        <translation type="unfinished"></translation>
+        <translation>(18 x 24)</translation>
     </message>
     <message>
         <source>(30 x 20)</source>
-        <translation type="unfinished"></translation>
+        <translation>(30 x 20)</translation>
     </message>
     <message>
         <source>(20 x 30)</source>
-        <translation type="unfinished"></translation>
+        <translation>(20 x 30)</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>(hoch)</source>
-        <translation type="unfinished"></translation>
+        <translation>(hoch)</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
@@ -288,27 +288,27 @@
     </message>
     <message>
         <source>2:1</source>
-        <translation type="unfinished"></translation>
+        <translation>2:1</translation>
     </message>
     <message>
         <source>1:2</source>
-        <translation type="unfinished"></translation>
+        <translation>1:2</translation>
     </message>
     <message>
         <source>3:2</source>
-        <translation type="unfinished"></translation>
+        <translation>3:2</translation>
     </message>
     <message>
         <source>2:3</source>
-        <translation type="unfinished"></translation>
+        <translation>2:3</translation>
     </message>
     <message>
         <source>4:3</source>
-        <translation type="unfinished"></translation>
+        <translation>4:3</translation>
     </message>
     <message>
         <source>3:4</source>
-        <translation type="unfinished"></translation>
+        <translation>3:4</translation>
     </message>
     <message>
         <source>ItemDesc_Aspect_Din_A4</source>
@@ -352,51 +352,51 @@
     </message>
     <message>
         <source>5:3</source>
-        <translation type="unfinished"></translation>
+        <translation>5:3</translation>
     </message>
     <message>
         <source>3:5</source>
-        <translation type="unfinished"></translation>
+        <translation>3:5</translation>
     </message>
     <message>
         <source>5:4</source>
-        <translation type="unfinished"></translation>
+        <translation>5:4</translation>
     </message>
     <message>
         <source>4:5</source>
-        <translation type="unfinished"></translation>
+        <translation>4:5</translation>
     </message>
     <message>
         <source>16:9</source>
-        <translation type="unfinished"></translation>
+        <translation>16:9</translation>
     </message>
     <message>
         <source>9:16</source>
-        <translation type="unfinished"></translation>
+        <translation>9:16</translation>
     </message>
     <message>
         <source>16:10</source>
-        <translation type="unfinished"></translation>
+        <translation>16:10</translation>
     </message>
     <message>
         <source>10:16</source>
-        <translation type="unfinished"></translation>
+        <translation>10:16</translation>
     </message>
     <message>
         <source>17:10</source>
-        <translation type="unfinished"></translation>
+        <translation>17:10</translation>
     </message>
     <message>
         <source>10:17</source>
-        <translation type="unfinished"></translation>
+        <translation>10:17</translation>
     </message>
     <message>
         <source>25:16</source>
-        <translation type="unfinished"></translation>
+        <translation>25:16</translation>
     </message>
     <message>
         <source>16:25</source>
-        <translation type="unfinished"></translation>
+        <translation>16:25</translation>
     </message>
     <message>
         <source>tooltip Crop Window Reset Aspect Ratio</source>
@@ -463,218 +463,218 @@
     </message>
     <message>
         <source>%1 x %2  Pixel  (%3 Megapixel)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2  Pixel  (%3 Megapixel)</translation>
     </message>
 </context>
 <context>
     <name>CExposureSeries</name>
     <message>
         <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>wurde erfolgreich ausgerichtet</translation>
     </message>
     <message>
         <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
+        <translation>erreichte keine Verbesserung</translation>
     </message>
     <message>
         <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>benötigt keine Ausrichtung</translation>
     </message>
     <message>
         <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält zu wenig Information</translation>
     </message>
     <message>
         <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält einen Leerzeiger</translation>
     </message>
     <message>
         <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht genug freier Speicher verfügbar</translation>
     </message>
     <message>
         <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Bildausrichtung</translation>
     </message>
     <message>
         <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterbild wird temporär umbelichtet</translation>
     </message>
     <message>
         <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
+        <translation>wird temporär umbelichtet</translation>
     </message>
     <message>
         <source>Berechne Rotate-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Rotate-Bildausrichtung</translation>
     </message>
     <message>
         <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Verschiebungs-Bildausrichtung</translation>
     </message>
     <message>
         <source>Berechne Zoom-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Zoom-Bildausrichtung</translation>
     </message>
     <message>
         <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Detail-Bildausrichtung</translation>
     </message>
     <message>
         <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Mikrodetail-Bildausrichtung</translation>
     </message>
     <message>
         <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Unnötige Bereiche werden entfernt</translation>
     </message>
     <message>
         <source>Die Bildausrichtung wurde abgebrochen, die Bilder sind unverändert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildausrichtung wurde abgebrochen, die Bilder sind unverändert.</translation>
     </message>
     <message>
         <source>Die Bildausrichtung wurde abgebrochen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bildausrichtung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterbild wird wieder hergestellt</translation>
     </message>
     <message>
         <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstelle Preview Belichtungsreihe</translation>
     </message>
     <message>
         <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ermittle Geisterbilder</translation>
     </message>
     <message>
         <source>Die Geisterbildkorrektur wurde abgebrochen, die Bilder sind unverändert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geisterbildkorrektur wurde abgebrochen, die Bilder sind unverändert.</translation>
     </message>
     <message>
         <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätte Geisterbildbereiche</translation>
     </message>
     <message>
         <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geladene Bilddatei hat nicht die passene Auflösung.</translation>
     </message>
     <message>
         <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geladene Bilddatei hat eine zu geringe Auflösung.</translation>
     </message>
     <message>
         <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wird vorbereitet</translation>
     </message>
     <message>
         <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnten nicht alle Bilder geladen werden.</translation>
     </message>
     <message>
         <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne HDR-Bild</translation>
     </message>
     <message>
         <source>Keine aktive Belichtung für die HDR-Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine aktive Belichtung für die HDR-Berechnung</translation>
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher für das HDR-Bild zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nicht genug Arbeitsspeicher für das HDR-Bild zur Verfügung.</translation>
     </message>
     <message>
         <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuge Gewichtungsmaps</translation>
     </message>
     <message>
         <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusioniere Belichtungsreihe</translation>
     </message>
     <message>
         <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Berechnung abgeschlossen</translation>
     </message>
     <message>
         <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Belichtungsreihen Optimierung</translation>
     </message>
     <message>
         <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungen werden ermittelt</translation>
     </message>
     <message>
         <source>Die Belichtungsoptimierung wurde abgebrochen, die Bilder sind unverändert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Belichtungsoptimierung wurde abgebrochen, die Bilder sind unverändert.</translation>
     </message>
     <message>
         <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihen Optimierung abgeschlossen</translation>
     </message>
     <message>
         <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichere Projektdatei.</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihenbild wird komprimiert</translation>
     </message>
     <message>
         <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Geduld</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler:</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt gespeichert</translation>
     </message>
     <message>
         <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lade Projektdatei.</translation>
     </message>
     <message>
         <source>ungültige Angaben der Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Angaben der Belichtungsreihe</translation>
     </message>
     <message>
         <source>ungültige Angaben der Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Angaben der Belichtung</translation>
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
     <message>
         <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihenbild wird dekomprimiert</translation>
     </message>
     <message>
         <source>Eine Datei konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuge Previewbilder</translation>
     </message>
     <message>
         <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeuge synthetische Bilder</translation>
     </message>
     <message>
         <source>Projekt geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt geladen</translation>
     </message>
     <message>
         <source>Projekt could not be loaded</source>
@@ -682,15 +682,15 @@
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Automatischer Kantenangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Kantenangleich</translation>
     </message>
     <message>
         <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</translation>
     </message>
     <message>
         <source>Kantenngleich StencilCopy</source>
@@ -722,23 +722,23 @@ Kein Kantenangleich: das Bild wird nur skaliert.</translation>
     </message>
     <message>
         <source>Radial</source>
-        <translation type="unfinished"></translation>
+        <translation>Radial</translation>
     </message>
     <message>
         <source>Symmetrie</source>
-        <translation type="unfinished"></translation>
+        <translation>Symmetrie</translation>
     </message>
     <message>
         <source>Kein Kantenangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kantenangleich</translation>
     </message>
     <message>
         <source>Strukturgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Strukturgröße</translation>
     </message>
     <message>
         <source>Welche Art von Strukturen wollen Sie angleichen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art von Strukturen wollen Sie angleichen?</translation>
     </message>
     <message>
         <source>Infotext sehr feine Strukturen</source>
@@ -760,23 +760,23 @@ Grobe Strukturen: große Bildstücke, wenige davon (Steine, Wolken).</translatio
     </message>
     <message>
         <source>sehr feine Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>sehr feine Strukturen</translation>
     </message>
     <message>
         <source>feine Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>feine Strukturen</translation>
     </message>
     <message>
         <source>grobe Strukturen</source>
-        <translation type="unfinished"></translation>
+        <translation>grobe Strukturen</translation>
     </message>
     <message>
         <source>Helligkeitsangleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitsangleich</translation>
     </message>
     <message>
         <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</translation>
     </message>
     <message>
         <source>Infotext automatischer Helligkeitsangleich</source>
@@ -786,103 +786,103 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Helligkeit angleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit angleichen</translation>
     </message>
     <message>
         <source>nicht angleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht angleichen</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe erzeugen</translation>
     </message>
     <message>
         <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</translation>
     </message>
     <message>
         <source>Drei</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Fünf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf</translation>
     </message>
     <message>
         <source>Sieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben</translation>
     </message>
     <message>
         <source>Neun</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun</translation>
     </message>
     <message>
         <source>Elf</source>
-        <translation type="unfinished"></translation>
+        <translation>Elf</translation>
     </message>
     <message>
         <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</translation>
     </message>
     <message>
         <source>(-1 .. 0 EV .. +1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-1 .. 0 EV .. +1)</translation>
     </message>
     <message>
         <source>(-2 .. 0 EV .. +2)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-2 .. 0 EV .. +2)</translation>
     </message>
     <message>
         <source>(-4 .. 0 EV .. +4)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-4 .. 0 EV .. +4)</translation>
     </message>
     <message>
         <source>(-6 .. 0 EV .. +6)</source>
-        <translation type="unfinished"></translation>
+        <translation>(-6 .. 0 EV .. +6)</translation>
     </message>
     <message>
         <source>Welches Verfahren soll verwendet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches Verfahren soll verwendet werden?</translation>
     </message>
     <message>
         <source>Belichtung (EV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung (EV)</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Korrektur</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe exportieren</translation>
     </message>
     <message>
         <source>Biasframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Biasframes</translation>
     </message>
     <message>
         <source>Darkframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Darkframes</translation>
     </message>
     <message>
         <source>Flatframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Flatframes</translation>
     </message>
     <message>
         <source>Lightframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Lightframes</translation>
     </message>
     <message>
         <source>Bildsequenz stapeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz stapeln</translation>
     </message>
     <message>
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Art von Bildern wollen Sie stapeln?</translation>
     </message>
     <message>
         <source>Die Datendateien passen nicht zur angegebenen Bildgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendateien passen nicht zur angegebenen Bildgröße</translation>
     </message>
 </context>
 <context>
@@ -941,7 +941,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Beenden</source>
@@ -949,30 +949,30 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Darstellung stark</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung stark</translation>
     </message>
     <message>
         <source>Darstellung normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung normal</translation>
     </message>
     <message>
         <source>Darstellung schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>Darstellung schwach</translation>
     </message>
 </context>
 <context>
     <name>CGePaTopControls</name>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Exponent</source>
@@ -980,15 +980,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Weich</translation>
     </message>
     <message>
         <source>Scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>Scharf</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Sharpness</source>
@@ -996,15 +996,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Gering</source>
-        <translation type="unfinished"></translation>
+        <translation>Gering</translation>
     </message>
     <message>
         <source>Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>tooltip Geometry Window Intensity</source>
@@ -1019,129 +1019,129 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geometrien löschen</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Geometrien wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>CHandOver</name>
     <message>
         <source>Der Exportordner ist ein Verweis und wird nicht benutzt: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exportordner ist ein Verweis und wird nicht benutzt: %1</translation>
     </message>
     <message>
         <source>Der Exportordner ist kein Ordner: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exportordner ist kein Ordner: %1</translation>
     </message>
     <message>
         <source>Der Exportordner gehört einem anderen Benutzer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exportordner gehört einem anderen Benutzer: %1</translation>
     </message>
     <message>
         <source>Der Exportordner kann nicht angelegt werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exportordner kann nicht angelegt werden: %1</translation>
     </message>
     <message>
         <source>Der Exportordner kann nicht geschützt werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Exportordner kann nicht geschützt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>CImageFile</name>
     <message>
         <source>Datei nicht gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden</translation>
     </message>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ist kein Bild</translation>
     </message>
     <message>
         <source>Bild konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild konnte nicht gelesen werden</translation>
     </message>
     <message>
         <source>Unbekannter Fehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>Die Datei ist unvollständig: der fehlende Teil des Bildes ist ergänzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist unvollständig: der fehlende Teil des Bildes ist ergänzt</translation>
     </message>
     <message>
         <source>Das Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist zu groß für den verfügbaren Arbeitsspeicher</translation>
     </message>
 </context>
 <context>
     <name>CImageLoader</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladevorgang</translation>
     </message>
     <message>
         <source>Lade Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Lade Bild</translation>
     </message>
     <message>
         <source>Prüfe Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfe Datei</translation>
     </message>
 </context>
 <context>
     <name>CInterchangeFile</name>
     <message>
         <source>Die Übergabedatei nennt keinen Ordner für das Ergebnis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übergabedatei nennt keinen Ordner für das Ergebnis.</translation>
     </message>
     <message>
         <source>Der Dateiname des Ergebnisses in der Übergabedatei ist ungültig: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname des Ergebnisses in der Übergabedatei ist ungültig: %1</translation>
     </message>
     <message>
         <source>Der Ergebnisordner der Übergabedatei existiert nicht: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ergebnisordner der Übergabedatei existiert nicht: %1</translation>
     </message>
 </context>
 <context>
     <name>CLoadThread</name>
     <message>
         <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei ist kein Bild</translation>
     </message>
 </context>
 <context>
     <name>CMovieHandling</name>
     <message>
         <source>Videobearbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobearbeitung</translation>
     </message>
     <message>
         <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Videobearbeitung wirklich abgebrochen werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</translation>
     </message>
     <message>
         <source>MovieHandling Processing Video File</source>
@@ -1172,26 +1172,34 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramm</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleCheckBoxDescContainer</name>
     <message>
         <source>Automatisch einpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch einpassen</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window DistortionAutofit</source>
@@ -1199,7 +1207,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>360-Grad Panorama-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>360-Grad Panorama-Modus</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
@@ -1210,7 +1218,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CRawModuleColorPicker</name>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
@@ -1229,19 +1237,19 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Bereich zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window No Presets Available</source>
@@ -1252,7 +1260,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CRawModuleExposure</name>
     <message>
         <source>Masterbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterbild</translation>
     </message>
 </context>
 <context>
@@ -1263,15 +1271,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Grid Size</source>
@@ -1279,7 +1287,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Sichtbarkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbarkeit</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Grid Visibility</source>
@@ -1290,51 +1298,51 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CRawModuleGroupData</name>
     <message>
         <source>Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich</translation>
     </message>
     <message>
         <source>Entrauschen / Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen / Schärfen</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>Verzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnung</translation>
     </message>
     <message>
         <source>FX</source>
-        <translation type="unfinished"></translation>
+        <translation>FX</translation>
     </message>
     <message>
         <source>Allgemein</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte</translation>
     </message>
     <message>
         <source>User</source>
@@ -1342,110 +1350,110 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Chromatische Adaption</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatische Adaption</translation>
     </message>
     <message>
         <source>Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Präzision</translation>
     </message>
     <message>
         <source>Bildrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrauschen</translation>
     </message>
     <message>
         <source>Bildschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildschärfe</translation>
     </message>
     <message>
         <source>Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>Weißkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißkorrektur</translation>
     </message>
     <message>
         <source>Schwarzkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzkorrektur</translation>
     </message>
     <message>
         <source>EV-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>EV-Wert</translation>
     </message>
     <message>
         <source>Helligkeit &amp; Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit &amp; Kontrast</translation>
     </message>
     <message>
         <source>Schatten &amp; Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten &amp; Licht</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetails</translation>
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche Details</translation>
     </message>
     <message>
         <source>Farbfehlerkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfehlerkorrektur</translation>
     </message>
     <message>
         <source>Farb FX</source>
-        <translation type="unfinished"></translation>
+        <translation>Farb FX</translation>
     </message>
     <message>
         <source>Farbkanäle</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanäle</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpalette</translation>
     </message>
     <message>
         <source>Objektiv-Verzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektiv-Verzeichnung</translation>
     </message>
     <message>
         <source>Horizont &amp; Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizont &amp; Perspektive</translation>
     </message>
     <message>
         <source>Trapez-Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapez-Korrektur</translation>
     </message>
     <message>
         <source>Aspekt-Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspekt-Ratio</translation>
     </message>
     <message>
         <source>Bildrettung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrettung</translation>
     </message>
     <message>
         <source>Spezial-Effekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezial-Effekte</translation>
     </message>
     <message>
         <source>Verläufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Verläufe</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleHistogrammAera</name>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>RGB:</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB:</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
@@ -1453,7 +1461,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>HSL:</source>
-        <translation type="unfinished"></translation>
+        <translation>HSL:</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
@@ -1464,7 +1472,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CRawModuleInformationAera</name>
     <message>
         <source>Aufnahmedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedaten</translation>
     </message>
     <message>
         <source>tooltip CRawModuleInformationAera Exif FNumber</source>
@@ -1484,14 +1492,14 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Resolution: %1x%2 Pixel (%3 MP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution: %1x%2 Pixel (%3 MP)</translation>
     </message>
 </context>
 <context>
     <name>CRawModuleLowerControls</name>
     <message>
         <source>Anwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Anwenden</source>
@@ -1499,7 +1507,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Schließen</source>
@@ -1510,19 +1518,19 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CRawModuleOptionsAera</name>
     <message>
         <source>Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Zoom</source>
@@ -1530,7 +1538,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Brightness</source>
@@ -1541,83 +1549,83 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CRawModuleProfileControls</name>
     <message>
         <source>Profile (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile (%1):</translation>
     </message>
     <message>
         <source>Profil speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil speichern</translation>
     </message>
     <message>
         <source>Soll das Profil gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll das Profil gespeichert werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen gespeichert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die Einstellungen gespeichert werden?</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Es können keine weiteren User Profile hinzugefügt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können keine weiteren User Profile hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>User Profil hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>User Profil hinzufügen</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben sie einen Namen:</translation>
     </message>
     <message>
         <source>Mein Profil</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Profil</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Profil umbennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil umbennen</translation>
     </message>
     <message>
         <source>Profil löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil löschen</translation>
     </message>
     <message>
         <source>Soll das Profil wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll das Profil wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Add User Profile</source>
@@ -1645,15 +1653,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen</translation>
     </message>
     <message>
         <source>Umbennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbennen</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -1682,15 +1690,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CRawModuleSliderDescContainer</name>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>kalt</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>warm</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Weißabgleich Temperatur</source>
@@ -1698,15 +1706,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>hoch </source>
-        <translation type="unfinished"></translation>
+        <translation>hoch </translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Qualität</source>
@@ -1714,15 +1722,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>niedrig</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Entrauschen</source>
@@ -1730,15 +1738,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Farbrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbrauschen</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>schwach</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbe</source>
@@ -1746,7 +1754,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwolken</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Farbwolken</source>
@@ -1754,7 +1762,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Banding</source>
-        <translation type="unfinished"></translation>
+        <translation>Banding</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
@@ -1762,15 +1770,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätten</translation>
     </message>
     <message>
         <source>rau</source>
-        <translation type="unfinished"></translation>
+        <translation>rau</translation>
     </message>
     <message>
         <source>glatt</source>
-        <translation type="unfinished"></translation>
+        <translation>glatt</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Glätten</source>
@@ -1778,15 +1786,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Hotpixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotpixel</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>scharf</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>weich</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Hotpixel</source>
@@ -1794,7 +1802,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Schärfen</source>
@@ -1802,15 +1810,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Cyan/Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan/Rot</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance CyanRot</source>
@@ -1818,15 +1826,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Magenta/Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta/Grün</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance MagentaGrün</source>
@@ -1834,15 +1842,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Gelb/Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb/Blau</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance GelbBlau</source>
@@ -1850,15 +1858,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß</source>
@@ -1866,11 +1874,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Weiß CyanRot</source>
@@ -1886,7 +1894,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbbalance Schwarz</source>
@@ -1906,15 +1914,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>EV</source>
-        <translation type="unfinished"></translation>
+        <translation>EV</translation>
     </message>
     <message>
         <source>-10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>-10 EV</translation>
     </message>
     <message>
         <source>10 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>10 EV</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV</source>
@@ -1922,15 +1930,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>EV Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>EV Feinheit</translation>
     </message>
     <message>
         <source>-1 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>-1 EV</translation>
     </message>
     <message>
         <source>1 EV</source>
-        <translation type="unfinished"></translation>
+        <translation>1 EV</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung EV Feinheit</source>
@@ -1938,15 +1946,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Brillianz</source>
-        <translation type="unfinished"></translation>
+        <translation>Brillianz</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>brilliant</source>
-        <translation type="unfinished"></translation>
+        <translation>brilliant</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
@@ -1954,7 +1962,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Helligkeit</source>
@@ -1962,7 +1970,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamische Helligkeit</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Dynamische Helligkeit</source>
@@ -1970,7 +1978,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Kontrast</source>
@@ -1978,15 +1986,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkler</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>heller</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten</source>
@@ -1994,15 +2002,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Schatten normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten normalisieren</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schatten Normalisieren</source>
@@ -2010,7 +2018,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Lichter normalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter normalisieren</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter Normalisieren</source>
@@ -2018,7 +2026,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Lichter</source>
@@ -2026,7 +2034,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicher Kontrast</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weicher Kontrast</source>
@@ -2034,15 +2042,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt</translation>
     </message>
     <message>
         <source>schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>schwarz</translation>
     </message>
     <message>
         <source>grau</source>
-        <translation type="unfinished"></translation>
+        <translation>grau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Schwarzpunkt</source>
@@ -2050,11 +2058,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt</translation>
     </message>
     <message>
         <source>weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>weiß</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Weißpunkt</source>
@@ -2062,11 +2070,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarheit</translation>
     </message>
     <message>
         <source>klar</source>
-        <translation type="unfinished"></translation>
+        <translation>klar</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit</source>
@@ -2078,7 +2086,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Klarheit Mitteltöne</source>
@@ -2090,7 +2098,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetails</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Mikrodetails</source>
@@ -2110,11 +2118,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche Details</translation>
     </message>
     <message>
         <source>details</source>
-        <translation type="unfinished"></translation>
+        <translation>details</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Detail Weiche Details</source>
@@ -2122,7 +2130,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Grün</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Grün</source>
@@ -2130,7 +2138,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Blau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Blau</source>
@@ -2138,7 +2146,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Rot</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Beugung Rot</source>
@@ -2146,7 +2154,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Aberrationsk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aberrationsk.</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Aberrationskorrektur</source>
@@ -2154,7 +2162,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdynamik</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbdynamik</source>
@@ -2162,7 +2170,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Leuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtkraft</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Leuchtkraft</source>
@@ -2170,11 +2178,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>farblos</source>
-        <translation type="unfinished"></translation>
+        <translation>farblos</translation>
     </message>
     <message>
         <source>farbig</source>
-        <translation type="unfinished"></translation>
+        <translation>farbig</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Schatten</source>
@@ -2186,7 +2194,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Pastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastell</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Pastell</source>
@@ -2194,7 +2202,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleichen</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Bleichen</source>
@@ -2202,7 +2210,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Gamma Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Rot</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Rot</source>
@@ -2210,7 +2218,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Gamma Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Grün</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Grün</source>
@@ -2218,7 +2226,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Gamma Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Blau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Gamma Blau</source>
@@ -2226,15 +2234,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Farbwinkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwinkel</translation>
     </message>
     <message>
         <source>-180</source>
-        <translation type="unfinished"></translation>
+        <translation>-180</translation>
     </message>
     <message>
         <source>180</source>
-        <translation type="unfinished"></translation>
+        <translation>180</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Farbe Farbwinkel</source>
@@ -2246,7 +2254,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Orange</source>
@@ -2262,7 +2270,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Himmelblau</source>
@@ -2270,7 +2278,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Königsblau</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Königsblau</source>
@@ -2278,7 +2286,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Palette Violett</source>
@@ -2290,7 +2298,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Randlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlicht</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Randlicht</source>
@@ -2298,15 +2306,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Linsenkorrektur</translation>
     </message>
     <message>
         <source>Tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonne</translation>
     </message>
     <message>
         <source>Kissen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kissen</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Linsenkorrektur</source>
@@ -2314,15 +2322,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Drehung</source>
@@ -2330,15 +2338,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>vorn</source>
-        <translation type="unfinished"></translation>
+        <translation>vorn</translation>
     </message>
     <message>
         <source>hinten</source>
-        <translation type="unfinished"></translation>
+        <translation>hinten</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Vertikal</source>
@@ -2346,7 +2354,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Horizontal</source>
@@ -2354,15 +2362,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>größer</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Zoom</source>
@@ -2370,7 +2378,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Trapez L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapez L-R</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Vertikal</source>
@@ -2378,15 +2386,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Trapez O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapez O-U</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>oben</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>unten</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Trapez Horizontal</source>
@@ -2394,7 +2402,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Strecken L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecken L-R</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Horizontal</source>
@@ -2402,7 +2410,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Strecken O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecken O-U</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Strecken Vertikal</source>
@@ -2410,15 +2418,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspekt</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>schmal</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>breit</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Aspekt</source>
@@ -2426,11 +2434,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Verschiebung L-R</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung L-R</translation>
     </message>
     <message>
         <source>rechts </source>
-        <translation type="unfinished"></translation>
+        <translation>rechts </translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung L-R</source>
@@ -2438,7 +2446,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Verschiebung O-U</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung O-U</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Verzeichnung Verschiebung O-U</source>
@@ -2659,7 +2667,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>tooltip Crop Window Scale Speichern</source>
@@ -2667,7 +2675,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Zurück</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>tooltip Crop Window Scale Abbrechen</source>
@@ -2675,7 +2683,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Skalieren und Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren und Speichern</translation>
     </message>
     <message>
         <source>Crop Window Scale Parameter Headline</source>
@@ -2703,19 +2711,19 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Skalierung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung:</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Auflösung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung:</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
 </context>
 <context>
@@ -2726,7 +2734,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Close Color Wheel</source>
@@ -2737,15 +2745,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CSePa_LayerSlots</name>
     <message>
         <source>Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Intensity</source>
@@ -2773,23 +2781,31 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Maske Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske Löschen</translation>
     </message>
     <message>
         <source>Soll die Maske inklusive aller Einstellungen gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Maske inklusive aller Einstellungen gelöscht werden?</translation>
     </message>
     <message>
         <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die untergeordnete Maske wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Einstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
     </message>
 </context>
 <context>
@@ -2808,15 +2824,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Zoom</source>
@@ -2919,7 +2935,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Mask control</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskensteuerung</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Type Select Standard</source>
@@ -3027,15 +3043,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Aspect</source>
@@ -3043,7 +3059,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Zoom</source>
@@ -3051,7 +3067,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Scroll horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung horizontal</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Scroll Horizontal</source>
@@ -3059,7 +3075,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Scroll vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung vertikal</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Scroll Vertical</source>
@@ -3067,15 +3083,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Luminance</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Luminance</source>
@@ -3083,15 +3099,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Contrast</source>
@@ -3099,15 +3115,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>grau</source>
-        <translation type="unfinished"></translation>
+        <translation>grau</translation>
     </message>
     <message>
         <source>bunt</source>
-        <translation type="unfinished"></translation>
+        <translation>bunt</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Composite Image Saturation</source>
@@ -3135,15 +3151,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einladen</translation>
     </message>
     <message>
         <source>Die Bilddatei kann nicht gelesen werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddatei kann nicht gelesen werden:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -3227,7 +3243,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Specularity</source>
-        <translation type="unfinished"></translation>
+        <translation>Glanz</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Specularity</source>
@@ -3243,7 +3259,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Distortion horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzerrung horizontal</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Distortion Horizontal</source>
@@ -3251,7 +3267,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Distortion vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzerrung vertikal</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Distortion Vertical</source>
@@ -3267,34 +3283,62 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Composite</source>
+        <translation>Komposition</translation>
+    </message>
+    <message>
+        <source>Texture</source>
+        <translation>Textur</translation>
+    </message>
+    <message>
+        <source>Colorfilter</source>
+        <translation>Farbfilter</translation>
+    </message>
+    <message>
+        <source>Colorize</source>
+        <translation>Einfärben</translation>
+    </message>
+    <message>
+        <source>Aktiv</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>3D</source>
+        <translation>3D</translation>
     </message>
 </context>
 <context>
     <name>CSePa_MaskDisplayControls</name>
     <message>
         <source>Mask opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskendeckkraft</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Mask Opacity</source>
@@ -3309,7 +3353,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CSePa_PageControls</name>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Close</source>
@@ -3352,19 +3396,19 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz</translation>
     </message>
     <message>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Edgedetect</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenerkennung</translation>
     </message>
     <message>
         <source>Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Brush Mode Fill</source>
@@ -3387,27 +3431,27 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CSePa_Selector</name>
     <message>
         <source>Texturdatenbank laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank laden</translation>
     </message>
     <message>
         <source>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die aktuelle Texturdatenbank wirklich ersetzt werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Texturdatenbank zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank zurücksetzen</translation>
     </message>
     <message>
         <source>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die aktuelle Texturdatenbank wirklich zurückgesetzt werden?</translation>
     </message>
 </context>
 <context>
@@ -3430,30 +3474,30 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Maske umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske umbenennen</translation>
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben sie einen neuen Namen:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CSePa_TextureDatabaseControls</name>
     <message>
         <source>Texturdatenbank</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Database Controls</source>
@@ -3476,7 +3520,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CSePa_TextureGeneralControls</name>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Selective Painter Window Texture Close Selector</source>
@@ -3514,7 +3558,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Close</source>
@@ -3529,15 +3573,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Gewichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Weight Blend</source>
@@ -3575,15 +3619,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Geschwindigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Speed</source>
@@ -3594,11 +3638,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CStencilPainter</name>
     <message>
         <source>Allgemeine Elemente</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Elemente</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Zoom</source>
@@ -3654,7 +3698,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>tooltip Stencil Window New Stencil Size</source>
@@ -3670,7 +3714,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Selektierter Bereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektierter Bereich</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Stencil Size</source>
@@ -3686,7 +3730,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>tooltip Stencil Window Finish</source>
@@ -3694,31 +3738,31 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Korrektureinheiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektureinheiten</translation>
     </message>
     <message>
         <source>Alle Korrekturen löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Korrekturen löschen</translation>
     </message>
     <message>
         <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Korrekturen wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Korrektur löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur löschen</translation>
     </message>
     <message>
         <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die ausgewählte Korrektur wirklich gelöscht werden?</translation>
     </message>
 </context>
 <context>
@@ -3893,7 +3937,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Codec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec:</translation>
     </message>
     <message>
         <source>Video Quality:</source>
@@ -3933,7 +3977,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Video Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Video Speichern</translation>
     </message>
     <message>
         <source>tooltip Video Window Speichern</source>
@@ -3941,45 +3985,45 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Auflösung: %1 x %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung: %1 x %2 px</translation>
     </message>
     <message>
         <source>Länge: %1  (%2 fps)</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge: %1  (%2 fps)</translation>
     </message>
     <message>
         <source>Länge: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge: %1</translation>
     </message>
 </context>
 <context>
     <name>CVideoEdition</name>
     <message>
         <source>Video laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Video laden</translation>
     </message>
     <message>
         <source>Video speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Video speichern</translation>
     </message>
     <message>
         <source>Videodatei öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatei öffnen</translation>
     </message>
     <message>
         <source>Mein Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Video</translation>
     </message>
 </context>
 <context>
     <name>ColorModule::CColorBaseControls</name>
     <message>
         <source>Quell Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell Farbton</translation>
     </message>
     <message>
         <source>Ziel Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel Farbton</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Quell Farbton</source>
@@ -3991,11 +4035,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Quell Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell Sättigung</translation>
     </message>
     <message>
         <source>Ziel Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel Sättigung</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Quell Sättigung</source>
@@ -4007,11 +4051,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Quell Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell Belichtung</translation>
     </message>
     <message>
         <source>Ziel Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel Belichtung</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Quell Belichtung</source>
@@ -4026,7 +4070,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>ColorModule::CColorControls</name>
     <message>
         <source>Neuer Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Layer</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window New Layer</source>
@@ -4042,51 +4086,51 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Layer löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer löschen</translation>
     </message>
     <message>
         <source>Soll dieser Layer wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll dieser Layer wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Layer speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer speichern</translation>
     </message>
     <message>
         <source>Meine Layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Meine Layer</translation>
     </message>
     <message>
         <source>Die Layer-Datei konnte nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Layer-Datei konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Layer laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer laden</translation>
     </message>
     <message>
         <source>Sollen bestehende Layer wirklich überschrieben werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen bestehende Layer wirklich überschrieben werden?</translation>
     </message>
     <message>
         <source>Layer einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer einladen</translation>
     </message>
     <message>
         <source>Layer (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer (*.%1)</translation>
     </message>
 </context>
 <context>
@@ -4141,7 +4185,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Parameterbereich</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameterbereich</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Parameters Area</source>
@@ -4149,7 +4193,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Quell Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell Parameter</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Show Source Base Parameters</source>
@@ -4157,15 +4201,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Quell Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell Weichheit</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>niedrig</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Source Softness</source>
@@ -4173,7 +4217,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Ziel Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel Parameter</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Copy Source Parameters To Destination</source>
@@ -4181,7 +4225,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Ziel Sättigungs Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel Sättigungs Kontrast</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Saturation Contrast</source>
@@ -4189,7 +4233,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Ziel Belichtungs Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel Belichtungs Kontrast</translation>
     </message>
     <message>
         <source>tooltip Color Adjust Window Destination Value Contrast</source>
@@ -4209,35 +4253,35 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Layer kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Layer kopieren</translation>
     </message>
     <message>
         <source>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll dieser Layer wirklich durch die kopierten Daten ersetzt werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Farbeinstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbeinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die Farbeinstellungen wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Quell Farbe kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell Farbe kopieren</translation>
     </message>
     <message>
         <source>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Quell Farbe wirklich ins Ziel kopiert werden?</translation>
     </message>
 </context>
 <context>
@@ -4259,7 +4303,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>ColorModule::CPageControls</name>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -4270,7 +4314,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
@@ -4288,7 +4332,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Über dieses Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Programm</translation>
     </message>
     <message>
         <source>About Groupbox Version</source>
@@ -4316,7 +4360,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>About verlassen</source>
@@ -4327,15 +4371,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>HDRAlgorithmBrowser</name>
     <message>
         <source>Varianten-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianten-Browser</translation>
     </message>
     <message>
         <source>Taste [Entf] zum Entfernen einer Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste [Entf] zum Entfernen einer Variante</translation>
     </message>
     <message>
         <source>Komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimieren</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser komprimieren</source>
@@ -4343,7 +4387,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser zurücksetzen</source>
@@ -4351,7 +4395,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Browser schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser schließen</translation>
     </message>
     <message>
         <source>tooltip VariantenBrowser schließen</source>
@@ -4385,15 +4429,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>HDRBatchExposureWidget</name>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorbereitung</translation>
     </message>
     <message>
         <source>Belichtungsreihe konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Post Processing</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe verdane Browser</source>
@@ -4405,15 +4449,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Als Projekt öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Projekt öffnen</translation>
     </message>
     <message>
         <source>Bild deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild deaktivieren</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild entfernen</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe cinavo Browser</source>
@@ -4425,113 +4469,113 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Belichtungsreihe deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe deaktivieren</translation>
     </message>
     <message>
         <source>Belichtungsreihe entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe entfernen</translation>
     </message>
     <message>
         <source>Bild in neue Reihe verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild in neue Reihe verschieben</translation>
     </message>
     <message>
         <source>Bild ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild ausschneiden</translation>
     </message>
     <message>
         <source>Bild einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einfügen</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
     <message>
         <source>abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>abgeschlossen</translation>
     </message>
     <message>
         <source>geschätze Restzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>geschätze Restzeit</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>Zu wenig Arbeitsspeicher</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Arbeitsspeicher</translation>
     </message>
     <message>
         <source>Speichere</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichere</translation>
     </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8-Bit (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
     </message>
     <message>
         <source>PNG 16-Bit (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 16-Bit (*.png)</translation>
     </message>
     <message>
         <source>Jpeg 16-Bit (*.jp2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpeg 16-Bit (*.jp2)</translation>
     </message>
     <message>
         <source>Radiance RGBE (*.hdr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiance RGBE (*.hdr)</translation>
     </message>
     <message>
         <source>Open EXR (*.exr)</source>
-        <translation type="unfinished"></translation>
+        <translation>Open EXR (*.exr)</translation>
     </message>
     <message>
         <source>TIFF 32-Bit (*.tif32)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 32-Bit (*.tif32)</translation>
     </message>
     <message>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
     </message>
     <message>
         <source>Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Quelldaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelldaten</translation>
     </message>
     <message>
         <source>Quellordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner:</translation>
     </message>
     <message>
         <source>Tooltip Quellpfad auswählen</source>
@@ -4539,55 +4583,55 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Zuordnung:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnung:</translation>
     </message>
     <message>
         <source>Zuordnungsverfahren wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuordnungsverfahren wählen</translation>
     </message>
     <message>
         <source>Automatische Zuordnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Zuordnung</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbilder</translation>
     </message>
     <message>
         <source>2-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>2-Bilder Gruppierung</translation>
     </message>
     <message>
         <source>3-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>3-Bilder Gruppierung</translation>
     </message>
     <message>
         <source>4-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>4-Bilder Gruppierung</translation>
     </message>
     <message>
         <source>5-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>5-Bilder Gruppierung</translation>
     </message>
     <message>
         <source>6-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>6-Bilder Gruppierung</translation>
     </message>
     <message>
         <source>7-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>7-Bilder Gruppierung</translation>
     </message>
     <message>
         <source>8-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>8-Bilder Gruppierung</translation>
     </message>
     <message>
         <source>9-Bilder Gruppierung</source>
-        <translation type="unfinished"></translation>
+        <translation>9-Bilder Gruppierung</translation>
     </message>
     <message>
         <source>Unterverzeichnisse einbeziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterverzeichnisse einbeziehen</translation>
     </message>
     <message>
         <source>Checkbox rekursiv</source>
@@ -4595,11 +4639,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Ausgabedaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabedaten</translation>
     </message>
     <message>
         <source>Zielordner:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner:</translation>
     </message>
     <message>
         <source>Tooltip Ausgabepfad auswählen</source>
@@ -4607,19 +4651,19 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Zielformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielformat:</translation>
     </message>
     <message>
         <source>Speicherformat wählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherformat wählen</translation>
     </message>
     <message>
         <source>Dateifilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifilter</translation>
     </message>
     <message>
         <source>Dateityp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateityp:</translation>
     </message>
     <message>
         <source>tooltip Dateiextension Filter wählen</source>
@@ -4627,31 +4671,31 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>alle Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Bilder</translation>
     </message>
     <message>
         <source>Kamera RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera RAW</translation>
     </message>
     <message>
         <source>Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpeg</translation>
     </message>
     <message>
         <source>Tif</source>
-        <translation type="unfinished"></translation>
+        <translation>Tif</translation>
     </message>
     <message>
         <source>Png</source>
-        <translation type="unfinished"></translation>
+        <translation>Png</translation>
     </message>
     <message>
         <source>HDR-Formate</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Formate</translation>
     </message>
     <message>
         <source>Textfilter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfilter:</translation>
     </message>
     <message>
         <source>tooltip Textfilter eingeben</source>
@@ -4659,7 +4703,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Verarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>HDR Vorbereitung verdane:</source>
@@ -4683,7 +4727,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>PP Voreinstellung Verdane:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung:</translation>
     </message>
     <message>
         <source>Batch PostProcessing Preset</source>
@@ -4691,7 +4735,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>automatische Bildoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Bildoptimierung</translation>
     </message>
     <message>
         <source>tooltip automatische Bildoptimierung</source>
@@ -4703,19 +4747,19 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Stapelverarbeitung Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung Abbrechen</translation>
     </message>
     <message>
         <source>Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung starten</translation>
     </message>
     <message>
         <source>Batchbutton Beenden</source>
@@ -4723,11 +4767,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Browser beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser beenden</translation>
     </message>
     <message>
         <source>Bilddaten-Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten-Browser</translation>
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext verdane</source>
@@ -4739,63 +4783,63 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte gültigen Quell &amp; Zielordner wählen...</translation>
     </message>
     <message>
         <source>Starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Der Quellordner wird nach Dateien durchsucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Quellordner wird nach Dateien durchsucht.</translation>
     </message>
     <message>
         <source>Ein ganzes Laufwerk wird nicht mit Unterverzeichnissen durchsucht.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein ganzes Laufwerk wird nicht mit Unterverzeichnissen durchsucht.</translation>
     </message>
     <message>
         <source>Der Quellordner enthält keine Bilddateien.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Quellordner enthält keine Bilddateien.</translation>
     </message>
     <message>
         <source>Order wird nach Bildmaterial durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Order wird nach Bildmaterial durchsucht...</translation>
     </message>
     <message>
         <source>Quellpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellpfad auswählen</translation>
     </message>
     <message>
         <source>Zielpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielpfad auswählen</translation>
     </message>
     <message>
         <source>Previews der gefundenen Bilder werden erzeugt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Previews der gefundenen Bilder werden erzeugt...</translation>
     </message>
     <message>
         <source>Bildersuche abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildersuche abgeschlossen</translation>
     </message>
     <message>
         <source>Bilder anpassen oder Berechnung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder anpassen oder Berechnung starten</translation>
     </message>
     <message>
         <source>starte...</source>
-        <translation type="unfinished"></translation>
+        <translation>starte...</translation>
     </message>
     <message>
         <source>Progress Stapelverarbeitung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Progress Stapelverarbeitung starten</translation>
     </message>
     <message>
         <source>Wird abgebrochen</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihen</translation>
     </message>
     <message>
         <source>Batch Belichtungsreihenbereich</source>
@@ -4807,7 +4851,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>alle Reihen aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Reihen aktivieren</translation>
     </message>
     <message>
         <source>Button alle Reihen deaktivieren</source>
@@ -4815,7 +4859,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>alle Reihen deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Reihen deaktivieren</translation>
     </message>
     <message>
         <source>Button 1-Bild Reihen entfernen</source>
@@ -4823,15 +4867,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>1-Bild Reihen entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>1-Bild Reihen entfernen</translation>
     </message>
     <message>
         <source>HDR Voreinstellung:</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Voreinstellung:</translation>
     </message>
     <message>
         <source>PP Voreinstellung Cinavo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung:</translation>
     </message>
     <message>
         <source>HDRBatchWindowBrowser Infotext cinavo</source>
@@ -4843,15 +4887,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Order wird nach Belichtungsreihen durchsucht...</source>
-        <translation type="unfinished"></translation>
+        <translation>Order wird nach Belichtungsreihen durchsucht...</translation>
     </message>
     <message>
         <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
-        <translation type="unfinished"></translation>
+        <translation>Previews der gefundenen Belichtungsreihen werden erzeugt...</translation>
     </message>
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihen anpassen oder Berechnung starten</translation>
     </message>
 </context>
 <context>
@@ -4866,19 +4910,19 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>textgröße: klein</source>
-        <translation type="unfinished"></translation>
+        <translation>textgröße: klein</translation>
     </message>
     <message>
         <source>textgröße: normal</source>
-        <translation type="unfinished"></translation>
+        <translation>textgröße: normal</translation>
     </message>
     <message>
         <source>textgröße: groß</source>
-        <translation type="unfinished"></translation>
+        <translation>textgröße: groß</translation>
     </message>
     <message>
         <source>textgröße: sehr groß</source>
-        <translation type="unfinished"></translation>
+        <translation>textgröße: sehr groß</translation>
     </message>
     <message>
         <source>Benchmark Exit</source>
@@ -4893,7 +4937,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>HDRExifDockwidget</name>
     <message>
         <source>GPS auf Google Maps öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS auf Google Maps öffnen</translation>
     </message>
     <message>
         <source>tooltip GPS auf Google Maps öffnen</source>
@@ -4904,14 +4948,14 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>HDRExposureDockWidget</name>
     <message numerus="yes">
         <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Belichtungsreihe mit %n Bild(ern)</numerusform>
+            <numerusform>Belichtungsreihe mit %n Bild(ern)</numerusform>
         </translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe</translation>
     </message>
     <message>
         <source>HDR WeightPresets</source>
@@ -4958,51 +5002,51 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>HDRExposureGroupBox</name>
     <message>
         <source>Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Master</translation>
     </message>
     <message>
         <source>Synthetisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Synthetisch</translation>
     </message>
     <message>
         <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild entfernen</translation>
     </message>
     <message>
         <source>Globales Gewicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Globales Gewicht</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>schwach</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>Belichtungswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungswert</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>Löschen nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen nicht möglich</translation>
     </message>
     <message>
         <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>tooltip Belichtungsreihenbild</source>
@@ -5037,11 +5081,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Fenster schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster schließen</translation>
     </message>
 </context>
 <context>
@@ -5075,23 +5119,23 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz</translation>
     </message>
     <message>
         <source>R</source>
-        <translation type="unfinished"></translation>
+        <translation>R</translation>
     </message>
     <message>
         <source>G</source>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>B</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>kumulativ</source>
-        <translation type="unfinished"></translation>
+        <translation>kumulativ</translation>
     </message>
     <message>
         <source>tooltip Histogramm Luminanz</source>
@@ -5126,7 +5170,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>tooltip Histoyview ImageButton</source>
@@ -5134,7 +5178,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte</translation>
     </message>
     <message>
         <source>tooltip Histoyview ProjectButton</source>
@@ -5146,7 +5190,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>History löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>History löschen</translation>
     </message>
     <message>
         <source>tooltip History löschen</source>
@@ -5154,7 +5198,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>tooltip History automatisch</source>
@@ -5170,130 +5214,130 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>heute</source>
-        <translation type="unfinished"></translation>
+        <translation>heute</translation>
     </message>
     <message>
         <source>1 Woche</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Woche</translation>
     </message>
     <message>
         <source>1 Monat</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Monat</translation>
     </message>
     <message>
         <source>3 Monate</source>
-        <translation type="unfinished"></translation>
+        <translation>3 Monate</translation>
     </message>
     <message>
         <source>1 Jahr</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Jahr</translation>
     </message>
     <message>
         <source>alle</source>
-        <translation type="unfinished"></translation>
+        <translation>alle</translation>
     </message>
     <message>
         <source>Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag</translation>
     </message>
     <message>
         <source>Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixel</translation>
     </message>
     <message>
         <source>Kameradaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameradaten</translation>
     </message>
     <message>
         <source>Hinzugefügt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügt</translation>
     </message>
     <message>
         <source>keine Einträge gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Einträge gefunden</translation>
     </message>
     <message>
         <source>History löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>History löschen?</translation>
     </message>
     <message>
         <source>Wollen Sie alle History Einträge endgültig löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie alle History Einträge endgültig löschen?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>HDRImagePreview</name>
     <message>
         <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaumodus an/aus</translation>
     </message>
     <message>
         <source>Echtzeitberechnung an/aus</source>
-        <translation type="unfinished"></translation>
+        <translation>Echtzeitberechnung an/aus</translation>
     </message>
     <message>
         <source>neu berechnen</source>
-        <translation type="unfinished"></translation>
+        <translation>neu berechnen</translation>
     </message>
     <message>
         <source>Grenzpixel anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzpixel anzeigen</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomfaktor</translation>
     </message>
     <message>
         <source>kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>kleiner</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation type="unfinished"></translation>
+        <translation>größer</translation>
     </message>
     <message>
         <source>passende Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>passende Größe</translation>
     </message>
     <message>
         <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzfunktionen ein-/ausblenden</translation>
     </message>
     <message>
         <source>Belichtungsreihe zuschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe zuschneiden</translation>
     </message>
     <message>
         <source>SPEICHERN</source>
-        <translation type="unfinished"></translation>
+        <translation>SPEICHERN</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>horizontal spiegeln COLOR SILVER</source>
@@ -5320,86 +5364,86 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>HDRInfoDialog</name>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
 </context>
 <context>
     <name>HDRMainWindow</name>
     <message>
         <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Dateiformat wird nicht unterstützt:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat wird nicht unterstützt:</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher für die Skalierung verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher für die Skalierung verfügbar.</translation>
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</translation>
     </message>
     <message>
         <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern erfolgreich</translation>
     </message>
     <message>
         <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als HDR .hdr gespeichert.</translation>
     </message>
     <message>
         <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als OpenEXR .exr gespeichert.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 32-Bit .tif32 gespeichert.</translation>
     </message>
     <message>
         <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 32-Bit .pfm gespeichert.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 8-Bit .tif gespeichert.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 8-Bit .png gespeichert.</translation>
     </message>
     <message>
         <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 8-Bit .jpg gespeichert.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 16-Bit .tiff gespeichert.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 16-Bit .png gespeichert.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 16-Bit .jp2 gespeichert.</translation>
     </message>
     <message>
         <source>wird als 16-Bit .ppm gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>wird als 16-Bit .ppm gespeichert.</translation>
     </message>
     <message>
         <source>MyImage</source>
@@ -5411,255 +5455,255 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview-Modus! Neu berechnen?</translation>
     </message>
     <message>
         <source>Verdane Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdane Projektdatei</translation>
     </message>
     <message>
         <source>Automatisch gespeichertes Projekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch gespeichertes Projekt</translation>
     </message>
     <message>
         <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt nicht gespeichert. Speichern?</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>64-Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>64-Bit</translation>
     </message>
     <message>
         <source>Neuigkeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuigkeiten</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Ormanda&apos;-Produktfamilie.</source>
-        <translation type="unfinished"></translation>
+        <translation>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Ormanda&apos;-Produktfamilie.</translation>
     </message>
     <message>
         <source>Wählen Sie eine Anwendung der &apos;Ormanda&apos;-Produktfamilie für die Übertragung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Anwendung der &apos;Ormanda&apos;-Produktfamilie für die Übertragung.</translation>
     </message>
     <message>
         <source>Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Projekte...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte...</translation>
     </message>
     <message>
         <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Ansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Styles...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stile...</translation>
     </message>
     <message>
         <source>Font...</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift...</translation>
     </message>
     <message>
         <source>Defaultfont</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaultfont</translation>
     </message>
     <message>
         <source>Fontsize...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fontsize...</translation>
     </message>
     <message>
         <source>Extras</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Addons</source>
-        <translation type="unfinished"></translation>
+        <translation>Addons</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildfunktionen</translation>
     </message>
     <message>
         <source>Keine ungenutzten Bilder gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine ungenutzten Bilder gefunden</translation>
     </message>
     <message>
         <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnten keine ungenutzten Bilder gefunden werden.</translation>
     </message>
     <message>
         <source>Bilddaten werden gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten werden gespiegelt</translation>
     </message>
     <message>
         <source>Bilddaten werden gedreht</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten werden gedreht</translation>
     </message>
     <message>
         <source>Warnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</translation>
     </message>
     <message>
         <source>Bilddaten werden zugeschnitten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten werden zugeschnitten</translation>
     </message>
     <message>
         <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe</translation>
     </message>
     <message>
         <source>HDR Algorithmen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Algorithmen</translation>
     </message>
     <message>
         <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif-Informationen</translation>
     </message>
     <message>
         <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Histogramm</translation>
     </message>
     <message>
         <source>Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationen</translation>
     </message>
     <message>
         <source>Ladevorgang abgelehnt</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladevorgang abgelehnt</translation>
     </message>
     <message>
         <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während einer Berechnung können keine neue Bilddaten geladen werden.</translation>
     </message>
     <message>
         <source>Cinavo Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinavo Einzelbild laden</translation>
     </message>
     <message>
         <source>Verdane Einzelbild laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdane Einzelbild laden</translation>
     </message>
     <message>
         <source>Bildsequenz laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz laden</translation>
     </message>
     <message>
         <source>Bitte nur eine Datei einladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte nur eine Datei einladen.</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild speichern</translation>
     </message>
     <message>
         <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern wird vorbereitet.</translation>
     </message>
     <message>
         <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertenmodus</translation>
     </message>
     <message>
         <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechne Post Processing</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</translation>
     </message>
     <message>
         <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</translation>
     </message>
     <message>
         <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</translation>
     </message>
     <message>
         <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</translation>
     </message>
     <message>
         <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt laden</translation>
     </message>
     <message>
         <source>Projekt überschreiben nicht nöglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt überschreiben nicht nöglich</translation>
     </message>
     <message>
         <source>Beispielprojekte können nicht überschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielprojekte können nicht überschrieben werden.</translation>
     </message>
     <message>
         <source>MyProject</source>
@@ -5667,23 +5711,23 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateien unvollständig.</translation>
     </message>
     <message>
         <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateien sind nicht kompatibel.</translation>
     </message>
     <message>
         <source>Undo-Speicherplatz</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Speicherplatz</translation>
     </message>
     <message>
         <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
     <message>
         <source>Undo recovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig-Daten wiederherstellen</translation>
     </message>
     <message>
         <source>StyleSheet 1</source>
@@ -5723,75 +5767,75 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Addon importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon importieren</translation>
     </message>
     <message>
         <source>Dieses Addon ist nicht kompatibel zu</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Addon ist nicht kompatibel zu</translation>
     </message>
     <message>
         <source>Dieses Addon benötigt mindestens die Programmversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Addon benötigt mindestens die Programmversion</translation>
     </message>
     <message>
         <source>Ihre Programmversion ist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Programmversion ist</translation>
     </message>
     <message>
         <source>Dieses Addon enthält ungültige Dateinamen und wurde nicht importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Addon enthält ungültige Dateinamen und wurde nicht importiert.</translation>
     </message>
     <message>
         <source>Das Addon konnte nicht vollständig importiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Addon konnte nicht vollständig importiert werden.</translation>
     </message>
     <message>
         <source>Addon importiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon importiert</translation>
     </message>
     <message>
         <source>Das Addon wurde erfolgtreich importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Addon wurde erfolgtreich importiert.</translation>
     </message>
     <message>
         <source>NEUSTART erforderlich:</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUSTART erforderlich:</translation>
     </message>
     <message>
         <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</translation>
     </message>
     <message>
         <source>Es konnten keine importierten Addons gefunden werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnten keine importierten Addons gefunden werden.</translation>
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiv</translation>
     </message>
     <message>
         <source>deaktiviert</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert</translation>
     </message>
     <message>
         <source>erfordert</source>
-        <translation type="unfinished"></translation>
+        <translation>erfordert</translation>
     </message>
     <message>
         <source>veränderte Dateien wurden festgestellt.</source>
-        <translation type="unfinished"></translation>
+        <translation>veränderte Dateien wurden festgestellt.</translation>
     </message>
     <message>
         <source>NEUSTART erforderlich</source>
-        <translation type="unfinished"></translation>
+        <translation>NEUSTART erforderlich</translation>
     </message>
     <message>
         <source>Aktivierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivierung</translation>
     </message>
     <message>
         <source>Deaktivierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Deaktivierung</translation>
     </message>
     <message>
         <source>Addon Information</source>
@@ -5799,43 +5843,43 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Addon entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon entfernen</translation>
     </message>
     <message>
         <source>Wollen Sie das Addon wirklich entfernen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie das Addon wirklich entfernen?</translation>
     </message>
     <message>
         <source>Addon entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Addon entfernt</translation>
     </message>
     <message>
         <source>Das Addon wurde erfolgtreich entfernt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Addon wurde erfolgtreich entfernt.</translation>
     </message>
     <message>
         <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</translation>
     </message>
     <message>
         <source>Das Addon wurde nicht entfernt: seine Dateiliste fehlt oder ist leer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Addon wurde nicht entfernt: seine Dateiliste fehlt oder ist leer.</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einladen</translation>
     </message>
     <message>
         <source>Textur als Bilddatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur als Bilddatei speichern</translation>
     </message>
     <message>
         <source>Texture Database (*.tdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texture Database (*.tdb)</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank speichern</translation>
     </message>
     <message>
         <source>My Texturdatabase</source>
@@ -5843,19 +5887,19 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Texturdatenbank einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank einladen</translation>
     </message>
     <message>
         <source>Kuvendatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvendatei</translation>
     </message>
     <message>
         <source>Kurvendatei einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvendatei einladen</translation>
     </message>
     <message>
         <source>Kurvendatei speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvendatei speichern</translation>
     </message>
     <message>
         <source>My Curve</source>
@@ -5863,135 +5907,135 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Arbeitsspeicher vorhanden.</translation>
     </message>
     <message>
         <source>Übergabe nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergabe nicht möglich</translation>
     </message>
     <message>
         <source>Das Ergebnisbild konnte nicht gespeichert werden und wird nicht übergeben: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnisbild konnte nicht gespeichert werden und wird nicht übergeben: %1</translation>
     </message>
     <message>
         <source>Das Programm konnte nicht gestartet werden: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm konnte nicht gestartet werden: %1</translation>
     </message>
     <message>
         <source>Export nicht möglich</source>
-        <translation type="unfinished"></translation>
+        <translation>Export nicht möglich</translation>
     </message>
     <message>
         <source>Beispielprojekte können nicht exportiert werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielprojekte können nicht exportiert werden.</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird erzeugt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe wird erzeugt.</translation>
     </message>
     <message>
         <source>Automatisch öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch öffnen</translation>
     </message>
     <message>
         <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</translation>
     </message>
     <message>
         <source>Belichtungsreihe wird exportiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe wird exportiert.</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte speichern</translation>
     </message>
     <message>
         <source>Maske speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske speichern</translation>
     </message>
     <message>
         <source>Tiefenkarte wird gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte wird gespeichert</translation>
     </message>
     <message>
         <source>Maske wird gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske wird gespeichert</translation>
     </message>
     <message>
         <source>Nicht genug RAM zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug RAM zum Speichern verfügbar.</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe erzeugen...</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe exportieren...</translation>
     </message>
     <message>
         <source>BIASframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>BIASframes auswählen</translation>
     </message>
     <message>
         <source>DARKframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>DARKframes auswählen</translation>
     </message>
     <message>
         <source>FLATframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>FLATframes auswählen</translation>
     </message>
     <message>
         <source>LIGHTframes auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>LIGHTframes auswählen</translation>
     </message>
     <message>
         <source>Masterbias</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterbias</translation>
     </message>
     <message>
         <source>Masterdark</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterdark</translation>
     </message>
     <message>
         <source>Masterflat</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterflat</translation>
     </message>
     <message>
         <source>Masterlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Masterlight</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher für das Stacking-Ergebnisbild</translation>
     </message>
     <message>
         <source>Nicht genug Speicher für die Bildverrechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicher für die Bildverrechnung</translation>
     </message>
     <message>
         <source>Web-Animation speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animation speichern...</translation>
     </message>
     <message>
         <source>Web-Animation als Video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animation als Video...</translation>
     </message>
     <message>
         <source>Bildsequenz stapeln...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz stapeln...</translation>
     </message>
     <message>
         <source>Stacking abgeschlossen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacking abgeschlossen</translation>
     </message>
     <message>
         <source>Der Stacking Vorgang ist abgeschlossen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stacking Vorgang ist abgeschlossen.</translation>
     </message>
     <message>
         <source>gestapeltes Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>gestapeltes Bild speichern</translation>
     </message>
     <message>
         <source>%1 ist bereits vorhanden.
@@ -6005,99 +6049,99 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherpfad auswählen</translation>
     </message>
     <message>
         <source>Der Ordner %1 kann nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Erstellt mit</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt mit</translation>
     </message>
     <message>
         <source>Die Datei %1 kann nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Video speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Video speichern</translation>
     </message>
     <message>
         <source>Das Video %1 konnte nicht geschrieben werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Video %1 konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animation</translation>
     </message>
     <message>
         <source>Titel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Startseite</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Projekt öffnen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt öffnen...</translation>
     </message>
     <message>
         <source>Beispiel laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel laden</translation>
     </message>
     <message>
         <source>Projekt speichern unter...</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern unter...</translation>
     </message>
     <message>
         <source>Verdane Einzelbild laden...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdane Einzelbild laden...</translation>
     </message>
     <message>
         <source>Bilddaten-Browser...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten-Browser...</translation>
     </message>
     <message>
         <source>History anzeigen...</source>
-        <translation type="unfinished"></translation>
+        <translation>History anzeigen...</translation>
     </message>
     <message>
         <source>Ergebnisbild speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild speichern...</translation>
     </message>
     <message>
         <source>Ergebnisbild drucken...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild drucken...</translation>
     </message>
     <message>
         <source>Ergebnisbild in die Zwischenablage...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild in die Zwischenablage...</translation>
     </message>
     <message>
         <source>Ergebnisbild extern öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbild extern öffnen</translation>
     </message>
     <message>
         <source>Undopunkt setzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Undopunkt setzen</translation>
     </message>
     <message>
         <source>Undopunkt holen</source>
-        <translation type="unfinished"></translation>
+        <translation>Undopunkt holen</translation>
     </message>
     <message>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <source>Bildsequenz Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz Player</translation>
     </message>
     <message>
         <source>Panorama Viewer</source>
@@ -6109,11 +6153,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping/Post-Processing</translation>
     </message>
     <message>
         <source>RAW-Entwicklung verdane...</source>
@@ -6121,19 +6165,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Fenster zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster zurücksetzen</translation>
     </message>
     <message>
         <source>Einstellungen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungseinstellungen</translation>
     </message>
     <message>
         <source>Neutral Homepage</source>
@@ -6141,19 +6185,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Benchmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark</translation>
     </message>
     <message>
         <source>Updateprüfung</source>
-        <translation type="unfinished"></translation>
+        <translation>Updateprüfung</translation>
     </message>
     <message>
         <source>Über dieses Programm...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über dieses Programm...</translation>
     </message>
     <message>
         <source>Shortcut Window...</source>
@@ -6165,19 +6209,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Informationsfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationsfenster</translation>
     </message>
     <message>
         <source>Exif</source>
-        <translation type="unfinished"></translation>
+        <translation>Exif</translation>
     </message>
     <message>
         <source>Histogramm</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>Interface ein/ausblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface ein/ausblenden</translation>
     </message>
     <message>
         <source>StyleSheet free</source>
@@ -6193,19 +6237,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Videoeinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoeinstellungen</translation>
     </message>
     <message>
         <source>Stapelverarbeitung...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung...</translation>
     </message>
     <message>
         <source>Stapelverarbeitung 32-Bit HDR...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung 32-Bit HDR...</translation>
     </message>
     <message>
         <source>Cinavo Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinavo Projektdatei</translation>
     </message>
     <message>
         <source>Raw Adjust Window...</source>
@@ -6213,23 +6257,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bitte nur eine Video-Datei einladen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte nur eine Video-Datei einladen.</translation>
     </message>
     <message>
         <source>Bitte laden Sie nur Videodateien ein.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte laden Sie nur Videodateien ein.</translation>
     </message>
     <message>
         <source>Video einladen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video einladen...</translation>
     </message>
     <message>
         <source>Video speichern...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video speichern...</translation>
     </message>
     <message>
         <source>Dieses Addon enthält verknüpfte Dateien und wurde nicht importiert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Addon enthält verknüpfte Dateien und wurde nicht importiert.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Einleitung</source>
@@ -6241,7 +6285,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihenanalyse: Es wurden keine Auffälligkeiten in den aktiven Bildern der Belichtungsreihe gefunden.</translation>
     </message>
     <message>
         <source>Belichtungsreihenanalyse: Lum -2</source>
@@ -6277,246 +6321,266 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Interface zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Interfaceeinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Berechnungseinstellungen zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungseinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Berechnungseinstellungen auf Standardwerte zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Update-Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Update-Information</translation>
     </message>
     <message>
         <source>Diese Adresse im Browser öffnen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Adresse im Browser öffnen?</translation>
     </message>
     <message>
         <source>Eine neue Version ist verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version ist verfügbar</translation>
     </message>
     <message>
         <source>Zum Download bitte den Link anklicken</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Download bitte den Link anklicken</translation>
     </message>
     <message>
         <source>Sie benutze die aktuelle Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie benutze die aktuelle Version</translation>
+    </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Schriftgröße 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Schriftgröße 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Schriftgröße 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Schriftgröße 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Schriftgröße 5</translation>
     </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
     <message>
         <source>HDR-Dynamik Optimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Dynamik Optimierung</translation>
     </message>
     <message>
         <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Geisterbildkorrektur aktivieren?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</translation>
     </message>
     <message>
         <source>automatische Geisterbildkorrektur deaktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Geisterbildkorrektur deaktivieren?</translation>
     </message>
     <message>
         <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>scharf</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>weich</translation>
     </message>
     <message>
         <source>sehr weich</source>
-        <translation type="unfinished"></translation>
+        <translation>sehr weich</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>individuell</source>
-        <translation type="unfinished"></translation>
+        <translation>individuell</translation>
     </message>
     <message>
         <source>Dynamik:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik:</translation>
     </message>
     <message>
         <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik: nur im Vollbild-Modus</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>HDR Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Methode</translation>
     </message>
     <message>
         <source>Szenario</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenario</translation>
     </message>
     <message>
         <source>Metrik: Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Tageslicht</translation>
     </message>
     <message>
         <source>Metrik: Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Landschaft</translation>
     </message>
     <message>
         <source>Metrik: blaue Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: blaue Stunde</translation>
     </message>
     <message>
         <source>Metrik: Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Architektur</translation>
     </message>
     <message>
         <source>Metrik: Innenraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Innenraum</translation>
     </message>
     <message>
         <source>Metrik: Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Nachtaufnahme</translation>
     </message>
     <message>
         <source>Metrik: Innen &amp; Außen</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrik: Innen &amp; Außen</translation>
     </message>
     <message>
         <source>Diskrete Fusion (standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskrete Fusion (standard)</translation>
     </message>
     <message>
         <source>Integrale Fusion (Ultra HDR)</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrale Fusion (Ultra HDR)</translation>
     </message>
     <message>
         <source>HDR Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Presets</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft/Himmel</translation>
     </message>
     <message>
         <source>Straßen/Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>Straßen/Gebäude</translation>
     </message>
     <message>
         <source>Menschen/Tiere</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschen/Tiere</translation>
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sportwagen/Feuer</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>schwach</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Tiefenkarte</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte</translation>
     </message>
     <message>
         <source>Tiefenkarte invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte invertieren</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte speichern</translation>
     </message>
     <message>
         <source>HDR-Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Dynamik</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression</translation>
     </message>
     <message>
         <source>Hochkontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochkontrast</translation>
     </message>
     <message>
         <source>Optimal</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimal</translation>
     </message>
     <message>
         <source>Komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimiert</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
@@ -6991,59 +7055,59 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>HDROperators.xml</name>
     <message>
         <source>Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschung</translation>
     </message>
     <message>
         <source>Entropie</source>
-        <translation type="unfinished"></translation>
+        <translation>Entropie</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>Halo-Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Halo-Anpassung</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <source>Nacht-Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht-Tag</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>hart</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>niedrig</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>scharf</translation>
     </message>
     <message>
         <source>tooltip Entrauschung</source>
@@ -7075,218 +7139,218 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>weich</translation>
     </message>
 </context>
 <context>
     <name>HDROptionsWindow</name>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter</translation>
     </message>
     <message>
         <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter LR4</translation>
     </message>
     <message>
         <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbearbeiter ELE11</translation>
     </message>
     <message>
         <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Programm</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <source>Speicherformate</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherformate</translation>
     </message>
     <message>
         <source>Automatiken</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatiken</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Standardpfade</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardpfade</translation>
     </message>
     <message>
         <source>Gamma Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Optionen</translation>
     </message>
     <message>
         <source>Sprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Anzeigesprache</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigesprache</translation>
     </message>
     <message>
         <source>GPU Beschleunigung</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU Beschleunigung</translation>
     </message>
     <message>
         <source>OpenCL verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL verwenden</translation>
     </message>
     <message>
         <source>Fortschrittsanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsanzeige</translation>
     </message>
     <message>
         <source>Fortschrittsbalken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsbalken:</translation>
     </message>
     <message>
         <source>Projekte</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte</translation>
     </message>
     <message>
         <source>Stufe</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>5</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>10</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>20</source>
-        <translation type="unfinished"></translation>
+        <translation>20</translation>
     </message>
     <message>
         <source>50</source>
-        <translation type="unfinished"></translation>
+        <translation>50</translation>
     </message>
     <message>
         <source>beliebig</source>
-        <translation type="unfinished"></translation>
+        <translation>beliebig</translation>
     </message>
     <message>
         <source> GB</source>
-        <translation type="unfinished"></translation>
+        <translation> GB</translation>
     </message>
     <message>
         <source>1:1 Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>1:1 Pixel</translation>
     </message>
     <message>
         <source>schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>schnell</translation>
     </message>
     <message>
         <source>Megapixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixel</translation>
     </message>
     <message>
         <source>Externe Programme</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Programme</translation>
     </message>
     <message>
         <source>Exportformat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportformat:</translation>
     </message>
     <message>
         <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIF 8-Bit (*.tif)</translation>
     </message>
     <message>
         <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpeg 8-Bit (*.jpg)</translation>
     </message>
     <message>
         <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 16-Bit (*.tiff)</translation>
     </message>
     <message>
         <source>Exportdateien im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportdateien im Originalpfad speichern</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>kleine Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>kleine Datei</translation>
     </message>
     <message>
         <source>nicht komprimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht komprimiert</translation>
     </message>
     <message>
         <source>Packbits</source>
-        <translation type="unfinished"></translation>
+        <translation>Packbits</translation>
     </message>
     <message>
         <source>Deflate</source>
-        <translation type="unfinished"></translation>
+        <translation>Deflate</translation>
     </message>
     <message>
         <source>LZW</source>
-        <translation type="unfinished"></translation>
+        <translation>LZW</translation>
     </message>
     <message>
         <source>Interlaced</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlaced</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Bild</translation>
     </message>
     <message>
         <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping/Post-Processing</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsabfragen immer anzeigen</translation>
     </message>
     <message>
         <source>Informationsdialoge immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Informationsdialoge immer anzeigen</translation>
     </message>
     <message>
         <source>English GB</source>
@@ -7358,35 +7422,35 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Einstellungen auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen auf Standardwerte zurücksetzen</translation>
     </message>
     <message>
         <source>Einstellungen Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen Bestätigen</translation>
     </message>
     <message>
         <source>Einstellungen Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen Abbrechen</translation>
     </message>
     <message>
         <source>Einstellungen Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen Übernehmen</translation>
     </message>
     <message>
         <source>Belichtungsreihen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihen</translation>
     </message>
     <message>
         <source>Einzelbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbilder</translation>
     </message>
     <message>
         <source>Ergebnisbilder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbilder</translation>
     </message>
     <message>
         <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <source>PATH_PROJECTS</source>
@@ -7410,11 +7474,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Pfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad auswählen</translation>
     </message>
     <message>
         <source>HDR Gamma-Wert</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Gamma-Wert</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma Wert</source>
@@ -7422,11 +7486,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird nur bei Fließkomma-Bildformaten genutzt.</translation>
     </message>
     <message>
         <source>HDR-Gamma in der Bildanzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR-Gamma in der Bildanzeige</translation>
     </message>
     <message>
         <source>Tooltip HDR Gamma View</source>
@@ -7434,23 +7498,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfordert einen Neustart des Programms.</translation>
     </message>
     <message>
         <source>OpenCL aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>OpenCL nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenCL nicht verfügbar</translation>
     </message>
     <message>
         <source>ToolTips Aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>ToolTips Aktivieren</translation>
     </message>
     <message>
         <source>ToolTips aktivieren/deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>ToolTips aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>tooltip ProgressBar ComboBox</source>
@@ -7458,7 +7522,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression</translation>
     </message>
     <message>
         <source>Tooltip Projektkompression</source>
@@ -7466,7 +7530,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>alle Prozessorkerne nutzen</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Prozessorkerne nutzen</translation>
     </message>
     <message>
         <source>Tooltip MultithreadCompressionCheckBox</source>
@@ -7474,11 +7538,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Undo-Speicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Speicherung</translation>
     </message>
     <message>
         <source>Undo Stufen in Projekten speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo Stufen in Projekten speichern</translation>
     </message>
     <message>
         <source>Tooltip Undo in Projekten speichern</source>
@@ -7486,7 +7550,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>maximale Undo-Stufen</source>
-        <translation type="unfinished"></translation>
+        <translation>maximale Undo-Stufen</translation>
     </message>
     <message>
         <source>tooltip m_pUndoMaxAmount</source>
@@ -7502,7 +7566,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Previewgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Previewgröße</translation>
     </message>
     <message>
         <source>Tooltip 1:1 Pixel</source>
@@ -7530,7 +7594,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Prefix eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefix eingeben</translation>
     </message>
     <message>
         <source>Datei-Suffix:</source>
@@ -7538,7 +7602,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Suffix eingeben</source>
-        <translation type="unfinished"></translation>
+        <translation>Suffix eingeben</translation>
     </message>
     <message>
         <source>Suffix Extend on FileExist</source>
@@ -7554,7 +7618,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Programm auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm auswählen</translation>
     </message>
     <message>
         <source>EXTERNAL_EDITOR</source>
@@ -7566,15 +7630,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Berechnungsqualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsqualität</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>m_pQualitySlider</source>
@@ -7582,7 +7646,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Superquadrik</source>
-        <translation type="unfinished"></translation>
+        <translation>Superquadrik</translation>
     </message>
     <message>
         <source>m_pSuperquadricSlider</source>
@@ -7594,27 +7658,27 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Abtastrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>niedrig</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>ultra</translation>
     </message>
     <message>
         <source>extrem</source>
-        <translation type="unfinished"></translation>
+        <translation>extrem</translation>
     </message>
     <message>
         <source>ultimativ</source>
-        <translation type="unfinished"></translation>
+        <translation>ultimativ</translation>
     </message>
     <message>
         <source>Tooltip Abtastrate low</source>
@@ -7622,27 +7686,27 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>HDR Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Optionen</translation>
     </message>
     <message>
         <source>Glättungsmodus</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättungsmodus</translation>
     </message>
     <message>
         <source>Linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Linear</translation>
     </message>
     <message>
         <source>Bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinear</translation>
     </message>
     <message>
         <source>Trilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilinear</translation>
     </message>
     <message>
         <source>Quadlinear</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadlinear</translation>
     </message>
     <message>
         <source>m_pBlurModeComboBox</source>
@@ -7650,7 +7714,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Belichtungskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungskurve</translation>
     </message>
     <message>
         <source>m_pOptimizeSlider</source>
@@ -7662,19 +7726,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Tonemapping Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping Optionen</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationen</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>maximal</source>
-        <translation type="unfinished"></translation>
+        <translation>maximal</translation>
     </message>
     <message>
         <source>Tooltip Options m_pTM3dRSlider</source>
@@ -7682,19 +7746,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Luminanzkonvertierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanzkonvertierung</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>SDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>SDTV</translation>
     </message>
     <message>
         <source>HDTV</source>
-        <translation type="unfinished"></translation>
+        <translation>HDTV</translation>
     </message>
     <message>
         <source>m_pLuminancePresetsComboBox</source>
@@ -7702,7 +7766,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>m_pLuminanceRSlider</source>
@@ -7710,7 +7774,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>m_pLuminanceGSlider</source>
@@ -7718,7 +7782,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>m_pLuminanceBSlider</source>
@@ -7734,7 +7798,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpeg</translation>
     </message>
     <message>
         <source>Tooltip jpg qualität</source>
@@ -7742,7 +7806,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Optimiertes Jpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiertes Jpeg</translation>
     </message>
     <message>
         <source>Tooltip Jpeg optimize</source>
@@ -7750,7 +7814,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Progressive Jpeg speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressive Jpeg speichern</translation>
     </message>
     <message>
         <source>Tooltip Jpeg progressive</source>
@@ -7758,7 +7822,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiff</translation>
     </message>
     <message>
         <source>Tooltip Fileformat Tif Compression Type</source>
@@ -7766,7 +7830,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Png</source>
-        <translation type="unfinished"></translation>
+        <translation>Png</translation>
     </message>
     <message>
         <source>Tooltip Fileformat Png Compression Type</source>
@@ -7778,11 +7842,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Primäre Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Primäre Anzeige</translation>
     </message>
     <message>
         <source>Erste Bildanzeige:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Bildanzeige:</translation>
     </message>
     <message>
         <source>Tooltip AutoFirstImage ComboBox</source>
@@ -7790,7 +7854,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Sicherheitsabfragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsabfragen</translation>
     </message>
     <message>
         <source>Tooltip Sicherheitsabfragen CheckBox</source>
@@ -7802,11 +7866,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>automatische Undo-Punkte</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Undo-Punkte</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor der RAW-Entwicklung</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoRAW CheckBox</source>
@@ -7814,7 +7878,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor dem HDR-Painter</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoHDRpaint CheckBox</source>
@@ -7822,7 +7886,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoStencil CheckBox</source>
@@ -7830,7 +7894,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor dem selektiven Zeichnen</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
@@ -7838,7 +7902,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>automatischen Undo-Punkt vor dem Farbmodul</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischen Undo-Punkt vor dem Farbmodul</translation>
     </message>
     <message>
         <source>Tooltip AutoUndoColorModule CheckBox</source>
@@ -7846,11 +7910,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorbereitung</translation>
     </message>
     <message>
         <source>Bildvorbereitung bei Import anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorbereitung bei Import anzeigen</translation>
     </message>
     <message>
         <source>Tooltip BildvorbereitungImport CheckBox</source>
@@ -7858,7 +7922,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bildspeicherung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildspeicherung</translation>
     </message>
     <message>
         <source>Beim Speichern CropWindow anzeigen</source>
@@ -7870,11 +7934,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bilddatenbrowser / Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatenbrowser / Stapelverarbeitung</translation>
     </message>
     <message>
         <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
-        <translation type="unfinished"></translation>
+        <translation>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</translation>
     </message>
     <message>
         <source>Tooltip BatchAutoLoad CheckBox</source>
@@ -7882,7 +7946,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>im Bilddatenbrowser / Stapelverarbeitung &apos;Unterordner einbeziehen&apos;&apos; aktivieren</translation>
     </message>
     <message>
         <source>Tooltip BatchRecursive CheckBox</source>
@@ -7922,43 +7986,43 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Messagebox Erfordert einen Neustart des Programms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messagebox Erfordert einen Neustart des Programms.</translation>
     </message>
     <message>
         <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Abschalten der Sicherheitsabfragen ist gefährlich.</translation>
     </message>
     <message>
         <source>Dateiname</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Unzulässiger Export exe Pfad gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässiger Export exe Pfad gefunden</translation>
     </message>
     <message>
         <source>Exportfeld umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportfeld umbenennen</translation>
     </message>
     <message>
         <source>Vergeben Sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben Sie einen Namen:</translation>
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Abtastdichte Stufe 5</translation>
     </message>
     <message>
         <source>Achtung: Abtastdichte Stufe 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Abtastdichte Stufe 6</translation>
     </message>
     <message>
         <source>Ergebnisvideos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisvideos</translation>
     </message>
     <message>
         <source>PATH_RESULTVIDEOS</source>
@@ -7966,11 +8030,111 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateifehler:</translation>
     </message>
     <message>
         <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
+        <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Projektdateien:</source>
+        <translation>Projektdateien:</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen:</source>
+        <translation>Belichtungsreihen:</translation>
+    </message>
+    <message>
+        <source>Einzelbilder:</source>
+        <translation>Einzelbilder:</translation>
+    </message>
+    <message>
+        <source>Ergebnisse:</source>
+        <translation>Ergebnisse:</translation>
+    </message>
+    <message>
+        <source>Presets:</source>
+        <translation>Presets:</translation>
+    </message>
+    <message>
+        <source>HDR Gamma in der Bildanzeige</source>
+        <translation>HDR Gamma in der Bildanzeige</translation>
+    </message>
+    <message>
+        <source>ToolTips anzeigen</source>
+        <translation>ToolTips anzeigen</translation>
+    </message>
+    <message>
+        <source>Multithread Kompression</source>
+        <translation>Multithread Kompression</translation>
+    </message>
+    <message>
+        <source>Wiederherstellungspunkte im Projekt speichern</source>
+        <translation>Wiederherstellungspunkte im Projekt speichern</translation>
+    </message>
+    <message>
+        <source>Präfix:</source>
+        <translation>Präfix:</translation>
+    </message>
+    <message>
+        <source>Suffix:</source>
+        <translation>Suffix:</translation>
+    </message>
+    <message>
+        <source>JPEG</source>
+        <translation>JPEG</translation>
+    </message>
+    <message>
+        <source>progressiv</source>
+        <translation>progressiv</translation>
+    </message>
+    <message>
+        <source>optimiert</source>
+        <translation>optimiert</translation>
+    </message>
+    <message>
+        <source>TIFF</source>
+        <translation>TIFF</translation>
+    </message>
+    <message>
+        <source>PNG</source>
+        <translation>PNG</translation>
+    </message>
+    <message>
+        <source>Wiederherstellungspunkt vor der RAW Entwicklung</source>
+        <translation>Wiederherstellungspunkt vor der RAW Entwicklung</translation>
+    </message>
+    <message>
+        <source>Wiederherstellungspunkt vor dem HDR Painter</source>
+        <translation>Wiederherstellungspunkt vor dem HDR Painter</translation>
+    </message>
+    <message>
+        <source>Wiederherstellungspunkt vor der Sensorfehlerkorrektur</source>
+        <translation>Wiederherstellungspunkt vor der Sensorfehlerkorrektur</translation>
+    </message>
+    <message>
+        <source>Wiederherstellungspunkt vor dem selektiven Malen</source>
+        <translation>Wiederherstellungspunkt vor dem selektiven Malen</translation>
+    </message>
+    <message>
+        <source>Wiederherstellungspunkt vor dem Farbmodul</source>
+        <translation>Wiederherstellungspunkt vor dem Farbmodul</translation>
+    </message>
+    <message>
+        <source>Bildvorbereitung beim Import anzeigen</source>
+        <translation>Bildvorbereitung beim Import anzeigen</translation>
+    </message>
+    <message>
+        <source>Beschneiden beim Speichern anzeigen</source>
+        <translation>Beschneiden beim Speichern anzeigen</translation>
+    </message>
+    <message>
+        <source>Unterordner einbeziehen</source>
+        <translation>Unterordner einbeziehen</translation>
+    </message>
+    <message>
+        <source>Bildbrowser im letzten Ordner starten</source>
+        <translation>Bildbrowser im letzten Ordner starten</translation>
     </message>
 </context>
 <context>
@@ -8210,11 +8374,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode begrenzt Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode begrenzt Addieren</translation>
     </message>
     <message>
         <source>Blendmode Differenz Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Differenz Addieren</translation>
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
@@ -8222,11 +8386,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Länge</translation>
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Doppelte Stärke</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
@@ -8238,7 +8402,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Überblenden</translation>
     </message>
     <message>
         <source>Blendmode Differenz</source>
@@ -8254,27 +8418,27 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Invers Addieren</translation>
     </message>
     <message>
         <source>Blendmode Negativ Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Negativ Multiplizieren</translation>
     </message>
     <message>
         <source>Blendmode Weiches Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Weiches Licht</translation>
     </message>
     <message>
         <source>Blendmode Hartes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Hartes Licht</translation>
     </message>
     <message>
         <source>Blendmode Lineares Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Lineares Licht</translation>
     </message>
     <message>
         <source>Blendmode Strahlendes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Strahlendes Licht</translation>
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
@@ -8282,19 +8446,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Farbig abwedeln</translation>
     </message>
     <message>
         <source>Blendmode Farbig nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Farbig nachbelichten</translation>
     </message>
     <message>
         <source>Blendmode Linear abwedeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Linear abwedeln</translation>
     </message>
     <message>
         <source>Blendmode Linear nachbelichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Linear nachbelichten</translation>
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
@@ -8306,19 +8470,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Farbe expandieren</translation>
     </message>
     <message>
         <source>Blendmode Farbe komprimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Farbe komprimieren</translation>
     </message>
     <message>
         <source>Blendmode Harte Mischung</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Harte Mischung</translation>
     </message>
     <message>
         <source>Blendmode Quadratische Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Quadratische Division</translation>
     </message>
     <message>
         <source>Blendmode Phoenix</source>
@@ -8330,31 +8494,31 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode tiefe Schatten</translation>
     </message>
     <message>
         <source>Blendmode Schatten dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Schatten dominieren</translation>
     </message>
     <message>
         <source>Blendmode Mitteltöne dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Mitteltöne dominieren</translation>
     </message>
     <message>
         <source>Blendmode Lichter dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Lichter dominieren</translation>
     </message>
     <message>
         <source>Blendmode helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode helle Lichter</translation>
     </message>
     <message>
         <source>Blendmode Graustufen dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Graustufen dominieren</translation>
     </message>
     <message>
         <source>Blendmode Farben dominieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Farben dominieren</translation>
     </message>
     <message>
         <source>Blendmode Rotkanal</source>
@@ -8362,7 +8526,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode Grünkanal</translation>
     </message>
     <message>
         <source>Blendmode Blaukanal</source>
@@ -8370,103 +8534,103 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode kein Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode kein Rotkanal</translation>
     </message>
     <message>
         <source>Blendmode kein Grünkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode kein Grünkanal</translation>
     </message>
     <message>
         <source>Blendmode kein Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode kein Blaukanal</translation>
     </message>
     <message>
         <source>Blendmode HSV Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSV Farbton</translation>
     </message>
     <message>
         <source>Blendmode HSV Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSV Sättigung</translation>
     </message>
     <message>
         <source>Blendmode HSV Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSV Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSV Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSV Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSV Geometrisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSV Geometrisch</translation>
     </message>
     <message>
         <source>Blendmode HSV Minimum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSV Minimum Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSV Maximum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSV Maximum Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSV Minimum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSV Minimum Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSV Maximum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSV Maximum Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSL Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSL Farbton</translation>
     </message>
     <message>
         <source>Blendmode HSL Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSL Sättigung</translation>
     </message>
     <message>
         <source>Blendmode HSL Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSL Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSL Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSL Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSL Geometrisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSL Geometrisch</translation>
     </message>
     <message>
         <source>Blendmode HSL Minimum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSL Minimum Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSL Maximum Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSL Maximum Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSL Minimum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSL Minimum Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendmode HSL Maximum Farbe</translation>
     </message>
     <message>
         <source>nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verfügbar</translation>
     </message>
     <message>
         <source>aktiv</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiv</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>%1: nicht verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht verfügbar</translation>
     </message>
     <message>
         <source>Tooltip LayerMode Browser Button</source>
@@ -8498,63 +8662,63 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Parameter verfügbar</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Operatoren entfernen</translation>
     </message>
     <message>
         <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Operatoren aus der Liste entfernt werden?</translation>
     </message>
     <message>
         <source>Operator entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator entfernen</translation>
     </message>
     <message>
         <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</translation>
     </message>
     <message>
         <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrien einfügen</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geometrien löschen</translation>
     </message>
     <message>
         <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Geometrien für diesen Effekt entfernt werden?</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-Processing Filter</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>gewählte Filter</translation>
     </message>
     <message>
         <source>Finalisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalisieren</translation>
     </message>
     <message>
         <source>tooltip Finalisieren Button</source>
@@ -8562,7 +8726,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Experte</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
     <message>
         <source>tooltip Expertenmodus Button</source>
@@ -8570,7 +8734,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Lightroom</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to LR</source>
@@ -8578,7 +8742,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop</source>
@@ -8586,7 +8750,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Export -&gt; Photoshop Elements</translation>
     </message>
     <message>
         <source>tooltip Abschließen and Export to Photoshop Elements</source>
@@ -8594,7 +8758,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>tooltip Export Abbrechen</source>
@@ -8602,7 +8766,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Lupe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lupe</translation>
     </message>
     <message>
         <source>RadarWindow Button</source>
@@ -8622,43 +8786,43 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle aktivieren</translation>
     </message>
     <message>
         <source>Masken Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken Filter</translation>
     </message>
     <message>
         <source>Kantenfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenfilter</translation>
     </message>
     <message>
         <source>Geometriefilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometriefilter</translation>
     </message>
     <message>
         <source>Belichtungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsfilter</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter</translation>
     </message>
     <message>
         <source>Glättungsfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättungsfilter</translation>
     </message>
     <message>
         <source>künstlerische Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>künstlerische Filter</translation>
     </message>
     <message>
         <source>360-Grad-Panorama Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>360-Grad-Panorama Filter</translation>
     </message>
     <message>
         <source>alle deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle deaktivieren</translation>
     </message>
     <message>
         <source>Tooltip PP Effekt Suchfilter</source>
@@ -8666,7 +8830,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Lichtwirkung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtwirkung</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung im Tonemapping</source>
@@ -8674,7 +8838,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Tageslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageslicht</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Tageslicht</source>
@@ -8682,7 +8846,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Dämmerung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dämmerung</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Dämmerung</source>
@@ -8690,7 +8854,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <source>tooltip Lichtwirkung Nacht</source>
@@ -8698,15 +8862,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Detailschutz</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailschutz</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>+</source>
-        <translation type="unfinished"></translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>tooltip TM Detailschutz Slider</source>
@@ -8714,7 +8878,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>lokale Anpassungen</source>
-        <translation type="unfinished"></translation>
+        <translation>lokale Anpassungen</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter</source>
@@ -8722,7 +8886,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Lokale Anpassungen öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Anpassungen öffnen</translation>
     </message>
     <message>
         <source>tooltip SelectivePainter Öffnen</source>
@@ -8734,7 +8898,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Kratzer/Sensorverunreinigungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratzer/Sensorverunreinigungen</translation>
     </message>
     <message>
         <source>tooltip Kratzer &amp; Sensorfehler</source>
@@ -8742,7 +8906,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturfenster Öffnen</translation>
     </message>
     <message>
         <source>tooltip Korrekturfenster Öffnen</source>
@@ -8754,7 +8918,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Web-Animationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animationen</translation>
     </message>
     <message>
         <source>tooltip Web-Animationen</source>
@@ -8762,7 +8926,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Titel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Tooltip WebAnim Title</source>
@@ -8770,7 +8934,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Autor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Tooltip WebAnim Autor</source>
@@ -8778,15 +8942,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Jpg-Qualität</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>tooltip Jpg-Qualität</source>
@@ -8794,7 +8958,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animation speichern</translation>
     </message>
     <message>
         <source>tooltip Web-Animation speichern</source>
@@ -8806,19 +8970,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>alle gewählten Filter aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle gewählten Filter aktivieren</translation>
     </message>
     <message>
         <source>alle bis zum selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>alle bis zum selektierten Filter einschalten</translation>
     </message>
     <message>
         <source>nur selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>nur selektierten Filter einschalten</translation>
     </message>
     <message>
         <source>alle gewählten Filter deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>alle gewählten Filter deaktivieren</translation>
     </message>
     <message>
         <source>360 Grad Panorama mode</source>
@@ -8846,11 +9010,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Das Ergebnis hat nicht die volle Größe der Belichtungsreihe und wird nicht übernommen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ergebnis hat nicht die volle Größe der Belichtungsreihe und wird nicht übernommen.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>tooltip Radar groupBox</source>
@@ -8858,7 +9022,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Vergleichsansicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsansicht</translation>
     </message>
     <message>
         <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
@@ -8934,7 +9098,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT Database</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Datenbank</translation>
     </message>
     <message>
         <source>tooltip LUT Browser Button</source>
@@ -8962,7 +9126,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT Layermethod</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Ebenenmodus</translation>
     </message>
     <message>
         <source>tooltip LUT Layer Browser Button</source>
@@ -8978,7 +9142,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT parameter Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Anpassungen</translation>
     </message>
     <message>
         <source>tooltip LUT parameter button</source>
@@ -8986,7 +9150,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT Intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>tooltip LUT Intensity Slider</source>
@@ -8994,7 +9158,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>tooltip LUT Contrast Slider</source>
@@ -9002,11 +9166,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>LUT Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>tooltip LUT Saturation Slider</source>
@@ -9018,7 +9182,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT balance Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance</translation>
     </message>
     <message>
         <source>tooltip LUT balance button</source>
@@ -9070,7 +9234,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT protect Areas</source>
-        <translation type="unfinished"></translation>
+        <translation>Schutz</translation>
     </message>
     <message>
         <source>tooltip LUT protect button</source>
@@ -9078,7 +9242,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT protect lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect lights Slider</source>
@@ -9086,7 +9250,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT protect shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect shadows Slider</source>
@@ -9094,7 +9258,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT protect saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesättigte Farben schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect saturation Slider</source>
@@ -9102,7 +9266,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT protect skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauttöne schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect skin Slider</source>
@@ -9110,7 +9274,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT protect sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel schützen</translation>
     </message>
     <message>
         <source>tooltip LUT protect sky Slider</source>
@@ -9118,11 +9282,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT neu erstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT neu erstellen</translation>
     </message>
     <message>
         <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</translation>
     </message>
     <message>
         <source>LUT Name create new</source>
@@ -9146,11 +9310,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Die Datei enthält %1 von %2 Tabellenzeilen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält %1 von %2 Tabellenzeilen.</translation>
     </message>
     <message>
         <source>Ungültiger Zahlenwert in Zeile %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Zahlenwert in Zeile %1.</translation>
     </message>
     <message>
         <source>LUT not loadable headline</source>
@@ -9162,23 +9326,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT speichern</translation>
     </message>
     <message>
         <source>Die LUT-Datei konnte nicht geschrieben werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die LUT-Datei konnte nicht geschrieben werden:</translation>
     </message>
     <message>
         <source>LUT-Datei einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Datei einladen</translation>
     </message>
     <message>
         <source>LUT-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Datei</translation>
     </message>
     <message>
         <source>LUT einstellbar</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT einstellbar</translation>
     </message>
     <message>
         <source>LUT Add Database Dialog</source>
@@ -9190,39 +9354,39 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Dieser Name ist nicht möglich: Er darf nicht leer sein und weder &quot;/&quot;, &quot;\&quot;, &quot;..&quot; noch Steuerzeichen enthalten oder mit einem Punkt beginnen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Name ist nicht möglich: Er darf nicht leer sein und weder &quot;/&quot;, &quot;\&quot;, &quot;..&quot; noch Steuerzeichen enthalten oder mit einem Punkt beginnen.</translation>
     </message>
     <message>
         <source>Einen LUT Stil mit diesem Namen gibt es schon. Soll er ersetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen LUT Stil mit diesem Namen gibt es schon. Soll er ersetzt werden?</translation>
     </message>
     <message>
         <source>LUT Preset löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Stil löschen</translation>
     </message>
     <message>
         <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wollen Sie den ausgewählten LUT-Stil löschen?</translation>
     </message>
     <message>
         <source>kein LUT vorhanden</source>
-        <translation type="unfinished"></translation>
+        <translation>kein LUT vorhanden</translation>
     </message>
     <message>
         <source>Es sind keine LUT Stile gespeichert.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine LUT Stile gespeichert.</translation>
     </message>
     <message>
         <source>LUT Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT Browser</translation>
     </message>
     <message>
         <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</translation>
     </message>
     <message>
         <source>My LUT Savename</source>
@@ -9234,7 +9398,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>leer</source>
-        <translation type="unfinished"></translation>
+        <translation>leer</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Landschaft</source>
@@ -9242,19 +9406,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>organisch</source>
-        <translation type="unfinished"></translation>
+        <translation>organisch</translation>
     </message>
     <message>
         <source>blauer Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>blauer Himmel</translation>
     </message>
     <message>
         <source>Wolken/Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolken/Nebel</translation>
     </message>
     <message>
         <source>andere</source>
-        <translation type="unfinished"></translation>
+        <translation>andere</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Altstadt</source>
@@ -9262,15 +9426,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel</translation>
     </message>
     <message>
         <source>Holz/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>Holz/Steine</translation>
     </message>
     <message>
         <source>Beton/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Beton/Wolken</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Strand</source>
@@ -9278,15 +9442,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Sand</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand</translation>
     </message>
     <message>
         <source>Wasser/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser/Himmel</translation>
     </message>
     <message>
         <source>Wolken/Gischt</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolken/Gischt</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Blumen</source>
@@ -9294,7 +9458,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blüten</source>
-        <translation type="unfinished"></translation>
+        <translation>Blüten</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wald</source>
@@ -9302,15 +9466,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>grünes Laub</source>
-        <translation type="unfinished"></translation>
+        <translation>grünes Laub</translation>
     </message>
     <message>
         <source>Herbstlaub</source>
-        <translation type="unfinished"></translation>
+        <translation>Herbstlaub</translation>
     </message>
     <message>
         <source>Himmel/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel/Wolken</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Wüste</source>
@@ -9318,7 +9482,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Sand/Steine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sand/Steine</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schneeberge</source>
@@ -9326,7 +9490,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Schnee/Wolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnee/Wolken</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Schärfe</source>
@@ -9334,15 +9498,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>hohe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>hohe Schärfe</translation>
     </message>
     <message>
         <source>mittlere Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>mittlere Schärfe</translation>
     </message>
     <message>
         <source>geringe Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>geringe Schärfe</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Helligkeit</source>
@@ -9350,15 +9514,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>tooltip Struktur Typ Farbe</source>
@@ -9366,19 +9530,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>kräftige Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>kräftige Farbe</translation>
     </message>
     <message>
         <source>normale Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>normale Farbe</translation>
     </message>
     <message>
         <source>gringe Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>gringe Farbe</translation>
     </message>
     <message>
         <source>Grauwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grauwandlung</translation>
     </message>
     <message>
         <source>Tooltip Farbfilter Reset</source>
@@ -9418,7 +9582,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>tooltip Greyscale Farbton Slider</source>
@@ -9426,15 +9590,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>schwach</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>tooltip Greyscale Intensity Slider</source>
@@ -9442,7 +9606,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Filmtyp</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp</translation>
     </message>
     <message>
         <source>Tooltip Filmtyp ResetButton</source>
@@ -9470,7 +9634,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Körnung</translation>
     </message>
     <message>
         <source>tooltip Filmtype Graining Slider</source>
@@ -9478,7 +9642,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Struktur-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur-Assistent</translation>
     </message>
     <message>
         <source>tooltip Struktur-Assistent</source>
@@ -9502,7 +9666,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>tooltip Struktur Glättung Slider</source>
@@ -9510,7 +9674,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Optimierungs-Assistent</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungs-Assistent</translation>
     </message>
     <message>
         <source>tooltip Optimierungs-Assistent</source>
@@ -9526,35 +9690,35 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Optimierungstyp: natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: natürlich</translation>
     </message>
     <message>
         <source>Optimierungstyp: brillant</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: brillant</translation>
     </message>
     <message>
         <source>Optimierungstyp: fein</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: fein</translation>
     </message>
     <message>
         <source>Optimierungstyp: weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: weich</translation>
     </message>
     <message>
         <source>Optimierungstyp: intensiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: intensiv</translation>
     </message>
     <message>
         <source>Optimierungstyp: gedeckte Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: gedeckte Farben</translation>
     </message>
     <message>
         <source>Optimierungstyp: High Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: High Key</translation>
     </message>
     <message>
         <source>Optimierungstyp: Low Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungstyp: Low Key</translation>
     </message>
     <message>
         <source>Tooltip Optimizer Reset</source>
@@ -9562,7 +9726,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Alle aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aktivieren</translation>
     </message>
     <message>
         <source>tooltip Optimize Alle aktivieren</source>
@@ -9570,7 +9734,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Alle abschalten</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abschalten</translation>
     </message>
     <message>
         <source>tooltip Optimize Alles abschalten</source>
@@ -9578,7 +9742,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>tooltip OptimizerOpacity Slider</source>
@@ -9586,7 +9750,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>optimale Entrauschung</source>
-        <translation type="unfinished"></translation>
+        <translation>optimale Entrauschung</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Optimal</source>
@@ -9594,11 +9758,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>schwächer</source>
-        <translation type="unfinished"></translation>
+        <translation>schwächer</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>stärker</translation>
     </message>
     <message>
         <source>tooltip Entrauschen Slider</source>
@@ -9606,7 +9770,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>optimaler Tonwert</source>
-        <translation type="unfinished"></translation>
+        <translation>optimaler Tonwert</translation>
     </message>
     <message>
         <source>tooltip Gamma Optimal</source>
@@ -9614,11 +9778,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>tooltip Gamma Slider</source>
@@ -9626,7 +9790,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>optimale Klarheit</source>
-        <translation type="unfinished"></translation>
+        <translation>optimale Klarheit</translation>
     </message>
     <message>
         <source>tooltip Klarheit Optimal</source>
@@ -9638,7 +9802,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>optimale Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>optimale Dynamik</translation>
     </message>
     <message>
         <source>tooltip Farbdynamik Optimal</source>
@@ -9650,7 +9814,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>optimale Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>optimale Schärfe</translation>
     </message>
     <message>
         <source>tooltip Schärfen Optimal</source>
@@ -9662,19 +9826,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Alle Trends löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Trends löschen?</translation>
     </message>
     <message>
         <source>Sollen alle Trends gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollen alle Trends gelöscht werden?</translation>
     </message>
     <message>
         <source>Optimierungen einschalten?</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierungen einschalten?</translation>
     </message>
     <message>
         <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
-        <translation type="unfinished"></translation>
+        <translation>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</translation>
     </message>
     <message>
         <source>tooltip ColorTones Deckkraft Slider</source>
@@ -9682,7 +9846,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>tooltip ColorTones Saturation Slider</source>
@@ -9694,7 +9858,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Farbtonungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonungen</translation>
     </message>
     <message>
         <source>tooltip Farbtonungen Groupbox</source>
@@ -9738,14 +9902,18 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Layer Effekt: </source>
-        <translation type="unfinished"></translation>
+        <translation>Layer Effekt: </translation>
+    </message>
+    <message>
+        <source>In dieser Version nicht verfügbar</source>
+        <translation>In dieser Version nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetCombineWindow</name>
     <message>
         <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen kombinieren</translation>
     </message>
     <message>
         <source>PostProcessing Preset A</source>
@@ -9769,23 +9937,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addieren</translation>
     </message>
     <message>
         <source>Kombinieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinieren</translation>
     </message>
     <message>
         <source>Kombinieren ausführen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinieren ausführen</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Kombinieren abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinieren abbrechen</translation>
     </message>
     <message>
         <source>HDRPresetCombineWindow Addition</source>
@@ -9793,133 +9961,133 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben sie einen Namen:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Die Kombination konnte nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kombination konnte nicht gespeichert werden:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetGroupBox</name>
     <message>
         <source>Duplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Einstellungen speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <source>Umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Voreinstellung zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung zurücksetzen</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Voreinstellung speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung speichern</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellung konnte nicht gespeichert werden:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Voreinstellung umbenennen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung umbenennen</translation>
     </message>
     <message>
         <source>Vergeben sie einen neuen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben sie einen neuen Namen:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung kopieren</translation>
     </message>
     <message>
         <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeben sie einen Namen:</translation>
     </message>
     <message>
         <source>Kopie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie</translation>
     </message>
     <message>
         <source>Voreinstellung löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung löschen</translation>
     </message>
     <message>
         <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</translation>
     </message>
 </context>
 <context>
     <name>HDRPresetsDockWidget</name>
     <message>
         <source>Presets importieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Presets importieren</translation>
     </message>
     <message>
         <source>Importierte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierte Presets:</translation>
     </message>
     <message>
         <source>Bereits vorhandene Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits vorhandene Presets:</translation>
     </message>
     <message>
         <source>Inkompatible Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkompatible Presets:</translation>
     </message>
     <message>
         <source>Fehlerhafte Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerhafte Presets:</translation>
     </message>
     <message>
         <source>Zu Addons gehörende Presets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Addons gehörende Presets:</translation>
     </message>
     <message>
         <source>Preset Import Messagetitle</source>
@@ -9927,7 +10095,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>MyPreset</source>
@@ -9935,71 +10103,71 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Preset exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset exportieren</translation>
     </message>
     <message>
         <source>Die Voreinstellung konnte nicht exportiert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Voreinstellung konnte nicht exportiert werden:</translation>
     </message>
     <message>
         <source>Leere Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Leere Auswahl</translation>
     </message>
     <message>
         <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell sind keine Voreinstellungen ausgewählt</translation>
     </message>
     <message>
         <source>Viele Bilder zur Berechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Viele Bilder zur Berechnung</translation>
     </message>
     <message>
         <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Vorschaumodus?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaumodus?</translation>
     </message>
     <message>
         <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Gallerie in der Vorschaugröße erzeugt werden?</translation>
     </message>
     <message>
         <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherpfad auswählen</translation>
     </message>
     <message>
         <source>Originalbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalbild</translation>
     </message>
     <message>
         <source>Berechnung abbrechen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung abbrechen?</translation>
     </message>
     <message>
         <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Berechnung der Galerie wirklich abgebrochen werden?</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation type="unfinished"></translation>
+        <translation>Gallery</translation>
     </message>
     <message>
         <source>Kamera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>created with</source>
@@ -10007,35 +10175,35 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Alle</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Benutzer</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich</translation>
     </message>
     <message>
         <source>Surreal</source>
-        <translation type="unfinished"></translation>
+        <translation>Surreal</translation>
     </message>
     <message>
         <source>Landschaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>Architektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Künstlerisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Künstlerisch</translation>
     </message>
     <message>
         <source>tooltip PresetBrowser erstellen</source>
@@ -10043,7 +10211,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Browser öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser öffnen</translation>
     </message>
     <message>
         <source>Tooltip PP Preset Suchfilter</source>
@@ -10063,23 +10231,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Die Datei %1 konnte nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung kopieren</translation>
     </message>
     <message>
         <source>Die Kopie konnte nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopie konnte nicht gespeichert werden:</translation>
     </message>
     <message>
         <source>Voreinstellung verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung verschieben</translation>
     </message>
     <message>
         <source>Die neue Reihenfolge konnte nicht vollständig gespeichert werden:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neue Reihenfolge konnte nicht vollständig gespeichert werden:</translation>
     </message>
     <message>
         <source>Preset Title</source>
@@ -10087,23 +10255,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Voreinstellungen importieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen importieren...</translation>
     </message>
     <message>
         <source>Voreinstellung exportieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung exportieren...</translation>
     </message>
     <message>
         <source>Galerie erstellen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie erstellen...</translation>
     </message>
     <message>
         <source>Voreinstellungen kombinieren...</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen kombinieren...</translation>
     </message>
     <message>
         <source>Critical error</source>
-        <translation type="unfinished"></translation>
+        <translation>Critical error</translation>
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
@@ -10111,7 +10279,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>HDRPresetsDockWidget cinavo</source>
@@ -10130,22 +10298,22 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>HDRProgressThread</name>
     <message>
         <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 <context>
     <name>HDRProgressWindow</name>
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</translation>
     </message>
     <message>
         <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Time elapsed: </translation>
     </message>
     <message>
         <source>Estimated time left: </source>
@@ -10153,138 +10321,138 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Tage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage</translation>
     </message>
     <message>
         <source>Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Stunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunde</translation>
     </message>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>wird ermittelt</source>
-        <translation type="unfinished"></translation>
+        <translation>wird ermittelt</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>HDRRAWDevelopmentWindow</name>
     <message>
         <source>Achtung: Lange Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung: Lange Berechnungszeit</translation>
     </message>
     <message>
         <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>automatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>automatisch</translation>
     </message>
     <message>
         <source>Kerzenschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Kerzenschein</translation>
     </message>
     <message>
         <source>Glühbirne 60 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Glühbirne 60 Watt</translation>
     </message>
     <message>
         <source>Glühbirne 100 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Glühbirne 100 Watt</translation>
     </message>
     <message>
         <source>Glühbirne 200 Watt</source>
-        <translation type="unfinished"></translation>
+        <translation>Glühbirne 200 Watt</translation>
     </message>
     <message>
         <source>Halogenlampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Halogenlampe</translation>
     </message>
     <message>
         <source>Leuchtstofflampe</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtstofflampe</translation>
     </message>
     <message>
         <source>Morgen-/Abendsonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgen-/Abendsonne</translation>
     </message>
     <message>
         <source>Vor-/Nachmittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor-/Nachmittagssonne</translation>
     </message>
     <message>
         <source>Mittagssonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittagssonne</translation>
     </message>
     <message>
         <source>bedeckter Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>bedeckter Himmel</translation>
     </message>
     <message>
         <source>Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebel</translation>
     </message>
     <message>
         <source>Blauer Himmel (Schatten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauer Himmel (Schatten)</translation>
     </message>
     <message>
         <source>nördliches Himmelslicht</source>
-        <translation type="unfinished"></translation>
+        <translation>nördliches Himmelslicht</translation>
     </message>
     <message>
         <source>1st order BSpline</source>
-        <translation type="unfinished"></translation>
+        <translation>1st order BSpline</translation>
     </message>
     <message>
         <source>bilinear</source>
-        <translation type="unfinished"></translation>
+        <translation>bilinear</translation>
     </message>
     <message>
         <source>cubic bspline</source>
-        <translation type="unfinished"></translation>
+        <translation>cubic bspline</translation>
     </message>
     <message>
         <source>cubic</source>
-        <translation type="unfinished"></translation>
+        <translation>cubic</translation>
     </message>
     <message>
         <source>O-Spline</source>
-        <translation type="unfinished"></translation>
+        <translation>O-Spline</translation>
     </message>
     <message>
         <source>sinc filter</source>
-        <translation type="unfinished"></translation>
+        <translation>sinc filter</translation>
     </message>
     <message>
         <source>Colorspace sRGB</source>
@@ -10292,7 +10460,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe RGB</translation>
     </message>
     <message>
         <source>Colorspace ProPhoto RGB</source>
@@ -10300,55 +10468,55 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Colorspace Apple RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple RGB</translation>
     </message>
     <message>
         <source>Colorspace Best RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Best RGB</translation>
     </message>
     <message>
         <source>Colorspace Wide Gamut RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide Gamut RGB</translation>
     </message>
     <message>
         <source>Colorspace Colormatch RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Colormatch RGB</translation>
     </message>
     <message>
         <source>Colorspace NTSC RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC RGB</translation>
     </message>
     <message>
         <source>Colorspace PAL/SECAM RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL/SECAM RGB</translation>
     </message>
     <message>
         <source>Colorspace Beta RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta RGB</translation>
     </message>
     <message>
         <source>Colorspace Bruce RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruce RGB</translation>
     </message>
     <message>
         <source>Colorspace CIE RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE RGB</translation>
     </message>
     <message>
         <source>Colorspace Don RGB 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Don RGB 4</translation>
     </message>
     <message>
         <source>Colorspace ECI RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>ECI RGB</translation>
     </message>
     <message>
         <source>Colorspace Ekta Space PS5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekta Space PS5</translation>
     </message>
     <message>
         <source>Colorspace SMPTE-C RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>SMPTE-C RGB</translation>
     </message>
     <message>
         <source>Colorspace sRGB-D65</source>
@@ -10356,59 +10524,59 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Colorspace Adobe RGB-D65</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe RGB-D65</translation>
     </message>
     <message>
         <source>Colorspace Apple RGB-D65</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple RGB-D65</translation>
     </message>
     <message>
         <source>Colorspace Bruce RGB-D65</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruce RGB-D65</translation>
     </message>
     <message>
         <source>Colorspace PAL/SECAM RGB-D65</source>
-        <translation type="unfinished"></translation>
+        <translation>PAL/SECAM RGB-D65</translation>
     </message>
     <message>
         <source>Colorspace SMPTE-C RGB-D65</source>
-        <translation type="unfinished"></translation>
+        <translation>SMPTE-C RGB-D65</translation>
     </message>
     <message>
         <source>Colorspace NTSC RGB-C</source>
-        <translation type="unfinished"></translation>
+        <translation>NTSC RGB-C</translation>
     </message>
     <message>
         <source>Colorspace CIE RGB-E</source>
-        <translation type="unfinished"></translation>
+        <translation>CIE RGB-E</translation>
     </message>
     <message>
         <source>Interpolation keine</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation keine</translation>
     </message>
     <message>
         <source>Interpolation linear</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation linear</translation>
     </message>
     <message>
         <source>Interpolation quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation quadratisch</translation>
     </message>
     <message>
         <source>Interpolation kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation kubisch</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation S-Kurve</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve quadratisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation S-Kurve quadratisch</translation>
     </message>
     <message>
         <source>Interpolation S-Kurve kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation S-Kurve kubisch</translation>
     </message>
     <message>
         <source>MTB Size 2</source>
@@ -10424,19 +10592,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Landschaft/Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft/Himmel</translation>
     </message>
     <message>
         <source>Straßen/Gebäude</source>
-        <translation type="unfinished"></translation>
+        <translation>Straßen/Gebäude</translation>
     </message>
     <message>
         <source>Menschen/Tiere</source>
-        <translation type="unfinished"></translation>
+        <translation>Menschen/Tiere</translation>
     </message>
     <message>
         <source>Sportwagen/Feuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sportwagen/Feuer</translation>
     </message>
     <message>
         <source>Tooltip ImageType Landschaft</source>
@@ -10484,7 +10652,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>HDRRAWDevelopmentWindow verdane Topic</source>
@@ -10508,11 +10676,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>RAW auf Standardwerte zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt alle Optionen auf ihre Standardwerte zurück</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster immer anzeigen</translation>
     </message>
     <message>
         <source>Tooltip Fenster immer anzeigen</source>
@@ -10520,11 +10688,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>RAW Bestätigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigt die Optionen</translation>
     </message>
     <message>
         <source>Skalierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <source>RAW Skalierung Groupbox</source>
@@ -10532,15 +10700,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>RAW Skalierung Spinbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil an der Pixelzahl des geladenen Bildes</translation>
     </message>
     <message>
         <source>RAW Skalierung Methode</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahren der Skalierung</translation>
     </message>
     <message>
         <source>Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbraum</translation>
     </message>
     <message>
         <source>RAW Farbraum Groupbox</source>
@@ -10548,11 +10716,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>RAW Farbraum</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbraum der geladenen Bilder</translation>
     </message>
     <message>
         <source>Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich</translation>
     </message>
     <message>
         <source>RAW WhiteBalance Groupbox</source>
@@ -10568,7 +10736,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>RAW-Optionen</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Optionen</translation>
     </message>
     <message>
         <source>RAW Optionen Groupbox</source>
@@ -10576,7 +10744,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>automatische Farb-Normalisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Farb-Normalisierung</translation>
     </message>
     <message>
         <source>tooltip RAW auto-Normalize </source>
@@ -10584,7 +10752,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>automatische Optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Optimieren</translation>
     </message>
     <message>
         <source>tooltip RAW auto-Optimize </source>
@@ -10592,7 +10760,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>automatische Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>automatische Drehung</translation>
     </message>
     <message>
         <source>RAW Exif Orientation Automatic Rotate</source>
@@ -10600,7 +10768,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Kameradislay Anpassung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameradislay Anpassung</translation>
     </message>
     <message>
         <source>tooltip RAW ajpgprvlum</source>
@@ -10608,7 +10776,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen</translation>
     </message>
     <message>
         <source>RAW DeNoise Groupbox</source>
@@ -10616,7 +10784,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Qualität normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität normal</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality normal</source>
@@ -10624,7 +10792,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Qualität hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität hoch</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality hoch</source>
@@ -10632,7 +10800,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Qualität ultra</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität ultra</translation>
     </message>
     <message>
         <source>Tooltip DeNoise Quality ultra</source>
@@ -10640,15 +10808,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>scharf</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>weich</translation>
     </message>
     <message>
         <source>RAW DeNoise Slider Schärfe</source>
@@ -10656,7 +10824,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>dunkle Bilder stärker entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkle Bilder stärker entrauschen</translation>
     </message>
     <message>
         <source>RAW DeNoise dunklere Bilder</source>
@@ -10664,7 +10832,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Hotpixel korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotpixel korrigieren</translation>
     </message>
     <message>
         <source>RAW DeNoise HotPixel</source>
@@ -10672,7 +10840,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Optimierung der Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimierung der Belichtung</translation>
     </message>
     <message>
         <source>RAW Optimize Groupbox</source>
@@ -10680,31 +10848,31 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung optimieren</translation>
     </message>
     <message>
         <source>RAW Optimize Belichtung optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilt die Belichtungen der Reihe gleichmäßig</translation>
     </message>
     <message>
         <source>dunkle Bereiche farblich optimieren</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkle Bereiche farblich optimieren</translation>
     </message>
     <message>
         <source>RAW Optimize Darkgrey</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt Farbstiche aus dunklen Bereichen</translation>
     </message>
     <message>
         <source>Details in Lichtern extrahieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Details in Lichtern extrahieren</translation>
     </message>
     <message>
         <source>RAW Optimize Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Holt Details in hellen Bereichen zurück</translation>
     </message>
     <message>
         <source>original Sensordaten verwenden (RAW)</source>
-        <translation type="unfinished"></translation>
+        <translation>original Sensordaten verwenden (RAW)</translation>
     </message>
     <message>
         <source>RAW Optimize SensorData</source>
@@ -10712,7 +10880,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Ausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>RAW Alignment Groupbox</source>
@@ -10720,7 +10888,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Qualität schnell</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität schnell</translation>
     </message>
     <message>
         <source>Tooltip Align Quality low</source>
@@ -10740,7 +10908,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Qualität ultra PLUS</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität ultra PLUS</translation>
     </message>
     <message>
         <source>Tooltip Align Quality Ultra plus</source>
@@ -10756,55 +10924,55 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Verschiebung korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschiebung korrigieren</translation>
     </message>
     <message>
         <source>RAW Align Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert verschobene Belichtungen</translation>
     </message>
     <message>
         <source>Kamerarotation korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerarotation korrigieren</translation>
     </message>
     <message>
         <source>RAW Align Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert eine gedrehte Kamera</translation>
     </message>
     <message>
         <source>Kamerazoom korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerazoom korrigieren</translation>
     </message>
     <message>
         <source>RAW Align Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert eine veränderte Brennweite</translation>
     </message>
     <message>
         <source>Bewegung/ Scherung/ Drehung korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung/ Scherung/ Drehung korrigieren</translation>
     </message>
     <message>
         <source>RAW Align Ghosting/Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert Bewegung, Scherung und Drehung in Teilen des Bildes</translation>
     </message>
     <message>
         <source>Mikrodetails korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetails korrigieren</translation>
     </message>
     <message>
         <source>RAW Align Mikrodetails</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtet die feinsten Details aus</translation>
     </message>
     <message>
         <source>Suchradius</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchradius</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>RAW Align Suchradius Slider</source>
@@ -10812,7 +10980,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Genauigkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>RAW Align Genauigkeit Slider</source>
@@ -10820,23 +10988,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>genetischen Algorithmus verwenden</source>
-        <translation type="unfinished"></translation>
+        <translation>genetischen Algorithmus verwenden</translation>
     </message>
     <message>
         <source>RAW genetischer Algorithmus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sucht die Ausrichtung mit einem genetischen Algorithmus</translation>
     </message>
     <message>
         <source>automatischer Beschnitt ausgerichteter Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischer Beschnitt ausgerichteter Bilder</translation>
     </message>
     <message>
         <source>RAW automatischer Beschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt die Ränder, die die Ausrichtung leer lässt</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
         <source>RAW DeGhost Groupbox</source>
@@ -10844,7 +11012,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>use local MTB</source>
-        <translation type="unfinished">lokale MTB verwenden</translation>
+        <translation>use local MTB</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
@@ -10856,15 +11024,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>schwach</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>RAW DeGhost Slider Intensität</source>
@@ -10903,7 +11071,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Hersteller:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller:</translation>
     </message>
     <message>
         <source>Tooltip Hersteller wählen</source>
@@ -10911,15 +11079,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>alle Hersteller</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Hersteller</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>im Browser öffnen</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Tooltip Rawformat im Browser öffnen</source>
@@ -10935,7 +11103,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Suchfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchfilter</translation>
     </message>
 </context>
 <context>
@@ -11058,7 +11226,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Category [Other]</source>
-        <translation type="unfinished"></translation>
+        <translation>Category [Other]</translation>
     </message>
     <message>
         <source>[Other]zoomIn</source>
@@ -11394,11 +11562,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>im Browser öffnen</source>
-        <translation type="unfinished"></translation>
+        <translation>im Browser öffnen</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Tooltip im Browser öffnen</source>
@@ -11417,7 +11585,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>HDRSlider</name>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
 </context>
 <context>
@@ -11439,27 +11607,27 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>HDRStyleSelectWindow</name>
     <message>
         <source>Interface Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Interface Stil anpassen</translation>
     </message>
     <message>
         <source>Stil anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil anpassen</translation>
     </message>
     <message>
         <source>helles Design</source>
-        <translation type="unfinished"></translation>
+        <translation>helles Design</translation>
     </message>
     <message>
         <source>rundes Design</source>
-        <translation type="unfinished"></translation>
+        <translation>rundes Design</translation>
     </message>
     <message>
         <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Verwerfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Tooltip ColorSelectLabel</source>
@@ -11494,7 +11662,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Welchen HDR-Stil bevorzugen Sie?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welchen HDR-Stil bevorzugen Sie?</translation>
     </message>
     <message>
         <source>TMStyle 1 Name</source>
@@ -11537,65 +11705,65 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Undo-Eintrag</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Eintrag</translation>
     </message>
     <message>
         <source>Undo-Einträge</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Einträge</translation>
     </message>
     <message>
         <source>verfügbar</source>
-        <translation type="unfinished"></translation>
+        <translation>verfügbar</translation>
     </message>
     <message>
         <source>Notiz eintragen</source>
-        <translation type="unfinished"></translation>
+        <translation>Notiz eintragen</translation>
     </message>
     <message>
         <source>Geben Sie eine Notiz ein:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Notiz ein:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Löschen eines Undo-Punktes</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen eines Undo-Punktes</translation>
     </message>
     <message>
         <source>Soll dieser Undo-Punkt wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll dieser Undo-Punkt wirklich gelöscht werden?</translation>
     </message>
     <message>
         <source>Ja</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Nein</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>HDRTonemappingListWidget</name>
     <message>
         <source>hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>HDRWelcomeWindow</name>
     <message>
         <source>Willkommen</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>Fenster immer anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster immer anzeigen</translation>
     </message>
     <message>
         <source>tooltip Checkbox immer anzeigen</source>
@@ -11603,669 +11771,669 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Schließen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Welcome verlassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Welcome verlassen</translation>
     </message>
 </context>
 <context>
     <name>IExposure</name>
     <message>
         <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</translation>
     </message>
     <message>
         <source>Datei konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht geladen werden.</translation>
     </message>
     <message>
         <source>Hotpixel werden entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotpixel werden entfernt</translation>
     </message>
     <message>
         <source>dunkle Bereiche werden optimiert</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkle Bereiche werden optimiert</translation>
     </message>
     <message>
         <source>Weißabgleich wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich wird berechnet</translation>
     </message>
     <message>
         <source>Entrauschen wird berechnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen wird berechnet</translation>
     </message>
     <message>
         <source>Die Bilddatei konnte nicht neu geladen werden</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bilddatei konnte nicht neu geladen werden</translation>
     </message>
     <message>
         <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-        <translation type="unfinished"></translation>
+        <translation>Die neu geladene Bilddatei hat nicht die passene Auflösung</translation>
     </message>
     <message>
         <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es steht nicht genug Arbeitsspeicher zur Verfügung.</translation>
     </message>
 </context>
 <context>
     <name>PPOperators.xml</name>
     <message>
         <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunkeln</translation>
     </message>
     <message>
         <source>Aspekt</source>
-        <translation type="unfinished"></translation>
+        <translation>Aspekt</translation>
     </message>
     <message>
         <source>Aura</source>
-        <translation type="unfinished"></translation>
+        <translation>Aura</translation>
     </message>
     <message>
         <source>Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>Belichtungswert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungswert</translation>
     </message>
     <message>
         <source>Beugung Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Blau</translation>
     </message>
     <message>
         <source>Beugung Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Grün</translation>
     </message>
     <message>
         <source>Beugung Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung Rot</translation>
     </message>
     <message>
         <source>Bewegungsunschärfe reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegungsunschärfe reduzieren</translation>
     </message>
     <message>
         <source>Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauanteil</translation>
     </message>
     <message>
         <source>Bleichung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleichung</translation>
     </message>
     <message>
         <source>Bokeh</source>
-        <translation type="unfinished"></translation>
+        <translation>Bokeh</translation>
     </message>
     <message>
         <source>Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Chromatische Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatische Korrektur</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyananteil</translation>
     </message>
     <message>
         <source>Detailgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailgröße</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelblau</translation>
     </message>
     <message>
         <source>Dunkelgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelgrün</translation>
     </message>
     <message>
         <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelrot</translation>
     </message>
     <message>
         <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfärbung</translation>
     </message>
     <message>
         <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdynamik</translation>
     </message>
     <message>
         <source>Farbdynamik smart</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbdynamik smart</translation>
     </message>
     <message>
         <source>Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbfilter</translation>
     </message>
     <message>
         <source>Farbige Lichter/Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbige Lichter/Schatten</translation>
     </message>
     <message>
         <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbleuchtkraft</translation>
     </message>
     <message>
         <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur</translation>
     </message>
     <message>
         <source>Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton</translation>
     </message>
     <message>
         <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton Sättigung Belichtung</translation>
     </message>
     <message>
         <source>Farbton hinzumischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton hinzumischen</translation>
     </message>
     <message>
         <source>Farbton korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton korrigieren</translation>
     </message>
     <message>
         <source>Farbtonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonung</translation>
     </message>
     <message>
         <source>Farbtöne anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtöne anpassen</translation>
     </message>
     <message>
         <source>Farbtöne belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtöne belichten</translation>
     </message>
     <message>
         <source>Farbverlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbverlauf</translation>
     </message>
     <message>
         <source>Feinabstimmung</source>
-        <translation type="unfinished"></translation>
+        <translation>Feinabstimmung</translation>
     </message>
     <message>
         <source>Fokus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus</translation>
     </message>
     <message>
         <source>Foto-Reflektor</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto-Reflektor</translation>
     </message>
     <message>
         <source>Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
     <message>
         <source>Gaußscher Weichzeichner</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaußscher Weichzeichner</translation>
     </message>
     <message>
         <source>Gelb</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelbanteil</translation>
     </message>
     <message>
         <source>Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Glättung</translation>
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation</translation>
     </message>
     <message>
         <source>Gradation logarithmisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation logarithmisch</translation>
     </message>
     <message>
         <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufenumwandlung</translation>
     </message>
     <message>
         <source>Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünanteil</translation>
     </message>
     <message>
         <source>Hellblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellblau</translation>
     </message>
     <message>
         <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Helligkeitsverlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitsverlauf</translation>
     </message>
     <message>
         <source>Hellrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellrot</translation>
     </message>
     <message>
         <source>Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensität</translation>
     </message>
     <message>
         <source>Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur</translation>
     </message>
     <message>
         <source>Kreis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Kreis-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis-Weichzeichnung</translation>
     </message>
     <message>
         <source>Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>Licht-Bokeh</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht-Bokeh</translation>
     </message>
     <message>
         <source>Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>Lichter Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter Blau</translation>
     </message>
     <message>
         <source>Lichter Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter Grün</translation>
     </message>
     <message>
         <source>Lichter Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter Rot</translation>
     </message>
     <message>
         <source>Lichter begrenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter begrenzen</translation>
     </message>
     <message>
         <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter färben</translation>
     </message>
     <message>
         <source>Lichter/Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter/Schatten</translation>
     </message>
     <message>
         <source>Lichtquelle</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtquelle</translation>
     </message>
     <message>
         <source>Lichtschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtschärfe</translation>
     </message>
     <message>
         <source>Lichttuner</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichttuner</translation>
     </message>
     <message>
         <source>Lokaler Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokaler Kontrast</translation>
     </message>
     <message>
         <source>Luminanzkontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanzkontrast</translation>
     </message>
     <message>
         <source>Länge</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Maske entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske entfernen</translation>
     </message>
     <message>
         <source>Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskierung</translation>
     </message>
     <message>
         <source>Mitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>Motiv</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiv</translation>
     </message>
     <message>
         <source>Originalbild einblenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalbild einblenden</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Präzision</source>
-        <translation type="unfinished"></translation>
+        <translation>Präzision</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB Transformation</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Richtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotanteil</translation>
     </message>
     <message>
         <source>Rote Augen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rote Augen</translation>
     </message>
     <message>
         <source>Ränder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder</translation>
     </message>
     <message>
         <source>Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Schatten Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten Blau</translation>
     </message>
     <message>
         <source>Schatten Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten Grün</translation>
     </message>
     <message>
         <source>Schatten Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten Rot</translation>
     </message>
     <message>
         <source>Schatten begrenzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten begrenzen</translation>
     </message>
     <message>
         <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten färben</translation>
     </message>
     <message>
         <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt</translation>
     </message>
     <message>
         <source>Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Schärfegrenze</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfegrenze</translation>
     </message>
     <message>
         <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <source>Spreizung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spreizung</translation>
     </message>
     <message>
         <source>Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Temperatur</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Tilt Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilt Shift</translation>
     </message>
     <message>
         <source>Toleranz</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz</translation>
     </message>
     <message>
         <source>Tonwertausgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwertausgleich</translation>
     </message>
     <message>
         <source>Tonwertausgleich RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwertausgleich RGB</translation>
     </message>
     <message>
         <source>Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Unschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Unschärfe</translation>
     </message>
     <message>
         <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignettierung</translation>
     </message>
     <message>
         <source>Violett</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Violettanteil</translation>
     </message>
     <message>
         <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche Details</translation>
     </message>
     <message>
         <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Weicher Kontrast</translation>
     </message>
     <message>
         <source>Weiches Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiches Relief</translation>
     </message>
     <message>
         <source>Weichheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit</translation>
     </message>
     <message>
         <source>Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichzeichnung</translation>
     </message>
     <message>
         <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt</translation>
     </message>
     <message>
         <source>Winkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel</translation>
     </message>
     <message>
         <source>Zentrum</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrum</translation>
     </message>
     <message>
         <source>Zentrum belichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentrum belichten</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>aus</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischer Schwarz/Weißpunkt</translation>
     </message>
     <message>
         <source>breit</source>
-        <translation type="unfinished"></translation>
+        <translation>breit</translation>
     </message>
     <message>
         <source>dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel</translation>
     </message>
     <message>
         <source>dunkler</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkler</translation>
     </message>
     <message>
         <source>fein</source>
-        <translation type="unfinished"></translation>
+        <translation>fein</translation>
     </message>
     <message>
         <source>gerichtete Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>gerichtete Weichzeichnung</translation>
     </message>
     <message>
         <source>gering</source>
-        <translation type="unfinished"></translation>
+        <translation>gering</translation>
     </message>
     <message>
         <source>gewogene Farbkanäle</source>
-        <translation type="unfinished"></translation>
+        <translation>gewogene Farbkanäle</translation>
     </message>
     <message>
         <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
+        <translation>graue Tinte</translation>
     </message>
     <message>
         <source>grob</source>
-        <translation type="unfinished"></translation>
+        <translation>grob</translation>
     </message>
     <message>
         <source>groß</source>
-        <translation type="unfinished"></translation>
+        <translation>groß</translation>
     </message>
     <message>
         <source>hart</source>
-        <translation type="unfinished"></translation>
+        <translation>hart</translation>
     </message>
     <message>
         <source>hell</source>
-        <translation type="unfinished"></translation>
+        <translation>hell</translation>
     </message>
     <message>
         <source>heller</source>
-        <translation type="unfinished"></translation>
+        <translation>heller</translation>
     </message>
     <message>
         <source>hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>horizontale Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontale Weichzeichnung</translation>
     </message>
     <message>
         <source>klein</source>
-        <translation type="unfinished"></translation>
+        <translation>klein</translation>
     </message>
     <message>
         <source>kurz</source>
-        <translation type="unfinished"></translation>
+        <translation>kurz</translation>
     </message>
     <message>
         <source>lang</source>
-        <translation type="unfinished"></translation>
+        <translation>lang</translation>
     </message>
     <message>
         <source>links</source>
-        <translation type="unfinished"></translation>
+        <translation>links</translation>
     </message>
     <message>
         <source>links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>links drehen</translation>
     </message>
     <message>
         <source>manueller RGB-Punkt</source>
-        <translation type="unfinished"></translation>
+        <translation>manueller RGB-Punkt</translation>
     </message>
     <message>
         <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>manueller Schwarz/Weißpunkt</translation>
     </message>
     <message>
         <source>mehr</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr</translation>
     </message>
     <message>
         <source>niedrig</source>
-        <translation type="unfinished"></translation>
+        <translation>niedrig</translation>
     </message>
     <message>
         <source>rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts</translation>
     </message>
     <message>
         <source>rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>rechts drehen</translation>
     </message>
     <message>
         <source>scharf</source>
-        <translation type="unfinished"></translation>
+        <translation>scharf</translation>
     </message>
     <message>
         <source>schmal</source>
-        <translation type="unfinished"></translation>
+        <translation>schmal</translation>
     </message>
     <message>
         <source>schwach</source>
-        <translation type="unfinished"></translation>
+        <translation>schwach</translation>
     </message>
     <message>
         <source>stark</source>
-        <translation type="unfinished"></translation>
+        <translation>stark</translation>
     </message>
     <message>
         <source>tooltip Abdunkeln</source>
@@ -12809,15 +12977,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>vertikale Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>vertikale Weichzeichnung</translation>
     </message>
     <message>
         <source>weich</source>
-        <translation type="unfinished"></translation>
+        <translation>weich</translation>
     </message>
     <message>
         <source>weniger</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger</translation>
     </message>
     <message>
         <source>Analoges_Korn</source>
@@ -12833,31 +13001,31 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakte reduzieren</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatation</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither</translation>
     </message>
     <message>
         <source>Dither (Floyd Steinberg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither (Floyd Steinberg)</translation>
     </message>
     <message>
         <source>Doppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppler</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosion</translation>
     </message>
     <message>
         <source>Farbschema</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbschema</translation>
     </message>
     <message>
         <source>Fraktales_Korn</source>
@@ -12873,87 +13041,87 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauttöne</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensives Leuchten</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterationen</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Körnung</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Körnung hinzufügen</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Randlicht-Verteilung</source>
-        <translation type="unfinished"></translation>
+        <translation>Randlicht-Verteilung</translation>
     </message>
     <message>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Streuung</translation>
     </message>
     <message>
         <source>Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Weiche Kontur</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche Kontur</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufall</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>automatischer lokaler Weißabgleich</translation>
     </message>
     <message>
         <source>frei</source>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
     <message>
         <source>geschützt</source>
-        <translation type="unfinished"></translation>
+        <translation>geschützt</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Farbe</source>
@@ -13297,115 +13465,115 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>viele</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>wenige</translation>
     </message>
     <message>
         <source>Blauwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauwert</translation>
     </message>
     <message>
         <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan-Rot</translation>
     </message>
     <message>
         <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbbalance</translation>
     </message>
     <message>
         <source>Farbkanal Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Gamma</translation>
     </message>
     <message>
         <source>Farbkanal Sigmoid</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Sigmoid</translation>
     </message>
     <message>
         <source>Farbkanäle mischen</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanäle mischen</translation>
     </message>
     <message>
         <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbpalette</translation>
     </message>
     <message>
         <source>Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Blauanteil</translation>
     </message>
     <message>
         <source>Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Grünanteil</translation>
     </message>
     <message>
         <source>Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Rotanteil</translation>
     </message>
     <message>
         <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb-Blau</translation>
     </message>
     <message>
         <source>Grün-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün-Blau</translation>
     </message>
     <message>
         <source>Grünwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünwert</translation>
     </message>
     <message>
         <source>Königsblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Königsblau</translation>
     </message>
     <message>
         <source>Lila</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta-Grün</translation>
     </message>
     <message>
         <source>Negativ</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Rot-Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot-Blau</translation>
     </message>
     <message>
         <source>Rot-Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot-Grün</translation>
     </message>
     <message>
         <source>Rotwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotwert</translation>
     </message>
     <message>
         <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia Tönung</translation>
     </message>
     <message>
         <source>geringer</source>
-        <translation type="unfinished"></translation>
+        <translation>geringer</translation>
     </message>
     <message>
         <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>manueller Weißabgleich</translation>
     </message>
     <message>
         <source>stärker</source>
-        <translation type="unfinished"></translation>
+        <translation>stärker</translation>
     </message>
     <message>
         <source>tooltip CO KanalSigmoid Blaustärke</source>
@@ -13537,63 +13705,63 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleach Bypass</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Gradation</translation>
     </message>
     <message>
         <source>Farbkanal Gradation (logarithm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Gradation (logarithm.)</translation>
     </message>
     <message>
         <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve</translation>
     </message>
     <message>
         <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>Percentile justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentile justieren</translation>
     </message>
     <message>
         <source>Sin City</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City</translation>
     </message>
     <message>
         <source>Sin City Invers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin City Invers</translation>
     </message>
     <message>
         <source>Tonwerte justieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwerte justieren</translation>
     </message>
     <message>
         <source>dunkle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkle Lichter</translation>
     </message>
     <message>
         <source>dunkle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkle Mitteltöne</translation>
     </message>
     <message>
         <source>helle Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>helle Lichter</translation>
     </message>
     <message>
         <source>helle Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>helle Mitteltöne</translation>
     </message>
     <message>
         <source>helle Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>helle Schatten</translation>
     </message>
     <message>
         <source>tiefe Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>tiefe Schatten</translation>
     </message>
     <message>
         <source>tooltip Bleach Bypass Entfärbung</source>
@@ -13693,19 +13861,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamische Helligkeit</translation>
     </message>
     <message>
         <source>Histogramm Abgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm Abgleich</translation>
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompression</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>gewogener Schwarz/Weißpunkt</translation>
     </message>
     <message>
         <source>tooltip Dynamische Helligkeit Intensität</source>
@@ -13733,11 +13901,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bildleuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildleuchten</translation>
     </message>
     <message>
         <source>Chrominanz ausgleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Chrominanz ausgleichen</translation>
     </message>
     <message>
         <source>Color Contrast</source>
@@ -13745,27 +13913,27 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Farbkanal Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkanal Weichzeichnung</translation>
     </message>
     <message>
         <source>Farbton Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton Weichzeichnung</translation>
     </message>
     <message>
         <source>Gamma Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Korrektur</translation>
     </message>
     <message>
         <source>Helligkeit Kontrast Gamma</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit Kontrast Gamma</translation>
     </message>
     <message>
         <source>Himmel entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel entrauschen</translation>
     </message>
     <message>
         <source>Himmelfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelfarbe</translation>
     </message>
     <message>
         <source>Local Contour</source>
@@ -13773,27 +13941,27 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
-        <translation type="unfinished"></translation>
+        <translation>Local Contrast (Mask)</translation>
     </message>
     <message>
         <source>Luminanz addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz addieren</translation>
     </message>
     <message>
         <source>Maske anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske anzeigen</translation>
     </message>
     <message>
         <source>Maske glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske glätten</translation>
     </message>
     <message>
         <source>Maske invertieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske invertieren</translation>
     </message>
     <message>
         <source>Neon Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Neon Leuchten</translation>
     </message>
     <message>
         <source>Veiling Glare</source>
@@ -13801,11 +13969,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>kalt</source>
-        <translation type="unfinished"></translation>
+        <translation>kalt</translation>
     </message>
     <message>
         <source>kantenerhaltende Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>kantenerhaltende Weichzeichnung</translation>
     </message>
     <message>
         <source>tooltip Gamma Korrektur</source>
@@ -13889,51 +14057,51 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>warm</source>
-        <translation type="unfinished"></translation>
+        <translation>warm</translation>
     </message>
     <message>
         <source>Details restaurieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Details restaurieren</translation>
     </message>
     <message>
         <source>Entrauschen (Banding)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Banding)</translation>
     </message>
     <message>
         <source>Entrauschen (Farbe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Farbe)</translation>
     </message>
     <message>
         <source>Entrauschen (Flächen glätten)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Flächen glätten)</translation>
     </message>
     <message>
         <source>Entrauschen (soften)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (soften)</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Farbwolken</translation>
     </message>
     <message>
         <source>Iteration</source>
-        <translation type="unfinished"></translation>
+        <translation>Iteration</translation>
     </message>
     <message>
         <source>Konturen</source>
-        <translation type="unfinished"></translation>
+        <translation>Konturen</translation>
     </message>
     <message>
         <source>Schärfen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen</translation>
     </message>
     <message>
         <source>Schärfen HD Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen HD Gradient</translation>
     </message>
     <message>
         <source>Spitzlichter wiederherstellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzlichter wiederherstellen</translation>
     </message>
     <message>
         <source>_Highlight Recover</source>
@@ -13941,11 +14109,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>chromatische Aberrationen korrigieren</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>tooltip Iteration</source>
@@ -14005,67 +14173,67 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Artefakte</source>
-        <translation type="unfinished"></translation>
+        <translation>Artefakte</translation>
     </message>
     <message>
         <source>Entrauschen (Median)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Median)</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Chrominance (HD)</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Chrominance (U2HD)</translation>
     </message>
     <message>
         <source>Entrauschen Chrominance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Chrominance (UHD)</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD iter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminance (HD iter)</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminance (HD)</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminance (U2HD)</translation>
     </message>
     <message>
         <source>Entrauschen Luminance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen Luminance (UHD)</translation>
     </message>
     <message>
         <source>Mask Entrauschen Artifacts (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask Entrauschen Artifacts (HD)</translation>
     </message>
     <message>
         <source>Mask Entrauschen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask Entrauschen Luminance (HD)</translation>
     </message>
     <message>
         <source>Mask Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mask Schärfen Luminance (HD)</translation>
     </message>
     <message>
         <source>Schärfen Chrominance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Chrominance (HD)</translation>
     </message>
     <message>
         <source>Schärfen Luminance (HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Luminance (HD)</translation>
     </message>
     <message>
         <source>Schärfen Luminance (U2HD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Luminance (U2HD)</translation>
     </message>
     <message>
         <source>Schärfen Luminance (UHD)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen Luminance (UHD)</translation>
     </message>
     <message>
         <source>tooltip CO DeNoise Iterationen</source>
@@ -14185,63 +14353,63 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Ausdehnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausdehnung</translation>
     </message>
     <message>
         <source>Himmelsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelsfarben</translation>
     </message>
     <message>
         <source>Horizont</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizont</translation>
     </message>
     <message>
         <source>Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanz</translation>
     </message>
     <message>
         <source>Maske - Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Details</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbanteil Blau</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbanteil Grün</translation>
     </message>
     <message>
         <source>Maske - Farbanteil Rot</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbanteil Rot</translation>
     </message>
     <message>
         <source>Maske - Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Farbton</translation>
     </message>
     <message>
         <source>Maske - Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Gradation</translation>
     </message>
     <message>
         <source>Maske - Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Hauttöne</translation>
     </message>
     <message>
         <source>Maske - Hauttöne schützen</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Hauttöne schützen</translation>
     </message>
     <message>
         <source>Maske - Himmelsfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Himmelsfarben</translation>
     </message>
     <message>
         <source>Maske - Lichter</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Lichter</translation>
     </message>
     <message>
         <source>Maske - Luminanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Luminanz</translation>
     </message>
     <message>
         <source>Maske - MinMax</source>
@@ -14249,7 +14417,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Maske - Mitteltöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Mitteltöne</translation>
     </message>
     <message>
         <source>Maske - NonDetails</source>
@@ -14257,23 +14425,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Maske - Schatten</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Schatten</translation>
     </message>
     <message>
         <source>Maske - Sättigung</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Sättigung</translation>
     </message>
     <message>
         <source>Maske - Verlauf</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Verlauf</translation>
     </message>
     <message>
         <source>Maske - Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - Vignette</translation>
     </message>
     <message>
         <source>Maske - organisches Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske - organisches Grün</translation>
     </message>
     <message>
         <source>NonDetails</source>
@@ -14281,7 +14449,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Organisches Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Organisches Grün</translation>
     </message>
     <message>
         <source>tooltip MA Farbtonauswahl</source>
@@ -14469,123 +14637,123 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>2-fach</source>
-        <translation type="unfinished"></translation>
+        <translation>2-fach</translation>
     </message>
     <message>
         <source>Airbag</source>
-        <translation type="unfinished"></translation>
+        <translation>Airbag</translation>
     </message>
     <message>
         <source>Aufloesen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufloesen</translation>
     </message>
     <message>
         <source>Beugung</source>
-        <translation type="unfinished"></translation>
+        <translation>Beugung</translation>
     </message>
     <message>
         <source>Bogenminuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenminuten</translation>
     </message>
     <message>
         <source>Brechung</source>
-        <translation type="unfinished"></translation>
+        <translation>Brechung</translation>
     </message>
     <message>
         <source>Chromatische Verschiebung</source>
-        <translation type="unfinished"></translation>
+        <translation>Chromatische Verschiebung</translation>
     </message>
     <message>
         <source>Drehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>Glasscheibe</source>
-        <translation type="unfinished"></translation>
+        <translation>Glasscheibe</translation>
     </message>
     <message>
         <source>Horizont ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizont ausrichten</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Kissen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kissen</translation>
     </message>
     <message>
         <source>Linsenkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Linsenkorrektur</translation>
     </message>
     <message>
         <source>Magnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnet</translation>
     </message>
     <message>
         <source>Motiv verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiv verkleinern</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Perspektive korrigieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektive korrigieren</translation>
     </message>
     <message>
         <source>Scheren</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheren</translation>
     </message>
     <message>
         <source>Spiegelung links-rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelung links-rechts</translation>
     </message>
     <message>
         <source>Spiegelung oben-unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelung oben-unten</translation>
     </message>
     <message>
         <source>Strecken</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecken</translation>
     </message>
     <message>
         <source>Streckung</source>
-        <translation type="unfinished"></translation>
+        <translation>Streckung</translation>
     </message>
     <message>
         <source>Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur</translation>
     </message>
     <message>
         <source>Tonne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonne</translation>
     </message>
     <message>
         <source>Trapez</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapez</translation>
     </message>
     <message>
         <source>Trapez entzerren</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapez entzerren</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation type="unfinished"></translation>
+        <translation>Twist</translation>
     </message>
     <message>
         <source>Vertikal</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>Verwirbeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwirbeln</translation>
     </message>
     <message>
         <source>Verzerrung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzerrung</translation>
     </message>
     <message>
         <source>Wave Distort</source>
@@ -14593,35 +14761,35 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Wellenreflektion</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenreflektion</translation>
     </message>
     <message>
         <source>abstoßen</source>
-        <translation type="unfinished"></translation>
+        <translation>abstoßen</translation>
     </message>
     <message>
         <source>anziehen</source>
-        <translation type="unfinished"></translation>
+        <translation>anziehen</translation>
     </message>
     <message>
         <source>halbiert</source>
-        <translation type="unfinished"></translation>
+        <translation>halbiert</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontal Amplitude</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontal Frequenz</translation>
     </message>
     <message>
         <source>keine</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>oben</source>
-        <translation type="unfinished"></translation>
+        <translation>oben</translation>
     </message>
     <message>
         <source>tooltip AR WaveDistort Wellenreflektion</source>
@@ -14941,27 +15109,27 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>unten</source>
-        <translation type="unfinished"></translation>
+        <translation>unten</translation>
     </message>
     <message>
         <source>vertikal Amplitude</source>
-        <translation type="unfinished"></translation>
+        <translation>vertikal Amplitude</translation>
     </message>
     <message>
         <source>vertikal Frequenz</source>
-        <translation type="unfinished"></translation>
+        <translation>vertikal Frequenz</translation>
     </message>
     <message>
         <source>Detailtiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Detailtiefe</translation>
     </message>
     <message>
         <source>Pastellfarben</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastellfarben</translation>
     </message>
     <message>
         <source>Polfilter</source>
-        <translation type="unfinished"></translation>
+        <translation>Polfilter</translation>
     </message>
     <message>
         <source>tooltip Detailtiefe</source>
@@ -14993,23 +15161,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>viel</source>
-        <translation type="unfinished"></translation>
+        <translation>viel</translation>
     </message>
     <message>
         <source>wenig</source>
-        <translation type="unfinished"></translation>
+        <translation>wenig</translation>
     </message>
     <message>
         <source>Schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Weißkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißkorrektur</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelBWcorrection</source>
@@ -15049,11 +15217,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Entrauschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen</translation>
     </message>
     <message>
         <source>Entrauschen (Min-Max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Min-Max)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDeNoiseAverage</source>
@@ -15065,15 +15233,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Kantenverstärker</translation>
     </message>
     <message>
         <source>Makrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Makrodetail</translation>
     </message>
     <message>
         <source>Mikrodetail</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrodetail</translation>
     </message>
     <message>
         <source>tooltip EH Kantenverstärker Makrodetail</source>
@@ -15097,15 +15265,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>0m</source>
-        <translation type="unfinished"></translation>
+        <translation>0m</translation>
     </message>
     <message>
         <source>50m</source>
-        <translation type="unfinished"></translation>
+        <translation>50m</translation>
     </message>
     <message>
         <source>Abstufungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstufungen</translation>
     </message>
     <message>
         <source>FarbOffset</source>
@@ -15113,23 +15281,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Mandelbrot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mandelbrot</translation>
     </message>
     <message>
         <source>Posterize</source>
-        <translation type="unfinished"></translation>
+        <translation>Posterize</translation>
     </message>
     <message>
         <source>Unter Wasser</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter Wasser</translation>
     </message>
     <message>
         <source>Wassertiefe</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertiefe</translation>
     </message>
     <message>
         <source>alle</source>
-        <translation type="unfinished"></translation>
+        <translation>alle</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Farbton</source>
@@ -15173,23 +15341,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Anzahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>C64 Farben</source>
-        <translation type="unfinished"></translation>
+        <translation>C64 Farben</translation>
     </message>
     <message>
         <source>Farbabstand</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbabstand</translation>
     </message>
     <message>
         <source>Pop-Art</source>
-        <translation type="unfinished"></translation>
+        <translation>Pop-Art</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>tooltip AR Popart Abstufungen</source>
@@ -15225,27 +15393,27 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Rahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Randfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Randfarbe</translation>
     </message>
     <message>
         <source>Rundung</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung</translation>
     </message>
     <message>
         <source>Solarize</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarize</translation>
     </message>
     <message>
         <source>eckig</source>
-        <translation type="unfinished"></translation>
+        <translation>eckig</translation>
     </message>
     <message>
         <source>rund</source>
-        <translation type="unfinished"></translation>
+        <translation>rund</translation>
     </message>
     <message>
         <source>tooltip AR Rahmen Breite</source>
@@ -15273,7 +15441,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Psychedelic</source>
-        <translation type="unfinished"></translation>
+        <translation>Psychedelic</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
@@ -15297,15 +15465,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Basisfarbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisfarbe</translation>
     </message>
     <message>
         <source>Helligkeit ebnen</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit ebnen</translation>
     </message>
     <message>
         <source>Nebel reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebel reduzieren</translation>
     </message>
     <message>
         <source>tooltip Helligkeit ebnen Basisfarbe</source>
@@ -15337,7 +15505,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>RGB Transformation (autom.)</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB Transformation (autom.)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAutoRGBTransform</source>
@@ -15353,15 +15521,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Farbwert kalibrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbwert kalibrieren</translation>
     </message>
     <message>
         <source>an</source>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <source>tooltip Farbwert kalibrieren Anzeige</source>
@@ -15397,75 +15565,75 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Detail</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <source>Entrauschen (Gap Fill)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Gap Fill)</translation>
     </message>
     <message>
         <source>Entrauschen (Iterativ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Iterativ)</translation>
     </message>
     <message>
         <source>Entrauschen (Varianz)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauschen (Varianz)</translation>
     </message>
     <message>
         <source>Farbkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkorrektur</translation>
     </message>
     <message>
         <source>Farbton Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbton Kantenverstärker</translation>
     </message>
     <message>
         <source>Feinheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Feinheit</translation>
     </message>
     <message>
         <source>Glätten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glätten</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradient</translation>
     </message>
     <message>
         <source>Grenzwert</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzwert</translation>
     </message>
     <message>
         <source>Lum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lum.</translation>
     </message>
     <message>
         <source>Rauschreduktion</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschreduktion</translation>
     </message>
     <message>
         <source>Verwacklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacklung</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacklungen reduzieren</translation>
     </message>
     <message>
         <source>Verwacklungen reduzieren (Farbe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacklungen reduzieren (Farbe)</translation>
     </message>
     <message>
         <source>adaptive Bildschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>adaptive Bildschärfe</translation>
     </message>
     <message>
         <source>künstlerischer Kantenverstärker</source>
-        <translation type="unfinished"></translation>
+        <translation>künstlerischer Kantenverstärker</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>tooltip AR ArtEnhance Detail</source>
@@ -15597,19 +15765,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Folie</source>
-        <translation type="unfinished"></translation>
+        <translation>Folie</translation>
     </message>
     <message>
         <source>Transparenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz</translation>
     </message>
     <message>
         <source>Wachsbild</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachsbild</translation>
     </message>
     <message>
         <source>solide</source>
-        <translation type="unfinished"></translation>
+        <translation>solide</translation>
     </message>
     <message>
         <source>tooltip AR Plastics Details</source>
@@ -15645,15 +15813,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation type="unfinished"></translation>
+        <translation>Warp</translation>
     </message>
     <message>
         <source>leuchtend</source>
-        <translation type="unfinished"></translation>
+        <translation>leuchtend</translation>
     </message>
     <message>
         <source>matt</source>
-        <translation type="unfinished"></translation>
+        <translation>matt</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelWarp</source>
@@ -15677,7 +15845,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Halftone</source>
-        <translation type="unfinished"></translation>
+        <translation>Halftone</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Intensity</source>
@@ -15697,15 +15865,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Schwarz-Weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz-Weiß</translation>
     </message>
     <message>
         <source>schwarz</source>
-        <translation type="unfinished"></translation>
+        <translation>schwarz</translation>
     </message>
     <message>
         <source>weiß</source>
-        <translation type="unfinished"></translation>
+        <translation>weiß</translation>
     </message>
     <message>
         <source>tooltip LI BlackWhite Maskierung</source>
@@ -15725,23 +15893,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Auflösen</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösen</translation>
     </message>
     <message>
         <source>Ecken</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecken</translation>
     </message>
     <message>
         <source>Polygonize</source>
-        <translation type="unfinished"></translation>
+        <translation>Polygonize</translation>
     </message>
     <message>
         <source>Relief</source>
-        <translation type="unfinished"></translation>
+        <translation>Relief</translation>
     </message>
     <message>
         <source>Umranden</source>
-        <translation type="unfinished"></translation>
+        <translation>Umranden</translation>
     </message>
     <message>
         <source>tooltip AR Polygonize Auflösen</source>
@@ -15781,15 +15949,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Abstrakte Malerei</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstrakte Malerei</translation>
     </message>
     <message>
         <source>Kaleidoskop</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaleidoskop</translation>
     </message>
     <message>
         <source>Pinsel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinsel</translation>
     </message>
     <message>
         <source>tooltip AR Kaleidoskop Ecken</source>
@@ -15829,11 +15997,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Rand</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand</translation>
     </message>
     <message>
         <source>Würfel</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel</translation>
     </message>
     <message>
         <source>tooltip AR Cubify Rand</source>
@@ -15857,27 +16025,27 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Ausschnitte</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschnitte</translation>
     </message>
     <message>
         <source>Foto Mosaik</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto Mosaik</translation>
     </message>
     <message>
         <source>Foto Themen-Mosaik</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto Themen-Mosaik</translation>
     </message>
     <message>
         <source>Tonung</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonung</translation>
     </message>
     <message>
         <source>farbig</source>
-        <translation type="unfinished"></translation>
+        <translation>farbig</translation>
     </message>
     <message>
         <source>original</source>
-        <translation type="unfinished"></translation>
+        <translation>original</translation>
     </message>
     <message>
         <source>tooltip AR Mosaik Ausschnitte</source>
@@ -15905,23 +16073,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bubble-Tea</source>
-        <translation type="unfinished"></translation>
+        <translation>Bubble-Tea</translation>
     </message>
     <message>
         <source>Dichte</source>
-        <translation type="unfinished"></translation>
+        <translation>Dichte</translation>
     </message>
     <message>
         <source>Emitter</source>
-        <translation type="unfinished"></translation>
+        <translation>Emitter</translation>
     </message>
     <message>
         <source>Luftblasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftblasen</translation>
     </message>
     <message>
         <source>Seifenblasen</source>
-        <translation type="unfinished"></translation>
+        <translation>Seifenblasen</translation>
     </message>
     <message>
         <source>tooltip AR AirBubbles Dichte</source>
@@ -15989,15 +16157,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Flaggen</source>
-        <translation type="unfinished"></translation>
+        <translation>Flaggen</translation>
     </message>
     <message>
         <source>Motive (Fußball)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motive (Fußball)</translation>
     </message>
     <message>
         <source>Motive (Halloween)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motive (Halloween)</translation>
     </message>
     <message>
         <source>tooltip CO Flags Intensity</source>
@@ -16029,19 +16197,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Anziehung</source>
-        <translation type="unfinished"></translation>
+        <translation>Anziehung</translation>
     </message>
     <message>
         <source>Fluktuation</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluktuation</translation>
     </message>
     <message>
         <source>Ornament</source>
-        <translation type="unfinished"></translation>
+        <translation>Ornament</translation>
     </message>
     <message>
         <source>Strahlen</source>
-        <translation type="unfinished"></translation>
+        <translation>Strahlen</translation>
     </message>
     <message>
         <source>tooltip AR Ornament Anziehung</source>
@@ -16081,135 +16249,135 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Alter</source>
-        <translation type="unfinished"></translation>
+        <translation>Alter</translation>
     </message>
     <message>
         <source>Alterung</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterung</translation>
     </message>
     <message>
         <source>Basis</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleichen</translation>
     </message>
     <message>
         <source>Feuer</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuer</translation>
     </message>
     <message>
         <source>Flammen</source>
-        <translation type="unfinished"></translation>
+        <translation>Flammen</translation>
     </message>
     <message>
         <source>Fotostil: Buttercream</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostil: Buttercream</translation>
     </message>
     <message>
         <source>Fotostil: Cross-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostil: Cross-Entwicklung</translation>
     </message>
     <message>
         <source>Fotostil: Dragan</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostil: Dragan</translation>
     </message>
     <message>
         <source>Fotostil: High-Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostil: High-Key</translation>
     </message>
     <message>
         <source>Fotostil: Holga</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostil: Holga</translation>
     </message>
     <message>
         <source>Fotostil: Indian Summer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostil: Indian Summer</translation>
     </message>
     <message>
         <source>Fotostil: Infrarot</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostil: Infrarot</translation>
     </message>
     <message>
         <source>Fotostil: Lith-Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostil: Lith-Print</translation>
     </message>
     <message>
         <source>Fotostil: Lomo</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostil: Lomo</translation>
     </message>
     <message>
         <source>Fotostil: Low-Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostil: Low-Key</translation>
     </message>
     <message>
         <source>Fotostil: Orton</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostil: Orton</translation>
     </message>
     <message>
         <source>Hitze</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitze</translation>
     </message>
     <message>
         <source>Kirlian Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirlian Leuchten</translation>
     </message>
     <message>
         <source>Kirlian Weichzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirlian Weichzeichnung</translation>
     </message>
     <message>
         <source>Kohäsion</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohäsion</translation>
     </message>
     <message>
         <source>LEER</source>
-        <translation type="unfinished"></translation>
+        <translation>LEER</translation>
     </message>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
     <message>
         <source>Rauch</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauch</translation>
     </message>
     <message>
         <source>Unruhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Unruhe</translation>
     </message>
     <message>
         <source>Variation</source>
-        <translation type="unfinished"></translation>
+        <translation>Variation</translation>
     </message>
     <message>
         <source>Verflüssigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Verflüssigen</translation>
     </message>
     <message>
         <source>Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignette</translation>
     </message>
     <message>
         <source>Wind</source>
-        <translation type="unfinished"></translation>
+        <translation>Wind</translation>
     </message>
     <message>
         <source>Wirbel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirbel</translation>
     </message>
     <message>
         <source>alt</source>
-        <translation type="unfinished"></translation>
+        <translation>alt</translation>
     </message>
     <message>
         <source>heiß</source>
-        <translation type="unfinished"></translation>
+        <translation>heiß</translation>
     </message>
     <message>
         <source>klar</source>
-        <translation type="unfinished"></translation>
+        <translation>klar</translation>
     </message>
     <message>
         <source>tooltip AR Fire Aura</source>
@@ -16477,183 +16645,183 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>0 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>0 Uhr</translation>
     </message>
     <message>
         <source>24 Uhr</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Uhr</translation>
     </message>
     <message>
         <source>Barock Gemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Barock Gemälde</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleistiftzeichnung</translation>
     </message>
     <message>
         <source>Blenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Blenden</translation>
     </message>
     <message>
         <source>Blitz</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz</translation>
     </message>
     <message>
         <source>Bogen links</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen links</translation>
     </message>
     <message>
         <source>Bogen rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogen rechts</translation>
     </message>
     <message>
         <source>Buntstiftzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Buntstiftzeichnung</translation>
     </message>
     <message>
         <source>Comic-Stil</source>
-        <translation type="unfinished"></translation>
+        <translation>Comic-Stil</translation>
     </message>
     <message>
         <source>Dezember</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezember</translation>
     </message>
     <message>
         <source>Dynamik</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamik</translation>
     </message>
     <message>
         <source>Energie</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Gemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemälde</translation>
     </message>
     <message>
         <source>Himmelschärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelschärfe</translation>
     </message>
     <message>
         <source>Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Jahreszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahreszeit</translation>
     </message>
     <message>
         <source>Januar</source>
-        <translation type="unfinished"></translation>
+        <translation>Januar</translation>
     </message>
     <message>
         <source>Lichtschein</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtschein</translation>
     </message>
     <message>
         <source>Lichtzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtzeichnung</translation>
     </message>
     <message>
         <source>Linienhärte</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienhärte</translation>
     </message>
     <message>
         <source>Linienstärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Linienstärke</translation>
     </message>
     <message>
         <source>Linsenreflexion</source>
-        <translation type="unfinished"></translation>
+        <translation>Linsenreflexion</translation>
     </message>
     <message>
         <source>Mond</source>
-        <translation type="unfinished"></translation>
+        <translation>Mond</translation>
     </message>
     <message>
         <source>Nebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebel</translation>
     </message>
     <message>
         <source>Neumond</source>
-        <translation type="unfinished"></translation>
+        <translation>Neumond</translation>
     </message>
     <message>
         <source>Phase</source>
-        <translation type="unfinished"></translation>
+        <translation>Phase</translation>
     </message>
     <message>
         <source>Pinselzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinselzeichnung</translation>
     </message>
     <message>
         <source>Polarlicht</source>
-        <translation type="unfinished"></translation>
+        <translation>Polarlicht</translation>
     </message>
     <message>
         <source>Raute</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute</translation>
     </message>
     <message>
         <source>Rechteck</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Regen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regen</translation>
     </message>
     <message>
         <source>Regenbogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Regenbogen</translation>
     </message>
     <message>
         <source>Schnee</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnee</translation>
     </message>
     <message>
         <source>Solarisierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Solarisierung</translation>
     </message>
     <message>
         <source>Spiegelung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegelung</translation>
     </message>
     <message>
         <source>Sternenhimmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sternenhimmel</translation>
     </message>
     <message>
         <source>Tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Tageszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageszeit</translation>
     </message>
     <message>
         <source>Teilung</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilung</translation>
     </message>
     <message>
         <source>Uhrzeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Variante</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante</translation>
     </message>
     <message>
         <source>flach</source>
-        <translation type="unfinished"></translation>
+        <translation>flach</translation>
     </message>
     <message>
         <source>hcoh</source>
-        <translation type="unfinished"></translation>
+        <translation>hcoh</translation>
     </message>
     <message>
         <source>tooltip Abstufungen</source>
@@ -16857,15 +17025,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>zunehmend</source>
-        <translation type="unfinished"></translation>
+        <translation>zunehmend</translation>
     </message>
     <message>
         <source>Kreidezeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreidezeichnung</translation>
     </message>
     <message>
         <source>Schraffur</source>
-        <translation type="unfinished"></translation>
+        <translation>Schraffur</translation>
     </message>
     <message>
         <source>tooltip Bleichen</source>
@@ -16885,31 +17053,31 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Struktur (Doppelbelichtung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Doppelbelichtung)</translation>
     </message>
     <message>
         <source>Struktur (Licht)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Licht)</translation>
     </message>
     <message>
         <source>Struktur (Staub)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Staub)</translation>
     </message>
     <message>
         <source>Struktur (Tonung)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Tonung)</translation>
     </message>
     <message>
         <source>Struktur (Vignette)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Vignette)</translation>
     </message>
     <message>
         <source>bleichen</source>
-        <translation type="unfinished"></translation>
+        <translation>bleichen</translation>
     </message>
     <message>
         <source>tief</source>
-        <translation type="unfinished"></translation>
+        <translation>tief</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureDouble</source>
@@ -16945,27 +17113,27 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Prägung</source>
-        <translation type="unfinished"></translation>
+        <translation>Prägung</translation>
     </message>
     <message>
         <source>Struktur (Leinen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Leinen)</translation>
     </message>
     <message>
         <source>Struktur (Papier)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Papier)</translation>
     </message>
     <message>
         <source>Struktur (Risse)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Risse)</translation>
     </message>
     <message>
         <source>Struktur (Stein)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Stein)</translation>
     </message>
     <message>
         <source>Struktur (Stoffe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Stoffe)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureCloth</source>
@@ -16993,15 +17161,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Struktur (Metalle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Metalle)</translation>
     </message>
     <message>
         <source>Struktur (Puzzle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Puzzle)</translation>
     </message>
     <message>
         <source>Struktur (Wellen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Wellen)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelStructureMetal</source>
@@ -17017,39 +17185,39 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Belichtungsfehler</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsfehler</translation>
     </message>
     <message>
         <source>Deckkraft</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <source>Lichtrahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtrahmen</translation>
     </message>
     <message>
         <source>Pinselstriche</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinselstriche</translation>
     </message>
     <message>
         <source>Pinselstriche (Aquarell)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinselstriche (Aquarell)</translation>
     </message>
     <message>
         <source>Schichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Schichten</translation>
     </message>
     <message>
         <source>Struktur (Feuerwerk)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Feuerwerk)</translation>
     </message>
     <message>
         <source>Struktur (Glow)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Glow)</translation>
     </message>
     <message>
         <source>Struktur (Spot)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Spot)</translation>
     </message>
     <message>
         <source>tooltip Deckkraft</source>
@@ -17093,23 +17261,23 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Lichtfenster</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtfenster</translation>
     </message>
     <message>
         <source>Perspektive</source>
-        <translation type="unfinished"></translation>
+        <translation>Perspektive</translation>
     </message>
     <message>
         <source>Struktur (Filmrahmen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Filmrahmen)</translation>
     </message>
     <message>
         <source>Struktur (Laser)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Laser)</translation>
     </message>
     <message>
         <source>Struktur (Projektion)</source>
-        <translation type="unfinished"></translation>
+        <translation>Struktur (Projektion)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLightWindow</source>
@@ -17137,15 +17305,15 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Iter Tonemapping Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Iter Tonemapping Kontrast</translation>
     </message>
     <message>
         <source>Iter Tonemapping Brillanz</source>
-        <translation type="unfinished"></translation>
+        <translation>Iter Tonemapping Brillanz</translation>
     </message>
     <message>
         <source>Lichtkompression</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtkompression</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelTMitercontrast</source>
@@ -17172,422 +17340,422 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>PPPreset</name>
     <message>
         <source>Natürlich ausgewogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich ausgewogen</translation>
     </message>
     <message>
         <source>Surreal leuchtend</source>
-        <translation type="unfinished"></translation>
+        <translation>Surreal leuchtend</translation>
     </message>
     <message>
         <source>Landschaft klar</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft klar</translation>
     </message>
     <message>
         <source>Portrait sanft</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait sanft</translation>
     </message>
     <message>
         <source>Natürlich kräftig</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich kräftig</translation>
     </message>
     <message>
         <source>Natürlich klar</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich klar</translation>
     </message>
     <message>
         <source>Natürlich hell</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich hell</translation>
     </message>
     <message>
         <source>Natürlich mit tiefem Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich mit tiefem Himmel</translation>
     </message>
     <message>
         <source>Natürlich grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich grün</translation>
     </message>
     <message>
         <source>Natürlich weich</source>
-        <translation type="unfinished"></translation>
+        <translation>Natürlich weich</translation>
     </message>
     <message>
         <source>HDR Effekt</source>
-        <translation type="unfinished"></translation>
+        <translation>HDR Effekt</translation>
     </message>
     <message>
         <source>Neonträume</source>
-        <translation type="unfinished"></translation>
+        <translation>Neonträume</translation>
     </message>
     <message>
         <source>Traumwelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Traumwelt</translation>
     </message>
     <message>
         <source>Kino Blockbuster</source>
-        <translation type="unfinished"></translation>
+        <translation>Kino Blockbuster</translation>
     </message>
     <message>
         <source>Abendrot Farbschema</source>
-        <translation type="unfinished"></translation>
+        <translation>Abendrot Farbschema</translation>
     </message>
     <message>
         <source>Goldene Stunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Goldene Stunde</translation>
     </message>
     <message>
         <source>Dramatischer Himmel</source>
-        <translation type="unfinished"></translation>
+        <translation>Dramatischer Himmel</translation>
     </message>
     <message>
         <source>Morgennebel</source>
-        <translation type="unfinished"></translation>
+        <translation>Morgennebel</translation>
     </message>
     <message>
         <source>Sattes Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>Sattes Grün</translation>
     </message>
     <message>
         <source>Infrarot Schwarzweiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarot Schwarzweiß</translation>
     </message>
     <message>
         <source>Architektur Struktur</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur Struktur</translation>
     </message>
     <message>
         <source>Kühle Moderne</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühle Moderne</translation>
     </message>
     <message>
         <source>Architektur Schwarzweiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Architektur Schwarzweiß</translation>
     </message>
     <message>
         <source>Stadt bei Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt bei Nacht</translation>
     </message>
     <message>
         <source>Matte Fassaden</source>
-        <translation type="unfinished"></translation>
+        <translation>Matte Fassaden</translation>
     </message>
     <message>
         <source>Alte Stadt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Stadt</translation>
     </message>
     <message>
         <source>High-Key</source>
-        <translation type="unfinished"></translation>
+        <translation>High-Key</translation>
     </message>
     <message>
         <source>Portrait Schwarzweiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait Schwarzweiß</translation>
     </message>
     <message>
         <source>Warmes Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Warmes Licht</translation>
     </message>
     <message>
         <source>Portrait Film</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait Film</translation>
     </message>
     <message>
         <source>Low-Key Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Low-Key Portrait</translation>
     </message>
     <message>
         <source>Ölgemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Ölgemälde</translation>
     </message>
     <message>
         <source>Aquarell</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquarell</translation>
     </message>
     <message>
         <source>Kohlezeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohlezeichnung</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleistiftzeichnung</translation>
     </message>
     <message>
         <source>Barockes Gemälde</source>
-        <translation type="unfinished"></translation>
+        <translation>Barockes Gemälde</translation>
     </message>
     <message>
         <source>Vintage Foto</source>
-        <translation type="unfinished"></translation>
+        <translation>Vintage Foto</translation>
     </message>
     <message>
         <source>Lomo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lomo</translation>
     </message>
     <message>
         <source>Rot bleibt</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot bleibt</translation>
     </message>
     <message>
         <source>Video natürlich</source>
-        <translation type="unfinished"></translation>
+        <translation>Video natürlich</translation>
     </message>
     <message>
         <source>Video kräftig</source>
-        <translation type="unfinished"></translation>
+        <translation>Video kräftig</translation>
     </message>
     <message>
         <source>Dokumentarisch matt</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentarisch matt</translation>
     </message>
     <message>
         <source>Kino Teal &amp; Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Kino Teal &amp; Orange</translation>
     </message>
     <message>
         <source>Pastellvideo</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastellvideo</translation>
     </message>
     <message>
         <source>Kino Nacht</source>
-        <translation type="unfinished"></translation>
+        <translation>Kino Nacht</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleach Bypass</translation>
     </message>
     <message>
         <source>Kino warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kino warm</translation>
     </message>
     <message>
         <source>Sonnenuntergang</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenuntergang</translation>
     </message>
     <message>
         <source>Grüne Natur</source>
-        <translation type="unfinished"></translation>
+        <translation>Grüne Natur</translation>
     </message>
     <message>
         <source>Film Schwarzweiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Film Schwarzweiß</translation>
     </message>
     <message>
         <source>Super 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Super 8</translation>
     </message>
     <message>
         <source>Stummfilm</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummfilm</translation>
     </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
     <message>
         <source>natürlich, ausgewogen</source>
-        <translation type="unfinished"></translation>
+        <translation>natürlich, ausgewogen</translation>
     </message>
     <message>
         <source>natürlich, kräftig, Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>natürlich, kräftig, Kontrast</translation>
     </message>
     <message>
         <source>natürlich, klar, Details</source>
-        <translation type="unfinished"></translation>
+        <translation>natürlich, klar, Details</translation>
     </message>
     <message>
         <source>natürlich, hell</source>
-        <translation type="unfinished"></translation>
+        <translation>natürlich, hell</translation>
     </message>
     <message>
         <source>natürlich, Himmel, Blau</source>
-        <translation type="unfinished"></translation>
+        <translation>natürlich, Himmel, Blau</translation>
     </message>
     <message>
         <source>natürlich, Grün</source>
-        <translation type="unfinished"></translation>
+        <translation>natürlich, Grün</translation>
     </message>
     <message>
         <source>natürlich, weich, Haut</source>
-        <translation type="unfinished"></translation>
+        <translation>natürlich, weich, Haut</translation>
     </message>
     <message>
         <source>Leuchten, Traum, kräftig</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten, Traum, kräftig</translation>
     </message>
     <message>
         <source>Details, dramatisch, Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Details, dramatisch, Kontrast</translation>
     </message>
     <message>
         <source>Neon, Nacht, Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Neon, Nacht, Pop</translation>
     </message>
     <message>
         <source>Traum, weich, Pastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Traum, weich, Pastell</translation>
     </message>
     <message>
         <source>Kino, Kontrast, warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kino, Kontrast, warm</translation>
     </message>
     <message>
         <source>Traum, warm, Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Traum, warm, Licht</translation>
     </message>
     <message>
         <source>klar, Himmel, kräftig</source>
-        <translation type="unfinished"></translation>
+        <translation>klar, Himmel, kräftig</translation>
     </message>
     <message>
         <source>golden, warm, Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>golden, warm, Licht</translation>
     </message>
     <message>
         <source>dramatisch, Himmel, Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>dramatisch, Himmel, Kontrast</translation>
     </message>
     <message>
         <source>weich, kühl, Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>weich, kühl, Licht</translation>
     </message>
     <message>
         <source>Grün, kräftig, Licht</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün, kräftig, Licht</translation>
     </message>
     <message>
         <source>Schwarzweiß, Traum, Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiß, Traum, Leuchten</translation>
     </message>
     <message>
         <source>Details, Struktur, klar</source>
-        <translation type="unfinished"></translation>
+        <translation>Details, Struktur, klar</translation>
     </message>
     <message>
         <source>kühl, klar, Stadt</source>
-        <translation type="unfinished"></translation>
+        <translation>kühl, klar, Stadt</translation>
     </message>
     <message>
         <source>Schwarzweiß, Kontrast, dramatisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiß, Kontrast, dramatisch</translation>
     </message>
     <message>
         <source>Nacht, Stadt, Neon</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht, Stadt, Neon</translation>
     </message>
     <message>
         <source>matt, Film, Stadt</source>
-        <translation type="unfinished"></translation>
+        <translation>matt, Film, Stadt</translation>
     </message>
     <message>
         <source>Sepia, Retro, Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia, Retro, Körnung</translation>
     </message>
     <message>
         <source>weich, Haut, warm</source>
-        <translation type="unfinished"></translation>
+        <translation>weich, Haut, warm</translation>
     </message>
     <message>
         <source>hell, weich, Haut</source>
-        <translation type="unfinished"></translation>
+        <translation>hell, weich, Haut</translation>
     </message>
     <message>
         <source>Schwarzweiß, Haut, Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiß, Haut, Kontrast</translation>
     </message>
     <message>
         <source>warm, Licht, Haut</source>
-        <translation type="unfinished"></translation>
+        <translation>warm, Licht, Haut</translation>
     </message>
     <message>
         <source>Film, Körnung, Haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Film, Körnung, Haut</translation>
     </message>
     <message>
         <source>dunkel, dramatisch, Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>dunkel, dramatisch, Kontrast</translation>
     </message>
     <message>
         <source>Malerei, Textur, kräftig</source>
-        <translation type="unfinished"></translation>
+        <translation>Malerei, Textur, kräftig</translation>
     </message>
     <message>
         <source>Malerei, Papier, Pastell</source>
-        <translation type="unfinished"></translation>
+        <translation>Malerei, Papier, Pastell</translation>
     </message>
     <message>
         <source>Zeichnung, dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung, dunkel</translation>
     </message>
     <message>
         <source>Zeichnung, Papier, Schwarzweiß</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung, Papier, Schwarzweiß</translation>
     </message>
     <message>
         <source>Malerei, warm, dunkel</source>
-        <translation type="unfinished"></translation>
+        <translation>Malerei, warm, dunkel</translation>
     </message>
     <message>
         <source>Retro, Film, Rahmen</source>
-        <translation type="unfinished"></translation>
+        <translation>Retro, Film, Rahmen</translation>
     </message>
     <message>
         <source>Retro, kräftig, Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Retro, kräftig, Vignette</translation>
     </message>
     <message>
         <source>Schwarzweiß, dramatisch, Pop</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiß, dramatisch, Pop</translation>
     </message>
     <message>
         <source>Video, natürlich, ausgewogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Video, natürlich, ausgewogen</translation>
     </message>
     <message>
         <source>Video, kräftig</source>
-        <translation type="unfinished"></translation>
+        <translation>Video, kräftig</translation>
     </message>
     <message>
         <source>Video, matt, ausgewogen</source>
-        <translation type="unfinished"></translation>
+        <translation>Video, matt, ausgewogen</translation>
     </message>
     <message>
         <source>Kino, warm, Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kino, warm, Kontrast</translation>
     </message>
     <message>
         <source>Video, Pastell, hell</source>
-        <translation type="unfinished"></translation>
+        <translation>Video, Pastell, hell</translation>
     </message>
     <message>
         <source>Kino, Nacht, kühl</source>
-        <translation type="unfinished"></translation>
+        <translation>Kino, Nacht, kühl</translation>
     </message>
     <message>
         <source>Kino, Film, Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kino, Film, Kontrast</translation>
     </message>
     <message>
         <source>Kino, warm, Haut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kino, warm, Haut</translation>
     </message>
     <message>
         <source>Video, golden, warm</source>
-        <translation type="unfinished"></translation>
+        <translation>Video, golden, warm</translation>
     </message>
     <message>
         <source>Video, Grün, kräftig</source>
-        <translation type="unfinished"></translation>
+        <translation>Video, Grün, kräftig</translation>
     </message>
     <message>
         <source>Schwarzweiß, Film, Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiß, Film, Körnung</translation>
     </message>
     <message>
         <source>Retro, Film, Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Retro, Film, Körnung</translation>
     </message>
     <message>
         <source>Sepia, Retro, Vignette</source>
-        <translation type="unfinished"></translation>
+        <translation>Sepia, Retro, Vignette</translation>
     </message>
 </context>
 <context>
@@ -17621,119 +17789,119 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>ProgressWindowTitle</name>
     <message>
         <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladevorgang</translation>
     </message>
     <message>
         <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildausrichtung</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Geisterbildkorrektur</translation>
     </message>
     <message>
         <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildvorbereitung</translation>
     </message>
     <message>
         <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsoptimierung</translation>
     </message>
     <message>
         <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder laden</translation>
     </message>
     <message>
         <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonemapping</translation>
     </message>
     <message>
         <source>Verlauf aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf aktualisieren</translation>
     </message>
     <message>
         <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo-Daten bereinigen</translation>
     </message>
     <message>
         <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt speichern</translation>
     </message>
     <message>
         <source>Textur erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Textur erzeugen</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank speichern</translation>
     </message>
     <message>
         <source>Texturdatenbank einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturdatenbank einladen</translation>
     </message>
     <message>
         <source>Druck wird vorbereitet</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck wird vorbereitet</translation>
     </message>
     <message>
         <source>Belichtungsreihe erzeugen</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe erzeugen</translation>
     </message>
     <message>
         <source>Belichtungsreihe exportieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe exportieren</translation>
     </message>
     <message>
         <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenkarte speichern</translation>
     </message>
     <message>
         <source>Maske speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske speichern</translation>
     </message>
     <message>
         <source>Bildsequenz Stapeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildsequenz Stapeln</translation>
     </message>
     <message>
         <source>Gestapeltes Bild wird gespeichert...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestapeltes Bild wird gespeichert...</translation>
     </message>
     <message>
         <source>Web-Animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-Animation</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Neuberechnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuberechnung</translation>
     </message>
     <message>
         <source>RAW-Entwicklung</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW-Entwicklung</translation>
     </message>
     <message>
         <source>Stapelverarbeitung</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt laden</translation>
     </message>
     <message>
         <source>Bild einladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild einladen</translation>
     </message>
     <message>
         <source>Systemtexturen werden geladen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemtexturen werden geladen...</translation>
     </message>
 </context>
 <context>
@@ -17747,207 +17915,208 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>Statistic</name>
     <message>
         <source>Programmstarts</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmstarts</translation>
     </message>
     <message>
         <source>Laden &amp; Speichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden &amp; Speichern</translation>
     </message>
     <message>
         <source>Einzelbilder eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbilder eingeladen</translation>
     </message>
     <message>
         <source>Videos eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos eingeladen</translation>
     </message>
     <message>
         <source>Ergebnisbilder gespeichert</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisbilder gespeichert</translation>
     </message>
     <message>
         <source>Bestehende Projekte eingeladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestehende Projekte eingeladen</translation>
     </message>
     <message>
         <source>Neue Projekte angelegt</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Projekte angelegt</translation>
     </message>
     <message>
         <source>Größte geladene Bilddatei (in Megapixel)</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte geladene Bilddatei (in Megapixel)</translation>
     </message>
     <message>
         <source>An Externe Programme übertragene Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>An Externe Programme übertragene Bilddateien</translation>
     </message>
     <message>
         <source>Vom Plugin importierte Bilddateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Plugin importierte Bilddateien</translation>
     </message>
     <message>
         <source>Gesicherte Wiederherstellungspunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesicherte Wiederherstellungspunkte</translation>
     </message>
     <message>
         <source>Geladene Wiederherstellungspunkte</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladene Wiederherstellungspunkte</translation>
     </message>
     <message>
         <source>Einzelbilder per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbilder per Drag &amp; Drop geladen</translation>
     </message>
     <message>
         <source>Videos per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos per Drag &amp; Drop geladen</translation>
     </message>
     <message>
         <source>Projekte per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte per Drag &amp; Drop geladen</translation>
     </message>
     <message>
         <source>Ordner per Drag &amp; Drop geladen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner per Drag &amp; Drop geladen</translation>
     </message>
     <message>
         <source>Addons importiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Addons importiert</translation>
     </message>
     <message>
         <source>Addons entfernt</source>
-        <translation type="unfinished"></translation>
+        <translation>Addons entfernt</translation>
     </message>
     <message>
         <source>Post-Processing &amp; Voreinstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-Processing &amp; Voreinstellungen</translation>
     </message>
     <message>
         <source>Aufwendigste Berechnung (in Sekunden)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufwendigste Berechnung (in Sekunden)</translation>
     </message>
     <message>
         <source>Voreinstellungen erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen erzeugt</translation>
     </message>
     <message>
         <source>Voreinstellungen gelöscht</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen gelöscht</translation>
     </message>
     <message>
         <source>Voreinstellungen umbenannt</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen umbenannt</translation>
     </message>
     <message>
         <source>Modulnutzung</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulnutzung</translation>
     </message>
     <message>
         <source>Bilddaten-Browser geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddaten-Browser geöffnet</translation>
     </message>
     <message>
         <source>EXIF-Informationen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>EXIF-Informationen geöffnet</translation>
     </message>
     <message>
         <source>Histogramm geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm geöffnet</translation>
     </message>
     <message>
         <source>Vergleichsfenster geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichsfenster geöffnet</translation>
     </message>
     <message>
         <source>Kratzer &amp; Sensorfehlerkorrektur geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Kratzer &amp; Sensorfehlerkorrektur geöffnet</translation>
     </message>
     <message>
         <source>lokale Anpassungen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>lokale Anpassungen geöffnet</translation>
     </message>
     <message>
         <source>Verlaufs-Browser geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufs-Browser geöffnet</translation>
     </message>
     <message>
         <source>Grenzpixelanzeige angesehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzpixelanzeige angesehen</translation>
     </message>
     <message>
         <source>Einstellungen geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen geöffnet</translation>
     </message>
     <message>
         <source>Benchmark geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Benchmark geöffnet</translation>
     </message>
     <message>
         <source>Hilfe geöffnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe geöffnet</translation>
     </message>
     <message>
         <source>Homepage aufgerufen</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage aufgerufen</translation>
     </message>
     <message>
         <source>About Fenster angezeigt</source>
-        <translation type="unfinished"></translation>
+        <translation>About Fenster angezeigt</translation>
     </message>
     <message>
         <source>Fenster zurückgesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster zurückgesetzt</translation>
     </message>
     <message>
         <source>Zusatzfunktionen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzfunktionen</translation>
     </message>
     <message>
         <source>Eingangsbilddaten zugeschnitten</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangsbilddaten zugeschnitten</translation>
     </message>
     <message>
         <source>Belichtungsreihe horizontal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe horizontal gespiegelt</translation>
     </message>
     <message>
         <source>Belichtungsreihe vertikal gespiegelt</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe vertikal gespiegelt</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach links rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe nach links rotiert</translation>
     </message>
     <message>
         <source>Belichtungsreihe nach rechts rotiert</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe nach rechts rotiert</translation>
     </message>
     <message>
         <source>Statistik</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Megapixel/Sekunde</source>
-        <translation type="unfinished"></translation>
+        <translation>Megapixel/Sekunde</translation>
     </message>
 </context>
 <context>
     <name>WindowsRegistryHelper</name>
     <message>
         <source>Registrierung repariert</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrierung repariert</translation>
     </message>
     <message>
         <source>Die Datei der Dateitypen-Registrierung war beschädigt und wurde neu geschrieben. Die beschädigte Datei liegt unter:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei der Dateitypen-Registrierung war beschädigt und wurde neu geschrieben. Die beschädigte Datei liegt unter:
+%1</translation>
     </message>
     <message>
         <source>Verdane Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdane Projektdatei</translation>
     </message>
     <message>
         <source>Cinavo Projektdatei</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinavo Projektdatei</translation>
     </message>
     <message>
         <source>Error in setting Registry values</source>
@@ -17962,11 +18131,11 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>_QListWidget</name>
     <message>
         <source>aktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>aktivieren</translation>
     </message>
     <message>
         <source>deaktivieren</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktivieren</translation>
     </message>
     <message>
         <source>m_pFilterAllActivateAct</source>
@@ -17986,69 +18155,69 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>kopieren</translation>
     </message>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>zurücksetzen</translation>
     </message>
     <message>
         <source>zum Listenanfang</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Listenanfang</translation>
     </message>
     <message>
         <source>zum Listenende</source>
-        <translation type="unfinished"></translation>
+        <translation>zum Listenende</translation>
     </message>
     <message>
         <source>entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>entfernen</translation>
     </message>
     <message>
         <source>alle entfernen</source>
-        <translation type="unfinished"></translation>
+        <translation>alle entfernen</translation>
     </message>
 </context>
 <context>
     <name>_QListWidgetWithContextMenu</name>
     <message>
         <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>_QPreviewLabel</name>
     <message>
         <source>Sekunden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <source>Minuten</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
     <message>
         <source>Vorschaubilder werden erzeugt</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubilder werden erzeugt</translation>
     </message>
     <message>
         <source>Bitte einen Moment Geduld</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte einen Moment Geduld</translation>
     </message>
     <message>
         <source>Galerie wird erstellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Galerie wird erstellt</translation>
     </message>
     <message>
         <source>ESC zum abbrechen</source>
-        <translation type="unfinished"></translation>
+        <translation>ESC zum abbrechen</translation>
     </message>
     <message>
         <source>verbleibende Berechnungszeit</source>
-        <translation type="unfinished"></translation>
+        <translation>verbleibende Berechnungszeit</translation>
     </message>
 </context>
 </TS>

@@ -6355,6 +6355,26 @@ Do you want to replace it?</translation>
         <source>Sie benutze die aktuelle Version</source>
         <translation>You are using the current version</translation>
     </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Font size 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Font size 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Font size 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Font size 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Font size 5</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

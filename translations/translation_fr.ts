@@ -6355,6 +6355,26 @@ Voulez-vous le remplacer ?</translation>
         <source>Sie benutze die aktuelle Version</source>
         <translation>Vous utilisez la version actuelle</translation>
     </message>
+    <message>
+        <source>Fontsize 1</source>
+        <translation>Taille de police 1</translation>
+    </message>
+    <message>
+        <source>Fontsize 2</source>
+        <translation>Taille de police 2</translation>
+    </message>
+    <message>
+        <source>Fontsize 3</source>
+        <translation>Taille de police 3</translation>
+    </message>
+    <message>
+        <source>Fontsize 4</source>
+        <translation>Taille de police 4</translation>
+    </message>
+    <message>
+        <source>Fontsize 5</source>
+        <translation>Taille de police 5</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -672,6 +672,19 @@ def icons():
                             (seg(1, 8, 5, 8, 0.8), INK), (seg(11, 8, 15, 8, 0.8), INK),
                             (seg(3, 3, 5.5, 5.5, 0.8), INK), (seg(10.5, 10.5, 13, 13, 0.8), INK),
                             (seg(13, 3, 10.5, 5.5, 0.8), INK), (seg(5.5, 10.5, 3, 13, 0.8), INK)]
+    # Selective painter: the mask-type buttons (standard effects, composite,
+    # texture, 3D, colour filter, colourize).
+    s["SP_ModeEffects"] = [(box(2, 2, 14, 14, 1.5), BLUE), (disc(5.5, 5.5, 1.6), YELLOW), (disc(10.5, 10.5, 1.6), PAPER)]
+    s["SP_ModeComposite"] = [(box(1, 1, 10, 10), BLUE), (box(6, 6, 15, 15), ORANGE), (frame(6, 6, 15, 15, 0.6), INK)]
+    s["SP_ModeTexture"] = [(box(1, 1, 15, 15), BROWN)] + [(box(x, y, x + 3, y + 3), YELLOW)
+                                                         for x in (2, 9) for y in (2, 9)] \
+                          + [(box(x, y, x + 3, y + 3), INK) for x, y in ((5.5, 5.5), (12, 5.5), (5.5, 12), (12, 12))
+                             if x + 3 <= 15 and y + 3 <= 15]
+    s["SP_Mode3D"] = [(poly([(2, 5), (8, 2), (14, 5), (8, 8)]), TEAL), (poly([(2, 5), (8, 8), (8, 15), (2, 12)]), BLUE),
+                      (poly([(8, 8), (14, 5), (14, 12), (8, 15)]), INK)]
+    s["SP_ModeColorFilter"] = [(poly([(1, 2), (15, 2), (9.5, 8.5), (9.5, 14), (6.5, 15), (6.5, 8.5)]), PURPLE),
+                               (poly([(3.5, 3.5), (12.5, 3.5), (9, 7), (7, 7)]), PAPER)]
+    s["SP_ModeColorize"] = [(seg(3, 13, 11, 5, 2.2), BROWN), (disc(12, 4, 2.6), RED), (disc(4, 13, 1.8), GREEN)]
     s["SP_create_fromcolor"] = [(arc(8, 8, 5, 2.4, 0, 120), RED), (arc(8, 8, 5, 2.4, 120, 240), GREEN),
                                 (arc(8, 8, 5, 2.4, 240, 360), BLUE), (seg(9, 9, 15, 15, 1.0), INK)]
     s["SP_create_fromluminance"] = [(box(1, 5, 8, 11), INK), (box(8, 5, 15, 11), PAPER), (frame(1, 5, 15, 11, 0.6), INK),

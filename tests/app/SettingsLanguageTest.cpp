@@ -247,3 +247,24 @@ TEST_F(SettingsLanguage, ShippedTranslationsAreUsable)
     EXPECT_EQ(settings.Translator()->translate("HDRApplication", "Betriebssystem"),
               QString::fromUtf8("Syst\xc3\xa8me d'exploitation"));
 }
+
+// Qt's own catalogue gives the file dialogs and dock buttons the language of
+// the program; a folder without it leaves the translator empty.
+TEST(QtCatalogue, TranslatesTheFileDialogInGermanAndFrenchAndFailsWithoutAFile)
+{
+    const std::pair<const char *, const char *> cases[] = {{"de_DE", "Look in:"}, {"fr_FR", "Look in:"},
+                                                          {"de_DE", "Files of type:"}, {"fr_FR", "Files of type:"}};
+    for (const auto &[locale, text] : cases) {
+        SCOPED_TRACE(std::string(locale) + " " + text);
+        QTranslator qt;
+        ASSERT_TRUE(LoadQtCatalogue(qt, QString::fromLatin1(locale)));
+        const QString translated = qt.translate("QFileDialog", text);
+        EXPECT_FALSE(translated.isEmpty());
+        EXPECT_NE(translated, QString::fromLatin1(text));
+    }
+    QTemporaryDir empty;
+    QTranslator none;
+    EXPECT_FALSE(LoadQtCatalogue(none, QStringLiteral("de_DE"), empty.path()));
+    EXPECT_TRUE(none.isEmpty());
+    EXPECT_FALSE(LoadQtCatalogue(none, QString()));
+}

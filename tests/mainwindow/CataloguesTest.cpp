@@ -1,5 +1,6 @@
-// Every text the sources hand to the translator has a finished English and
-// French entry, and the product keys resolve in every catalogue, German
+// Every text the sources hand to the translator has a finished German,
+// English and French entry (German: the source itself where the source is
+// German), and the product keys resolve in every catalogue, German
 // included. The texts are what lupdate finds in the sources now, so a later
 // change that adds a text without its entries fails here with the list of
 // missing texts.
@@ -68,13 +69,15 @@ std::vector<SText> sourceTexts(QString *error)
     return texts;
 }
 
-TEST(Catalogues, EveryTextOfTheSourcesHasFinishedEnglishAndFrenchEntries)
+TEST(Catalogues, EveryTextOfTheSourcesHasFinishedGermanEnglishAndFrenchEntries)
 {
     QString error;
     const std::vector<SText> texts = sourceTexts(&error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     ASSERT_GT(texts.size(), 100u) << "lupdate found almost no texts";
-    for (const char *language : {"en", "fr"}) {
+    // A German text the German catalogue does not answer cannot be told
+    // apart from a key or an English word left in the German interface.
+    for (const char *language : {"de", "en", "fr"}) {
         SCOPED_TRACE(language);
         QTranslator catalogue;
         ASSERT_TRUE(catalogue.load(QStringLiteral("translation_") + QLatin1String(language),
@@ -90,7 +93,8 @@ TEST(Catalogues, EveryTextOfTheSourcesHasFinishedEnglishAndFrenchEntries)
         }
         EXPECT_TRUE(missing.isEmpty())
             << missing.size() << " texts without a finished entry in translations/translation_" << language
-            << ".ts (run the update_translations target, then translate them):\n  "
+            << ".ts (German: python3 tools/finish_german_catalogue.py; English and French: add "
+               "and translate them):\n  "
             << missing.join(QStringLiteral("\n  ")).toStdString();
     }
 }

@@ -64,6 +64,7 @@ std::map<QString, QString> usedIconNames()
     // Rows of the button tables: {&m_pSomethingButton, ..., "IconName", ...}.
     static const QRegularExpression row(QStringLiteral(R"re(^\s*\{&m_p\w+Button,(.*)$)re"),
                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression iconRecord(QStringLiteral(R"re(struct\s+(\w+)\s*\{\s*const\s+char\s*\*\s*icon\s*;)re"));
     const QString root = QStringLiteral(VERDANE_SOURCE_DIR);
     for (const char *folder : {"app", "gui", "mainwindow", "docks", "windows", "postprocessing", "video", "model",
                                "programs", "helper", "platform"}) {
@@ -100,6 +101,26 @@ std::map<QString, QString> usedIconNames()
             for (auto it = row.globalMatch(text); it.hasNext();)
                 for (const QString &name : plainLiterals(it.next().captured(1)))
                     take(name);
+            // Tables of records whose first field is the icon:
+            // struct SType { const char *icon; ... }; ... SType types[] = {{"Name", ...}, ...};
+            for (auto it = iconRecord.globalMatch(text); it.hasNext();) {
+                const QRegularExpression table(QStringLiteral(R"re(\b)re") + it.next().captured(1)
+                                               + QStringLiteral(R"re(\s+\w+\s*\[[^\]]*\]\s*=\s*\{)re"));
+                for (auto t = table.globalMatch(text); t.hasNext();) {
+                    // The first literal of each row: a brace one level inside the table.
+                    static const QRegularExpression first(QStringLiteral(R"re(^\s*"([^"\\]*)")re"));
+                    int depth = 0;
+                    for (qsizetype i = t.next().capturedEnd() - 1; i < text.size(); ++i) {
+                        if (text[i] == QLatin1Char('{')) {
+                            if (++depth == 2)
+                                if (const auto r = first.match(text.mid(i + 1, 200)); r.hasMatch())
+                                    take(r.captured(1));
+                        } else if (text[i] == QLatin1Char('}') && --depth == 0) {
+                            break;
+                        }
+                    }
+                }
+            }
         }
     }
     return used;

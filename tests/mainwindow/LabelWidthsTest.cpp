@@ -4,9 +4,11 @@
 // than the widget has (the layout would push the labels into each other).
 #include "ProjectTestSupport.h"
 #include "RecalcTestSupport.h"
+#include "engine/settings/MP_limits.h"
 #include "picker/HDRPositionPicker.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLayout>
@@ -119,5 +121,69 @@ TEST_F(LabelWidths, EveryLabelHoldsItsEnglishAndFrenchTextAlsoInTheHiddenExpertM
         window.m_pCurrentPostProcessing = nullptr;
         m_pWindow.reset();
         QCoreApplication::removeTranslator(&catalogue);
+    }
+}
+
+namespace {
+
+// Texts of a shown window wider than the room their widget gives them:
+// labels by their font metrics against the contents rectangle, buttons and
+// check boxes by the width their text and picture need.
+QStringList clippedTexts(QWidget *top)
+{
+    QStringList clipped;
+    for (QLabel *label : top->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text()))
+            continue;
+        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        if (needed > label->contentsRect().width())
+            clipped << QStringLiteral("'%1' needs %2, has %3").arg(label->text()).arg(needed).arg(label->contentsRect().width());
+    }
+    for (QAbstractButton *button : top->findChildren<QAbstractButton *>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        if (button->sizeHint().width() > button->width())
+            clipped << QStringLiteral("'%1' needs %2, has %3")
+                           .arg(button->text()).arg(button->sizeHint().width()).arg(button->width());
+    }
+    return clipped;
+}
+
+} // namespace
+
+// The batch window of both editions, in each language.
+TEST_F(LabelWidths, TheBatchWindowsHoldTheirTextsInEveryLanguage)
+{
+    // The video edition's system preset.
+    writeFile(settingsFolder() + QStringLiteral("cinavopp_v2_test.ini"),
+              "[General]\nTimeStamp=1\nDisplayName=Test\nCategory=natural\n");
+    for (const char *locale : {"de_DE", "en_GB", "fr_FR"}) {
+        for (const int video : {0, 1}) {
+            SCOPED_TRACE(std::string(locale) + (video ? " Cinavo" : " Verdane"));
+            QTranslator catalogue;
+            ASSERT_TRUE(catalogue.load(QStringLiteral("translation_") + QLatin1String(locale),
+                                       QStringLiteral(VERDANE_QM_DIR)));
+            QCoreApplication::installTranslator(&catalogue);
+            MP_UI_SetVideoEdition(video);
+            HDRMainWindow &window = build();
+            QStringList clipped;
+            bool shown = false;
+            GUI::SetModalRunner([&](QDialog &dialog) {
+                if (dialog.objectName() == QLatin1String("batch_window")) {
+                    shown = true;
+                    dialog.show();
+                    QApplication::processEvents();
+                    clipped = clippedTexts(&dialog);
+                }
+                dialog.reject();
+                return int(QDialog::Rejected);
+            });
+            window.batchProcessingAct->trigger();
+            EXPECT_TRUE(shown);
+            EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n  ").toStdString();
+            m_pWindow.reset();
+            MP_UI_SetVideoEdition(0);
+            QCoreApplication::removeTranslator(&catalogue);
+        }
     }
 }

@@ -1,5 +1,6 @@
 #include "HDRBatchWindow.h"
 
+#include "GUIFit.h"
 #include "CApplicationSettings.h"
 #include "CBatchCore.h"
 #include "CExifData.h"
@@ -65,6 +66,7 @@ QLabel *fixedLabel(const QString &text, int width, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
     label->setFixedWidth(width);
+    GUI::WidenToText(label);
     return label;
 }
 
@@ -237,6 +239,7 @@ void HDRBatchWindow::buildControls()
         rowA->addWidget(m_pPanoramaCheckBox);
         m_pPresetLabel = new QLabel(tr("PP Voreinstellung Verdane:"), this);
         m_pPresetLabel->setFixedWidth(55);
+        GUI::WidenToText(m_pPresetLabel);
         m_pPresetLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         rowA->addWidget(m_pPresetLabel);
         m_pPresetComboBox = new GUI::CComboBox(this, false);
@@ -265,6 +268,7 @@ void HDRBatchWindow::buildControls()
         const auto seriesButton = [&](const QString &text, const char *tipKey) {
             auto *button = new QPushButton(text, m_pImagesGroupBox);
             button->setFixedSize(size);
+            GUI::WidenToText(button);
             button->setToolTip(tip(tipKey));
             seriesRow->addWidget(button);
             return button;
@@ -317,6 +321,7 @@ void HDRBatchWindow::buildControls()
     buttons->addStretch();
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
     m_pCancelButton->setFixedSize(large);
+    GUI::WidenToText(m_pCancelButton);
     m_pCancelButton->setToolTip(tip(QT_TR_NOOP("Stapelverarbeitung Abbrechen")));
     buttons->addWidget(m_pCancelButton);
     m_pStartButton = new QPushButton(this);
@@ -563,6 +568,7 @@ void HDRBatchWindow::defaultClicked()
     m_pPanoramaCheckBox->setChecked(false);
     m_pStatusLabel->setText(tr("Bitte gültigen Quell & Zielordner wählen..."));
     m_pStartButton->setText(tr("Starten"));
+    GUI::WidenToText(m_pStartButton);
     m_pStartButton->setEnabled(true);
     HideBatchHoverPicture();
     setSeriesButtonsEnabled(false);
@@ -1030,6 +1036,7 @@ void HDRBatchWindow::startPreviews(int indexA, int indexB, bool recalculateHDR)
         m_pProgressBar->setValue(0);
         m_bPreviewsComplete = true;
         m_pStartButton->setText(tr("Starten"));
+        GUI::WidenToText(m_pStartButton);
         m_pStartButton->setEnabled(true);
         return;
     }

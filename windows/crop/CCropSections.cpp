@@ -1,5 +1,6 @@
 #include "CCropSections.h"
 
+#include "GUIFit.h"
 #include "CCropLabel.h"
 #include "CCropNames.h"
 #include "CCropRegion.h"
@@ -444,6 +445,7 @@ CCropBottomControls::CCropBottomControls(CCropWindow *window)
     const auto make = [&](const QString &text, const QString &toolTip) {
         auto *button = new QPushButton(text, this);
         button->setFixedSize(w, h);
+        GUI::WidenToText(button);
         button->setToolTip(sectionTip(toolTip));
         button->setAutoDefault(false);
         button->setDefault(false);

@@ -1,4 +1,5 @@
 #include "HDROptionsWindow.h"
+#include "GUIFit.h"
 #include "HDROptionsWindowKit.h"
 
 #include "CApplicationSettings.h"
@@ -94,8 +95,10 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent)
         newButton(this, tr("Abbrechen"), bySize(76, 126), bySize(34, 42), QT_TR_NOOP("Einstellungen Abbrechen"));
     m_pApplyButton =
         newButton(this, tr("Übernehmen"), bySize(76, 126), bySize(34, 42), QT_TR_NOOP("Einstellungen Übernehmen"));
-    for (QPushButton *button : {m_pOkButton, m_pCancelButton, m_pApplyButton})
+    for (QPushButton *button : {m_pOkButton, m_pCancelButton, m_pApplyButton}) {
+        GUI::WidenToText(button);
         buttons->addWidget(button);
+    }
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDROptionsWindow::defaultClicked);
     connect(m_pOkButton, &QPushButton::clicked, this, &HDROptionsWindow::confirmClicked);
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);

@@ -1,4 +1,5 @@
 // The five pages of the options window and their controls.
+#include "GUIFit.h"
 #include "HDROptionsWindow.h"
 #include "HDROptionsWindowKit.h"
 
@@ -250,6 +251,7 @@ void HDROptionsWindow::buildExportPage()
     m_pExportFormatComboBox->addItem(tr("Jpeg 8-Bit (*.jpg)"), QStringLiteral(".jpg"));
     m_pExportFormatComboBox->addItem(tr("TIFF 16-Bit (*.tiff)"), QStringLiteral(".tiff"));
     m_pExportFormatComboBox->setCurrentIndex(2);
+    GUI::WidenToText(m_pExportFormatComboBox);
     m_pExportFormatComboBox->setToolTip(tip(QT_TR_NOOP("tooltip Exportformat")));
     connect(m_pExportFormatComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
     m_pUseOriginalPathCheckBox = new QCheckBox(tr("Exportdateien im Originalpfad speichern"), group);
