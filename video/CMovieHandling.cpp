@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -827,7 +828,9 @@ QStringList CMovieHandling::ReadColourArgs(const SColour &colour, const QSize &s
 {
     // A frame rate picks the frames by their time stamps: frame n is the
     // picture shown at n / rate, also where the clip changes its rate.
-    const QString frames = rate.isEmpty() ? QString() : QStringLiteral("fps=%1,").arg(rate);
+    // Only a plain fraction goes into the filter text.
+    static const QRegularExpression fraction(QStringLiteral("^[0-9]{1,9}/[1-9][0-9]{0,8}$"));
+    const QString frames = fraction.match(rate).hasMatch() ? QStringLiteral("fps=%1,").arg(rate) : QString();
     // The size (when one is asked for) and the RGB conversion in one scaler
     // step; the RGB frame is what a picture writer gets, so a JPEG encoder's
     // own YCbCr (BT.601, full range, as JPEG readers expect) starts from the

@@ -681,8 +681,8 @@ int CMovieHandling::ProcessVideo(const MovieJob &job)
         logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> Aborted."));
         result = eFAILED;
     } else {
-        // The bar is set by what the probe states (the stream's frame count,
-        // else the duration at the rate): a count read from a program's
+        // The bar is set by what the probe states (the duration at the rate,
+        // else the stream's frame count): a count read from a program's
         // progress lines can come out far too low and pass any result.
         const int probed = ProbedFrameCount(readVideo, rate);
         const int needed = std::max(1, Helper::Round((float)(probed > 0 ? probed : count) * 0.5f));

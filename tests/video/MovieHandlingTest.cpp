@@ -266,6 +266,23 @@ TEST(MovieRunner, ParseFrameAndRates)
     EXPECT_EQ(CMovieHandling::SizeArg({1920, 1080}), "1920x1080");
 }
 
+// One filter for the read pipe and every extracted picture: the rate (a
+// plain fraction only), the size, the stream's matrix and range, RGB.
+TEST(MovieRunner, ReadFilterOfPipeAndPictures)
+{
+    const CMovieHandling::SColour hd{"bt709", "bt709", "bt709", "tv"};
+    struct Case {
+        QSize size;
+        const char *rate, *filter;
+    };
+    for (const Case &k : {Case{QSize(), "", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
+                          Case{QSize(), "30000/1001", "fps=30000/1001,scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
+                          Case{QSize(320, 180), "", "scale=320:180:in_color_matrix=bt709:in_range=tv,format=rgb24"},
+                          Case{QSize(), "25/1,drawtext=x", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
+                          Case{QSize(), "25/0", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"}})
+        EXPECT_EQ(CMovieHandling::ReadColourArgs(hd, k.size, k.rate), QStringList({"-vf", k.filter})) << k.rate;
+}
+
 TEST(MovieRunner, MissingProgramsRunNothing)
 {
     QTemporaryDir empty;
