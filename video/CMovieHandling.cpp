@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -351,6 +352,8 @@ QString CMovieHandling::VideoExtension(const QString &codecName)
 QString CMovieHandling::AudioExtension(const QString &audioCodec)
 {
     static const QStringList known{"aac", "mp3", "ac3", "dts"};
+    if (audioCodec == QLatin1String(kAviAudioCodec))
+        return QStringLiteral("wav");
     return known.contains(audioCodec) ? audioCodec : QString();
 }
 
@@ -706,17 +709,18 @@ int CMovieHandling::GetNumFrames(const QString &file)
 
 int CMovieHandling::ProbedFrameCount(const QString &file, const QString &rate)
 {
+    // The read pipe picks its frames by time at this rate, so the duration
+    // at the rate is what it delivers; the stream's own count only where
+    // the container states no duration.
+    const float duration = GetDuration(file), fps = RateToFloat(rate);
+    if (duration > 0.f && fps > 0.f && duration * fps < 1e9f)
+        return Helper::Round(duration * fps);
     const int v = MainVideoStream(file);
     if (!Helper::IsValidIndex(v, CountStreams(file, 0)) || GetVideoMetric(file, v) > eNOT_NECESSARY)
         return -1;
     bool ok = false;
     const int stated = iniValue(SrcVideoIniFile(v), QStringLiteral("STREAM"), QStringLiteral("nb_frames")).toInt(&ok);
-    if (ok && stated > 0)
-        return stated;
-    const float duration = GetDuration(file), fps = RateToFloat(rate);
-    if (duration > 0.f && fps > 0.f && duration * fps < 1e9f)
-        return Helper::Round(duration * fps);
-    return -1;
+    return ok && stated > 0 ? stated : -1;
 }
 
 int CMovieHandling::CountFramesFFmpeg(const QString &file, int v)
@@ -820,10 +824,23 @@ CMovieHandling::SColour CMovieHandling::GetColour(const QString &file)
     return colour;
 }
 
-QStringList CMovieHandling::ReadColourArgs(const SColour &colour)
+QStringList CMovieHandling::ReadColourArgs(const SColour &colour, const QSize &size, const QString &rate)
 {
-    return {"-vf", QStringLiteral("scale=in_color_matrix=%1:in_range=%2")
-                       .arg(scalerMatrix(colour.m_strMatrix), colour.m_strRange)};
+    // A frame rate picks the frames by their time stamps: frame n is the
+    // picture shown at n / rate, also where the clip changes its rate.
+    // Only a plain fraction goes into the filter text.
+    static const QRegularExpression fraction(QStringLiteral("^[0-9]{1,9}/[1-9][0-9]{0,8}$"));
+    const QString frames = fraction.match(rate).hasMatch() ? QStringLiteral("fps=%1,").arg(rate) : QString();
+    // The size (when one is asked for) and the RGB conversion in one scaler
+    // step; the RGB frame is what a picture writer gets, so a JPEG encoder's
+    // own YCbCr (BT.601, full range, as JPEG readers expect) starts from the
+    // right colours instead of a YCbCr frame carried over unconverted.
+    QString scale = QStringLiteral("scale=");
+    if (size.width() >= 1 && size.height() >= 1)
+        scale += QStringLiteral("%1:%2:").arg(size.width()).arg(size.height());
+    scale += QStringLiteral("in_color_matrix=%1:in_range=%2,format=rgb24")
+                 .arg(scalerMatrix(colour.m_strMatrix), colour.m_strRange);
+    return {"-vf", frames + scale};
 }
 
 QStringList CMovieHandling::WriteColourArgs(const SColour &colour)

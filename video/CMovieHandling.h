@@ -201,8 +201,8 @@ public:
     QString GetFrameRate(const QString &file, bool clamp);
     QString SrcFrameRate(const QString &src, bool clamp);
     int GetNumFrames(const QString &file);
-    // The frame count the probe states without counting: the stream's own
-    // count, else the duration at the rate; -1 when neither is known.
+    // The frame count the probe gives without counting: the duration at
+    // the rate, else the stream's stated count; -1 when neither is known.
     int ProbedFrameCount(const QString &file, const QString &rate);
     int CountFramesFFmpeg(const QString &file, int v);
     int CountFramesFFprobe(const QString &file, int v);
@@ -219,7 +219,11 @@ public:
     SColour GetColour(const QString &file);
     // The colour arguments of the frame pipes: the conversion between the
     // frames' RGB and the stream's YCbCr, and (write pipe) the tags.
-    static QStringList ReadColourArgs(const SColour &colour);
+    // Every frame shown or read as RGB (read pipe, extracted pictures) goes
+    // through these: the stream's matrix and range, at `size` when both
+    // sides are at least 1, and at `rate` (ffmpeg's text) when one is given.
+    static QStringList ReadColourArgs(const SColour &colour, const QSize &size = QSize(),
+                                      const QString &rate = QString());
     static QStringList WriteColourArgs(const SColour &colour);
     void RemoveIniFiles();
     static float RateToFloat(const QString &rate);

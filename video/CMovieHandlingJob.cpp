@@ -279,11 +279,13 @@ QProcess *CMovieHandling::OpenReadPipe(const MovieJob &job, const QString &rate,
         return nullptr;
     QStringList args{"-threads", threads(), "-v", "quiet", "-i", SourceFile(job.m_SrcDesc.m_strPath, true),
                      "-f", "image2pipe"};
-    if (setRate)
-        args << "-r" << rate;
-    // The stream's own matrix and range, which ffmpeg would otherwise guess
-    // (BT.601 for an untagged HD stream).
-    args << ReadColourArgs(GetColour(SourceFile(job.m_SrcDesc.m_strPath, true)));
+    // The frames at the rate the export writes, chosen by time stamp (an
+    // output "-r" counts frames and lets a clip of changing rate drift from
+    // its sound), in the stream's own matrix and range, which ffmpeg would
+    // otherwise guess (BT.601 for an untagged HD stream). `setRate` no
+    // longer changes the command: the rate applies to every clip.
+    (void)setRate;
+    args << ReadColourArgs(GetColour(SourceFile(job.m_SrcDesc.m_strPath, true)), QSize(), rate);
     args << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
     QProcess *pipe = startPipe(this, m_pFFmpeg->GetPath(), args, true);
     logLine(QStringLiteral("CMovieHandling::OpenReadPipe(): %1").arg((quintptr)pipe));
@@ -435,6 +437,7 @@ QString CMovieHandling::ExtractFrame(const QString &file, const QString &suffix,
     const int D = Helper::Round(GetDuration(file) * 1000.f);
     if (D <= 0)
         return QString();
+    const SColour colour = GetColour(file);
     int off = 0;
     for (int attempt = 0; attempt < 3; ++attempt) {
         p -= off;
@@ -445,10 +448,10 @@ QString CMovieHandling::ExtractFrame(const QString &file, const QString &suffix,
         QStringList args{"-threads", accurateSeek ? QStringLiteral("1") : threads(),
                          accurateSeek ? "-accurate_seek" : "-noaccurate_seek", "-ss", Helper::FormatTime(p), "-i",
                          file, "-frames:v", "1"};
-        if (size.width() >= 1 && size.height() >= 1) {
+        if (size.width() >= 1 && size.height() >= 1)
             logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Resize -> w: %1 - h: %2").arg(size.width()).arg(size.height()));
-            args << "-vf" << QStringLiteral("scale=%1:%2").arg(size.width()).arg(size.height());
-        }
+        // The picture the user tunes on has the colours the export reads.
+        args << ReadColourArgs(colour, size);
         args << "-q:v" << "2" << "-y" << image;
         if (!m_pFFmpeg->Start(args, true, false))
             return QString();
@@ -678,8 +681,8 @@ int CMovieHandling::ProcessVideo(const MovieJob &job)
         logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> Aborted."));
         result = eFAILED;
     } else {
-        // The bar is set by what the probe states (the stream's frame count,
-        // else the duration at the rate): a count read from a program's
+        // The bar is set by what the probe states (the duration at the rate,
+        // else the stream's frame count): a count read from a program's
         // progress lines can come out far too low and pass any result.
         const int probed = ProbedFrameCount(readVideo, rate);
         const int needed = std::max(1, Helper::Round((float)(probed > 0 ? probed : count) * 0.5f));
@@ -697,6 +700,8 @@ QString CMovieHandling::TargetAudioCodec(const MovieJob &job, int n)
     const QString codec = GetAudioCodec(SourceFile(job.m_SrcDesc.m_strPath, true), n);
     if (codec.isEmpty())
         return QString();
+    if (job.m_DstDesc.m_eCodec == SDstDesc::eCODEC1)
+        return QLatin1String(kAviAudioCodec);
     static const QStringList copied{"aac", "mp3", "ac3", "dts"};
     return copied.contains(codec) ? codec : QStringLiteral("aac");
 }
@@ -712,7 +717,9 @@ QString CMovieHandling::TmpAudioStreamFile(const MovieJob &job, int n)
     // the picture and keeps its length. A bare stream plays the lead-in.
     const QString stream = AddAudioExtension(folder + QLatin1Char('/') + TmpAudioStreamName().arg(n),
                                              TargetAudioCodec(job, n));
-    return stream.isEmpty() ? QString() : stream + QStringLiteral(".mp4");
+    if (stream.isEmpty() || stream.endsWith(QStringLiteral(".wav")))
+        return stream; // PCM has no lead-in to hide
+    return stream + QStringLiteral(".mp4");
 }
 
 int CMovieHandling::ProcessAudio(const MovieJob &job)
@@ -858,6 +865,20 @@ int CMovieHandling::ProcessMetadata(const MovieJob &job)
                 args << "-c:v" << "copy";
             if (job.m_DstDesc.m_bCopyAudio && audios > 0)
                 args << "-c:a" << "copy";
+            // AVI has no field of that name: its creation date ("ICRD") holds it.
+            QString created;
+            {
+                // ffprobe's INI writer puts a backslash before "=", ":",
+                // ";", "#" and "\\" of a value.
+                const QString text = ReadIni(SrcFormatIniFile()).value(QStringLiteral("format.tags/creation_time"));
+                for (qsizetype i = 0; i < text.size(); ++i) {
+                    if (text.at(i) == QLatin1Char('\\') && i + 1 < text.size())
+                        ++i;
+                    created += text.at(i);
+                }
+            }
+            if (job.m_DstDesc.m_eCodec == SDstDesc::eCODEC1 && !created.isEmpty())
+                args << "-metadata" << QStringLiteral("ICRD=") + created;
             args << "-y" << target;
             if (m_pFFmpeg->Start(args, true, false)) {
                 if (m_pFFmpeg->m_bSucceeded && Helper::FileNotEmpty(target)) {

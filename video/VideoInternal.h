@@ -15,6 +15,12 @@ inline void logLine(const QString &text)
     std::fflush(stdout);
 }
 
+// The sound of an uncompressed AVI result. AVI keeps no edit list, so a
+// compressed stream's encoder lead-in (1024 samples for AAC) would play
+// before the picture; PCM has none, and beside uncompressed pictures its
+// size does not matter.
+inline constexpr const char *kAviAudioCodec = "pcm_s16le";
+
 inline constexpr const char *kDstFailed = "CMovieHandling::SDstDesc::IsValid() -> Failed.";
 
 // "-threads" argument: the ideal thread count.

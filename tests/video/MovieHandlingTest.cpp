@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -320,6 +321,23 @@ TEST(MovieRunner, ParseFrameAndRates)
         EXPECT_EQ(CMovieHandling::RateToFloat(bad), -1.f) << bad;
     EXPECT_EQ(CMovieHandling::RateToFloat("0/25"), 0.f);
     EXPECT_EQ(CMovieHandling::SizeArg({1920, 1080}), "1920x1080");
+}
+
+// One filter for the read pipe and every extracted picture: the rate (a
+// plain fraction only), the size, the stream's matrix and range, RGB.
+TEST(MovieRunner, ReadFilterOfPipeAndPictures)
+{
+    const CMovieHandling::SColour hd{"bt709", "bt709", "bt709", "tv"};
+    struct Case {
+        QSize size;
+        const char *rate, *filter;
+    };
+    for (const Case &k : {Case{QSize(), "", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
+                          Case{QSize(), "30000/1001", "fps=30000/1001,scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
+                          Case{QSize(320, 180), "", "scale=320:180:in_color_matrix=bt709:in_range=tv,format=rgb24"},
+                          Case{QSize(), "25/1,drawtext=x", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
+                          Case{QSize(), "25/0", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"}})
+        EXPECT_EQ(CMovieHandling::ReadColourArgs(hd, k.size, k.rate), QStringList({"-vf", k.filter})) << k.rate;
 }
 
 TEST(MovieRunner, MissingProgramsRunNothing)
@@ -813,4 +831,156 @@ TEST_F(MovieHandlingTest, AnEncoderThatStopsEarlyFailsTheExport)
     EXPECT_EQ(r, CMovieHandling::eFAILED);
     EXPECT_EQ(m_Errors.join(","), "0130");
     EXPECT_FALSE(QFile::exists(m_Out.filePath("stopped.mp4")));
+}
+
+// The pictures the opened clip, the dock and the timeline show (BMP, JPEG,
+// PNG) have the colours of the frame the export reads at the same time.
+TEST_F(MovieHandlingTest, ExtractedFramesHaveTheReadPipesColours)
+{
+    if (!clips())
+        return;
+    for (const char *clip : {"hd720.mp4", "hd709.mp4", "clip.mp4", "sd470.mp4"}) {
+        SCOPED_TRACE(clip);
+        CMovieHandling::SSrcDesc src;
+        src.m_strPath = CClips::Get().path(clip);
+        D dst;
+        dst.SetPath(m_Out.filePath("frames"));
+        MovieJob job = m_Handling.OpenJob(src, dst);
+        m_Handling.SetWorkFolder(job);
+        const QSize size = m_Handling.GetResolution(src.m_strPath);
+        ASSERT_GT(size.width(), 0);
+        const qint64 bytes = qint64(size.width()) * size.height() * 3;
+        QByteArray piped(bytes, 0);
+        QProcess *pipe = m_Handling.OpenReadPipe(job, m_Handling.GetFrameRate(src.m_strPath, true), false);
+        ASSERT_NE(pipe, nullptr);
+        ASSERT_EQ(m_Handling.ReadFromPipe(reinterpret_cast<unsigned char *>(piped.data()), bytes, pipe), bytes);
+        pipe->kill();
+        pipe->waitForFinished(5000);
+        delete pipe;
+        for (const char *suffix : {"bmp", "png", "jpg"}) {
+            SCOPED_TRACE(suffix);
+            const QString file = m_Handling.ExtractSrcFrame(src, suffix, 0, 1000, true, QSize(-1, -1));
+            ASSERT_FALSE(file.isEmpty());
+            const QImage image = QImage(file).convertToFormat(QImage::Format_RGB888);
+            ASSERT_EQ(image.size(), size);
+            int worst = 0;
+            double total[3] = {0, 0, 0}, squares = 0;
+            for (int y = 0; y < size.height(); ++y) {
+                const uchar *a = image.constScanLine(y);
+                const uchar *b = reinterpret_cast<const uchar *>(piped.constData()) + qint64(y) * size.width() * 3;
+                for (int x = 0; x < size.width() * 3; ++x) {
+                    const int d = std::abs(int(a[x]) - int(b[x]));
+                    worst = std::max(worst, d);
+                    total[x % 3] += d;
+                    squares += double(d) * d;
+                }
+            }
+            const double pixels = double(size.width()) * size.height();
+            if (QString(suffix) == "jpg") {
+                for (double t : total)
+                    EXPECT_LE(t / pixels, 1.5);
+                const double mse = squares / (pixels * 3);
+                EXPECT_GE(mse > 0 ? 10 * std::log10(255.0 * 255.0 / mse) : 99.0, 40.0);
+            } else {
+                EXPECT_LE(worst, 1);
+            }
+        }
+        m_Handling.CloseJob();
+    }
+}
+
+// Every export codec with sound: the click track starts with the picture
+// (no encoder lead-in), keeps its length and the clip's metadata stay.
+TEST_F(MovieHandlingTest, EveryCodecKeepsTheSoundInPlaceAndTheMetadata)
+{
+    if (!clips())
+        return;
+    const QString source = m_Out.filePath("clicks.mp4");
+    ASSERT_TRUE(VideoClips::run(
+        VideoClips::ffmpeg(),
+        {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=2:size=64x48:rate=25", "-f", "lavfi", "-i",
+         "aevalsrc=exprs='if(lt(mod(t\\,0.25)\\,0.002)\\,0.8\\,0)':s=44100:d=2", "-c:v", "libx264", "-preset",
+         "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", "-metadata", "title=Clicks", "-metadata",
+         "creation_time=2021-05-06T07:08:09.000000Z", "-y", source}));
+    const std::vector<qint16> a = VideoClips::monoSamples(source);
+    ASSERT_GT(a.size(), 80000u);
+    struct Case {
+        D::ECodec codec;
+        const char *extension, *createdKey, *created;
+    };
+    for (const Case &k : {Case{D::eCODEC0, "mp4", "creation_time", "2021-05-06T07:08:09.000000Z"},
+                          Case{D::eCODEC1, "avi", "date", "2021-05-06T07:08:09.000000Z"}}) {
+        SCOPED_TRACE(k.extension);
+        D dst;
+        dst.SetCodec(k.codec);
+        const QString out = m_Out.filePath(QStringLiteral("clicks_%1").arg(k.extension));
+        ASSERT_EQ(exportClip(source, out, dst), CMovieHandling::eOK);
+        const QString file = out + "." + k.extension;
+        const std::vector<qint16> b = VideoClips::monoSamples(file);
+        EXPECT_EQ(VideoClips::correlationLag(a, b, 2048, 4096, 32768), 0);
+        EXPECT_LE(std::abs(long(b.size()) - long(a.size())), 44L); // 1 ms
+        QByteArray tags;
+        VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-show_entries", "format_tags", file}, &tags);
+        EXPECT_TRUE(tags.contains("TAG:title=Clicks\n")) << tags.constData();
+        EXPECT_TRUE(tags.contains(QByteArray("TAG:") + k.createdKey + "=" + k.created + "\n")) << tags.constData();
+    }
+}
+
+// A clip that changes its frame rate (25, then 50 frames a second) with a
+// white flash and a click together every 0.4 s: the result shows
+// every flash within one frame of its click, from start to end.
+TEST_F(MovieHandlingTest, ChangingFrameRateKeepsPictureWithSound)
+{
+    if (!clips())
+        return;
+    const QString source = m_Out.filePath("vfr.mkv");
+    // Each flash lasts 40 ms (one frame, then two), longer than a frame of
+    // the rate the export picks (the clip's average, about 37.7 a second).
+    const QString flash = "drawbox=c=white:t=fill:enable='lt(mod(t+0.001\\,0.4)\\,0.035)'";
+    const QString click = "aevalsrc=exprs='if(lt(mod(t+0.00001\\,0.4)\\,0.003)\\,0.8\\,0)':s=44100:d=2";
+    ASSERT_TRUE(VideoClips::run(
+        VideoClips::ffmpeg(),
+        {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i", "color=c=black:s=64x48:r=25:d=2," + flash, "-f", "lavfi",
+         "-i", click, "-f", "lavfi", "-i", "color=c=black:s=64x48:r=50:d=2," + flash, "-f", "lavfi", "-i", click,
+         "-filter_complex", "[0:v][1:a][2:v][3:a]concat=n=2:v=1:a=1[v][a]", "-map", "[v]", "-map", "[a]",
+         "-fps_mode", "vfr", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-y",
+         source}));
+    const QString out = m_Out.filePath("vfr_out");
+    ASSERT_EQ(exportClip(source, out), CMovieHandling::eOK);
+    QByteArray rateText;
+    VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "v:0", "-show_entries",
+                                            "stream=r_frame_rate", "-of", "csv=p=0", out + ".mp4"},
+                    &rateText);
+    const double rate = CMovieHandling::RateToFloat(QString::fromLatin1(rateText.trimmed()));
+    ASSERT_GT(rate, 0);
+    // Flash times from the picture (grey frames at the result's rate).
+    QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-i", out + ".mp4", "-f", "rawvideo", "-pix_fmt",
+                                   "gray", "-"});
+    p.waitForFinished(120000);
+    const QByteArray grey = p.readAllStandardOutput();
+    std::vector<double> flashes, clicks;
+    bool lit = false;
+    for (qsizetype f = 0; (f + 1) * 64 * 48 <= grey.size(); ++f) {
+        long sum = 0;
+        for (int i = 0; i < 64 * 48; ++i)
+            sum += (unsigned char)grey[f * 64 * 48 + i];
+        const bool white = sum / (64 * 48) > 128;
+        if (white && !lit)
+            flashes.push_back(double(f) / rate);
+        lit = white;
+    }
+    // Click times from the sound.
+    const std::vector<qint16> sound = VideoClips::monoSamples(out + ".mp4");
+    long quiet = 44100;
+    for (size_t i = 0; i < sound.size(); ++i) {
+        if (std::abs(int(sound[i])) > 8000 && quiet > 4410)
+            clicks.push_back(double(i) / 44100.0);
+        quiet = std::abs(int(sound[i])) > 8000 ? 0 : quiet + 1;
+    }
+    ASSERT_EQ(flashes.size(), 10u);
+    ASSERT_EQ(clicks.size(), 10u);
+    for (size_t i = 0; i < 10; ++i)
+        EXPECT_LE(std::abs(flashes[i] - clicks[i]), 1.0 / rate + 0.001) << "flash " << i << " at " << flashes[i];
 }
