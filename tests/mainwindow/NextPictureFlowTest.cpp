@@ -202,10 +202,13 @@ TEST_F(NextPictureFlow, APaintedPictureLeavesNothingOnTheNextOne)
 // The view of a new picture shows all of it, whatever zoom the last had.
 TEST_F(NextPictureFlow, ANewPictureOpensFittedAfterAZoomedOne)
 {
-    const QString project = m_images.filePath(QStringLiteral("b.verdaneProject"));
+    // A small picture, then one larger than the window.
+    const QString small = picture(QStringLiteral("small.tif"), 40, 30, 0);
+    const QString large = picture(QStringLiteral("large.tif"), 1600, 1200, 0);
+    const QString project = m_images.filePath(QStringLiteral("large.verdaneProject"));
     {
         HDRMainWindow &w = session();
-        w.loadImage(m_b, true);
+        w.loadImage(large, true);
         w.m_strProjectPath = project;
         ASSERT_TRUE(w.writeProjectFile());
     }
@@ -214,7 +217,7 @@ TEST_F(NextPictureFlow, ANewPictureOpensFittedAfterAZoomedOne)
         HDRMainWindow &w = session();
         w.resize(1000, 800);
         QApplication::processEvents();
-        w.loadImage(m_a, true);
+        w.loadImage(small, true);
         auto *preview = qobject_cast<HDRImagePreview *>(w.m_pImagePreview);
         ASSERT_NE(preview, nullptr);
         for (int i = 0; i < 6; ++i)
@@ -224,9 +227,9 @@ TEST_F(NextPictureFlow, ANewPictureOpensFittedAfterAZoomedOne)
         if (asProject)
             w.openProject(project);
         else
-            w.loadImage(m_b, true);
+            w.loadImage(large, true);
         ASSERT_NE(w.m_pExposureSeries, nullptr);
-        QApplication::processEvents();
+        // As the load ends, before any later relayout could fit it again.
         EXPECT_TRUE(preview->isFitChecked());
         const QSize shown = preview->findChild<QScrollArea *>()->viewport()->size();
         const QSize label = preview->findChild<QScrollArea *>()->widget()->size();
