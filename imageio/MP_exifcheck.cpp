@@ -2,7 +2,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -118,8 +120,18 @@ private:
                 thumbOffset = field;
             if (dir.kind == eThumbnail && tag == 0x0202)
                 thumbLength = field;
-            if (dir.kind == eMakerNote)
+            if (dir.kind == eMakerNote) {
+                // The library splits some of Canon's arrays into one tag per
+                // value, reading each as 16 bits whatever the entry's type.
+                static const quint32 kCanonArrays[] = {0x0001, 0x0002, 0x0004, 0x0005, 0x0012,
+                                                       0x0093, 0x00a0, 0x00e0};
+                if (m_make.startsWith("Canon") && width < 2 &&
+                    std::find(std::begin(kCanonArrays), std::end(kCanonArrays), tag) != std::end(kCanonArrays))
+                    return refuse(QStringLiteral("maker's note array 0x%1 of %2-byte values")
+                                      .arg(tag, 4, 16, QLatin1Char('0'))
+                                      .arg(width));
                 continue; // the library follows no pointer out of a maker's note
+            }
             if (tag == 0x8769 || tag == 0x8825 || tag == 0xa005) {
                 if (!push({dir.base + field, dir.base, dir.motorola, eSub}))
                     return false;

@@ -45,6 +45,11 @@ TEST(ExifBlockCheck, SoundBlocksPassAndBrokenOnesAreNamed)
         EXPECT_FALSE(MP_exifBlockSound(SyntheticExif::Block(f.fault), &why));
         EXPECT_FALSE(why.isEmpty());
     }
+    // Blocks the fuzzing found (a selector byte, then the block): Canon
+    // arrays of bytes, which the library reads as 16-bit values.
+    QFile kept(QStringLiteral(VERDANE_SAMPLE_IMAGES "/kept/ExifBlock-canon-array-of-bytes.bin"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(MP_exifBlockSound(kept.readAll().mid(1)));
     // Cut anywhere, the block no longer holds its directories.
     const QByteArray sound = SyntheticExif::Block();
     for (int size : {0, 7, 20, 61, 100, 173})
