@@ -135,7 +135,7 @@ private:
             if (tag == 0x8769 || tag == 0x8825 || tag == 0xa005) {
                 if (!push({dir.base + field, dir.base, dir.motorola, eSub}))
                     return false;
-            } else if (tag == 0x927c && (type == 7 || type == 1) && size > 0) {
+            } else if (tag == 0x927c && size > 0) { // whatever its stated type
                 if (!makerNote(valueAt, size, dir))
                     return false;
             }

@@ -46,10 +46,14 @@ TEST(ExifBlockCheck, SoundBlocksPassAndBrokenOnesAreNamed)
         EXPECT_FALSE(why.isEmpty());
     }
     // Blocks the fuzzing found (a selector byte, then the block): Canon
-    // arrays of bytes, which the library reads as 16-bit values.
-    QFile kept(QStringLiteral(VERDANE_SAMPLE_IMAGES "/kept/ExifBlock-canon-array-of-bytes.bin"));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_FALSE(MP_exifBlockSound(kept.readAll().mid(1)));
+    // arrays of bytes, which the library reads as 16-bit values, also in a
+    // maker's note of another stated type.
+    for (const char *name : {"canon-array-of-bytes", "canon-note-of-signed-bytes"}) {
+        QFile kept(QStringLiteral(VERDANE_SAMPLE_IMAGES "/kept/ExifBlock-") + QLatin1String(name) +
+                   QStringLiteral(".bin"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << name;
+        EXPECT_FALSE(MP_exifBlockSound(kept.readAll().mid(1))) << name;
+    }
     // Cut anywhere, the block no longer holds its directories.
     const QByteArray sound = SyntheticExif::Block();
     for (int size : {0, 7, 20, 61, 100, 173})
