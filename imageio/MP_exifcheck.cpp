@@ -125,7 +125,7 @@ private:
                 // value, reading each as 16 bits whatever the entry's type.
                 static const quint32 kCanonArrays[] = {0x0001, 0x0002, 0x0004, 0x0005, 0x0012,
                                                        0x0093, 0x00a0, 0x00e0};
-                if (m_make.startsWith("Canon") && width < 2 &&
+                if (m_make.toLower().startsWith("canon") && width < 2 &&
                     std::find(std::begin(kCanonArrays), std::end(kCanonArrays), tag) != std::end(kCanonArrays))
                     return refuse(QStringLiteral("maker's note array 0x%1 of %2-byte values")
                                       .arg(tag, 4, 16, QLatin1Char('0'))
@@ -186,10 +186,12 @@ private:
         for (const SHeader &h : kHeaders)
             if (startsWith(at, length, h.signature, h.size))
                 return push({at + h.skip, parent.base, parent.motorola, eMakerNote});
-        static const char *const kPlainMakers[] = {"Canon", "CASIO", "Casio", "Minolta", "MINOLTA", "KONICA MINOLTA",
-                                                   "NIKON", "Nikon", "PENTAX", "Asahi", "SONY", "Sony"};
+        // The library compares the maker's name without regard to case.
+        static const char *const kPlainMakers[] = {"canon", "casio", "minolta", "konica minolta",
+                                                   "nikon", "pentax", "asahi", "sony"};
+        const QByteArray make = m_make.toLower();
         for (const char *maker : kPlainMakers)
-            if (m_make.startsWith(maker))
+            if (make.startsWith(maker))
                 return push({at, parent.base, parent.motorola, eMakerNote});
         return true; // a maker's note the library keeps as bytes
     }
