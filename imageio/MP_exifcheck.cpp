@@ -114,7 +114,8 @@ private:
                                   .arg(size)
                                   .arg(dir.base + field));
             const qint64 valueAt = size > 4 ? dir.base + field : at + 8;
-            if (dir.kind == eMain && tag == 0x010f && type == 2)
+            // The library takes the maker's name whatever type its entry states.
+            if (dir.kind == eMain && tag == 0x010f && size > 0)
                 m_make = m_b.mid(valueAt, size).constData(); // up to its first zero
             if (dir.kind == eThumbnail && tag == 0x0201)
                 thumbOffset = field;

@@ -48,8 +48,9 @@ TEST(ExifBlockCheck, SoundBlocksPassAndBrokenOnesAreNamed)
     // Blocks the fuzzing found (a selector byte, then the block): Canon
     // arrays of bytes, which the library reads as 16-bit values, also in a
     // maker's note of another stated type or with the maker's name in
-    // other letters.
-    for (const char *name : {"canon-array-of-bytes", "canon-note-of-signed-bytes", "canon-in-other-case"}) {
+    // other letters or in an entry of bytes.
+    for (const char *name : {"canon-array-of-bytes", "canon-note-of-signed-bytes", "canon-in-other-case",
+                             "canon-named-in-bytes"}) {
         QFile kept(QStringLiteral(VERDANE_SAMPLE_IMAGES "/kept/ExifBlock-") + QLatin1String(name) +
                    QStringLiteral(".bin"));
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << name;
