@@ -2,7 +2,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -112,18 +114,29 @@ private:
                                   .arg(size)
                                   .arg(dir.base + field));
             const qint64 valueAt = size > 4 ? dir.base + field : at + 8;
-            if (dir.kind == eMain && tag == 0x010f && type == 2)
+            // The library takes the maker's name whatever type its entry states.
+            if (dir.kind == eMain && tag == 0x010f && size > 0)
                 m_make = m_b.mid(valueAt, size).constData(); // up to its first zero
             if (dir.kind == eThumbnail && tag == 0x0201)
                 thumbOffset = field;
             if (dir.kind == eThumbnail && tag == 0x0202)
                 thumbLength = field;
-            if (dir.kind == eMakerNote)
+            if (dir.kind == eMakerNote) {
+                // The library splits some of Canon's arrays into one tag per
+                // value, reading each as 16 bits whatever the entry's type.
+                static const quint32 kCanonArrays[] = {0x0001, 0x0002, 0x0004, 0x0005, 0x0012,
+                                                       0x0093, 0x00a0, 0x00e0};
+                if (m_make.toLower().startsWith("canon") && width < 2 &&
+                    std::find(std::begin(kCanonArrays), std::end(kCanonArrays), tag) != std::end(kCanonArrays))
+                    return refuse(QStringLiteral("maker's note array 0x%1 of %2-byte values")
+                                      .arg(tag, 4, 16, QLatin1Char('0'))
+                                      .arg(width));
                 continue; // the library follows no pointer out of a maker's note
+            }
             if (tag == 0x8769 || tag == 0x8825 || tag == 0xa005) {
                 if (!push({dir.base + field, dir.base, dir.motorola, eSub}))
                     return false;
-            } else if (tag == 0x927c && (type == 7 || type == 1) && size > 0) {
+            } else if (tag == 0x927c && size > 0) { // whatever its stated type
                 if (!makerNote(valueAt, size, dir))
                     return false;
             }
@@ -174,10 +187,12 @@ private:
         for (const SHeader &h : kHeaders)
             if (startsWith(at, length, h.signature, h.size))
                 return push({at + h.skip, parent.base, parent.motorola, eMakerNote});
-        static const char *const kPlainMakers[] = {"Canon", "CASIO", "Casio", "Minolta", "MINOLTA", "KONICA MINOLTA",
-                                                   "NIKON", "Nikon", "PENTAX", "Asahi", "SONY", "Sony"};
+        // The library compares the maker's name without regard to case.
+        static const char *const kPlainMakers[] = {"canon", "casio", "minolta", "konica minolta",
+                                                   "nikon", "pentax", "asahi", "sony"};
+        const QByteArray make = m_make.toLower();
         for (const char *maker : kPlainMakers)
-            if (m_make.startsWith(maker))
+            if (make.startsWith(maker))
                 return push({at, parent.base, parent.motorola, eMakerNote});
         return true; // a maker's note the library keeps as bytes
     }

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include <memory>
 #include <vector>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -355,6 +357,29 @@ void CResultSaver::reportUnsupported(const QString &targetPath)
     m_pReporter->SendText(kStep, tr("Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') + targetPath, 2);
 }
 
+int RemoveStaleResultTemporaries(const QString &folder)
+{
+    static const QRegularExpression kOwn(QStringLiteral("^\\..+\\.verdane-[A-Za-z0-9]{6}\\.part$"));
+    int removed = 0;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList({QStringLiteral(".*.verdane-*.part")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink() || !kOwn.match(entry.fileName()).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(entry.absoluteFilePath());
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        // A writer holds the lock until it is done: only a free one goes.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0) {
+            std::printf("Stale temporary result file removed: %s\n", path.constData());
+            ++removed;
+        }
+        ::close(fd);
+    }
+    return removed;
+}
+
 bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fileName, int flags)
 {
     if (!bitmap || fileName.isEmpty())
@@ -362,16 +387,33 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
     const QFileInfo target(fileName);
     if (target.isDir())
         return false;
-    // The temporary name adds a dot and ".XXXXXX" to the target's name; a
-    // name near the file system's 255-byte limit is shortened for it, so that
-    // any name the target may have can be written.
+    // A save killed half-way leaves its temporary file behind: the next one
+    // into the folder removes those whose lock is free.
+    RemoveStaleResultTemporaries(target.absolutePath());
+    // The temporary name adds a dot in front and the program's own ending
+    // (kResultTempEnding) to the target's name; a name near the file
+    // system's 255-byte limit is shortened for it, so that any name the
+    // target may have can be written.
     QString tempBase = target.fileName();
-    while (!tempBase.isEmpty() && QFile::encodeName(tempBase).size() > 255 - 8)
+    const int added = 1 + int(std::strlen(kResultTempEnding));
+    while (!tempBase.isEmpty() && QFile::encodeName(tempBase).size() > 255 - added)
         tempBase.chop(tempBase.size() >= 2 && tempBase.at(tempBase.size() - 1).isLowSurrogate() ? 2 : 1);
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + tempBase + QStringLiteral(".XXXXXX"));
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + tempBase + QLatin1String(kResultTempEnding));
     if (!temp.open())
         return false;
     const QString tempName = temp.fileName();
+    // Held until the file is renamed or removed: a lock that is free marks
+    // a temporary file nobody writes any more.
+    const int lockFd = ::open(QFile::encodeName(tempName).constData(), O_RDONLY | O_CLOEXEC);
+    if (lockFd < 0 || ::flock(lockFd, LOCK_EX | LOCK_NB) != 0) {
+        if (lockFd >= 0)
+            ::close(lockFd);
+        return false;
+    }
+    const std::unique_ptr<int, void (*)(int *)> lockHeld(new int(lockFd), [](int *fd) {
+        ::close(*fd);
+        delete fd;
+    });
     temp.close();
     if (fif == FIF_JPEG)
         AddRawExifForJpeg(bitmap);

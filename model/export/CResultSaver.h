@@ -115,3 +115,11 @@ private:
     ISaveReporter *m_pReporter;
     FSubtitlePainter m_fnSubtitlePainter;
 };
+
+// The ending of the program's temporary result files (".NAME" + this while
+// a save writes them; the X's are filled in).
+inline constexpr const char kResultTempEnding[] = ".verdane-XXXXXX.part";
+// Removes the program's temporary result files in the folder whose writer
+// is gone (their lock is free); other files, and other programs' temporary
+// files, stay. Returns how many went.
+int RemoveStaleResultTemporaries(const QString &folder);

@@ -196,6 +196,13 @@ SReader exifBlocks()
                     FreeImage_Unload(source);
                 }
                 return MP_exifBlockSound(block);
+            },
+            [](const std::vector<QByteArray> &) {
+                std::vector<QByteArray> kept;
+                const QDir dir(samples() + QStringLiteral("/kept"));
+                for (const QString &k : dir.entryList({QStringLiteral("ExifBlock-*")}, QDir::Files))
+                    kept.push_back(bytesOf(dir.filePath(k)));
+                return kept;
             }};
 }
 

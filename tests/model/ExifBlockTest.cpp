@@ -45,6 +45,17 @@ TEST(ExifBlockCheck, SoundBlocksPassAndBrokenOnesAreNamed)
         EXPECT_FALSE(MP_exifBlockSound(SyntheticExif::Block(f.fault), &why));
         EXPECT_FALSE(why.isEmpty());
     }
+    // Blocks the fuzzing found (a selector byte, then the block): Canon
+    // arrays of bytes, which the library reads as 16-bit values, also in a
+    // maker's note of another stated type or with the maker's name in
+    // other letters or in an entry of bytes.
+    for (const char *name : {"canon-array-of-bytes", "canon-note-of-signed-bytes", "canon-in-other-case",
+                             "canon-named-in-bytes"}) {
+        QFile kept(QStringLiteral(VERDANE_SAMPLE_IMAGES "/kept/ExifBlock-") + QLatin1String(name) +
+                   QStringLiteral(".bin"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << name;
+        EXPECT_FALSE(MP_exifBlockSound(kept.readAll().mid(1))) << name;
+    }
     // Cut anywhere, the block no longer holds its directories.
     const QByteArray sound = SyntheticExif::Block();
     for (int size : {0, 7, 20, 61, 100, 173})

@@ -2,6 +2,7 @@
 #include "ExportTestSupport.h"
 #include "export/CSaveFormats.h"
 #include "export/CSaveMetadata.h"
+#include "export/CResultSaver.h"
 
 #include "CExifData.h"
 #include "CExposureSeries.h"
@@ -25,6 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <cstdio>
 
 namespace {
@@ -179,6 +183,35 @@ TEST_F(SaveMetadata, SoftwareNamesTheProgramAndItsVersion)
     EXPECT_EQ(ProgramVersionTag(), QStringLiteral("Cinavo 1 V1.14.03607"));
     MP_UI_SetVideoEdition(0);
     QCoreApplication::removeTranslator(&names);
+}
+
+// A save removes the program's own temporary files that a killed save left
+// (their lock is free); one being written and other programs' stay.
+TEST_F(SaveMetadata, TheNextSaveRemovesOnlyItsOwnStaleTemporaries)
+{
+    const auto plant = [this](const char *name) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a picture");
+        return dir.filePath(QLatin1String(name));
+    };
+    const QString stale = plant(".ergebnis.jpg.verdane-AbC123.part");
+    const QString busy = plant(".andere.tif.verdane-Zz9999.part");
+    const QString foreign = plant(".foto.jpg.a1B2c3");
+    const int held = ::open(QFile::encodeName(busy).constData(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const QString file = save(QStringLiteral("neu.jpg"), source);
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(busy));
+    EXPECT_TRUE(QFileInfo::exists(foreign));
+    ::close(held);
+    // Once its writer is gone, that one goes too; the save leaves none of its own.
+    EXPECT_EQ(RemoveStaleResultTemporaries(dir.path()), 1);
+    EXPECT_FALSE(QFileInfo::exists(busy));
+    EXPECT_TRUE(QFileInfo::exists(foreign));
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // A packed TIFF whose packer cannot get its buffer is written by the
