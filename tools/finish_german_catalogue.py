@@ -60,10 +60,13 @@ def is_finished(message_body):
 
 
 def read_entries(path):
-    """{(context, source, comment): numerus} of a catalogue."""
+    """{(context, source, comment): numerus} of a catalogue's live texts (vanished and obsolete ones left out)."""
     entries = {}
     for c in CONTEXT.finditer(path.read_text(encoding="utf-8")):
         for source, comment, m in messages(c.group("body")):
+            t = TRANSLATION.search(m.group("body"))
+            if t and ("vanished" in t.group(1) or "obsolete" in t.group(1)):
+                continue
             entries[(c.group("name"), source, comment)] = 'numerus="yes"' in m.group("attrs")
     return entries
 

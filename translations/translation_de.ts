@@ -1186,14 +1186,6 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
         <source>Nein</source>
         <translation>Nein</translation>
     </message>
-    <message>
-        <source>Speichern</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Histogramm</source>
-        <translation>Histogramm</translation>
-    </message>
 </context>
 <context>
     <name>CRawModuleCheckBoxDescContainer</name>
@@ -2799,14 +2791,6 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
         <source>Soll die untergeordnete Maske wirklich gelöscht werden?</source>
         <translation>Soll die untergeordnete Maske wirklich gelöscht werden?</translation>
     </message>
-    <message>
-        <source>Einstellungen zurücksetzen</source>
-        <translation>Einstellungen zurücksetzen</translation>
-    </message>
-    <message>
-        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
-        <translation>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</translation>
-    </message>
 </context>
 <context>
     <name>CSePa_MainControls</name>
@@ -3296,34 +3280,6 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <message>
         <source>Nein</source>
         <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Composite</source>
-        <translation>Komposition</translation>
-    </message>
-    <message>
-        <source>Texture</source>
-        <translation>Textur</translation>
-    </message>
-    <message>
-        <source>Colorfilter</source>
-        <translation>Farbfilter</translation>
-    </message>
-    <message>
-        <source>Colorize</source>
-        <translation>Einfärben</translation>
-    </message>
-    <message>
-        <source>Aktiv</source>
-        <translation>Aktiv</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>3D</source>
-        <translation>3D</translation>
     </message>
 </context>
 <context>
@@ -8036,106 +7992,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>konnte nicht erstellt werden</source>
         <translation>konnte nicht erstellt werden</translation>
     </message>
-    <message>
-        <source>Projektdateien:</source>
-        <translation>Projektdateien:</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihen:</source>
-        <translation>Belichtungsreihen:</translation>
-    </message>
-    <message>
-        <source>Einzelbilder:</source>
-        <translation>Einzelbilder:</translation>
-    </message>
-    <message>
-        <source>Ergebnisse:</source>
-        <translation>Ergebnisse:</translation>
-    </message>
-    <message>
-        <source>Presets:</source>
-        <translation>Presets:</translation>
-    </message>
-    <message>
-        <source>HDR Gamma in der Bildanzeige</source>
-        <translation>HDR Gamma in der Bildanzeige</translation>
-    </message>
-    <message>
-        <source>ToolTips anzeigen</source>
-        <translation>ToolTips anzeigen</translation>
-    </message>
-    <message>
-        <source>Multithread Kompression</source>
-        <translation>Multithread Kompression</translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkte im Projekt speichern</source>
-        <translation>Wiederherstellungspunkte im Projekt speichern</translation>
-    </message>
-    <message>
-        <source>Präfix:</source>
-        <translation>Präfix:</translation>
-    </message>
-    <message>
-        <source>Suffix:</source>
-        <translation>Suffix:</translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation>JPEG</translation>
-    </message>
-    <message>
-        <source>progressiv</source>
-        <translation>progressiv</translation>
-    </message>
-    <message>
-        <source>optimiert</source>
-        <translation>optimiert</translation>
-    </message>
-    <message>
-        <source>TIFF</source>
-        <translation>TIFF</translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor der RAW Entwicklung</source>
-        <translation>Wiederherstellungspunkt vor der RAW Entwicklung</translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor dem HDR Painter</source>
-        <translation>Wiederherstellungspunkt vor dem HDR Painter</translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor der Sensorfehlerkorrektur</source>
-        <translation>Wiederherstellungspunkt vor der Sensorfehlerkorrektur</translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor dem selektiven Malen</source>
-        <translation>Wiederherstellungspunkt vor dem selektiven Malen</translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor dem Farbmodul</source>
-        <translation>Wiederherstellungspunkt vor dem Farbmodul</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung beim Import anzeigen</source>
-        <translation>Bildvorbereitung beim Import anzeigen</translation>
-    </message>
-    <message>
-        <source>Beschneiden beim Speichern anzeigen</source>
-        <translation>Beschneiden beim Speichern anzeigen</translation>
-    </message>
-    <message>
-        <source>Unterordner einbeziehen</source>
-        <translation>Unterordner einbeziehen</translation>
-    </message>
-    <message>
-        <source>Bildbrowser im letzten Ordner starten</source>
-        <translation>Bildbrowser im letzten Ordner starten</translation>
-    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -9903,10 +9759,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Layer Effekt: </source>
         <translation>Layer Effekt: </translation>
-    </message>
-    <message>
-        <source>In dieser Version nicht verfügbar</source>
-        <translation>In dieser Version nicht verfügbar</translation>
     </message>
 </context>
 <context>
