@@ -395,6 +395,9 @@ TEST_F(OptionsWindow, ADamagedFileIsKeptOnceAndTheResetIsLogged)
         QMap<QString, QString> out;
         for (const QString &key : s.allKeys())
             out[key] = s.value(key).toString();
+        // Its default follows the free space of the volume, which other
+        // programs change between two starts.
+        out.remove(QStringLiteral("compression/undosafetymem"));
         return out;
     };
     // What a first start writes: the defaults.
