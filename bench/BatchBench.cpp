@@ -53,7 +53,7 @@ public:
         if (level == 2)
             std::fprintf(stderr, "%s\n", qPrintable(text));
     }
-    void CardPassed(int, float) override {}
+    void CardPassed(int, float, bool) override {}
     bool CancelRequested() const override { return false; }
 };
 

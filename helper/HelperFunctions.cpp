@@ -427,6 +427,12 @@ QString ElideMiddle(const QString &text, const QString &ellipsis, int n)
     return text.left(n / 2) + ellipsis + text.right(n - n / 2);
 }
 
+QString CaptionText(const QString &text)
+{
+    QString out = text;
+    return out.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 QString ElideText(const QString &text, const QString &ellipsis, const QFont &font, int width)
 {
     const QFontMetrics metrics(font);

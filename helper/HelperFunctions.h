@@ -119,6 +119,9 @@ QString ElideMiddle(const QString &text, const QString &ellipsis, int n);
 // The longest middle-elided text that fits `width` less two average
 // character widths in the font.
 QString ElideText(const QString &text, const QString &ellipsis, const QFont &font, int width);
+// A file name (or other outside text) as a widget caption: every "&" doubled,
+// so that Qt shows it instead of taking it for a keyboard mnemonic.
+QString CaptionText(const QString &text);
 // "1.5 MB", "2 GB": megabytes below 1000 MB, gigabytes from there.
 QString FormatMemorySize(std::uint64_t bytes);
 

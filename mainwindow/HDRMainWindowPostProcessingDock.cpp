@@ -74,6 +74,14 @@ public:
     void sendResultImageToImportApplication() override { m_pWindow->sendResultImageToImportApplication(); }
     void exitWithoutSaving() override { m_pWindow->exit(); }
     void setUndo() override { m_pWindow->setUndo(); }
+    bool autoUndoBeforeStencilPainter() const override
+    {
+        return g_pOptionsWindow && g_pOptionsWindow->preferences().bAutoUndoStencil;
+    }
+    bool autoUndoBeforeSelectivePainter() const override
+    {
+        return g_pOptionsWindow && g_pOptionsWindow->preferences().bAutoUndoSelectivePaint;
+    }
     bool isMouseOverPreviewImage() const override
     {
         const auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview);

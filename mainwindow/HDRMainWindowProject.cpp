@@ -284,9 +284,9 @@ int HDRMainWindow::askSaveProject()
     if (m_bExampleProject)
         return 0;
     const GUI::IQueryOptions *options = GUI::QueryOptions();
-    // A switched-off question counts as yes: the work is saved, never dropped.
+    // A switched-off question counts as no: nothing is saved and nothing asked.
     if (options && !options->AlwaysShowSecurityQueries())
-        return saveProjectChecked() ? 1 : -1;
+        return 0;
     HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"), tr("Projekt nicht gespeichert. Speichern?"),
                       tr("Ja"), tr("Nein"));
     QPushButton *cancel = box.addButton(tr("Abbrechen"), QMessageBox::RejectRole);

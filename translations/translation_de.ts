@@ -4447,6 +4447,10 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
 <context>
     <name>HDRBatchProcessThread</name>
     <message>
+        <source>%1 Bilder geschrieben, %2 fehlgeschlagen</source>
+        <translation>%1 Bilder geschrieben, %2 fehlgeschlagen</translation>
+    </message>
+    <message>
         <source>abgeschlossen</source>
         <translation>abgeschlossen</translation>
     </message>

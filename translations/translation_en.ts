@@ -4491,6 +4491,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
 <context>
     <name>HDRBatchProcessThread</name>
     <message>
+        <source>%1 Bilder geschrieben, %2 fehlgeschlagen</source>
+        <translation>%1 pictures written, %2 failed</translation>
+    </message>
+    <message>
         <source>abgeschlossen</source>
         <translation>completed</translation>
     </message>

@@ -4491,6 +4491,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
 <context>
     <name>HDRBatchProcessThread</name>
     <message>
+        <source>%1 Bilder geschrieben, %2 fehlgeschlagen</source>
+        <translation>%1 images enregistrées, %2 en échec</translation>
+    </message>
+    <message>
         <source>abgeschlossen</source>
         <translation>terminé(s)</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "CExposureSeries.h"
 #include "GUIQueries.h"
 #include "GUIStyle.h"
+#include "HelperFunctions.h"
 #include "HDRDialogBases.h"
 #include "HDRExposureDockWidget.h"
 #include "HDRExposureLabel.h"
@@ -128,7 +129,7 @@ void HDRExposureGroupBox::setExposure(CExposure *exposure, bool thumbnailsOnly)
         setCheckable(true);
         setChecked(exposure->Active);
         setEnabled(true);
-        setTitle(exposure->GetFileName());
+        setTitle(Helper::CaptionText(exposure->GetFileName()));
         m_pSyntheticCheckBox->setChecked(exposure->Synthetic);
         const bool on = isChecked();
         m_pDeleteButton->setEnabled(on);

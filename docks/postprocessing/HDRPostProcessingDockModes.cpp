@@ -134,6 +134,10 @@ void HDRPostProcessingDockWidget::stencilOpenButtonClicked()
 {
     if (!g_pPainters || !m_pHost)
         return;
+    // The painter changes the picture in place: the options may ask for a
+    // restore point of the picture as it was.
+    if (m_pHost->autoUndoBeforeStencilPainter())
+        m_pHost->setUndo();
     m_pHost->addStatisticValue(QStringLiteral("m_iStencilWindowOpened"));
     const int active = MP_UI_GetStencilActive();
     MP_UI_SetStencilActive(0);
@@ -168,6 +172,8 @@ void HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked()
 {
     if (!g_pPainters || !g_pPainters->HasSelectivePainter() || !m_pHost)
         return;
+    if (m_pHost->autoUndoBeforeSelectivePainter())
+        m_pHost->setUndo();
     m_pHost->addStatisticValue(QStringLiteral("m_iSelectivePaintWindowOpened"));
     const int a = MP_UI_GetSelectivePainterActive();
     MP_UI_SetSelectivePainterActive(0);

@@ -56,6 +56,9 @@ public:
 
     // Restore point before a destructive step.
     virtual void setUndo() {}
+    // The options' automatic restore points before opening the painters.
+    virtual bool autoUndoBeforeStencilPainter() const { return false; }
+    virtual bool autoUndoBeforeSelectivePainter() const { return false; }
 
     // The central preview.
     virtual bool isMouseOverPreviewImage() const { return false; }

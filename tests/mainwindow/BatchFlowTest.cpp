@@ -10,6 +10,8 @@
 #include "batch/HDRBatchExposureWidget.h"
 #include "batch/HDRBatchWindow.h"
 #include "rawdevelopment/HDRRAWDevelopmentWindow.h"
+#include "HDRProgressWindow.h"
+#include "ProgressService.h"
 #include "engine/settings/MP_limits.h"
 
 #include <FreeImage.h>
@@ -21,7 +23,9 @@
 #include <QUrl>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QTest>
 
 #include <functional>
@@ -73,6 +77,10 @@ protected:
         GUI::SetModalRunner([&](QDialog &dialog) {
             auto *batch = qobject_cast<HDRBatchWindow *>(&dialog);
             if (!batch) {
+                // The progress window that stays open after an error: its log is kept.
+                if (dialog.objectName() == QLatin1String("ProgressContinue"))
+                    if (auto *progress = qobject_cast<HDRProgressWindow *>(dialog.parentWidget()))
+                        m_progressLogs << progress->log()->toPlainText();
                 dialog.reject();
                 return int(QDialog::Rejected);
             }
@@ -94,6 +102,7 @@ protected:
         EXPECT_TRUE(ran) << action;
     }
     QTemporaryDir m_dir{TestSupport::testHome() + QStringLiteral("/batchflow-XXXXXX")};
+    QStringList m_progressLogs; // the log of each progress window left open by an error
 };
 
 void commitSource(HDRBatchWindow &batch, const QString &folder)
@@ -241,6 +250,79 @@ TEST_F(BatchFlow, TheRunMergesEveryPictureOfTheBracket)
     const QByteArray first = pixels(results[0]);
     ASSERT_FALSE(first.isEmpty());
     EXPECT_NE(first, pixels(results[1]));
+}
+
+// A run that cannot write a card says so: each error line names the picture,
+// the closing line counts written and failed cards apart, the progress
+// window stays open on the log, and only the failed cards stay listed (and
+// checked) to be run again. The unwritable target is /proc, which refuses
+// new files to root too.
+TEST_F(BatchFlow, FailedCardsAreNamedCountedAndKeptForAnotherRun)
+{
+    const QString two = m_dir.filePath(QStringLiteral("two"));
+    QDir().mkpath(two);
+    writeTiff(two + QStringLiteral("/a.tif"), 3000);
+    writeTiff(two + QStringLiteral("/b.tif"), 9000);
+    struct Case {
+        const char *name;
+        QString target;
+        bool vanish; // b.tif is deleted after the scan, before the start
+        int written;
+        QStringList errorLines; // regular expressions, one line each
+        QStringList kept;       // titles of the cards still listed
+    };
+    const QVector<Case> cases = {
+        {"unwritable target", QStringLiteral("/proc"), false, 0,
+         {QStringLiteral("^a\\.tif: /proc: .+$"), QStringLiteral("^b\\.tif: /proc: .+$")},
+         {QStringLiteral("a_tif"), QStringLiteral("b_tif")}},
+        {"vanished source", target(), true, 1,
+         {QStringLiteral("^b\\.tif: Belichtungsreihe konnte nicht geladen werden\\.$")},
+         {QStringLiteral("b_tif")}},
+    };
+    HDRMainWindow &w = build();
+    // A progress window with its log, which stays open after an error.
+    SetProgressOptionReader([] { return int(ProgressOptionAlways); });
+    for (const Case &c : cases) {
+        m_progressLogs.clear();
+        runCommand(w, "batchProcessingAct", [&](HDRBatchWindow &batch) {
+            commitSource(batch, two);
+            ASSERT_TRUE(waitFor([&] { return !batch.isLoading() && batch.previewsComplete(); }));
+            ASSERT_EQ(batch.seriesWidgets().size(), 2);
+            if (c.vanish) {
+                ASSERT_TRUE(QFile::remove(two + QStringLiteral("/b.tif")));
+            }
+            batch.targetLineEdit()->setText(c.target);
+            QTest::mouseClick(batch.startButton(), Qt::LeftButton);
+            ASSERT_TRUE(waitFor([&] { return !batch.isRunning(); }));
+            EXPECT_EQ(batch.lastRunResult().written.size(), c.written) << c.name;
+            QStringList kept;
+            for (HDRBatchExposureWidget *card : batch.seriesWidgets())
+                if (card && !card->isHidden() && card->isChecked())
+                    kept << card->title();
+            kept.sort();
+            EXPECT_EQ(kept, c.kept) << c.name;
+            EXPECT_EQ(batch.sourceLineEdit()->text(), two) << c.name;
+            EXPECT_TRUE(batch.startButton()->isEnabled()) << c.name;
+            if (c.vanish)
+                return;
+            // The kept cards run again into a folder that takes them.
+            batch.targetLineEdit()->setText(target());
+            QTest::mouseClick(batch.startButton(), Qt::LeftButton);
+            ASSERT_TRUE(waitFor([&] { return !batch.isRunning(); }));
+            EXPECT_EQ(batch.lastRunResult().written.size(), 2);
+            EXPECT_TRUE(batch.lastRunResult().failed.isEmpty());
+            EXPECT_TRUE(batch.sourceLineEdit()->text().isEmpty()); // all written: the window is reset
+        });
+        ASSERT_EQ(m_progressLogs.size(), 1) << c.name;
+        const QStringList lines = m_progressLogs.first().split(QLatin1Char('\n'));
+        for (const QString &pattern : c.errorLines)
+            EXPECT_EQ(lines.filter(QRegularExpression(pattern)).size(), 1) << c.name << " " << pattern.toStdString();
+        EXPECT_EQ(lines.filter(QStringLiteral("Bilder geschrieben")),
+                  QStringList{QStringLiteral("%1 Bilder geschrieben, %2 fehlgeschlagen").arg(c.written).arg(2 - c.written)})
+            << c.name;
+    }
+    SetProgressOptionReader({});
+    EXPECT_EQ(QDir(target()).entryList(QDir::Files).size(), 3);
 }
 
 TEST_F(BatchFlow, FormatChoicePersistsPerMode)

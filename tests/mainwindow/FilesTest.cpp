@@ -522,6 +522,44 @@ TEST_F(FilesTest, TheShippedShortcutsOpenAndZoom)
     EXPECT_GT(preview->zoom(), actual);
 }
 
+// With the safety questions switched off the save question is not asked
+// and counts as "no": Ctrl+O opens the next picture and Ctrl+Q closes the
+// window over unsaved work, with neither a box nor a save dialog.
+TEST_F(FilesTest, SwitchedOffQuestionsSaveNothingAndAskNothing)
+{
+    QFile shipped(QStringLiteral(VERDANE_SOURCE_DIR "/resources/settings/shortcuts.ini"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    writeFile(settingsFolder() + QStringLiteral("shortcuts.ini"), shipped.readAll());
+    HDRMainWindow &w = window();
+    ASSERT_NE(g_pOptionsWindow, nullptr);
+    g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(false);
+    ASSERT_FALSE(g_pOptionsWindow->AlwaysShowSecurityQueries());
+    const QString first = image(QStringLiteral("first.tif"), 0);
+    const QString second = image(QStringLiteral("second.tif"), 1);
+    w.loadImage(first, true);
+    ASSERT_EQ(masterPath(w), first);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // What a save dialog would answer, were one shown.
+    m_saveAnswer = m_images.path() + QStringLiteral("/work.verdaneProject");
+
+    w.setProjectModified(true);
+    m_openAnswer = {second};
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(masterPath(w), second);
+    EXPECT_TRUE(m_boxTexts.isEmpty());
+    EXPECT_TRUE(m_saveCaption.isEmpty()) << m_saveCaption.toStdString();
+
+    w.setProjectModified(true);
+    ASSERT_EQ(w.exitAct->shortcut(), QKeySequence(QKeySequence::Quit)); // Ctrl+Q
+    w.exitAct->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(m_boxTexts.isEmpty());
+    EXPECT_TRUE(m_saveCaption.isEmpty()) << m_saveCaption.toStdString();
+    EXPECT_FALSE(QFile::exists(m_saveAnswer));
+}
+
 // A style change restyles the preview frame and shows the result image
 // again; closing the window ends a progress that still runs.
 TEST_F(FilesTest, StyleChangeRestylesThePreviewAndCloseEndsTheProgress)

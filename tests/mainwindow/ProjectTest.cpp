@@ -431,8 +431,8 @@ TEST_F(ProjectTest, TheCloseQuestionSavesOrKeepsTheWork)
     EXPECT_EQ(w.m_pExposureSeries, nullptr);
     EXPECT_TRUE(QFile::exists(m_saveAnswer));
 
-    // The question switched off counts as yes: the work is saved, never
-    // dropped; a failed save keeps it.
+    // The question switched off counts as no: the reset goes through
+    // without a box and without saving.
     loadSeries(w);
     w.setProjectModified(true);
     securityQueries(false);
@@ -440,12 +440,9 @@ TEST_F(ProjectTest, TheCloseQuestionSavesOrKeepsTheWork)
     m_saveAnswer = m_work.path() + QStringLiteral("/quiet.verdaneProject");
     EXPECT_TRUE(w.newProject());
     EXPECT_TRUE(m_boxTexts.isEmpty());
-    EXPECT_TRUE(QFile::exists(m_saveAnswer));
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_FALSE(QFile::exists(m_saveAnswer));
     loadSeries(w);
-    w.setProjectModified(true);
-    m_saveAnswer = QStringLiteral("/proc/verdane-test/quiet.verdaneProject");
-    EXPECT_FALSE(w.newProject());
-    EXPECT_NE(w.m_pExposureSeries, nullptr);
 
     // Closing the window asks the same question.
     securityQueries(true);

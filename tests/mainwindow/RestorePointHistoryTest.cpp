@@ -9,14 +9,17 @@
 #include "GUIComboBox.h"
 #include "rawmodule/CRawModule.h"
 #include "rawmodule/CRawModuleControls.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "views/HDRHistoryView.h"
 #include "engine/settings/MP_preferences.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -199,6 +202,68 @@ TEST_F(RestorePointTest, RawAdjustmentTakesARestorePointWhenTheOptionAsks)
     closer.stop();
     EXPECT_TRUE(w.getUndoAct->isEnabled());
     EXPECT_EQ(w.undoLevel(), 0);
+}
+
+// "automatischen Undo-Punkt vor der Sensorfehlerkorrektur" and "... vor dem
+// selektiven Zeichnen": opening the stencil painter or the selective painter
+// takes a restore point exactly when its own box is ticked, and that level
+// gives back the picture as it was before the tool changed it.
+TEST_F(RestorePointTest, PaintersTakeARestorePointExactlyWhenTheirOptionAsks)
+{
+    HDRMainWindow &w = window();
+    loadSeries(w);
+    auto *options = qobject_cast<HDROptionsWindow *>(w.m_pOptionsWindow);
+    auto *dock = w.findChild<HDRPostProcessingDockWidget *>();
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(dock, nullptr);
+    struct Tool {
+        const char *name;
+        QCheckBox *box;
+        QPushButton *open;
+    };
+    const Tool tools[] = {{"stencil", options->m_pAutoUndoStencilCheckBox, dock->m_pStencilOpenButton},
+                          {"selective", options->m_pAutoUndoSelectivePaintCheckBox, dock->m_pSelectivePainterOpenButton}};
+    for (const Tool &t : tools) {
+        ASSERT_NE(t.box, nullptr) << t.name;
+        ASSERT_NE(t.open, nullptr) << t.name;
+    }
+    // The painters run their own modal loop: while one is open it changes
+    // the picture, then the user closes it.
+    int shown = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, &w, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || qobject_cast<QMessageBox *>(dialog))
+            return;
+        ++shown;
+        CExposure *e = w.m_pExposureSeries->Exposure(0);
+        for (int i = 0; i < 300; ++i)
+            e->m_pImage[i] = std::uint16_t(e->m_pImage[i] ^ 0x5555);
+        dialog->reject();
+    });
+    closer.start(20);
+    for (const Tool *ticked : {static_cast<const Tool *>(nullptr), &tools[0], &tools[1]}) {
+        for (const Tool &t : tools)
+            t.box->setChecked(&t == ticked);
+        for (const Tool &tool : tools) {
+            const std::string what = std::string(ticked ? ticked->name : "none") + " ticked, " + tool.name + " opened";
+            const int level = w.undoLevel();
+            const QList<QByteArray> picture = exposureBytes(*w.m_pExposureSeries);
+            const int shownBefore = shown;
+            tool.open->click();
+            ASSERT_EQ(shown, shownBefore + 1) << what;
+            ASSERT_NE(exposureBytes(*w.m_pExposureSeries), picture) << what;
+            if (&tool != ticked) {
+                EXPECT_EQ(w.undoLevel(), level) << what;
+                continue;
+            }
+            EXPECT_EQ(w.undoLevel(), level + 1) << what;
+            w.getUndo();
+            ASSERT_NE(w.m_pExposureSeries, nullptr) << what;
+            EXPECT_EQ(exposureBytes(*w.m_pExposureSeries), picture) << what;
+            EXPECT_EQ(w.undoLevel(), level) << what;
+        }
+    }
 }
 
 TEST_F(RestorePointTest, StorageCheckDropsTheOldestAndRenumbers)

@@ -372,55 +372,106 @@ TEST_F(OptionsWindow, GarbageAndForeignKeysAreReplacedByACompleteFile)
 }
 
 // A damaged file that the settings library cannot parse is replaced by a
-// complete one without a word: the read's error says nothing about the write.
-// The damage sits where the reader of the controls never looks, so that the
-// library meets it only while writing. A write that really fails still says
-// so and leaves the damaged file as it was.
-TEST_F(OptionsWindow, ADamagedFileIsReplacedSilentlyUnlessTheWriteFails)
+// complete one: the read's error says nothing about the write. The damaged
+// file is kept once as options.ini.damaged (a later damaged file replaces
+// it) and one log line says that the settings were reset. Some damage sits
+// where the reader of the controls never looks, so that the library meets
+// it only while writing. A write that really fails still says so and leaves
+// the damaged file in its place.
+TEST_F(OptionsWindow, ADamagedFileIsKeptOnceAndTheResetIsLogged)
 {
-    const QByteArray cases[] = {QByteArrayLiteral("\0\n[paths]\nprojects=/p\n"),
+    const QString path = HDROptionsWindow::optionsFilePath();
+    const QString kept = path + QStringLiteral(".damaged");
+    const auto read = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto files = [] {
+        return QDir(CApplicationSettings::UserDataFolder()).entryList({QStringLiteral("options.ini*")},
+                                                                     QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    const auto values = [](const QString &file) {
+        QSettings s(file, QSettings::IniFormat);
+        QMap<QString, QString> out;
+        for (const QString &key : s.allKeys())
+            out[key] = s.value(key).toString();
+        // Its default follows the free space of the volume, which other
+        // programs change between two starts.
+        out.remove(QStringLiteral("compression/undosafetymem"));
+        return out;
+    };
+    // What a first start writes: the defaults.
+    start();
+    const QMap<QString, QString> defaults = values(path);
+    m_pWindow.reset();
+    QFile::remove(path);
+
+    QByteArray noise(4096, '\0');
+    quint32 seed = 12345;
+    for (char &c : noise) {
+        seed = seed * 1664525u + 1013904223u;
+        c = char(seed >> 24);
+    }
+    const QByteArray cases[] = {noise, QByteArrayLiteral("\0\n[paths]\nprojects=/p\n"),
                                 QByteArrayLiteral("[foreign]\n\xff\xfe\n"), QByteArrayLiteral("[a]]\nx=1\n\0\n")};
     for (const bool full : {false, true}) {
         SCOPED_TRACE(full ? "full disk" : "room enough");
         for (const QByteArray &text : cases) {
-            SCOPED_TRACE(text.toHex().toStdString());
+            SCOPED_TRACE(text.left(32).toHex().toStdString());
             writeFile(text);
             m_Messages.clear();
             recordBoxes();
+            testing::internal::CaptureStdout();
             if (full) {
                 TestSupport::FileSizeLimit limit(64);
                 ASSERT_TRUE(limit.active());
                 start();
             } else {
-                testing::internal::CaptureStdout();
                 start();
-                const std::string out = testing::internal::GetCapturedStdout();
-                EXPECT_EQ(out.find("could not be written"), std::string::npos) << out;
             }
-            QFile file(HDROptionsWindow::optionsFilePath());
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            const QByteArray after = file.readAll();
-            file.close();
+            const QString out = QString::fromLocal8Bit(testing::internal::GetCapturedStdout());
+            const qsizetype resets = out.count(QStringLiteral("was damaged: the settings were reset"));
             if (full) {
-                EXPECT_EQ(m_Messages, QStringList{QStringLiteral("Dateifehler: ") + HDROptionsWindow::optionsFilePath()
+                EXPECT_EQ(m_Messages, QStringList{QStringLiteral("Dateifehler: ") + path
                                                   + QStringLiteral(" konnte nicht erstellt werden")});
                 EXPECT_TRUE(m_pWindow->m_pApplyButton->isEnabled());
-                EXPECT_EQ(after, text);
-            } else {
-                EXPECT_EQ(m_Messages, QStringList());
-                EXPECT_FALSE(m_pWindow->m_pApplyButton->isEnabled());
-                QSettings s(HDROptionsWindow::optionsFilePath(), QSettings::IniFormat);
-                QStringList expected = allKeys();
-                QStringList actual = s.allKeys();
-                expected.sort();
-                actual.sort();
-                EXPECT_EQ(actual, expected);
+                EXPECT_EQ(read(path), text);
+                EXPECT_EQ(resets, 0);
+                continue;
             }
-            EXPECT_EQ(QDir(CApplicationSettings::UserDataFolder()).entryList({QStringLiteral("options.ini*")},
-                                                                              QDir::Files | QDir::Hidden),
-                      QStringList{QStringLiteral("options.ini")});
+            EXPECT_FALSE(out.contains(QStringLiteral("could not be written"))) << out.toStdString();
+            EXPECT_EQ(resets, 1) << out.toStdString();
+            EXPECT_EQ(m_Messages, QStringList());
+            EXPECT_FALSE(m_pWindow->m_pApplyButton->isEnabled());
+            QSettings s(path, QSettings::IniFormat);
+            QStringList expected = allKeys();
+            QStringList actual = s.allKeys();
+            expected.sort();
+            actual.sort();
+            EXPECT_EQ(actual, expected);
+            if (text == noise) {
+                EXPECT_EQ(values(path), defaults);
+            }
+            EXPECT_EQ(files(), (QStringList{QStringLiteral("options.ini"), QStringLiteral("options.ini.damaged")}));
+            EXPECT_EQ(read(kept), text);
+            // The good file now in place is never copied: the kept copy stays
+            // that of the damaged file, and nothing more is logged.
+            testing::internal::CaptureStdout();
+            start();
+            m_pWindow->applyClicked();
+            const QString again = QString::fromLocal8Bit(testing::internal::GetCapturedStdout());
+            EXPECT_FALSE(again.contains(QStringLiteral("was damaged"))) << again.toStdString();
+            EXPECT_EQ(read(kept), text);
         }
     }
+    // A good file alone leaves no copy behind.
+    m_pWindow.reset();
+    QFile::remove(kept);
+    QFile::remove(path);
+    start(); // writes a good file
+    start();
+    m_pWindow->applyClicked();
+    EXPECT_EQ(files(), QStringList{QStringLiteral("options.ini")});
 }
 
 TEST_F(OptionsWindow, GettersOfFoldersAndRestorePoints)

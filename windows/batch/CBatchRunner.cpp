@@ -69,7 +69,18 @@ std::unique_ptr<CExposureSeries> loadSeries(const SBatchRunSnapshot &snapshot, c
     }
     series->LoadExposures(files);
     if (series->Count() == 0) {
-        sink.Message(widgetText(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht geladen werden.")), 1);
+        // Red, with the files that are gone (or all of them when none is):
+        // the user must see which picture was left out.
+        QStringList names;
+        for (const QString &path : card.files)
+            if (!QFileInfo::exists(path))
+                names << QFileInfo(path).fileName();
+        if (names.isEmpty())
+            for (const QString &path : card.files)
+                names << QFileInfo(path).fileName();
+        sink.Message(names.join(QStringLiteral(", ")) + QStringLiteral(": ")
+                         + widgetText(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht geladen werden.")),
+                     2);
         return nullptr;
     }
     return series;
@@ -81,21 +92,32 @@ class CSinkSaveReporter : public ISaveReporter
 {
 public:
     explicit CSinkSaveReporter(IBatchRunSink &sink) : m_Sink(sink) {}
-    void SendMessage(quint32, const QString &text, int level, float) override
-    {
-        if (!text.isEmpty())
-            m_Sink.Message(text, level);
-    }
-    void SendText(quint32, const QString &text, int level) override
-    {
-        if (!text.isEmpty())
-            m_Sink.Message(text, level);
-    }
+    // The picture in work: an error line of the writers that does not name
+    // it yet gets it in front.
+    void SetPicture(const QString &name) { m_strPicture = name; }
+    void SendMessage(quint32, const QString &text, int level, float) override { pass(text, level); }
+    void SendText(quint32, const QString &text, int level) override { pass(text, level); }
     void SetValue(quint32, float) override {}
 
 private:
+    void pass(const QString &text, int level)
+    {
+        if (text.isEmpty())
+            return;
+        if (level >= 2 && !m_strPicture.isEmpty() && !text.contains(m_strPicture))
+            m_Sink.Message(m_strPicture + QStringLiteral(": ") + text, level);
+        else
+            m_Sink.Message(text, level);
+    }
     IBatchRunSink &m_Sink;
+    QString m_strPicture;
 };
+
+// The name a card's error lines give: its first picture, as the card shows it.
+QString pictureName(const SBatchCardJob &card)
+{
+    return card.files.isEmpty() ? card.strTitle : QFileInfo(card.files.first()).fileName();
+}
 
 } // namespace batchrunner
 } // namespace
@@ -104,7 +126,7 @@ using namespace batchrunner;
 
 void CProgressRunSink::Message(const QString &text, int level) { ProgressSendText(kStep, text, level); }
 
-void CProgressRunSink::CardPassed(int, float progress) { ProgressSetValue(kStep, progress); }
+void CProgressRunSink::CardPassed(int, float progress, bool) { ProgressSetValue(kStep, progress); }
 
 SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSink &sink)
 {
@@ -136,6 +158,7 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
             break;
         }
         const SBatchCardJob &card = snapshot.cards[i];
+        bool failed = false;
         if (card.bChecked && !card.files.isEmpty()) {
             const SChainRunSettings &run = snapshot.runSettings;
             if (run.bLuminanceWeights)
@@ -145,6 +168,8 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
             MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1.0f);
             const double start = MP_getTimeStamp();
             QString written;
+            const QString picture = pictureName(card);
+            reporter.SetPicture(picture);
             {
                 CFullSizeScope fullSize;
                 std::unique_ptr<CExposureSeries> series = chainReady ? loadSeries(snapshot, card, sink) : nullptr;
@@ -152,13 +177,13 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
                     std::unique_ptr<FIBITMAP, BitmapDeleter> bitmap(
                         FreeImage_AllocateT(FIT_RGBF, series->m_iWidth, series->m_iHeight));
                     if (!bitmap || CResultSaver::FuseSeriesIntoBitmap(series.get(), bitmap.get(), 4) != 0) {
-                        sink.Message(tr("Zu wenig Arbeitsspeicher"), 2);
+                        sink.Message(picture + QStringLiteral(": ") + tr("Zu wenig Arbeitsspeicher"), 2);
                     } else {
                         QString error;
                         const QString path = BatchCore::ReserveResultFile(snapshot.strTargetFolder, card.strTitle,
                                                                           snapshot.strExtension, &error);
                         if (path.isEmpty()) {
-                            sink.Message(snapshot.strTargetFolder + QStringLiteral(": ") + error, 2);
+                            sink.Message(picture + QStringLiteral(": ") + snapshot.strTargetFolder + QStringLiteral(": ") + error, 2);
                         } else {
                             sink.Message(tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
                             // The writer turns ".tif32" into ".tif" itself.
@@ -178,7 +203,7 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
                     const QSize size(series->m_iWidth, series->m_iHeight);
                     chain.SetExposureSeries(series.get());
                     if (!series->m_pImage || !scalePreviewBuffer(series->m_pImage, size, size)) {
-                        sink.Message(tr("Zu wenig Arbeitsspeicher"), 2);
+                        sink.Message(picture + QStringLiteral(": ") + tr("Zu wenig Arbeitsspeicher"), 2);
                     } else if (chain.Process(size.width(), size.height(), false, snapshot.runSettings) != 0) {
                         sink.Message(widgetText(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Post Processing")) + QStringLiteral(": ") + card.strTitle, 2);
                     } else {
@@ -186,7 +211,7 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
                         const QString path = BatchCore::ReserveResultFile(snapshot.strTargetFolder, card.strTitle,
                                                                           snapshot.strExtension, &error);
                         if (path.isEmpty()) {
-                            sink.Message(snapshot.strTargetFolder + QStringLiteral(": ") + error, 2);
+                            sink.Message(picture + QStringLiteral(": ") + snapshot.strTargetFolder + QStringLiteral(": ") + error, 2);
                         } else {
                             sink.Message(tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
                             const QString master = series->Master() ? series->Master()->GetFilePath()
@@ -202,15 +227,23 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
                     chain.SetExposureSeries(nullptr);
                 }
             }
-            if (written.isEmpty())
+            reporter.SetPicture(QString());
+            if (written.isEmpty()) {
                 result.failed << card.strTitle;
-            else
+                failed = true;
+            } else {
                 result.written << written;
+            }
             elapsedMs += MP_getElapsedMs(start);
             ++result.iDone;
             sink.Message(BatchCore::RunReport(result.iDone, result.iChecked, elapsedMs), 1);
         }
-        sink.CardPassed(i, BatchCore::RunProgress(i, count));
+        sink.CardPassed(i, BatchCore::RunProgress(i, count), failed);
     }
+    // The closing line counts apart what was written and what was not; a
+    // failure leaves it red, so the progress window stays open on the log.
+    const int failures = int(result.failed.size());
+    sink.Message(tr("%1 Bilder geschrieben, %2 fehlgeschlagen").arg(result.written.size()).arg(failures),
+                 failures > 0 ? 2 : 0);
     return result;
 }

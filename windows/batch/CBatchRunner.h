@@ -45,7 +45,9 @@ public:
     // A log line of the run (level 0 green, 1 yellow, 2 red).
     virtual void Message(const QString &text, int level) = 0;
     // List index i has been passed (processed or not); progress 0..1.
-    virtual void CardPassed(int index, float progress) = 0;
+    // failed: the card was checked and wrote no file, so it stays for
+    // another run; every other card is retired.
+    virtual void CardPassed(int index, float progress, bool failed) = 0;
     virtual bool CancelRequested() const = 0;
 };
 
@@ -55,13 +57,13 @@ class CProgressRunSink : public IBatchRunSink
 {
 public:
     void Message(const QString &text, int level) override;
-    void CardPassed(int index, float progress) override;
+    void CardPassed(int index, float progress, bool failed) override;
     bool CancelRequested() const override { return false; }
 };
 
 struct SBatchRunResult {
     int iChecked = 0;        // series the run was asked to do
-    int iDone = 0;           // series passed (loaded or not)
+    int iDone = 0;           // series passed (written or failed)
     QStringList written;     // files written
     QStringList failed;      // titles of series that produced no file
     bool bCancelled = false;

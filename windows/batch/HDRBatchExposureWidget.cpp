@@ -4,6 +4,7 @@
 #include "CBatchCore.h"
 #include "CPostProcessing.h"
 #include "GUIStyle.h"
+#include "HelperFunctions.h"
 #include "settings/MP_limits.h"
 #include "settings/MP_preferences.h"
 #include "PostProcessedPreview.h"
@@ -238,7 +239,7 @@ void HDRBatchExposureWidget::updateTitle()
         return;
     // Letters of every script stay: the title names the result file too.
     if (!videoEdition()) {
-        setTitle(BatchCore::CardTitleForFile(m_pSeries->Exposure(0)->GetFileName()));
+        setCardTitle(BatchCore::CardTitleForFile(m_pSeries->Exposure(0)->GetFileName()));
         return;
     }
     QString name = m_pSeries->GetDefaultSaveName(30);
@@ -247,7 +248,13 @@ void HDRBatchExposureWidget::updateTitle()
         const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
         name += QStringLiteral("_") + (dot >= 0 ? file.mid(dot + 1) : file);
     }
-    setTitle(name);
+    setCardTitle(name);
+}
+
+void HDRBatchExposureWidget::setCardTitle(const QString &title)
+{
+    m_strCardTitle = title;
+    setTitle(Helper::CaptionText(title));
 }
 
 void HDRBatchExposureWidget::releaseSeries()
@@ -288,9 +295,11 @@ void HDRBatchExposureWidget::updatePreview(bool recalculateHDR,
 
 void HDRBatchExposureWidget::updateFileList()
 {
-    m_vecFiles.clear();
+    // A card kept after a failed run has given up its series: its files
+    // stay those of the run.
     if (!m_pSeries)
         return;
+    m_vecFiles.clear();
     for (int k = 0; k < m_pSeries->Count(); ++k)
         m_vecFiles << m_pSeries->Exposure(k)->GetFilePath();
 }

@@ -65,6 +65,9 @@ public:
     // The video edition's card title: the series' save name, in automatic
     // grouping followed by "_" and the first image's extension.
     void updateTitle();
+    // The title as made from the file name; the group box shows it with its
+    // "&" doubled. The run names its result file after this one.
+    QString cardTitle() const { return m_strCardTitle; }
     void releaseSeries();
     float membershipScore(const CExposure *exposure) const;
     // Renders the card's preview: merged with the operator of `copyOperator`
@@ -118,6 +121,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void setCardTitle(const QString &title);
+    QString m_strCardTitle;
     QVector<HDRExposureLabel *> m_vecThumbnails;
     HDRPreviewLabel *m_pPreviewLabel = nullptr;
     CExposureSeries *m_pSeries = nullptr;

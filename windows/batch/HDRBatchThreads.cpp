@@ -37,8 +37,10 @@ void HDRBatchProcessThread::run() { m_Result = CBatchRunner::Run(m_Snapshot, *th
 
 void HDRBatchProcessThread::Message(const QString &text, int level) { m_Progress.Message(text, level); }
 
-void HDRBatchProcessThread::CardPassed(int index, float progress)
+void HDRBatchProcessThread::CardPassed(int index, float progress, bool failed)
 {
-    emit removeBatchExposure(quint32(index));
-    m_Progress.CardPassed(index, progress);
+    // A card that wrote nothing stays in the window to be run again.
+    if (!failed)
+        emit removeBatchExposure(quint32(index));
+    m_Progress.CardPassed(index, progress, failed);
 }

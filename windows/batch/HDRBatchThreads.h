@@ -58,7 +58,7 @@ public:
     const SBatchRunResult &result() const { return m_Result; }
 
     void Message(const QString &text, int level) override;
-    void CardPassed(int index, float progress) override;
+    void CardPassed(int index, float progress, bool failed) override;
     bool CancelRequested() const override { return m_bCancel.load(); }
 
 signals:

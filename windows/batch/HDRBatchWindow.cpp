@@ -1220,7 +1220,7 @@ SBatchRunSnapshot HDRBatchWindow::takeSnapshot() const
     for (HDRBatchExposureWidget *card : m_vecSeriesWidgets) {
         SBatchCardJob job;
         if (card) {
-            job.strTitle = card->title();
+            job.strTitle = card->cardTitle();
             job.files = card->fileList();
             job.bChecked = card->isHidden() ? false : (card->isCheckable() ? card->isChecked() : true);
         } else {
@@ -1299,7 +1299,16 @@ void HDRBatchWindow::batchProcessFinished()
     delete thread;
     delete m_pProgressThread;
     m_pProgressThread = nullptr;
-    defaultClicked();
+    if (m_LastRunResult.failed.isEmpty()) {
+        defaultClicked();
+        return;
+    }
+    // The cards that wrote nothing are still listed and checked: the window
+    // keeps its folders, so they can be run again (into another target).
+    HideBatchHoverPicture();
+    m_pStartButton->setText(tr("Starten"));
+    m_pStartButton->setEnabled(true);
+    m_bStartRequested = false;
 }
 
 void HDRBatchWindow::stopClicked()

@@ -61,6 +61,8 @@ struct SOptionsPreferences {
     bool bAlwaysShowSecurityQueries = true;
     bool bAlwaysShowInformation = true;
     bool bAutoUndoRAW = false;
+    bool bAutoUndoStencil = false;
+    bool bAutoUndoSelectivePaint = false;
     bool bAutoRawDevOnImport = true;
     bool bAutoSaveImageCropWindow = true;
     bool bBatchRecursive = false;

@@ -35,6 +35,8 @@ void HDROptionsWindow::syncSharedValues()
     p.bAlwaysShowSecurityQueries = m_pAutoSafeBoxCheckBox->isChecked();
     p.bAlwaysShowInformation = m_pAutoInfoBoxCheckBox->isChecked();
     p.bAutoUndoRAW = m_pAutoUndoRAWCheckBox->isChecked();
+    p.bAutoUndoStencil = m_pAutoUndoStencilCheckBox->isChecked();
+    p.bAutoUndoSelectivePaint = m_pAutoUndoSelectivePaintCheckBox->isChecked();
     p.bAutoRawDevOnImport = m_pAutoRawDevOnImportCheckBox->isChecked();
     // The video edition has neither box: its crop window never opens on saving.
     p.bAutoSaveImageCropWindow = m_pAutoSaveImageCropWindowCheckBox && m_pAutoSaveImageCropWindowCheckBox->isChecked();
@@ -275,7 +277,9 @@ void HDROptionsWindow::applyClicked()
     // The settings library keeps the first error it met, so a file it could
     // not parse would make even a good write look failed. A damaged file is
     // set aside for the write: then the status speaks of the write alone, and
-    // the damaged file comes back when the write fails.
+    // the damaged file comes back when the write fails. After a good write it
+    // stays beside the new file (replacing an older one): it is the only copy
+    // of what the user had.
     const QString aside = path + QStringLiteral(".damaged");
     const bool setAside = damaged && std::rename(QFile::encodeName(path).constData(),
                                                  QFile::encodeName(aside).constData()) == 0;
@@ -293,7 +297,9 @@ void HDROptionsWindow::applyClicked()
     }
     if (setAside) {
         if (written)
-            QFile::remove(aside);
+            GUI::WriteDiagnosticLine(QStringLiteral("HDROptionsWindow::applyClicked() -> ") + path
+                                     + QStringLiteral(" was damaged: the settings were reset, the damaged file is kept as ")
+                                     + aside);
         else
             std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData());
     }

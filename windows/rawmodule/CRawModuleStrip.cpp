@@ -143,7 +143,7 @@ void CRawModuleExposure::UpdateTitle()
     if (!e)
         return;
     const QString name = QFileInfo(e->GetFileName()).fileName();
-    setTitle(Helper::ElideText(name, QStringLiteral("..."), font(), width()));
+    setTitle(Helper::CaptionText(Helper::ElideText(name, QStringLiteral("..."), font(), width())));
     setToolTip(RawModuleToolTip(name));
 }
 

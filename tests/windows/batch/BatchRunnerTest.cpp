@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -48,9 +49,11 @@ class CRecordingSink : public IBatchRunSink
 {
 public:
     void Message(const QString &text, int level) override { lines << QStringLiteral("%1 %2").arg(level).arg(text); }
-    void CardPassed(int index, float progress) override
+    void CardPassed(int index, float progress, bool failed) override
     {
         passed << index;
+        if (failed)
+            failedPassed << index;
         progresses << progress;
         if (cancelAfterFirst)
             cancel = true;
@@ -58,6 +61,7 @@ public:
     bool CancelRequested() const override { return cancel; }
     QStringList lines;
     QVector<int> passed;
+    QVector<int> failedPassed; // the cards the run keeps
     QVector<float> progresses;
     bool cancel = false;
     bool cancelAfterFirst = false;
@@ -121,6 +125,8 @@ TEST_F(BatchRun, OrderProgressAndNumberedNames)
     EXPECT_GE(c, 0);
     EXPECT_GT(a, c);
     EXPECT_TRUE(sink.lines.contains(QStringLiteral("1 2/2 abgeschlossen")));
+    EXPECT_EQ(sink.lines.last(), QStringLiteral("0 2 Bilder geschrieben, 0 fehlgeschlagen"));
+    EXPECT_TRUE(sink.failedPassed.isEmpty());
 
     FIBITMAP *written = CImageFile::Load(FIF_TIFF, dir.filePath(QStringLiteral("out/A.tiff")), 0);
     ASSERT_NE(written, nullptr);
@@ -241,7 +247,14 @@ TEST_F(BatchRun, BadInputFailsTheCardAndTheRunGoesOn)
     EXPECT_EQ(r.written.size(), 1);
     EXPECT_EQ(r.failed.size(), 4);
     EXPECT_EQ(outFiles(), QStringList{"good.jpg"});
-    EXPECT_EQ(sink.lines.count(QStringLiteral("1 Belichtungsreihe konnte nicht geladen werden.")), 4);
+    // Each failed card is named in a red line, and the run ends counting
+    // written and failed cards apart.
+    for (const char *name : {"nothing.tif", "empty.jpg", "notes.tif", "cut.tif"})
+        EXPECT_EQ(sink.lines.count(QStringLiteral("2 %1: Belichtungsreihe konnte nicht geladen werden.").arg(QLatin1String(name))), 1)
+            << name;
+    EXPECT_EQ(sink.lines.last(), QStringLiteral("2 1 Bilder geschrieben, 4 fehlgeschlagen"));
+    // Only the card that wrote its file is retired.
+    EXPECT_EQ(sink.failedPassed, (QVector<int>{4, 3, 2, 1}));
 }
 
 // A folder that refuses new files (even to root) and a full disk: nothing
@@ -272,6 +285,11 @@ TEST_F(BatchRun, UnwritableTargetAndFullDiskOverwriteNothing)
         EXPECT_TRUE(std::any_of(sink.lines.begin(), sink.lines.end(),
                                 [](const QString &l) { return l.startsWith(QLatin1String("2 ")); }))
             << fullDisk;
+        // The folder refusing the file is reported with the picture's name.
+        if (!fullDisk) {
+            EXPECT_EQ(sink.lines.filter(QRegularExpression(QStringLiteral("^2 b0\\.tif: /proc: .+"))).size(), 2);
+        }
+        EXPECT_EQ(sink.lines.last(), QStringLiteral("2 0 Bilder geschrieben, 2 fehlgeschlagen")) << fullDisk;
     }
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old"));

@@ -230,6 +230,20 @@ TEST_F(BatchWindow, PreviewsPassOverFourCardsFillsTheLastFifth)
     EXPECT_FALSE(m_pWindow->seriesWidgets()[2]->previewLabel()->pixmap().isNull());
 }
 
+// "&" in a file name is shown as it is, not taken for a keyboard mnemonic;
+// the run still names its result after the file.
+TEST_F(BatchWindow, AnAmpersandInTheFileNameIsShownAsItIs)
+{
+    writeImage(in() + QStringLiteral("/a&b.tif"), 600, 500, 8000);
+    commit(in());
+    ASSERT_TRUE(loaded());
+    ASSERT_EQ(cards(), 1);
+    const HDRBatchExposureWidget *card = m_pWindow->seriesWidgets()[0];
+    EXPECT_EQ(card->title(), QStringLiteral("a&&b_tif"));
+    EXPECT_EQ(card->cardTitle(), QStringLiteral("a&b_tif"));
+    EXPECT_EQ(m_pWindow->takeSnapshot().cards.value(0).strTitle, QStringLiteral("a&b_tif"));
+}
+
 TEST_F(BatchWindow, ClosingDuringARunCancelsWaitsAndResets)
 {
     for (int i = 0; i < 4; ++i)
