@@ -420,8 +420,9 @@ TEST_F(SeriesProject, OnlyAPlainMetadataCarrierIsReadAndWrittenBack)
         loaded.SaveProject(&copyIni, copy);
         QFile written(copy + QStringLiteral("/Meta0000.jpg"));
         EXPECT_EQ(written.exists(), c.kept);
-        if (c.kept && written.open(QIODevice::ReadOnly))
+        if (c.kept && written.open(QIODevice::ReadOnly)) {
             EXPECT_EQ(written.readAll(), carrier);
+        }
     }
     QFile::remove(meta);
     QDir(meta).removeRecursively();

@@ -251,8 +251,9 @@ TEST(VideoHelpers, SaveDialogComparesAndAsksOnTheFileTheExportWrites)
         EXPECT_EQ(result.toStdString(), c.expected.toStdString());
         EXPECT_EQ(dialogs, c.dialogs);
         ASSERT_EQ(questions.size(), c.questions);
-        if (c.questions)
+        if (c.questions) {
             EXPECT_TRUE(questions.first().contains("Mein Video.mp4")) << questions.first().toStdString();
+        }
     }
     Helper::SetSaveDialogForTests({});
     GUI::SetModalRunner({});
