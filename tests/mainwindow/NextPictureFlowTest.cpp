@@ -195,7 +195,7 @@ TEST_F(NextPictureFlow, APaintedPictureLeavesNothingOnTheNextOne)
         ASSERT_NE(w.m_pExposureSeries, nullptr);
         EXPECT_FALSE(SelectivePainterLink::model()->Masks().IsCreated());
         EXPECT_EQ(qobject_cast<CStencilPainter *>(w.m_pStencilPainter)->GetStencilCount(), 0u);
-        EXPECT_TRUE(pixels(saveResult(w, asProject ? QStringLiteral("p.tif") : QStringLiteral("b.tif"))) == fresh);
+        EXPECT_TRUE(pixels(saveResult(w, asProject ? QStringLiteral("p.tif") : QStringLiteral("b-result.tif"))) == fresh);
     }
 }
 
