@@ -345,7 +345,7 @@ bool HDRMainWindow::resetProject()
         return false;
     }
 
-    // 1. Side windows go; the full-screen mode ends. A shown variant browser
+    // Side windows go; the full-screen mode ends. A shown variant browser
     // tells its caller that the reset closed it.
     if (auto *browser = qobject_cast<HDRAlgorithmBrowser *>(m_pAlgorithmBrowser); browser && browser->isVisible())
         browser->rejectForReset();
@@ -366,7 +366,7 @@ bool HDRMainWindow::resetProject()
         showFullscreenAct->trigger();
     resetStep(verbose, stamp, "CloseControlled()");
 
-    // 2.
+    // Without a picture there is nothing more to reset.
     if (!m_pExposureSeries) {
         resetCropWindow(false);
         if (verbose)
@@ -374,7 +374,7 @@ bool HDRMainWindow::resetProject()
         return true;
     }
 
-    // 3.-4.
+    // The video and the painting modes end; the de-ghosting follows the RAW development again.
     m_bVideoLoaded = false;
     m_strVideoFilePath.clear();
     MP_UI_SetFrameIndex(0);
@@ -387,7 +387,7 @@ bool HDRMainWindow::resetProject()
         operatorDock->SetDeGhostValuesFromRAWDevelopment();
     resetStep(verbose, stamp, "SetDeGhostValuesFromRAWDevelopment()");
 
-    // 6.-7. The tiles' pictures stop before the image they show goes away.
+    // The tiles' pictures stop before the image they show goes away.
     if (postProcessingAct && postProcessingAct->isChecked() && g_pPresetsDock)
         g_pPresetsDock->StopPreviewCalculation();
     const CPresetsPreviewLock presetsPaused;
@@ -400,7 +400,7 @@ bool HDRMainWindow::resetProject()
     setImportApplication(QStringLiteral("none"), QString());
     resetStep(verbose, stamp, "Reset Areas");
 
-    // 8.-10.
+    // The picture goes: the next one is fitted to the view, searches and selections end.
     m_bFitPreviewOnce = true;
     resetStep(verbose, stamp, "FreeAllTextures()");
     if (g_pPresetsDock)
@@ -413,7 +413,7 @@ bool HDRMainWindow::resetProject()
     // of its shape is taken over by the next one.
     resetCropWindow(false);
 
-    // 11.-12.
+    // The engine's buffers and settings, the presets and the docks go back to their start.
     editExposureLatitude();
     resetStep(verbose, stamp, "editExposureLatitude()");
     hideAllSubWindows();
@@ -442,7 +442,7 @@ bool HDRMainWindow::resetProject()
     }
     resetStep(verbose, stamp, "ResetRadar, POI, SelectivePainter");
 
-    // 15.-17. What of the docks and side windows exists goes back to its start.
+    // What of the docks and side windows exists goes back to its start.
     if (operatorDock)
         operatorDock->ResetPreset();
     resetStep(verbose, stamp, "m_pHDROperatorDock->ResetPreset()");
@@ -473,7 +473,7 @@ bool HDRMainWindow::resetProject()
         raw->Clear();
     resetStep(verbose, stamp, "Reset SubWindows");
 
-    // 18.
+    // No project: commands that need one are off.
     saveProjectAct->setEnabled(false);
     saveProjectAsAct->setEnabled(false);
     m_strProjectPath.clear();
@@ -487,7 +487,7 @@ bool HDRMainWindow::resetProject()
     updateDockWidgets(eNONE);
     resetStep(verbose, stamp, "updateDockWidgets(eNONE)");
 
-    // 19.
+    // The start page shows again.
     if (auto *info = qobject_cast<HDRInfoDockWidget *>(m_pInfoDockWidget))
         info->setAutoSize(false);
     setDockVisible(m_pInfoDockWidget, false);
