@@ -6,6 +6,7 @@
 #include "CExposure.h"
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
+#include "GUIComboBox.h"
 #include "GUISlider.h"
 #include "ProgressService.h"
 #include "options/HDROptionsWindow.h"
