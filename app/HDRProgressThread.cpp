@@ -1,4 +1,5 @@
 #include "HDRProgressThread.h"
+#include "PlatformThreadMarks.h"
 
 #include <algorithm>
 #include <atomic>
@@ -167,6 +168,8 @@ HDRProgressThread::~HDRProgressThread()
         }
     }
     wait();
+    // What the thread touched is ours now (see ThreadMarkOnExit).
+    Platform::ThreadMarkAcquire(static_cast<QThread *>(this));
 
     QElapsedTimer timer;
     timer.start();
@@ -216,6 +219,7 @@ void HDRProgressThread::continueClicked()
 
 void HDRProgressThread::run()
 {
+    const Platform::ThreadMarkOnExit finished(static_cast<QThread *>(this));
     if (!m_bActive)
         return;
     std::unique_lock<std::mutex> lock(m_Mutex);
