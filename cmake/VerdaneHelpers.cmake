@@ -58,9 +58,12 @@ endfunction()
 
 # verdane_test(NAME [GUI] DEPS ...): one GoogleTest executable of every *.cpp
 # in the current tests folder, registered with CTest test by test. GUI tests
-# run under a QApplication on the offscreen platform.
+# run under a QApplication on the offscreen platform. FILTER leaves tests out
+# of the one-by-one registration (a GoogleTest filter); COST starts the
+# executable's tests before cheaper ones, so that a long test does not run
+# alone at the end of a parallel run.
 function(verdane_test name)
-  cmake_parse_arguments(ARG "GUI" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "FILTER;COST" "DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -84,6 +87,14 @@ function(verdane_test name)
   # Listing the tests starts the binary: on a busy machine whose disk has to
   # bring in the binary and Qt first, that takes longer than the default 5 s,
   # and a timed-out listing fails the whole run.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  set(extra)
+  if(ARG_FILTER)
+    list(APPEND extra TEST_FILTER ${ARG_FILTER})
+  endif()
+  set(cost)
+  if(ARG_COST)
+    set(cost COST ${ARG_COST})
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${extra}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 ${cost})
 endfunction()
