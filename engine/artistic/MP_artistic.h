@@ -58,7 +58,7 @@ int MP_calcLuminanceFloatPlane(int width, int height, const unsigned short *src,
                                const MP_Params *params);
 
 // The band worker behind MP_calcLuminanceFloatPlane, for callers that run
-// their own bands: job.shared points to an MP_FamilyState whose width,
+// their own bands: job.shared points to an MP_CurvesState whose width,
 // source and floatPlane are set; rows ystart..yend-1 are written.
 void MP_calcLuminanceFloatWorker(TaskFuncParams job);
 

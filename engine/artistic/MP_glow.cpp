@@ -15,6 +15,7 @@
 #include "settings/MP_limits.h"
 #include "settings/MP_system.h"
 #include "curves/MP_relief.h"
+#include "curves/MP_curvesstate.h"
 #include "neighbourhood/MP_localcontrast.h"
 #include "frames/MP_nbhframe.h"
 #include "neighbourhood/MP_smoothcontrast.h"
@@ -540,7 +541,7 @@ int MP_calcGlowDirectionMap(int width, int height, const unsigned short *image, 
     if (!lum)
         return -1;
     // The luminance plane through the engine's 14-bit luminance worker.
-    static MP_FamilyState planeState;
+    static MP_CurvesState planeState;
     planeState.width = width;
     planeState.height = height;
     planeState.source = image;

@@ -3,6 +3,7 @@
 // colour they cover, optional merging of similar regions, the input's
 // luminance structure brought back, outlines, and a wax-paint relief.
 #include "MP_artistic.h"
+#include "curves/MP_curvesstate.h"
 #include "frames/MP_artisticframe.h"
 #include "MP_artpieces.h"
 
@@ -327,7 +328,7 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short *src, unsigned 
     job.shared = &st;
 
     // Power curve of the edge strength, the luminance plane, the weights.
-    MP_FamilyState table;
+    MP_CurvesState table;
     table.powExponent = 0.5f;
     MP_runRowBands(&MP_MT_CalcPowTable, &table, params, 65536, t);
     MP_calcLuminanceFloatPlane(width, height, input, mem.lum, params);

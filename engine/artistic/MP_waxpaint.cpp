@@ -4,6 +4,7 @@
 // pixel. Wax paint multiplies the colour by the light; the foil takes the
 // larger of colour and light per channel, so it never darkens.
 #include "MP_artistic.h"
+#include "curves/MP_curvesstate.h"
 #include "frames/MP_artisticframe.h"
 #include "MP_artpieces.h"
 
@@ -31,7 +32,7 @@ int MP_calcLuminanceFloatPlane(int width, int height, const unsigned short *src,
         return -2;
     if (width < 1 || height < 1)
         return -7;
-    MP_FamilyState state;
+    MP_CurvesState state;
     state.width = width;
     state.height = height;
     state.source = src;
@@ -362,7 +363,7 @@ int relief(int width, int height, unsigned short *src, unsigned short *dst, MP_P
         MP_gradientWeightsSigned[MP_NBH_KERNEL_MAX + k] = wgt;
         MP_gradientWeightsAbs[MP_NBH_KERNEL_MAX + k] = std::fabs(wgt);
     }
-    MP_FamilyState table;
+    MP_CurvesState table;
     table.lightExponent = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
     MP_runRowBands(&MP_MT_CalcLightPowerTable, &table, params, 65536, MP_clamp(MP_UI_GetThreadCount(), 1, 64));
 

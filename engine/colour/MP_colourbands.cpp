@@ -4,6 +4,7 @@
 #include "MP_pointpass.h"
 #include "shared/MP_nbhtoolkit.h"
 #include "shared/MP_operatorhelpers.h"
+#include "MP_colourstate.h"
 
 #include <cmath>
 #include <cstddef>
@@ -22,9 +23,9 @@ using mp_colour::kInv65535;
 using mp_colour::forBandPixels;
 using mp_colour::store01;
 
-inline const MP_FamilyState &state(const TaskFuncParams &job)
+inline const MP_ColourState &state(const TaskFuncParams &job)
 {
-    return *static_cast<const MP_FamilyState *>(job.shared);
+    return mp_nbh::stateOf<MP_ColourState>(job);
 }
 
 inline float finiteUnit(float v) { return v == v ? MP_clampf(v, 0.0f, 1.0f) : 0.0f; }
@@ -35,7 +36,7 @@ inline float finiteUnit(float v) { return v == v ? MP_clampf(v, 0.0f, 1.0f) : 0.
 void MP_blendLayerGeometryBand(TaskFuncParams job)
 {
     using namespace mpcolourbands;
-    const MP_FamilyState &st = state(job);
+    const MP_ColourState &st = state(job);
     const bool geometry = job.params && job.params->geometry_needed != 0;
     const mp_colour::LayeredFrame f{st.width, st.height, st.source, st.destination, job.params,
                                     MP_max(0, st.geometryRow), geometry, st.layerMode, finiteUnit(st.layerOpacity)};
@@ -45,7 +46,7 @@ void MP_blendLayerGeometryBand(TaskFuncParams job)
 void MP_mixOpacityBand(TaskFuncParams job)
 {
     using namespace mpcolourbands;
-    const MP_FamilyState &st = state(job);
+    const MP_ColourState &st = state(job);
     const int f = int(finiteUnit(st.layerOpacity) * 16384.0f);
     const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width) * 3;
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width) * 3;
@@ -56,7 +57,7 @@ void MP_mixOpacityBand(TaskFuncParams job)
 void MP_calcChannelHistogramBand(TaskFuncParams job)
 {
     using namespace mpcolourbands;
-    const MP_FamilyState &st = state(job);
+    const MP_ColourState &st = state(job);
     if (!st.histograms || job.index < 0 || job.index > 7)
         return;
     std::int32_t *h = st.histograms + std::size_t(job.index) * 65536;
@@ -71,7 +72,7 @@ void MP_calcChannelHistogramBand(TaskFuncParams job)
 void MP_calcPastellBand(TaskFuncParams job)
 {
     using namespace mpcolourbands;
-    const MP_FamilyState &st = state(job);
+    const MP_ColourState &st = state(job);
     const float a = st.strength == st.strength ? st.strength : 0.0f;
     const float m = 0.95f * a;
     const float vExp = 1.0f - 0.9f * a;
@@ -120,7 +121,7 @@ void MP_calcPastellBand(TaskFuncParams job)
 void MP_calcFlattenMaskBand(TaskFuncParams job)
 {
     using namespace mpcolourbands;
-    const MP_FamilyState &st = state(job);
+    const MP_ColourState &st = state(job);
     const int W = st.width, H = st.height;
     auto sum3 = [&](int x, int y) {
         const unsigned short *p = st.source + (std::size_t(y) * std::size_t(W) + std::size_t(x)) * 3;
@@ -148,7 +149,7 @@ void MP_calcFlattenMaskBand(TaskFuncParams job)
 void MP_applyFlattenLuminanceBand(TaskFuncParams job)
 {
     using namespace mpcolourbands;
-    const MP_FamilyState &st = state(job);
+    const MP_ColourState &st = state(job);
     const float power = st.exponent == st.exponent ? st.exponent : 1.0f;
     const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
@@ -185,7 +186,7 @@ void MP_initFlattenLuminanceTable(float target, float strength, float softness)
 void MP_MT_CalcChannelPowerTables(TaskFuncParams job)
 {
     using namespace mpcolourbands;
-    const MP_FamilyState &st = state(job);
+    const MP_ColourState &st = state(job);
     const int first = MP_clamp(job.ystart, 0, 65536), end = MP_clamp(job.yend, 0, 65536);
     const float eR = st.channelExponent[0], eG = st.channelExponent[1], eB = st.channelExponent[2];
     for (int i = first; i < end; ++i) {
@@ -199,7 +200,7 @@ void MP_MT_CalcChannelPowerTables(TaskFuncParams job)
 void MP_MT_CalcLogPowTable(TaskFuncParams job)
 {
     using namespace mpcolourbands;
-    const MP_FamilyState &st = state(job);
+    const MP_ColourState &st = state(job);
     const int first = MP_clamp(job.ystart, 0, 65536), end = MP_clamp(job.yend, 0, 65536);
     float *table = MP_getOneSidedPowTable();
     for (int i = first; i < end; ++i)

@@ -1,15 +1,17 @@
 #pragma once
 // Band tasks that the colour operators share with the composite operators of
 // the curve, channel and lens family. A composite runs other operators into a
-// buffer of its own, fills the family state (MP_FamilyState) and hands its
-// last step to one of these tasks, started on row bands [ystart, yend) with
-// the family state in `shared` and its parameter block in `params`.
+// buffer of its own, fills the colour record (MP_colourState,
+// MP_colourstate.h) and hands its last step to one of these tasks, started
+// on row bands [ystart, yend) with that record in `shared` and its parameter
+// block in `params`.
 //
 // The composites' code names the same tasks MP_MT_Calc...; those names are
 // aliases of the one implementation here.
 #include "MP_jobs.h"
 #include "frames/MP_nbhframe.h"
 #include "MP_params.h"
+#include "MP_colourstate.h"
 
 #include <cstdint>
 
@@ -58,11 +60,11 @@ extern float MP_channelPowTableG[65536];
 extern float MP_channelPowTableB[65536];
 // Table task over entries [ystart, yend): MP_curveTable[i] = (i / 65535)^eR,
 // MP_channelPowTableG[i] = ..^eG, MP_channelPowTableB[i] = ..^eB with the
-// family state's channelExponent.
+// colour record's channelExponent.
 void MP_MT_CalcChannelPowerTables(TaskFuncParams job);
 // Table task over entries [ystart, yend) of the one-sided power table (the
 // lower half of MP_diffPowTable): powf(logf(i / 65535 + 1), q) x a with q =
-// logPowExponent and a = logPowScale of the family state.
+// logPowExponent and a = logPowScale of the colour record.
 void MP_MT_CalcLogPowTable(TaskFuncParams job);
 
 // --- the composites' names --------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "MP_colourbands.h"
 #include "shared/MP_nbhtoolkit.h"
 #include "MP_pointpass.h"
+#include "MP_colourstate.h"
 
 #include <cmath>
 #include <cstddef>
@@ -198,8 +199,8 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short *src, uns
     const int tasks = tableTasks16();
     runTablePass(maskTask, &s_state, params, tasks);
     // The three power tables through the family's shared table task.
-    MP_getColorTemperatureExponents(MP_paramValue(params, 0, 0), MP_familyState.channelExponent);
-    runTablePass(MP_MT_CalcChannelPowerTables, &MP_familyState, params, tasks);
+    MP_getColorTemperatureExponents(MP_paramValue(params, 0, 0), MP_colourState.channelExponent);
+    runTablePass(MP_MT_CalcChannelPowerTables, &MP_colourState, params, tasks);
     mainPass(temperatureFast, temperatureFull, params);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "shared/MP_simdrows.h"
 #include "settings/MP_limits.h"
 #include "shared/MP_nbhtoolkit.h"
+#include "MP_colourstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -750,8 +751,8 @@ int MP_calcPixelDoppler(int width, int height, unsigned short *src, unsigned sho
         return -1;
     }
     const int T = threadCount();
-    mp_nbh::runLuminancePlane(&MP_calcLuminancePlaneBand, params, width, height, src, plane, T);
-    mp_nbh::runTableSchedule(&MP_fillMaskSplineTableBand, params, T);
+    mp_nbh::runLuminancePlane(&MP_calcLuminancePlaneBand, MP_colourState, params, width, height, src, plane, T);
+    mp_nbh::runTableSchedule(&MP_fillMaskSplineTableBand, MP_colourState, params, T);
 
     DopplerState &st = MP_freshState(g_doppler, width, height);
     st.readCombo(width, height, params, 3, 4);

@@ -8,6 +8,7 @@
 #include "shared/MP_nbhtoolkit.h"
 #include "neighbourhood/MP_rgb48lanes.h"
 #include "shared/MP_simdrows.h"
+#include "MP_colourstate.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,7 +26,7 @@ constexpr int kGeometryRow = 3;
 float s_rangeWeight[65536];
 
 struct State : LayerFields {
-    const MP_FamilyState *window = nullptr; // radius, step, half widths, plane, panorama
+    const MP_ColourState *window = nullptr; // radius, step, half widths, plane, panorama
     const unsigned short *source = nullptr;
     unsigned short *result = nullptr;
     float s = 0.0f;
@@ -62,7 +63,7 @@ inline bool finishBalance(const State &st, float sw, float sr, float sg, float s
 // The window sums of pixel `at`, in the walk's order.
 inline void windowSums(const State &st, int x, int y, std::size_t at, float &sw, float &sr, float &sg, float &sb)
 {
-    const MP_FamilyState &win = *st.window;
+    const MP_ColourState &win = *st.window;
     const unsigned short *plane = win.luminance;
     const unsigned short *src = st.source;
     const int l0 = plane[at];
@@ -234,14 +235,14 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short *src, un
     }
 
     const int T = threadCount();
-    mp_nbh::runLuminancePlane(&MP_calcLuminancePlaneBand, params, width, height, src, plane, T);
-    MP_FamilyState &win = MP_familyState;
+    mp_nbh::runLuminancePlane(&MP_calcLuminancePlaneBand, MP_colourState, params, width, height, src, plane, T);
+    MP_ColourState &win = MP_colourState;
     win.radius = radius;
     win.loopStep = step;
     win.weightScale = mp_nbh::gaussWeightScale(radius);
     win.panorama = MP_UI_GetPanoramaMode() != 0;
     mp_nbh::boundHalfWidths(win, params);
-    mp_nbh::runOffsetSchedule(&MP_fillKernelWeightRows, params, radius, T);
+    mp_nbh::runOffsetSchedule(&MP_fillKernelWeightRows, MP_colourState, params, radius, T);
     runTablePass(tableTask, nullptr, params, T);
 
     State &st = g_state;

@@ -7,6 +7,7 @@
 #include "settings/MP_limits.h"
 #include "shared/MP_fastpaths.h"
 #include "shared/MP_nbhtoolkit.h"
+#include "MP_colourstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -289,7 +290,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     st.panorama = MP_UI_GetPanoramaMode() != 0;
     st.readCombo(width, height, params, 3, kGeometryRow);
 
-    MP_FamilyState &fam = MP_familyState;
+    MP_ColourState &fam = MP_colourState;
     fam.width = width;
     fam.height = height;
     fam.source = work;
@@ -305,7 +306,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
             fam.source = current;
             st.work = current;
             st.out = next;
-            mp_nbh::runRowSchedule(&MP_calcLuminancePlaneBand, params, height, T);
+            mp_nbh::runRowSchedule(&MP_calcLuminancePlaneBand, MP_colourState, params, height, T);
             MP_WorkerFunc pass = erode ? passTaskLanes<true> : passTaskLanes<false>;
             if (!MP_fastPaths())
                 pass = erode ? passTask<true> : passTask<false>;

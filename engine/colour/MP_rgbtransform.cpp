@@ -5,6 +5,7 @@
 #include "MP_colourbands.h"
 #include "MP_dispatch.h"
 #include "MP_pointpass.h"
+#include "MP_colourstate.h"
 
 #include <cmath>
 #include <cstddef>
@@ -69,7 +70,7 @@ void weighedChannelBand(TaskFuncParams job)
 void blendOver(int width, int height, const unsigned short *src, unsigned short *processed, unsigned short *dst,
                int mode, float opacity, int geometryRow, const MP_Params *params)
 {
-    MP_FamilyState &fs = MP_familyState;
+    MP_ColourState &fs = MP_colourState;
     MP_setBandFrame(fs, width, height, src, dst, mode, opacity);
     fs.result = processed;
     fs.geometryRow = geometryRow;

@@ -6,6 +6,7 @@
 #include "shared/MP_resample.h"
 #include "shared/MP_sampling.h"
 #include "shared/MP_fastpaths.h"
+#include "MP_curvesstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -38,7 +39,7 @@ void runInterleaved(MP_WorkerFunc worker, const MP_Params *params, int rows)
     const int P = MP_max(1, int(float(rows) / float(T * 64)));
     TaskFuncParams job{};
     job.params = params;
-    job.shared = &MP_familyState;
+    job.shared = &MP_curvesState;
     job.count = B;
     for (int k = 0; k < P; ++k) {
         const int first = MP_min(rows, int(float(k) / float(P) * float(rows)));
@@ -82,7 +83,7 @@ inline bool apertureRow(const unsigned char *mask, int u, int n, int ar, int j0,
 // Gather of working pixel (x, y) into sums; window size L.
 inline bool gather(int x, int y, int L, float out[3])
 {
-    const MP_LensState &ls = MP_lensState;
+    const MP_CurvesState &ls = MP_curvesState;
     const int u = ls.n[kU], n = ls.n[kN], Wv = ls.n[kWv], Hv = ls.n[kHv];
     const unsigned char *mask = ls.mask;
     const float *samples = ls.plane;
@@ -120,9 +121,9 @@ inline bool gather(int x, int y, int L, float out[3])
 
 // Bilinear read of the blurred working image at the full-size pixel (x, y),
 // with the saturation applied: (1 - s) b + mean(b) s.
-inline MP_float3 bokehColour(int x, int y, const MP_FamilyState &st)
+inline MP_float3 bokehColour(int x, int y, const MP_CurvesState &st)
 {
-    const MP_LensState &ls = MP_lensState;
+    const MP_CurvesState &ls = MP_curvesState;
     const int Wv = ls.n[kWv], Hv = ls.n[kHv];
     const MP_float3 b = MP_sampleTexel16ClipFloat(float(x) * (float(Wv) / float(st.width)),
                                                   float(y) * float(Hv) / float(st.height), Wv, Hv, ls.work);
@@ -135,14 +136,14 @@ inline MP_float3 bokehColour(int x, int y, const MP_FamilyState &st)
 // window it gives there (even, in working pixels).
 inline int maskedWindow(int x, int y, const MP_Params *params, float &f)
 {
-    const MP_LensState &ls = MP_lensState;
+    const MP_CurvesState &ls = MP_curvesState;
     f = params->geometry_needed ? MP_getGeometryOpacity(x, y, ls.n[kWv], ls.n[kHv], kGeometryRow, params) : 1.0f;
     return mp_nbh::safeTrunc(float(ls.n[kU]) * f * f * ls.v[kKs]) & ~1;
 }
 
 // Working pixel `at` of a gather: the mean (16-bit units) mixed with the
 // source by the geometry opacity f; the source where there is no mean.
-inline void storeGathered(const MP_FamilyState &st, std::size_t at, const float *mean, float f)
+inline void storeGathered(const MP_CurvesState &st, std::size_t at, const float *mean, float f)
 {
     const unsigned short *sp = st.source + at;
     unsigned short *out = st.destination + at;
@@ -161,7 +162,7 @@ inline void storeGathered(const MP_FamilyState &st, std::size_t at, const float 
 
 // Working pixel `at` of a plain gather: the mean, or the source where there
 // is none.
-inline void storeMean(const MP_FamilyState &st, std::size_t at, const float *mean)
+inline void storeMean(const MP_CurvesState &st, std::size_t at, const float *mean)
 {
     if (!mean) {
         std::memcpy(st.destination + at, st.source + at, 6);
@@ -202,7 +203,7 @@ void MP_calcBokehApertureMask(const unsigned short *aperture, unsigned char *mas
 void MP_MT_CalcBokehTables(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const float h = MP_lensState.v[kGlow];
+    const float h = MP_curvesState.v[kGlow];
     mp_lens::fillTable(job, [h](int i, float x) {
         if (!s_light) {
             MP_diffPowTable[i] = powf(x, 2.0f * h);
@@ -216,14 +217,14 @@ void MP_MT_CalcBokehTables(TaskFuncParams job)
 
 void MP_MT_CalcBokehSamples(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const mp_lens::LumWeights14 l = mp_lens::lumWeights14(job.params);
-    const int Wv = MP_lensState.n[mpbokeh::kWv];
+    const int Wv = MP_curvesState.n[mpbokeh::kWv];
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = 0; x < Wv; ++x) {
             const std::size_t i = std::size_t(y) * std::size_t(Wv) + std::size_t(x);
             const unsigned short *p = st.source + i * 3;
-            float *s = MP_lensState.plane + i * 4;
+            float *s = MP_curvesState.plane + i * 4;
             s[0] = p[0];
             s[1] = p[1];
             s[2] = p[2];
@@ -234,8 +235,8 @@ void MP_MT_CalcBokehSamples(TaskFuncParams job)
 void MP_MT_CalcBokehGatherMasked(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = mp_lens::family(job);
-    const int Wv = MP_lensState.n[kWv];
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
+    const int Wv = MP_curvesState.n[kWv];
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = job.index; x < Wv; x += job.count) {
             float f = 1.0f, mean[3];
@@ -247,9 +248,9 @@ void MP_MT_CalcBokehGatherMasked(TaskFuncParams job)
 void MP_MT_CalcBokehGather(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = mp_lens::family(job);
-    const int Wv = MP_lensState.n[kWv];
-    const int L = mp_nbh::safeTrunc(float(MP_lensState.n[kU]) * MP_lensState.v[kKs]);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
+    const int Wv = MP_curvesState.n[kWv];
+    const int L = mp_nbh::safeTrunc(float(MP_curvesState.n[kU]) * MP_curvesState.v[kKs]);
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = job.index; x < Wv; x += job.count) {
             float mean[3];
@@ -293,7 +294,7 @@ struct Span {
 // `step`. Returns their number.
 int columnSpans(int x, int L, Span *spans, int &step)
 {
-    const MP_LensState &ls = MP_lensState;
+    const MP_CurvesState &ls = MP_curvesState;
     const int u = ls.n[kU], n = ls.n[kN], Wv = ls.n[kWv];
     const unsigned char *mask = ls.mask;
     const int half = L / 2;
@@ -349,8 +350,8 @@ __attribute__((always_inline)) inline void gatherGroupBody(const Span *spans, in
     const Columns &cs = s_columns;
     const std::size_t H = std::size_t(cs.height);
     const std::size_t colStride = 4 * H;
-    const int u = MP_lensState.n[kU];
-    const unsigned char *mask = MP_lensState.mask;
+    const int u = MP_curvesState.n[kU];
+    const unsigned char *mask = MP_curvesState.mask;
     const float *rows = cs.data + (cs.padTop + y0 - half);
     v8f w0{}, w1{}, r0{}, r1{}, g0{}, g1{}, b0{}, b1{};
     for (int s = 0; s < count; ++s) {
@@ -405,8 +406,8 @@ inline void gatherGroup(const Span *spans, int count, int step, int y0, int half
 void columnsWorker(TaskFuncParams job)
 {
     const Columns &cs = s_columns;
-    const int Wv = MP_lensState.n[kWv], Hv = MP_lensState.n[kHv];
-    const float *samples = MP_lensState.plane;
+    const int Wv = MP_curvesState.n[kWv], Hv = MP_curvesState.n[kHv];
+    const float *samples = MP_curvesState.plane;
     const std::size_t H = std::size_t(cs.height);
     for (int c = job.ystart; c < job.yend; ++c) {
         float *col = cs.data + std::size_t(c) * 4 * H;
@@ -423,7 +424,7 @@ void columnsWorker(TaskFuncParams job)
 // (the one-pixel gather runs then).
 bool makeColumns(const MP_Params *params, int maxWindow)
 {
-    const int Wv = MP_lensState.n[kWv], Hv = MP_lensState.n[kHv];
+    const int Wv = MP_curvesState.n[kWv], Hv = MP_curvesState.n[kHv];
     Columns &cs = s_columns;
     cs.padTop = maxWindow / 2;
     cs.height = cs.padTop + Hv + maxWindow + kGroup;
@@ -431,7 +432,7 @@ bool makeColumns(const MP_Params *params, int maxWindow)
     cs.data = static_cast<float *>(MP_malloc(std::int64_t(Wv) * 4 * cs.height * std::int64_t(sizeof(float))));
     if (!cs.data)
         return false;
-    mp_nbh::runRowSchedule(&columnsWorker, params, Wv, mp_nbh::threadCount());
+    mp_nbh::runRowSchedule(&columnsWorker, MP_curvesState, params, Wv, mp_nbh::threadCount());
     return true;
 }
 
@@ -449,9 +450,9 @@ void freeColumns()
 void MP_MT_CalcBokehGatherGrouped(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = mp_lens::family(job);
-    const int Wv = MP_lensState.n[kWv];
-    const int L = mp_nbh::safeTrunc(float(MP_lensState.n[kU]) * MP_lensState.v[kKs]);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
+    const int Wv = MP_curvesState.n[kWv];
+    const int L = mp_nbh::safeTrunc(float(MP_curvesState.n[kU]) * MP_curvesState.v[kKs]);
     if (L <= 0 || L > s_columns.maxWindow || !s_columns.data) {
         MP_MT_CalcBokehGather(job);
         return;
@@ -475,12 +476,12 @@ void MP_MT_CalcBokehGatherGrouped(TaskFuncParams job)
 void MP_MT_CalcBokehGatherMaskedGrouped(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     if (!s_columns.data) {
         MP_MT_CalcBokehGatherMasked(job);
         return;
     }
-    const int Wv = MP_lensState.n[kWv];
+    const int Wv = MP_curvesState.n[kWv];
     std::unique_ptr<Span[]> spans(new Span[std::size_t(MP_max(1, s_columns.maxWindow))]);
     for (int x = job.index; x < Wv; x += job.count) {
         int spanWindow = -1, count = 0, step = 1;
@@ -515,7 +516,7 @@ void MP_MT_CalcBokehGatherMaskedGrouped(TaskFuncParams job)
 void MP_MT_CalcBokehBlurComposite(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &c, float t) {
         const MP_float3 b = bokehColour(x, y, st);
         return MP_float3{b.x * t + (1.0f - t) * c.x, b.y * t + (1.0f - t) * c.y, b.z * t + (1.0f - t) * c.z};
@@ -527,7 +528,7 @@ namespace mpbokeh {
 
 inline float lightChannel(float d, float q, int index)
 {
-    const float h = MP_lensState.v[kGlow];
+    const float h = MP_curvesState.v[kGlow];
     return (1.0f - h) * d + (q + (q * MP_curveTable[index] + (1.0f - q) * d)) * h;
 }
 
@@ -537,7 +538,7 @@ inline float lightChannel(float d, float q, int index)
 void MP_MT_CalcBokehLightCompositeMasked(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &c, float t) {
         const MP_float3 b = bokehColour(x, y, st);
         const float cc[3] = {c.x, c.y, c.z};
@@ -556,7 +557,7 @@ void MP_MT_CalcBokehLightCompositeMasked(TaskFuncParams job)
 void MP_MT_CalcBokehLightComposite(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const mp_lens::Columns columns = interleaved(job);
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = columns.first; x < st.width; x += columns.step) {
@@ -617,7 +618,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     MP_MT_ScaleRGB48(float(Wv), float(Hv), float(Wv), float(width), float(height), 0.0f, 0.0f, float(width),
                      float(height), src, workSrc);
 
-    MP_LensState &ls = MP_lensState;
+    MP_CurvesState &ls = MP_curvesState;
     s_light = light;
     ls.v[kGlow] = MP_paramValue(params, 3, 0);
     ls.v[kKs] = MP_paramValue(params, 1, 0) * MP_clampf(params->previewscalingfactor, 0.0f, 1.0f) * 5.0f * v;
@@ -629,10 +630,10 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     ls.mask = mask;
     ls.plane = samples;
     ls.work = workDst;
-    mp_nbh::runTableSchedule(&MP_MT_CalcBokehTables, params, mp_nbh::threadCount());
+    mp_nbh::runTableSchedule(&MP_MT_CalcBokehTables, MP_curvesState, params, mp_nbh::threadCount());
 
     const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-    MP_FamilyState &st = MP_familyState;
+    MP_CurvesState &st = MP_curvesState;
     st.layerMode = layer.mode;
     st.layerOpacity = layer.opacity;
     st.geometryRow = kGeometryRow;
@@ -645,7 +646,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     st.height = Hv;
     st.source = workSrc;
     st.destination = workDst;
-    mp_nbh::runRowSchedule(&MP_MT_CalcBokehSamples, params, Hv, mp_nbh::threadCount());
+    mp_nbh::runRowSchedule(&MP_MT_CalcBokehSamples, MP_curvesState, params, Hv, mp_nbh::threadCount());
     const bool grouped = MP_fastPaths() && makeColumns(params, MP_max(0, mp_nbh::safeTrunc(float(u) * ls.v[kKs])));
     if (grouped)
         runInterleaved(masked ? &MP_MT_CalcBokehGatherMaskedGrouped : &MP_MT_CalcBokehGatherGrouped, params, Hv);

@@ -7,6 +7,7 @@
 #include "settings/MP_limits.h"
 #include "colour/MP_bwpoint.h"
 #include "colour/MP_colourbands.h"
+#include "colour/MP_colourstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -44,12 +45,13 @@ void bwBlendInto(int width, int height, unsigned short *src, const unsigned shor
                const MP_Params *params, int comboRow, bool opacityOnlyAllowed)
 {
     const mp_lens::Layer layer = mp_lens::readLayer(params, comboRow);
-    MP_FamilyState &st = MP_familyState;
+    MP_ColourState &st = MP_colourState;
     MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.result = const_cast<unsigned short *>(result);
     st.geometryRow = comboRow + 1;
     const bool opacityOnly = opacityOnlyAllowed && params->geometry_needed == 0 && layer.mode == 0;
-    mp_nbh::runPassSchedule(opacityOnly ? MP_MT_CalcOpacityBlend14 : MP_MT_CalcLayerBlendRow2, params, height, false);
+    mp_nbh::runPassSchedule(opacityOnly ? MP_MT_CalcOpacityBlend14 : MP_MT_CalcLayerBlendRow2, MP_colourState, params,
+                            height, false);
 }
 
 bool bwWantsMask(const MP_Params *params, int comboRow)
@@ -93,7 +95,7 @@ int bwWeighed(int width, int height, unsigned short *src, unsigned short *dst, M
     std::int32_t *h = histograms.get();
     // Bands of very small images may be empty and never start: clear all.
     std::memset(h, 0, 8 * 65536 * sizeof(std::int32_t));
-    MP_FamilyState &st = MP_familyState;
+    MP_ColourState &st = MP_colourState;
     st.width = width;
     st.height = height;
     st.source = src;

@@ -13,6 +13,7 @@
 #include "colour/MP_lightshadow.h"
 #include "colour/MP_softcontrast.h"
 #include "neighbourhood/MP_localcontrast.h"
+#include "colour/MP_colourstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -236,13 +237,13 @@ int MP_calcPixelFlattenLuminance(int width, int height, unsigned short *src, uns
 
     // Grey and flatness planes of the source; the flatness softened a little
     // (left as it is when the blur's own plane cannot be had).
-    MP_FamilyState &st = MP_familyState;
+    MP_ColourState &st = MP_colourState;
     st.width = width;
     st.height = height;
     st.source = src;
     st.greyPlane = grey.get();
     st.flatnessPlane = flatness.get();
-    mp_nbh::runPassSchedule(MP_MT_CalcFlatnessPlanes, params, height, false);
+    mp_nbh::runPassSchedule(MP_MT_CalcFlatnessPlanes, MP_colourState, params, height, false);
     MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, width, height, flatness.get(), flatness.get(), 2, 2);
 
     // Pull the reduced image in where the grey is near the base colour's
@@ -255,7 +256,7 @@ int MP_calcPixelFlattenLuminance(int width, int height, unsigned short *src, uns
     st.greyPlane = grey.get();
     st.flatnessPlane = flatness.get();
     st.exponent = e;
-    mp_nbh::runPassSchedule(MP_MT_CalcFlattenLuminance, params, height, false);
+    mp_nbh::runPassSchedule(MP_MT_CalcFlattenLuminance, MP_colourState, params, height, false);
     st.greyPlane = nullptr;
     st.flatnessPlane = nullptr;
     return mp_composite::finish(width, height, src, r, dst, params, 4, MP_MT_CalcLayerBlendRow5);

@@ -2,6 +2,8 @@
 
 #include "MP_lensrows.h"
 #include "colour/MP_colourbands.h"
+#include "MP_curvesstate.h"
+#include "colour/MP_colourstate.h"
 
 #include <cmath>
 #include <cstddef>
@@ -18,7 +20,7 @@ using mp_point::maskedRows;
 using mp_point::plainRows;
 using mp_point::runPoint;
 
-void runTables(MP_WorkerFunc worker, const MP_Params *params) { mp_point::runTablesT(worker, params); }
+void runTables(MP_WorkerFunc worker, const MP_Params *params) { mp_point::runTablesT(worker, MP_curvesState, params); }
 
 // --- white balance -------------------------------------------------------------------
 struct Gains {
@@ -26,7 +28,7 @@ struct Gains {
 };
 Gains whiteGains(float mean)
 {
-    const float *c = MP_lensState.v;
+    const float *c = MP_curvesState.v;
     const float M = mean + 1.0f;
     return {(M - c[0]) * (M - c[0]), (M - c[1]) * (M - c[1]), (M - c[2]) * (M - c[2])};
 }
@@ -71,9 +73,9 @@ Palette paletteOfBand()
     Palette p;
     for (int k = 0; k < 8; ++k) {
         p.ref[k] = MP_normalizeFloat3(kReference[k][0], kReference[k][1], kReference[k][2]);
-        p.w[k] = MP_lensState.v[k];
+        p.w[k] = MP_curvesState.v[k];
     }
-    p.spectrum = MP_lensState.n[0] != 0;
+    p.spectrum = MP_curvesState.n[0] != 0;
     return p;
 }
 
@@ -126,7 +128,11 @@ MP_float3 paletteColour(const Palette &pal, MP_float3 c)
 }
 
 // --- shared runs ------------------------------------------------------------------------
-void channelTables(const MP_Params *params) { runTables(&MP_MT_CalcChannelPowerTables, params); }
+// The three-channel power tables are the colour family's table task.
+void channelTables(const MP_Params *params)
+{
+    mp_point::runTablesT(&MP_MT_CalcChannelPowerTables, MP_colourState, params);
+}
 
 } // namespace mpchannel
 } // namespace
@@ -147,7 +153,7 @@ void MP_colorBalanceExponents(float cyanRed, float magentaGreen, float yellowBlu
 
 void MP_MT_CalcWhitebalanceMasked(TaskFuncParams job)
 {
-    const float *c = MP_lensState.v;
+    const float *c = MP_curvesState.v;
     const Gains g = whiteGains((c[0] + c[1] + c[2]) / 3.0f);
     maskedRows(job, [&](const MP_float3 &o, const unsigned short *) {
         return MP_float3{g.r * o.x, g.g * o.y, g.b * o.z};
@@ -156,7 +162,7 @@ void MP_MT_CalcWhitebalanceMasked(TaskFuncParams job)
 
 void MP_MT_CalcWhitebalancePlain(TaskFuncParams job)
 {
-    const float *c = MP_lensState.v;
+    const float *c = MP_curvesState.v;
     const Gains g = whiteGains((c[0] + c[1] + c[2]) * 0.33333f);
     plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
         out[0] = code01(float(sp[0]) * kInv65535 * g.r);
@@ -168,10 +174,11 @@ void MP_MT_CalcWhitebalancePlain(TaskFuncParams job)
 int MP_calcPixelWhitebalance(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                              MP_Params *params)
 {
-    return runPoint(width, height, src, dst, params, 1, &MP_MT_CalcWhitebalancePlain, &MP_MT_CalcWhitebalanceMasked,
+    return runPoint(MP_curvesState, width, height, src, dst, params, 1, &MP_MT_CalcWhitebalancePlain,
+                    &MP_MT_CalcWhitebalanceMasked,
                     8, [](const MP_Params *p) {
                         for (int c = 0; c < 3; ++c)
-                            MP_lensState.v[c] = MP_paramValue(p, 0, 2 + c);
+                            MP_curvesState.v[c] = MP_paramValue(p, 0, 2 + c);
                     });
 }
 
@@ -196,7 +203,8 @@ void MP_MT_CalcNegativePlain(TaskFuncParams job)
 int MP_calcPixelNegative(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                          MP_Params *params)
 {
-    return runPoint(width, height, src, dst, params, 0, &MP_MT_CalcNegativePlain, &MP_MT_CalcNegativeMasked, 8,
+    return runPoint(MP_curvesState, width, height, src, dst, params, 0, &MP_MT_CalcNegativePlain,
+                    &MP_MT_CalcNegativeMasked, 8,
                     nullptr);
 }
 
@@ -206,7 +214,7 @@ void MP_MT_CalcSepiaMasked(TaskFuncParams job)
 {
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    const float *t = MP_lensState.v;
+    const float *t = MP_curvesState.v;
     maskedRows(job, [&](const MP_float3 &o, const unsigned short *) {
         const float L = lr * o.x + lg * o.y + lb * o.z;
         const float w = MP_curveTable[lumIndex(L)];
@@ -221,7 +229,7 @@ void MP_MT_CalcSepiaPlain(TaskFuncParams job)
     const std::int64_t lr = weight14(params->lumr), lg = weight14(params->lumg), lb = weight14(params->lumb);
     std::int64_t ti[3];
     for (int c = 0; c < 3; ++c)
-        ti[c] = std::int64_t(MP_lensState.v[c] * 16383.0f);
+        ti[c] = std::int64_t(MP_curvesState.v[c] * 16383.0f);
     plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
         std::int64_t L = (sp[0] * lr + sp[1] * lg + sp[2] * lb) >> 14;
         if (L > 65535)
@@ -238,15 +246,16 @@ void MP_MT_CalcSepiaPlain(TaskFuncParams job)
 int MP_calcPixelSepia(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                       MP_Params *params)
 {
-    return runPoint(width, height, src, dst, params, 2, &MP_MT_CalcSepiaPlain, &MP_MT_CalcSepiaMasked, 8,
+    return runPoint(MP_curvesState, width, height, src, dst, params, 2, &MP_MT_CalcSepiaPlain, &MP_MT_CalcSepiaMasked,
+                    8,
                     [](const MP_Params *p) {
                         runTables(&sepiaTable, p);
                         const float r = MP_paramValue(p, 1, 2), g = MP_paramValue(p, 1, 3),
                                     b = MP_paramValue(p, 1, 4);
                         const float m = (r + g + b) / 3.0f;
-                        MP_lensState.v[0] = r - m + 1.0f;
-                        MP_lensState.v[1] = g - m + 1.0f;
-                        MP_lensState.v[2] = b - m + 1.0f;
+                        MP_curvesState.v[0] = r - m + 1.0f;
+                        MP_curvesState.v[1] = g - m + 1.0f;
+                        MP_curvesState.v[2] = b - m + 1.0f;
                     });
 }
 
@@ -271,10 +280,11 @@ void MP_MT_CalcGammaColorPlain(TaskFuncParams job)
 int MP_calcPixelGammaColor(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                            MP_Params *params)
 {
-    return runPoint(width, height, src, dst, params, 3, &MP_MT_CalcGammaColorPlain, &MP_MT_CalcGammaColorMasked, 8,
+    return runPoint(MP_curvesState, width, height, src, dst, params, 3, &MP_MT_CalcGammaColorPlain,
+                    &MP_MT_CalcGammaColorMasked, 8,
                     [](const MP_Params *p) {
                         for (int c = 0; c < 3; ++c)
-                            MP_familyState.channelExponent[c] = (1.0f - MP_paramValue(p, c, 0)) * 1.99f + 0.005f;
+                            MP_colourState.channelExponent[c] = (1.0f - MP_paramValue(p, c, 0)) * 1.99f + 0.005f;
                         channelTables(p);
                     });
 }
@@ -282,10 +292,11 @@ int MP_calcPixelGammaColor(int width, int height, unsigned short *src, unsigned 
 int MP_calcPixelColorBalance(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                              MP_Params *params)
 {
-    return runPoint(width, height, src, dst, params, 3, &MP_MT_CalcGammaColorPlain, &MP_MT_CalcGammaColorMasked, 8,
+    return runPoint(MP_curvesState, width, height, src, dst, params, 3, &MP_MT_CalcGammaColorPlain,
+                    &MP_MT_CalcGammaColorMasked, 8,
                     [](const MP_Params *p) {
                         MP_colorBalanceExponents(MP_paramValue(p, 0, 0), MP_paramValue(p, 1, 0),
-                                                 MP_paramValue(p, 2, 0), MP_familyState.channelExponent);
+                                                 MP_paramValue(p, 2, 0), MP_colourState.channelExponent);
                         channelTables(p);
                     });
 }
@@ -299,8 +310,8 @@ struct Sigmoid {
     Sigmoid()
     {
         for (int c = 0; c < 3; ++c) {
-            e[c] = MP_lensState.v[c];
-            k[c] = MP_lensState.v[3 + c];
+            e[c] = MP_curvesState.v[c];
+            k[c] = MP_curvesState.v[3 + c];
             s0[c] = 1.0f / (1.0f + std::exp(k[c]));
             range[c] = 1.0f / (1.0f + std::exp(-k[c])) - s0[c];
         }
@@ -335,11 +346,11 @@ void MP_MT_CalcSigmoidColorPlain(TaskFuncParams job)
 int MP_calcPixelSigmoidColor(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                              MP_Params *params)
 {
-    return runPoint(width, height, src, dst, params, 6, &MP_MT_CalcSigmoidColorPlain,
+    return runPoint(MP_curvesState, width, height, src, dst, params, 6, &MP_MT_CalcSigmoidColorPlain,
                     &MP_MT_CalcSigmoidColorMasked, 8, [](const MP_Params *p) {
                         for (int c = 0; c < 3; ++c) {
-                            MP_lensState.v[c] = 1.5f - MP_paramValue(p, 2 * c, 0);
-                            MP_lensState.v[3 + c] = MP_paramValue(p, 2 * c + 1, 0) * 3.0f + 1.0f;
+                            MP_curvesState.v[c] = 1.5f - MP_paramValue(p, 2 * c, 0);
+                            MP_curvesState.v[3 + c] = MP_paramValue(p, 2 * c + 1, 0) * 3.0f + 1.0f;
                         }
                     });
 }
@@ -365,12 +376,13 @@ namespace mpchannel {
 int runPalette(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool spectrum)
 {
     bool useMasked = false;
-    if (const int rc = begin(width, height, src, dst, params, 8, &useMasked))
+    if (const int rc = begin(MP_curvesState, width, height, src, dst, params, 8, &useMasked))
         return rc;
     for (int k = 0; k < 8; ++k)
-        MP_lensState.v[k] = 2.0f * MP_paramValue(params, k, 0) - 1.0f;
-    MP_lensState.n[0] = spectrum ? 1 : 0;
-    mp_lens::runPass(useMasked ? &MP_MT_CalcColorPaletteMasked : &MP_MT_CalcColorPalettePlain, params, height, 4);
+        MP_curvesState.v[k] = 2.0f * MP_paramValue(params, k, 0) - 1.0f;
+    MP_curvesState.n[0] = spectrum ? 1 : 0;
+    mp_lens::runPass(useMasked ? &MP_MT_CalcColorPaletteMasked : &MP_MT_CalcColorPalettePlain, MP_curvesState, params,
+                     height, 4);
     return 0;
 }
 } // namespace mpchannel
@@ -394,7 +406,7 @@ namespace {
 namespace mpchannel {
 inline MP_float3 exchange(float R, float G, float B)
 {
-    const float aRG = MP_lensState.v[0], aRB = MP_lensState.v[1], aGB = MP_lensState.v[2];
+    const float aRG = MP_curvesState.v[0], aRB = MP_curvesState.v[1], aGB = MP_curvesState.v[2];
     const float R1 = (1.0f - aRG) * R + aRG * G;
     const float G1 = (1.0f - aRG) * G + aRG * R;
     const float R2 = (1.0f - aRB) * R1 + aRB * B;
@@ -424,10 +436,10 @@ void MP_MT_CalcColorExchangePlain(TaskFuncParams job)
 int MP_calcPixelColorExchange(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
-    return runPoint(width, height, src, dst, params, 3, &MP_MT_CalcColorExchangePlain,
+    return runPoint(MP_curvesState, width, height, src, dst, params, 3, &MP_MT_CalcColorExchangePlain,
                     &MP_MT_CalcColorExchangeMasked, 8, [](const MP_Params *p) {
                         for (int c = 0; c < 3; ++c)
-                            MP_lensState.v[c] = MP_paramValue(p, c, 0);
+                            MP_curvesState.v[c] = MP_paramValue(p, c, 0);
                     });
 }
 

@@ -22,6 +22,7 @@
 // had (destination untouched); -2 without an image or block; -7 for a width
 // or height below 1.
 #include "MP_params.h"
+#include "MP_curvesstate.h"
 
 MP_Operator MP_calcPixelWhitebalance;
 MP_Operator MP_calcPixelNegative;
@@ -37,7 +38,7 @@ MP_Operator MP_calcPixelColorExchange;
 // 0.5 neutral), each held to 0..4.
 void MP_colorBalanceExponents(float cyanRed, float magentaGreen, float yellowBlue, float exponents[3]);
 
-// Band workers (MP_Params in `params`, MP_familyState in `shared`).
+// Band workers (MP_Params in `params`, MP_curvesState in `shared`).
 void MP_MT_CalcWhitebalanceMasked(TaskFuncParams job);
 void MP_MT_CalcWhitebalancePlain(TaskFuncParams job);
 void MP_MT_CalcNegativeMasked(TaskFuncParams job);

@@ -3,6 +3,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_lensrows.h"
 #include "shared/MP_sampling.h"
+#include "MP_curvesstate.h"
 
 #include <cmath>
 
@@ -18,9 +19,9 @@ inline float coefficient(float p)
 }
 
 // The corrected colour of pixel (x, y), channels 0..1.
-inline MP_float3 corrected(int x, int y, const MP_FamilyState &st)
+inline MP_float3 corrected(int x, int y, const MP_CurvesState &st)
 {
-    const float *v = MP_lensState.v;
+    const float *v = MP_curvesState.v;
     const int W = st.width, H = st.height;
     const float fw = float(W), fh = float(H);
     const float D = sqrtf(fw * fw + fh * fh);
@@ -48,13 +49,13 @@ inline MP_float3 corrected(int x, int y, const MP_FamilyState &st)
 
 void MP_MT_CalcChromaticZoomMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &, float) { return mpchromzoom::corrected(x, y, st); });
 }
 
 void MP_MT_CalcChromaticZoomPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     mp_lens::storeRows(job, [&](int x, int y, std::size_t) { return mpchromzoom::corrected(x, y, st); });
 }
 
@@ -64,8 +65,8 @@ int MP_calcPixelChromaticZoom(int width, int height, unsigned short *src, unsign
     using namespace mpchromzoom;
     const mp_lens::RunPlan plan{.layerRow = 5, .masked = &MP_MT_CalcChromaticZoomMasked,
                                 .plain = &MP_MT_CalcChromaticZoomPlain, .every = 8, .inScratch = true};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_FamilyState &, bool) {
-        float *v = MP_lensState.v;
+    return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_CurvesState &, bool) {
+        float *v = MP_curvesState.v;
         float A = 0.0f;
         for (int row = 0; row < 3; ++row) {
             const float p = MP_paramValue(params, row, 0);

@@ -6,6 +6,7 @@
 #include "shared/MP_sampling.h"
 #include "settings/MP_limits.h"
 #include "shared/MP_tables.h"
+#include "MP_curvesstate.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,11 +25,13 @@ int runColorGradation(int width, int height, unsigned short *src, unsigned short
     if (!tables)
         return -1;
     bool masked = false;
-    if (const int rc = begin(width, height, src, dst, params, 3, &masked))
+    if (const int rc = begin(MP_curvesState, width, height, src, dst, params, 3, &masked))
         return rc;
-    MP_familyState.gainTable = tables;
-    mp_nbh::runTableSchedule(&MP_MT_CalcColorGradationTables, params, MP_min(16, mp_nbh::threadCount()));
-    mp_lens::runPass(masked ? &MP_MT_CalcColorGradationMasked : &MP_MT_CalcColorGradationPlain, params, height, 8);
+    MP_curvesState.gainTable = tables;
+    mp_nbh::runTableSchedule(&MP_MT_CalcColorGradationTables, MP_curvesState, params, MP_min(16,
+                                                                                             mp_nbh::threadCount()));
+    mp_lens::runPass(masked ? &MP_MT_CalcColorGradationMasked : &MP_MT_CalcColorGradationPlain, MP_curvesState,
+                     params, height, 8);
     return 0;
 }
 
@@ -54,7 +57,7 @@ int MP_calcPixelAdjustLuminance(int width, int height, unsigned short *src, unsi
     if (prePass)
         MP_preSmoothImage(0.25f, src, weights, width, height);
     bool masked = false;
-    if (const int rc = begin(width, height, src, dst, params, 8, &masked)) {
+    if (const int rc = begin(MP_curvesState, width, height, src, dst, params, 8, &masked)) {
         std::free(weights);
         return rc;
     }
@@ -68,11 +71,12 @@ int MP_calcPixelAdjustLuminance(int width, int height, unsigned short *src, unsi
     table[0] = 0.0f;
     for (int i = 1; i < 65536; ++i)
         table[i] = table[i] / (float(i) * kInv65535);
-    MP_FamilyState &st = MP_familyState;
+    MP_CurvesState &st = MP_curvesState;
     st.gainTable = table;
     st.preSmoothed = prePass ? weights : nullptr;
     // The gradation curves' workers: the same luminance gain and blend.
-    mp_lens::runPass(masked ? &MP_MT_CalcGradationMasked : &MP_MT_CalcGradationPlain, params, height, 8);
+    mp_lens::runPass(masked ? &MP_MT_CalcGradationMasked : &MP_MT_CalcGradationPlain, MP_curvesState, params, height,
+                     8);
     st.preSmoothed = nullptr;
     std::free(weights);
     return 0;
@@ -85,7 +89,7 @@ void MP_MT_CalcColorGradationTables(TaskFuncParams job)
     const int first = MP_clamp(job.ystart, 0, 65536), end = MP_clamp(job.yend, 0, 65536);
     if (end <= first)
         return;
-    float *red = mp_point::family(job).gainTable;
+    float *red = mp_nbh::stateOf<MP_CurvesState>(job).gainTable;
     float *green = red + 65536, *blue = red + 131072;
     mp_nbh::fillCurveFromRow(first, end, red, job.params, 0);
     mp_nbh::fillCurveFromRow(first, end, green, job.params, 1);
@@ -102,7 +106,7 @@ void MP_MT_CalcColorGradationMasked(TaskFuncParams job)
 {
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    const float *g = mp_point::family(job).gainTable;
+    const float *g = mp_nbh::stateOf<MP_CurvesState>(job).gainTable;
     mp_point::maskedRows(job, [&](const MP_float3 &o, const unsigned short *) {
         const int i = mp_nbh::index16((lr * o.x + lg * o.y + lb * o.z) * 65535.0f);
         return MP_float3{MP_minf(g[i] * o.x, 1.0f), MP_minf(g[65536 + i] * o.y, 1.0f),
@@ -114,7 +118,7 @@ void MP_MT_CalcColorGradationPlain(TaskFuncParams job)
 {
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    const float *g = mp_point::family(job).gainTable;
+    const float *g = mp_nbh::stateOf<MP_CurvesState>(job).gainTable;
     mp_point::plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
         const float r = sp[0], gg = sp[1], b = sp[2];
         const int i = mp_nbh::index16(lr * r + lg * gg + lb * b);

@@ -17,12 +17,13 @@
 // tables cannot be had (destination untouched); -2 without an image or
 // block; -7 for a width or height below 1.
 #include "MP_params.h"
+#include "MP_curvesstate.h"
 
 MP_Operator MP_calcPixelAdjustLuminance;
 MP_Operator MP_calcPixelColorGradation;
 MP_Operator MP_calcPixelLogColorGradation;
 
-// Band workers (MP_Params in `params`, MP_familyState in `shared`; the three
+// Band workers (MP_Params in `params`, MP_curvesState in `shared`; the three
 // tables lie one after the other at the family state's gainTable).
 void MP_MT_CalcColorGradationTables(TaskFuncParams job);
 void MP_MT_CalcColorGradationMasked(TaskFuncParams job);

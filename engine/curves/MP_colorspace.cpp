@@ -2,6 +2,7 @@
 
 #include "shared/MP_operatorhelpers.h"
 #include "frames/MP_nbhframe.h"
+#include "MP_curvesstate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -36,7 +37,7 @@ int MP_colorSpaceCoefficient(float c)
 void MP_MT_CalcColorSpaceConversion(TaskFuncParams job)
 {
     using mpcolorspace::clamp16;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
     std::int64_t a[9], b[9];
     for (int i = 0; i < 9; ++i) {
@@ -66,9 +67,9 @@ int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short *src,
     const int rc = MP_checkOperatorCall(width, height, src, dst, params);
     if (rc != 0)
         return rc;
-    MP_FamilyState &st = MP_familyState;
+    MP_CurvesState &st = MP_curvesState;
     MP_setBandFrame(st, width, height, src, dst);
-    mp_nbh::runPassSchedule(&MP_MT_CalcColorSpaceConversion, params, height, false);
+    mp_nbh::runPassSchedule(&MP_MT_CalcColorSpaceConversion, MP_curvesState, params, height, false);
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "colour/MP_rgbtransform.h"
 #include "colour/MP_softcontrast.h"
 #include "neighbourhood/MP_localcontrast.h"
+#include "colour/MP_colourstate.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -196,10 +197,10 @@ int MP_calcPixelPastell(int width, int height, unsigned short *src, unsigned sho
         return rc;
     unsigned short *r = result.get();
     const float a = MP_paramValue(params, 0, 0), t = MP_paramValue(params, 1, 0), g = MP_paramValue(params, 2, 0);
-    MP_FamilyState &st = MP_familyState;
+    MP_ColourState &st = MP_colourState;
     MP_setBandFrame(st, width, height, src, r);
     st.strength = a;
-    mp_nbh::runPassSchedule(MP_MT_CalcPastellColors, params, height, false);
+    mp_nbh::runPassSchedule(MP_MT_CalcPastellColors, MP_colourState, params, height, false);
     MP_reportOperatorProgress(0.4f);
 
     auto copy = std::make_unique<MP_Params>(*params);

@@ -7,6 +7,7 @@
 #include "frames/MP_lensframe.h"
 #include "MP_params.h"
 #include "frames/MP_nbhframe.h"
+#include "colour/MP_colourstate.h"
 
 #include <cmath>
 #include <cstddef>
@@ -84,11 +85,11 @@ inline int finish(int width, int height, unsigned short *src, const unsigned sho
             std::memcpy(dst, result, std::size_t(width) * std::size_t(height) * 6);
         return 0;
     }
-    MP_FamilyState &st = MP_familyState;
+    MP_ColourState &st = MP_colourState;
     MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.result = const_cast<unsigned short *>(result);
     st.geometryRow = comboRow + 1;
-    mp_nbh::runPassSchedule(blend, params, height, false);
+    mp_nbh::runPassSchedule(blend, MP_colourState, params, height, false);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "shared/MP_fastpaths.h"
 #include "MP_lensrows.h"
 #include "settings/MP_limits.h"
+#include "MP_curvesstate.h"
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -25,7 +26,7 @@ std::vector<int> s_offsets;
 // Mask and glow of one pixel: source c and blurred a, channels 0..1.
 inline MP_float3 glowMix(const MP_float3 &c, const MP_float3 &a, const MP_Params *params)
 {
-    const float k = MP_lensState.v[kGlow];
+    const float k = MP_curvesState.v[kGlow];
     const float lum = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
     const float v = MP_diffPowTable[mp_nbh::index16(lum * 65535.0f)];
     auto channel = [&](float cc, float aa) {
@@ -36,7 +37,7 @@ inline MP_float3 glowMix(const MP_float3 &c, const MP_float3 &a, const MP_Params
     return {channel(c.x, a.x), channel(c.y, a.y), channel(c.z, a.z)};
 }
 
-inline MP_float3 segmentMean(int x, int y, const MP_FamilyState &st, const MP_BlurSegment &sg)
+inline MP_float3 segmentMean(int x, int y, const MP_CurvesState &st, const MP_BlurSegment &sg)
 {
     int sums[3];
     mp_blurline::segmentSums(x, y, sg, st.width, st.height, st.source, st.panorama != 0, sums);
@@ -78,7 +79,7 @@ inline bool segmentInside(int x, int y, const MP_BlurSegment &sg, int width, int
 // The channel sums of pixels xb .. xe - 1 of row y into sums (3 a pixel,
 // from column xb): sixteen pixels at once where their segments lie inside,
 // the others one by one.
-void rowSums(int y, int xb, int xe, const MP_FamilyState &st, const MP_BlurSegment &sg, std::int32_t *sums)
+void rowSums(int y, int xb, int xe, const MP_CurvesState &st, const MP_BlurSegment &sg, std::int32_t *sums)
 {
     const int w = st.width;
     sums -= 3 * xb;
@@ -105,7 +106,7 @@ void rowSums(int y, int xb, int xe, const MP_FamilyState &st, const MP_BlurSegme
 template <class Blurred>
 void maskedRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe = -1)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
         return glowMix(o, blurred(x, y, mp_lens::pixelAt(x, y, st.width)), params);
@@ -115,7 +116,7 @@ void maskedRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe
 template <class Blurred>
 void plainRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe = -1)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
     mp_lens::storeRows(job, [&](int x, int y, std::size_t at) {
         return mp_lens::clamp01(glowMix(mp_nbh::readPixel(st.source + at), blurred(x, y, at), params));
@@ -125,8 +126,8 @@ void plainRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe 
 // The mask table and the glow: what the three tops prepare alike.
 void prepareMix(const MP_Params *params)
 {
-    mp_nbh::runTableSchedule(&MP_MT_CalcMaskCurveRow2, params, mp_nbh::threadCount());
-    MP_lensState.v[kGlow] = MP_paramValue(params, 0, 0);
+    mp_nbh::runTableSchedule(&MP_MT_CalcMaskCurveRow2, MP_curvesState, params, mp_nbh::threadCount());
+    MP_curvesState.v[kGlow] = MP_paramValue(params, 0, 0);
 }
 
 // HorBlur and VerBlur: box blur of src into the scratch buffer, then the mix
@@ -154,15 +155,15 @@ int lineBlur(int width, int height, unsigned short *src, unsigned short *dst, MP
     }
     if (mp_lens::stopped())
         return 0; // the blurred copy may be incomplete: dst stays as it was
-    MP_FamilyState &st = MP_familyState;
+    MP_CurvesState &st = MP_curvesState;
     MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.blurred = scratch;
     st.geometryRow = 4;
     st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
     mp_lens::runRowPass(mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params) ? &MP_MT_CalcLineBlurMasked
                                                                                    : &MP_MT_CalcLineBlurPlain,
-                        params, height, 1);
-    MP_familyState.blurred = nullptr;
+                        MP_curvesState, params, height, 1);
+    MP_curvesState.blurred = nullptr;
     return 0;
 }
 
@@ -209,7 +210,7 @@ void segmentSums(int x, int y, const MP_BlurSegment &sg, int width, int height, 
     sums[2] = b;
 }
 
-void rowSegmentSums(int y, int xb, int xe, const MP_FamilyState &st, const MP_BlurSegment &sg, int *sums)
+void rowSegmentSums(int y, int xb, int xe, const MP_CurvesState &st, const MP_BlurSegment &sg, int *sums)
 {
     mpdirblur::rowSums(y, xb, xe, st, sg, sums);
 }
@@ -218,13 +219,13 @@ MP_BlurSegment storeSegment(int width, int height, const MP_Params *params, int 
 {
     using namespace mpdirblur;
     const MP_BlurSegment sg = MP_calcBlurSegment(width, height, params, lineRow);
-    float *v = MP_lensState.v;
+    float *v = MP_curvesState.v;
     v[kHalfX] = sg.halfX;
     v[kHalfY] = sg.halfY;
     v[kStepX] = sg.stepX;
     v[kStepY] = sg.stepY;
     v[kWeight] = sg.weight;
-    MP_lensState.n[0] = sg.samples;
+    MP_curvesState.n[0] = sg.samples;
     s_offsets.resize(std::size_t(sg.samples));
     MP_calcBlurSegmentOffsets(sg, width, s_offsets.data());
     return sg;
@@ -233,8 +234,8 @@ MP_BlurSegment storeSegment(int width, int height, const MP_Params *params, int 
 MP_BlurSegment storedSegment()
 {
     using namespace mpdirblur;
-    const float *v = MP_lensState.v;
-    return {v[kHalfX], v[kHalfY], v[kStepX], v[kStepY], MP_lensState.n[0], v[kWeight], s_offsets.data()};
+    const float *v = MP_curvesState.v;
+    return {v[kHalfX], v[kHalfY], v[kStepX], v[kStepY], MP_curvesState.n[0], v[kWeight], s_offsets.data()};
 }
 
 } // namespace mp_blurline
@@ -287,7 +288,7 @@ namespace {
 template <bool Masked>
 void dirBlurRows(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_BlurSegment sg = mp_blurline::storedSegment();
     const auto mean = [&](int x, int y, std::size_t) { return mpdirblur::segmentMean(x, y, st, sg); };
     if (!(MP_fastPaths() && MP_cpuHasAvx2())) {
@@ -328,13 +329,13 @@ void MP_MT_CalcDirBlurPlain(TaskFuncParams job) { dirBlurRows<false>(job); }
 
 void MP_MT_CalcLineBlurMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     mpdirblur::maskedRows(job, [&](int, int, std::size_t at) { return mp_nbh::readPixel(st.blurred + at); });
 }
 
 void MP_MT_CalcLineBlurPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     mpdirblur::plainRows(job, [&](int, int, std::size_t at) { return mp_nbh::readPixel(st.blurred + at); });
 }
 
@@ -344,7 +345,7 @@ int MP_calcPixelDirBlur(int width, int height, unsigned short *src, unsigned sho
     using namespace mpdirblur;
     const mp_lens::RunPlan plan{.layerRow = 3, .masked = &MP_MT_CalcDirBlurMasked, .plain = &MP_MT_CalcDirBlurPlain,
                                 .rowPass = true, .inScratch = true};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_FamilyState &st, bool) {
+    return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_CurvesState &st, bool) {
         prepareMix(params);
         mp_blurline::storeSegment(width, height, params, 1);
         st.blurred = nullptr;

@@ -20,6 +20,7 @@
 // height below 1. A DirBlur run ended by the engine's stop flag returns 0 and
 // leaves dst as it was.
 #include "MP_params.h"
+#include "MP_curvesstate.h"
 
 MP_Operator MP_calcPixelDirBlur;
 MP_Operator MP_calcPixelHorBlur;
@@ -51,7 +52,7 @@ void MP_MT_CalcDirBlurPlain(TaskFuncParams job);
 void MP_MT_CalcLineBlurMasked(TaskFuncParams job);
 void MP_MT_CalcLineBlurPlain(TaskFuncParams job);
 
-struct MP_FamilyState;
+struct MP_CurvesState;
 
 namespace mp_blurline {
 // Channel sums of the segment's samples around (x, y) (wrapping columns when
@@ -61,7 +62,7 @@ void segmentSums(int x, int y, const MP_BlurSegment &sg, int width, int height, 
 // segmentSums of pixels xb .. xe - 1 of row y of the family state's source
 // (its width, height and panorama flag) into sums, three a pixel from column
 // xb; with AVX2, sixteen pixels at once where their segments lie inside.
-void rowSegmentSums(int y, int xb, int xe, const MP_FamilyState &st, const MP_BlurSegment &sg, int *sums);
+void rowSegmentSums(int y, int xb, int xe, const MP_CurvesState &st, const MP_BlurSegment &sg, int *sums);
 // The running operator's segment of the line of `lineRow` (with its sample
 // offsets) for its band tasks: kept in the lens state (count 0, scalars 1..5)
 // and returned as computed.

@@ -5,6 +5,7 @@
 #include "MP_lensrows.h"
 #include "neighbourhood/MP_nbhsmoothing.h"
 #include "neighbourhood/MP_rgb48lanes.h"
+#include "MP_curvesstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -17,7 +18,7 @@ enum Slot { kSize, kCx, kCy };
 
 // Edge-preserving mean of the window of pixel (x, y) in 16-bit units;
 // false when the window holds no sample.
-inline bool windowMean(int x, int y, const MP_FamilyState &st, float *mean)
+inline bool windowMean(int x, int y, const MP_CurvesState &st, float *mean)
 {
     const unsigned short *lum = st.luminance;
     const int l0 = lum[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
@@ -37,7 +38,7 @@ inline bool windowMean(int x, int y, const MP_FamilyState &st, float *mean)
 // difference weight is computed as MP_MT_CalcFocusDiffTable fills its table
 // (the same float operations, so the same value).
 struct MeanLanes {
-    const MP_FamilyState &st;
+    const MP_CurvesState &st;
     __m256i centre;
     mp_rgb48lanes::Masks masks;
     __m256 v[4]; // weight, red, green, blue
@@ -58,7 +59,7 @@ struct MeanLanes {
 
 // windowMean of pixels x .. x + 7 of row y; has[i] false where lane i's
 // window holds no sample.
-MP_TARGET_AVX2 void windowMeans8(int x, int y, const MP_FamilyState &st, float mean[8][3], bool has[8])
+MP_TARGET_AVX2 void windowMeans8(int x, int y, const MP_CurvesState &st, float mean[8][3], bool has[8])
 {
     const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
     MeanLanes lanes{st,
@@ -81,7 +82,7 @@ MP_TARGET_AVX2 void windowMeans8(int x, int y, const MP_FamilyState &st, float m
 // The means of pixels x .. x + 7 of row y, eight lanes at once when the
 // fast paths may run and their windows lie inside the image; false when
 // they do not (the caller then walks pixel by pixel).
-inline bool windowMeansOfEight(int x, int y, const MP_FamilyState &st, int reach, bool lanes, float mean[8][3],
+inline bool windowMeansOfEight(int x, int y, const MP_CurvesState &st, int reach, bool lanes, float mean[8][3],
                                bool has[8])
 {
 #if MP_HAVE_AVX2_TARGET
@@ -95,13 +96,13 @@ inline bool windowMeansOfEight(int x, int y, const MP_FamilyState &st, int reach
     return false;
 }
 
-inline float focusWeight(int x, int y, const MP_FamilyState &st)
+inline float focusWeight(int x, int y, const MP_CurvesState &st)
 {
     const float W = float(st.width), H = float(st.height);
     const float mn = MP_minf(W, H);
-    const float dx = (float(x) * (1.0f / W) - MP_lensState.v[kCx]) * W / mn;
-    const float dy = (float(y) * (1.0f / H) - MP_lensState.v[kCy]) * H / mn;
-    const float A = 2.0f - std::fabs(MP_lensState.v[kSize]);
+    const float dx = (float(x) * (1.0f / W) - MP_curvesState.v[kCx]) * W / mn;
+    const float dy = (float(y) * (1.0f / H) - MP_curvesState.v[kCy]) * H / mn;
+    const float A = 2.0f - std::fabs(MP_curvesState.v[kSize]);
     const float A2 = A * A;
     const float q = dx * dx + dy * dy + A2;
     return (A2 * A2) / (q * q);
@@ -111,7 +112,7 @@ inline float focusWeight(int x, int y, const MP_FamilyState &st)
 // where the lanes can take them, else pixel by pixel.
 class RowMeans {
 public:
-    explicit RowMeans(const MP_FamilyState &st)
+    explicit RowMeans(const MP_CurvesState &st)
         : m_st(st), m_reach(mp_nbhsmooth::windowReach(st)), m_lanes(MP_fastPaths() && MP_cpuHasAvx2())
     {
     }
@@ -133,7 +134,7 @@ public:
     }
 
 private:
-    const MP_FamilyState &m_st;
+    const MP_CurvesState &m_st;
     int m_reach;
     bool m_lanes;
     float m_means[8][3];
@@ -157,7 +158,7 @@ void MP_MT_CalcFocusDiffTable(TaskFuncParams job)
 void MP_MT_CalcFocusMasked(TaskFuncParams job)
 {
     using namespace mpfocus;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
     RowMeans means(st);
     for (int y = job.ystart; y < job.yend; ++y) {
@@ -184,7 +185,7 @@ void MP_MT_CalcFocusMasked(TaskFuncParams job)
 void MP_MT_CalcFocusPlain(TaskFuncParams job)
 {
     using namespace mpfocus;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     RowMeans means(st);
     for (int y = job.ystart; y < job.yend; ++y) {
         means.startRow();
@@ -207,10 +208,10 @@ int MP_calcPixelFocus(int width, int height, unsigned short *src, unsigned short
 {
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    MP_FamilyState &st = MP_familyState;
+    MP_CurvesState &st = MP_curvesState;
     int r = 1, step = 1;
     mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &r, &step);
-    MP_lensState.v[mpfocus::kSize] = powf(1.0f - MP_paramValue(params, 1, 0), 0.33f) * 1.99f;
+    MP_curvesState.v[mpfocus::kSize] = powf(1.0f - MP_paramValue(params, 1, 0), 0.33f) * 1.99f;
 
     const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
     auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
@@ -227,13 +228,13 @@ int MP_calcPixelFocus(int width, int height, unsigned short *src, unsigned short
     st.panorama = 0;
     st.weightScale = mp_nbh::gaussWeightScale(r);
     const int t = mp_nbh::threadCount();
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, r, t);
-    mp_nbh::runTableSchedule(&MP_MT_CalcFocusDiffTable, params, t);
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, MP_curvesState, params, height, t);
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, MP_curvesState, params, r, t);
+    mp_nbh::runTableSchedule(&MP_MT_CalcFocusDiffTable, MP_curvesState, params, t);
 
     mp_nbh::boundHalfWidths(st, params);
-    MP_lensState.v[mpfocus::kCx] = MP_paramValue(params, 2, 0);
-    MP_lensState.v[mpfocus::kCy] = MP_paramValue(params, 2, 1);
+    MP_curvesState.v[mpfocus::kCx] = MP_paramValue(params, 2, 0);
+    MP_curvesState.v[mpfocus::kCy] = MP_paramValue(params, 2, 1);
     const mp_lens::Layer layer = mp_lens::readLayer(params, 3);
     st.layerMode = layer.mode;
     st.layerOpacity = layer.opacity;

@@ -10,6 +10,7 @@
 
 #include "shared/MP_fastpaths.h"
 #include "shared/MP_simdrows.h"
+#include "MP_curvesstate.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -59,7 +60,7 @@ inline float luminance(const unsigned short *weights, std::size_t at, const LumW
 // Rows [ystart, yend) from column x0 on.
 void plainRows(const TaskFuncParams &job, int x0 = 0)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
     const LumWeights lw{params->lumr, params->lumg, params->lumb};
     const float *gain = st.gainTable;
@@ -81,8 +82,8 @@ void plainRows(const TaskFuncParams &job, int x0 = 0)
 
 void fillGainTable(float *table, const MP_Params *params)
 {
-    MP_familyState.gainTable = table;
-    mp_nbh::runTableSchedule(&MP_MT_CalcGradationGainTable, params, MP_min(16, mp_nbh::threadCount()));
+    MP_curvesState.gainTable = table;
+    mp_nbh::runTableSchedule(&MP_MT_CalcGradationGainTable, MP_curvesState, params, MP_min(16, mp_nbh::threadCount()));
 }
 
 // The gain table of one curve. It depends on nothing but the curve's row, so
@@ -168,7 +169,7 @@ MP_TARGET_AVX2 inline void readChannels8(const unsigned short *sp, Floats8 &r, F
 
 MP_TARGET_AVX2 void plainRowsAvx2(const TaskFuncParams &job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
     const float *gain = st.gainTable;
     const unsigned short *weights = st.preSmoothed;
@@ -236,7 +237,7 @@ MP_WorkerFunc plainWorkerFor(MP_WorkerFunc plain)
 void runMainPass(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
                  float *gainTable, const unsigned short *weights, MP_WorkerFunc plain, bool passSchedule)
 {
-    MP_FamilyState &st = MP_familyState;
+    MP_CurvesState &st = MP_curvesState;
     const int layerMode = mp_nbh::safeTrunc(params->p[1][0]);
     const float opacity = params->p[1][1] * 0.01f;
 
@@ -254,9 +255,9 @@ void runMainPass(int width, int height, unsigned short *src, unsigned short *dst
     const bool masked = mp_nbh::useMaskedWorker(layerMode, opacity, params);
     MP_WorkerFunc worker = masked ? &MP_MT_CalcGradationMasked : plainWorkerFor(plain);
     if (passSchedule) {
-        mp_nbh::runPassSchedule(worker, params, height, true);
+        mp_nbh::runPassSchedule(worker, MP_curvesState, params, height, true);
     } else {
-        mp_nbh::runRowSchedule(worker, params, height, mainBands(width, height));
+        mp_nbh::runRowSchedule(worker, MP_curvesState, params, height, mainBands(width, height));
         MP_reportOperatorProgress(1.0f);
     }
 }
@@ -266,7 +267,7 @@ void runMainPass(int width, int height, unsigned short *src, unsigned short *dst
 
 void MP_MT_CalcGradationGainTable(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     float *table = st.gainTable;
     const int first = MP_clamp(job.ystart, 0, 65536);
     const int end = MP_clamp(job.yend, 0, 65536);
@@ -280,7 +281,7 @@ void MP_MT_CalcGradationGainTable(TaskFuncParams job)
 void MP_MT_CalcGradationMasked(TaskFuncParams job)
 {
     using namespace mpgradation;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
     const LumWeights lw{params->lumr, params->lumg, params->lumb};
     const float *gain = st.gainTable;

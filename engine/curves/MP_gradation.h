@@ -5,6 +5,7 @@
 // Rows: 0 the curve (six points, x at even, y at odd elements; the end knots
 // are pinned at -0.01 and 1.01), 1 layer mode and opacity, 2 geometry.
 #include "MP_params.h"
+#include "MP_curvesstate.h"
 
 // Gain table in the one-sided power table (the fast path takes it from a
 // cache of the last few curves instead). src and dst may be the same
@@ -24,7 +25,7 @@ MP_Operator MP_calcPixelLogGradationLagrange;
 // table.
 int MP_getGradationGainTable(const MP_Params *params, float *table, bool cached);
 
-// Band workers (MP_Params in `params`, MP_familyState in `shared`).
+// Band workers (MP_Params in `params`, MP_curvesState in `shared`).
 // Entries [ystart, yend) of the family state's gain table: C(x) / x, entry 0 = 0.
 void MP_MT_CalcGradationGainTable(TaskFuncParams job);
 void MP_MT_CalcGradationMasked(TaskFuncParams job);

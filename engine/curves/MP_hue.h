@@ -14,11 +14,12 @@
 // image. Returns 0; -1 when the geometry tables cannot be had (dst not
 // written); -2 without a buffer or block; -7 for a width or height below 1.
 #include "MP_params.h"
+#include "MP_curvesstate.h"
 
 MP_Operator MP_calcPixelHueShift;
 MP_Operator MP_calcPixelHueExpose;
 
-// Band and table workers (MP_Params in `params`, MP_familyState in `shared`).
+// Band and table workers (MP_Params in `params`, MP_curvesState in `shared`).
 // Entries [ystart, yend) of HueShift's four tables: x^0.1, x^0.6, x^0.8 and
 // sqrt(x) of x = i / 65535.
 void MP_MT_CalcHueShiftTables(TaskFuncParams job);

@@ -8,6 +8,7 @@
 // luminance weights and the reading of a colour row.
 #include "frames/MP_pointframe.h"
 #include "shared/MP_buffers.h"
+#include "MP_curvesstate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,7 +35,7 @@ struct Columns {
 // laid over the source by the layer and the geometry; a pixel the geometry
 // leaves out is copied.
 template <class Effect>
-inline void blendPixel(const MP_FamilyState &st, const MP_Params *params, int x, int y, Effect &effect)
+inline void blendPixel(const MP_FrameState &st, const MP_Params *params, int x, int y, Effect &effect)
 {
     const std::size_t at = pixelAt(x, y, st.width);
     const MP_float3 source = mp_nbh::readPixel(st.source + at);
@@ -49,7 +50,7 @@ inline void blendPixel(const MP_FamilyState &st, const MP_Params *params, int x,
 template <class Effect>
 void blendRow(const TaskFuncParams &job, int y, Columns columns, Effect &&effect)
 {
-    const MP_FamilyState &st = family(job);
+    const MP_FrameState &st = family(job);
     const int end = columns.end < 0 ? st.width : columns.end;
     for (int x = columns.first; x < end; x += columns.step)
         blendPixel(st, job.params, x, y, effect);
@@ -68,7 +69,7 @@ void blendRows(const TaskFuncParams &job, Effect &&effect, Columns columns = {})
 template <class Colour>
 void storeRows(const TaskFuncParams &job, Colour &&colour, Columns columns = {})
 {
-    const MP_FamilyState &st = family(job);
+    const MP_FrameState &st = family(job);
     const int end = columns.end < 0 ? st.width : columns.end;
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = columns.first; x < end; x += columns.step) {
@@ -97,12 +98,13 @@ inline unsigned short *scratchAndGeometry(int width, int height, int geometryRow
     return scratch && prepareGeometry(width, height, geometryRow, params) == 0 ? scratch : nullptr;
 }
 
-// The main pass (runPass) of the masked worker where the layer or the
-// geometry asks for it, else of the plain worker.
+// The main pass (runPass) on the curves record of the masked worker where
+// the layer or the geometry asks for it, else of the plain worker.
 inline void runChosenPass(const Layer &layer, MP_WorkerFunc masked, MP_WorkerFunc plain, const MP_Params *params,
                           int height, int every)
 {
-    runPass(mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params) ? masked : plain, params, height, every);
+    runPass(mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params) ? masked : plain, MP_curvesState, params,
+            height, every);
 }
 
 // The entries a table task fills: [ystart, yend) of the job held to
@@ -162,7 +164,7 @@ inline LumWeights14 lumWeights14(const MP_Params *params)
 inline void storeColour(const MP_Params *params, int row, int slot)
 {
     for (int c = 0; c < 3; ++c)
-        MP_lensState.v[slot + c] = MP_paramValue(params, row, 2 + c);
+        MP_curvesState.v[slot + c] = MP_paramValue(params, row, 2 + c);
 }
 
 // The parts of a lens operator's run (runLens).
@@ -195,16 +197,16 @@ int runLens(int width, int height, unsigned short *src, unsigned short *dst, MP_
         return rc;
     }
     const Layer layer = readLayer(params, plan.layerRow);
-    MP_FamilyState &st = MP_familyState;
+    MP_CurvesState &st = MP_curvesState;
     MP_setBandFrame(st, width, height, src, out, layer.mode, layer.opacity);
     st.geometryRow = plan.layerRow + 1;
     const bool masked = !plan.plain || mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
     prepare(st, masked);
     MP_WorkerFunc worker = masked ? plan.masked : plan.plain;
     if (plan.rowPass)
-        runRowPass(worker, params, height, plan.every);
+        runRowPass(worker, st, params, height, plan.every);
     else
-        runPass(worker, params, height, plan.every);
+        runPass(worker, st, params, height, plan.every);
     if (plan.inScratch)
         finishFromScratch(out, dst, width, height);
     return 0;

@@ -2,6 +2,7 @@
 
 #include "MP_lensrows.h"
 #include "shared/MP_sampling.h"
+#include "MP_curvesstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -51,7 +52,7 @@ struct SinCityBand {
 
 SinCityBand sinCityBand(const MP_Params *params)
 {
-    const float *c = MP_lensState.v;
+    const float *c = MP_curvesState.v;
     return {MP_normalizeFloat3(c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f), params->lumr, params->lumg,
             params->lumb};
 }
@@ -94,15 +95,15 @@ void sinCityPlain(TaskFuncParams job);
 int runSinCity(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool inverse)
 {
     bool masked = false;
-    if (const int rc = begin(width, height, src, dst, params, 2, &masked))
+    if (const int rc = begin(MP_curvesState, width, height, src, dst, params, 2, &masked))
         return rc;
-    MP_familyState.logPowExponent = 3.0f;
-    MP_familyState.logPowScale = 1.0f / float(std::pow(std::log(2.0), 3.0));
-    mp_point::runTablesT(&MP_MT_CalcSinCityTables, params);
+    MP_curvesState.logPowExponent = 3.0f;
+    MP_curvesState.logPowScale = 1.0f / float(std::pow(std::log(2.0), 3.0));
+    mp_point::runTablesT(&MP_MT_CalcSinCityTables, MP_curvesState, params);
     mp_lens::storeColour(params, 1, 0);
     MP_WorkerFunc worker = masked ? (inverse ? &sinCityMasked<true> : &sinCityMasked<false>)
                                   : (inverse ? &sinCityPlain<true> : &sinCityPlain<false>);
-    mp_lens::runPass(worker, params, height, 8);
+    mp_lens::runPass(worker, MP_curvesState, params, height, 8);
     return 0;
 }
 
@@ -157,7 +158,7 @@ void MP_percentilePoints(int width, int height, const unsigned short *src, const
 
 void MP_MT_CalcPercentBWPointMasked(TaskFuncParams job)
 {
-    const float S = MP_lensState.v[0], M = MP_lensState.v[1], H = MP_lensState.v[2];
+    const float S = MP_curvesState.v[0], M = MP_curvesState.v[1], H = MP_curvesState.v[2];
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     maskedRows(job, [&](const MP_float3 &o, const unsigned short *) {
@@ -172,7 +173,7 @@ void MP_MT_CalcPercentBWPointMasked(TaskFuncParams job)
 
 void MP_MT_CalcPercentBWPointPlain(TaskFuncParams job)
 {
-    const float S = MP_lensState.v[0], M = MP_lensState.v[1], H = MP_lensState.v[2];
+    const float S = MP_curvesState.v[0], M = MP_curvesState.v[1], H = MP_curvesState.v[2];
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
@@ -190,10 +191,11 @@ int MP_calcPixelpercentbwpoint(int width, int height, unsigned short *src, unsig
                                MP_Params *params)
 {
     bool masked = false;
-    if (const int rc = begin(width, height, src, dst, params, 3, &masked))
+    if (const int rc = begin(MP_curvesState, width, height, src, dst, params, 3, &masked))
         return rc;
-    MP_percentilePoints(width, height, src, params, &MP_lensState.v[0], &MP_lensState.v[1], &MP_lensState.v[2]);
-    mp_nbh::runRowSchedule(masked ? &MP_MT_CalcPercentBWPointMasked : &MP_MT_CalcPercentBWPointPlain, params, height,
+    MP_percentilePoints(width, height, src, params, &MP_curvesState.v[0], &MP_curvesState.v[1], &MP_curvesState.v[2]);
+    mp_nbh::runRowSchedule(masked ? &MP_MT_CalcPercentBWPointMasked : &MP_MT_CalcPercentBWPointPlain, MP_curvesState,
+                           params, height,
                            mp_nbh::threadCount());
     return 0;
 }
@@ -205,7 +207,7 @@ void MP_MT_CalcBleachBypassTables(TaskFuncParams job)
     const int first = MP_clamp(job.ystart, 0, 65536), end = MP_clamp(job.yend, 0, 65536);
     if (end <= first)
         return;
-    const float a = MP_lensState.v[0], b = MP_lensState.v[1];
+    const float a = MP_curvesState.v[0], b = MP_curvesState.v[1];
     float *gain = MP_getOneSidedPowTable();
     MP_fillSplineTable(first, end, gain, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, a, b, 1.0f - b, 1.0f - a, 1.0f);
     for (int i = first; i < end; ++i)
@@ -219,7 +221,7 @@ void MP_MT_CalcBleachBypassMasked(TaskFuncParams job)
 {
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    const float k = MP_lensState.v[2];
+    const float k = MP_curvesState.v[2];
     const float *g = MP_getOneSidedPowTable();
     maskedRows(job, [&](const MP_float3 &o, const unsigned short *) {
         const int i = low16(lr * o.x + lg * o.y + lb * o.z);
@@ -235,7 +237,7 @@ void MP_MT_CalcBleachBypassPlain(TaskFuncParams job)
 {
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    const float k = MP_lensState.v[2];
+    const float k = MP_curvesState.v[2];
     const float *g = MP_getOneSidedPowTable();
     plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
         const float r = sp[0], gg = sp[1], b = sp[2];
@@ -254,14 +256,15 @@ int MP_calcPixelBleachBypass(int width, int height, unsigned short *src, unsigne
                              MP_Params *params)
 {
     bool masked = false;
-    if (const int rc = begin(width, height, src, dst, params, 3, &masked))
+    if (const int rc = begin(MP_curvesState, width, height, src, dst, params, 3, &masked))
         return rc;
     const float s = MP_paramValue(params, 0, 0);
-    MP_lensState.v[0] = std::pow(0.2f, 1.0f + s);
-    MP_lensState.v[1] = std::pow(0.4f, 1.0f + s);
-    MP_lensState.v[2] = 1.0f - MP_paramValue(params, 1, 0);
-    mp_point::runTablesT(&MP_MT_CalcBleachBypassTables, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcBleachBypassMasked : &MP_MT_CalcBleachBypassPlain, params, height, 4);
+    MP_curvesState.v[0] = std::pow(0.2f, 1.0f + s);
+    MP_curvesState.v[1] = std::pow(0.4f, 1.0f + s);
+    MP_curvesState.v[2] = 1.0f - MP_paramValue(params, 1, 0);
+    mp_point::runTablesT(&MP_MT_CalcBleachBypassTables, MP_curvesState, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcBleachBypassMasked : &MP_MT_CalcBleachBypassPlain, MP_curvesState, params,
+                     height, 4);
     return 0;
 }
 
@@ -274,7 +277,7 @@ void MP_MT_CalcSinCityTables(TaskFuncParams job)
         return;
     float *grey = MP_getOneSidedPowTable();
     mp_nbh::fillCurveFromRow(first, end, grey, job.params, 0);
-    const MP_FamilyState &st = mp_point::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     for (int i = first; i < end; ++i) {
         grey[i] = clamp01(grey[i]);
         MP_curveTable[i] = std::pow(std::log(float(i) * kInv65535 + 1.0f), st.logPowExponent) * st.logPowScale;

@@ -15,6 +15,7 @@
 // had (destination untouched); -2 without an image or block; -7 for a width
 // or height below 1.
 #include "MP_params.h"
+#include "MP_curvesstate.h"
 
 MP_Operator MP_calcPixelpercentbwpoint;
 MP_Operator MP_calcPixelBleachBypass;
@@ -26,7 +27,7 @@ MP_Operator MP_calcPixelInvSinCity;
 void MP_percentilePoints(int width, int height, const unsigned short *src, const MP_Params *params, float *S,
                          float *M, float *H);
 
-// Band workers (MP_Params in `params`, MP_familyState in `shared`).
+// Band workers (MP_Params in `params`, MP_curvesState in `shared`).
 void MP_MT_CalcPercentBWPointMasked(TaskFuncParams job);
 void MP_MT_CalcPercentBWPointPlain(TaskFuncParams job);
 void MP_MT_CalcBleachBypassTables(TaskFuncParams job);

@@ -5,6 +5,7 @@
 #include "shared/MP_fastpaths.h"
 #include "MP_lensrows.h"
 #include "settings/MP_limits.h"
+#include "MP_curvesstate.h"
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -27,7 +28,7 @@ constexpr float kUnitsPerRadian = 2670136.0f;
 template <class Effect>
 void blendRows(const TaskFuncParams &job, Effect &&effect, int block = 0)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const int step = block > 0 ? block : st.width;
     for (int xb = 0; xb < st.width; xb += step)
         mp_lens::blendRows(job, effect, {xb, MP_min(st.width, xb + step)});
@@ -144,10 +145,10 @@ void MP_MT_CalcDirSharpenTables(TaskFuncParams job)
 void MP_MT_CalcDirSharpen(TaskFuncParams job)
 {
     using namespace mpradial;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
     const MP_BlurSegment sg = mp_blurline::storedSegment();
-    const float k = MP_lensState.v[kStrength];
+    const float k = MP_curvesState.v[kStrength];
     const auto sharpen = [&](const MP_float3 &c, const int sums[3]) {
         const float f = sg.weight * mp_nbh::kInv65535;
         const MP_float3 a{float(sums[0]) * f, float(sums[1]) * f, float(sums[2]) * f};
@@ -186,10 +187,10 @@ void MP_MT_CalcDirSharpen(TaskFuncParams job)
 void MP_MT_CalcRadialBlur(TaskFuncParams job)
 {
     using namespace mpradial;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const float *sine = MP_getOneSidedPowTable();
-    const int n = MP_lensState.n[0];
-    const int S = MP_lensState.n[1];
+    const int n = MP_curvesState.n[0];
+    const int S = MP_curvesState.n[1];
     const int W = st.width, H = st.height;
     const float cx = float(W) * 0.5f, cy = float(H) * 0.5f;
     const float inner = 0.5f * float(MP_min(W - 10, H - 10));
@@ -260,9 +261,9 @@ int MP_calcPixelDirSharpen(int width, int height, unsigned short *src, unsigned 
 {
     using namespace mpradial;
     const mp_lens::RunPlan plan{.layerRow = 3, .masked = &MP_MT_CalcDirSharpen, .rowPass = true, .inScratch = true};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_FamilyState &st, bool) {
-        mp_nbh::runTableSchedule(&MP_MT_CalcDirSharpenTables, params, mp_nbh::threadCount());
-        MP_lensState.v[kStrength] = MP_paramValue(params, 0, 0);
+    return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_CurvesState &st, bool) {
+        mp_nbh::runTableSchedule(&MP_MT_CalcDirSharpenTables, MP_curvesState, params, mp_nbh::threadCount());
+        MP_curvesState.v[kStrength] = MP_paramValue(params, 0, 0);
         mp_blurline::storeSegment(width, height, params, 1);
         st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
     });
@@ -273,12 +274,12 @@ int MP_calcPixelRadialBlur(int width, int height, unsigned short *src, unsigned 
 {
     using namespace mpradial;
     const mp_lens::RunPlan plan{.layerRow = 2, .masked = &MP_MT_CalcRadialBlur, .rowPass = true, .inScratch = true};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &st, bool) {
-        mp_nbh::runTableSchedule(&MP_MT_CalcSineTable, params, mp_nbh::threadCount());
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &st, bool) {
+        mp_nbh::runTableSchedule(&MP_MT_CalcSineTable, MP_curvesState, params, mp_nbh::threadCount());
         const float A = (1.0f - MP_paramValue(params, 1, 0) - 0.5f) * 2.0f * 3.1415927f;
-        MP_lensState.n[0] = MP_getRadialBlurSampleCount(params);
+        MP_curvesState.n[0] = MP_getRadialBlurSampleCount(params);
         const float scaling = params->previewscalingfactor;
-        MP_lensState.n[1] = scaling > 0.0f ? mp_nbh::safeTrunc((1.0f / scaling) * 0.002f * A * kUnitsPerRadian) : 0;
+        MP_curvesState.n[1] = scaling > 0.0f ? mp_nbh::safeTrunc((1.0f / scaling) * 0.002f * A * kUnitsPerRadian) : 0;
         st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
     });
 }

@@ -4,6 +4,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_lensrows.h"
 #include "settings/MP_limits.h"
+#include "MP_curvesstate.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +26,7 @@ struct Gradient {
 
 // Signed kernel walk over the float plane around (x, y); `deepen` scales a
 // normalised gradient (the soft relief's 40).
-inline Gradient gradient(int x, int y, const MP_FamilyState &st, float l0, float deepen)
+inline Gradient gradient(int x, int y, const MP_CurvesState &st, float l0, float deepen)
 {
     const float *F = st.floatPlane;
     const int w = st.width, h = st.height, K = st.radius;
@@ -65,7 +66,7 @@ inline Gradient gradient(int x, int y, const MP_FamilyState &st, float l0, float
 // Cosine between the surface normal (gx, gy, nz) and the light.
 inline float facing(const Gradient &g, float lz, float nz2)
 {
-    const float *v = MP_lensState.v;
+    const float *v = MP_curvesState.v;
     return (g.gx * v[kLx] + g.gy * v[kLy] + lz) / (sqrtf(g.gx * g.gx + g.gy * g.gy + nz2) * v[kLen]);
 }
 
@@ -73,7 +74,7 @@ inline float lightPower(float a) { return MP_diffPowTable[mp_lens::tableIndex(st
 
 void setLight(float x, float y, float scale, float lz)
 {
-    float *v = MP_lensState.v;
+    float *v = MP_curvesState.v;
     v[kLx] = (x - 0.5f) * scale;
     v[kLy] = (y - 0.5f) * scale;
     v[kLz] = lz;
@@ -85,7 +86,7 @@ void setLight(float x, float y, float scale, float lz)
 template <class T, class Value>
 void fillPlane(const TaskFuncParams &job, T *plane, Value &&value)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const mp_lens::LumWeights14 weights = mp_lens::lumWeights14(job.params);
     const std::size_t w = std::size_t(st.width);
     for (int y = job.ystart; y < job.yend; ++y) {
@@ -101,7 +102,7 @@ int radiusOf(float product) { return MP_clamp(mp_nbh::safeTrunc(product), 1, MP_
 
 // Row half-widths of the block, each held to 0..K + 1 (the odd half-widths
 // of an even radius reach one column further).
-void boundRows(MP_FamilyState &st, const MP_Params *params)
+void boundRows(MP_CurvesState &st, const MP_Params *params)
 {
     const int limit = MP_min(st.radius + 1, MP_NBH_KERNEL_MAX);
     for (int i = 0; i < MP_NBH_KERNEL_SIDE; ++i)
@@ -148,7 +149,7 @@ mp_lens::Layer storeFrame(int width, int height, unsigned short *src, unsigned s
                           int layerRow, const MP_Params *params)
 {
     const mp_lens::Layer layer = mp_lens::readLayer(params, layerRow);
-    MP_FamilyState &st = MP_familyState;
+    MP_CurvesState &st = MP_curvesState;
     MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.floatPlane = plane;
     st.radius = K;
@@ -177,15 +178,15 @@ struct LitRun {
 void prepareTuner(const MP_Params *params)
 {
     setLight(MP_paramValue(params, 2, 0), MP_paramValue(params, 2, 1), 0.5f, 0.1f);
-    MP_familyState.lightExponent = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
-    mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, params, mp_nbh::threadCount());
+    MP_curvesState.lightExponent = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
+    mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, MP_curvesState, params, mp_nbh::threadCount());
 }
 
 void prepareReflector(const MP_Params *params)
 {
     setLight(MP_paramValue(params, 0, 0), MP_paramValue(params, 0, 1), 0.5f, 0.15f);
     mp_lens::storeColour(params, 1, kCr);
-    float *v = MP_lensState.v;
+    float *v = MP_curvesState.v;
     v[kMax] = MP_maxf(MP_maxf(v[kCr], v[kCg]), v[kCb]);
     v[kE] = 4.001f;
 }
@@ -207,25 +208,25 @@ int runLit(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     if (!plane)
         return -1;
     const mp_lens::Layer layer = storeFrame(width, height, src, dst, plane, K, run.layerRow, params);
-    mp_nbh::runRowSchedule(run.plane, params, height, mp_nbh::threadCount());
+    mp_nbh::runRowSchedule(run.plane, MP_curvesState, params, height, mp_nbh::threadCount());
     gaussWeights(K);
     run.prepare(params);
     mp_lens::runChosenPass(layer, run.masked, run.plain, params, height, 1);
-    MP_familyState.floatPlane = nullptr;
+    MP_curvesState.floatPlane = nullptr;
     return 0;
 }
 
-inline MP_float3 tunerColour(int x, int y, const MP_FamilyState &st, const MP_float3 &c)
+inline MP_float3 tunerColour(int x, int y, const MP_CurvesState &st, const MP_float3 &c)
 {
     const float l0 = st.floatPlane[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
-    const float f = lightPower(facing(gradient(x, y, st, l0, 1.0f), MP_lensState.v[kLz], 1.0f));
+    const float f = lightPower(facing(gradient(x, y, st, l0, 1.0f), MP_curvesState.v[kLz], 1.0f));
     return {f * c.x, f * c.y, f * c.z};
 }
 
 // One toning step: direction of (m + colour), scaled to m's luminance.
 inline MP_float3 toneStep(const MP_float3 &m, const MP_float3 &s, float t, const MP_Params *params)
 {
-    const float *v = MP_lensState.v;
+    const float *v = MP_curvesState.v;
     MP_float3 q{m.x + v[kCr], m.y + v[kCg], m.z + v[kCb]};
     const float len2 = q.x * q.x + q.y * q.y + q.z * q.z;
     MP_float3 u{0.57734996f, 0.57734996f, 0.57734996f};
@@ -239,21 +240,21 @@ inline MP_float3 toneStep(const MP_float3 &m, const MP_float3 &s, float t, const
     return {hh * u.x + (1.0f - t) * s.x, hh * u.y + (1.0f - t) * s.y, hh * u.z + (1.0f - t) * s.z};
 }
 
-inline MP_float3 reliefColour(int x, int y, const MP_FamilyState &st, const MP_float3 &c, const MP_Params *params)
+inline MP_float3 reliefColour(int x, int y, const MP_CurvesState &st, const MP_float3 &c, const MP_Params *params)
 {
     const float l0 = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
-    const float a = facing(gradient(x, y, st, l0, 40.0f), MP_lensState.v[kLz], 1.0f);
+    const float a = facing(gradient(x, y, st, l0, 40.0f), MP_curvesState.v[kLz], 1.0f);
     const float f = MP_diffPowTable[MP_clamp(std::abs(mp_nbh::safeTrunc(a * 65535.0f)), 0, 65535)];
     const MP_float3 s{f * c.x, f * c.y, f * c.z};
-    const float t = MP_lensState.v[kT];
+    const float t = MP_curvesState.v[kT];
     const MP_float3 m = toneStep(s, s, t, params);
     const MP_float3 o = toneStep(m, s, t, params);
     return mp_lens::clamp01(o);
 }
 
-inline MP_float3 reflectorColour(int x, int y, const MP_FamilyState &st, const MP_float3 &c)
+inline MP_float3 reflectorColour(int x, int y, const MP_CurvesState &st, const MP_float3 &c)
 {
-    const float *v = MP_lensState.v;
+    const float *v = MP_curvesState.v;
     const float l0 = st.floatPlane[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
     const float a = facing(gradient(x, y, st, l0, 1.0f), 0.125f * v[kLz], 0.015625f);
     const float e = v[kE];
@@ -267,7 +268,7 @@ inline MP_float3 reflectorColour(int x, int y, const MP_FamilyState &st, const M
 
 void MP_MT_CalcLightPowerTable(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const float e = st.lightExponent;
     float *P = MP_getOneSidedPowTable();
     mp_lens::fillTable(job, [&](int i, float x) { P[i] = powf(x, e) * (e * 0.5f + 1.0f); });
@@ -275,7 +276,7 @@ void MP_MT_CalcLightPowerTable(TaskFuncParams job)
 
 void MP_MT_CalcLuminancePlaneFloat(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     if (!job.params || !st.source || !st.floatPlane)
         return;
     mprelief::fillPlane(job, st.floatPlane, [](const mp_lens::LumWeights14 &l, const unsigned short *s) {
@@ -285,7 +286,7 @@ void MP_MT_CalcLuminancePlaneFloat(TaskFuncParams job)
 
 void MP_MT_CalcSoftReliefPlane(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     auto *plane = reinterpret_cast<short *>(st.luminance);
     mprelief::fillPlane(job, plane, [](const mp_lens::LumWeights14 &l, const unsigned short *s) {
         return short((l.b * int(s[2]) + l.r * int(s[0]) + l.g * int(s[1])) >> 15);
@@ -294,7 +295,7 @@ void MP_MT_CalcSoftReliefPlane(TaskFuncParams job)
 
 void MP_MT_CalcSoftReliefFloatPlane(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const std::size_t w = std::size_t(st.width);
     const auto *plane = reinterpret_cast<const short *>(st.luminance);
     constexpr float kInv32768 = 1.0f / 32768.0f;
@@ -307,7 +308,7 @@ void MP_MT_CalcSoftReliefFloatPlane(TaskFuncParams job)
 
 void MP_MT_CalcLightTunerMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     mp_lens::blendRows(job,
                        [&](int x, int y, const MP_float3 &c, float) { return mprelief::tunerColour(x, y, st, c); });
 }
@@ -315,12 +316,12 @@ void MP_MT_CalcLightTunerMasked(TaskFuncParams job)
 void MP_MT_CalcLightTunerPlain(TaskFuncParams job)
 {
     using namespace mprelief;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < st.width; ++x) {
             const std::size_t i = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
             const float f =
-                lightPower(facing(gradient(x, y, st, st.floatPlane[i], 1.0f), MP_lensState.v[kLz], 1.0f));
+                lightPower(facing(gradient(x, y, st, st.floatPlane[i], 1.0f), MP_curvesState.v[kLz], 1.0f));
             const unsigned short *sp = st.source + i * 3;
             unsigned short *out = st.destination + i * 3;
             for (int c = 0; c < 3; ++c)
@@ -331,7 +332,7 @@ void MP_MT_CalcLightTunerPlain(TaskFuncParams job)
 
 void MP_MT_CalcSoftReliefMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
     mp_lens::blendRows(
         job, [&](int x, int y, const MP_float3 &c, float) { return mprelief::reliefColour(x, y, st, c, params); });
@@ -339,7 +340,7 @@ void MP_MT_CalcSoftReliefMasked(TaskFuncParams job)
 
 void MP_MT_CalcSoftReliefPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
     mp_lens::storeRows(job, [&](int x, int y, std::size_t at) {
         return mprelief::reliefColour(x, y, st, mp_nbh::readPixel(st.source + at), params);
@@ -348,14 +349,14 @@ void MP_MT_CalcSoftReliefPlain(TaskFuncParams job)
 
 void MP_MT_CalcAddReflectorMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     mp_lens::blendRows(job,
                        [&](int x, int y, const MP_float3 &c, float) { return mprelief::reflectorColour(x, y, st, c); });
 }
 
 void MP_MT_CalcAddReflectorPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     mp_lens::storeRows(job, [&](int x, int y, std::size_t at) {
         return mp_lens::clamp01(mprelief::reflectorColour(x, y, st, mp_nbh::readPixel(st.source + at)));
     });
@@ -380,9 +381,9 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned 
     if (!lum)
         return -1;
     const mp_lens::Layer layer = storeFrame(width, height, src, dst, plane, K, 6, params);
-    MP_FamilyState &st = MP_familyState;
+    MP_CurvesState &st = MP_curvesState;
     st.luminance = reinterpret_cast<unsigned short *>(lum);
-    mp_nbh::runRowSchedule(&MP_MT_CalcSoftReliefPlane, params,
+    mp_nbh::runRowSchedule(&MP_MT_CalcSoftReliefPlane, MP_curvesState, params,
                            height, mp_nbh::threadCount());
 
     // Two box passes of half-size h, wrapping at every edge; h = 0 leaves the
@@ -396,13 +397,13 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned 
         blurBlock->p[1][0] = 2.0f;
         MP_BlurShortBufferParamsWrap(width, height, lum, lum, 2, 2, blurBlock.get());
     }
-    mp_nbh::runRowSchedule(&MP_MT_CalcSoftReliefFloatPlane, params, height, mp_nbh::threadCount());
+    mp_nbh::runRowSchedule(&MP_MT_CalcSoftReliefFloatPlane, MP_curvesState, params, height, mp_nbh::threadCount());
 
     fillWeights([K](int k) { return MP_signf(float(k)) * float(K) / (std::fabs(float(k)) + 1.0f); });
     st.lightExponent = e;
-    mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, params, mp_nbh::threadCount());
+    mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, MP_curvesState, params, mp_nbh::threadCount());
     setLight(MP_paramValue(params, 4, 0), MP_paramValue(params, 4, 1), 0.95f, 0.1f);
-    MP_lensState.v[kT] = MP_paramValue(params, 3, 0);
+    MP_curvesState.v[kT] = MP_paramValue(params, 3, 0);
     mp_lens::storeColour(params, 5, kCr);
     mp_lens::runChosenPass(layer, &MP_MT_CalcSoftReliefMasked, &MP_MT_CalcSoftReliefPlain, params, height, 1);
     st.luminance = nullptr;

@@ -2,6 +2,7 @@
 
 #include "shared/MP_buffers.h"
 #include "MP_lensrows.h"
+#include "MP_curvesstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -18,21 +19,21 @@ enum Slot { kCt = 5, kE, kWidth2, kKeep, kR, kG, kB, kSoft };
 
 void storeLine(const mp_lens::Line &l)
 {
-    MP_lensState.v[0] = l.x1;
-    MP_lensState.v[1] = l.y1;
-    MP_lensState.v[2] = l.dx;
-    MP_lensState.v[3] = l.dy;
-    MP_lensState.v[4] = l.l2;
+    MP_curvesState.v[0] = l.x1;
+    MP_curvesState.v[1] = l.y1;
+    MP_curvesState.v[2] = l.dx;
+    MP_curvesState.v[3] = l.dy;
+    MP_curvesState.v[4] = l.l2;
 }
 
 inline mp_lens::Line line()
 {
-    const float *v = MP_lensState.v;
+    const float *v = MP_curvesState.v;
     return {v[0], v[1], v[2], v[3], v[4]};
 }
 
 // Distance of pixel (x, y) from the drawn line, as the masked walks measure it.
-inline float lineDistanceAt(const mp_lens::Line &l, int x, int y, const MP_FamilyState &st)
+inline float lineDistanceAt(const mp_lens::Line &l, int x, int y, const MP_CurvesState &st)
 {
     return mp_lens::lineDistance(l, float(x) * (1.0f / float(st.width)), float(y) / float(st.height));
 }
@@ -43,7 +44,7 @@ inline float lineDistanceAt(const mp_lens::Line &l, int x, int y, const MP_Famil
 template <class F>
 void lineRows(const TaskFuncParams &job, F &&f)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const mp_lens::Line l = line();
     const float du = 1.0f / float(st.width);
     for (int y = job.ystart; y < job.yend; ++y) {
@@ -57,7 +58,7 @@ void lineRows(const TaskFuncParams &job, F &&f)
 // The tint of the colour row times `unit`.
 inline MP_float3 tintOf(float unit)
 {
-    const float *v = MP_lensState.v;
+    const float *v = MP_curvesState.v;
     return {v[kR] * unit, v[kG] * unit, v[kB] * unit};
 }
 
@@ -81,7 +82,7 @@ inline MP_float3 tiltColour(const MP_float3 &c, const MP_float3 &t, const MP_flo
 }
 
 // TiltShift's blurred and colour-curved value of pixel (x, y), channels 0..1.
-inline MP_float3 tiltShiftPixel(int x, int y, const MP_FamilyState &st, const mp_lens::Line &l)
+inline MP_float3 tiltShiftPixel(int x, int y, const MP_CurvesState &st, const mp_lens::Line &l)
 {
     const unsigned short *sp = st.source + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
     MP_float3 c = mp_nbh::readPixel(sp);
@@ -122,7 +123,7 @@ inline MP_float3 tiltShiftPixel(int x, int y, const MP_FamilyState &st, const mp
 
 void MP_MT_CalcPowTable(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     float *table = MP_getOneSidedPowTable();
     const float e = st.powExponent;
     mp_lens::fillTable(job, [&](int i, float x) { table[i] = powf(x, e); });
@@ -130,7 +131,7 @@ void MP_MT_CalcPowTable(TaskFuncParams job)
 
 void MP_MT_CalcPowTable16(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const float e = st.powExponent;
     mp_lens::fillTable(job, [e](int i, float) {
         MP_intPowTable[i] = mp_nbh::code16(powf(float(MP_max(1, i)) * mp_nbh::kInv65535, e) * 65535.0f);
@@ -139,8 +140,8 @@ void MP_MT_CalcPowTable16(TaskFuncParams job)
 
 void MP_MT_CalcTiltShiftTables(TaskFuncParams job)
 {
-    const float ct = MP_lensState.v[mptilt::kCt];
-    const float e = MP_lensState.v[mptilt::kE];
+    const float ct = MP_curvesState.v[mptilt::kCt];
+    const float e = MP_curvesState.v[mptilt::kE];
     const float inv = 1.0f / powf(logf(2.0f), ct);
     mp_lens::fillTable(job, [&](int i, float x) {
         MP_diffPowTable[i] = powf(logf(x + 1.0f), ct) * inv;
@@ -151,7 +152,7 @@ void MP_MT_CalcTiltShiftTables(TaskFuncParams job)
 void MP_MT_CalcTiltShiftMasked(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const mp_lens::Line l = line();
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &, float) { return tiltShiftPixel(x, y, st, l); });
 }
@@ -159,7 +160,7 @@ void MP_MT_CalcTiltShiftMasked(TaskFuncParams job)
 void MP_MT_CalcTiltShiftPlain(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const mp_lens::Line l = line();
     mp_lens::storeRows(job, [&](int x, int y, std::size_t) { return tiltShiftPixel(x, y, st, l); });
 }
@@ -167,10 +168,10 @@ void MP_MT_CalcTiltShiftPlain(TaskFuncParams job)
 void MP_MT_CalcTiltColorMasked(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const mp_lens::Line l = line();
     const MP_float3 tint = tintOf(1.0f), weights = lumWeights(job.params, 1.0f);
-    const float width2 = MP_lensState.v[kWidth2], keep = MP_lensState.v[kKeep];
+    const float width2 = MP_curvesState.v[kWidth2], keep = MP_curvesState.v[kKeep];
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
         const float q = MP_minf(2.0f * width2 * lineDistanceAt(l, x, y, st), 1.0f);
         return tiltColour(o, tint, weights, q, keep, 1.0f);
@@ -180,9 +181,9 @@ void MP_MT_CalcTiltColorMasked(TaskFuncParams job)
 void MP_MT_CalcTiltColorPlain(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
-    const float *v = MP_lensState.v;
+    const float *v = MP_curvesState.v;
     // 16-bit units: the tint colour x 65535, the luminance weights x 1 / 65535.
     const float tr = v[kR] * 65535.0f, tg = v[kG] * 65535.0f, tb = v[kB] * 65535.0f;
     const float wr = params->lumr * kInv65535, wg = params->lumg * kInv65535, wb = params->lumb * kInv65535;
@@ -208,7 +209,7 @@ namespace mptilt {
 
 inline float gammaWeight(float dist)
 {
-    return MP_minf(powf(dist * dist, (MP_lensState.v[kSoft] + 1.0f) * 0.5f), 1.0f);
+    return MP_minf(powf(dist * dist, (MP_curvesState.v[kSoft] + 1.0f) * 0.5f), 1.0f);
 }
 
 } // namespace mptilt
@@ -217,7 +218,7 @@ inline float gammaWeight(float dist)
 void MP_MT_CalcTiltGammaMasked(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const mp_lens::Line l = line();
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
         const float K = gammaWeight(lineDistanceAt(l, x, y, st));
@@ -231,7 +232,7 @@ void MP_MT_CalcTiltGammaMasked(TaskFuncParams job)
 void MP_MT_CalcTiltGammaPlain(TaskFuncParams job)
 {
     using namespace mptilt;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     lineRows(job, [&](std::size_t at, float distance) {
         const int A = mp_nbh::safeTrunc(gammaWeight(distance) * 16384.0f);
         const int B = 16384 - A;
@@ -250,13 +251,13 @@ int MP_calcPixelTiltShift(int width, int height, unsigned short *src, unsigned s
     using namespace mptilt;
     const mp_lens::RunPlan plan{.layerRow = 4, .masked = &MP_MT_CalcTiltShiftMasked, .plain = &MP_MT_CalcTiltShiftPlain,
                                 .inScratch = true};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &st, bool) {
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &st, bool) {
         mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &st.radius,
                                     &st.loopStep);
         const float colour = MP_paramValue(params, 2, 0);
-        MP_lensState.v[kCt] = colour < 0.5f ? 10.0f * (colour / 4.0f) : 10.0f * (colour - 0.375f);
-        MP_lensState.v[kE] = MP_paramValue(params, 1, 0) * 3.99f + 0.001f;
-        mp_nbh::runTableSchedule(&MP_MT_CalcTiltShiftTables, params, mp_nbh::threadCount());
+        MP_curvesState.v[kCt] = colour < 0.5f ? 10.0f * (colour / 4.0f) : 10.0f * (colour - 0.375f);
+        MP_curvesState.v[kE] = MP_paramValue(params, 1, 0) * 3.99f + 0.001f;
+        mp_nbh::runTableSchedule(&MP_MT_CalcTiltShiftTables, MP_curvesState, params, mp_nbh::threadCount());
         storeLine(mp_lens::readLine(params, 3));
         st.panorama = 0;
         mp_nbh::boundHalfWidths(st, params);
@@ -269,9 +270,9 @@ int MP_calcPixelTiltColor(int width, int height, unsigned short *src, unsigned s
     using namespace mptilt;
     const mp_lens::RunPlan plan{.layerRow = 4, .masked = &MP_MT_CalcTiltColorMasked, .plain = &MP_MT_CalcTiltColorPlain,
                                 .every = kTiltEvery};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &, bool) {
-        MP_lensState.v[kWidth2] = 2.0f * MP_paramValue(params, 0, 0);
-        MP_lensState.v[kKeep] = MP_paramValue(params, 1, 0);
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &, bool) {
+        MP_curvesState.v[kWidth2] = 2.0f * MP_paramValue(params, 0, 0);
+        MP_curvesState.v[kKeep] = MP_paramValue(params, 1, 0);
         storeLine(mp_lens::readLine(params, 2));
         mp_lens::storeColour(params, 3, kR);
     });
@@ -283,12 +284,13 @@ int MP_calcPixelTiltGamma(int width, int height, unsigned short *src, unsigned s
     using namespace mptilt;
     const mp_lens::RunPlan plan{.layerRow = 3, .masked = &MP_MT_CalcTiltGammaMasked, .plain = &MP_MT_CalcTiltGammaPlain,
                                 .every = kTiltEvery};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &st, bool masked) {
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &st, bool masked) {
         const float g0 = (1.0f - MP_paramValue(params, 0, 0)) * 1.8f + 0.1f;
         st.powExponent = g0 > 1.0f ? g0 * g0 * g0 : g0;
-        MP_lensState.v[kSoft] = 2.0f * MP_paramValue(params, 1, 0);
+        MP_curvesState.v[kSoft] = 2.0f * MP_paramValue(params, 1, 0);
         storeLine(mp_lens::readLine(params, 2));
-        mp_nbh::runTableSchedule(masked ? &MP_MT_CalcPowTable : &MP_MT_CalcPowTable16, params, mp_nbh::threadCount());
+        mp_nbh::runTableSchedule(masked ? &MP_MT_CalcPowTable : &MP_MT_CalcPowTable16, MP_curvesState, params,
+                                 mp_nbh::threadCount());
     });
 }
 

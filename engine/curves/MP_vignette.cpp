@@ -1,6 +1,7 @@
 #include "MP_vignette.h"
 
 #include "MP_lensrows.h"
+#include "MP_curvesstate.h"
 
 #include <cmath>
 
@@ -15,15 +16,15 @@ constexpr int kPassEvery = 4;
 enum Slot { kI, kA, kCx, kCy, kR, kG, kB, kM, kBorder };
 
 // Distance components of pixel (x, y) from the centre.
-inline void offsets(int x, int y, const MP_FamilyState &st, float *dx, float *dy)
+inline void offsets(int x, int y, const MP_CurvesState &st, float *dx, float *dy)
 {
     const float W = float(st.width), H = float(st.height);
     const float mn = MP_minf(W, H);
-    const float a = MP_lensState.v[kA];
+    const float a = MP_curvesState.v[kA];
     const float sx = (1.0f - a) * W / mn + a;
     const float sy = (1.0f - a) * H / mn + a;
-    *dx = (float(x) * (1.0f / W) - MP_lensState.v[kCx]) * sx;
-    *dy = (float(y) * (1.0f / H) - MP_lensState.v[kCy]) * sy;
+    *dx = (float(x) * (1.0f / W) - MP_curvesState.v[kCx]) * sx;
+    *dy = (float(y) * (1.0f / H) - MP_curvesState.v[kCy]) * sy;
 }
 
 inline float falloff(float dx, float dy, float A)
@@ -45,10 +46,10 @@ inline float vignetteChannel(float cw, float c, float s, float k)
 // The vignette colour of a pixel; channels and luminance in the caller's units.
 inline MP_float3 vignette(const MP_float3 &c, float w, const MP_Params *params)
 {
-    const float I = MP_lensState.v[kI];
+    const float I = MP_curvesState.v[kI];
     const float s = sqrtf(std::fabs(2.0f * I));
     const float X = MP_clampf((w - 0.25f) * 2.0f, 0.0f, 1.0f);
-    const float r = MP_lensState.v[kR], g = MP_lensState.v[kG], b = MP_lensState.v[kB];
+    const float r = MP_curvesState.v[kR], g = MP_curvesState.v[kG], b = MP_curvesState.v[kB];
     MP_float3 cw = c;
     if (r != g || g != b) {
         const float L = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
@@ -66,18 +67,18 @@ inline float centreExponent(float dx, float dy)
     const float k = 1.0f - (d * 2.0f - 0.5f);
     if (k > 0.5f) {
         const float t = MP_clampf(k - 0.5f, 0.0f, 1.0f);
-        return 1.0f - t * MP_lensState.v[kM];
+        return 1.0f - t * MP_curvesState.v[kM];
     }
     const float u = MP_clampf(1.0f - (k + 0.5f), 0.0f, 1.0f);
-    const float e = u * MP_lensState.v[kBorder] + 1.0f;
+    const float e = u * MP_curvesState.v[kBorder] + 1.0f;
     return e * e * e;
 }
 
 // The centre of a position row.
 void storeCentre(const MP_Params *params, int positionRow)
 {
-    MP_lensState.v[kCx] = MP_paramValue(params, positionRow, 0);
-    MP_lensState.v[kCy] = MP_paramValue(params, positionRow, 1);
+    MP_curvesState.v[kCx] = MP_paramValue(params, positionRow, 0);
+    MP_curvesState.v[kCy] = MP_paramValue(params, positionRow, 1);
 }
 
 } // namespace mpvignette
@@ -85,7 +86,7 @@ void storeCentre(const MP_Params *params, int positionRow)
 
 void MP_MT_CalcVignetteTable(TaskFuncParams job)
 {
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const float e = 3.0f * st.powExponent;
     mp_lens::fillTable(job, [e](int i, float x) { MP_diffPowTable[i] = powf(x, e); });
 }
@@ -93,9 +94,9 @@ void MP_MT_CalcVignetteTable(TaskFuncParams job)
 void MP_MT_CalcVignetteMasked(TaskFuncParams job)
 {
     using namespace mpvignette;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
-    const float A = 2.0f - std::fabs(MP_lensState.v[kI]);
+    const float A = 2.0f - std::fabs(MP_curvesState.v[kI]);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
         float dx, dy;
         offsets(x, y, st, &dx, &dy);
@@ -106,9 +107,9 @@ void MP_MT_CalcVignetteMasked(TaskFuncParams job)
 void MP_MT_CalcVignettePlain(TaskFuncParams job)
 {
     using namespace mpvignette;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
-    const float A = 2.0f - std::fabs(MP_lensState.v[kI]);
+    const float A = 2.0f - std::fabs(MP_curvesState.v[kI]);
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < st.width; ++x) {
             const std::size_t at = mp_lens::pixelAt(x, y, st.width);
@@ -121,7 +122,7 @@ void MP_MT_CalcVignettePlain(TaskFuncParams job)
             const MP_float3 v = vignette(c, w, params);
             // An infinite gain keeps a black channel black (the raised 1 would
             // otherwise saturate).
-            const bool infinite = MP_lensState.v[kI] > 0.0f && w == 0.0f;
+            const bool infinite = MP_curvesState.v[kI] > 0.0f && w == 0.0f;
             unsigned short *out = st.destination + at;
             out[0] = infinite && sp[0] == 0 ? 0 : mp_nbh::code16(v.x);
             out[1] = infinite && sp[1] == 0 ? 0 : mp_nbh::code16(v.y);
@@ -133,7 +134,7 @@ void MP_MT_CalcVignettePlain(TaskFuncParams job)
 void MP_MT_CalcCenterLightMasked(TaskFuncParams job)
 {
     using namespace mpvignette;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
         float dx, dy;
         offsets(x, y, st, &dx, &dy);
@@ -145,7 +146,7 @@ void MP_MT_CalcCenterLightMasked(TaskFuncParams job)
 void MP_MT_CalcCenterLightPlain(TaskFuncParams job)
 {
     using namespace mpvignette;
-    const MP_FamilyState &st = mp_lens::family(job);
+    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < st.width; ++x) {
             const std::size_t at = mp_lens::pixelAt(x, y, st.width);
@@ -164,13 +165,13 @@ int MP_calcPixelVignette(int width, int height, unsigned short *src, unsigned sh
     using namespace mpvignette;
     const mp_lens::RunPlan plan{.layerRow = 5, .masked = &MP_MT_CalcVignetteMasked, .plain = &MP_MT_CalcVignettePlain,
                                 .every = kPassEvery, .rowPass = true};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &st, bool) {
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &st, bool) {
         const float intensity = MP_paramValue(params, 0, 0);
-        MP_lensState.v[kI] = std::fabs(intensity - 0.5f) * MP_signf(intensity - 0.5f) * 3.9f;
+        MP_curvesState.v[kI] = std::fabs(intensity - 0.5f) * MP_signf(intensity - 0.5f) * 3.9f;
         const float q = 5.0f * MP_paramValue(params, 1, 0) + 1.0f;
         st.powExponent = q * q;
-        mp_nbh::runTableSchedule(&MP_MT_CalcVignetteTable, params, mp_nbh::threadCount());
-        MP_lensState.v[kA] = MP_paramValue(params, 2, 0);
+        mp_nbh::runTableSchedule(&MP_MT_CalcVignetteTable, MP_curvesState, params, mp_nbh::threadCount());
+        MP_curvesState.v[kA] = MP_paramValue(params, 2, 0);
         mp_lens::storeColour(params, 4, kR);
         storeCentre(params, 3);
     });
@@ -182,10 +183,10 @@ int MP_calcPixelCenterLight(int width, int height, unsigned short *src, unsigned
     using namespace mpvignette;
     const mp_lens::RunPlan plan{.layerRow = 4, .masked = &MP_MT_CalcCenterLightMasked,
                                 .plain = &MP_MT_CalcCenterLightPlain, .every = kPassEvery, .rowPass = true};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_FamilyState &, bool) {
-        MP_lensState.v[kM] = MP_paramValue(params, 0, 0) * 2.0f - 1.0f;
-        MP_lensState.v[kBorder] = (1.0f - MP_paramValue(params, 1, 0)) * 2.0f - 1.0f;
-        MP_lensState.v[kA] = MP_paramValue(params, 2, 0);
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &, bool) {
+        MP_curvesState.v[kM] = MP_paramValue(params, 0, 0) * 2.0f - 1.0f;
+        MP_curvesState.v[kBorder] = (1.0f - MP_paramValue(params, 1, 0)) * 2.0f - 1.0f;
+        MP_curvesState.v[kA] = MP_paramValue(params, 2, 0);
         storeCentre(params, 3);
     });
 }

@@ -191,7 +191,7 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short *src, unsi
     if (mp_dn::prepareGeometry(width, height, 7, params) != 0)
         return -1;
 
-    MP_FamilyState &fs = MP_familyState;
+    MP_DenoiseState &fs = MP_denoiseState;
     fs.width = width;
     fs.source = src;
     fs.luminance = lum.get();

@@ -37,7 +37,7 @@ void signedPowTables(int first, int end, float pw)
 
 void colorEnhanceTables(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_DenoiseState &st = mp_nbh::stateOf<MP_DenoiseState>(job);
     const int first = MP_clamp(job.ystart, 0, 65536);
     const int end = MP_clamp(job.yend, 0, 65536);
     signedPowTables(first, end, st.curveExponent);
@@ -47,7 +47,7 @@ void colorEnhanceTables(TaskFuncParams job)
 
 void artworkEnhanceTables(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_DenoiseState &st = mp_nbh::stateOf<MP_DenoiseState>(job);
     signedPowTables(MP_clamp(job.ystart, 0, 65536), MP_clamp(job.yend, 0, 65536), st.curveExponent);
 }
 
@@ -56,7 +56,7 @@ inline float kernelWeight(int dy, int dx) { return MP_kernelWeightTable[MP_NBH_K
 using mp_enhance::storeClamped;
 
 // Hue edge enhancer: the effect of pixel (x, y) with channels c.
-inline MP_float3 colorEffect(int x, int y, const MP_FamilyState &st, const MP_float3 &u, float mc, const MP_float3 &c)
+inline MP_float3 colorEffect(int x, int y, const MP_DenoiseState &st, const MP_float3 &u, float mc, const MP_float3 &c)
 {
     const float k = 1.0f / (sqrtf(c.x * c.x + c.y * c.y + c.z * c.z) + 0.001f);
     const float a = (fabsf(u.x - k * c.x) + fabsf(u.y - k * c.y) + fabsf(u.z - k * c.z)) * 0.333333f;
@@ -93,7 +93,7 @@ inline MP_float3 artworkFinish(float sq2, float sd, const MP_float3 &c)
 
 // Artistic edge enhancer: false when the window holds no sample (a row
 // narrower than the step), where the pixel keeps its value.
-inline bool artworkEffect(int x, int y, const MP_FamilyState &st, const MP_float3 &c, MP_float3 *e)
+inline bool artworkEffect(int x, int y, const MP_DenoiseState &st, const MP_float3 &c, MP_float3 *e)
 {
     const unsigned short *lum = st.luminance;
     const int l0 = lum[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
@@ -121,7 +121,7 @@ inline bool artworkEffect(int x, int y, const MP_FamilyState &st, const MP_float
 #if MP_HAVE_AVX2_TARGET
 // The artistic enhancer's plain store of pixels x .. x + 7 of row y, whose
 // windows lie inside the image (no panorama): both walks eight lanes at once.
-MP_TARGET_AVX2 void artworkEight(int x, int y, const MP_FamilyState &st)
+MP_TARGET_AVX2 void artworkEight(int x, int y, const MP_DenoiseState &st)
 {
     const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
     int centre[8];
@@ -147,7 +147,7 @@ MP_TARGET_AVX2 void artworkEight(int x, int y, const MP_FamilyState &st)
 template <bool Full, bool Artwork>
 void enhanceWorker(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_DenoiseState &st = mp_nbh::stateOf<MP_DenoiseState>(job);
     const MP_Params *params = job.params;
     MP_float3 u{1.0f, 1.0f, 1.0f};
     float mc = 0.0f;
@@ -180,7 +180,7 @@ int runEnhancer(int width, int height, unsigned short *src, unsigned short *dst,
     if (const int rc = mp_enhance::beginEnhancer(width, height, src, dst, params, kMaxEnhanceKernel,
                                                  artwork ? 3 : 5, &plane))
         return rc;
-    MP_FamilyState &st = MP_familyState;
+    MP_DenoiseState &st = MP_denoiseState;
     const int r = st.radius;
     // The artistic enhancer's scale 1 / r^2 makes the spatial weights
     // practically uniform: its neighbourhood weighting is the difference
@@ -190,9 +190,9 @@ int runEnhancer(int width, int height, unsigned short *src, unsigned short *dst,
     st.curveExponent = artwork ? (0.5f - p1 * 0.5f) + 0.001f : 1.0f - p1 * 0.5f;
     st.strength = MP_paramValue(params, 2, 0);
     const int t = mp_nbh::threadCount();
-    mp_nbh::runLuminancePlane(&MP_MT_EnhanceLuminance, params, width, height, src, plane, t);
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, r, t);
-    mp_nbh::runTableSchedule(artwork ? &artworkEnhanceTables : &colorEnhanceTables, params, t);
+    mp_nbh::runLuminancePlane(&MP_MT_EnhanceLuminance, MP_denoiseState, params, width, height, src, plane, t);
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, MP_denoiseState, params, r, t);
+    mp_nbh::runTableSchedule(artwork ? &artworkEnhanceTables : &colorEnhanceTables, MP_denoiseState, params, t);
 
     mp_nbh::boundHalfWidths(st, params);
     int layerType = 0;
@@ -204,7 +204,7 @@ int runEnhancer(int width, int height, unsigned short *src, unsigned short *dst,
     const bool full = mp_dn::useFullWorker(layerType, opacity, params);
     MP_WorkerFunc worker = artwork ? (full ? &enhanceWorker<true, true> : &enhanceWorker<false, true>)
                                    : (full ? &enhanceWorker<true, false> : &enhanceWorker<false, false>);
-    mp_nbh::runPassSchedule(worker, params, height, true);
+    mp_nbh::runPassSchedule(worker, MP_denoiseState, params, height, true);
     st.luminance = nullptr;
     return 0;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Frame of the non-local denoise and sharpen operators and of the RAW passes:
-// the family state their band workers read, the radius tables, the filter
-// strength, the table and conversion waves, the stripe schedule with
-// interleaved columns and the result-buffer pass.
+// the family's state record their band workers read, the radius tables, the
+// filter strength, the table and conversion waves, the stripe schedule with
+// interleaved columns and the result-buffer pass. The family's operators on
+// the neighbourhood frame (enhance, colour enhance, variance denoise,
+// adaptive sharpen, HD luminance) use the same record.
 //
 // One operator runs at a time (the dispatcher's engine lock): a top fills
 // MP_denoiseState between joins, its tasks only read it.
@@ -10,24 +12,24 @@
 #include "shared/MP_math.h"
 #include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
+#include "frames/MP_nbhframe.h"
 
 #include <cstddef>
 #include <cstdint>
 
-struct MP_DenoiseState {
-    int width = 0;
-    int height = 0;
-    const unsigned short *source = nullptr;
-    unsigned short *destination = nullptr;
+// Size, source, destination, geometry row, layer opacity and panorama flag
+// are in the frame part; the geometry row starts at 4 here.
+struct MP_DenoiseState : MP_FrameState {
+    static constexpr MP_Family kFamily = MP_Family::Denoise;
+    MP_DenoiseState() : MP_FrameState(kFamily) { geometryRow = 4; }
+
     float *floatCopy = nullptr; // 3 floats a pixel, or the luminance plane then 3 floats a pixel
     int K = 1;                  // patch radius
     int L = 1;                  // search radius
     float h = 0.000001f;        // filter strength
     float a = 1.0f;             // patch weight spread
     int splineRow = 2;
-    int geometryRow = 4;
     int layerType = 0;
-    float layerOpacity = 1.0f;
     // Luminance weights of the run, non-numbers read as 0.
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
 
@@ -45,7 +47,9 @@ struct MP_DenoiseState {
     float white[3] = {1.0f, 1.0f, 1.0f};
     float m1[9] = {};
     float m2[9] = {};
-    int panorama = 0;
+
+    // Adaptive sharpen and colour enhance: the strength from the slider.
+    float strength = 0.0f;
 
     // RAW geometry.
     float rotation = 0.0f, zoom = 1.0f, cxf = 0.5f, cyf = 0.5f;

@@ -23,7 +23,7 @@ inline float kernelWeight(int dy, int dx) { return MP_kernelWeightTable[MP_NBH_K
 template <bool Full>
 void varianceWorker(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_DenoiseState &st = mp_nbh::stateOf<MP_DenoiseState>(job);
     const MP_Params *params = job.params;
     const bool geo = Full && params->geometry_needed != 0;
     const unsigned short *lum = st.luminance;
@@ -122,7 +122,7 @@ int MP_calcPixelDeNoiseVariance(int width, int height, unsigned short *src, unsi
     using namespace mpdnvariance;
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    MP_FamilyState &st = MP_familyState;
+    MP_DenoiseState &st = MP_denoiseState;
     const float psf = mp_dn::finiteOr(params->previewscalingfactor, 0.0f, 1.0f, 1.0f);
     const float ukm = mp_dn::finiteOr(params->unit_kernel_multiplier, 0.0f, 10.0f, 1.0f);
     const int r = MP_clamp(mp_nbh::safeTrunc(MP_paramValue(params, 0, 0) * float(MP_MAX_DN_KERNELSIZE) * psf * ukm),
@@ -151,15 +151,16 @@ int MP_calcPixelDeNoiseVariance(int width, int height, unsigned short *src, unsi
     st.curveExponent = e;
     st.panorama = MP_UI_GetPanoramaMode() != 0;
     const int t = mp_nbh::threadCount();
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, r, t);
-    mp_nbh::runTableSchedule(&MP_MT_CalcSmoothCurveTables, params, t);
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, MP_denoiseState, params, height, t);
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, MP_denoiseState, params, r, t);
+    mp_nbh::runTableSchedule(&MP_MT_CalcSmoothCurveTables, MP_denoiseState, params, t);
     mp_nbh::boundHalfWidths(st, params);
     st.layerMode = layerType;
     st.layerOpacity = opacity;
     st.destination = result;
     const bool full = mp_dn::useFullWorker(layerType, opacity, params);
-    mp_nbh::runPassSchedule(full ? &varianceWorker<true> : &varianceWorker<false>, params, height, true);
+    mp_nbh::runPassSchedule(full ? &varianceWorker<true> : &varianceWorker<false>, MP_denoiseState, params, height,
+                            true);
     st.luminance = nullptr;
     mp_dn::finishFromResult(width, height, result, dst);
     return 0;
@@ -209,7 +210,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short *src, uns
     job.params = params;
     MP_runBands(&MP_MT_FillSplineTableRow3, job, 65536, t);
 
-    MP_FamilyState &fs = MP_familyState;
+    MP_DenoiseState &fs = MP_denoiseState;
     MP_DenoiseState &st = MP_denoiseState;
     st.width = width;
     st.height = height;

@@ -59,7 +59,7 @@ inline MP_float3 enhanceFinish(float sq, float sd, int l0, const Weights &wt, co
 
 // The effect F x c of pixel (x, y); false when its window holds no sample
 // (a row narrower than the step), where the pixel keeps its value.
-inline bool enhanceEffect(int x, int y, const MP_FamilyState &st, const Weights &wt, const MP_float3 &c,
+inline bool enhanceEffect(int x, int y, const MP_DenoiseState &st, const Weights &wt, const MP_float3 &c,
                           MP_float3 *e)
 {
     const unsigned short *lum = st.luminance;
@@ -81,7 +81,7 @@ inline bool enhanceEffect(int x, int y, const MP_FamilyState &st, const Weights 
 #if MP_HAVE_AVX2_TARGET
 // Pixels x .. x + 7 of row y, whose windows lie inside the image (no
 // panorama), with their window sums taken eight lanes at once.
-MP_TARGET_AVX2 void enhanceEight(int x, int y, const MP_FamilyState &st, const Weights &wt)
+MP_TARGET_AVX2 void enhanceEight(int x, int y, const MP_DenoiseState &st, const Weights &wt)
 {
     const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
     int l0[8];
@@ -100,7 +100,7 @@ MP_TARGET_AVX2 void enhanceEight(int x, int y, const MP_FamilyState &st, const W
 template <bool Full>
 void enhanceWorker(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_DenoiseState &st = mp_nbh::stateOf<MP_DenoiseState>(job);
     const Weights wt{MP_paramValue(job.params, 2, 0), MP_paramValue(job.params, 1, 0)};
     mp_enhance::enhanceBand<Full>(
         job, st, 5, true,
@@ -126,13 +126,13 @@ int MP_calcPixelEnhance(int width, int height, unsigned short *src, unsigned sho
     unsigned short *plane = nullptr;
     if (const int rc = mp_enhance::beginEnhancer(width, height, src, dst, params, kMaxEnhanceKernel, 5, &plane))
         return rc;
-    MP_FamilyState &st = MP_familyState;
+    MP_DenoiseState &st = MP_denoiseState;
     const int r = st.radius;
     st.weightScale = mp_nbh::gaussWeightScale(r);
     const int t = mp_nbh::threadCount();
-    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, src, plane, t);
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, r, MP_min(16, t));
-    mp_nbh::runTableSchedule(&enhanceTables, params, MP_min(16, t));
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, MP_denoiseState, params, width, height, src, plane, t);
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, MP_denoiseState, params, r, MP_min(16, t));
+    mp_nbh::runTableSchedule(&enhanceTables, MP_denoiseState, params, MP_min(16, t));
 
     mp_nbh::boundHalfWidths(st, params);
     int layerType = 0;
@@ -142,7 +142,7 @@ int MP_calcPixelEnhance(int width, int height, unsigned short *src, unsigned sho
     st.layerOpacity = opacity;
     st.destination = dst;
     const bool full = mp_dn::useFullWorker(layerType, opacity, params);
-    mp_nbh::runPassSchedule(full ? &enhanceWorker<true> : &enhanceWorker<false>, params, height, true);
+    mp_nbh::runPassSchedule(full ? &enhanceWorker<true> : &enhanceWorker<false>, MP_denoiseState, params, height, true);
     st.luminance = nullptr;
     return 0;
 }

@@ -33,7 +33,7 @@ inline int beginEnhancer(int width, int height, unsigned short *src, unsigned sh
         return -1;
     if (mp_dn::prepareGeometry(width, height, geometryRow, params) != 0)
         return -1;
-    MP_FamilyState &st = MP_familyState;
+    MP_DenoiseState &st = MP_denoiseState;
     st.radius = r;
     st.loopStep = step;
     st.panorama = MP_UI_GetPanoramaMode() != 0;
@@ -55,7 +55,7 @@ inline void storeClamped(unsigned short *out, const MP_float3 &v)
 // panorama wrap takes the pixels whose windows lie inside the image eight at
 // once by eight(x, y).
 template <bool Full, class Eight, class Effect>
-inline void enhanceBand(const TaskFuncParams &job, const MP_FamilyState &st, int geometryRow, bool lanesAllowed,
+inline void enhanceBand(const TaskFuncParams &job, const MP_DenoiseState &st, int geometryRow, bool lanesAllowed,
                         Eight &&eight, Effect &&effect)
 {
     const MP_Params *params = job.params;

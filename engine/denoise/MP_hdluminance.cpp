@@ -740,15 +740,15 @@ int runMasked(MaskKind kind, int width, int height, unsigned short *src, unsigne
     st.filtered = filtered;
     st.destination = dst;
 
-    // The neighbourhood folder's luminance worker reads its own family state.
-    MP_FamilyState &nbh = MP_familyState;
-    nbh.width = width;
-    nbh.height = height;
-    nbh.source = src;
-    nbh.luminance = st.lumPlane;
+    // The shared luminance worker reads size, source and plane from the frame
+    // part of the record.
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.luminance = st.lumPlane;
     TaskFuncParams lumJob{};
     lumJob.params = params;
-    lumJob.shared = &nbh;
+    lumJob.shared = static_cast<MP_FrameState *>(&st);
     const int n = threadCount();
     MP_runBands(&MP_MT_CalcLuminancePlane, lumJob, height, n);
 

@@ -9,7 +9,6 @@ std::int32_t MP_intPowTable[65536];
 float MP_auxFloatTable[65536];
 float MP_gradientWeightsSigned[MP_NBH_KERNEL_SIDE];
 float MP_gradientWeightsAbs[MP_NBH_KERNEL_SIDE];
-MP_LensState MP_lensState;
 
 namespace {
 namespace mplensframe {
@@ -27,20 +26,21 @@ void everyNthWave(int step, float value)
 }
 
 // A pass on `schedule`, its reports filtered to every `every`-th wave.
-using Schedule = void (*)(MP_WorkerFunc, const MP_Params *, int, bool);
+using Schedule = void (*)(MP_WorkerFunc, const MP_FrameState &, const MP_Params *, int, bool);
 
-void runPassWith(Schedule schedule, MP_WorkerFunc worker, const MP_Params *params, int height, int every)
+void runPassWith(Schedule schedule, MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params,
+                 int height, int every)
 {
     const MP_ProgressCallback forward = MP_getProgressCallback();
     if (!forward || every <= 1) {
-        schedule(worker, params, height, forward != nullptr);
+        schedule(worker, state, params, height, forward != nullptr);
         return;
     }
     s_forward = forward;
     s_wavesSeen = 0;
     s_every = every;
     MP_setProgressCallback(everyNthWave);
-    schedule(worker, params, height, true);
+    schedule(worker, state, params, height, true);
     MP_setProgressCallback(forward);
     s_forward = nullptr;
 }
@@ -65,14 +65,14 @@ int prepareGeometry(int width, int height, int row, MP_Params *params)
     return 0;
 }
 
-void runPass(MP_WorkerFunc worker, const MP_Params *params, int height, int every)
+void runPass(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height, int every)
 {
-    mplensframe::runPassWith(mp_nbh::runPassSchedule, worker, params, height, every);
+    mplensframe::runPassWith(mp_nbh::runPassSchedule, worker, state, params, height, every);
 }
 
-void runRowPass(MP_WorkerFunc worker, const MP_Params *params, int height, int every)
+void runRowPass(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height, int every)
 {
-    mplensframe::runPassWith(mp_nbh::runRowPassSchedule, worker, params, height, every);
+    mplensframe::runPassWith(mp_nbh::runRowPassSchedule, worker, state, params, height, every);
 }
 
 bool stopped() { return MP_UI_GetStopFlag() != 0; }

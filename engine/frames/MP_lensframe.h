@@ -5,9 +5,9 @@
 // the reading of the layer row, and the end of a run that worked in the
 // scratch buffer.
 //
-// These operators stand on the neighbourhood operator frame (family state,
-// schedules, final blend); one operator runs at a time, so the tables and
-// the family state need no locks.
+// These operators stand on the neighbourhood operator frame (frame part of
+// the family record, schedules, final blend); one operator runs at a time,
+// so the tables and the family records need no locks.
 #include "MP_jobs.h"
 #include "shared/MP_math.h"
 #include "shared/MP_operatorhelpers.h"
@@ -27,17 +27,6 @@ extern float MP_auxFloatTable[65536];
 extern float MP_gradientWeightsSigned[MP_NBH_KERNEL_SIDE];
 extern float MP_gradientWeightsAbs[MP_NBH_KERNEL_SIDE];
 
-// Per-operator values of the family that the shared MP_FamilyState has no
-// field for. Filled by the top between joins, read by its band tasks.
-struct MP_LensState {
-    float v[16] = {};      // the operator's own scalars (angles, centre, colour...)
-    int n[4] = {};         // its own counts (samples, sizes)
-    float *plane = nullptr; // float plane (luminance or samples)
-    const unsigned char *mask = nullptr; // bokeh aperture mask
-    unsigned short *work = nullptr;      // working result
-};
-extern MP_LensState MP_lensState;
-
 namespace mp_lens {
 
 using mp_nbh::kInv65535;
@@ -53,12 +42,13 @@ Layer readLayer(const MP_Params *params, int row);
 // sets (the sets would otherwise silently cover nothing), else 0.
 int prepareGeometry(int width, int height, int row, MP_Params *params);
 
-// The frame's pass schedule, with a progress report only after waves whose
-// index is a multiple of `every` (1: after every wave).
-void runPass(MP_WorkerFunc worker, const MP_Params *params, int height, int every);
+// The frame's pass schedule on the record `state`, with a progress report
+// only after waves whose index is a multiple of `every` (1: after every
+// wave).
+void runPass(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height, int every);
 // runPass on mp_nbh::runRowPassSchedule: for workers whose rows depend on
 // nothing but the row (see there).
-void runRowPass(MP_WorkerFunc worker, const MP_Params *params, int height, int every);
+void runRowPass(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height, int every);
 
 // True while the engine's stop flag is set: bands were (or will be) skipped,
 // so a buffer the workers filled must not reach the destination.
@@ -101,7 +91,7 @@ inline float clamp01(float v)
 }
 
 // Geometry opacity of a pixel for a masked worker: 1 without geometry.
-inline float geometryOpacity(int x, int y, const MP_FamilyState &st, const MP_Params *params)
+inline float geometryOpacity(int x, int y, const MP_FrameState &st, const MP_Params *params)
 {
     if (params->geometry_needed == 0)
         return 1.0f;

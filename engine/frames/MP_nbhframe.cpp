@@ -3,7 +3,29 @@
 #include "MP_dispatch.h"
 #include "shared/MP_fastpaths.h"
 #include "settings/MP_limits.h"
-MP_FamilyState MP_familyState;
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+const char *familyName(MP_Family f)
+{
+    switch (f) {
+    case MP_Family::Colour: return "colour";
+    case MP_Family::Curves: return "curves";
+    case MP_Family::Neighbourhood: return "neighbourhood";
+    case MP_Family::Denoise: return "denoise";
+    }
+    return "unknown";
+}
+} // namespace
+
+void MP_wrongFamilyRecord(MP_Family expected, MP_Family got)
+{
+    std::fprintf(stderr, "A band task of the %s family was started with the %s family's record\n",
+                 familyName(expected), familyName(got));
+    std::abort();
+}
 
 namespace mp_nbh {
 
@@ -37,7 +59,7 @@ float gaussWeightScale(int radius)
     return 65535.0f / float(r * 2 * r);
 }
 
-void boundHalfWidths(MP_FamilyState &state, const MP_Params *params)
+void boundHalfWidths(MP_FrameState &state, const MP_Params *params)
 {
     const int r = MP_clamp(state.radius, 0, MP_NBH_KERNEL_MAX);
     for (int i = 0; i < MP_NBH_KERNEL_SIDE; ++i) {
@@ -52,11 +74,11 @@ bool useMaskedWorker(int layerMode, float opacity, const MP_Params *params)
 }
 
 namespace schedules {
-TaskFuncParams makeJob(const MP_Params *params)
+TaskFuncParams makeJob(const MP_FrameState &state, const MP_Params *params)
 {
     TaskFuncParams job{};
     job.params = params;
-    job.shared = &MP_familyState;
+    job.shared = const_cast<MP_FrameState *>(&state);
     return job;
 }
 
@@ -68,48 +90,49 @@ int waveCount(int height, int t) { return MP_max(1, int(float(height) / float(t 
 using schedules::makeJob;
 using schedules::waveCount;
 
-void runPassSchedule(MP_WorkerFunc worker, const MP_Params *params, int height, bool progress)
+void runPassSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height,
+                     bool progress)
 {
     const int t = threadCount();
     const int bands = t; // bandMultiplier is 1
-    MP_runBandWaves(worker, makeJob(params), height, bands, waveCount(height, t), progress);
+    MP_runBandWaves(worker, makeJob(state, params), height, bands, waveCount(height, t), progress);
 }
 
-void runRowPassSchedule(MP_WorkerFunc worker, const MP_Params *params, int height, bool progress)
+void runRowPassSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height,
+                        bool progress)
 {
     if (!MP_fastPaths()) {
-        runPassSchedule(worker, params, height, progress);
+        runPassSchedule(worker, state, params, height, progress);
         return;
     }
     const int t = threadCount();
-    MP_runRowPieces(worker, makeJob(params), height, t, waveCount(height, t), progress);
+    MP_runRowPieces(worker, makeJob(state, params), height, t, waveCount(height, t), progress);
 }
 
-void runRowSchedule(MP_WorkerFunc worker, const MP_Params *params, int rows, int bands)
+void runRowSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int rows, int bands)
 {
-    MP_runBands(worker, makeJob(params), rows, MP_max(1, bands));
+    MP_runBands(worker, makeJob(state, params), rows, MP_max(1, bands));
 }
 
-void runLuminancePlane(MP_WorkerFunc planeWorker, const MP_Params *params, int width, int height,
-                       const unsigned short *source, unsigned short *plane, int bands)
+void runLuminancePlane(MP_WorkerFunc planeWorker, MP_FrameState &state, const MP_Params *params, int width,
+                       int height, const unsigned short *source, unsigned short *plane, int bands)
 {
-    MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.source = source;
-    st.luminance = plane;
-    runRowSchedule(planeWorker, params, height, bands);
+    state.width = width;
+    state.height = height;
+    state.source = source;
+    state.luminance = plane;
+    runRowSchedule(planeWorker, state, params, height, bands);
 }
 
-void runTableSchedule(MP_WorkerFunc worker, const MP_Params *params, int tasks)
+void runTableSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int tasks)
 {
-    MP_runBands(worker, makeJob(params), 65536, MP_max(1, tasks));
+    MP_runBands(worker, makeJob(state, params), 65536, MP_max(1, tasks));
 }
 
-void runOffsetSchedule(MP_WorkerFunc worker, const MP_Params *params, int radius, int bands)
+void runOffsetSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int radius, int bands)
 {
     const int r = MP_clamp(radius, 0, MP_NBH_KERNEL_MAX);
-    MP_runBands(worker, makeJob(params), 2 * r + 1, MP_max(1, bands));
+    MP_runBands(worker, makeJob(state, params), 2 * r + 1, MP_max(1, bands));
 }
 
 void reportProgress(float offset, float scale, float fraction)

@@ -1,11 +1,14 @@
 #pragma once
 // Shape shared by the point and neighbourhood post-processing operators: the
-// one family state their band workers read, the band schedules, the radius
+// frame part of every family's state record, the band schedules, the radius
 // and sampling-step rule, the worker choice and the final layer, opacity and
 // geometry blend of a masked worker.
 //
-// One operator runs at a time (the dispatcher's engine lock): a top fills
-// MP_familyState between joins, its band tasks only read it.
+// Each family keeps one process-wide state record of its own (in its folder:
+// MP_<family>state.h) that begins with the frame part below. One operator
+// runs at a time (the dispatcher's engine lock): a top fills its family's
+// record between joins and hands it to a schedule, its band tasks only read
+// it through job.shared.
 #include "MP_jobs.h"
 #include "shared/MP_math.h"
 #include "shared/MP_operatorhelpers.h"
@@ -24,67 +27,57 @@
 #define MP_NBH_KERNEL_MAX 500
 #define MP_NBH_KERNEL_SIDE (2 * MP_NBH_KERNEL_MAX + 1)
 
-struct MP_FamilyState {
+// The families that keep a state record; a band task checks that its job
+// carries the record of the family it reads.
+enum class MP_Family { Colour, Curves, Neighbourhood, Denoise };
+
+// The fields the frames, schedules and shared band tasks read: the picture,
+// the neighbourhood window and the layer, opacity and geometry of the final
+// blend. Every family record begins with them; what a family's operators
+// keep beyond them lives in the family's own record.
+struct MP_FrameState {
+    explicit MP_FrameState(MP_Family f) : family(f) {}
+
+    MP_Family family; // set by the family record's constructor
     int width = 0;
     int height = 0;
-    int radius = 1;          // kernel radius r
-    int loopStep = 1;        // sampling step of the neighbourhood walk
+    int radius = 1;             // kernel radius r
+    int loopStep = 1;           // sampling step of the neighbourhood walk
     float weightScale = 0.0f;   // scale of squared distances for the kernel weights
     float curveExponent = 1.0f; // exponent of the difference power table
-    float powExponent = 1.0f;   // exponent of the one-sided power table
-    float lightExponent = 1.0f; // exponent of the light power table
     float layerOpacity = 1.0f;  // combo opacity x 0.01
     int layerMode = 0;          // combo layer mode
     const unsigned short *source = nullptr;
     unsigned short *destination = nullptr;
     unsigned short *luminance = nullptr;
-    unsigned short *blurred = nullptr;
-    float *floatPlane = nullptr; // one float a pixel (luminance planes on the 0..1 scale)
-
-    // Operator-owned fields; each means what the operator that last filled
-    // it put there.
-    float strength = 0.0f;
-    const unsigned short *maskPlane = nullptr;
-    const unsigned short *preSmoothed = nullptr; // pre-smoothing copy or channel weights
-    float *gainTable = nullptr;
     int geometryRow = -1;
-    int panorama = 0;    // read once per run from the engine setting
-    int prePass = 0;     // pre-pass flag word above 0
+    int panorama = 0; // read once per run from the engine setting
     // Row half-widths of the window for the current run, lx[] bounded to
     // 0..radius, centre at MP_NBH_KERNEL_MAX.
     int halfWidth[MP_NBH_KERNEL_SIDE] = {};
-
-    // Fields of the colour family's shared band tasks (composites fill them
-    // before handing their last step over).
-    unsigned short *result = nullptr;        // processed image to blend, or the pastel output
-    std::int32_t *histograms = nullptr;      // 8 x 65536 counts, one histogram per task index
-    unsigned short *greyPlane = nullptr;     // flatten luminance: channel mean per pixel
-    unsigned short *flatnessPlane = nullptr; // flatten luminance: 65535 in flat areas
-    float exponent = 1.0f;                   // flatten luminance: power of the processed image
-    float channelExponent[3] = {1.0f, 1.0f, 1.0f}; // three-channel power tables
-    float logPowExponent = 1.0f;             // log-power table: q
-    float logPowScale = 1.0f;                // log-power table: a
-
-    // Fields of the smoothing, contrast and glow operators.
-    float smoothRed = 0.0f;   // channel smoothing: share of the average per channel
-    float smoothGreen = 0.0f;
-    float smoothBlue = 0.0f;
-    float targetColour[3] = {1.0f, 1.0f, 1.0f}; // colour smoothing and neon light
-    int iterations = 1;                          // chroma balance
-    float brightness = 0.0f;                     // brightness, contrast, gamma: b
-    float contrast = 1.0f;                       // brightness, contrast, gamma: k
-    float temperatureGain[3] = {0.0f, 0.0f, 0.0f}; // image bloom: light colour
-    float temperatureLift = 1.0f;                  // image bloom: 1 + mean gain
-    float neonExponent = 1.0f;                     // neon light: darkening power
-    short *glowPlane = nullptr;                    // neon light: 0..32767 per pixel
-    const float *maskViewCurve = nullptr;          // mask view: curve over luminance
-    int maskViewAmount = 0;                        // mask view: 0..16384
-    int maskViewGeometryRow = -1;                  // mask view: geometry row
 };
 
-extern MP_FamilyState MP_familyState;
+// A band task started with a record of another family than the one it reads:
+// a fault of the starter. Says which and ends the program.
+[[noreturn]] void MP_wrongFamilyRecord(MP_Family expected, MP_Family got);
 
 namespace mp_nbh {
+
+// The frame part of the record a band task received.
+inline const MP_FrameState &frameOf(const TaskFuncParams &job)
+{
+    return *static_cast<const MP_FrameState *>(job.shared);
+}
+
+// The whole record of family State::kFamily that a band task received.
+template <class State>
+inline const State &stateOf(const TaskFuncParams &job)
+{
+    const MP_FrameState &frame = frameOf(job);
+    if (frame.family != State::kFamily)
+        MP_wrongFamilyRecord(State::kFamily, frame.family);
+    return static_cast<const State &>(frame);
+}
 
 constexpr float kInv65535 = 1.5259022e-05f; // the float nearest 1 / 65535
 
@@ -134,16 +127,18 @@ void neighbourhoodRadius(float slider, int maxKernel, const MP_Params *params, i
 float gaussWeightScale(int radius);
 
 // Fills state.halfWidth from params->lx, each held to 0..radius.
-void boundHalfWidths(MP_FamilyState &state, const MP_Params *params);
+void boundHalfWidths(MP_FrameState &state, const MP_Params *params);
 
 // Masked worker when a layer mode is set, the opacity is below 1 or the
 // prepared geometry has sets.
 bool useMaskedWorker(int layerMode, float opacity, const MP_Params *params);
 
 // --- schedules (all on job group 0, joined before they return) -------------
+// Each hands `state` (the record the worker reads) to its tasks in job.shared.
 // Main pass: max(1, H / (64 T)) waves of bandMultiplier x T bands, with a
 // progress report after each wave when asked.
-void runPassSchedule(MP_WorkerFunc worker, const MP_Params *params, int height, bool progress);
+void runPassSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height,
+                     bool progress);
 // The main pass for workers whose rows depend on nothing but the row: no
 // state per band, no sums restarted at a band's first row, no use of the
 // band limits or the band index beyond the rows to write. The same waves,
@@ -151,18 +146,20 @@ void runPassSchedule(MP_WorkerFunc worker, const MP_Params *params, int height, 
 // paths the rows of the waves are handed out in small pieces
 // (MP_runRowPieces), so that no worker waits for the slowest band at the end
 // of every wave. Without them it is runPassSchedule.
-void runRowPassSchedule(MP_WorkerFunc worker, const MP_Params *params, int height, bool progress);
+void runRowPassSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height,
+                        bool progress);
 // One pass of `bands` row bands.
-void runRowSchedule(MP_WorkerFunc worker, const MP_Params *params, int rows, int bands);
-// Points the family state at the picture (size and source) and fills `plane`
-// with its luminance by `planeWorker` in `bands` row bands.
-void runLuminancePlane(MP_WorkerFunc planeWorker, const MP_Params *params, int width, int height,
+void runRowSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int rows, int bands);
+// Points `state` at the picture (size and source) and fills `plane` with its
+// luminance by `planeWorker` in `bands` row bands.
+void runLuminancePlane(MP_WorkerFunc planeWorker, MP_FrameState &state, const MP_Params *params, int width, int height,
                        const unsigned short *source, unsigned short *plane, int bands);
 // Entries 0..65535 of a table in `tasks` bands.
-void runTableSchedule(MP_WorkerFunc worker, const MP_Params *params, int tasks);
+void runTableSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int tasks);
 // Kernel offsets -radius..radius in `bands` bands. The worker receives index
 // rows [ystart, yend) of 0..2 radius and works on offsets index - radius.
-void runOffsetSchedule(MP_WorkerFunc worker, const MP_Params *params, int radius, int bands);
+void runOffsetSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int radius,
+                       int bands);
 
 // --- progress -------------------------------------------------------------------
 // offset + fraction x scale to the progress callback under the stored step.

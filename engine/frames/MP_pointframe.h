@@ -1,7 +1,7 @@
 #pragma once
 // The per-pixel frame of point operators (the curve family's point operators
 // use it, any other may): call check, geometry and layer rows into the
-// family state, the worker choice, the row loops of a masked worker (new
+// family's state record, the worker choice, the row loops of a masked worker (new
 // colour, then the final layer, opacity and geometry blend) and of a plain
 // worker, and the run that joins them.
 #include "MP_lensframe.h"
@@ -13,35 +13,33 @@ namespace mp_point {
 using mp_lens::clamp01;
 using mp_lens::kInv65535;
 
-inline const MP_FamilyState &family(const TaskFuncParams &job)
-{
-    return *static_cast<const MP_FamilyState *>(job.shared);
-}
+inline const MP_FrameState &family(const TaskFuncParams &job) { return mp_nbh::frameOf(job); }
 
 // Checks the call, prepares the geometry sets of row comboRow + 1 and puts
-// the layer row, the buffers and the size into the family state. *masked
+// the layer row, the buffers and the size into the family's record `st`. *masked
 // tells whether the masked worker must run. Returns 0, -2, -7, or -1 when the
 // geometry tables of a row holding sets cannot be had.
-inline int begin(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int comboRow,
-                 bool *masked)
+inline int begin(MP_FrameState &st, int width, int height, unsigned short *src, unsigned short *dst,
+                 MP_Params *params, int comboRow, bool *masked)
 {
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     if (mp_lens::prepareGeometry(width, height, comboRow + 1, params) != 0)
         return -1;
     const mp_lens::Layer layer = mp_lens::readLayer(params, comboRow);
-    MP_FamilyState &st = MP_familyState;
     MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.geometryRow = comboRow + 1;
     *masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
     return 0;
 }
 
-// The whole run of a point operator: begin, then prepare(params) when given,
+// The whole run of a point operator on the record `st`: begin, then
+// prepare(params) when given,
 // then the masked or the plain worker over every row with a progress report
 // after every progressEvery-th wave. Returns what begin returns.
-int runPoint(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int comboRow,
-             MP_WorkerFunc plain, MP_WorkerFunc masked, int progressEvery, void (*prepare)(const MP_Params *));
+int runPoint(MP_FrameState &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
+             int comboRow, MP_WorkerFunc plain, MP_WorkerFunc masked, int progressEvery,
+             void (*prepare)(const MP_Params *));
 
 // Masked worker rows: newColour(source colour 0..1, source pixel) gives the
 // operator's colour, then the frame's final blend; outside the geometry the
@@ -49,7 +47,7 @@ int runPoint(int width, int height, unsigned short *src, unsigned short *dst, MP
 template <typename F>
 void maskedRows(const TaskFuncParams &job, F newColour)
 {
-    const MP_FamilyState &st = family(job);
+    const MP_FrameState &st = family(job);
     const MP_Params *params = job.params;
     const int w = st.width;
     for (int y = job.ystart; y < job.yend; ++y) {
@@ -72,7 +70,7 @@ void maskedRows(const TaskFuncParams &job, F newColour)
 template <typename F>
 void plainRows(const TaskFuncParams &job, F f)
 {
-    const MP_FamilyState &st = family(job);
+    const MP_FrameState &st = family(job);
     const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
     const unsigned short *sp = st.source + first * 3;
@@ -85,9 +83,9 @@ void plainRows(const TaskFuncParams &job, F f)
 inline unsigned short code01(float x) { return mp_nbh::code16(clamp01(x) * 65535.0f); }
 
 // Table schedule of n = T parts (the engine thread count), joined once.
-inline void runTablesT(MP_WorkerFunc worker, const MP_Params *params)
+inline void runTablesT(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params)
 {
-    mp_nbh::runTableSchedule(worker, params, mp_nbh::threadCount());
+    mp_nbh::runTableSchedule(worker, state, params, mp_nbh::threadCount());
 }
 
 } // namespace mp_point

@@ -5,6 +5,7 @@
 #include "MP_nbhsmoothing.h"
 #include "frames/MP_lensframe.h"
 #include "MP_smoothcontrast.h"
+#include "MP_nbhstate.h"
 
 #include <cmath>
 
@@ -69,7 +70,7 @@ inline MP_float3 balance(const MP_float3 &o, int iterations, float a, const Weig
 template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     const Weights lum = {params->lumr, params->lumg, params->lumb};
     const float *Q = logPowerTable();
@@ -89,7 +90,7 @@ void rows(const TaskFuncParams &job)
 
 void MP_MT_CalcBalanceChromaTables(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     int first, end;
     if (!mp_nbhsmooth::curveTableRange(job, &first, &end))
         return;
@@ -116,15 +117,16 @@ int MP_calcPixelBalanceChroma(int width, int height, unsigned short *src, unsign
     const float slider = MP_paramValue(params, 0, 0);
     const int n = mp_nbh::safeTrunc(MP_paramValue(params, 1, 0) * 19.0f + 0.1f) + 1;
 
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.strength = slider * 0.1f;
     st.iterations = n;
     st.powExponent = (slider * 0.1f * 1.5f * float(n) / 20.0f + 0.5f - 0.375f) * 10.0f;
 
-    mp_nbh::runTableSchedule(&MP_MT_CalcBalanceChromaTables, params, mp_nbh::threadCount());
+    mp_nbh::runTableSchedule(&MP_MT_CalcBalanceChromaTables, MP_neighbourhoodState, params, mp_nbh::threadCount());
     const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcBalanceChromaMasked : &MP_MT_CalcBalanceChromaPlain, params, height,
+    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcBalanceChromaMasked : &MP_MT_CalcBalanceChromaPlain,
+                            MP_neighbourhoodState, params, height,
                             true);
     return 0;
 }

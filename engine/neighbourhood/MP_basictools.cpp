@@ -6,6 +6,8 @@
 #include "MP_smoothcontrast.h"
 #include "frames/MP_lensframe.h"
 #include "curves/MP_tiltshift.h"
+#include "MP_nbhstate.h"
+#include "curves/MP_curvesstate.h"
 
 namespace {
 namespace mpbasictools {
@@ -28,7 +30,7 @@ unsigned short s_fullMaskOutput[65536];
 template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     const float *P = MP_getOneSidedPowTable();
     const float b = st.brightness;
@@ -58,7 +60,7 @@ void rows(const TaskFuncParams &job)
 
 void MP_MT_CalcBasicToolsFullMaskTable(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const float *P = MP_getOneSidedPowTable();
     int first, end;
     mp_nbhsmooth::tableRange(job, &first, &end);
@@ -84,20 +86,22 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short *src, unsigned 
     const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
 
     const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-    st.powExponent = g >= 1.0f ? g * g : g;
-    mp_nbh::runTableSchedule(&MP_MT_CalcPowTable, params, t);
-    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow3, params, t);
+    // The power table task is the curves family's.
+    MP_curvesState.powExponent = g >= 1.0f ? g * g : g;
+    mp_nbh::runTableSchedule(&MP_MT_CalcPowTable, MP_curvesState, params, t);
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
+    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow3, MP_neighbourhoodState, params, t);
 
     MP_setBandFrame(st, width, height, src, dst);
     st.brightness = (MP_paramValue(params, 0, 0) - 0.5f) * 2.0f;
     st.contrast = MP_paramValue(params, 1, 0) * 2.0f;
-    mp_nbh::runTableSchedule(&MP_MT_CalcBasicToolsFullMaskTable, params, t);
+    mp_nbh::runTableSchedule(&MP_MT_CalcBasicToolsFullMaskTable, MP_neighbourhoodState, params, t);
     st.layerMode = layer.mode;
     st.layerOpacity = layer.opacity;
     st.geometryRow = kGeometryRow;
     const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcBasicToolsMasked : &MP_MT_CalcBasicToolsPlain, params, height, 8);
+    mp_lens::runPass(masked ? &MP_MT_CalcBasicToolsMasked : &MP_MT_CalcBasicToolsPlain, MP_neighbourhoodState, params,
+                     height, 8);
     return 0;
 }
 

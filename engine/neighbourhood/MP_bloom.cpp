@@ -17,6 +17,7 @@
 #include "shared/MP_statistics.h"
 #include "shared/MP_tables.h"
 #include "frames/MP_lensframe.h"
+#include "MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -43,7 +44,7 @@ struct BloomTerms {
     float lift[3];    // temperature lift per channel
 };
 
-inline BloomTerms bloomTerms(const MP_FamilyState &st)
+inline BloomTerms bloomTerms(const MP_NeighbourhoodState &st)
 {
     const float v = st.temperatureLift;
     return {MP_getSqrtTable(), st.strength,
@@ -53,7 +54,8 @@ inline BloomTerms bloomTerms(const MP_FamilyState &st)
 // The pixel at `at` from its window's weight sum sw and weighted luminance
 // sum sy; t is the geometry opacity of a masked worker's pixel inside.
 template <bool Masked>
-inline void bloomPixel(const MP_FamilyState &st, const BloomTerms &b, std::size_t at, const MP_float3 &o, float t,
+inline void bloomPixel(const MP_NeighbourhoodState &st, const BloomTerms &b, std::size_t at, const MP_float3 &o,
+                       float t,
                        float sw, float sy)
 {
     const unsigned short *c = st.source + at * 3;
@@ -87,7 +89,7 @@ inline void bloomPixel(const MP_FamilyState &st, const BloomTerms &b, std::size_
 // One pixel through the plain walk (borders, panorama, sampling outside the
 // eight-pixel groups, processors without AVX2).
 template <bool Masked>
-inline void bloomWalkPixel(const MP_FamilyState &st, const MP_Params *params, const BloomTerms &b, int x, int y)
+inline void bloomWalkPixel(const MP_NeighbourhoodState &st, const MP_Params *params, const BloomTerms &b, int x, int y)
 {
     const int w = st.width;
     const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
@@ -112,7 +114,7 @@ inline void bloomWalkPixel(const MP_FamilyState &st, const MP_Params *params, co
 // order, lane j taking pixel x0 + j's, sy += L x weight as single operations
 // without contraction. The weight sum is the same for the eight (their
 // windows have one shape), so it is added once, in the walk's order.
-MP_TARGET_AVX2 void bloomEightSums(int x0, int y, int y1, int y2, const MP_FamilyState &st, float *sw, float *sy)
+MP_TARGET_AVX2 void bloomEightSums(int x0, int y, int y1, int y2, const MP_NeighbourhoodState &st, float *sw, float *sy)
 {
     const unsigned short *lum = st.luminance;
     const std::size_t w = std::size_t(st.width);
@@ -139,7 +141,7 @@ MP_TARGET_AVX2 void bloomEightSums(int x0, int y, int y1, int y2, const MP_Famil
 template <bool Masked>
 void bloomRows(const TaskFuncParams &job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     const BloomTerms b = bloomTerms(st);
     const int w = st.width, h = st.height, step = st.loopStep;
@@ -187,7 +189,7 @@ void bloomRows(const TaskFuncParams &job)
 template <bool Masked>
 void neonRows(const TaskFuncParams &job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const float *P = MP_getOneSidedPowTable();
     const float k = st.strength;
     const float *cc = st.targetColour;
@@ -217,7 +219,7 @@ void MP_MT_CalcNeonLightPlain(TaskFuncParams job) { mpbloom::neonRows<false>(job
 
 void MP_MT_CalcNeonPowTable(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     int first, end;
     mp_nbhsmooth::tableRange(job, &first, &end);
     float *P = MP_getOneSidedPowTable();
@@ -228,7 +230,7 @@ void MP_MT_CalcNeonPowTable(TaskFuncParams job)
 
 void MP_MT_CalcNeonPlane(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_float3 n = MP_normalizeFloat3(st.targetColour[0] + 0.001f, st.targetColour[1] + 0.001f,
                                            st.targetColour[2] + 0.001f);
     const std::size_t w = std::size_t(st.width);
@@ -277,7 +279,7 @@ int MP_calcPixelImageBloom(int width, int height, unsigned short *src, unsigned 
     // Spatial weights exp(-d^2 / r^2).
     const int r = MP_max(1, open.radius);
     startWindow(open, width, height, 1.0f / float(r * r), src, plane, result, kBloomGeometryRow, params);
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     st.preSmoothed = prePass ? copy : nullptr;
     st.strength = MP_paramValue(params, 1, 0) * 0.5f;
     const float kelvin = MP_paramValue(params, 2, 0) * 15500.0f + 1000.0f;
@@ -316,7 +318,7 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
     const float darkening = MP_paramValue(params, 2, 0);
 
     const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.glowPlane = plane;
     st.geometryRow = kNeonGeometryRow;
@@ -325,8 +327,8 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
     for (int k = 0; k < 3; ++k)
         st.targetColour[k] = MP_paramValue(params, 3, 2 + k);
 
-    mp_nbh::runTableSchedule(&MP_MT_CalcNeonPowTable, params, t);
-    mp_nbh::runRowPassSchedule(&MP_MT_CalcNeonPlane, params, height, false);
+    mp_nbh::runTableSchedule(&MP_MT_CalcNeonPowTable, MP_neighbourhoodState, params, t);
+    mp_nbh::runRowPassSchedule(&MP_MT_CalcNeonPlane, MP_neighbourhoodState, params, height, false);
 
     // The glow spreads by a box blur that grows with the image; when the
     // blur cannot get its buffer the glow is added unblurred.
@@ -346,7 +348,8 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
     }
 
     const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runRowPass(masked ? &MP_MT_CalcNeonLightMasked : &MP_MT_CalcNeonLightPlain, params, height, 8);
+    mp_lens::runRowPass(masked ? &MP_MT_CalcNeonLightMasked : &MP_MT_CalcNeonLightPlain, MP_neighbourhoodState,
+                        params, height, 8);
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // red, green and blue with a share of its own for each channel.
 #include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
+#include "MP_nbhstate.h"
 
 namespace {
 namespace mpchannelsmooth {
@@ -15,7 +16,7 @@ constexpr int kGeometryRow = 5;
 template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const float share[3] = {st.smoothRed, st.smoothGreen, st.smoothBlue};
     geometryPixels<Masked>(job, kGeometryRow, [&](int x, int y, std::size_t at, const unsigned short *c,
                                                   unsigned short *out, float t) {
@@ -62,7 +63,7 @@ int MP_calcPixelChannelSmooth(int width, int height, unsigned short *src, unsign
          &MP_MT_CalcDiffInvTable,
          &MP_MT_CalcChannelSmoothMasked,
          &MP_MT_CalcChannelSmoothPlain},
-        [](MP_FamilyState &st, const MP_Params *p) {
+        [](MP_NeighbourhoodState &st, const MP_Params *p) {
             st.smoothRed = MP_paramValue(p, 1, 0);
             st.smoothGreen = MP_paramValue(p, 2, 0);
             st.smoothBlue = MP_paramValue(p, 3, 0);

@@ -7,6 +7,7 @@
 #include "settings/MP_limits.h"
 #include "MP_nbhwindowframe.h"
 #include "frames/MP_lensframe.h"
+#include "MP_nbhstate.h"
 
 #include <cstdlib>
 
@@ -24,7 +25,7 @@ constexpr float kMeanDiff = 5.085832e-06f;
 
 // Desaturation amount v of pixel (x, y) with luminance Lc and the 16-bit
 // centre channels c.
-inline float amount(int x, int y, int Lc, const int c[3], const MP_FamilyState &st)
+inline float amount(int x, int y, int Lc, const int c[3], const MP_NeighbourhoodState &st)
 {
     float sw = 0.0f, sd = 0.0f;
     const float *weight = MP_diffPowTable + 65536 - Lc; // entry Ln - Lc + 65536
@@ -70,7 +71,7 @@ void MP_MT_CalcChromaticAberrationTable(TaskFuncParams job)
 
 void MP_MT_CalcChromaticAberrationPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
         const int c[3] = {sp[0], sp[1], sp[2]};
         const int Lc = st.luminance[at];
@@ -84,7 +85,7 @@ void MP_MT_CalcChromaticAberrationPlain(TaskFuncParams job)
 
 void MP_MT_CalcChromaticAberrationMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     mp_nbhsmooth::maskedRows(job, st.source, [&](int x, int y, std::size_t at, const MP_float3 &o) {
         const int c[3] = {mp_nbh::code16(o.x * 65535.0f), mp_nbh::code16(o.y * 65535.0f),
                           mp_nbh::code16(o.z * 65535.0f)};
@@ -109,18 +110,20 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short *src, 
     unsigned short *result = scratch + pixels;
 
     const int t = mp_nbh::threadCount();
-    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlaneDenoise, params, width, height, src, plane, t);
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlaneDenoise, MP_neighbourhoodState, params, width, height, src,
+                              plane, t);
 
     // No sampling step: every neighbour counts, by its luminance difference
     // (the spatial weights stay within exp(-2 / 65535) of 1).
     const int radius = mp_nbh::chromaticAberrationRadius(MP_paramValue(params, 0, 0), params);
     mp_nbhsmooth::fillKernel(radius, 1, 1.0f / float(radius * radius), params, MP_min(16, t));
-    mp_nbh::runTableSchedule(&MP_MT_CalcChromaticAberrationTable, params, MP_min(16, t));
+    mp_nbh::runTableSchedule(&MP_MT_CalcChromaticAberrationTable, MP_neighbourhoodState, params, MP_min(16, t));
 
     const mp_lens::Layer layer = mp_lens::readLayer(params, mpchromatic::kLayerRow);
-    MP_familyState.strength = MP_paramValue(params, 1, 0) * 20.0f;
+    MP_neighbourhoodState.strength = MP_paramValue(params, 1, 0) * 20.0f;
     const bool useMasked = mp_nbhsmooth::startMainPass(result, layer, mpchromatic::kGeometryRow, params);
     mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcChromaticAberrationMasked : &MP_MT_CalcChromaticAberrationPlain,
+                            MP_neighbourhoodState,
                             params, height, true);
 
     mp_lens::finishFromScratch(result, dst, width, height);

@@ -9,6 +9,7 @@
 #include "MP_nbhwindowframe.h"
 #include "MP_nbhsmoothing.h"
 #include "frames/MP_lensframe.h"
+#include "MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -29,7 +30,7 @@ struct Sums {
     float w = 0.0f, wd = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
 };
 
-inline Sums windowSums(int x, int y, int L0, const MP_FamilyState &st)
+inline Sums windowSums(int x, int y, int L0, const MP_NeighbourhoodState &st)
 {
     Sums s;
     const unsigned short *lum = st.luminance;
@@ -90,7 +91,7 @@ typedef unsigned short CloudVs __attribute__((vector_size(16), aligned(2)));
 }
 
 // Tile rows y0, y0 + step, ... up to y1.
-[[gnu::always_inline]] inline void fillTile(const CloudTile &t, const MP_FamilyState &st, int y1)
+[[gnu::always_inline]] inline void fillTile(const CloudTile &t, const MP_NeighbourhoodState &st, int y1)
 {
     const int w = st.width;
     const int in0 = MP_max(0, t.x0), in1 = MP_min(w, t.x0 + t.cols);
@@ -134,7 +135,7 @@ typedef unsigned short CloudVs __attribute__((vector_size(16), aligned(2)));
 // The window rows and columns are those of mp_nbh::walkNeighbourhood
 // without panorama; the window rows run outermost, so that one row of the
 // tile serves every group of the block while it is in the cache.
-[[gnu::always_inline]] inline void tileRowSums(const CloudTile &t, const MP_FamilyState &st, int y, int xb,
+[[gnu::always_inline]] inline void tileRowSums(const CloudTile &t, const MP_NeighbourhoodState &st, int y, int xb,
                                                int groups, const float *centre, float *acc)
 {
     const int s = st.loopStep, w = st.width;
@@ -245,7 +246,7 @@ template <Kind kind>
 template <Kind kind>
 void maskedPerPixel(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     const float *A = MP_getOneSidedPowTable();
     mp_nbhsmooth::maskedRows(job, st.source, [&](int x, int y, std::size_t, const MP_float3 &o) {
@@ -364,7 +365,7 @@ template <Kind kind>
 // pixels as the masked worker does and ends as maskedRows does. False
 // when the tile cannot be had (the caller then runs the per-pixel walk).
 template <Kind kind, bool Masked>
-[[gnu::always_inline]] inline bool bandTiles(const MP_FamilyState &st, const MP_Params *params, int ystart,
+[[gnu::always_inline]] inline bool bandTiles(const MP_NeighbourhoodState &st, const MP_Params *params, int ystart,
                                              int yend)
 {
     const int w = st.width, h = st.height, r = st.radius, s = st.loopStep;
@@ -439,13 +440,13 @@ template <Kind kind, bool Masked>
 // processor (GCC splits the eight-lane vectors there).
 #if MP_HAVE_AVX2_TARGET
 template <Kind kind, bool Masked>
-MP_TARGET_AVX2 bool bandTilesAvx2(const MP_FamilyState &st, const MP_Params *params, int ystart, int yend)
+MP_TARGET_AVX2 bool bandTilesAvx2(const MP_NeighbourhoodState &st, const MP_Params *params, int ystart, int yend)
 {
     return bandTiles<kind, Masked>(st, params, ystart, yend);
 }
 #endif
 template <Kind kind, bool Masked>
-bool bandTilesPortable(const MP_FamilyState &st, const MP_Params *params, int ystart, int yend)
+bool bandTilesPortable(const MP_NeighbourhoodState &st, const MP_Params *params, int ystart, int yend)
 {
     return bandTiles<kind, Masked>(st, params, ystart, yend);
 }
@@ -455,7 +456,7 @@ bool bandTilesPortable(const MP_FamilyState &st, const MP_Params *params, int ys
 template <Kind kind, bool Masked>
 bool fastBand(const TaskFuncParams &job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     if (st.panorama || !MP_fastPaths())
         return false;
 #if MP_HAVE_AVX2_TARGET
@@ -477,7 +478,7 @@ void plain(TaskFuncParams job)
 {
     if (fastBand<kind, false>(job))
         return;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     const float *A = MP_getOneSidedPowTable();
     const int w = st.width;
@@ -502,14 +503,15 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
         return -1;
 
     const int t = mp_nbh::threadCount();
-    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlaneDenoise, params, width, height, src, plane, t);
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlaneDenoise, MP_neighbourhoodState, params, width, height, src,
+                              plane, t);
     mp_nbhsmooth::fillKernel(open.radius, open.step, mp_nbh::gaussWeightScale(open.radius), params, MP_min(16, t));
 
-    MP_familyState.strength = MP_paramValue(params, 1, 0);
-    mp_nbh::runTableSchedule(tables, params, MP_min(16, t));
+    MP_neighbourhoodState.strength = MP_paramValue(params, 1, 0);
+    mp_nbh::runTableSchedule(tables, MP_neighbourhoodState, params, MP_min(16, t));
 
     const bool useMasked = mp_nbhsmooth::startMainPass(scratch, open.layer, kGeometryRow, params);
-    mp_nbh::runPassSchedule(useMasked ? maskedWorker : plainWorker, params, height, true);
+    mp_nbh::runPassSchedule(useMasked ? maskedWorker : plainWorker, MP_neighbourhoodState, params, height, true);
 
     mp_lens::finishFromScratch(scratch, dst, width, height);
     std::free(plane);
@@ -537,13 +539,13 @@ void fillTables(const TaskFuncParams &job, float e, bool squared)
 
 void MP_MT_CalcColorCloudsTables(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     mpcolorclouds::fillTables(job, st.strength * 1.95f + 0.05f, true);
 }
 
 void MP_MT_CalcDeNoiseBandingTables(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     mpcolorclouds::fillTables(job, 0.05f + 1.45f * st.strength, false);
 }
 

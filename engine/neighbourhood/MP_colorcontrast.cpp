@@ -3,6 +3,7 @@
 // distance from its mean; the channel is scaled by target over luminance.
 #include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
+#include "MP_nbhstate.h"
 
 #include <cmath>
 
@@ -34,7 +35,7 @@ inline float channel(float c, float mu, float l, float h, const float *P)
 
 template <bool Masked>
 inline void finish(const ColourSums &sum, int F, const unsigned short *c, unsigned short *out, float t, float h,
-                   const float *P, const MP_FamilyState &st)
+                   const float *P, const MP_NeighbourhoodState &st)
 {
     if (keptWithoutSamples(sum.w, c, out))
         return;
@@ -59,7 +60,7 @@ inline void finish(const ColourSums &sum, int F, const unsigned short *c, unsign
 template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const float *P = contrastPower();
     const float h = st.strength / 7.0f;
     const int w = st.width;
@@ -91,7 +92,7 @@ void rows(const TaskFuncParams &job)
 
 void MP_MT_CalcColorContrastTables(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     int first, end;
     if (!mp_nbhsmooth::curveTableRange(job, &first, &end))
         return;
@@ -119,7 +120,7 @@ int MP_calcPixelColorContrast(int width, int height, unsigned short *src, unsign
          &MP_MT_CalcColorContrastPlain,
          &MP_MT_CalcLuminancePlane,
          true},
-        [](MP_FamilyState &st, const MP_Params *p) { st.strength = (MP_paramValue(p, 1, 0) - 0.25f) * 8.0f; },
+        [](MP_NeighbourhoodState &st, const MP_Params *p) { st.strength = (MP_paramValue(p, 1, 0) - 0.25f) * 8.0f; },
     };
     return runWindowOperator(op, width, height, src, dst, params);
 }

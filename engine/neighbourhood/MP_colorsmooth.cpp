@@ -7,6 +7,7 @@
 #include "MP_bilateraltile.h"
 #include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
+#include "MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,7 +24,7 @@ constexpr int kGeometryRow = 4;
 // direction of the colour sums lies to the target's.
 template <GateIndex Gate, bool Masked>
 inline void finish(float sw, float sp, float sr, float sg, float sb, const MP_float3 &o, const unsigned short *c,
-                   unsigned short *out, float t, const MP_FamilyState &st, const MP_float3 &target)
+                   unsigned short *out, float t, const MP_NeighbourhoodState &st, const MP_float3 &target)
 {
     if (keptWithoutSamples(sw, c, out))
         return;
@@ -112,7 +113,7 @@ MP_TARGET_AVX2 void finishEight(const float *acc, const unsigned short *c, unsig
 template <GateIndex Gate, bool Masked>
 void rows(const TaskFuncParams &job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_float3 target = MP_normalizeFloat3(st.targetColour[0] + 0.001f, st.targetColour[1] + 0.001f,
                                                 st.targetColour[2] + 0.001f);
 #if MP_HAVE_AVX2_TARGET
@@ -169,7 +170,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
          &MP_MT_CalcColorSmoothTables,
          &MP_MT_CalcColorSmoothMasked,
          plain},
-        [](MP_FamilyState &st, const MP_Params *p) {
+        [](MP_NeighbourhoodState &st, const MP_Params *p) {
             st.curveExponent = (MP_paramValue(p, 1, 0) * 0.999f + 0.001f) * 2.0f;
             for (int k = 0; k < 3; ++k)
                 st.targetColour[k] = MP_paramValue(p, 2, 2 + k);
@@ -182,7 +183,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 
 void MP_MT_CalcColorSmoothTables(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     int first, end;
     mp_nbhsmooth::tableRange(job, &first, &end);
     if (end <= first)

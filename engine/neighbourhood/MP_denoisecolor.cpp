@@ -9,6 +9,7 @@
 #include "MP_nbhwindowframe.h"
 #include "settings/MP_limits.h"
 #include "frames/MP_lensframe.h"
+#include "MP_nbhstate.h"
 
 #include <cstdlib>
 
@@ -25,7 +26,7 @@ constexpr int kLayerRow = 3;
 template <class Pixel>
 inline void tilePixels(const TaskFuncParams &job, Pixel &&pixel)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = job.xstart; x < job.xend; ++x) {
             const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
@@ -39,7 +40,7 @@ inline void tilePixels(const TaskFuncParams &job, Pixel &&pixel)
 template <bool Masked>
 void tileRows(const TaskFuncParams &job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     const float s = st.strength;
     tilePixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
@@ -108,7 +109,7 @@ void runTilePasses(MP_WorkerFunc worker, const MP_Params *params, int width, int
             job.index = l;
             job.count = tiles;
             job.params = params;
-            job.shared = &MP_familyState;
+            job.shared = &MP_neighbourhoodState;
             runWorkerTask(worker, &job);
         }
         waitWorkerTasks();
@@ -166,11 +167,12 @@ int MP_calcPixelDeNoiseColor(int width, int height, unsigned short *src, unsigne
     MP_getProgressContext(&progressStep, &progressOffset, &progressScale);
 
     const int t = mp_nbh::threadCount();
-    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlaneDenoise, params, width, height, src, plane, t);
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlaneDenoise, MP_neighbourhoodState, params, width, height, src,
+                              plane, t);
     mp_nbhsmooth::fillKernel(radius, step, mp_nbh::gaussWeightScale(radius), params, MP_min(16, t));
-    mp_nbh::runTableSchedule(&MP_MT_CalcDeNoiseColorTables, params, MP_min(16, t));
+    mp_nbh::runTableSchedule(&MP_MT_CalcDeNoiseColorTables, MP_neighbourhoodState, params, MP_min(16, t));
 
-    MP_familyState.strength = strength;
+    MP_neighbourhoodState.strength = strength;
     const MP_WorkerFunc worker = mp_nbhsmooth::startMainPass(scratch, layer, mpdenoisecolor::kGeometryRow, params)
         ? &MP_MT_CalcDeNoiseColorMasked
         : &MP_MT_CalcDeNoiseColorPlain;

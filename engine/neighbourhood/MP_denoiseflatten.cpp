@@ -7,6 +7,7 @@
 #include "settings/MP_limits.h"
 #include "MP_nbhwindowframe.h"
 #include "frames/MP_lensframe.h"
+#include "MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -22,7 +23,7 @@ constexpr int kLayerRow = 3;
 
 // Luminance factor of a pixel with centre luminance L0 (16-bit) and Lc (0..1).
 // A window without samples keeps the pixel (factor 1).
-inline float factor(int x, int y, int L0, float Lc, const MP_FamilyState &st)
+inline float factor(int x, int y, int L0, float Lc, const MP_NeighbourhoodState &st)
 {
     std::int64_t n = 0, sd = 0, sl = 0;
     const unsigned short *lum = st.luminance;
@@ -50,7 +51,7 @@ void MP_MT_CalcDeNoiseFlattenTables(TaskFuncParams job)
     int first, end;
     if (!mp_nbhsmooth::curveTableRange(job, &first, &end))
         return;
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const float e = 0.01f + 1.49f * st.strength;
     float *A = MP_getOneSidedPowTable();
     for (int i = first; i < end; ++i)
@@ -59,7 +60,7 @@ void MP_MT_CalcDeNoiseFlattenTables(TaskFuncParams job)
 
 void MP_MT_CalcDeNoiseFlattenMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     // The pixel is read before its write: src and dst may be one image.
     mp_nbhsmooth::maskedRows(job, st.source, [&](int x, int y, std::size_t, const MP_float3 &o) {
@@ -72,7 +73,7 @@ void MP_MT_CalcDeNoiseFlattenMasked(TaskFuncParams job)
 
 void MP_MT_CalcDeNoiseFlattenPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
         const int L0 = st.luminance[at];
         const float f = mpdenoiseflatten::factor(x, y, L0, float(L0) * mp_nbh::kInv65535, st);
@@ -93,14 +94,15 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, unsigned short *src, unsig
     if (!mp_nbhsmooth::luminanceInScratch(width, height, src, kGeometryRow, params))
         return -1;
 
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     st.strength = MP_paramValue(params, 1, 0);
-    mp_nbh::runTableSchedule(&MP_MT_CalcDeNoiseFlattenTables, params, mp_nbh::threadCount());
+    mp_nbh::runTableSchedule(&MP_MT_CalcDeNoiseFlattenTables, MP_neighbourhoodState, params, mp_nbh::threadCount());
 
     st.radius = open.radius;
     st.loopStep = open.step;
     const bool useMasked = mp_nbhsmooth::startMainPass(dst, open.layer, kGeometryRow, params);
-    mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcDeNoiseFlattenMasked : &MP_MT_CalcDeNoiseFlattenPlain, params,
+    mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcDeNoiseFlattenMasked : &MP_MT_CalcDeNoiseFlattenPlain,
+                            MP_neighbourhoodState, params,
                             height, true);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "settings/MP_limits.h"
 #include "MP_nbhwindowframe.h"
 #include "frames/MP_lensframe.h"
+#include "MP_nbhstate.h"
 
 #include <cstdlib>
 
@@ -21,7 +22,7 @@ constexpr int kLayerRow = 3;
 constexpr int kStep = 4;
 
 // The recovered colour of current pixel v with unfiltered pixel u.
-inline MP_float3 recover(int x, int y, const MP_float3 &v, const MP_float3 &u, const MP_FamilyState &st,
+inline MP_float3 recover(int x, int y, const MP_float3 &v, const MP_float3 &u, const MP_NeighbourhoodState &st,
                          const MP_Params *params)
 {
     const float Lv = v.y * params->lumg + v.x * params->lumr + v.z * params->lumb;
@@ -54,7 +55,7 @@ inline MP_float3 recover(int x, int y, const MP_float3 &v, const MP_float3 &u, c
 
 void MP_MT_CalcDeNoiseRecoverMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     // The chain's current image is the one blended over.
     mp_nbhsmooth::maskedRows(job, st.result, [&](int x, int y, std::size_t at, const MP_float3 &v) {
@@ -65,7 +66,7 @@ void MP_MT_CalcDeNoiseRecoverMasked(TaskFuncParams job)
 
 void MP_MT_CalcDeNoiseRecoverPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
         const MP_float3 v = mp_nbh::readPixel(st.result + at * 3);
@@ -92,15 +93,16 @@ int MP_calcPixelDeNoiseRecover(int width, int height, unsigned short *src, unsig
     const int t = mp_nbh::threadCount();
     mp_nbhsmooth::fillKernel(radius, mpdenoiserecover::kStep, mp_nbh::gaussWeightScale(radius), params, t);
     // The plane is the current image's.
-    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, dst, plane, t);
-    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow2, params, t);
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, MP_neighbourhoodState, params, width, height, dst, plane, t);
+    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow2, MP_neighbourhoodState, params, t);
 
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     st.source = src;
     st.result = dst;
     st.strength = MP_paramValue(params, 1, 0);
     const bool useMasked = mp_nbhsmooth::startMainPass(scratch, layer, mpdenoiserecover::kGeometryRow, params);
-    mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcDeNoiseRecoverMasked : &MP_MT_CalcDeNoiseRecoverPlain, params,
+    mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcDeNoiseRecoverMasked : &MP_MT_CalcDeNoiseRecoverPlain,
+                            MP_neighbourhoodState, params,
                             height, true);
 
     mp_lens::finishFromScratch(scratch, dst, width, height);

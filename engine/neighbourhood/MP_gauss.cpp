@@ -10,6 +10,8 @@
 #include "shared/MP_statistics.h"
 #include "colour/MP_bwpoint.h"
 #include "curves/MP_tiltshift.h"
+#include "MP_nbhstate.h"
+#include "curves/MP_curvesstate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,7 +54,7 @@ int prepareGeometry(int width, int height, int row, MP_Params *params)
 void fillState(int width, int height, unsigned short *src, unsigned short *dst, unsigned short *blurred, int size,
                const MP_Params *params, int layerMode, float opacity, int geometryRow)
 {
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     MP_setBandFrame(st, width, height, src, dst, layerMode, opacity);
     st.radius = size;
     st.loopStep = params->loopstep;
@@ -75,13 +77,13 @@ void runAuraPass(MP_WorkerFunc worker, const MP_Params *params, int height)
 {
     const MP_ProgressCallback forward = MP_getProgressCallback();
     if (!forward) {
-        mp_nbh::runPassSchedule(worker, params, height, false);
+        mp_nbh::runPassSchedule(worker, MP_neighbourhoodState, params, height, false);
         return;
     }
     s_forward = forward;
     s_wavesSeen = 0;
     MP_setProgressCallback(everyFourthWave);
-    mp_nbh::runPassSchedule(worker, params, height, true);
+    mp_nbh::runPassSchedule(worker, MP_neighbourhoodState, params, height, true);
     MP_setProgressCallback(forward);
     s_forward = nullptr;
 }
@@ -118,9 +120,10 @@ int runAura(int passes, int width, int height, unsigned short *src, unsigned sho
     if (prepareGeometry(width, height, kAuraGeometryRow, params) != 0)
         return -1;
 
-    MP_FamilyState &st = MP_familyState;
-    st.powExponent = exponent;
-    mp_nbh::runTableSchedule(&MP_MT_CalcPowTable, params, MP_min(16, mp_nbh::threadCount()));
+    // The power table task is the curves family's.
+    MP_curvesState.powExponent = exponent;
+    mp_nbh::runTableSchedule(&MP_MT_CalcPowTable, MP_curvesState, params, MP_min(16, mp_nbh::threadCount()));
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
 
     const int rc = buffered ? MP_MT_BlurRGB48BufferKernelSizeTemp(size, passes, width, height, src, blurred, 6, 6,
                                                                   blurTemp)
@@ -129,7 +132,6 @@ int runAura(int passes, int width, int height, unsigned short *src, unsigned sho
         return -1;
 
     fillState(width, height, src, dst, blurred, size, params, layerMode, opacity, kAuraGeometryRow);
-    st.powExponent = exponent;
     st.strength = strength;
     const bool masked = mp_nbh::useMaskedWorker(layerMode, opacity, params);
     runAuraPass(masked ? &MP_MT_CalcGaussAuraMasked : &MP_MT_CalcGaussAuraPlain, params, height);
@@ -149,7 +151,7 @@ int runAura(int passes, int width, int height, unsigned short *src, unsigned sho
 
 void MP_MT_CalcGaussSmoothPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width) * 3;
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width) * 3;
     for (std::size_t i = first; i < end; ++i)
@@ -158,7 +160,7 @@ void MP_MT_CalcGaussSmoothPlain(TaskFuncParams job)
 
 void MP_MT_CalcGaussSmoothMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     mp_nbhsmooth::maskedRows(job, st.source, [&](int, int, std::size_t at, const MP_float3 &) {
         return mp_nbh::readPixel(st.blurred + at * 3);
     });
@@ -182,7 +184,7 @@ inline float auraValue(float m, float b, float a)
 
 void MP_MT_CalcGaussAuraPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const float *power = MP_getOneSidedPowTable();
     const float a = st.strength;
     const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width) * 3;
@@ -196,7 +198,7 @@ void MP_MT_CalcGaussAuraPlain(TaskFuncParams job)
 
 void MP_MT_CalcGaussAuraMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const float *power = MP_getOneSidedPowTable();
     const float a = st.strength;
     mp_nbhsmooth::maskedRows(job, st.source, [&](int, int, std::size_t at, const MP_float3 &o) {
@@ -228,9 +230,10 @@ int MP_calcPixelGaussSmooth(int width, int height, unsigned short *src, unsigned
 
     fillState(width, height, src, dst, blurred, size, params, layerMode, opacity, kSmoothGeometryRow);
     const bool masked = mp_nbh::useMaskedWorker(layerMode, opacity, params);
-    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcGaussSmoothMasked : &MP_MT_CalcGaussSmoothPlain, params, height,
+    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcGaussSmoothMasked : &MP_MT_CalcGaussSmoothPlain,
+                            MP_neighbourhoodState, params, height,
                             true);
-    MP_familyState.blurred = nullptr;
+    MP_neighbourhoodState.blurred = nullptr;
     std::free(blurred);
     return 0;
 }

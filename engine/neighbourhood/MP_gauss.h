@@ -24,6 +24,7 @@
 // failed; -2 without an image or block; -7 for a width or height below 1.
 // On -1 before the main pass the destination is untouched.
 #include "MP_params.h"
+#include "MP_nbhstate.h"
 
 MP_Operator MP_calcPixelGaussSmooth;
 
@@ -45,7 +46,7 @@ int MP_calcIterativeTMSmoothStep(int passes, int width, int height, unsigned sho
                                  int srcBpp, int dstBpp, MP_Params *params, unsigned short *bufferA,
                                  unsigned short *bufferB);
 
-// Band and table workers (MP_Params in `params`, MP_familyState in `shared`).
+// Band and table workers (MP_Params in `params`, MP_neighbourhoodState in `shared`).
 // The power table of the aura comes from MP_MT_CalcPowTable (curves/MP_tiltshift.h).
 // Main passes over rows [ystart, yend). The masked twins apply layer mode,
 // opacity and the geometry sets of the family state's geometryRow.

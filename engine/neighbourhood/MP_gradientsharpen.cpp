@@ -8,6 +8,7 @@
 #include "MP_nbhsmoothing.h"
 #include "shared/MP_operatorhelpers.h"
 #include "frames/MP_lensframe.h"
+#include "MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -64,7 +65,7 @@ private:
 template <bool inverse>
 void edgeMask(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     const int w = st.width;
     const int h = st.height;
@@ -117,7 +118,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     if (rc != 0)
         return rc;
     const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
 
     // Radii are held to the 500 the weight tables hold.
     const float product = MP_paramValue(params, 0, 0) * 50.0f * params->previewscalingfactor
@@ -153,10 +154,10 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     st.width = width;
     st.height = height;
     st.exponent = e;
-    mp_nbh::runTableSchedule(&MP_MT_CalcGradientPowTable, params, t);
+    mp_nbh::runTableSchedule(&MP_MT_CalcGradientPowTable, MP_neighbourhoodState, params, t);
     st.source = src;
     st.floatPlane = F;
-    mp_nbh::runRowSchedule(&MP_MT_CalcFloatLuminancePlane, params, height, t);
+    mp_nbh::runRowSchedule(&MP_MT_CalcFloatLuminancePlane, MP_neighbourhoodState, params, height, t);
     for (int k = -r; k <= r; ++k) {
         const float ws = MP_signf(float(k)) * float(r) / float(std::abs(k) + 1);
         MP_gradientWeightsSigned[MP_NBH_KERNEL_MAX + k] = ws;
@@ -167,7 +168,8 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     mp_nbh::boundHalfWidths(st, params);
     {
         const HalfProgress progress(progressOffset, 0.0f);
-        mp_nbh::runPassSchedule(soften ? &MP_MT_CalcGradientMaskInverse : &MP_MT_CalcGradientMask, params, height,
+        mp_nbh::runPassSchedule(soften ? &MP_MT_CalcGradientMaskInverse : &MP_MT_CalcGradientMask,
+                                MP_neighbourhoodState, params, height,
                                 MP_getProgressCallback() != nullptr);
     }
     std::free(F);
@@ -213,7 +215,8 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     st.strength = s;
     st.geometryRow = kGeometryRow;
     const bool useMasked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcGradientBlendMasked : &MP_MT_CalcGradientBlendPlain, params,
+    mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcGradientBlendMasked : &MP_MT_CalcGradientBlendPlain,
+                            MP_neighbourhoodState, params,
                             height, false);
     freeAll();
     return 0;
@@ -224,13 +227,13 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 
 void MP_MT_CalcFloatLuminancePlane(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     mp_nbhsmooth::intLuminanceRows(job, st.floatPlane, [](int l) { return float(l) * mp_nbh::kInv65535; });
 }
 
 void MP_MT_CalcGradientPowTable(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const int first = MP_clamp(job.ystart, 0, 65536);
     const int end = MP_clamp(job.yend, 0, 65536);
     float *P = MP_getOneSidedPowTable();
@@ -243,7 +246,7 @@ void MP_MT_CalcGradientMaskInverse(TaskFuncParams job) { mpgradient::edgeMask<tr
 
 void MP_MT_CalcGradientBlendPlain(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const int si = mp_nbh::safeTrunc(st.strength * 16384.0f);
     mp_nbhsmooth::bandPixels(job, [&](int, int, std::size_t at, const unsigned short *sp, unsigned short *out) {
         const int wgt = ((int(st.luminance[at]) >> 2) * si) >> 14;
@@ -255,7 +258,7 @@ void MP_MT_CalcGradientBlendPlain(TaskFuncParams job)
 
 void MP_MT_CalcGradientBlendMasked(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
         const float t = mp_lens::geometryOpacity(x, y, st, params);

@@ -9,8 +9,10 @@
 #include "settings/MP_limits.h"
 #include "shared/MP_tables.h"
 #include "colour/MP_colourbands.h"
+#include "colour/MP_colourstate.h"
 #include "MP_nbhwindowframe.h"
 #include "frames/MP_lensframe.h"
+#include "MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -32,7 +34,7 @@ constexpr int kGeometryRow = 4;
 
 void MP_MT_CalcHighlightRecoverTables(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const int first = MP_clamp(job.ystart, 0, 65536);
     const int end = MP_clamp(job.yend, 0, 65536);
     for (int i = first; i < end; ++i) {
@@ -44,13 +46,13 @@ void MP_MT_CalcHighlightRecoverTables(TaskFuncParams job)
 
 void MP_MT_CalcHighlightRecoverPlane(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     mp_nbhsmooth::intLuminanceRows(job, st.luminance, [](int l) { return (unsigned short)MP_intPowTable[l & 0xFFFF]; });
 }
 
 void MP_MT_CalcHighlightRecover(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const int si = mp_nbh::safeTrunc(st.strength * 16384.0f);
     const float *S = MP_getSqrtTable();
     mp_nbhsmooth::bandPixels(job, [&](int, int, std::size_t at, const unsigned short *in, unsigned short *out) {
@@ -76,7 +78,7 @@ void MP_MT_CalcHighlightRecover(TaskFuncParams job)
 
 void MP_MT_CalcHighlightRecoverBlend(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     mp_nbhsmooth::maskedRows(job, st.source, [&](int, int, std::size_t at, const MP_float3 &) {
         return mp_nbh::readPixel(st.result + at * 3);
     });
@@ -114,18 +116,18 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short *src, uns
     MP_getProgressContext(&progressStep, &progressOffset, &progressScale);
 
     const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     st.width = width;
     st.height = height;
     st.strength = MP_paramValue(params, 0, 0);
     st.exponent = MP_paramValue(params, 2, 0) + 1.0f;
-    mp_nbh::runTableSchedule(&MP_MT_CalcHighlightRecoverTables, params, MP_min(16, t));
+    mp_nbh::runTableSchedule(&MP_MT_CalcHighlightRecoverTables, MP_neighbourhoodState, params, MP_min(16, t));
 
     st.source = dst;
     if (copy && MP_preSmoothImage(MP_paramValue(params, 0, 0), dst, copy, width, height) == 0)
         st.source = copy;
     st.luminance = plane;
-    mp_nbh::runRowSchedule(&MP_MT_CalcHighlightRecoverPlane, params, height, t);
+    mp_nbh::runRowSchedule(&MP_MT_CalcHighlightRecoverPlane, MP_neighbourhoodState, params, height, t);
 
     const float smoothing = MP_paramValue(params, 1, 0);
     const int b = mp_nbh::safeTrunc(float(MP_max(width, height)) * (smoothing * smoothing * 0.15f + 0.001f) * 0.5f) * 2;
@@ -147,7 +149,7 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short *src, uns
     for (int j = 0; j < 4; ++j) {
         st.source = j == 0 ? dst : work;
         st.destination = (j == 3 && !useMasked) ? dst : work;
-        mp_nbh::runPassSchedule(&MP_MT_CalcHighlightRecover, params, height, false);
+        mp_nbh::runPassSchedule(&MP_MT_CalcHighlightRecover, MP_neighbourhoodState, params, height, false);
         mp_nbh::reportProgress(progressOffset, progressScale, float(j + 1) * 0.25f);
     }
     if (useMasked) {
@@ -157,7 +159,7 @@ int MP_calcPixelHighlightRecover(int width, int height, unsigned short *src, uns
         st.layerMode = layer.mode;
         st.layerOpacity = layer.opacity;
         st.geometryRow = mphighlight::kGeometryRow;
-        mp_nbh::runPassSchedule(&MP_MT_CalcHighlightRecoverBlend, params, height, false);
+        mp_nbh::runPassSchedule(&MP_MT_CalcHighlightRecoverBlend, MP_neighbourhoodState, params, height, false);
     }
     std::free(copy);
     std::free(plane);
@@ -176,7 +178,7 @@ float MP_highlightProtectExponent(const MP_Params *params)
 
 void MP_MT_CalcHighlightProtect(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     const float *P = MP_getOneSidedPowTable();
     const float s = st.strength;
@@ -222,17 +224,19 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short *src, uns
             std::memcpy(dst, src, std::size_t(width) * std::size_t(height) * 6);
         return 0;
     }
-    MP_FamilyState &st = MP_familyState;
-    st.logPowExponent = q;
-    st.logPowScale = 1.0f / powf(logf(2.0f), q);
-    mp_nbh::runTableSchedule(&MP_MT_CalcLogPowTable, params, mp_nbh::threadCount());
+    // The log-power table task is the colour family's.
+    MP_colourState.logPowExponent = q;
+    MP_colourState.logPowScale = 1.0f / powf(logf(2.0f), q);
+    mp_nbh::runTableSchedule(&MP_MT_CalcLogPowTable, MP_colourState, params, mp_nbh::threadCount());
+
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
 
     const mp_lens::Layer layer = mp_lens::readLayer(params, mphighlight::kLayerRow);
     MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.strength = MP_paramValue(params, 1, 0);
     st.geometryRow = mphighlight::kGeometryRow;
     for (int i = 0; i < n; ++i)
-        mp_nbh::runPassSchedule(&MP_MT_CalcHighlightProtect, params, height, false);
+        mp_nbh::runPassSchedule(&MP_MT_CalcHighlightProtect, MP_neighbourhoodState, params, height, false);
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "MP_nbhwindowframe.h"
 #include "shared/MP_fastpaths.h"
 #include "MP_smoothcontrast.h"
+#include "MP_nbhstate.h"
 
 #include <cstdint>
 
@@ -33,7 +34,7 @@ inline void add(Sums &s, float kernelWeight, const float *inverse, const float *
 
 template <bool Masked>
 inline void finish(const Sums &sum, int lc, const unsigned short *c, unsigned short *out, float t,
-                   const MP_FamilyState &st)
+                   const MP_NeighbourhoodState &st)
 {
     if (keptWithoutSamples(sum.w, c, out))
         return;
@@ -57,7 +58,7 @@ inline void finish(const Sums &sum, int lc, const unsigned short *c, unsigned sh
 }
 
 // Two neighbouring pixels whose windows lie inside the image, side by side.
-inline void pairSums(int x, int y, const MP_FamilyState &st, Sums &a, Sums &b)
+inline void pairSums(int x, int y, const MP_NeighbourhoodState &st, Sums &a, Sums &b)
 {
     const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
     const int la = st.luminance[at], lb = st.luminance[at + 1];
@@ -72,7 +73,7 @@ inline void pairSums(int x, int y, const MP_FamilyState &st, Sums &a, Sums &b)
 template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const int reach = windowReach(st);
 #if MP_HAVE_AVX2_TARGET
     // Eight pixels at a time with the sums of the per-pixel walk, each
@@ -134,7 +135,7 @@ int MP_calcPixelImageSmooth(int width, int height, unsigned short *src, unsigned
          &MP_MT_CalcSmoothCurveTables,
          &MP_MT_CalcImageSmoothMasked,
          &MP_MT_CalcImageSmoothPlain},
-        [](MP_FamilyState &st, const MP_Params *p) {
+        [](MP_NeighbourhoodState &st, const MP_Params *p) {
             st.curveExponent = (MP_paramValue(p, 1, 0) * 0.999f + 0.001f) * 2.0f;
         },
     };

@@ -4,6 +4,7 @@
 #include "MP_localcontrastmean.h"
 #include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
+#include "MP_nbhstate.h"
 
 #include <cmath>
 #include <vector>
@@ -21,7 +22,7 @@ constexpr float kDiffEps = 0.01f;
 template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     const float s = st.strength;
     const int w = st.width;
@@ -92,7 +93,7 @@ int MP_calcPixelLocalContour(int width, int height, unsigned short *src, unsigne
          &MP_MT_CalcLocalContourTables,
          &MP_MT_CalcLocalContourMasked,
          &MP_MT_CalcLocalContourPlain},
-        [](MP_FamilyState &st, const MP_Params *p) { st.strength = (MP_paramValue(p, 1, 0) - 0.5f) * 3.0f; },
+        [](MP_NeighbourhoodState &st, const MP_Params *p) { st.strength = (MP_paramValue(p, 1, 0) - 0.5f) * 3.0f; },
         true,
     };
     return runWindowOperator(op, width, height, src, dst, params);

@@ -13,6 +13,7 @@
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
 #include "denoise/MP_dnminmax.h"
+#include "MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -35,7 +36,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
         unsigned short *maskPlane, unsigned short *preSmooth, unsigned short *denoiseCopy, bool precalc)
 {
     const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
 
     int radius = 1, step = 1;
     mp_nbh::neighbourhoodRadius(params->p[0][0], MP_MAX_BL_KERNELSIZE, params, &radius, &step);
@@ -106,7 +107,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
         smoothed = preSmooth;
     }
 
-    mp_nbh::runTableSchedule(&MP_MT_CalcLocalContrastTables, params, MP_min(16, t));
+    mp_nbh::runTableSchedule(&MP_MT_CalcLocalContrastTables, MP_neighbourhoodState, params, MP_min(16, t));
     MP_calcMaskLuminancePlane(denoiseCopy, smoothed, luminance, width, height, params);
     if (!precalc)
         mp_nbh::reportProgress(progressOffset, progressScale, 0.2f);
@@ -139,7 +140,8 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     // precalculated variant reports nothing of its own).
     if (!precalc)
         mp_nbh::narrowProgressToSecondHalf();
-    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcLocalContrastMasked : &MP_MT_CalcLocalContrastPlain, params,
+    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcLocalContrastMasked : &MP_MT_CalcLocalContrastPlain,
+                            MP_neighbourhoodState, params,
                             height, !precalc);
 
     std::free(luminance);
@@ -193,7 +195,7 @@ namespace mplocalcontrast {
 // lane repeating the plain float operations in their order (a pixel the
 // mask holds back keeps its value through a gain of exactly 1); returns the
 // first pixel left to the plain loop.
-MP_TARGET_AVX2 int plainEights(const MP_FamilyState &st, std::size_t rowAt, int x, int end, const float *means,
+MP_TARGET_AVX2 int plainEights(const MP_NeighbourhoodState &st, std::size_t rowAt, int x, int end, const float *means,
                                float gainScale)
 {
     const __m256 one = _mm256_set1_ps(1.0f);
@@ -239,7 +241,7 @@ MP_TARGET_AVX2 int plainEights(const MP_FamilyState &st, std::size_t rowAt, int 
 void MP_MT_CalcLocalContrastPlain(TaskFuncParams job)
 {
     using namespace mplocalcontrast;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const int w = st.width;
     const float k = st.strength;
     const float gainScale = 65535.0f * k;
@@ -289,7 +291,7 @@ void MP_MT_CalcLocalContrastPlain(TaskFuncParams job)
 void MP_MT_CalcLocalContrastMasked(TaskFuncParams job)
 {
     using namespace mplocalcontrast;
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     const int w = st.width;
     const int h = st.height;

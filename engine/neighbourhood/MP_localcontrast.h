@@ -7,6 +7,7 @@
 // Rows: 0 radius slider (1..500 px), 1 strength slider (-100..300 %),
 // 2 masking spline, 3 layer mode and opacity, 4 geometry.
 #include "MP_params.h"
+#include "MP_nbhstate.h"
 
 // Entry i = powf(i / 65535, 4 i / 65535 + 1).
 extern float MP_contrastPowTable[65536];
@@ -36,7 +37,7 @@ void MP_localContrastDenoiseBlock(MP_Params *local, const MP_Params *params);
 // 1.5; k = 5 e.
 float MP_localContrastStrength(float slider);
 
-// Band workers (MP_Params in `params`, MP_familyState in `shared`).
+// Band workers (MP_Params in `params`, MP_neighbourhoodState in `shared`).
 // Entries [ystart, yend): MP_curveTable from row 2, MP_contrastPowTable and
 // MP_diffInvTable (1 / (i / 65535 + 0.01) at d = i and -1 - i).
 void MP_MT_CalcLocalContrastTables(TaskFuncParams job);

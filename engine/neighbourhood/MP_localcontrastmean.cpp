@@ -2,6 +2,7 @@
 
 #include "shared/MP_fastpaths.h"
 #include "shared/MP_nbhtoolkit.h"
+#include "MP_nbhstate.h"
 
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -14,7 +15,7 @@ namespace mplocalmean {
 
 // One pixel's mean through the plain walk (borders, panorama wrap, and
 // processors without AVX2).
-float pixelMean(int x, int y, const MP_FamilyState &st)
+float pixelMean(int x, int y, const MP_NeighbourhoodState &st)
 {
     const unsigned short *lum = st.luminance;
     const int F = lum[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
@@ -32,7 +33,7 @@ float pixelMean(int x, int y, const MP_FamilyState &st)
 }
 
 // Rows of the window of a pixel in row y, as walkNeighbourhood takes them.
-void windowRows(int y, const MP_FamilyState &st, int *first, int *last)
+void windowRows(int y, const MP_NeighbourhoodState &st, int *first, int *last)
 {
     const int r = st.radius, s = st.loopStep, h = st.height;
     int y1 = -r;
@@ -56,7 +57,7 @@ bool processorHasAvx2() { return MP_cpuHasAvx2(); }
 // worked out as the table was filled, 1 / (j x kInv65535 + eps) with j = d
 // or -1 - d, which divides faster than eight scattered table loads.
 __attribute__((target("avx2"))) void eightMeans(int x0, int y, int y1, int y2, float eps,
-                                                const MP_FamilyState &st, float *mean)
+                                                const MP_NeighbourhoodState &st, float *mean)
 {
     const unsigned short *lum = st.luminance;
     const std::size_t w = std::size_t(st.width);
@@ -93,7 +94,7 @@ __attribute__((target("avx2"))) void eightMeans(int x0, int y, int y1, int y2, f
 }
 #else
 bool processorHasAvx2() { return false; }
-void eightMeans(int, int, int, int, float, const MP_FamilyState &, float *) {}
+void eightMeans(int, int, int, int, float, const MP_NeighbourhoodState &, float *) {}
 #endif
 
 } // namespace mplocalmean
@@ -108,7 +109,7 @@ bool MP_setLocalContrastMeanVectorised(bool on)
     return previous;
 }
 
-void MP_localContrastMeanRow(int y, const unsigned char *need, float eps, const MP_FamilyState &st, float *mean)
+void MP_localContrastMeanRow(int y, const unsigned char *need, float eps, const MP_NeighbourhoodState &st, float *mean)
 {
     using namespace mplocalmean;
     const int w = st.width;

@@ -10,13 +10,14 @@
 // each pixel's samples in the same order and with the same operations as the
 // one-pixel walk, so the means are the same to the bit.
 #include "frames/MP_nbhframe.h"
+#include "MP_nbhstate.h"
 
 // Means of row y of st.luminance (st.width entries into `mean`). Pixels whose
 // `need` byte is 0 are skipped (their entries are unspecified); a null
 // `need` asks for every pixel. MP_diffInvTable must hold what
 // mp_nbhsmooth::fillDiffInverse puts there for `eps`: the eight-pixel path
 // works its entries out instead of loading them.
-void MP_localContrastMeanRow(int y, const unsigned char *need, float eps, const MP_FamilyState &st, float *mean);
+void MP_localContrastMeanRow(int y, const unsigned char *need, float eps, const MP_NeighbourhoodState &st, float *mean);
 
 // Whether the eight-pixel path runs (the processor has AVX2 and the engine's
 // fast paths are not switched off). Switching it off (MP_setFastPaths) makes

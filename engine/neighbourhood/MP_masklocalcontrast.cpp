@@ -15,6 +15,7 @@
 #include "denoise/MP_dnminmax.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
+#include "MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -120,14 +121,14 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
         smoothed = b.preSmooth;
     }
 
-    MP_FamilyState &st = MP_familyState;
-    mp_nbh::runTableSchedule(&MP_MT_CalcMaskLocalContrastTables, params, t);
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
+    mp_nbh::runTableSchedule(&MP_MT_CalcMaskLocalContrastTables, MP_neighbourhoodState, params, t);
     st.width = width;
     st.height = height;
     st.source = b.denoised;
     st.luminance = b.luminance;
     st.preSmoothed = smoothed;
-    mp_nbh::runRowSchedule(&MP_MT_CalcMaskLuminancePlane, params, height, t);
+    mp_nbh::runRowSchedule(&MP_MT_CalcMaskLuminancePlane, MP_neighbourhoodState, params, height, t);
     std::free(b.denoised);
     b.denoised = nullptr;
     mp_nbh::reportProgress(progressOffset, progressScale, 0.2f);
@@ -143,7 +144,7 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
     MP_invertMask(b.mask, width, height, invert);
 
     mp_nbhsmooth::setWindow(width, height, radius, step, mp_nbh::gaussWeightScale(radius), params);
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, st.radius, t);
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, MP_neighbourhoodState, params, st.radius, t);
     mp_nbh::reportProgress(progressOffset, progressScale, 0.5f);
     if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0)
         return -1;
@@ -158,7 +159,8 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
     st.geometryRow = kGeometryRow;
     mp_nbh::narrowProgressToSecondHalf();
     const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcMaskLocalContrastMasked : &MP_MT_CalcLocalContrastPlain, params,
+    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcMaskLocalContrastMasked : &MP_MT_CalcLocalContrastPlain,
+                            MP_neighbourhoodState, params,
                             height, true);
 
     // The mask view, over a finished result only.
@@ -169,7 +171,7 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
         st.maskViewAmount = view;
         st.maskViewCurve = MP_curveTable;
         st.maskViewGeometryRow = kGeometryRow;
-        mp_nbh::runRowSchedule(&MP_MT_ShowMaskOverlay, params, height, t);
+        mp_nbh::runRowSchedule(&MP_MT_ShowMaskOverlay, MP_neighbourhoodState, params, height, t);
     }
     return 0;
 }

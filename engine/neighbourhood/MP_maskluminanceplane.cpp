@@ -2,13 +2,14 @@
 
 #include "frames/MP_nbhframe.h"
 #include "settings/MP_limits.h"
+#include "MP_nbhstate.h"
 namespace {
 inline unsigned short limit16(std::int64_t v) { return (unsigned short)(v > 65535 ? 65535 : (v < 0 ? 0 : v)); }
 } // namespace
 
 void MP_MT_CalcMaskLuminancePlane(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     if (!params || !st.source || !st.luminance)
         return;

@@ -1,4 +1,5 @@
 #include "MP_nbhsmoothing.h"
+#include "MP_nbhstate.h"
 
 #include "settings/MP_limits.h"
 #include <cmath>
@@ -8,7 +9,7 @@ namespace mp_nbhsmooth {
 
 void setWindow(int width, int height, int radius, int step, float weightScale, const MP_Params *params)
 {
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     st.width = width;
     st.height = height;
     st.radius = MP_clamp(radius, 1, MP_NBH_KERNEL_MAX);
@@ -20,11 +21,11 @@ void setWindow(int width, int height, int radius, int step, float weightScale, c
 
 void fillKernel(int radius, int step, float weightScale, const MP_Params *params, int bands)
 {
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     st.radius = radius;
     st.loopStep = step;
     st.weightScale = weightScale;
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, radius, bands);
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, st, params, radius, bands);
 }
 
 void fillDiffInverse(float *table, int first, int end, float eps)

@@ -13,12 +13,12 @@ namespace mp_nbhsmooth {
 
 using mp_nbh::kInv65535;
 
-// Window fields of MP_familyState for a neighbourhood run: size, radius,
+// Window fields of MP_neighbourhoodState for a neighbourhood run: size, radius,
 // step, weight scale, panorama flag and the row half-widths from lx (held
 // to the radius).
 void setWindow(int width, int height, int radius, int step, float weightScale, const MP_Params *params);
 
-// The window's radius, step and weight scale in the family state and its
+// The window's radius, step and weight scale in MP_neighbourhoodState and its
 // kernel weights filled on `bands` bands.
 void fillKernel(int radius, int step, float weightScale, const MP_Params *params, int bands);
 
@@ -71,7 +71,7 @@ inline bool keptWithoutSamples(float weightSum, const unsigned short *c, unsigne
 template <class Pixel>
 inline void bandPixels(const TaskFuncParams &job, Pixel &&pixel)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FrameState &st = mp_nbh::frameOf(job);
     const int w = st.width;
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -109,7 +109,7 @@ struct IntLuminance {
 template <class Plane, class Value>
 inline void intLuminanceRows(const TaskFuncParams &job, Plane *plane, Value &&value)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FrameState &st = mp_nbh::frameOf(job);
     const IntLuminance lum(job.params);
     const std::size_t w = std::size_t(st.width);
     for (int y = job.ystart; y < job.yend; ++y) {
@@ -128,7 +128,7 @@ inline void intLuminanceRows(const TaskFuncParams &job, Plane *plane, Value &&va
 template <bool Masked, class Pixel>
 inline void geometryPixels(const TaskFuncParams &job, int geometryRow, Pixel &&pixel)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_FrameState &st = mp_nbh::frameOf(job);
     const int w = st.width;
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -162,7 +162,7 @@ struct ColourSums {
     }
 };
 
-inline ColourSums colourSums(int x, int y, const MP_FamilyState &st, const float *inverse)
+inline ColourSums colourSums(int x, int y, const MP_FrameState &st, const float *inverse)
 {
     ColourSums s;
     mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
@@ -174,7 +174,7 @@ inline ColourSums colourSums(int x, int y, const MP_FamilyState &st, const float
 
 // First and last window rows (offsets from y) that mp_nbh::walkNeighbourhood
 // takes without panorama: cut at the top on the step grid, at the bottom.
-inline void windowRowsInside(int y, const MP_FamilyState &st, int *first, int *last)
+inline void windowRowsInside(int y, const MP_FrameState &st, int *first, int *last)
 {
     const int r = st.radius, s = st.loopStep;
     int y1 = -r;
@@ -186,7 +186,7 @@ inline void windowRowsInside(int y, const MP_FamilyState &st, int *first, int *l
 
 // Widest row of the window (bounded half-widths of rows -radius..radius):
 // a pixel at least that far from both sides has its whole window inside.
-inline int windowReach(const MP_FamilyState &st)
+inline int windowReach(const MP_FrameState &st)
 {
     int reach = 0;
     for (int dy = -st.radius; dy <= st.radius; ++dy)
@@ -201,7 +201,7 @@ inline int windowReach(const MP_FamilyState &st)
 // mp_nbh::walkNeighbourhood in the same order, so each pixel's sums come out
 // the same; running the two side by side lets the processor overlap them.
 template <class Visit>
-inline void walkPairInside(int x, int y, const MP_FamilyState &st, Visit &&visit)
+inline void walkPairInside(int x, int y, const MP_FrameState &st, Visit &&visit)
 {
     const int s = st.loopStep;
     int y1, y2;

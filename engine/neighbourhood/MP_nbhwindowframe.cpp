@@ -2,6 +2,7 @@
 
 #include "shared/MP_buffers.h"
 #include "settings/MP_limits.h"
+#include "MP_nbhstate.h"
 
 #include <cstdlib>
 
@@ -29,7 +30,8 @@ bool luminanceInScratch(int width, int height, const unsigned short *src, int ge
     unsigned short *plane = scratchWithGeometry(width, height, 2, geometryRow, params);
     if (!plane)
         return false;
-    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, params, width, height, src, plane, mp_nbh::threadCount());
+    mp_nbh::runLuminancePlane(&MP_MT_CalcLuminancePlane, MP_neighbourhoodState, params, width, height, src, plane,
+                              mp_nbh::threadCount());
     return true;
 }
 
@@ -49,7 +51,7 @@ bool resultAndPlane(int width, int height, int geometryRow, MP_Params *params, u
 bool startMainPass(unsigned short *destination, const mp_lens::Layer &layer, int geometryRow,
                    const MP_Params *params)
 {
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     st.destination = destination;
     st.layerMode = layer.mode;
     st.layerOpacity = layer.opacity;
@@ -63,7 +65,7 @@ void startWindow(const WindowOpening &open, int width, int height, float weightS
                  unsigned short *plane, unsigned short *destination, int geometryRow, const MP_Params *params)
 {
     setWindow(width, height, open.radius, open.step, weightScale, params);
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     st.layerMode = open.layer.mode;
     st.layerOpacity = open.layer.opacity;
     st.source = src;
@@ -78,19 +80,20 @@ void runWindowPasses(const WindowPasses &passes, const WindowOpening &open, cons
     for (const PrePass pass : passes.order) {
         switch (pass) {
         case PrePass::Luminance:
-            mp_nbh::runRowSchedule(passes.luminance, params, height, t);
+            mp_nbh::runRowSchedule(passes.luminance, MP_neighbourhoodState, params, height, t);
             break;
         case PrePass::KernelWeights:
-            mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, MP_familyState.radius, t);
+            mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, MP_neighbourhoodState, params,
+                                      MP_neighbourhoodState.radius, t);
             break;
         case PrePass::Tables:
-            mp_nbh::runTableSchedule(passes.tables, params, t);
+            mp_nbh::runTableSchedule(passes.tables, MP_neighbourhoodState, params, t);
             break;
         }
     }
     const bool masked = mp_nbh::useMaskedWorker(open.layer.mode, open.layer.opacity, params);
-    (passes.rowsOnly ? mp_nbh::runRowPassSchedule : mp_nbh::runPassSchedule)(masked ? passes.masked : passes.plain,
-                                                                            params, height, true);
+    const auto schedule = passes.rowsOnly ? mp_nbh::runRowPassSchedule : mp_nbh::runPassSchedule;
+    schedule(masked ? passes.masked : passes.plain, MP_neighbourhoodState, params, height, true);
 }
 
 int runWindowOperator(const WindowOperator &op, int width, int height, unsigned short *src, unsigned short *dst,
@@ -129,7 +132,7 @@ int runWindowOperator(const WindowOperator &op, int width, int height, unsigned 
     startWindow(open, width, height, mp_nbh::gaussWeightScale(open.radius), src, plane, result, op.geometryRow,
                 params);
     if (op.fill)
-        op.fill(MP_familyState, params);
+        op.fill(MP_neighbourhoodState, params);
     runWindowPasses(op.passes, open, params, height);
     if (!op.inPlace)
         mp_lens::finishFromScratch(result, dst, width, height);

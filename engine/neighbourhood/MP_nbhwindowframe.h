@@ -11,6 +11,7 @@
 // Also the walk every masked worker of the family makes over its band.
 #include "MP_nbhsmoothing.h"
 #include "frames/MP_lensframe.h"
+#include "MP_nbhstate.h"
 
 namespace mp_nbhsmooth {
 
@@ -22,7 +23,7 @@ namespace mp_nbhsmooth {
 template <class Compute>
 inline void maskedRows(const TaskFuncParams &job, const unsigned short *orig, Compute &&compute)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     const int w = st.width;
     for (int y = job.ystart; y < job.yend; ++y) {
@@ -101,7 +102,7 @@ struct WindowOperator {
     WindowPasses passes;
     // Sets the operator's own fields of the family state (after the window
     // fields, before the pre-passes).
-    void (*fill)(MP_FamilyState &st, const MP_Params *params);
+    void (*fill)(MP_NeighbourhoodState &st, const MP_Params *params);
     // True when the workers read only the plane around a pixel and the
     // pixel itself: the plane then lives in the scratch buffer and the
     // result goes straight into dst. Otherwise the plane is allocated and

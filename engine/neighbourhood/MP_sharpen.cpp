@@ -7,6 +7,7 @@
 #include "MP_nbhwindowframe.h"
 #include "shared/MP_simdrows.h"
 #include "frames/MP_lensframe.h"
+#include "MP_nbhstate.h"
 
 namespace {
 namespace mpsharpen {
@@ -20,7 +21,7 @@ constexpr float kSubScale = 4.656684e-10f; // 1 / (2 x 16384 x 65535)
 
 // Minimum and maximum of the plane over the 3 x 3 block around (x, y):
 // rows outside the image left out, columns too unless they wrap.
-inline void range3x3(int x, int y, const MP_FamilyState &st, int *lo, int *hi)
+inline void range3x3(int x, int y, const MP_NeighbourhoodState &st, int *lo, int *hi)
 {
     const int w = st.width;
     const int h = st.height;
@@ -52,7 +53,7 @@ inline void range3x3(int x, int y, const MP_FamilyState &st, int *lo, int *hi)
 }
 
 // Sharpened and mask-mixed colour of a pixel (0..1 scale, not clamped).
-inline MP_float3 sharpen(int x, int y, const MP_float3 &o, const MP_FamilyState &st)
+inline MP_float3 sharpen(int x, int y, const MP_float3 &o, const MP_NeighbourhoodState &st)
 {
     const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
     const int Lc = st.luminance[at];
@@ -72,7 +73,7 @@ inline MP_float3 sharpen(int x, int y, const MP_float3 &o, const MP_FamilyState 
 }
 
 // Sub-sharpen factor of a pixel with the 16-bit channels sp.
-inline float subFactor(int x, int y, const unsigned short *sp, const MP_FamilyState &st, const MP_Params *params)
+inline float subFactor(int x, int y, const unsigned short *sp, const MP_NeighbourhoodState &st, const MP_Params *params)
 {
     const int U = mp_nbhsmooth::IntLuminance(params)(sp);
     int lo = 0, hi = 0;
@@ -91,7 +92,7 @@ inline float subFactor(int x, int y, const unsigned short *sp, const MP_FamilySt
 // blocks lie inside the image horizontally (x >= 1, x + 8 < width): each lane
 // repeats the per-pixel float operations in their order; the integer
 // minimum and maximum do not depend on the order.
-MP_TARGET_AVX2 void sharpenEight(int x, int y, const MP_FamilyState &st)
+MP_TARGET_AVX2 void sharpenEight(int x, int y, const MP_NeighbourhoodState &st)
 {
     const std::size_t w = std::size_t(st.width);
     const std::size_t at = std::size_t(y) * w + std::size_t(x);
@@ -149,7 +150,7 @@ MP_TARGET_AVX2 void sharpenEight(int x, int y, const MP_FamilyState &st)
 
 void MP_MT_CalcSharpenPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const bool lanes = MP_fastPaths() && MP_cpuHasAvx2();
     // A plain pass: the geometry row is not read.
     auto pixel = [&](int x, int y, std::size_t, const unsigned short *sp, unsigned short *out, float) {
@@ -168,7 +169,7 @@ void MP_MT_CalcSharpenPlain(TaskFuncParams job)
 
 void MP_MT_CalcSharpenMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     mp_nbhsmooth::maskedRows(job, st.source, [&](int x, int y, std::size_t, const MP_float3 &o) {
         return mpsharpen::sharpen(x, y, o, st);
     });
@@ -176,7 +177,7 @@ void MP_MT_CalcSharpenMasked(TaskFuncParams job)
 
 void MP_MT_CalcSubSharpenPlain(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t, const unsigned short *sp, unsigned short *out) {
         const float f = mpsharpen::subFactor(x, y, sp, st, params);
@@ -190,7 +191,7 @@ void MP_MT_CalcSubSharpenPlain(TaskFuncParams job)
 
 void MP_MT_CalcSubSharpenMasked(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     mp_nbhsmooth::bandPixels(job, [&](int x, int y, std::size_t, const unsigned short *sp, unsigned short *out) {
         const float o = mp_lens::geometryOpacity(x, y, st, params);
@@ -213,10 +214,11 @@ int MP_calcPixelSharpen(int width, int height, unsigned short *src, unsigned sho
         return rc;
     if (!mp_nbhsmooth::luminanceInScratch(width, height, src, mpsharpen::kSharpenGeometryRow, params))
         return -1;
-    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow1, params, MP_min(16, mp_nbh::threadCount()));
+    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow1, MP_neighbourhoodState, params, MP_min(16,
+                                                                                              mp_nbh::threadCount()));
 
     const mp_lens::Layer layer = mp_lens::readLayer(params, mpsharpen::kSharpenLayerRow);
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     st.strength = MP_paramValue(params, 0, 0);
     st.destination = dst;
     st.layerMode = layer.mode;
@@ -224,7 +226,8 @@ int MP_calcPixelSharpen(int width, int height, unsigned short *src, unsigned sho
     st.geometryRow = mpsharpen::kSharpenGeometryRow;
     st.panorama = MP_UI_GetPanoramaMode() != 0;
     const bool useMasked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(useMasked ? &MP_MT_CalcSharpenMasked : &MP_MT_CalcSharpenPlain, params, height, 8);
+    mp_lens::runPass(useMasked ? &MP_MT_CalcSharpenMasked : &MP_MT_CalcSharpenPlain, MP_neighbourhoodState, params,
+                     height, 8);
     return 0;
 }
 
@@ -236,13 +239,14 @@ int MP_calcPixelSubSharpen(int width, int height, unsigned short *src, unsigned 
     if (!mp_nbhsmooth::luminanceInScratch(width, height, src, mpsharpen::kSubGeometryRow, params))
         return -1;
 
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     st.strength = MP_paramValue(params, 0, 0);
     st.exponent = MP_paramValue(params, 1, 0); // the neighbourhood share q
     st.destination = dst;
     st.geometryRow = mpsharpen::kSubGeometryRow;
     st.panorama = MP_UI_GetPanoramaMode() != 0;
-    mp_lens::runPass(params->geometry_needed != 0 ? &MP_MT_CalcSubSharpenMasked : &MP_MT_CalcSubSharpenPlain, params,
+    mp_lens::runPass(params->geometry_needed != 0 ? &MP_MT_CalcSubSharpenMasked : &MP_MT_CalcSubSharpenPlain,
+                     MP_neighbourhoodState, params,
                      height, 8);
     return 0;
 }

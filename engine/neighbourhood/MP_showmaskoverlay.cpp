@@ -1,10 +1,11 @@
 #include "MP_showmaskoverlay.h"
 
 #include "shared/MP_nbhtoolkit.h"
+#include "MP_nbhstate.h"
 
 void MP_MT_ShowMaskOverlay(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     if (!st.destination || !st.luminance || !st.maskPlane)
         return;

@@ -6,6 +6,7 @@
 // then not written); -2 without an image or block; -7 for a side below 1.
 // Source and destination may be the same image.
 #include "MP_params.h"
+#include "MP_nbhstate.h"
 
 // "Farbkanal Weichzeichnung": rows 0 radius, 1..3 red, green, blue share,
 // 4 layer, 5 geometry.
@@ -47,7 +48,7 @@ MP_Operator MP_calcPixelBasicTools;
 // Local contour: clamp(g c^2 + c, 0, 1) with g = 1 - (1 - |delta| x 20 s).
 float MP_localContourChannel(float c, float delta, float s);
 
-// Band and table workers (MP_Params in `params`, MP_familyState in `shared`).
+// Band and table workers (MP_Params in `params`, MP_neighbourhoodState in `shared`).
 void MP_MT_CalcDiffInvTable(TaskFuncParams job); // 1 / (j / 65535 + 0.05)
 void MP_MT_CalcChannelSmoothMasked(TaskFuncParams job);
 void MP_MT_CalcChannelSmoothPlain(TaskFuncParams job);

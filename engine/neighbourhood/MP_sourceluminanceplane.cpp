@@ -2,9 +2,10 @@
 
 #include "frames/MP_nbhframe.h"
 #include "settings/MP_limits.h"
+#include "MP_nbhstate.h"
 void MP_MT_CalcSourceLuminancePlane(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const MP_Params *params = job.params;
     const unsigned short *image = st.preSmoothed && MP_UI_GetPrePassFlags() > 0 ? st.preSmoothed : st.source;
     if (!params || !image || !st.luminance)

@@ -3,6 +3,7 @@
 // source by the strength and weighted by the masking curve.
 #include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
+#include "MP_nbhstate.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ inline int diffIndex(float d) { return MP_clamp(mp_nbh::safeTrunc(d), 0, 65535);
 template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     const float *G = glareTable();
     const float s = st.strength;
     geometryPixels<Masked>(job, kGeometryRow, [&](int x, int y, std::size_t at, const unsigned short *c,
@@ -62,7 +63,7 @@ void rows(const TaskFuncParams &job)
 
 void MP_MT_CalcVeilingGlareTables(TaskFuncParams job)
 {
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
     int first, end;
     if (!mp_nbhsmooth::curveTableRange(job, &first, &end))
         return;
@@ -87,7 +88,7 @@ int MP_calcPixelVeilingGlare(int width, int height, unsigned short *src, unsigne
          &MP_MT_CalcVeilingGlareTables,
          &MP_MT_CalcVeilingGlareMasked,
          &MP_MT_CalcVeilingGlarePlain},
-        [](MP_FamilyState &st, const MP_Params *p) { st.strength = MP_paramValue(p, 1, 0); },
+        [](MP_NeighbourhoodState &st, const MP_Params *p) { st.strength = MP_paramValue(p, 1, 0); },
     };
     return runWindowOperator(op, width, height, src, dst, params);
 }

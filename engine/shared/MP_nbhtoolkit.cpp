@@ -38,7 +38,7 @@ void fillCurveFromRow(int first, int end, float *table, const MP_Params *params,
 
 void MP_MT_CalcLuminancePlane(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::frameOf(job);
     const MP_Params *params = job.params;
     if (!params || !st.source || !st.luminance)
         return;
@@ -57,7 +57,7 @@ void MP_MT_CalcLuminancePlane(TaskFuncParams job)
 
 void MP_MT_CalcSmoothCurveTables(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::frameOf(job);
     int first, end;
     mpnbhtoolkit::tableRange(job, &first, &end);
     if (end <= first)
@@ -78,7 +78,7 @@ void MP_MT_CalcSmoothCurveTables(TaskFuncParams job)
 
 void MP_MT_CalcKernelWeights(TaskFuncParams job)
 {
-    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const auto &st = mp_nbh::frameOf(job);
     const float *expTable = MP_getExpTable();
     const int r = MP_clamp(st.radius, 0, MP_NBH_KERNEL_MAX);
     const float scale = st.weightScale;

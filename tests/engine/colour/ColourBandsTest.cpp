@@ -5,6 +5,7 @@
 #include "shared/MP_operatorhelpers.h"
 #include "colour/MP_colourbands.h"
 #include "shared/MP_nbhtoolkit.h"
+#include "colour/MP_colourstate.h"
 
 #include <array>
 #include <cmath>
@@ -29,14 +30,14 @@ protected:
     void SetUp() override
     {
         ColourFixture::SetUp();
-        MP_familyState = MP_FamilyState{};
+        MP_colourState = MP_ColourState{};
     }
     // Rows [0, h) in four bands with the family state.
     static void runRows(MP_WorkerFunc fn, const MP_Params *params, int h = kH)
     {
         TaskFuncParams job{};
         job.params = params;
-        job.shared = &MP_familyState;
+        job.shared = &MP_colourState;
         MP_runBands(fn, job, h, 4);
     }
 };
@@ -46,7 +47,7 @@ TEST_F(ColourBands, LayerGeometryBlendAndOpacityMix)
     const Image src = noiseImage(kW, kH, 1);
     Image processed = sceneImage(kW, kH);
     Image dst(src.size(), 0);
-    MP_FamilyState &st = MP_familyState;
+    MP_ColourState &st = MP_colourState;
     st.width = kW;
     st.height = kH;
     st.source = src.data();
@@ -80,7 +81,7 @@ TEST_F(ColourBands, ChannelHistogramsCountEveryValue)
 {
     const Image src = noiseImage(kW, kH, 4);
     std::vector<std::int32_t> block(8 * 65536, -5);
-    MP_FamilyState &st = MP_familyState;
+    MP_ColourState &st = MP_colourState;
     st.width = kW;
     st.height = kH;
     st.source = src.data();
@@ -110,7 +111,7 @@ TEST_F(ColourBands, PastellAtZeroKeepsValueAndSaturation)
 {
     const Image src = pixels3({{40000, 40000, 40000}, {0, 0, 0}, {50000, 20000, 10000}});
     Image dst(src.size(), 1);
-    MP_FamilyState &st = MP_familyState;
+    MP_ColourState &st = MP_colourState;
     st.width = 3;
     st.height = 1;
     st.source = src.data();
@@ -139,7 +140,7 @@ TEST_F(ColourBands, FlattenLuminanceMaskTableAndApply)
 {
     const Image flat = flatImage(kW, kH, 30000, 20000, 10000);
     std::vector<unsigned short> grey(std::size_t(kW) * kH, 1), mask(std::size_t(kW) * kH, 1);
-    MP_FamilyState &st = MP_familyState;
+    MP_ColourState &st = MP_colourState;
     st.width = kW;
     st.height = kH;
     st.source = flat.data();
@@ -172,7 +173,7 @@ TEST_F(ColourBands, FlattenLuminanceMaskTableAndApply)
 
 TEST_F(ColourBands, ChannelPowerAndLogPowTables)
 {
-    MP_FamilyState &st = MP_familyState;
+    MP_ColourState &st = MP_colourState;
     st.channelExponent[0] = 2.0f;
     st.channelExponent[1] = 1.0f;
     st.channelExponent[2] = 0.5f;

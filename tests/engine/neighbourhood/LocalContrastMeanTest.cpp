@@ -10,6 +10,7 @@
 #include "neighbourhood/MP_nbhsmoothing.h"
 #include "shared/MP_nbhtoolkit.h"
 #include "neighbourhood/MP_smoothcontrast.h"
+#include "neighbourhood/MP_nbhstate.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
 };
 
 // Row means of every row with the vector path on and off, bit for bit.
-void expectSameRowMeans(const MP_FamilyState &st, const std::vector<unsigned char> &need, float eps)
+void expectSameRowMeans(const MP_NeighbourhoodState &st, const std::vector<unsigned char> &need, float eps)
 {
     std::vector<float> fast(std::size_t(st.width)), scalar(std::size_t(st.width));
     for (int y = 0; y < st.height; ++y) {
@@ -81,7 +82,7 @@ TEST_F(LocalContrastMean, EightPixelPathGivesTheWalksMeansBitForBit)
     for (auto &row : MP_kernelWeightTable)
         for (float &v : row)
             v = weight(rng);
-    auto st = std::make_unique<MP_FamilyState>();
+    auto st = std::make_unique<MP_NeighbourhoodState>();
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.width << " x " << c.height << " r " << c.radius << " step " << c.step
                                           << " panorama " << c.panorama);

@@ -6,6 +6,7 @@
 #include "settings/MP_limits.h"
 #include "frames/MP_nbhframe.h"
 #include "shared/MP_nbhtoolkit.h"
+#include "neighbourhood/MP_nbhstate.h"
 
 #include <gtest/gtest.h>
 
@@ -76,11 +77,11 @@ TEST_F(Neighbourhood, PassAndRowSchedulesCoverEveryRowOnce)
     for (const auto &[threads, height] : cases) {
         MP_resetSettings(threads, 1920, 1080);
         g_rowVisits.assign(std::size_t(height), 0);
-        mp_nbh::runPassSchedule(&countRows, nullptr, height, false);
+        mp_nbh::runPassSchedule(&countRows, MP_neighbourhoodState, nullptr, height, false);
         for (int y = 0; y < height; ++y)
             ASSERT_EQ(g_rowVisits[std::size_t(y)], 1) << "pass, T " << threads << " H " << height << " row " << y;
         g_rowVisits.assign(std::size_t(height), 0);
-        mp_nbh::runRowSchedule(&countRows, nullptr, height, threads);
+        mp_nbh::runRowSchedule(&countRows, MP_neighbourhoodState, nullptr, height, threads);
         for (int y = 0; y < height; ++y)
             ASSERT_EQ(g_rowVisits[std::size_t(y)], 1) << "rows, T " << threads << " H " << height << " row " << y;
     }
@@ -113,10 +114,10 @@ TEST_F(Neighbourhood, LuminancePlaneUsesTruncatedFixedPointWeights)
     p.lumr = 0.299f;
     p.lumg = 0.587f;
     p.lumb = 0.114f;
-    MP_familyState.width = w;
-    MP_familyState.source = img.data();
-    MP_familyState.luminance = lum.data();
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, &p, h, 2);
+    MP_neighbourhoodState.width = w;
+    MP_neighbourhoodState.source = img.data();
+    MP_neighbourhoodState.luminance = lum.data();
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, MP_neighbourhoodState, &p, h, 2);
     EXPECT_EQ(lum[0], 65527);
     EXPECT_EQ(lum[1], (4898 * 1000 + 9617 * 2000 + 1867 * 3000) >> 14);
     EXPECT_EQ(lum[std::size_t(w) * h - 1], 65527);
@@ -125,10 +126,10 @@ TEST_F(Neighbourhood, LuminancePlaneUsesTruncatedFixedPointWeights)
 TEST_F(Neighbourhood, KernelWeightsAreGaussianUpToTheRadius)
 {
     MP_Params p{};
-    MP_familyState.radius = 10;
-    MP_familyState.weightScale = mp_nbh::gaussWeightScale(10);
-    EXPECT_FLOAT_EQ(MP_familyState.weightScale, 327.675f);
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, &p, 10, 3);
+    MP_neighbourhoodState.radius = 10;
+    MP_neighbourhoodState.weightScale = mp_nbh::gaussWeightScale(10);
+    EXPECT_FLOAT_EQ(MP_neighbourhoodState.weightScale, 327.675f);
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, MP_neighbourhoodState, &p, 10, 3);
     const auto weight = [](int dy, int dx) { return MP_kernelWeightTable[500 + dy][500 + dx]; };
     EXPECT_EQ(weight(0, 0), 1.0f);
     EXPECT_EQ(weight(0, 10), MP_getExpTable()[32767]);
@@ -149,8 +150,8 @@ TEST_F(Neighbourhood, DifferenceTablesAreMirroredAboutMinusHalf)
         p.p[2][2 * i] = 0.2f * float(i);
         p.p[2][2 * i + 1] = 0.2f * float(i);
     }
-    MP_familyState.curveExponent = 0.5f;
-    mp_nbh::runTableSchedule(&MP_MT_CalcSmoothCurveTables, &p, 5);
+    MP_neighbourhoodState.curveExponent = 0.5f;
+    mp_nbh::runTableSchedule(&MP_MT_CalcSmoothCurveTables, MP_neighbourhoodState, &p, 5);
     const auto pw = [](int d) { return MP_diffPowTable[65536 + d]; };
     const auto inv = [](int d) { return MP_diffInvTable[65536 + d]; };
     EXPECT_EQ(pw(-1), pw(0));
@@ -168,7 +169,7 @@ TEST_F(Neighbourhood, DifferenceTablesAreMirroredAboutMinusHalf)
     job.ystart = 100;
     job.yend = 100;
     job.params = &p;
-    job.shared = &MP_familyState;
+    job.shared = &MP_neighbourhoodState;
     MP_MT_CalcSmoothCurveTables(job);
     MP_MT_FillCurveTableRow2(job);
     EXPECT_EQ(MP_curveTable[100], -5.0f);
@@ -177,7 +178,7 @@ TEST_F(Neighbourhood, DifferenceTablesAreMirroredAboutMinusHalf)
 // Columns and rows the walk visits for one pixel.
 std::vector<std::pair<int, int>> walk(int x, int y, int w, int h, int radius, int step, int halfWidth, int panorama)
 {
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     st.width = w;
     st.height = h;
     st.radius = radius;

@@ -11,6 +11,7 @@
 #include "neighbourhood/MP_smoothcontrast.h"
 #include "neighbourhood/MP_sourceluminanceplane.h"
 #include "engine/settings/MP_limits.h"
+#include "neighbourhood/MP_nbhstate.h"
 
 #include <algorithm>
 #include <array>
@@ -638,7 +639,7 @@ TEST_F(SmoothContrast, MaskOverlayMixesTheCurvedMaskIntoTheImage)
     TaskFuncParams curveJob{};
     curveJob.params = p.get();
     MP_runBands(&MP_MT_FillCurveTableRow2, curveJob, 65536, 4);
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     st.width = w;
     st.height = h;
     st.destination = image.data();
@@ -652,7 +653,7 @@ TEST_F(SmoothContrast, MaskOverlayMixesTheCurvedMaskIntoTheImage)
         st.maskViewAmount = b;
         TaskFuncParams job{};
         job.params = p.get();
-        job.shared = &MP_familyState;
+        job.shared = &MP_neighbourhoodState;
         MP_runBands(&MP_MT_ShowMaskOverlay, job, h, 2);
         for (int i = 0; i < w * h; ++i) {
             const int g = b * int((std::int64_t(16383) * mask[std::size_t(i)]) >> 14);
@@ -671,14 +672,14 @@ TEST_F(SmoothContrast, LuminancePlaneWorkersWeighTheChannels)
     Image weights(image.size(), 32767); // channel weights of one half each
     std::vector<unsigned short> a(6), b(6);
     auto p = block();
-    MP_FamilyState &st = MP_familyState;
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
     st.width = w;
     st.height = h;
     st.source = image.data();
     st.preSmoothed = nullptr;
     TaskFuncParams job{};
     job.params = p.get();
-    job.shared = &MP_familyState;
+    job.shared = &MP_neighbourhoodState;
     st.luminance = a.data();
     MP_runBands(&MP_MT_CalcSourceLuminancePlane, job, h, 2);
     st.luminance = b.data();

@@ -1,0 +1,3 @@
+#include "MP_colourstate.h"
+
+MP_ColourState MP_colourState;

@@ -1,0 +1,3 @@
+#include "MP_curvesstate.h"
+
+MP_CurvesState MP_curvesState;

@@ -1,0 +1,3 @@
+#include "MP_nbhstate.h"
+
+MP_NeighbourhoodState MP_neighbourhoodState;
