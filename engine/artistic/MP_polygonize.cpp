@@ -7,13 +7,12 @@
 #include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_resample.h"
 #include "settings/MP_limits.h"
 #include "settings/MP_system.h"
 #include "frames/MP_lensframe.h"
-#include "curves/MP_tiltshift.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -13,7 +13,7 @@
 #include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
 #include "MP_nbhframe.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdint>
@@ -37,6 +37,13 @@ struct MP_LensState {
     unsigned short *work = nullptr;      // working result
 };
 extern MP_LensState MP_lensState;
+
+// Power-table workers over entries [ystart, yend) of 0..65536 (table
+// schedule), exponent p = the family state's powExponent:
+// MP_MT_CalcPowTable: one-sided power table F[i] = powf(i / 65535, p).
+// MP_MT_CalcPowTable16: MP_intPowTable N[i] = trunc(powf(max(1, i) / 65535, p) x 65535).
+void MP_MT_CalcPowTable(TaskFuncParams job);
+void MP_MT_CalcPowTable16(TaskFuncParams job);
 
 namespace mp_lens {
 

@@ -1,11 +1,10 @@
 // Brightness, contrast and gamma in one pass, weighted by the masking curve
 // at each pixel's luminance. A point operator: it writes dst directly and
 // allocates nothing.
-#include "MP_fillcurvetablerow3.h"
-#include "MP_nbhsmoothing.h"
+#include "frames/MP_fillcurvetablerow3.h"
+#include "frames/MP_nbhsmoothing.h"
 #include "MP_smoothcontrast.h"
 #include "frames/MP_lensframe.h"
-#include "curves/MP_tiltshift.h"
 
 namespace {
 namespace mpbasictools {

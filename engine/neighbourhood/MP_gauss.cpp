@@ -2,14 +2,14 @@
 
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "frames/MP_nbhframe.h"
 #include "MP_nbhwindowframe.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "shared/MP_operatorhelpers.h"
 #include "shared/MP_statistics.h"
 #include "colour/MP_bwpoint.h"
-#include "curves/MP_tiltshift.h"
+#include "frames/MP_lensframe.h"
 
 #include <algorithm>
 #include <cmath>

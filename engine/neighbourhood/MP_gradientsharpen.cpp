@@ -1,11 +1,11 @@
 #include "MP_gradientsharpen.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_localcontrast.h"
 #include "frames/MP_nbhframe.h"
-#include "shared/MP_nbhtoolkit.h"
-#include "MP_nbhsmoothing.h"
+#include "frames/MP_nbhtoolkit.h"
+#include "frames/MP_nbhsmoothing.h"
 #include "shared/MP_operatorhelpers.h"
 #include "frames/MP_lensframe.h"
 
