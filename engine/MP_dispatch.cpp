@@ -2,29 +2,13 @@
 
 #include "MP_operatordescriptor.h"
 
-#include <QRecursiveMutex>
-
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 namespace {
 namespace mpdispatch {
-
-QRecursiveMutex &engineMutex()
-{
-    static QRecursiveMutex mutex;
-    return mutex;
-}
-
-// Progress context of the running operator: written by the dispatcher before
-// the operator starts, read by the operator's band tasks.
-std::atomic<int> s_progressStep{0};
-std::atomic<float> s_progressOffset{0.0f};
-std::atomic<float> s_progressScale{0.0f};
-std::atomic<MP_ProgressCallback> s_progressCallback{nullptr};
 
 // The dispatch table: every descriptor's kernel name, the fixed set in the
 // places its descriptors give, then the operators beyond it in name order.
@@ -77,17 +61,12 @@ MP_OperatorFunc &functionOf(int index) { return table().functions[std::size_t(in
 } // namespace mpdispatch
 } // namespace
 
-MP_EngineLock::MP_EngineLock() { mpdispatch::engineMutex().lock(); }
-MP_EngineLock::~MP_EngineLock() { mpdispatch::engineMutex().unlock(); }
-
 int MP_calcKernelCPU(const char *name, int width, int height, unsigned short *src, unsigned short *dst,
                      int srcBpp, int dstBpp, MP_Params *params, int progressStep, float progressOffset,
                      float progressScale)
 {
     const MP_EngineLock lock;
-    mpdispatch::s_progressStep.store(progressStep, std::memory_order_relaxed);
-    mpdispatch::s_progressOffset.store(progressOffset, std::memory_order_relaxed);
-    mpdispatch::s_progressScale.store(progressScale, std::memory_order_relaxed);
+    MP_setProgressContext(progressStep, progressOffset, progressScale);
     if (!src || !dst)
         return -2;
 
@@ -104,36 +83,6 @@ int MP_calcKernelCPU(const char *name, int width, int height, unsigned short *sr
         return -2;
     }
     return op(width, height, src, dst, srcBpp, dstBpp, params);
-}
-
-void MP_setProgressCallback(MP_ProgressCallback callback) { mpdispatch::s_progressCallback.store(callback); }
-
-MP_ProgressCallback MP_getProgressCallback() { return mpdispatch::s_progressCallback.load(); }
-
-void MP_reportOperatorProgress(float fraction)
-{
-    const MP_ProgressCallback callback = mpdispatch::s_progressCallback.load();
-    if (!callback)
-        return;
-    const float value = mpdispatch::s_progressOffset.load(std::memory_order_relaxed)
-        + fraction * mpdispatch::s_progressScale.load(std::memory_order_relaxed);
-    callback(mpdispatch::s_progressStep.load(std::memory_order_relaxed), value);
-}
-
-void MP_getProgressContext(int *step, float *offset, float *scale)
-{
-    if (step)
-        *step = mpdispatch::s_progressStep.load(std::memory_order_relaxed);
-    if (offset)
-        *offset = mpdispatch::s_progressOffset.load(std::memory_order_relaxed);
-    if (scale)
-        *scale = mpdispatch::s_progressScale.load(std::memory_order_relaxed);
-}
-
-void MP_setProgressRange(float offset, float scale)
-{
-    mpdispatch::s_progressOffset.store(offset, std::memory_order_relaxed);
-    mpdispatch::s_progressScale.store(scale, std::memory_order_relaxed);
 }
 
 int MP_getKernelCount() { return mpdispatch::kernelCount(); }

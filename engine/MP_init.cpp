@@ -11,6 +11,7 @@
 #include "hdr/MP_stencil.h"
 #include "shared/MP_operatorhelpers.h"
 #include "shared/MP_sampling.h"
+#include "shared/MP_tables.h"
 #include "settings/MP_limits.h"
 #include "settings/MP_preferences.h"
 #include "settings/MP_system.h"
@@ -20,38 +21,9 @@
 
 namespace {
 char g_texturePath[4096] = {};
-float g_expTable[65536];
-float g_sqrtTable[65536];
-float g_sqrt4Table[65536];
-float g_log2Table[65536];
-short g_clampTable[131072];
-
-void buildFloatTables()
-{
-    const float log2f = float(std::log(2.0));
-    for (int j = 0; j < 65536; ++j) {
-        const double x = double(j) / 65535.0;
-        g_expTable[j] = float(std::exp(-x));
-        g_sqrtTable[j] = float(std::sqrt(x));
-        g_sqrt4Table[j] = float(std::sqrt(std::sqrt(x)));
-        const float l = float(std::log(x + 1.0)) / log2f;
-        g_log2Table[j] = l <= 0.0f ? 0.001f : l;
-    }
-}
-
-void buildClampTable()
-{
-    for (int v = -65536; v < 65536; ++v)
-        g_clampTable[v + 65536] = short(v < -32767 ? -32767 : (v > 32767 ? 32767 : v));
-}
 } // namespace
 
 const char *MP_getTexturePath() { return g_texturePath; }
-const float *MP_getExpTable() { return g_expTable; }
-const float *MP_getSqrtTable() { return g_sqrtTable; }
-const float *MP_getSqrt4Table() { return g_sqrt4Table; }
-const float *MP_getLog2Table() { return g_log2Table; }
-const short *MP_getClampTable() { return g_clampTable; }
 
 int MP_UI_InitEngine(const char *texturePath, int idealThreadCount, int screenWidth, int screenHeight)
 {
@@ -76,8 +48,7 @@ int MP_UI_InitEngine(const char *texturePath, int idealThreadCount, int screenWi
     // operators use the program's own.
     MP_installGrainStamps();
 
-    buildFloatTables();
-    buildClampTable();
+    MP_buildEngineTables();
     MP_buildNormalizedColorTable();
     MP_UI_CalcZoomTable(1);
     MP_buildColorWheelPicture();

@@ -1,6 +1,6 @@
 #include "MP_jobs.h"
 
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "settings/MP_limits.h"
 #include <QFuture>
 #include <QThreadPool>

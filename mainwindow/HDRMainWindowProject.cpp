@@ -39,6 +39,7 @@
 #include "rawmodule/CRawModule.h"
 #include "stencil/CStencilPainter.h"
 #include "SelectivePainterLink.h"
+#include "engine/masks/MP_presmooth.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -13,7 +13,7 @@
 #include "PlatformThreadMarks.h"
 #include "ProgressService.h"
 #include "hdr/MP_align.h"
-#include "hdr/MP_brightness.h"
+#include "shared/MP_brightness.h"
 #include "hdr/MP_deghost.h"
 #include "hdr/MP_imagecodec.h"
 #include "hdr/MP_weightbrush.h"

@@ -8,6 +8,9 @@
 # information, which is all a missing include needs to show.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The engine's layers first: it takes a second and names every include that
+# goes up or sideways between the engine's parts.
+python3 "$root/tools/house_picture.py" --check
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 build="$root/build-alone"
 flags="-O0 -DNDEBUG"

@@ -17,11 +17,20 @@ With --links the folders' declared library dependencies (the DEPS of their
 CMakeLists.txt) are checked against the include edges: an include that the
 declared dependencies do not cover is listed.
 
-    python3 tools/house_picture.py            # folders
-    python3 tools/house_picture.py --engine   # engine core and families
-    python3 tools/house_picture.py --links    # folders against their DEPS
+With --engine the engine's root files are two parts: the top (the files that
+assemble the operator table and start the engine, ENGINE_TOP) and the base
+(every other root file: parameters, band runner, progress, descriptors).
+The engine's parts are stacked in ENGINE_LAYERS; --check lists every include
+that goes up a layer or sideways to another part of the same layer (but the
+known crossings between families, ENGINE_KNOWN_CROSSINGS), and
+every engine file outside the declared parts, and exits 1 when there is one.
 
-Exit code 0; the numbers are for reading, not for a check.
+    python3 tools/house_picture.py            # folders
+    python3 tools/house_picture.py --engine   # engine base, top and families
+    python3 tools/house_picture.py --links    # folders against their DEPS
+    python3 tools/house_picture.py --check    # the engine's layers
+
+Exit code 0 except for --check; the other numbers are for reading.
 """
 
 import argparse
@@ -34,6 +43,90 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = ["platform", "engine", "imageio", "helper", "gui", "app", "model", "postprocessing", "docks",
            "windows", "mainwindow", "video", "programs"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+# The engine's layers, bottom first. A file may include files of its own
+# part and of the layers below; an include that goes up, or sideways to
+# another part of its own layer, breaks the order (--check). Operator
+# families never include each other: what two families use lives below them.
+ENGINE_LAYERS = [
+    ("settings", ["engine/settings"]),
+    ("base", ["engine (base)"]),
+    ("shared", ["engine/shared"]),
+    ("frames", ["engine/frames", "engine/masks", "engine/display"]),
+    ("families", ["engine/tonemapping", "engine/colour", "engine/hdr", "engine/curves", "engine/neighbourhood",
+                  "engine/denoise", "engine/geometry", "engine/artistic", "engine/effects", "engine/painter",
+                  "engine/colourmodule", "engine/stacking", "engine/videoframes"]),
+    ("top", ["engine (top)"]),
+]
+# Includes between operator families that are known and still to go: the
+# operators that run operators of other families (styles, composites, the
+# iterative tone mapping, the glows, paintings over a wax-paint base...) and
+# helpers that still live in one family's folder. --check fails on every
+# include against the layers that is not listed here, and on an entry that no
+# longer occurs, so that the list only ever shrinks.
+ENGINE_KNOWN_CROSSINGS = {
+    ("engine/artistic/MP_glow.cpp", "engine/curves/MP_relief.h"),
+    ("engine/artistic/MP_glow.cpp", "engine/neighbourhood/MP_localcontrast.h"),
+    ("engine/artistic/MP_glow.cpp", "engine/neighbourhood/MP_smoothcontrast.h"),
+    ("engine/artistic/MP_kaleidoskop.cpp", "engine/curves/MP_bwcomposites.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/colour/MP_colourmix.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/colour/MP_grain.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/colour/MP_greyscale.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/colour/MP_lightshadow.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/colour/MP_softcontour.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/colour/MP_tint.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_bwcomposites.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_channelpoint.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_colorgradation.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_focus.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_gradation.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_looks.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_vignette.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/denoise/MP_dnaverage.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/denoise/MP_enhance.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/geometry/MP_geometry.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/neighbourhood/MP_localcontrast.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/neighbourhood/MP_sharpen.h"),
+    ("engine/artistic/MP_styles.cpp", "engine/neighbourhood/MP_smoothcontrast.h"),
+    ("engine/artistic/MP_waxpaint.cpp", "engine/curves/MP_relief.h"),
+    ("engine/curves/MP_bwcomposites.cpp", "engine/colour/MP_bwpoint.h"),
+    ("engine/curves/MP_bwcomposites.cpp", "engine/colour/MP_colourbands.h"),
+    ("engine/curves/MP_bwcorrection.cpp", "engine/colour/MP_colourbands.h"),
+    ("engine/curves/MP_bwcorrection.cpp", "engine/colour/MP_greyscale.h"),
+    ("engine/curves/MP_bwcorrection.cpp", "engine/colour/MP_lightshadow.h"),
+    ("engine/curves/MP_bwcorrection.cpp", "engine/colour/MP_softcontrast.h"),
+    ("engine/curves/MP_bwcorrection.cpp", "engine/neighbourhood/MP_localcontrast.h"),
+    ("engine/curves/MP_channelpoint.cpp", "engine/colour/MP_colourbands.h"),
+    ("engine/curves/MP_colourcomposites.cpp", "engine/colour/MP_bwpoint.h"),
+    ("engine/curves/MP_colourcomposites.cpp", "engine/colour/MP_colourbands.h"),
+    ("engine/curves/MP_colourcomposites.cpp", "engine/colour/MP_lightshadow.h"),
+    ("engine/curves/MP_colourcomposites.cpp", "engine/colour/MP_rgbtransform.h"),
+    ("engine/curves/MP_colourcomposites.cpp", "engine/colour/MP_softcontrast.h"),
+    ("engine/curves/MP_colourcomposites.cpp", "engine/neighbourhood/MP_localcontrast.h"),
+    ("engine/effects/MP_brushstrokes.cpp", "engine/artistic/MP_artistic.h"),
+    ("engine/effects/MP_chalk.cpp", "engine/denoise/MP_dnminmax.h"),
+    ("engine/effects/MP_daytime.cpp", "engine/colour/MP_colourmix.h"),
+    ("engine/effects/MP_daytime.cpp", "engine/colour/MP_lightshadow.h"),
+    ("engine/effects/MP_daytime.cpp", "engine/curves/MP_channelpoint.h"),
+    ("engine/effects/MP_regionpaint.cpp", "engine/artistic/MP_artistic.h"),
+    ("engine/effects/MP_structurelight.cpp", "engine/colour/MP_bwpoint.h"),
+    ("engine/hdr/MP_stencil.cpp", "engine/colour/MP_bwpoint.h"),
+    ("engine/neighbourhood/MP_gauss.cpp", "engine/colour/MP_bwpoint.h"),
+    ("engine/neighbourhood/MP_highlight.cpp", "engine/colour/MP_colourbands.h"),
+    ("engine/neighbourhood/MP_localcontrast.cpp", "engine/denoise/MP_dnminmax.h"),
+    ("engine/neighbourhood/MP_masklocalcontrast.cpp", "engine/denoise/MP_dnminmax.h"),
+    ("engine/tonemapping/MP_itertonemap.cpp", "engine/colour/MP_exposurevalue.h"),
+    ("engine/tonemapping/MP_itertonemap.cpp", "engine/colour/MP_lightshadow.h"),
+    ("engine/tonemapping/MP_itertonemap.cpp", "engine/colour/MP_softcontrast.h"),
+    ("engine/tonemapping/MP_itertonemap.cpp", "engine/colour/MP_vibrance.h"),
+    ("engine/tonemapping/MP_itertonemap.cpp", "engine/curves/MP_gradation.h"),
+    ("engine/tonemapping/MP_itertonemap.cpp", "engine/neighbourhood/MP_gauss.h"),
+    ("engine/tonemapping/MP_itertonemap.cpp", "engine/neighbourhood/MP_localcontrast.h"),
+}
+# The engine root's files of the top layer (by name without extension); the
+# rest of the root is the base.
+ENGINE_TOP = {"MP_dispatch", "MP_init", "MP_kernelrunner", "MP_operators", "MP_speedtest", "MP_traits",
+              "OpenCLDeviceRule", "OpenCLManager"}
 
 
 def sources(folder):
@@ -61,11 +154,16 @@ def part_of(path, engine_families):
     if engine_families:
         if parts[0] != "engine":
             return None
-        return "engine/" + parts[1] if len(parts) > 2 else "engine (core)"
+        if len(parts) > 2:
+            return "engine/" + parts[1]
+        return "engine (top)" if os.path.splitext(parts[1])[0] in ENGINE_TOP else "engine (base)"
     return parts[0] if parts[0] in FOLDERS else None
 
 
-def graph(engine_families):
+def graph(engine_families, includes=None):
+    """Parts and the number of includes between them; with a list in
+    `includes`, every include between two parts is added to it as
+    (including file, line, included file, its part, the other part)."""
     edges = defaultdict(lambda: defaultdict(int))
     nodes = set()
     for folder in (["engine"] if engine_families else FOLDERS):
@@ -76,8 +174,8 @@ def graph(engine_families):
             nodes.add(source)
             with open(path, encoding="utf-8", errors="replace") as f:
                 text = f.read()
-            for target in INCLUDE.findall(text):
-                resolved = resolve(path, target)
+            for match in INCLUDE.finditer(text):
+                resolved = resolve(path, match.group(1))
                 if resolved is None:
                     continue
                 destination = part_of(resolved, engine_families)
@@ -85,6 +183,9 @@ def graph(engine_families):
                     continue
                 nodes.add(destination)
                 edges[source][destination] += 1
+                if includes is not None:
+                    line = text.count("\n", 0, match.start()) + 1
+                    includes.append((path, line, resolved, source, destination))
     return nodes, edges
 
 
@@ -172,11 +273,56 @@ def reach(start, relation):
     return seen
 
 
+def layer_offences():
+    """The engine includes that break ENGINE_LAYERS, as lines of text."""
+    layer = {}
+    for index, (_, parts) in enumerate(ENGINE_LAYERS):
+        for part in parts:
+            layer[part] = index
+    includes = []
+    nodes, _ = graph(True, includes)
+    offences = []
+    seen = set()
+    for part in sorted(nodes):
+        if part not in layer:
+            offences.append("%s: a part of the engine in no layer (tools/house_picture.py, ENGINE_LAYERS)" % part)
+    for path, line, resolved, source, destination in includes:
+        if source not in layer or destination not in layer:
+            continue
+        if layer[destination] > layer[source]:
+            how = "goes up from %s (%s) to %s (%s)" % (source, ENGINE_LAYERS[layer[source]][0], destination,
+                                                      ENGINE_LAYERS[layer[destination]][0])
+        elif layer[destination] == layer[source]:
+            how = "goes sideways from %s to %s (both %s)" % (source, destination, ENGINE_LAYERS[layer[source]][0])
+        else:
+            continue
+        pair = (os.path.relpath(path, ROOT), os.path.relpath(resolved, ROOT))
+        if pair in ENGINE_KNOWN_CROSSINGS:
+            seen.add(pair)
+            continue
+        offences.append("%s:%d: includes %s: %s" % (pair[0], line, pair[1], how))
+    for pair in sorted(ENGINE_KNOWN_CROSSINGS - seen):
+        offences.append("%s: no longer includes %s: take the pair out of ENGINE_KNOWN_CROSSINGS" % pair)
+    return offences
+
+
 def main():
     parser = argparse.ArgumentParser(description="Include graph of the code base and its circles.")
     parser.add_argument("--engine", action="store_true", help="engine core and operator families")
     parser.add_argument("--links", action="store_true", help="check includes against the declared DEPS")
+    parser.add_argument("--check", action="store_true",
+                        help="fail on every engine include that breaks the engine's layers")
     args = parser.parse_args()
+
+    if args.check:
+        offences = layer_offences()
+        for offence in offences:
+            print(offence)
+        print("engine layers (bottom first): %s" % "; ".join(
+            "%s: %s" % (name, ", ".join(parts)) for name, parts in ENGINE_LAYERS))
+        print("%d include(s) against the layers; %d known crossing(s) between families still to go" % (
+            len(offences), len(ENGINE_KNOWN_CROSSINGS)))
+        return 1 if offences else 0
 
     nodes, edges = graph(args.engine)
     print("parts: %d, edges: %d" % (len(nodes), sum(len(v) for v in edges.values())))

@@ -9,7 +9,7 @@
 // foil -1 when a working buffer cannot be had (the picture is then left as it
 // was). Source and destination may be the same buffer.
 #include "MP_params.h"
-#include "geometry/MP_effectblend.h" // MP_blendEffectLayerWorker: an effect image laid over its source
+#include "shared/MP_effectblend.h" // MP_blendEffectLayerWorker: an effect image laid over its source
 
 #define MP_ARTISTIC_DECLARE(name)                                                                               \
     int name(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,            \

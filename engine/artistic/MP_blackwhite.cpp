@@ -7,7 +7,7 @@
 
 #include "shared/MP_buffers.h"
 #include "settings/MP_limits.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cstdlib>
 

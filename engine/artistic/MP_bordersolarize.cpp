@@ -4,7 +4,7 @@
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
 #include "MP_artpieces.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 

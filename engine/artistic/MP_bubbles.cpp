@@ -7,7 +7,7 @@
 #include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_resample.h"
 #include "settings/MP_limits.h"
 #include "settings/MP_system.h"

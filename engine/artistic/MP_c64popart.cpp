@@ -6,9 +6,9 @@
 #include "frames/MP_artisticframe.h"
 #include "MP_artpieces.h"
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_resample.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 #include "MP_artistic.h"
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_fastpaths.h"
 #include "MP_jobs.h"
 #include "shared/MP_math.h"

@@ -6,7 +6,7 @@
 #include "frames/MP_artisticframe.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_resample.h"
 
 #include <cmath>

@@ -7,10 +7,10 @@
 #include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_fastpaths.h"
 #include "shared/MP_resample.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "settings/MP_limits.h"
 
 #include <climits>

@@ -6,7 +6,7 @@
 #include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "settings/MP_limits.h"
 #include "settings/MP_system.h"
 #include "frames/MP_lensframe.h"

@@ -3,18 +3,16 @@
 // colour they cover, optional merging of similar regions, the input's
 // luminance structure brought back, outlines, and a wax-paint relief.
 #include "MP_artistic.h"
-#include "curves/MP_curvesstate.h"
 #include "frames/MP_artisticframe.h"
 #include "MP_artpieces.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_resample.h"
 #include "settings/MP_limits.h"
 #include "settings/MP_system.h"
 #include "frames/MP_lensframe.h"
-#include "curves/MP_tiltshift.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -328,7 +326,8 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short *src, unsigned 
     job.shared = &st;
 
     // Power curve of the edge strength, the luminance plane, the weights.
-    MP_CurvesState table;
+    // The power-table task reads only the frame part's exponent.
+    MP_FrameState table(MP_Family::Curves);
     table.powExponent = 0.5f;
     MP_runRowBands(&MP_MT_CalcPowTable, &table, params, 65536, t);
     MP_calcLuminanceFloatPlane(width, height, input, mem.lum, params);

@@ -2,7 +2,7 @@
 // of a step while keeping its hue, through a 65536-entry ratio table.
 #include "MP_artistic.h"
 #include "frames/MP_artisticframe.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "MP_artistic.h"
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_jobs.h"
 #include "shared/MP_math.h"
 #include "shared/MP_operatorhelpers.h"
@@ -24,7 +24,7 @@
 #include "curves/MP_vignette.h"
 #include "denoise/MP_dnaverage.h"
 #include "denoise/MP_enhance.h"
-#include "geometry/MP_effectblend.h"
+#include "shared/MP_effectblend.h"
 #include "geometry/MP_geometry.h"
 #include "neighbourhood/MP_localcontrast.h"
 #include "neighbourhood/MP_sharpen.h"

@@ -8,8 +8,8 @@
 
 #include "shared/MP_buffers.h"
 #include "settings/MP_limits.h"
-#include "neighbourhood/MP_fillcurvetablerow3.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_fillcurvetablerow3.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include "shared/MP_fastpaths.h"
 

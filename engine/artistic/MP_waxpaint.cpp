@@ -14,7 +14,7 @@
 #include "shared/MP_simdrows.h"
 #include "frames/MP_lensframe.h"
 #include "curves/MP_relief.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,7 +1,6 @@
 #include "MP_analoggrain.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
 #include "MP_grainframe.h"
 #include "settings/MP_limits.h"
 

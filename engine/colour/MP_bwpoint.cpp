@@ -2,7 +2,7 @@
 
 #include "shared/MP_buffers.h"
 #include "MP_colourframe.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_pointpass.h"
 #include "shared/MP_operatorhelpers.h"
 

@@ -2,7 +2,7 @@
 
 #include "MP_colourframe.h"
 #include "MP_pointpass.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "shared/MP_operatorhelpers.h"
 #include "MP_colourstate.h"
 

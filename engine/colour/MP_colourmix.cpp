@@ -1,7 +1,7 @@
 #include "MP_colourmix.h"
 
 #include "MP_colourbands.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "MP_pointpass.h"
 #include "MP_colourstate.h"
 

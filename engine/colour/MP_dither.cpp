@@ -3,12 +3,12 @@
 #include "shared/MP_buffers.h"
 #include "shared/MP_colstate.h"
 #include "MP_colourops.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_pointpass.h"
 #include "shared/MP_fastpaths.h"
 #include "shared/MP_simdrows.h"
 #include "settings/MP_limits.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "MP_colourstate.h"
 
 #include <cmath>

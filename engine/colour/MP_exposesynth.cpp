@@ -3,7 +3,7 @@
 
 #include "shared/MP_buffers.h"
 #include "MP_colourframe.h"
-#include "hdr/MP_brightness.h"
+#include "shared/MP_brightness.h"
 
 #include <cmath>
 #include <cstddef>

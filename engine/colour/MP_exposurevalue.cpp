@@ -2,7 +2,6 @@
 
 #include "shared/MP_buffers.h"
 #include "MP_colourframe.h"
-#include "MP_dispatch.h"
 #include "shared/MP_operatorhelpers.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_grainframe.h"
 #include "shared/MP_resample.h"
 #include "settings/MP_limits.h"

@@ -1,7 +1,7 @@
 #include "MP_lightshadow.h"
 
 #include "MP_colourframe.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_operatorhelpers.h"
 
 #include <cmath>

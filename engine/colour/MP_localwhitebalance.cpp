@@ -4,9 +4,9 @@
 #include "MP_colourops.h"
 #include "shared/MP_fastpaths.h"
 #include "settings/MP_limits.h"
-#include "neighbourhood/MP_bilateraltile.h"
-#include "shared/MP_nbhtoolkit.h"
-#include "neighbourhood/MP_rgb48lanes.h"
+#include "frames/MP_bilateraltile.h"
+#include "frames/MP_nbhtoolkit.h"
+#include "frames/MP_rgb48lanes.h"
 #include "shared/MP_simdrows.h"
 #include "MP_colourstate.h"
 

@@ -2,11 +2,11 @@
 
 #include "shared/MP_buffers.h"
 #include "MP_colourops.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_pointpass.h"
 #include "settings/MP_limits.h"
 #include "shared/MP_fastpaths.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "MP_colourstate.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "MP_pointpass.h"
 
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_jobs.h"
 
 namespace mp_colour {

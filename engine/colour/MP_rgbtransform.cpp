@@ -3,7 +3,7 @@
 #include "shared/MP_buffers.h"
 #include "shared/MP_colstate.h"
 #include "MP_colourbands.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_pointpass.h"
 #include "MP_colourstate.h"
 

@@ -1,7 +1,7 @@
 #include "MP_softcontrast.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_colourops.h"
 #include "shared/MP_fastpaths.h"
 #include "MP_softframe.h"

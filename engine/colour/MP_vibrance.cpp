@@ -1,7 +1,6 @@
 #include "MP_vibrance.h"
 
 #include "MP_colourframe.h"
-#include "MP_dispatch.h"
 #include "shared/MP_operatorhelpers.h"
 
 #include "shared/MP_fastpaths.h"

@@ -1,8 +1,8 @@
 #include "MP_bokeh.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_lensrows.h"
+#include "MP_progress.h"
+#include "frames/MP_lensrows.h"
 #include "shared/MP_resample.h"
 #include "shared/MP_sampling.h"
 #include "shared/MP_fastpaths.h"

@@ -1,7 +1,7 @@
 #include "MP_bwcomposites.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_gradation.h"
 #include "frames/MP_pointframe.h"
 #include "settings/MP_limits.h"

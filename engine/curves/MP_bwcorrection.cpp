@@ -5,7 +5,7 @@
 #include "MP_bwcomposites.h"
 #include "MP_colorgradation.h"
 #include "MP_compositesteps.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_gradation.h"
 #include "frames/MP_pointframe.h"
 #include "colour/MP_colourbands.h"

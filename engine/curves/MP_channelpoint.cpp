@@ -1,6 +1,6 @@
 #include "MP_channelpoint.h"
 
-#include "MP_lensrows.h"
+#include "frames/MP_lensrows.h"
 #include "colour/MP_colourbands.h"
 #include "MP_curvesstate.h"
 #include "colour/MP_colourstate.h"

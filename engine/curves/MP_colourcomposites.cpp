@@ -4,7 +4,7 @@
 #include "MP_colorgradation.h"
 #include "shared/MP_sampling.h"
 #include "MP_compositesteps.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_gradation.h"
 #include "frames/MP_pointframe.h"
 #include "shared/MP_statistics.h"

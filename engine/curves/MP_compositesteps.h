@@ -3,7 +3,7 @@
 // private copy of the block: rows of an inner step, and the final layer blend
 // of the composite's result buffer over the source.
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "frames/MP_lensframe.h"
 #include "MP_params.h"
 #include "frames/MP_nbhframe.h"

@@ -9,10 +9,7 @@ struct MP_CurvesState : MP_FrameState {
     static constexpr MP_Family kFamily = MP_Family::Curves;
     MP_CurvesState() : MP_FrameState(kFamily) {}
 
-    // Exponent of the power table tasks (MP_MT_CalcPowTable and its 16-bit
-    // twin): tilt-shift, and Gauss, aura and basic tools of the
-    // neighbourhood family, which start them too; the vignette's own curve.
-    float powExponent = 1.0f;
+    // The frame part's powExponent also carries the vignette's own curve.
     float lightExponent = 1.0f;    // relief and light tuner: exponent of the light power table
     unsigned short *blurred = nullptr; // line blur: the blurred copy
     float *floatPlane = nullptr;   // relief, light tuner, reflector: float luminance plane (0..1)

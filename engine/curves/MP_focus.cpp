@@ -2,9 +2,9 @@
 
 #include "shared/MP_buffers.h"
 #include "shared/MP_fastpaths.h"
-#include "MP_lensrows.h"
-#include "neighbourhood/MP_nbhsmoothing.h"
-#include "neighbourhood/MP_rgb48lanes.h"
+#include "frames/MP_lensrows.h"
+#include "frames/MP_nbhsmoothing.h"
+#include "frames/MP_rgb48lanes.h"
 #include "MP_curvesstate.h"
 
 #include <cmath>

@@ -1,15 +1,16 @@
 #include "MP_gradation.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_operatorhelpers.h"
 #include "settings/MP_limits.h"
 #include "shared/MP_tables.h"
 #include "frames/MP_nbhframe.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include "shared/MP_fastpaths.h"
 #include "shared/MP_simdrows.h"
+#include "masks/MP_presmooth.h"
 #include "MP_curvesstate.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #include "MP_looks.h"
 
-#include "MP_lensrows.h"
+#include "frames/MP_lensrows.h"
 #include "shared/MP_sampling.h"
 #include "MP_curvesstate.h"
 

@@ -2,7 +2,7 @@
 
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
-#include "MP_lensrows.h"
+#include "frames/MP_lensrows.h"
 #include "settings/MP_limits.h"
 #include "MP_curvesstate.h"
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "MP_tiltshift.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_lensrows.h"
+#include "frames/MP_lensrows.h"
 #include "MP_curvesstate.h"
 
 #include <cmath>
@@ -120,23 +120,6 @@ inline MP_float3 tiltShiftPixel(int x, int y, const MP_CurvesState &st, const mp
 
 } // namespace mptilt
 } // namespace
-
-void MP_MT_CalcPowTable(TaskFuncParams job)
-{
-    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
-    float *table = MP_getOneSidedPowTable();
-    const float e = st.powExponent;
-    mp_lens::fillTable(job, [&](int i, float x) { table[i] = powf(x, e); });
-}
-
-void MP_MT_CalcPowTable16(TaskFuncParams job)
-{
-    const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
-    const float e = st.powExponent;
-    mp_lens::fillTable(job, [e](int i, float) {
-        MP_intPowTable[i] = mp_nbh::code16(powf(float(MP_max(1, i)) * mp_nbh::kInv65535, e) * 65535.0f);
-    });
-}
 
 void MP_MT_CalcTiltShiftTables(TaskFuncParams job)
 {

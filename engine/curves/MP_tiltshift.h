@@ -29,14 +29,6 @@ MP_Operator MP_calcPixelTiltShift;
 MP_Operator MP_calcPixelTiltColor;
 MP_Operator MP_calcPixelTiltGamma;
 
-// Power-table workers over entries [ystart, yend) of 0..65536 (table
-// schedule), exponent p = powExponent of the curves record (MP_curvesState),
-// also when another family's operator starts them:
-// MP_MT_CalcPowTable: one-sided power table F[i] = powf(i / 65535, p).
-// MP_MT_CalcPowTable16: MP_intPowTable N[i] = trunc(powf(max(1, i) / 65535, p) x 65535).
-void MP_MT_CalcPowTable(TaskFuncParams job);
-void MP_MT_CalcPowTable16(TaskFuncParams job);
-
 // TiltShift's tables: F = the colour curve, MP_curveTable = x^e.
 void MP_MT_CalcTiltShiftTables(TaskFuncParams job);
 void MP_MT_CalcTiltShiftMasked(TaskFuncParams job);

@@ -8,7 +8,7 @@
 #include "shared/MP_math.h"
 #include "shared/MP_operatorhelpers.h"
 #include "shared/MP_sampling.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>

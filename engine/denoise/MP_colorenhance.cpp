@@ -6,9 +6,9 @@
 #include "MP_enhance.h"
 #include "shared/MP_math.h"
 #include "settings/MP_limits.h"
-#include "neighbourhood/MP_nbhsmoothing.h"
-#include "shared/MP_nbhtoolkit.h"
-#include "neighbourhood/MP_rgb48lanes.h"
+#include "frames/MP_nbhsmoothing.h"
+#include "frames/MP_nbhtoolkit.h"
+#include "frames/MP_rgb48lanes.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 #include "MP_dngapfill.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_dnframe.h"
 #include "shared/MP_math.h"
 #include "settings/MP_limits.h"
 #include "shared/MP_tables.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -14,7 +14,7 @@
 // destination as it was.
 #include "MP_jobs.h"
 #include "MP_params.h"
-#include "neighbourhood/MP_fillcurvetablerow3.h"
+#include "frames/MP_fillcurvetablerow3.h"
 
 MP_Operator MP_calcPixelDeNoiseGapfill;
 

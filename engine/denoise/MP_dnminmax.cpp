@@ -7,7 +7,7 @@
 #include "shared/MP_simdrows.h"
 #include "settings/MP_limits.h"
 #include "shared/MP_tables.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>

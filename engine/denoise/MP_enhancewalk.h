@@ -6,7 +6,7 @@
 #include "shared/MP_buffers.h"
 #include "settings/MP_limits.h"
 #include "frames/MP_nbhframe.h"
-#include "neighbourhood/MP_nbhsmoothing.h"
+#include "frames/MP_nbhsmoothing.h"
 #include "shared/MP_fastpaths.h"
 #include "shared/MP_math.h"
 #include "shared/MP_operatorhelpers.h"

@@ -4,7 +4,7 @@
 #include "MP_dnframe.h"
 #include "MP_nlmeans.h"
 #include "MP_nltile.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <memory>

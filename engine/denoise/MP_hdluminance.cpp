@@ -1,7 +1,7 @@
 #include "MP_hdluminance.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_dnframe.h"
 #include "MP_dnmasks.h"
 #include "MP_nlmeans.h"
@@ -10,7 +10,7 @@
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
 #include "frames/MP_nbhframe.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <atomic>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "MP_kernelsharpen.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_dnframe.h"
 #include "shared/MP_fastpaths.h"
 #include "shared/MP_math.h"

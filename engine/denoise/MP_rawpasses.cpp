@@ -6,7 +6,7 @@
 #include "shared/MP_math.h"
 #include "shared/MP_sampling.h"
 #include "settings/MP_limits.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <algorithm>
 #include <cmath>

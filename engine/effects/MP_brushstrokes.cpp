@@ -10,7 +10,7 @@
 #include "MP_structureframe.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_sampling.h"
 #include "artistic/MP_artistic.h"
 #include "masks/MP_detailmask.h"

@@ -5,7 +5,7 @@
 #include "MP_effects.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_jobs.h"
 #include "shared/MP_sampling.h"
 #include "denoise/MP_dnminmax.h"

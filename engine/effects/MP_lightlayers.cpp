@@ -13,7 +13,7 @@
 
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_resample.h"
 #include "shared/MP_sampling.h"
 #include "settings/MP_system.h"

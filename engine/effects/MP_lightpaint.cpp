@@ -6,7 +6,7 @@
 
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_jobs.h"
 
 #include <cmath>

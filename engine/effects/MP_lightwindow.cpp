@@ -12,7 +12,7 @@
 
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_resample.h"
 
 #include <cmath>

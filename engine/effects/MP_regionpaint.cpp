@@ -11,7 +11,7 @@
 #include "MP_effects.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_fastpaths.h"
 #include "MP_jobs.h"
 #include "settings/MP_limits.h"

@@ -1,6 +1,5 @@
 #include "MP_effectframe.h"
 
-#include "MP_dispatch.h"
 #include "shared/MP_buffers.h"
 #include "shared/MP_sampling.h"
 #include "settings/MP_limits.h"

@@ -1,6 +1,8 @@
 #include "MP_lensframe.h"
 
-#include "MP_dispatch.h"
+#include "MP_lensrows.h"
+
+#include "MP_progress.h"
 #include "MP_jobs.h"
 #include "settings/MP_limits.h"
 #include <cstring>
@@ -98,3 +100,20 @@ Line readLine(const MP_Params *params, int row)
 }
 
 } // namespace mp_lens
+
+void MP_MT_CalcPowTable(TaskFuncParams job)
+{
+    const MP_FrameState &st = mp_nbh::frameOf(job);
+    float *table = MP_getOneSidedPowTable();
+    const float e = st.powExponent;
+    mp_lens::fillTable(job, [&](int i, float x) { table[i] = powf(x, e); });
+}
+
+void MP_MT_CalcPowTable16(TaskFuncParams job)
+{
+    const MP_FrameState &st = mp_nbh::frameOf(job);
+    const float e = st.powExponent;
+    mp_lens::fillTable(job, [e](int i, float) {
+        MP_intPowTable[i] = mp_nbh::code16(powf(float(MP_max(1, i)) * mp_nbh::kInv65535, e) * 65535.0f);
+    });
+}

@@ -13,7 +13,7 @@
 #include "shared/MP_operatorhelpers.h"
 #include "MP_params.h"
 #include "MP_nbhframe.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdint>
@@ -26,6 +26,14 @@ extern float MP_auxFloatTable[65536];
 // 500 + k; each relief operator fills them with its own formula.
 extern float MP_gradientWeightsSigned[MP_NBH_KERNEL_SIDE];
 extern float MP_gradientWeightsAbs[MP_NBH_KERNEL_SIDE];
+
+// Power-table workers over entries [ystart, yend) of 0..65536 (table
+// schedule), exponent p = powExponent of the frame part of the record they
+// get, so that every family's operators can start them:
+// MP_MT_CalcPowTable: one-sided power table F[i] = powf(i / 65535, p).
+// MP_MT_CalcPowTable16: MP_intPowTable N[i] = trunc(powf(max(1, i) / 65535, p) x 65535).
+void MP_MT_CalcPowTable(TaskFuncParams job);
+void MP_MT_CalcPowTable16(TaskFuncParams job);
 
 namespace mp_lens {
 

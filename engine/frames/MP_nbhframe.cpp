@@ -1,6 +1,6 @@
 #include "MP_nbhframe.h"
 
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_fastpaths.h"
 #include "settings/MP_limits.h"
 

@@ -45,6 +45,9 @@ struct MP_FrameState {
     int loopStep = 1;           // sampling step of the neighbourhood walk
     float weightScale = 0.0f;   // scale of squared distances for the kernel weights
     float curveExponent = 1.0f; // exponent of the difference power table
+    // Exponent of the power-table tasks (MP_MT_CalcPowTable and its 16-bit
+    // twin, frames/MP_lensframe.h), which operators of several families start.
+    float powExponent = 1.0f;
     float layerOpacity = 1.0f;  // combo opacity x 0.01
     int layerMode = 0;          // combo layer mode
     const unsigned short *source = nullptr;

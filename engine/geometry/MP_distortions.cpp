@@ -1,10 +1,10 @@
 // Dissolve, glass and wave distortions.
 #include "MP_geometry.h"
-#include "MP_effectblend.h"
+#include "shared/MP_effectblend.h"
 #include "frames/MP_geometryframe.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "shared/MP_fastpaths.h"
 #include "MP_jobs.h"
 #include "shared/MP_resample.h"

@@ -1,6 +1,6 @@
 #include "MP_hdrcalc.h"
 
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_jobs.h"
 #include "shared/MP_sampling.h"
 #include "settings/MP_limits.h"

@@ -1,6 +1,6 @@
 #include "MP_hdrweightframe.h"
 
-#include "MP_init.h"
+#include "shared/MP_tables.h"
 #include "shared/MP_operatorhelpers.h"
 #include "settings/MP_limits.h"
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "MP_weightbrush.h"
 
 #include "shared/MP_blur.h"
-#include "MP_init.h"
+#include "shared/MP_tables.h"
 #include "MP_params.h"
 #include "settings/MP_limits.h"
 #include <cmath>

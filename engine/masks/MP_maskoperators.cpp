@@ -11,6 +11,7 @@
 #include "shared/MP_sampling.h"
 #include "settings/MP_limits.h"
 #include "shared/MP_tables.h"
+#include "masks/MP_presmooth.h"
 
 #include <cmath>
 #include <cstddef>

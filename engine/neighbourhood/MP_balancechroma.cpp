@@ -2,7 +2,7 @@
 // its square and rescale the pixel to its luminance, then a logarithmic
 // power curve reshapes the channels and restores their sum. A point
 // operator: it writes dst directly and allocates nothing.
-#include "MP_nbhsmoothing.h"
+#include "frames/MP_nbhsmoothing.h"
 #include "frames/MP_lensframe.h"
 #include "MP_smoothcontrast.h"
 #include "MP_nbhstate.h"

@@ -1,13 +1,11 @@
 // Brightness, contrast and gamma in one pass, weighted by the masking curve
 // at each pixel's luminance. A point operator: it writes dst directly and
 // allocates nothing.
-#include "MP_fillcurvetablerow3.h"
-#include "MP_nbhsmoothing.h"
+#include "frames/MP_fillcurvetablerow3.h"
+#include "frames/MP_nbhsmoothing.h"
 #include "MP_smoothcontrast.h"
 #include "frames/MP_lensframe.h"
-#include "curves/MP_tiltshift.h"
 #include "MP_nbhstate.h"
-#include "curves/MP_curvesstate.h"
 
 namespace {
 namespace mpbasictools {
@@ -86,10 +84,9 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short *src, unsigned 
     const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
 
     const int t = mp_nbh::threadCount();
-    // The power table task is the curves family's.
-    MP_curvesState.powExponent = g >= 1.0f ? g * g : g;
-    mp_nbh::runTableSchedule(&MP_MT_CalcPowTable, MP_curvesState, params, t);
     MP_NeighbourhoodState &st = MP_neighbourhoodState;
+    st.powExponent = g >= 1.0f ? g * g : g;
+    mp_nbh::runTableSchedule(&MP_MT_CalcPowTable, st, params, t);
     mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow3, MP_neighbourhoodState, params, t);
 
     MP_setBandFrame(st, width, height, src, dst);

@@ -8,8 +8,7 @@
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
 #include "shared/MP_fastpaths.h"
-#include "MP_fillcurvetablerow3.h"
-#include "MP_init.h"
+#include "frames/MP_fillcurvetablerow3.h"
 #include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
 #include "MP_sourceluminanceplane.h"
@@ -17,6 +16,7 @@
 #include "shared/MP_statistics.h"
 #include "shared/MP_tables.h"
 #include "frames/MP_lensframe.h"
+#include "masks/MP_presmooth.h"
 #include "MP_nbhstate.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_nbhdenoise.h"
 #include "frames/MP_nbhframe.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "settings/MP_limits.h"
 #include "MP_nbhwindowframe.h"
 #include "frames/MP_lensframe.h"

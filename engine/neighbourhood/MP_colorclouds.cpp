@@ -2,12 +2,11 @@
 #include "MP_nbhdenoise.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
 #include "shared/MP_fastpaths.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "settings/MP_limits.h"
 #include "MP_nbhwindowframe.h"
-#include "MP_nbhsmoothing.h"
+#include "frames/MP_nbhsmoothing.h"
 #include "frames/MP_lensframe.h"
 #include "MP_nbhstate.h"
 

@@ -4,7 +4,7 @@
 // The sky smoothing runs the same top, tables and masked worker.
 #include "MP_colorsmooth.h"
 
-#include "MP_bilateraltile.h"
+#include "frames/MP_bilateraltile.h"
 #include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
 #include "MP_nbhstate.h"

@@ -3,9 +3,9 @@
 #include "MP_nbhdenoise.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_jobs.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "MP_nbhwindowframe.h"
 #include "settings/MP_limits.h"
 #include "frames/MP_lensframe.h"

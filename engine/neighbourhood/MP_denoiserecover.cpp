@@ -4,7 +4,7 @@
 #include "MP_nbhdenoise.h"
 
 #include "shared/MP_buffers.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "settings/MP_limits.h"
 #include "MP_nbhwindowframe.h"
 #include "frames/MP_lensframe.h"

@@ -2,16 +2,15 @@
 
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "frames/MP_nbhframe.h"
 #include "MP_nbhwindowframe.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "shared/MP_operatorhelpers.h"
 #include "shared/MP_statistics.h"
 #include "colour/MP_bwpoint.h"
-#include "curves/MP_tiltshift.h"
+#include "frames/MP_lensframe.h"
 #include "MP_nbhstate.h"
-#include "curves/MP_curvesstate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,10 +119,9 @@ int runAura(int passes, int width, int height, unsigned short *src, unsigned sho
     if (prepareGeometry(width, height, kAuraGeometryRow, params) != 0)
         return -1;
 
-    // The power table task is the curves family's.
-    MP_curvesState.powExponent = exponent;
-    mp_nbh::runTableSchedule(&MP_MT_CalcPowTable, MP_curvesState, params, MP_min(16, mp_nbh::threadCount()));
     MP_NeighbourhoodState &st = MP_neighbourhoodState;
+    st.powExponent = exponent;
+    mp_nbh::runTableSchedule(&MP_MT_CalcPowTable, st, params, MP_min(16, mp_nbh::threadCount()));
 
     const int rc = buffered ? MP_MT_BlurRGB48BufferKernelSizeTemp(size, passes, width, height, src, blurred, 6, 6,
                                                                   blurTemp)

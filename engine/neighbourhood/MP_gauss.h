@@ -47,7 +47,7 @@ int MP_calcIterativeTMSmoothStep(int passes, int width, int height, unsigned sho
                                  unsigned short *bufferB);
 
 // Band and table workers (MP_Params in `params`, MP_neighbourhoodState in `shared`).
-// The power table of the aura comes from MP_MT_CalcPowTable (curves/MP_tiltshift.h).
+// The power table of the aura comes from MP_MT_CalcPowTable (frames/MP_lensframe.h).
 // Main passes over rows [ystart, yend). The masked twins apply layer mode,
 // opacity and the geometry sets of the family state's geometryRow.
 void MP_MT_CalcGaussSmoothMasked(TaskFuncParams job);

@@ -2,16 +2,16 @@
 
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
+#include "MP_progress.h"
 #include "frames/MP_nbhframe.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "settings/MP_limits.h"
 #include "shared/MP_tables.h"
 #include "colour/MP_colourbands.h"
 #include "colour/MP_colourstate.h"
 #include "MP_nbhwindowframe.h"
 #include "frames/MP_lensframe.h"
+#include "masks/MP_presmooth.h"
 #include "MP_nbhstate.h"
 
 #include <cmath>

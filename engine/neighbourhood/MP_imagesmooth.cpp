@@ -1,7 +1,7 @@
 // Edge-preserving smoothing: the bilateral average of each pixel's window,
 // held back by the weighted mean of a power of the luminance differences and
 // applied as far as the masking curve at the pixel's luminance says.
-#include "MP_bilateraltile.h"
+#include "frames/MP_bilateraltile.h"
 #include "MP_nbhwindowframe.h"
 #include "shared/MP_fastpaths.h"
 #include "MP_smoothcontrast.h"

@@ -2,10 +2,10 @@
 #include "MP_localcontrastmean.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "frames/MP_nbhframe.h"
 #include "MP_nbhwindowframe.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "shared/MP_operatorhelpers.h"
 #include "settings/MP_limits.h"
 #include "shared/MP_tables.h"
@@ -13,6 +13,7 @@
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
 #include "denoise/MP_dnminmax.h"
+#include "masks/MP_presmooth.h"
 #include "MP_nbhstate.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "MP_localcontrastmean.h"
 
 #include "shared/MP_fastpaths.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "MP_nbhstate.h"
 
 

@@ -3,10 +3,10 @@
 // it, its inversion and a view of it laid over the result. Window, tables,
 // strength and per-pixel work are those of the local contrast operator.
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_localcontrast.h"
 #include "MP_maskluminanceplane.h"
-#include "MP_nbhsmoothing.h"
+#include "frames/MP_nbhsmoothing.h"
 #include "settings/MP_limits.h"
 #include "MP_showmaskoverlay.h"
 #include "MP_smoothcontrast.h"
@@ -15,6 +15,7 @@
 #include "denoise/MP_dnminmax.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
+#include "masks/MP_presmooth.h"
 #include "MP_nbhstate.h"
 
 #include <cmath>

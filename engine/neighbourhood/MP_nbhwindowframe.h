@@ -9,7 +9,7 @@
 // report after every pass. Only the operator's own fields and workers differ.
 //
 // Also the walk every masked worker of the family makes over its band.
-#include "MP_nbhsmoothing.h"
+#include "frames/MP_nbhsmoothing.h"
 #include "frames/MP_lensframe.h"
 #include "MP_nbhstate.h"
 

@@ -2,7 +2,7 @@
 
 #include "shared/MP_buffers.h"
 #include "frames/MP_nbhframe.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "settings/MP_limits.h"
 #include "MP_nbhwindowframe.h"
 #include "shared/MP_simdrows.h"

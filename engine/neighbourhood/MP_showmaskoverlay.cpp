@@ -1,6 +1,6 @@
 #include "MP_showmaskoverlay.h"
 
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "MP_nbhstate.h"
 
 void MP_MT_ShowMaskOverlay(TaskFuncParams job)

@@ -1,7 +1,8 @@
 #pragma once
 // Cached lookup tables that replace per-pixel power functions in the hottest
-// loops, and the optional pre-smoothing of an operator's source image that
-// the pre-pass flag word (MP_UI_GetPrePassFlags) switches on.
+// loops, the fixed tables the engine start builds once, the box blur and the
+// luminance plane that the pre-smoothing (masks/MP_presmooth.h) and the
+// mask operators share.
 //
 // The builds fork their own bands on job group 0: call them from the
 // operator's starting thread, never from inside a task. Readers run after
@@ -35,23 +36,6 @@ void MP_buildSignedContrastTable(float x);
 int MP_boxBlurPasses(int radius, int passes, int width, int height, unsigned short *src, unsigned short *dst,
                      unsigned short *scratch);
 
-// Fills dst (width x height RGB48, not src) with the source pre-smoothed as
-// the pre-pass flag word asks: chroma normalisation (bits 0x100..0x800),
-// then a box blur (radius bits 0x1000..0x8000, passes 0x10..0x80). With a
-// detail-smoothing bit (0x10000..0x80000) the blur is mixed in by the
-// smoothed detail mask of the luminance: detailed areas keep the unblurred
-// pixels, flat areas take the blur. Without a chroma bit dst starts as a
-// copy of src. The two trailing ints are not
-// used. Returns 0, -2 without src or dst, -1 when the work image of the
-// blur cannot be allocated (dst then holds the unblurred result).
-int MP_preSmoothImage(float scale, const unsigned short *src, unsigned short *dst, int width, int height,
-                      int unused1 = 0, int unused2 = 0);
-
-// Frees the pre-smoothing work buffers and forgets their size.
-void MP_free_TMcalcColmap();
-// Size the pre-smoothing buffers were last allocated for (0 x 0 when none).
-void MP_getPreSmoothBufferSize(int *width, int *height);
-
 // Grey16 plane of an RGB48 image, in row bands: the luminance with the
 // block's weights lumr, lumg, lumb in 14-bit fixed point. With a second
 // image (a pre-smoothed copy) while the pre-pass flag word is above 0, the
@@ -59,3 +43,16 @@ void MP_getPreSmoothBufferSize(int *width, int *height);
 // the plane stays on the luminance scale. Values beyond 65535 are limited.
 void MP_calcMaskLuminancePlane(const unsigned short *src, const unsigned short *second, unsigned short *out,
                                int width, int height, const MP_Params *params);
+
+// Tables of 65536 floats indexed by a 16-bit value j:
+// exp(-j / 65535), sqrt(j / 65535), its square root, and log2(j / 65535 + 1)
+// with entry 0 replaced by 0.001.
+const float *MP_getExpTable();
+const float *MP_getSqrtTable();
+const float *MP_getSqrt4Table();
+const float *MP_getLog2Table();
+// 131072 entries for the values -65536..65535: entry v + 65536 is v clamped
+// to -32767..32767.
+const short *MP_getClampTable();
+// Builds the tables above; the engine start calls it once (MP_UI_InitEngine).
+void MP_buildEngineTables();

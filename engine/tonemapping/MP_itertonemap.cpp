@@ -1,6 +1,6 @@
 #include "MP_itertonemap.h"
 
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_jobs.h"
 #include "shared/MP_math.h"
 #include "shared/MP_operatorhelpers.h"
@@ -65,12 +65,8 @@ MP_IterativeTMSettings readSettings()
 }
 
 // Points the operator progress of the following step at its own slice of
-// the range. The dispatcher keeps the progress context; a call without
-// images stores it and returns without running anything.
-void setProgressContext(int step, float offset, float scale)
-{
-    MP_calcKernelCPU(nullptr, 0, 0, nullptr, nullptr, 0, 0, nullptr, step, offset, scale);
-}
+// the range.
+void setProgressContext(int step, float offset, float scale) { MP_setProgressContext(step, offset, scale); }
 
 void clearRow(MP_Params &p, int row) { std::memset(p.p[row], 0, sizeof(p.p[row])); }
 

@@ -1,7 +1,7 @@
 #include "MP_retinex.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
+#include "MP_progress.h"
 #include "MP_jobs.h"
 #include "shared/MP_math.h"
 #include "shared/MP_operatorhelpers.h"

@@ -1,8 +1,7 @@
 #include "MP_tmframe.h"
 
 #include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
+#include "shared/MP_tables.h"
 #include "shared/MP_sampling.h"
 #include "settings/MP_limits.h"
 #include "MP_tonemapping.h"

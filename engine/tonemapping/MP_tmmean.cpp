@@ -1,7 +1,7 @@
 // Tone mappers built on the edge-aware local mean: the mean-colour ratio,
 // the logarithmic gain of the mean, and the linear ratio to a detail-lowered
 // mean.
-#include "MP_init.h"
+#include "shared/MP_tables.h"
 #include "MP_tmframe.h"
 #include "MP_tonemapping.h"
 

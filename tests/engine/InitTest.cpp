@@ -3,6 +3,7 @@
 #include "shared/MP_sampling.h"
 #include "settings/MP_limits.h"
 #include "settings/MP_preferences.h"
+#include "shared/MP_tables.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,5 +1,6 @@
 #include "settings/MP_limits.h"
 #include "shared/MP_tables.h"
+#include "masks/MP_presmooth.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QDropEvent>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QUrl>
@@ -26,19 +25,8 @@ protected:
             m_captions << caption;
             return m_openAnswer.isEmpty() ? QStringList() : QStringList{m_openAnswer};
         });
-        GUI::SetModalRunner([this](QDialog &dialog) {
-            auto *box = qobject_cast<QMessageBox *>(&dialog);
-            if (box) {
-                m_boxTexts << box->text();
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == QStringLiteral("Ja")) {
-                        button->click();
-                        return box->result();
-                    }
-            }
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        m_answer = QStringLiteral("Ja");
+        answerBoxes();
     }
     void TearDown() override
     {
@@ -80,7 +68,6 @@ protected:
     QTemporaryDir m_package;
     QString m_openAnswer;
     QStringList m_captions;
-    QStringList m_boxTexts;
 };
 
 TEST_F(AddonsTest, MenuImportRestartInformationAndRemoval)

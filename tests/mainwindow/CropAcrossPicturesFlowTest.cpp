@@ -14,11 +14,9 @@
 
 #include <FreeImage.h>
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -51,16 +49,8 @@ protected:
         ASSERT_TRUE(m_images.isValid());
         HDRMainWindow::SetSaveFileDialog(
             [this](QWidget *, const QString &, const QString &, const QString &, QString *) { return m_saveAnswer; });
-        GUI::SetModalRunner([this](QDialog &dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == QLatin1String("Nein")) {
-                        button->click();
-                        return box->result();
-                    }
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        m_answer = QStringLiteral("Nein");
+        answerBoxes();
     }
 
     void TearDown() override

@@ -120,20 +120,8 @@ protected:
                     *selectedFilter = m_saveChosenFilter;
                 return m_saveAnswer;
             });
-        // Boxes are answered by the button named in m_answer; the texts are kept.
-        GUI::SetModalRunner([this](QDialog &dialog) {
-            auto *box = qobject_cast<QMessageBox *>(&dialog);
-            if (box) {
-                m_boxTexts << box->text();
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == m_answer) {
-                        button->click();
-                        return box->result();
-                    }
-            }
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        m_answer = QStringLiteral("Nein");
+        answerBoxes();
     }
 
     void TearDown() override
@@ -183,8 +171,6 @@ protected:
     QString m_saveAnswer;
     QString m_saveCaption, m_saveStart, m_saveFilterList, m_savePreselected;
     QString m_saveChosenFilter; // what the dialog reports as chosen; empty: the preselected one
-    QString m_answer = QStringLiteral("Nein");
-    QStringList m_boxTexts;
 };
 
 TEST_F(FilesTest, OpensASingleImageAndASeriesThroughTheSlots)

@@ -17,14 +17,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
 #include <algorithm>
-#include <deque>
 
 namespace {
 namespace hand_over_flow_test {
@@ -105,22 +103,8 @@ protected:
                 m_saveCaptions << caption;
                 return m_saveAnswer;
             });
-        // Boxes are answered by the next text of m_answers (else rejected); their texts are kept.
-        GUI::SetModalRunner([this](QDialog &dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
-                m_boxTexts << box->text();
-                const QString answer = m_answers.empty() ? QString() : m_answers.front();
-                if (!m_answers.empty())
-                    m_answers.pop_front();
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == answer) {
-                        button->click();
-                        return box->result();
-                    }
-            }
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        // Boxes are answered by the next text of m_answers (else rejected).
+        answerBoxes();
     }
 
     void TearDown() override
@@ -173,8 +157,6 @@ protected:
     QString m_script;
     QString m_saveAnswer;
     QStringList m_saveCaptions;
-    std::deque<QString> m_answers;
-    QStringList m_boxTexts;
 };
 
 TEST_F(HandOverFlowTest, SendToEditorSlotOneWritesIntoThePrivateFolderAndStartsTheEditor)

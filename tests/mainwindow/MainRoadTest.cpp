@@ -20,10 +20,8 @@
 
 #include <FreeImage.h>
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -171,19 +169,9 @@ protected:
             *filter = QStringLiteral("TIFF 16-Bit (*.tiff)");
             return target;
         });
-        int questions = 0;
-        GUI::SetModalRunner([&](QDialog &dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == QStringLiteral("Ja")) {
-                        ++questions;
-                        button->click();
-                        return box->result();
-                    }
-            ++m_iBoxes;
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        m_boxTexts.clear();
+        m_answer = QStringLiteral("Ja");
+        answerBoxes();
         auto *crop = window.findChild<CCropWindow *>(QStringLiteral("crop_window"));
         ASSERT_NE(crop, nullptr);
         bool cropShown = false;
@@ -195,8 +183,8 @@ protected:
         window.saveResultImageAct->trigger();
         GUI::SetModalRunner({});
         EXPECT_TRUE(cropShown);
-        EXPECT_EQ(questions, 1);
-        EXPECT_EQ(m_iBoxes, 0);
+        EXPECT_EQ(m_boxTexts.size(), 1);
+        EXPECT_EQ(m_iBoxes, 0) << "every box was answered";
         EXPECT_TRUE(getApplicationSettings()->m_bPreviewMode) << "preview mode comes back after the write";
     }
     // The saved file holds the picture at its full size with the pixels of

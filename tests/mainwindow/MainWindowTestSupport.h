@@ -1,16 +1,18 @@
 #pragma once
 // Shared set-up of the main-window tests: a 1920 x 1080 screen for the
 // engine's screen seam, a fresh per-user folder and a program folder of the
-// test's own (current folder, shortcut file folder), modal boxes answered by
-// the test.
+// test's own (current folder, shortcut file folder), modal boxes rejected and
+// counted, or answered by the test (answerBoxes).
 #include "CShortcutRegistry.h"
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
 #include "TestHome.h"
 #include "engine/settings/MP_limits.h"
+#include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -34,15 +36,7 @@ protected:
         QDir(userFolder()).removeRecursively();
         QDir().mkpath(userFolder());
         // Any unexpected box ends as rejected instead of blocking the test.
-        GUI::SetModalRunner([this](QDialog &dialog) {
-            // The progress window's wait after an error is acknowledged, not asked.
-            if (dialog.objectName() == QLatin1String("ProgressContinue"))
-                ++m_iAcknowledgedErrors;
-            else
-                ++m_iBoxes;
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        GUI::SetModalRunner([this](QDialog &dialog) { return rejectCounted(dialog); });
     }
 
     void TearDown() override
@@ -72,6 +66,37 @@ protected:
         options.setValue(QStringLiteral("ProgressBar/m_pProgressBarComboBox"), 0);
     }
 
+    // Message boxes are answered from here on: each box's text is kept in
+    // m_boxTexts and the button whose text is the next of m_answers (once
+    // they are used up, m_answer) is clicked. A box without that button, and
+    // any other dialog, is rejected and counted as by the default runner.
+    void answerBoxes()
+    {
+        GUI::SetModalRunner([this](QDialog &dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+                m_boxTexts << box->text();
+                const QString answer = m_answers.isEmpty() ? m_answer : m_answers.takeFirst();
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == answer) {
+                        button->click();
+                        return box->result();
+                    }
+            }
+            return rejectCounted(dialog);
+        });
+    }
+
+    int rejectCounted(QDialog &dialog)
+    {
+        // The progress window's wait after an error is acknowledged, not asked.
+        if (dialog.objectName() == QLatin1String("ProgressContinue"))
+            ++m_iAcknowledgedErrors;
+        else
+            ++m_iBoxes;
+        dialog.reject();
+        return int(QDialog::Rejected);
+    }
+
     HDRMainWindow &build(const QString &commandLine = QString())
     {
         m_pWindow.reset();
@@ -82,6 +107,9 @@ protected:
     QTemporaryDir m_programFolder;
     QString m_previousCurrent;
     std::unique_ptr<HDRMainWindow> m_pWindow;
-    int m_iBoxes = 0;
-    int m_iAcknowledgedErrors = 0;
+    int m_iBoxes = 0;              // dialogs rejected unanswered
+    int m_iAcknowledgedErrors = 0; // progress windows that waited after an error
+    QString m_answer;              // answerBoxes: the button clicked once m_answers are used up
+    QStringList m_answers;         // answerBoxes: the buttons to click, box by box
+    QStringList m_boxTexts;        // answerBoxes: the text of every box shown
 };

@@ -128,7 +128,6 @@ protected:
     bool m_bAcceptPrint = true;
     bool m_bLandscape = false;
     int m_iPrintDialogs = 0;
-    QStringList m_boxTexts;
 };
 
 TEST_F(PrintClipboardTest, PrintsTheResultToThePrinterInTheOrientationOfThePicture)

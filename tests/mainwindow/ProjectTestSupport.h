@@ -12,11 +12,9 @@
 
 #include <FreeImage.h>
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDirIterator>
-#include <QMessageBox>
 
 #include <map>
 #include <stdexcept>
@@ -159,19 +157,8 @@ protected:
             ++m_iOpenDialogs;
             return m_projectOpenAnswer;
         });
-        GUI::SetModalRunner([this](QDialog &dialog) {
-            auto *box = qobject_cast<QMessageBox *>(&dialog);
-            if (box) {
-                m_boxTexts << box->text();
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == m_answer) {
-                        button->click();
-                        return box->result();
-                    }
-            }
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        m_answer = QStringLiteral("Nein");
+        answerBoxes();
         MP_UI_SetSaveUndoWithProject(0);
         MP_UI_SetHistoryRecording(1);
     }
@@ -248,8 +235,6 @@ protected:
     int m_iSaveDialogs = 0;
     QString m_projectOpenAnswer;
     int m_iOpenDialogs = 0;
-    QString m_answer = QStringLiteral("Nein");
-    QStringList m_boxTexts;
 };
 
 } // namespace ProjectTestSupport

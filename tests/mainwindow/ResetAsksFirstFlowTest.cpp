@@ -12,9 +12,7 @@
 
 #include <FreeImage.h>
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QTimer>
@@ -83,18 +81,8 @@ protected:
         });
         HDRMainWindow::SetProjectOpenDialog(
             [this](QWidget *, const QString &, const QString &, const QString &) { return m_saveAnswer; });
-        GUI::SetModalRunner([this](QDialog &dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
-                m_boxTexts << box->text();
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == m_answer) {
-                        button->click();
-                        return box->result();
-                    }
-            }
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        m_answer = QStringLiteral("Abbrechen");
+        answerBoxes();
     }
 
     void TearDown() override
@@ -164,8 +152,6 @@ protected:
 
     QTemporaryDir m_images;
     QString m_saveAnswer, m_saveStart;
-    QString m_answer = QStringLiteral("Abbrechen");
-    QStringList m_boxTexts;
 };
 
 TEST_F(ResetAsksFirstTest, CancelLeavesTheWindowAsItWasAndYesSavesTheWorkAsItIs)

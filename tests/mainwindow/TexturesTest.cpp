@@ -12,7 +12,6 @@
 
 #include <QAction>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPushButton>
 
 #include <algorithm>
@@ -41,22 +40,9 @@ protected:
                 m_saveSelected = selected ? *selected : QString();
                 return m_saveAnswer;
             });
-        // Boxes: the texts are noted, the next planned answer is clicked,
-        // anything else rejects.
-        GUI::SetModalRunner([this](QDialog &dialog) {
-            auto *box = qobject_cast<QMessageBox *>(&dialog);
-            if (box) {
-                m_boxTexts << box->text();
-                const QString answer = m_answers.isEmpty() ? QStringLiteral("Nein") : m_answers.takeFirst();
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == answer) {
-                        button->click();
-                        return box->result();
-                    }
-            }
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        // Boxes: the next planned answer is clicked, "Nein" once the plan is used up.
+        m_answer = QStringLiteral("Nein");
+        answerBoxes();
     }
     void TearDown() override
     {
@@ -83,7 +69,7 @@ protected:
 
     QTemporaryDir m_images;
     QString m_openAnswer, m_saveAnswer, m_saveStart, m_saveFilter, m_saveSelected;
-    QStringList m_captions, m_boxTexts, m_answers;
+    QStringList m_captions;
 };
 
 TEST_F(TexturesTest, OwnTextureAddonFillsTheSlotsOnceAfterTheFirstSeries)

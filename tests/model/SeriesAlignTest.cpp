@@ -8,7 +8,7 @@
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "shared/MP_resample.h"
-#include "hdr/MP_brightness.h"
+#include "shared/MP_brightness.h"
 #include "settings/MP_limits.h"
 #include "ProgressService.h"
 #include "ResultHash.h"

@@ -4,7 +4,7 @@
 #include "MP_jobs.h"
 #include "shared/MP_operatorhelpers.h"
 #include "colour/MP_colourbands.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "colour/MP_colourstate.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "ColourTestSupport.h"
 #include "colour/MP_exposesynth.h"
-#include "hdr/MP_brightness.h"
+#include "shared/MP_brightness.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "MP_init.h"
 #include "shared/MP_sampling.h"
 #include "settings/MP_limits.h"
-#include "geometry/MP_effectblend.h"
+#include "shared/MP_effectblend.h"
 #include "geometry/MP_geometry.h"
 
 #include <gtest/gtest.h>

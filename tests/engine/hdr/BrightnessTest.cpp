@@ -1,4 +1,4 @@
-#include "hdr/MP_brightness.h"
+#include "shared/MP_brightness.h"
 
 #include "settings/MP_limits.h"
 #include "shared/MP_statistics.h"

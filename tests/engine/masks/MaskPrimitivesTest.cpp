@@ -6,6 +6,7 @@
 #include "masks/MP_detailmask.h"
 #include "masks/MP_grey16filters.h"
 #include "masks/MP_maskprimitives.h"
+#include "masks/MP_presmooth.h"
 
 #include <gtest/gtest.h>
 

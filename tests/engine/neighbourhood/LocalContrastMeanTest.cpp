@@ -7,8 +7,8 @@
 #include "shared/MP_operatorhelpers.h"
 #include "neighbourhood/MP_localcontrast.h"
 #include "neighbourhood/MP_localcontrastmean.h"
-#include "neighbourhood/MP_nbhsmoothing.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhsmoothing.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "neighbourhood/MP_smoothcontrast.h"
 #include "neighbourhood/MP_nbhstate.h"
 

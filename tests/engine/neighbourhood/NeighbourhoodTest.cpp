@@ -5,7 +5,8 @@
 #include "shared/MP_sampling.h"
 #include "settings/MP_limits.h"
 #include "frames/MP_nbhframe.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
+#include "shared/MP_tables.h"
 #include "neighbourhood/MP_nbhstate.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 
 #include "MP_jobs.h"
 #include "shared/MP_fastpaths.h"
-#include "neighbourhood/MP_fillcurvetablerow3.h"
+#include "frames/MP_fillcurvetablerow3.h"
 #include "neighbourhood/MP_maskluminanceplane.h"
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 #include "neighbourhood/MP_showmaskoverlay.h"
 #include "neighbourhood/MP_smoothcontrast.h"
 #include "neighbourhood/MP_sourceluminanceplane.h"

@@ -4,6 +4,7 @@
 #include "shared/MP_operatorhelpers.h"
 #include "settings/MP_limits.h"
 #include "tonemapping/MP_tonemapping.h"
+#include "shared/MP_tables.h"
 
 #include <gtest/gtest.h>
 

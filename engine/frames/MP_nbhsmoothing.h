@@ -4,7 +4,7 @@
 // final copy of a scratch result): the window fields of the family state,
 // the difference tables of a given epsilon or exponent and the geometry test
 // of a masked worker.
-#include "shared/MP_nbhtoolkit.h"
+#include "frames/MP_nbhtoolkit.h"
 
 #include <cstddef>
 #include <type_traits>

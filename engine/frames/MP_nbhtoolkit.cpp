@@ -1,7 +1,7 @@
 #include "MP_nbhtoolkit.h"
 
-#include "MP_init.h"
-#include "MP_sampling.h"
+#include "shared/MP_tables.h"
+#include "shared/MP_sampling.h"
 
 #include <cmath>
 
