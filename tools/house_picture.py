@@ -61,10 +61,19 @@ ENGINE_LAYERS = [
 # Includes between operator families that are known and still to go: the
 # operators that run operators of other families (styles, composites, the
 # iterative tone mapping, the glows, paintings over a wax-paint base...) and
-# helpers that still live in one family's folder. --check fails on every
+# helpers that still live in one family's folder; and the operators that
+# hand a step to another family's band tasks fill that family's record. --check fails on every
 # include against the layers that is not listed here, and on an entry that no
 # longer occurs, so that the list only ever shrinks.
 ENGINE_KNOWN_CROSSINGS = {
+    ("engine/artistic/MP_glow.cpp", "engine/curves/MP_curvesstate.h"),
+    ("engine/artistic/MP_waxpaint.cpp", "engine/curves/MP_curvesstate.h"),
+    ("engine/curves/MP_bwcomposites.cpp", "engine/colour/MP_colourstate.h"),
+    ("engine/curves/MP_bwcorrection.cpp", "engine/colour/MP_colourstate.h"),
+    ("engine/curves/MP_channelpoint.cpp", "engine/colour/MP_colourstate.h"),
+    ("engine/curves/MP_colourcomposites.cpp", "engine/colour/MP_colourstate.h"),
+    ("engine/curves/MP_compositesteps.h", "engine/colour/MP_colourstate.h"),
+    ("engine/neighbourhood/MP_highlight.cpp", "engine/colour/MP_colourstate.h"),
     ("engine/artistic/MP_glow.cpp", "engine/curves/MP_relief.h"),
     ("engine/artistic/MP_glow.cpp", "engine/neighbourhood/MP_localcontrast.h"),
     ("engine/artistic/MP_glow.cpp", "engine/neighbourhood/MP_smoothcontrast.h"),

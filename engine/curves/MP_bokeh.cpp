@@ -2,7 +2,7 @@
 
 #include "shared/MP_buffers.h"
 #include "MP_progress.h"
-#include "frames/MP_lensrows.h"
+#include "MP_lensrun.h"
 #include "shared/MP_resample.h"
 #include "shared/MP_sampling.h"
 #include "shared/MP_fastpaths.h"

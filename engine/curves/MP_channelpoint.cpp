@@ -1,6 +1,6 @@
 #include "MP_channelpoint.h"
 
-#include "frames/MP_lensrows.h"
+#include "MP_lensrun.h"
 #include "colour/MP_colourbands.h"
 #include "MP_curvesstate.h"
 #include "colour/MP_colourstate.h"

@@ -1,7 +1,7 @@
 #include "MP_chromaticzoom.h"
 
 #include "shared/MP_buffers.h"
-#include "frames/MP_lensrows.h"
+#include "MP_lensrun.h"
 #include "shared/MP_sampling.h"
 #include "MP_curvesstate.h"
 

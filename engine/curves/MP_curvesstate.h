@@ -9,7 +9,7 @@ struct MP_CurvesState : MP_FrameState {
     static constexpr MP_Family kFamily = MP_Family::Curves;
     MP_CurvesState() : MP_FrameState(kFamily) {}
 
-    // The frame part's powExponent also carries the vignette's own curve.
+    float powExponent = 1.0f; // vignette: exponent of its own curve
     float lightExponent = 1.0f;    // relief and light tuner: exponent of the light power table
     unsigned short *blurred = nullptr; // line blur: the blurred copy
     float *floatPlane = nullptr;   // relief, light tuner, reflector: float luminance plane (0..1)

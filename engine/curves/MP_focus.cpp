@@ -2,7 +2,7 @@
 
 #include "shared/MP_buffers.h"
 #include "shared/MP_fastpaths.h"
-#include "frames/MP_lensrows.h"
+#include "MP_lensrun.h"
 #include "frames/MP_nbhsmoothing.h"
 #include "frames/MP_rgb48lanes.h"
 #include "MP_curvesstate.h"

@@ -1,6 +1,6 @@
 #include "MP_hue.h"
 
-#include "frames/MP_lensrows.h"
+#include "MP_lensrun.h"
 #include "MP_curvesstate.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "MP_looks.h"
 
-#include "frames/MP_lensrows.h"
+#include "MP_lensrun.h"
 #include "shared/MP_sampling.h"
 #include "MP_curvesstate.h"
 

@@ -3,7 +3,7 @@
 #include "shared/MP_buffers.h"
 #include "MP_dirblur.h"
 #include "shared/MP_fastpaths.h"
-#include "frames/MP_lensrows.h"
+#include "MP_lensrun.h"
 #include "settings/MP_limits.h"
 #include "MP_curvesstate.h"
 #include <cmath>

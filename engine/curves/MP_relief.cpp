@@ -2,7 +2,7 @@
 
 #include "shared/MP_blur.h"
 #include "shared/MP_buffers.h"
-#include "frames/MP_lensrows.h"
+#include "MP_lensrun.h"
 #include "settings/MP_limits.h"
 #include "MP_curvesstate.h"
 #include <cmath>

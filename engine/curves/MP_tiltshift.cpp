@@ -1,7 +1,7 @@
 #include "MP_tiltshift.h"
 
 #include "shared/MP_buffers.h"
-#include "frames/MP_lensrows.h"
+#include "MP_lensrun.h"
 #include "MP_curvesstate.h"
 
 #include <cmath>
@@ -269,7 +269,7 @@ int MP_calcPixelTiltGamma(int width, int height, unsigned short *src, unsigned s
                                 .every = kTiltEvery};
     return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &st, bool masked) {
         const float g0 = (1.0f - MP_paramValue(params, 0, 0)) * 1.8f + 0.1f;
-        st.powExponent = g0 > 1.0f ? g0 * g0 * g0 : g0;
+        st.tableExponent = g0 > 1.0f ? g0 * g0 * g0 : g0;
         MP_curvesState.v[kSoft] = 2.0f * MP_paramValue(params, 1, 0);
         storeLine(mp_lens::readLine(params, 2));
         mp_nbh::runTableSchedule(masked ? &MP_MT_CalcPowTable : &MP_MT_CalcPowTable16, MP_curvesState, params,

@@ -1,6 +1,6 @@
 #include "MP_vignette.h"
 
-#include "frames/MP_lensrows.h"
+#include "MP_lensrun.h"
 #include "MP_curvesstate.h"
 
 #include <cmath>

@@ -3,12 +3,11 @@
 // top of the lens frame: the masked walk, which lays each pixel's effect
 // over the source by the layer and the geometry, and the plain walk, which
 // stores the effect as it is (the effect is a functor inlined into the walk,
-// so the walks cost no call per pixel); the run of an operator from its
-// plan; the loop of a table task; weighted colour sums; the fixed-point
-// luminance weights and the reading of a colour row.
+// so the walks cost no call per pixel); the start of a run; the loop of a
+// table task; weighted colour sums and the fixed-point luminance weights.
+// The run on the curves family's record is curves/MP_lensrun.h.
 #include "frames/MP_pointframe.h"
 #include "shared/MP_buffers.h"
-#include "MP_curvesstate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -98,15 +97,6 @@ inline unsigned short *scratchAndGeometry(int width, int height, int geometryRow
     return scratch && prepareGeometry(width, height, geometryRow, params) == 0 ? scratch : nullptr;
 }
 
-// The main pass (runPass) on the curves record of the masked worker where
-// the layer or the geometry asks for it, else of the plain worker.
-inline void runChosenPass(const Layer &layer, MP_WorkerFunc masked, MP_WorkerFunc plain, const MP_Params *params,
-                          int height, int every)
-{
-    runPass(mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params) ? masked : plain, MP_curvesState, params,
-            height, every);
-}
-
 // The entries a table task fills: [ystart, yend) of the job held to
 // 0..65536.
 struct TableRange {
@@ -157,59 +147,6 @@ inline LumWeights14 lumWeights14(const MP_Params *params)
 {
     return {mp_nbh::safeTrunc(params->lumr * 16384.0f), mp_nbh::safeTrunc(params->lumg * 16384.0f),
             mp_nbh::safeTrunc(params->lumb * 16384.0f)};
-}
-
-// The colour of a colour row (elements 2..4) into the lens state's slots
-// slot .. slot + 2.
-inline void storeColour(const MP_Params *params, int row, int slot)
-{
-    for (int c = 0; c < 3; ++c)
-        MP_curvesState.v[slot + c] = MP_paramValue(params, row, 2 + c);
-}
-
-// The parts of a lens operator's run (runLens).
-struct RunPlan {
-    int layerRow;                  // the layer row; the geometry row is the next one
-    MP_WorkerFunc masked;          // the masked worker
-    MP_WorkerFunc plain = nullptr; // the plain worker; null: the masked worker always runs
-    int every = 1;                 // a progress report after every every-th wave
-    bool rowPass = false;          // runRowPass: rows that depend on nothing but the row
-    bool inScratch = false;        // the pass writes a scratch picture, copied to dst unless stopped
-};
-
-// The run of a lens operator: the call's check, the geometry tables, the
-// family state (picture, layer, geometry row), then prepare(state, masked)
-// for the operator's own values and tables, then the pass of the worker
-// chosen. Returns 0, the check's code, or -1 when the geometry tables or
-// the scratch picture cannot be had. With inScratch, src and dst may be one
-// picture.
-template <class Prepare>
-int runLens(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, const RunPlan &plan,
-            Prepare &&prepare)
-{
-    unsigned short *out = dst;
-    if (plan.inScratch) {
-        if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-            return rc;
-        if (!(out = scratchAndGeometry(width, height, plan.layerRow + 1, params)))
-            return -1;
-    } else if (const int rc = startRun(width, height, src, dst, params, plan.layerRow + 1)) {
-        return rc;
-    }
-    const Layer layer = readLayer(params, plan.layerRow);
-    MP_CurvesState &st = MP_curvesState;
-    MP_setBandFrame(st, width, height, src, out, layer.mode, layer.opacity);
-    st.geometryRow = plan.layerRow + 1;
-    const bool masked = !plan.plain || mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    prepare(st, masked);
-    MP_WorkerFunc worker = masked ? plan.masked : plan.plain;
-    if (plan.rowPass)
-        runRowPass(worker, st, params, height, plan.every);
-    else
-        runPass(worker, st, params, height, plan.every);
-    if (plan.inScratch)
-        finishFromScratch(out, dst, width, height);
-    return 0;
 }
 
 // Channels held to 0..1.

@@ -1,9 +1,9 @@
 #pragma once
 // Pieces the smoothing, contrast and glow operators share (besides those of
-// curves/MP_lensframe.h: layer row, geometry preparation, stop test and the
-// final copy of a scratch result): the window fields of the family state,
-// the difference tables of a given epsilon or exponent and the geometry test
-// of a masked worker.
+// frames/MP_lensframe.h: layer row, geometry preparation, stop test and the
+// final copy of a scratch result): the difference tables of a given epsilon
+// or exponent and the geometry test of a masked worker. The window fields of
+// the neighbourhood record are set in neighbourhood/MP_nbhwindowframe.h.
 #include "frames/MP_nbhtoolkit.h"
 
 #include <cstddef>
@@ -12,15 +12,6 @@
 namespace mp_nbhsmooth {
 
 using mp_nbh::kInv65535;
-
-// Window fields of MP_neighbourhoodState for a neighbourhood run: size, radius,
-// step, weight scale, panorama flag and the row half-widths from lx (held
-// to the radius).
-void setWindow(int width, int height, int radius, int step, float weightScale, const MP_Params *params);
-
-// The window's radius, step and weight scale in MP_neighbourhoodState and its
-// kernel weights filled on `bands` bands.
-void fillKernel(int radius, int step, float weightScale, const MP_Params *params, int bands);
 
 // Entries [first, end) of a difference table of 131072 floats: 1 / (j / 65535
 // + eps) at d = j and d = -1 - j (index d + 65536).

@@ -7,6 +7,7 @@
 #include "MP_localcontrast.h"
 #include "MP_maskluminanceplane.h"
 #include "frames/MP_nbhsmoothing.h"
+#include "MP_nbhwindowframe.h"
 #include "settings/MP_limits.h"
 #include "MP_showmaskoverlay.h"
 #include "MP_smoothcontrast.h"

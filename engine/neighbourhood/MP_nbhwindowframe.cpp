@@ -8,6 +8,28 @@
 
 namespace mp_nbhsmooth {
 
+void setWindow(int width, int height, int radius, int step, float weightScale, const MP_Params *params)
+{
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
+    st.width = width;
+    st.height = height;
+    st.radius = MP_clamp(radius, 1, MP_NBH_KERNEL_MAX);
+    st.loopStep = MP_max(1, step);
+    st.weightScale = weightScale;
+    st.panorama = MP_UI_GetPanoramaMode() != 0;
+    mp_nbh::boundHalfWidths(st, params);
+}
+
+void fillKernel(int radius, int step, float weightScale, const MP_Params *params, int bands)
+{
+    MP_NeighbourhoodState &st = MP_neighbourhoodState;
+    st.radius = radius;
+    st.loopStep = step;
+    st.weightScale = weightScale;
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, st, params, radius, bands);
+}
+
+
 WindowOpening openWindow(const MP_Params *params, int layerRow, int maxKernel)
 {
     WindowOpening open;

@@ -15,6 +15,16 @@
 
 namespace mp_nbhsmooth {
 
+// Window fields of MP_neighbourhoodState for a neighbourhood run: size, radius,
+// step, weight scale, panorama flag and the row half-widths from lx (held
+// to the radius).
+void setWindow(int width, int height, int radius, int step, float weightScale, const MP_Params *params);
+
+// The window's radius, step and weight scale in MP_neighbourhoodState and its
+// kernel weights filled on `bands` bands.
+void fillKernel(int radius, int step, float weightScale, const MP_Params *params, int bands);
+
+
 // A masked worker's band: each pixel of `orig` (an RGB48 image of the run's
 // size) read as floats; a pixel outside the geometry is rewritten from that
 // value, every other one gets the operator's result compute(x, y, at, o)
