@@ -190,6 +190,7 @@ TEST_F(NextPictureFlow, APaintedPictureLeavesNothingOnTheNextOne)
 {
     const QString project = m_images.filePath(QStringLiteral("b.verdaneProject"));
     std::vector<unsigned char> fresh;
+    std::map<QString, QByteArray> freshData;
     {
         HDRMainWindow &w = session();
         w.loadImage(m_b, true);
@@ -198,6 +199,8 @@ TEST_F(NextPictureFlow, APaintedPictureLeavesNothingOnTheNextOne)
         ASSERT_FALSE(fresh.empty());
         w.m_strProjectPath = project;
         ASSERT_TRUE(w.writeProjectFile());
+        freshData = ProjectTestSupport::snapshot(w.projectDataFolder());
+        ASSERT_FALSE(freshData.empty());
     }
     for (const bool asProject : {false, true}) {
         SCOPED_TRACE(asProject ? "project" : "picture");
@@ -215,6 +218,11 @@ TEST_F(NextPictureFlow, APaintedPictureLeavesNothingOnTheNextOne)
         EXPECT_FALSE(SelectivePainterLink::model()->Masks().IsCreated());
         EXPECT_EQ(qobject_cast<CStencilPainter *>(w.m_pStencilPainter)->GetStencilCount(), 0u);
         EXPECT_TRUE(pixels(saveResult(w, asProject ? QStringLiteral("p.tif") : QStringLiteral("b-result.tif"))) == fresh);
+        // A project saved now holds what the fresh one holds.
+        w.m_strProjectPath = m_images.filePath(asProject ? QStringLiteral("again.verdaneProject")
+                                                         : QStringLiteral("b-after-a.verdaneProject"));
+        ASSERT_TRUE(w.writeProjectFile());
+        EXPECT_TRUE(ProjectTestSupport::snapshot(w.projectDataFolder()) == freshData);
     }
 }
 
