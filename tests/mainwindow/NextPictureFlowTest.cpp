@@ -209,6 +209,13 @@ TEST_F(NextPictureFlow, APaintedPictureLeavesNothingOnTheNextOne)
         ASSERT_NE(w.m_pExposureSeries, nullptr);
         developBrighter(w);
         paintAndStencil(w);
+        // The user works on A in preview mode, without real-time updates.
+        auto *preview = qobject_cast<HDRImagePreview *>(w.m_pImagePreview);
+        ASSERT_NE(preview, nullptr);
+        preview->previewModeButton()->setChecked(true); // shown in other stages; its toggle is what counts
+        preview->realTimeButton()->setChecked(false);
+        ASSERT_TRUE(getApplicationSettings()->m_bPreviewMode);
+        ASSERT_FALSE(getApplicationSettings()->m_bRealTimeMode);
         w.setProjectModified(true); // the question comes and is answered "Nein"
         if (asProject)
             w.openProject(project);
@@ -217,6 +224,11 @@ TEST_F(NextPictureFlow, APaintedPictureLeavesNothingOnTheNextOne)
         ASSERT_NE(w.m_pExposureSeries, nullptr);
         EXPECT_FALSE(SelectivePainterLink::model()->Masks().IsCreated());
         EXPECT_EQ(qobject_cast<CStencilPainter *>(w.m_pStencilPainter)->GetStencilCount(), 0u);
+        // B starts as a program start would, and the buttons say so.
+        EXPECT_FALSE(getApplicationSettings()->m_bPreviewMode);
+        EXPECT_TRUE(getApplicationSettings()->m_bRealTimeMode);
+        EXPECT_FALSE(preview->previewModeButton()->isChecked());
+        EXPECT_TRUE(preview->realTimeButton()->isChecked());
         EXPECT_TRUE(pixels(saveResult(w, asProject ? QStringLiteral("p.tif") : QStringLiteral("b-result.tif"))) == fresh);
         // A project saved now holds what the fresh one holds.
         w.m_strProjectPath = m_images.filePath(asProject ? QStringLiteral("again.verdaneProject")
