@@ -28,6 +28,7 @@
 #include "options/HDROptionsWindow.h"
 #include "panorama/HDRPanoramaView.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "preview/HDRImagePreview.h"
 #include "views/CCompareDockWidget.h"
 #include "views/HDRAlgorithmBrowser.h"
 #include "sequence/CSequencePlayer.h"
@@ -424,6 +425,10 @@ bool HDRMainWindow::resetProject()
     MP_free_TMcalcColmap();
     resetStep(verbose, stamp, "MP_free_TMcalcColmap()");
     getApplicationSettings()->init();
+    // The preview's mode buttons show the start settings the next picture
+    // works with, not the modes chosen for the last one.
+    if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview))
+        preview->resetButtons();
     resetStep(verbose, stamp, "g_Options.init()");
     // Chains changed in the last project go back to their preset files, and
     // no tile keeps a picture of the image that is gone.

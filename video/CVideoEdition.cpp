@@ -39,7 +39,6 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <cstring>
 #include <memory>
@@ -267,6 +266,16 @@ QString CVideoEdition::fetchLastVideoFileFilter()
 
 // ---- opening and saving ---------------------------------------------------------------------
 
+// The remembered folder while it is usable, else the folder of the clip on
+// screen (the picture's is the extracted frame's, a temporary one), else
+// that of the picture or project, else home.
+QString CVideoEdition::startFolder() const
+{
+    if (m_pWindow->isVideoLoaded() && !m_pWindow->videoFilePath().isEmpty())
+        return HDRMainWindow::dialogStartFolder(m_pWindow->videoFilePath());
+    return m_pWindow->dialogStartFolder();
+}
+
 void CVideoEdition::loadVideo(const QString &pathIn, bool newProject)
 {
     if (m_pWindow->isFilterPluginMode())
@@ -275,11 +284,7 @@ void CVideoEdition::loadVideo(const QString &pathIn, bool newProject)
     HDROptionsWindow *options = optionsOf(m_pWindow);
     const QString singles = options ? options->singleImagesFolderPath() : QString();
     if (path.isEmpty()) {
-        QString folder = HDRMainWindow::fetchLastDialogPath(QStringLiteral("lastDialogPath"));
-        if (!singles.isEmpty())
-            folder = singles;
-        if (folder.isEmpty())
-            folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+        QString folder = singles.isEmpty() ? startFolder() : singles;
         QString filter = fetchLastVideoFileFilter();
         if (m_fnOpenDialog)
             path = m_fnOpenDialog(folder, &filter);
@@ -369,11 +374,12 @@ void CVideoEdition::saveVideo(const QString &pathIn)
     QString path = pathIn;
     HDROptionsWindow *options = optionsOf(m_pWindow);
     if (path.isEmpty()) {
-        QString folder = HDRMainWindow::fetchLastDialogPath(QStringLiteral("lastDialogPath"));
-        if (folder.isEmpty() && options)
-            folder = options->resultsFolderPath();
+        // The results folder of the options stands in for a first save only.
+        QString folder = HDRMainWindow::fetchLastDialogPath(QStringLiteral("lastDialogPath")).isEmpty() && options
+                             ? options->resultsFolderPath()
+                             : QString();
         if (folder.isEmpty())
-            folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+            folder = startFolder();
         const MovieJob job(m_pDock->m_SrcDesc, m_pDock->m_DstDesc);
         QString extension = CMovieHandling::DstExtension(job);
         const QString filter = QStringLiteral("*.%1").arg(extension);

@@ -75,6 +75,7 @@ public slots:
     void ShowVideoDock(bool show);
 
 private:
+    QString startFolder() const;
     void rebuildExposurePreviews();
     void updatePostProcessing();
 

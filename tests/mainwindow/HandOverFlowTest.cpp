@@ -4,6 +4,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "CApplicationSettings.h"
+#include "CExposure.h"
 #include "CExposureSeries.h"
 #include "GUIComboBox.h"
 #include "GUILineEdit.h"
@@ -47,6 +48,8 @@ bool writeTiff16(const QString &path, int w, int h, int seed)
 
 struct SPictureInfo {
     int bpp = 0;
+    int width = 0;
+    int height = 0;
     int type = 0;
     double mean = 0.0;
     bool opaque = true;
@@ -60,6 +63,8 @@ SPictureInfo pictureInfo(const QString &path)
     if (!b)
         return info;
     info.bpp = int(FreeImage_GetBPP(b));
+    info.width = int(FreeImage_GetWidth(b));
+    info.height = int(FreeImage_GetHeight(b));
     info.type = int(FreeImage_GetImageType(b));
     double sum = 0.0;
     const unsigned w = FreeImage_GetWidth(b), h = FreeImage_GetHeight(b);
@@ -295,7 +300,10 @@ TEST_F(HandOverFlowTest, AFilterHandOverWritesTheHostsFileAndCloses)
 {
     const QString out = m_work.filePath(QStringLiteral("out"));
     QDir().mkpath(out);
-    image(QStringLiteral("in.tif"), 1);
+    // The RAW window was left at half the size: the host's picture still
+    // goes and comes back at its own.
+    ASSERT_TRUE(writeTiff16(m_work.filePath(QStringLiteral("in.tif")), 1200, 900, 1));
+    writeFile(userFolder() + QStringLiteral("rawdev.ini"), "[General]\nm_pScaleSpinBox=50\n");
     const QString lif = m_work.filePath(QStringLiteral("filter.lif"));
     writeFile(lif, QStringLiteral("<LIF><SourceApplication>Photoshop</SourceApplication><PluginType>FILTER"
                                   "</PluginType><ImportPath>%1</ImportPath><Image0000>in.tif</Image0000>"
@@ -317,8 +325,18 @@ TEST_F(HandOverFlowTest, AFilterHandOverWritesTheHostsFileAndCloses)
     w.sendResultImageToImportApplication();
     EXPECT_TRUE(m_boxTexts.isEmpty()) << m_boxTexts.join(QLatin1Char('|')).toStdString(); // no save question
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(pictureInfo(out + QStringLiteral("/result.tif")).bpp, 24); // overwritten with the result
+    const SPictureInfo result = pictureInfo(out + QStringLiteral("/result.tif"));
+    EXPECT_EQ(result.bpp, 24); // overwritten with the result
+    EXPECT_EQ(result.width, 1200);
+    EXPECT_EQ(result.height, 900);
     EXPECT_TRUE(recorded(500).isEmpty());
+
+    // Outside the plug-in mode the same picture opens at the RAW window's size.
+    m_pWindow.reset();
+    HDRMainWindow &plain = window();
+    plain.loadImage(m_work.filePath(QStringLiteral("in.tif")), true);
+    ASSERT_NE(plain.m_pExposureSeries, nullptr);
+    EXPECT_LT(plain.m_pExposureSeries->Exposure(0)->m_iWidth, 1200);
 }
 
 TEST_F(HandOverFlowTest, FilterHandOversWithABadPlaceAreRefusedAndStayOpen)

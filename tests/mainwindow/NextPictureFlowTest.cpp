@@ -2,10 +2,12 @@
 // on one picture does not reach the next one opened in the same session,
 // and the loads read the options of the window they belong to.
 #include "RecalcTestSupport.h"
+#include "ProjectTestSupport.h"
 
 #include "CExposure.h"
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
+#include "GUIButtons.h"
 #include "GUIComboBox.h"
 #include "GUISlider.h"
 #include "ProgressService.h"
@@ -15,6 +17,9 @@
 #include "painter/CSelectivePainterModel.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "preview/HDRImagePreview.h"
+#include "rawadjust/SRawModuleData.h"
+#include "rawmodule/CRawModule.h"
+#include "rawmodule/CRawModuleControls.h"
 #include "stencil/CStencilPainter.h"
 #include "SelectivePainterLink.h"
 
@@ -30,23 +35,7 @@
 namespace {
 namespace next_picture_flow_test {
 
-bool writeTiff16(const QString &path, int w, int h, int seed)
-{
-    FIBITMAP *b = FreeImage_AllocateT(FIT_RGB16, w, h);
-    if (!b)
-        return false;
-    for (int y = 0; y < h; ++y) {
-        auto *line = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(b, y));
-        for (int x = 0; x < w; ++x) {
-            line[x].red = WORD(1000 + x * 50 + seed);
-            line[x].green = WORD(2000 + y * 70);
-            line[x].blue = WORD(30000 + (x + y) * 20 - seed);
-        }
-    }
-    const bool ok = FreeImage_Save(FIF_TIFF, b, QFile::encodeName(path).constData(), TIFF_NONE);
-    FreeImage_Unload(b);
-    return ok;
-}
+using ProjectTestSupport::writeTiff16;
 
 std::vector<unsigned char> pixels(const QString &path)
 {
@@ -84,8 +73,8 @@ protected:
             dialog.reject();
             return int(QDialog::Rejected);
         });
-        m_a = picture(QStringLiteral("a.tif"), 320, 240, 0);
-        m_b = picture(QStringLiteral("b.tif"), 240, 320, 500);
+        m_a = picture(QStringLiteral("a.tif"), 320, 240, 1);
+        m_b = picture(QStringLiteral("b.tif"), 240, 320, 7);
     }
     void TearDown() override
     {
@@ -105,6 +94,10 @@ protected:
     HDRMainWindow &session()
     {
         SetProgressOptionReader([] { return int(ProgressOptionNever); });
+        // Every session starts with the settings of a program start (full
+        // size, no preview mode), as the reset leaves them too: the fixture's
+        // preview mode would make the reference a preview-quality save.
+        getApplicationSettings()->init();
         HDRMainWindow &w = build();
         SetProgressOptionReader([] { return int(ProgressOptionNever); });
         g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->setChecked(false);
@@ -163,6 +156,30 @@ protected:
         ASSERT_EQ(stencils->GetStencilCount(), 1u);
     }
 
+    // One EV more in the RAW adjust dialog, applied to the picture.
+    void developBrighter(HDRMainWindow &w)
+    {
+        auto *module = qobject_cast<CRawModule *>(w.m_pRawModule);
+        ASSERT_NE(module, nullptr);
+        ASSERT_TRUE(w.rawModuleAct->isEnabled());
+        const auto idle = [module] { return QTest::qWaitFor([module] { return !module->IsBusy(); }, 20000); };
+        bool applied = false;
+        whenShown(module, [&] {
+            ASSERT_TRUE(idle());
+            CRawModuleSlider *ev = module->Controls()->FindSliderByValue(SRawModuleData::eEXPOSE_EV);
+            ASSERT_NE(ev, nullptr);
+            ev->SetValue(1, true);
+            module->Controls()->OnControlUpdated();
+            ASSERT_TRUE(idle());
+            ASSERT_TRUE(module->LowerControls()->ApplyButton()->isEnabled());
+            QTest::mouseClick(module->LowerControls()->ApplyButton(), Qt::LeftButton);
+            applied = true;
+        });
+        w.rawModuleAct->trigger();
+        ASSERT_TRUE(applied);
+        ASSERT_FALSE(module->isVisible());
+    }
+
     QTemporaryDir m_images;
     QString m_saveAnswer, m_a, m_b;
 };
@@ -173,6 +190,7 @@ TEST_F(NextPictureFlow, APaintedPictureLeavesNothingOnTheNextOne)
 {
     const QString project = m_images.filePath(QStringLiteral("b.verdaneProject"));
     std::vector<unsigned char> fresh;
+    std::map<QString, QByteArray> freshData;
     {
         HDRMainWindow &w = session();
         w.loadImage(m_b, true);
@@ -181,13 +199,23 @@ TEST_F(NextPictureFlow, APaintedPictureLeavesNothingOnTheNextOne)
         ASSERT_FALSE(fresh.empty());
         w.m_strProjectPath = project;
         ASSERT_TRUE(w.writeProjectFile());
+        freshData = ProjectTestSupport::snapshot(w.projectDataFolder());
+        ASSERT_FALSE(freshData.empty());
     }
     for (const bool asProject : {false, true}) {
         SCOPED_TRACE(asProject ? "project" : "picture");
         HDRMainWindow &w = session();
         w.loadImage(m_a, true);
         ASSERT_NE(w.m_pExposureSeries, nullptr);
+        developBrighter(w);
         paintAndStencil(w);
+        // The user works on A in preview mode, without real-time updates.
+        auto *preview = qobject_cast<HDRImagePreview *>(w.m_pImagePreview);
+        ASSERT_NE(preview, nullptr);
+        preview->previewModeButton()->setChecked(true); // shown in other stages; its toggle is what counts
+        preview->realTimeButton()->setChecked(false);
+        ASSERT_TRUE(getApplicationSettings()->m_bPreviewMode);
+        ASSERT_FALSE(getApplicationSettings()->m_bRealTimeMode);
         w.setProjectModified(true); // the question comes and is answered "Nein"
         if (asProject)
             w.openProject(project);
@@ -196,7 +224,17 @@ TEST_F(NextPictureFlow, APaintedPictureLeavesNothingOnTheNextOne)
         ASSERT_NE(w.m_pExposureSeries, nullptr);
         EXPECT_FALSE(SelectivePainterLink::model()->Masks().IsCreated());
         EXPECT_EQ(qobject_cast<CStencilPainter *>(w.m_pStencilPainter)->GetStencilCount(), 0u);
+        // B starts as a program start would, and the buttons say so.
+        EXPECT_FALSE(getApplicationSettings()->m_bPreviewMode);
+        EXPECT_TRUE(getApplicationSettings()->m_bRealTimeMode);
+        EXPECT_FALSE(preview->previewModeButton()->isChecked());
+        EXPECT_TRUE(preview->realTimeButton()->isChecked());
         EXPECT_TRUE(pixels(saveResult(w, asProject ? QStringLiteral("p.tif") : QStringLiteral("b-result.tif"))) == fresh);
+        // A project saved now holds what the fresh one holds.
+        w.m_strProjectPath = m_images.filePath(asProject ? QStringLiteral("again.verdaneProject")
+                                                         : QStringLiteral("b-after-a.verdaneProject"));
+        ASSERT_TRUE(w.writeProjectFile());
+        EXPECT_TRUE(ProjectTestSupport::snapshot(w.projectDataFolder()) == freshData);
     }
 }
 

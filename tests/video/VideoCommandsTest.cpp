@@ -10,6 +10,7 @@
 #include "CExposureSeries.h"
 #include "ProgressService.h"
 #include "batch/HDRBatchWindow.h"
+#include "export/CSaveFormats.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -184,4 +185,62 @@ TEST_F(VideoCommandsTest, WebAnimationFromThePostProcessingDock)
         EXPECT_TRUE(files.contains(folder + QStringLiteral("/ImageSequence/%1.jpg").arg(k, 4, 10, QChar('0')))) << k;
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened.first(), QUrl::fromLocalFile(m_Work.filePath(folder + "/Web.html")));
+}
+
+// The clip dialogs start in a usable remembered folder, else in the folder
+// of the clip on screen, else at home; never at the root or in the
+// program's folder.
+TEST_F(VideoCommandsTest, ClipDialogsStartInTheClipsFolderOrARememberedOneNeverTheRoot)
+{
+    ASSERT_TRUE(CClips::Get().ok());
+    const QString clip = CClips::Get().path("clip.mp4");
+    const QString clips = QFileInfo(clip).absolutePath();
+    const QString remembered = m_Work.filePath(QStringLiteral("remembered"));
+    ASSERT_TRUE(QDir().mkpath(remembered));
+    HDRMainWindow &w = build();
+    SetProgressOptionReader([] { return int(ProgressOptionNever); });
+    w.show();
+    QString start;
+    m_pEdition->SetOpenDialogForTests([&start](const QString &folder, QString *) {
+        start = folder;
+        return QString();
+    });
+    Helper::SetSaveDialogForTests([&start](QWidget *, const QString &, const QString &path, const QString &,
+                                           QString *) {
+        start = QFileInfo(path).absolutePath();
+        return QString();
+    });
+
+    QFile::remove(LastSaveFormatFilePath());
+    m_pEdition->loadVideo();
+    EXPECT_EQ(start.toStdString(), QDir::homePath().toStdString()) << "nothing on screen, nothing remembered";
+
+    m_pEdition->loadVideo(clip, true);
+    ASSERT_TRUE(w.isVideoLoaded());
+    const struct {
+        const char *what;
+        QString remembered; // empty: nothing remembered
+        QString expected;
+    } folders[] = {
+        {"nothing remembered", QString(), clips},
+        {"the root remembered", QStringLiteral("/"), clips},
+        {"a remembered folder that is gone", m_Work.filePath(QStringLiteral("gone")), clips},
+        {"a remembered folder", remembered, remembered},
+    };
+    for (const auto &f : folders) {
+        for (const bool save : {false, true}) {
+            SCOPED_TRACE(std::string(f.what) + (save ? ", save" : ", load"));
+            QFile::remove(LastSaveFormatFilePath());
+            if (!f.remembered.isEmpty())
+                HDRMainWindow::storeLastDialogPath(f.remembered + QStringLiteral("/x.mp4"),
+                                                   QStringLiteral("lastDialogPath"), true);
+            start.clear();
+            if (save)
+                m_pEdition->saveVideo();
+            else
+                m_pEdition->loadVideo();
+            EXPECT_EQ(start.toStdString(), f.expected.toStdString());
+            EXPECT_NE(start, QDir::currentPath()) << "never the program's folder";
+        }
+    }
 }

@@ -83,7 +83,7 @@ protected:
 TEST_F(VideoStills, SavedStillsCarryNoSourceMetadata)
 {
     HDRMainWindow &w = loadSource();
-    for (const char *name : {"still.jpg", "still.tif", "still.tiff"}) {
+    for (const char *name : {"still.jpg", "still.tif", "still.tiff", "still.png"}) {
         SCOPED_TRACE(name);
         const QString target = m_Work.filePath(name);
         ASSERT_TRUE(w.saveResultImage(target));
