@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -284,6 +285,39 @@ QStringList clippedTexts(QWidget *top)
     return clipped;
 }
 
+// Shown texts that are catalogue keys no language should show: the
+// catalogue that answers them lacks the text for its language.
+QStringList shownKeys(QWidget *top)
+{
+    static const char *const kKeyPrefixes[] = {"tooltip ", "Tooltip ", "Blendmode ", "ItemDesc_", "[Menu]", "VERSION_"};
+    QStringList texts;
+    for (QLabel *label : top->findChildren<QLabel *>())
+        if (label->isVisible())
+            texts << label->text();
+    for (QAbstractButton *button : top->findChildren<QAbstractButton *>())
+        if (button->isVisible())
+            texts << button->text();
+    for (QGroupBox *box : top->findChildren<QGroupBox *>())
+        if (box->isVisible())
+            texts << box->title();
+    for (QTabBar *bar : top->findChildren<QTabBar *>())
+        for (int i = 0; bar->isVisible() && i < bar->count(); ++i)
+            texts << bar->tabText(i);
+    for (QComboBox *combo : top->findChildren<QComboBox *>())
+        for (int i = 0; combo->isVisible() && i < combo->count(); ++i)
+            texts << combo->itemText(i);
+    for (QListWidget *list : top->findChildren<QListWidget *>())
+        for (int i = 0; list->isVisible() && i < list->count(); ++i)
+            texts << list->item(i)->text();
+    QStringList keys;
+    for (const QString &text : std::as_const(texts))
+        for (const char *prefix : kKeyPrefixes)
+            if (text.startsWith(QLatin1String(prefix)))
+                keys << QStringLiteral("'%1'").arg(text);
+    keys.removeDuplicates();
+    return keys;
+}
+
 } // namespace
 
 // The batch window of both editions, in each language.
@@ -337,6 +371,7 @@ protected:
         window->show();
         QApplication::processEvents();
         m_Clipped[name] << clippedTexts(window);
+        m_Keys[name] << shownKeys(window);
         for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
             if (!tabs->isVisible())
                 continue;
@@ -347,6 +382,7 @@ protected:
                 tabs->setCurrentIndex(i);
                 QApplication::processEvents();
                 m_Clipped[name] << clippedTexts(window);
+                m_Keys[name] << shownKeys(window);
             }
             tabs->setCurrentIndex(current);
         }
@@ -355,7 +391,7 @@ protected:
     }
 
     QStringList m_Seen;
-    std::map<QString, QStringList> m_Clipped;
+    std::map<QString, QStringList> m_Clipped, m_Keys;
 };
 
 QString windowName(QWidget *window)
@@ -387,10 +423,27 @@ TEST_F(SideWindowTexts, EverySideWindowHoldsItsTextsInEveryLanguage)
             MP_UI_SetVideoEdition(video);
             m_Seen.clear();
             m_Clipped.clear();
+            m_Keys.clear();
             HDRMainWindow &window = build();
             window.show();
             window.loadImage(picture, true);
             QApplication::processEvents();
+            // The main window with every dock, the expert dock with the
+            // parameter page of every operator: no keys (their widths are
+            // the first test's).
+            for (QDockWidget *dock : window.findChildren<QDockWidget *>())
+                dock->show();
+            QApplication::processEvents();
+            m_Keys[QStringLiteral("main window")] << shownKeys(&window);
+            auto *expert = qobject_cast<HDRPostProcessingDockWidget *>(window.m_pPostProcessingDockWidget);
+            ASSERT_NE(expert, nullptr);
+            expert->m_pExpertModeButton->click();
+            expert->m_pPageStack->show();
+            for (int d = 0; d < expert->OperatorCount(); ++d) {
+                expert->m_pPageStack->setCurrentIndex(d);
+                QApplication::processEvents();
+                m_Keys[QStringLiteral("main window")] << shownKeys(&window);
+            }
             // A restore point fills the timeline.
             window.setUndo();
             QApplication::processEvents();
@@ -428,6 +481,10 @@ TEST_F(SideWindowTexts, EverySideWindowHoldsItsTextsInEveryLanguage)
             for (auto &[name, lines] : m_Clipped) {
                 lines.removeDuplicates();
                 EXPECT_TRUE(lines.isEmpty()) << name.toStdString() << ":\n  " << lines.join("\n  ").toStdString();
+            }
+            for (auto &[name, keys] : m_Keys) {
+                keys.removeDuplicates();
+                EXPECT_TRUE(keys.isEmpty()) << name.toStdString() << " shows keys: " << keys.join(", ").toStdString();
             }
             GUI::SetModalRunner([](QDialog &dialog) {
                 dialog.reject();
