@@ -5,7 +5,10 @@ namespace GUI {
 
 // A widget of fixed width whose text (caption, longest list entry) in the
 // current language needs more room gets the width its text needs; otherwise
-// its width stays. A clipped caption tells the user nothing.
+// its width stays. A clipped caption tells the user nothing. A push button
+// of fixed width grows by what its caption lacks, checked again whenever it
+// is shown or its style or font changes; so does a group box whose title
+// runs past its edge.
 void WidenToText(QWidget *widget);
 
 } // namespace GUI

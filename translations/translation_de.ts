@@ -8234,11 +8234,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode begrenzt Addieren</source>
-        <translation>Blendmode begrenzt Addieren</translation>
+        <translation>Begrenzt Addieren</translation>
     </message>
     <message>
         <source>Blendmode Differenz Addieren</source>
-        <translation>Blendmode Differenz Addieren</translation>
+        <translation>Differenz Addieren</translation>
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
@@ -8246,11 +8246,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
-        <translation>Blendmode Länge</translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Blendmode Doppelte Stärke</source>
-        <translation>Blendmode Doppelte Stärke</translation>
+        <translation>Doppelte Stärke</translation>
     </message>
     <message>
         <source>Blendmode Kubisch</source>
@@ -8262,7 +8262,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
-        <translation>Blendmode Überblenden</translation>
+        <translation>Überblenden</translation>
     </message>
     <message>
         <source>Blendmode Differenz</source>
@@ -8278,27 +8278,27 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
-        <translation>Blendmode Invers Addieren</translation>
+        <translation>Invers Addieren</translation>
     </message>
     <message>
         <source>Blendmode Negativ Multiplizieren</source>
-        <translation>Blendmode Negativ Multiplizieren</translation>
+        <translation>Negativ Multiplizieren</translation>
     </message>
     <message>
         <source>Blendmode Weiches Licht</source>
-        <translation>Blendmode Weiches Licht</translation>
+        <translation>Weiches Licht</translation>
     </message>
     <message>
         <source>Blendmode Hartes Licht</source>
-        <translation>Blendmode Hartes Licht</translation>
+        <translation>Hartes Licht</translation>
     </message>
     <message>
         <source>Blendmode Lineares Licht</source>
-        <translation>Blendmode Lineares Licht</translation>
+        <translation>Lineares Licht</translation>
     </message>
     <message>
         <source>Blendmode Strahlendes Licht</source>
-        <translation>Blendmode Strahlendes Licht</translation>
+        <translation>Strahlendes Licht</translation>
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
@@ -8306,19 +8306,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
-        <translation>Blendmode Farbig abwedeln</translation>
+        <translation>Farbig abwedeln</translation>
     </message>
     <message>
         <source>Blendmode Farbig nachbelichten</source>
-        <translation>Blendmode Farbig nachbelichten</translation>
+        <translation>Farbig nachbelichten</translation>
     </message>
     <message>
         <source>Blendmode Linear abwedeln</source>
-        <translation>Blendmode Linear abwedeln</translation>
+        <translation>Linear abwedeln</translation>
     </message>
     <message>
         <source>Blendmode Linear nachbelichten</source>
-        <translation>Blendmode Linear nachbelichten</translation>
+        <translation>Linear nachbelichten</translation>
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
@@ -8330,19 +8330,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
-        <translation>Blendmode Farbe expandieren</translation>
+        <translation>Farbe expandieren</translation>
     </message>
     <message>
         <source>Blendmode Farbe komprimieren</source>
-        <translation>Blendmode Farbe komprimieren</translation>
+        <translation>Farbe komprimieren</translation>
     </message>
     <message>
         <source>Blendmode Harte Mischung</source>
-        <translation>Blendmode Harte Mischung</translation>
+        <translation>Harte Mischung</translation>
     </message>
     <message>
         <source>Blendmode Quadratische Division</source>
-        <translation>Blendmode Quadratische Division</translation>
+        <translation>Quadratische Division</translation>
     </message>
     <message>
         <source>Blendmode Phoenix</source>
@@ -8354,31 +8354,31 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode tiefe Schatten</source>
-        <translation>Blendmode tiefe Schatten</translation>
+        <translation>Tiefe Schatten</translation>
     </message>
     <message>
         <source>Blendmode Schatten dominieren</source>
-        <translation>Blendmode Schatten dominieren</translation>
+        <translation>Schatten dominieren</translation>
     </message>
     <message>
         <source>Blendmode Mitteltöne dominieren</source>
-        <translation>Blendmode Mitteltöne dominieren</translation>
+        <translation>Mitteltöne dominieren</translation>
     </message>
     <message>
         <source>Blendmode Lichter dominieren</source>
-        <translation>Blendmode Lichter dominieren</translation>
+        <translation>Lichter dominieren</translation>
     </message>
     <message>
         <source>Blendmode helle Lichter</source>
-        <translation>Blendmode helle Lichter</translation>
+        <translation>Helle Lichter</translation>
     </message>
     <message>
         <source>Blendmode Graustufen dominieren</source>
-        <translation>Blendmode Graustufen dominieren</translation>
+        <translation>Graustufen dominieren</translation>
     </message>
     <message>
         <source>Blendmode Farben dominieren</source>
-        <translation>Blendmode Farben dominieren</translation>
+        <translation>Farben dominieren</translation>
     </message>
     <message>
         <source>Blendmode Rotkanal</source>
@@ -8386,7 +8386,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode Grünkanal</source>
-        <translation>Blendmode Grünkanal</translation>
+        <translation>Grünkanal</translation>
     </message>
     <message>
         <source>Blendmode Blaukanal</source>
@@ -8394,87 +8394,87 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Blendmode kein Rotkanal</source>
-        <translation>Blendmode kein Rotkanal</translation>
+        <translation>Kein Rotkanal</translation>
     </message>
     <message>
         <source>Blendmode kein Grünkanal</source>
-        <translation>Blendmode kein Grünkanal</translation>
+        <translation>Kein Grünkanal</translation>
     </message>
     <message>
         <source>Blendmode kein Blaukanal</source>
-        <translation>Blendmode kein Blaukanal</translation>
+        <translation>Kein Blaukanal</translation>
     </message>
     <message>
         <source>Blendmode HSV Farbton</source>
-        <translation>Blendmode HSV Farbton</translation>
+        <translation>HSV Farbton</translation>
     </message>
     <message>
         <source>Blendmode HSV Sättigung</source>
-        <translation>Blendmode HSV Sättigung</translation>
+        <translation>HSV Sättigung</translation>
     </message>
     <message>
         <source>Blendmode HSV Farbe</source>
-        <translation>Blendmode HSV Farbe</translation>
+        <translation>HSV Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSV Luminanz</source>
-        <translation>Blendmode HSV Luminanz</translation>
+        <translation>HSV Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSV Geometrisch</source>
-        <translation>Blendmode HSV Geometrisch</translation>
+        <translation>HSV Geometrisch</translation>
     </message>
     <message>
         <source>Blendmode HSV Minimum Luminanz</source>
-        <translation>Blendmode HSV Minimum Luminanz</translation>
+        <translation>HSV Minimum Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSV Maximum Luminanz</source>
-        <translation>Blendmode HSV Maximum Luminanz</translation>
+        <translation>HSV Maximum Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSV Minimum Farbe</source>
-        <translation>Blendmode HSV Minimum Farbe</translation>
+        <translation>HSV Minimum Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSV Maximum Farbe</source>
-        <translation>Blendmode HSV Maximum Farbe</translation>
+        <translation>HSV Maximum Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSL Farbton</source>
-        <translation>Blendmode HSL Farbton</translation>
+        <translation>HSL Farbton</translation>
     </message>
     <message>
         <source>Blendmode HSL Sättigung</source>
-        <translation>Blendmode HSL Sättigung</translation>
+        <translation>HSL Sättigung</translation>
     </message>
     <message>
         <source>Blendmode HSL Farbe</source>
-        <translation>Blendmode HSL Farbe</translation>
+        <translation>HSL Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSL Luminanz</source>
-        <translation>Blendmode HSL Luminanz</translation>
+        <translation>HSL Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSL Geometrisch</source>
-        <translation>Blendmode HSL Geometrisch</translation>
+        <translation>HSL Geometrisch</translation>
     </message>
     <message>
         <source>Blendmode HSL Minimum Luminanz</source>
-        <translation>Blendmode HSL Minimum Luminanz</translation>
+        <translation>HSL Minimum Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSL Maximum Luminanz</source>
-        <translation>Blendmode HSL Maximum Luminanz</translation>
+        <translation>HSL Maximum Luminanz</translation>
     </message>
     <message>
         <source>Blendmode HSL Minimum Farbe</source>
-        <translation>Blendmode HSL Minimum Farbe</translation>
+        <translation>HSL Minimum Farbe</translation>
     </message>
     <message>
         <source>Blendmode HSL Maximum Farbe</source>
-        <translation>Blendmode HSL Maximum Farbe</translation>
+        <translation>HSL Maximum Farbe</translation>
     </message>
     <message>
         <source>nicht verfügbar</source>

@@ -1,4 +1,5 @@
 #include "HDRPresetCombineWindow.h"
+#include "GUIFit.h"
 
 #include "CPostProcessing.h"
 #include "GUIComboBox.h"
@@ -92,6 +93,7 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
     m_pCombineButton = new QPushButton(tr("Kombinieren"), this);
     m_pCombineButton->setToolTip(GUI::ToolTipHtml(tr("Kombinieren ausführen")));
     m_pCombineButton->setFixedSize(buttonSize);
+    GUI::WidenToText(m_pCombineButton);
     if (GUI::IMainWindowHost *host = GUI::MainWindowHost())
         host->SetAcceptButtonStyle(m_pCombineButton);
     m_pCombineButton->setFocus();
@@ -99,6 +101,7 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
     m_pCancelButton->setToolTip(GUI::ToolTipHtml(tr("Kombinieren abbrechen")));
     m_pCancelButton->setFixedSize(buttonSize);
+    GUI::WidenToText(m_pCancelButton);
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDRPresetCombineWindow::cancelClicked);
     buttons->addWidget(m_pCombineButton);
     buttons->addWidget(m_pCancelButton);

@@ -2,18 +2,34 @@
 // in the English and the French catalogue, with a picture open: no label is
 // narrower than its text, and no widget's row of labels needs more width
 // than the widget has (the layout would push the labels into each other).
+// Every side window of both editions, each of its tabs, and the timeline
+// with a restore point hold the texts of their labels, buttons, check boxes,
+// group boxes, tabs and list entries in German, English and French.
+#include "CApplicationSettings.h"
 #include "ProjectTestSupport.h"
 #include "RecalcTestSupport.h"
 #include "engine/settings/MP_limits.h"
 #include "picker/HDRPositionPicker.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "windows/timeline/HDRTimelineDockWidget.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QTextDocument>
 #include <QTranslator>
 
@@ -124,29 +140,182 @@ TEST_F(LabelWidths, EveryLabelHoldsItsEnglishAndFrenchTextAlsoInTheHiddenExpertM
     }
 }
 
+
 namespace {
 
-// Texts of a shown window wider than the room their widget gives them:
-// labels by their font metrics against the contents rectangle, buttons and
-// check boxes by the width their text and picture need.
+// The text a widget draws: "&&" shows one ampersand, a single one marks the
+// shortcut letter and takes no room.
+QString drawnText(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+QString placeOf(QWidget *widget, QWidget *top)
+{
+    QStringList chain;
+    for (QWidget *w = widget; w; w = w->parentWidget()) {
+        chain << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
+        if (w == top)
+            break;
+    }
+    return chain.join(QStringLiteral(" < "));
+}
+
+int iconRoom(const QIcon &icon, const QSize &size) { return icon.isNull() ? 0 : size.width() + 4; }
+
+QStyleOptionButton buttonOption(QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (auto *push = qobject_cast<QPushButton *>(button)) {
+        if (push->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        if (push->menu())
+            option.features |= QStyleOptionButton::HasMenu;
+        if (push->autoDefault() || push->isDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+    }
+    return option;
+}
+
+// Texts of a shown window wider than the room their widget gives them, by
+// the font's metrics against the rectangle the style draws the text in:
+// labels, push buttons, check boxes and radio buttons, tool buttons, group
+// box titles, tabs, the entries of closed lists (each one may be the current
+// one) and of list widgets.
 QStringList clippedTexts(QWidget *top)
 {
     QStringList clipped;
+    const auto report = [&](QWidget *widget, const QString &text, int needed, int room) {
+        if (needed > room)
+            clipped << QStringLiteral("'%1' needs %2, has %3: %4").arg(text).arg(needed).arg(room).arg(placeOf(widget, top));
+    };
     for (QLabel *label : top->findChildren<QLabel *>()) {
         if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text()))
             continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
-        if (needed > label->contentsRect().width())
-            clipped << QStringLiteral("'%1' needs %2, has %3").arg(label->text()).arg(needed).arg(label->contentsRect().width());
+        const QString text = label->textFormat() == Qt::PlainText ? label->text() : drawnText(label->text());
+        report(label, text, label->fontMetrics().horizontalAdvance(text), label->contentsRect().width());
     }
     for (QAbstractButton *button : top->findChildren<QAbstractButton *>()) {
         if (!button->isVisible() || button->text().isEmpty())
             continue;
-        if (button->sizeHint().width() > button->width())
-            clipped << QStringLiteral("'%1' needs %2, has %3")
-                           .arg(button->text()).arg(button->sizeHint().width()).arg(button->width());
+        const QString text = drawnText(button->text());
+        const QStyleOptionButton option = buttonOption(button);
+        const int needed = button->fontMetrics().horizontalAdvance(text) + iconRoom(button->icon(), button->iconSize());
+        QStyle::SubElement contents;
+        if (qobject_cast<QPushButton *>(button))
+            contents = QStyle::SE_PushButtonContents;
+        else if (qobject_cast<QCheckBox *>(button))
+            contents = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<QRadioButton *>(button))
+            contents = QStyle::SE_RadioButtonContents;
+        else {
+            auto *tool = qobject_cast<QToolButton *>(button);
+            if (tool && tool->toolButtonStyle() != Qt::ToolButtonIconOnly)
+                report(button, text, button->sizeHint().width(), button->width());
+            continue; // tab bar scroll arrows and other picture-only buttons
+        }
+        report(button, text, needed, button->style()->subElementRect(contents, &option, button).width());
     }
+    for (QGroupBox *box : top->findChildren<QGroupBox *>()) {
+        if (!box->isVisible() || box->title().isEmpty())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (box->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (box->isFlat())
+            option.features |= QStyleOptionFrame::Flat;
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        report(box, box->title(), title.right() + 1, box->width());
+    }
+    for (QTabBar *bar : top->findChildren<QTabBar *>()) {
+        if (!bar->isVisible())
+            continue;
+        for (int i = 0; i < bar->count(); ++i) {
+            if (!bar->isTabVisible(i) || bar->tabText(i).isEmpty())
+                continue;
+            const QRect tab = bar->tabRect(i);
+            const int frame = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+            const int needed = bar->fontMetrics().size(Qt::TextShowMnemonic, bar->tabText(i)).width();
+            report(bar, bar->tabText(i), needed, tab.width() - frame - iconRoom(bar->tabIcon(i), bar->iconSize()));
+            // A tab beyond the bar's end is reached only through the arrows.
+            report(bar, bar->tabText(i), tab.right() + 1, bar->width());
+        }
+    }
+    for (QComboBox *combo : top->findChildren<QComboBox *>()) {
+        if (!combo->isVisible() || combo->isEditable())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = false;
+        option.frame = combo->hasFrame();
+        option.iconSize = combo->iconSize();
+        const int room =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        for (int i = 0; i < combo->count(); ++i)
+            report(combo, combo->itemText(i),
+                   combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + iconRoom(combo->itemIcon(i), combo->iconSize()),
+                   room);
+    }
+    for (QListWidget *list : top->findChildren<QListWidget *>()) {
+        if (!list->isVisible() || list->wordWrap())
+            continue;
+        const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        for (int i = 0; i < list->count(); ++i) {
+            const QListWidgetItem *item = list->item(i);
+            if (item->isHidden() || item->text().isEmpty())
+                continue;
+            const QRect rect = list->visualItemRect(item);
+            const int right = std::min(rect.right(), list->viewport()->width() - 1);
+            report(list, item->text(), list->fontMetrics().horizontalAdvance(item->text()),
+                   right - rect.left() + 1 - margin - iconRoom(item->icon(), list->iconSize()));
+        }
+    }
+    clipped.removeDuplicates();
     return clipped;
+}
+
+// Shown texts that are catalogue keys no language should show: the
+// catalogue that answers them lacks the text for its language.
+QStringList shownKeys(QWidget *top)
+{
+    static const char *const kKeyPrefixes[] = {"tooltip ", "Tooltip ", "Blendmode ", "ItemDesc_", "[Menu]", "VERSION_"};
+    QStringList texts;
+    for (QLabel *label : top->findChildren<QLabel *>())
+        if (label->isVisible())
+            texts << label->text();
+    for (QAbstractButton *button : top->findChildren<QAbstractButton *>())
+        if (button->isVisible())
+            texts << button->text();
+    for (QGroupBox *box : top->findChildren<QGroupBox *>())
+        if (box->isVisible())
+            texts << box->title();
+    for (QTabBar *bar : top->findChildren<QTabBar *>())
+        for (int i = 0; bar->isVisible() && i < bar->count(); ++i)
+            texts << bar->tabText(i);
+    for (QComboBox *combo : top->findChildren<QComboBox *>())
+        for (int i = 0; combo->isVisible() && i < combo->count(); ++i)
+            texts << combo->itemText(i);
+    for (QListWidget *list : top->findChildren<QListWidget *>())
+        for (int i = 0; list->isVisible() && i < list->count(); ++i)
+            texts << list->item(i)->text();
+    QStringList keys;
+    for (const QString &text : std::as_const(texts))
+        for (const char *prefix : kKeyPrefixes)
+            if (text.startsWith(QLatin1String(prefix)))
+                keys << QStringLiteral("'%1'").arg(text);
+    keys.removeDuplicates();
+    return keys;
 }
 
 } // namespace
@@ -186,4 +355,162 @@ TEST_F(LabelWidths, TheBatchWindowsHoldTheirTextsInEveryLanguage)
             QCoreApplication::removeTranslator(&catalogue);
         }
     }
+}
+
+namespace {
+
+class SideWindowTexts : public LabelWidths
+{
+protected:
+    // Shows the window and every tab of its tab widgets; the texts that do
+    // not fit go to m_Clipped under the window's name.
+    void inspect(QWidget *window, const QString &name)
+    {
+        m_Seen << name;
+        const bool wasVisible = window->isVisible();
+        window->show();
+        QApplication::processEvents();
+        m_Clipped[name] << clippedTexts(window);
+        m_Keys[name] << shownKeys(window);
+        for (QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+            if (!tabs->isVisible())
+                continue;
+            const int current = tabs->currentIndex();
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                m_Clipped[name] << clippedTexts(window);
+                m_Keys[name] << shownKeys(window);
+            }
+            tabs->setCurrentIndex(current);
+        }
+        if (!wasVisible)
+            window->hide();
+    }
+
+    QStringList m_Seen;
+    std::map<QString, QStringList> m_Clipped, m_Keys;
+};
+
+QString windowName(QWidget *window)
+{
+    return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                          : window->objectName();
+}
+
+} // namespace
+
+// Every side window of both editions, each of its tabs, the modal windows of
+// the menus and the restore-point timeline with an entry, in each language.
+TEST_F(SideWindowTexts, EverySideWindowHoldsItsTextsInEveryLanguage)
+{
+    QTemporaryDir folder(TestSupport::testHome() + QStringLiteral("/side-windows-XXXXXX"));
+    const QString picture = folder.filePath(QStringLiteral("bild.tif"));
+    ASSERT_TRUE(ProjectTestSupport::writeTiff16(picture, 120, 80, 1));
+    writeFile(settingsFolder() + QStringLiteral("cinavopp_v2_test.ini"),
+              "[General]\nTimeStamp=1\nDisplayName=Test\nCategory=natural\n");
+    for (const char *locale : {"de_DE", "en_GB", "fr_FR"}) {
+        for (const int video : {0, 1}) {
+            const std::string edition = std::string(locale) + (video ? " Cinavo" : " Verdane");
+            SCOPED_TRACE(edition);
+            QTranslator qt, own;
+            ASSERT_TRUE(LoadQtCatalogue(qt, QString::fromLatin1(locale)));
+            ASSERT_TRUE(own.load(QStringLiteral("translation_") + QLatin1String(locale), QStringLiteral(VERDANE_QM_DIR)));
+            QCoreApplication::installTranslator(&qt);
+            QCoreApplication::installTranslator(&own);
+            MP_UI_SetVideoEdition(video);
+            m_Seen.clear();
+            m_Clipped.clear();
+            m_Keys.clear();
+            HDRMainWindow &window = build();
+            window.show();
+            window.loadImage(picture, true);
+            QApplication::processEvents();
+            // The main window with every dock, the expert dock with the
+            // parameter page of every operator: no keys (their widths are
+            // the first test's).
+            for (QDockWidget *dock : window.findChildren<QDockWidget *>())
+                dock->show();
+            QApplication::processEvents();
+            m_Keys[QStringLiteral("main window")] << shownKeys(&window);
+            auto *expert = qobject_cast<HDRPostProcessingDockWidget *>(window.m_pPostProcessingDockWidget);
+            ASSERT_NE(expert, nullptr);
+            expert->m_pExpertModeButton->click();
+            expert->m_pPageStack->show();
+            for (int d = 0; d < expert->OperatorCount(); ++d) {
+                expert->m_pPageStack->setCurrentIndex(d);
+                QApplication::processEvents();
+                m_Keys[QStringLiteral("main window")] << shownKeys(&window);
+            }
+            // A restore point fills the timeline.
+            window.setUndo();
+            QApplication::processEvents();
+            auto *timeline = qobject_cast<HDRTimelineDockWidget *>(window.m_pTimelineDock);
+            ASSERT_NE(timeline, nullptr);
+            EXPECT_EQ(timeline->entryCount(), 1);
+            inspect(timeline, QStringLiteral("timeline_window"));
+            GUI::SetModalRunner([&](QDialog &dialog) {
+                inspect(&dialog, windowName(&dialog));
+                dialog.reject();
+                return int(QDialog::Rejected);
+            });
+            for (QAction *action : {window.propertiesAct, window.batchProcessingAct, window.batchProcessingHDR32Act,
+                                    window.aboutAct, window.shortcutWindowAct, window.rawformatWindowAct,
+                                    window.statisticAct, window.historyShowAct, window.infoAddonAct,
+                                    window.printResultImageAct})
+                if (action && action->isEnabled())
+                    action->trigger();
+            // The side windows the main window holds; the open list of a
+            // closed list is no window of its own.
+            for (QWidget *side : QApplication::topLevelWidgets()) {
+                if (side == &window || qobject_cast<QMenu *>(side) || !side->parent() || side->isVisible()
+                    || side->inherits("QComboBoxPrivateContainer"))
+                    continue;
+                // The RAW adjust window takes nine tenths of the screen, which
+                // offscreen is 800 x 600: sized as on the tests' 1920 x 1080.
+                if (side->objectName() == QLatin1String("rawmodule_window"))
+                    side->setFixedSize(1728, 972);
+                inspect(side, windowName(side));
+            }
+            for (const char *expected : {"options_window", "batch_window", "timeline_window"})
+                EXPECT_TRUE(m_Seen.contains(QLatin1String(expected))) << expected << " not among "
+                                                                      << m_Seen.join(", ").toStdString();
+            std::printf("[ windows  ] %s: %s\n", edition.c_str(), qPrintable(m_Seen.join(QStringLiteral(", "))));
+            for (auto &[name, lines] : m_Clipped) {
+                lines.removeDuplicates();
+                EXPECT_TRUE(lines.isEmpty()) << name.toStdString() << ":\n  " << lines.join("\n  ").toStdString();
+            }
+            for (auto &[name, keys] : m_Keys) {
+                keys.removeDuplicates();
+                EXPECT_TRUE(keys.isEmpty()) << name.toStdString() << " shows keys: " << keys.join(", ").toStdString();
+            }
+            GUI::SetModalRunner([](QDialog &dialog) {
+                dialog.reject();
+                return int(QDialog::Rejected);
+            });
+            window.m_pCurrentPostProcessing = nullptr;
+            m_pWindow.reset();
+            MP_UI_SetVideoEdition(0);
+            QCoreApplication::removeTranslator(&own);
+            QCoreApplication::removeTranslator(&qt);
+        }
+    }
+}
+
+// The entry title of a restore point: the date and time it was taken with
+// show whole, the longest ones included; the user's long notes are shortened.
+TEST(TimelineEntryTitle, ShowsTheDateWholeAndShortensLongNotes)
+{
+    const struct {
+        const char *text, *shown;
+    } cases[] = {
+        {"Wed Sep 30 2026 - 12:42:25", "Wed Sep 30 2026 - 12:42:25"},
+        {"Tue Dec 1 2026 - 09:05:00", "Tue Dec 1 2026 - 09:05:00"},
+        {"before the sky was darkened", "before the sky was dar..."},
+        {"Wed Sep 30 2026 - sky done", "Wed Sep 30 2026 - sky ..."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HDRTimelineDockWidget::displayText(QString::fromUtf8(c.text)), QString::fromUtf8(c.shown)) << c.text;
 }

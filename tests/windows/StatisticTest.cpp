@@ -12,6 +12,8 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstring>
 #include <thread>
 
@@ -209,7 +211,11 @@ TEST_F(Statistic, TheWindowShowsTheCurrentPageAtItsScreenSize)
         MP_UI_SetScreenSize(c.screen, 2160);
         HDRStatisticWindow window([&store] { return &store; });
         EXPECT_EQ(window.textBrowser()->size(), QSize(c.browser, c.browser)) << c.screen;
-        EXPECT_EQ(window.exitButton()->size(), QSize(c.buttonW, c.buttonH)) << c.screen;
+        // Wider only where its caption needs more room: here the caption is
+        // the untranslated key, a little wider than the small screen's button.
+        EXPECT_EQ(window.exitButton()->height(), c.buttonH) << c.screen;
+        EXPECT_GE(window.exitButton()->width(), c.buttonW) << c.screen;
+        EXPECT_LE(window.exitButton()->width(), std::max(c.buttonW, window.exitButton()->sizeHint().width())) << c.screen;
         EXPECT_TRUE(window.textBrowser()->toPlainText().isEmpty());
         store.addValue(QStringLiteral("m_iProgramStarted"), 1);
         window.show();

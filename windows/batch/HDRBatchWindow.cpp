@@ -653,6 +653,10 @@ void HDRBatchWindow::fillSaveFormats()
         for (const BatchCore::SSaveFormat &f : BatchCore::SaveFormats(m_iHDR32Mode != 0))
             m_pFormatComboBox->addItem(QIcon(), tr(f.text), QString::fromLatin1(f.extension));
     }
+    // The format is stored by its index: a list wider than its fixed width
+    // for its longest entry changes nothing that is kept.
+    m_pFormatComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    GUI::WidenToText(m_pFormatComboBox);
     m_pFormatComboBox->setCurrentIndex(loadSaveFormats());
 }
 

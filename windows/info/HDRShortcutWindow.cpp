@@ -1,4 +1,5 @@
 #include "HDRShortcutWindow.h"
+#include "GUIFit.h"
 
 #include "CApplicationSettings.h"
 #include "CShortcutRegistry.h"
@@ -138,17 +139,6 @@ const SPageEntry kPage[] = {
 
 QString translated(const char *key) { return QCoreApplication::translate("HDRShortcutWindow", key); }
 
-// The translatable key texts, for lupdate.
-[[maybe_unused]] const char *const kKeyNames[] = {
-    QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgU"),   QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgD"),
-    QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Up"),    QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Down"),
-    QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Left"),  QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Right"),
-    QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Shift"), QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Alt"),
-    QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Ctrl"),  QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Del"),
-    QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Space"), QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Enter"),
-    QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Home"),  QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_End"),
-};
-
 } // namespace shortcut_window
 } // namespace
 
@@ -185,8 +175,10 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget *parent)
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     row->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     row->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
-    for (QPushButton *button : {m_pBrowserButton, m_pCloseButton})
+    for (QPushButton *button : {m_pBrowserButton, m_pCloseButton}) {
         button->setFixedSize(large ? 206 : 126, large ? 40 : 34);
+        GUI::WidenToText(button);
+    }
     m_pBrowserButton->setToolTip(GUI::ToolTipHtml(tr("Tooltip im Browser öffnen")));
     m_pCloseButton->setToolTip(GUI::ToolTipHtml(tr("Shortcut Window verlassen")));
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRShortcutWindow::browserClicked);
@@ -205,11 +197,22 @@ QString HDRShortcutWindow::keyText(const QKeySequence &sequence)
     };
     for (const auto &step : kPlain)
         text.replace(QLatin1String(step[0]), QLatin1String(step[1]), Qt::CaseInsensitive);
+    // The key names as the window shows them, in the user's language.
     static const char *const kTranslated[][2] = {
-        {"KEY_PgU", "KEY_PgU"},   {"KEY_PgD", "KEY_PgD"},   {"KEY_Up", "KEY_Up"},   {"KEY_Down", "KEY_Down"},
-        {"KEY_Left", "KEY_Left"}, {"KEY_Right", "KEY_Right"}, {"Shift", "KEY_Shift"}, {"Alt", "KEY_Alt"},
-        {"Ctrl", "KEY_Ctrl"},     {"Del", "KEY_Del"},       {"Space", "KEY_Space"}, {"Enter", "KEY_Enter"},
-        {"Home", "KEY_Home"},     {"End", "KEY_End"},
+        {"KEY_PgU", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgU")},
+        {"KEY_PgD", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgD")},
+        {"KEY_Up", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Up")},
+        {"KEY_Down", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Down")},
+        {"KEY_Left", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Left")},
+        {"KEY_Right", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Right")},
+        {"Shift", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Shift")},
+        {"Alt", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Alt")},
+        {"Ctrl", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Ctrl")},
+        {"Del", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Del")},
+        {"Space", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Space")},
+        {"Enter", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Enter")},
+        {"Home", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Home")},
+        {"End", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_End")},
     };
     for (const auto &step : kTranslated)
         text.replace(QLatin1String(step[0]), translated(step[1]), Qt::CaseInsensitive);

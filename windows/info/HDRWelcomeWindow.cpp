@@ -1,4 +1,5 @@
 #include "HDRWelcomeWindow.h"
+#include "GUIFit.h"
 
 #include "GUIDiagnosticLine.h"
 #include "GUIStyle.h"
@@ -41,6 +42,7 @@ HDRWelcomeWindow::HDRWelcomeWindow(const QString &startText, const QString &fold
     m_pClose = new QPushButton(tr("Schließen"), this);
     row->addWidget(m_pClose, 0, Qt::AlignRight | Qt::AlignVCenter);
     m_pClose->setFixedSize(GUI::UnscaledPixels(76), GUI::UnscaledPixels(34));
+    GUI::WidenToText(m_pClose);
     m_pClose->setToolTip(GUI::ToolTipHtml(tr("Welcome verlassen")));
     connect(m_pClose, &QPushButton::clicked, this, &HDRWelcomeWindow::confirmClicked);
 }

@@ -1,4 +1,5 @@
 #include "HDRPanoramaView.h"
+#include "GUIFit.h"
 
 #include "CApplicationSettings.h"
 #include "CCursors.h"
@@ -148,6 +149,7 @@ HDRPanoramaView::HDRPanoramaView(QWidget *parent)
         if (icon)
             b->setIcon(QIcon::fromTheme(QLatin1String(icon), QIcon()));
         b->setFixedSize(large ? largeWidth : width, large ? 42 : 34);
+        GUI::WidenToText(b);
         b->setCheckable(checkable);
         b->setToolTip(GUI::ToolTipHtml(tr(tipKey)));
         buttons->addWidget(b, 0, alignment | Qt::AlignVCenter);

@@ -1,4 +1,5 @@
 #include "HDRRawformatWindow.h"
+#include "GUIFit.h"
 
 #include "CApplicationSettings.h"
 #include "GUIComboBox.h"
@@ -65,8 +66,10 @@ HDRRawformatWindow::HDRRawformatWindow(QWidget *parent)
     m_pCloseButton = new QPushButton(tr("Schließen"), this);
     buttons->addWidget(m_pBrowserButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     buttons->addWidget(m_pCloseButton, 0, Qt::AlignRight | Qt::AlignBottom);
-    for (QPushButton *button : {m_pBrowserButton, m_pCloseButton})
+    for (QPushButton *button : {m_pBrowserButton, m_pCloseButton}) {
         button->setFixedSize(large ? 206 : 126, large ? 40 : 34);
+        GUI::WidenToText(button);
+    }
     m_pBrowserButton->setToolTip(GUI::ToolTipHtml(tr("Tooltip Rawformat im Browser öffnen")));
     m_pCloseButton->setToolTip(GUI::ToolTipHtml(tr("Rawformat Window verlassen")));
     connect(m_pBrowserButton, &QPushButton::clicked, this, &HDRRawformatWindow::browserClicked);

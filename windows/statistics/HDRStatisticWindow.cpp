@@ -1,4 +1,5 @@
 #include "HDRStatisticWindow.h"
+#include "GUIFit.h"
 
 #include "GUIStyle.h"
 #include "HDRStatistic.h"
@@ -31,6 +32,7 @@ HDRStatisticWindow::HDRStatisticWindow(std::function<HDRStatistic *()> store, QW
     m_pExitButton = new QPushButton(tr("Statistic Exit"), this);
     row->addWidget(m_pExitButton, 0, Qt::AlignRight | Qt::AlignBottom);
     m_pExitButton->setFixedSize(large ? 106 : 76, large ? 42 : 34);
+    GUI::WidenToText(m_pExitButton);
     m_pExitButton->setToolTip(GUI::ToolTipHtml(tr("tooltip StatistikWindow verlassen")));
     connect(m_pExitButton, &QPushButton::clicked, this, &HDRStatisticWindow::exitClicked);
 }

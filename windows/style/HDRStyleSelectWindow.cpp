@@ -1,4 +1,5 @@
 #include "HDRStyleSelectWindow.h"
+#include "GUIFit.h"
 
 #include "GUIMainWindowHost.h"
 #include "GUIStyle.h"
@@ -88,6 +89,7 @@ HDRStyleSelectWindow::HDRStyleSelectWindow(QWidget *parent)
     m_pDiscardButton = new QPushButton(tr("Verwerfen"), this);
     for (QPushButton *button : {m_pConfirmButton, m_pDiscardButton}) {
         button->setFixedSize(big ? 126 : 86, big ? 42 : 34);
+        GUI::WidenToText(button);
         buttons->addWidget(button, 0, Qt::AlignRight | Qt::AlignBottom);
     }
     if (GUI::IMainWindowHost *host = GUI::MainWindowHost())

@@ -1,5 +1,6 @@
 #include "HDRTimelineDockWidget.h"
 
+#include "GUIFit.h"
 #include "GUIQueries.h"
 #include "GUIStyle.h"
 #include "info/HDRExposureLabel.h"
@@ -10,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -21,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTime>
 #include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -35,6 +38,15 @@ constexpr int kThumbHeight = 120;
 constexpr int kThumbBytes = kThumbWidth * kThumbHeight * 6;
 
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
+
+// The text a restore point is taken with: its date and time in Qt's text
+// forms, joined by " - ".
+bool isTakenAtText(const QString &text)
+{
+    const qsizetype split = text.indexOf(QLatin1String(" - "));
+    return split > 0 && QDate::fromString(text.left(split), Qt::TextDate).isValid()
+           && QTime::fromString(text.mid(split + 3), Qt::TextDate).isValid();
+}
 } // namespace
 
 HDRTimelineDockWidget::HDRTimelineDockWidget(const QString &title, IRestorePointStore *store, QWidget *parent,
@@ -76,6 +88,10 @@ HDRTimelineDockWidget::~HDRTimelineDockWidget() = default;
 
 QString HDRTimelineDockWidget::displayText(const QString &text)
 {
+    // A date with a two-digit day is 26 characters long: shortened, it lost
+    // the minutes. Dates fit the entry whole; only the user's notes are cut.
+    if (isTakenAtText(text))
+        return text;
     return text.size() > 25 ? text.left(22) + QStringLiteral("...") : text;
 }
 
@@ -86,6 +102,7 @@ void HDRTimelineDockWidget::addEntry(const QByteArray &thumbnail, int level, con
     entryLayout->setContentsMargins(1, large ? 11 : 6, 1, 1);
     auto *box = new QGroupBox(displayText(text), this);
     box->setLayout(entryLayout);
+    GUI::WidenToText(box);
     m_pRowLayout->addWidget(box);
     m_vecGroupBoxes.append(box);
 
@@ -292,6 +309,7 @@ void HDRTimelineDockWidget::noteButtonClicked()
     ini.setValue(QStringLiteral("datetime"), text);
     ini.sync();
     m_vecGroupBoxes.at(i)->setTitle(displayText(text));
+    GUI::WidenToText(m_vecGroupBoxes.at(i));
     m_vecNotes[i] = text;
     rebuildToolTips();
 }

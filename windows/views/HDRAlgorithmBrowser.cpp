@@ -1,4 +1,5 @@
 #include "HDRAlgorithmBrowser.h"
+#include "GUIFit.h"
 
 #include "CCursors.h"
 #include "CShortcutRegistry.h"
@@ -108,6 +109,7 @@ HDRAlgorithmBrowser::HDRAlgorithmBrowser(QWidget *parent) : HDRInfoDialog(parent
     const auto button = [&](const QString &text, const char *tipKey, Qt::Alignment alignment) {
         auto *b = new QPushButton(text, this);
         b->setFixedSize(large ? 156 : 106, large ? 42 : 34);
+        GUI::WidenToText(b);
         b->setToolTip(GUI::ToolTipHtml(tr(tipKey)));
         row->addWidget(b, 0, alignment | Qt::AlignBottom);
         return b;

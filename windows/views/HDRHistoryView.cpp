@@ -1,4 +1,5 @@
 #include "HDRHistoryView.h"
+#include "GUIFit.h"
 
 #include "CCursors.h"
 #include "CShortcutRegistry.h"
@@ -127,6 +128,7 @@ HDRHistoryView::HDRHistoryView(QWidget *parent) : HDRInfoDialog(parent)
         b->setCheckable(checkable);
         b->setToolTip(GUI::ToolTipHtml(tr(tipKey)));
         b->setFixedSize(large ? 206 : 106, large ? 42 : 34);
+        GUI::WidenToText(b);
         bottom->addWidget(b, 0, alignment | Qt::AlignBottom);
         return b;
     };
