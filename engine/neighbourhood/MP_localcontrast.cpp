@@ -136,11 +136,15 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     const bool masked = mp_nbhsmooth::startMainPass(dst, {layerMode, opacity}, kGeometryRow, params);
 
     // The main pass reports into the second half of the range (the
-    // precalculated variant reports nothing of its own).
+    // precalculated variant reports nothing of its own). Its rows are handed
+    // out piece by piece: a pixel the detail mask holds back costs nothing,
+    // so bands of equal height take very different times, and fixed bands
+    // left most workers waiting for the one with the most texture. The
+    // progress reports stay those of the fixed passes.
     if (!precalc)
         mp_nbh::narrowProgressToSecondHalf();
-    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcLocalContrastMasked : &MP_MT_CalcLocalContrastPlain, params,
-                            height, !precalc);
+    mp_nbh::runRowPassSchedule(masked ? &MP_MT_CalcLocalContrastMasked : &MP_MT_CalcLocalContrastPlain, params,
+                               height, !precalc);
 
     std::free(luminance);
     freeOwn();
