@@ -28,6 +28,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 using namespace VideoInternal;
 
 namespace {
@@ -481,15 +483,56 @@ QString CMovieHandling::iniValue(const QString &iniFile, const QString &section,
     return ReadIni(iniFile).value(section.toLower() + QLatin1Char('/') + key.toLower());
 }
 
+QString CMovieHandling::probeKey(const QStringList &args) const
+{
+    struct stat info {};
+    if (args.isEmpty() || ::stat(QFile::encodeName(args.last()).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return QString();
+    // Any write to the file moves its change time, a replacement its inode.
+    const QString state = QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
+                              .arg(qulonglong(info.st_dev))
+                              .arg(qulonglong(info.st_ino))
+                              .arg(qlonglong(info.st_size))
+                              .arg(qlonglong(info.st_mtim.tv_sec))
+                              .arg(qlonglong(info.st_mtim.tv_nsec))
+                              .arg(qlonglong(info.st_ctim.tv_sec))
+                              .arg(qlonglong(info.st_ctim.tv_nsec));
+    return m_pFFprobe->GetPath() + QChar(0x1f) + args.join(QChar(0x1f)) + QChar(0x1f) + state;
+}
+
 int CMovieHandling::GetMetric(const QStringList &args, const QString &iniFile)
 {
     if (args.isEmpty() || iniFile.isEmpty())
         return eFAILED;
     if (Helper::FileNotEmpty(iniFile))
         return eOK; // an empty cache file is probed again
-    if (!m_pFFprobe->RunToFile(args, iniFile)) {
-        logLine(QStringLiteral("CMovieHandling::GetMetric() -> Unable to gain ") + iniFile);
-        return eFAILED;
+    // The cache files are cleared whenever a job starts or ends, and the
+    // window asks the same questions of the same clip again each time: an
+    // answer ffprobe gave for the file as it is now is written back instead
+    // of starting ffprobe once more.
+    const QString key = probeKey(args);
+    const auto known = key.isEmpty() ? m_ProbeAnswers.constEnd() : m_ProbeAnswers.constFind(key);
+    bool gained = false;
+    if (known != m_ProbeAnswers.constEnd()) {
+        QFile out(iniFile);
+        gained = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(*known) == known->size();
+        out.close();
+        if (!gained)
+            QFile::remove(iniFile);
+    }
+    if (!gained) {
+        if (!m_pFFprobe->RunToFile(args, iniFile)) {
+            logLine(QStringLiteral("CMovieHandling::GetMetric() -> Unable to gain ") + iniFile);
+            return eFAILED;
+        }
+        // Only a successful run is kept, and only while the file is the one
+        // probed (a file changed during the run is probed again next time).
+        QFile in(iniFile);
+        if (!key.isEmpty() && key == probeKey(args) && in.size() <= 16 * 1024 * 1024 && in.open(QIODevice::ReadOnly)) {
+            if (m_ProbeAnswers.size() >= 64)
+                m_ProbeAnswers.clear();
+            m_ProbeAnswers.insert(key, in.readAll());
+        }
     }
     logLine(QStringLiteral("CMovieHandling::GetMetric() -> ") + iniFile + QStringLiteral(" successfully gained."));
     return eOK;

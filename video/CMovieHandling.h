@@ -315,6 +315,10 @@ public:
 
 private:
     QString iniValue(const QString &iniFile, const QString &section, const QString &key) const;
+    // What identifies one probe: the program, its arguments and the state of
+    // the probed file (the last argument) on disk; empty when the file
+    // cannot be read.
+    QString probeKey(const QStringList &args) const;
     // Renames a finished file over the destination; false leaves the
     // destination as it was.
     bool commitDestination(const QString &finished, const QString &destination);
@@ -329,6 +333,9 @@ private:
     std::function<void(const QString &)> m_fnErrorSink;
     QString m_strLastError;
     QString m_strResultTmp;
+    // ffprobe's answers by probeKey: a cache file cleared for a new job is
+    // written again from here when the same file is asked the same question.
+    QHash<QString, QByteArray> m_ProbeAnswers;
 };
 
 struct MovieJob {
