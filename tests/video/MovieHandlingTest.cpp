@@ -871,6 +871,41 @@ TEST_F(MovieHandlingTest, ARepeatedProbeOfTheSameFileIsAnsweredFromTheCache)
     CBin::SetSearchFoldersForTests({});
 }
 
+// The probes of a clip's sound streams do not depend on each other and run
+// side by side: each of the two waits (up to five seconds) until the other
+// has started, and notes when it saw it.
+TEST_F(MovieHandlingTest, SoundStreamProbesRunSideBySide)
+{
+    if (!clips())
+        return;
+    QTemporaryDir bin;
+    QFile f(bin.filePath("ffprobe"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\n"
+                           "echo run >> '%1/runs'\n"
+                           "case \"$*\" in *' a:'*)\n"
+                           "  touch '%1/started.'$$\n"
+                           "  i=0; while [ $i -lt 50 ] && [ $(ls '%1' | grep -c '^started') -lt 2 ]; do sleep 0.1; i=$((i+1)); done\n"
+                           "  [ $(ls '%1' | grep -c '^started') -ge 2 ] && echo seen >> '%1/together';;\n"
+                           "esac\n"
+                           "exec '%2' \"$@\"\n")
+                .arg(bin.path(), VideoClips::ffprobe())
+                .toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString file = m_Out.filePath("two_sounds.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-v", "quiet", "-i", CClips::Get().path("clip.mp4"), "-map",
+                                                       "0:v", "-map", "0:a", "-map", "0:a", "-c", "copy", "-y", file}));
+    CBin::SetSearchFoldersForTests({bin.path()});
+    EXPECT_EQ(m_Handling.GetAudioCodec(file, 1), "aac");
+    EXPECT_EQ(m_Handling.GetAudioCodec(file, 0), "aac");
+    CBin::SetSearchFoldersForTests({});
+    EXPECT_EQ(probeRuns(bin), 3); // the format, then both sound streams once
+    EXPECT_EQ(fileText(bin.filePath("together")), "seen\nseen\n");
+    EXPECT_TRUE(QFile::exists(m_Handling.SrcAudioIniFile(0)));
+    EXPECT_TRUE(QFile::exists(m_Handling.SrcAudioIniFile(1)));
+}
+
 // A probe that fails fails the export with its code and log line, also after
 // the same file was probed well by another program, and is not kept.
 TEST_F(MovieHandlingTest, AFailingProbeStillFailsTheExport)
