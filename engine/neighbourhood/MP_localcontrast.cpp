@@ -50,14 +50,16 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     MP_getProgressContext(&progressStep, &progressOffset, &progressScale);
 
     // Buffers: the caller's, or a mask plane of our own and the scratch
-    // buffer as the denoise copy.
+    // buffer as the denoise copy. The planes come from the engine's
+    // allocator, whose image-sized blocks take huge pages: a fresh plane then
+    // costs a few hundred page faults instead of tens of thousands.
     bool ownMask = false, ownPreSmooth = false;
     if (!precalc) {
-        maskPlane = static_cast<unsigned short *>(std::malloc(std::size_t(width) * std::size_t(height) * 2));
+        maskPlane = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 2));
         ownMask = maskPlane != nullptr;
         preSmooth = nullptr;
         if (prePass) {
-            preSmooth = static_cast<unsigned short *>(std::malloc(std::size_t(width) * std::size_t(height) * 6));
+            preSmooth = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 6));
             ownPreSmooth = preSmooth != nullptr;
         }
         // Sized for RGB48 whatever the caller passed as bytes per pixel.
@@ -94,7 +96,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
         }
     }
 
-    auto *luminance = static_cast<unsigned short *>(std::malloc(std::size_t(width) * std::size_t(height) * 2));
+    auto *luminance = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 2));
     if (!luminance) {
         freeOwn();
         return -1;

@@ -1,5 +1,6 @@
 #include "MP_blur.h"
 
+#include "MP_buffers.h"
 #include "MP_fastpaths.h"
 #include "MP_jobs.h"
 #include "MP_operatorhelpers.h"
@@ -387,7 +388,12 @@ PassPlan dividedPlan(int size, int passes)
     return plan;
 }
 
-template <typename T> T *allocSamples(std::size_t count) { return static_cast<T *>(std::malloc(count * sizeof(T))); }
+// Image-sized temporaries take huge pages (MP_allocLarge): far fewer page
+// faults on the first touch of a fresh block.
+template <typename T> T *allocSamples(std::size_t count)
+{
+    return static_cast<T *>(MP_allocLarge(std::int64_t(count * sizeof(T))));
+}
 
 // Runs the planned passes: horizontal from the pass source into temp, then
 // vertical from temp into dst; later passes read dst, so the passes compound.
