@@ -27,8 +27,15 @@
 # then chooses its own thread count from the processors it may run on, the
 # same pinned set on both sides, so both encoders do equal work.
 #
+# The same 720p clip is also transcoded by ffmpeg without any filter (the
+# same encoder settings, sound copied): the floor of any export, whole
+# process against whole process.
+#
 # Usage: bench/video_vs_ffmpeg.sh [path/to/build/bench] [runs]
-# (CORES=0-7 by default: the cores both sides are pinned to.)
+# (CORES=0-7 by default: the cores both sides are pinned to. PHOTO=picture
+# makes the 720p clip from that photo, panned across it, instead of the test
+# pattern. BEFORE=path/to/VideoLookExport of another build runs it too,
+# interleaved with ours, for a before and after in one run.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin="${1:-$here/../build/bench}"
@@ -68,12 +75,27 @@ if [ ! -x "$bin/VideoLookExport" ]; then
     echo "$bin/VideoLookExport is missing: build the target VideoLookExport for the export with a look." >&2
     exit 1
 fi
-ffmpeg -v quiet -f lavfi -i testsrc2=duration=10:size=1280x720:rate=25 -f lavfi -i sine=frequency=440:duration=10 \
-    -c:v libx264 -pix_fmt yuv420p -crf 18 -c:a aac -shortest -y "$work/clip720.mp4"
+if [ -n "${PHOTO:-}" ]; then
+    ffmpeg -v quiet -loop 1 -i "$PHOTO" -f lavfi -i sine=frequency=440:duration=10 \
+        -filter_complex "[0:v]scale=1600:-2,crop=1280:720:'mod(t*40,300)':'mod(t*20,150)',format=yuv420p[v]" \
+        -map "[v]" -map 1:a -t 10 -r 25 -c:v libx264 -crf 18 -c:a aac -shortest -y "$work/clip720.mp4"
+else
+    ffmpeg -v quiet -f lavfi -i testsrc2=duration=10:size=1280x720:rate=25 -f lavfi -i sine=frequency=440:duration=10 \
+        -c:v libx264 -pix_fmt yuv420p -crf 18 -c:a aac -shortest -y "$work/clip720.mp4"
+fi
 frames720=$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames -of csv=p=0 \
     "$work/clip720.mp4")
-ours_times=() peer_times=() load_times=() export_times=()
+ours_times=() peer_times=() load_times=() export_times=() plain_times=() before_times=()
 for ((i = 0; i < runs; i++)); do
+    if [ -n "${BEFORE:-}" ]; then
+        start=$(date +%s.%N)
+        "${pin[@]}" "$BEFORE" "$work/clip720.mp4" "$work/before720.mp4" >/dev/null 2>&1 || {
+            echo "$BEFORE failed" >&2
+            exit 1
+        }
+        end=$(date +%s.%N)
+        before_times+=("$(echo "$end - $start" | bc -l)")
+    fi
     start=$(date +%s.%N)
     "${pin[@]}" "$bin/VideoLookExport" "$work/clip720.mp4" "$work/ours720.mp4" >"$work/look.out" 2>"$work/look.log" || {
         echo "VideoLookExport failed:" >&2
@@ -90,6 +112,11 @@ for ((i = 0; i < runs; i++)); do
         -c:v libx264 -pix_fmt yuv420p -crf 23 -c:a copy -y "$work/ffmpeg720.mp4"
     end=$(date +%s.%N)
     peer_times+=("$(echo "$end - $start" | bc -l)")
+    start=$(date +%s.%N)
+    "${pin[@]}" ffmpeg -v quiet -threads "$threads" -i "$work/clip720.mp4" \
+        -c:v libx264 -pix_fmt yuv420p -crf 23 -c:a copy -y "$work/plain720.mp4"
+    end=$(date +%s.%N)
+    plain_times+=("$(echo "$end - $start" | bc -l)")
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 ours=$(median "${ours_times[@]}")
@@ -100,6 +127,14 @@ echo "720p export with a look, whole process against whole process, both pinned 
 printf '  ours (documentary look):   frames %d seconds %.2f fps %.1f\n' "$written" "$ours" "$(echo "$frames720 / $ours" | bc -l)"
 printf '  ffmpeg (curves, vibrance): frames %d seconds %.2f fps %.1f\n' "$frames720" "$peer" "$(echo "$frames720 / $peer" | bc -l)"
 printf '  ratio ours / ffmpeg (frames per second): %.2f\n' "$(echo "$peer / $ours" | bc -l)"
+plain=$(median "${plain_times[@]}")
+printf '  ffmpeg, plain transcode:   frames %d seconds %.2f fps %.1f\n' "$frames720" "$plain" "$(echo "$frames720 / $plain" | bc -l)"
+printf '  ratio ours / ffmpeg plain transcode: %.2f\n' "$(echo "$plain / $ours" | bc -l)"
+if [ -n "${BEFORE:-}" ]; then
+    before=$(median "${before_times[@]}")
+    printf '  before (%s): seconds %.2f, ratio to the plain transcode %.2f\n' "$BEFORE" "$before" \
+        "$(echo "$plain / $before" | bc -l)"
+fi
 # Where our whole process goes (not a comparison): loading the clip into the
 # window, and the export from the menu's call to its return (frame loop,
 # sound and metadata stages); the rest is starting the program.

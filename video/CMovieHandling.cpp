@@ -27,6 +27,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
+
+#include <sys/stat.h>
 
 using namespace VideoInternal;
 
@@ -265,6 +269,8 @@ void CMovieHandling::OnAbort()
     if (m_bAbort) {
         m_pFFprobe->Kill();
         m_pFFmpeg->Kill();
+        for (QProcess *probe : m_SideProbes)
+            probe->kill();
     }
     if (m_pProgressThread && m_pProgressThread->window())
         m_pProgressThread->window()->show();
@@ -481,18 +487,139 @@ QString CMovieHandling::iniValue(const QString &iniFile, const QString &section,
     return ReadIni(iniFile).value(section.toLower() + QLatin1Char('/') + key.toLower());
 }
 
+QString CMovieHandling::probeKey(const QStringList &args) const
+{
+    struct stat info {};
+    if (args.isEmpty() || ::stat(QFile::encodeName(args.last()).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return QString();
+    // Any write to the file moves its change time, a replacement its inode.
+    const QString state = QStringLiteral("%1:%2:%3:%4.%5:%6.%7")
+                              .arg(qulonglong(info.st_dev))
+                              .arg(qulonglong(info.st_ino))
+                              .arg(qlonglong(info.st_size))
+                              .arg(qlonglong(info.st_mtim.tv_sec))
+                              .arg(qlonglong(info.st_mtim.tv_nsec))
+                              .arg(qlonglong(info.st_ctim.tv_sec))
+                              .arg(qlonglong(info.st_ctim.tv_nsec));
+    return m_pFFprobe->GetPath() + QChar(0x1f) + args.join(QChar(0x1f)) + QChar(0x1f) + state;
+}
+
 int CMovieHandling::GetMetric(const QStringList &args, const QString &iniFile)
 {
     if (args.isEmpty() || iniFile.isEmpty())
         return eFAILED;
     if (Helper::FileNotEmpty(iniFile))
         return eOK; // an empty cache file is probed again
-    if (!m_pFFprobe->RunToFile(args, iniFile)) {
-        logLine(QStringLiteral("CMovieHandling::GetMetric() -> Unable to gain ") + iniFile);
-        return eFAILED;
+    // The cache files are cleared whenever a job starts or ends, and the
+    // window asks the same questions of the same clip again each time: an
+    // answer ffprobe gave for the file as it is now is written back instead
+    // of starting ffprobe once more.
+    const QString key = probeKey(args);
+    if (!reuseProbe(key, iniFile)) {
+        if (!m_pFFprobe->RunToFile(args, iniFile)) {
+            logLine(QStringLiteral("CMovieHandling::GetMetric() -> Unable to gain ") + iniFile);
+            return eFAILED;
+        }
+        QFile in(iniFile);
+        if (in.size() <= 16 * 1024 * 1024 && in.open(QIODevice::ReadOnly))
+            keepProbe(key, args, in.readAll());
     }
     logLine(QStringLiteral("CMovieHandling::GetMetric() -> ") + iniFile + QStringLiteral(" successfully gained."));
     return eOK;
+}
+
+bool CMovieHandling::reuseProbe(const QString &key, const QString &iniFile)
+{
+    const auto known = key.isEmpty() ? m_ProbeAnswers.constEnd() : m_ProbeAnswers.constFind(key);
+    if (known == m_ProbeAnswers.constEnd())
+        return false;
+    QFile out(iniFile);
+    const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(*known) == known->size();
+    out.close();
+    if (!written)
+        QFile::remove(iniFile);
+    return written;
+}
+
+void CMovieHandling::keepProbe(const QString &key, const QStringList &args, const QByteArray &output)
+{
+    // Only a successful run is kept, and only while the file is the one
+    // probed (a file changed during the run is probed again next time).
+    if (key.isEmpty() || output.isEmpty() || key != probeKey(args))
+        return;
+    if (m_ProbeAnswers.size() >= 64)
+        m_ProbeAnswers.clear();
+    m_ProbeAnswers.insert(key, output);
+}
+
+void CMovieHandling::probeSideBySide(const QList<QPair<QStringList, QString>> &probes)
+{
+    if (probes.size() < 2 || !m_pFFprobe->IsAvailable() || !m_SideProbes.isEmpty())
+        return;
+    // Each as the runner would run it: the same program, standard error
+    // with standard output, waits with event processing and the idle bound.
+    m_pFFprobe->Kill();
+    const QString program = m_pFFprobe->GetPath();
+    std::vector<std::unique_ptr<QProcess>> runs;
+    std::vector<QByteArray> outputs(std::size_t(probes.size()));
+    for (const auto &probe : probes) {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(program, probe.first, QIODevice::ReadOnly);
+        m_SideProbes << process.get();
+        runs.push_back(std::move(process));
+    }
+    qint64 lastOutput = nowMs();
+    for (;;) {
+        bool running = false;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            QProcess &process = *runs[i];
+            if (process.state() != QProcess::NotRunning) {
+                process.waitForFinished(20);
+                running = running || process.state() != QProcess::NotRunning;
+            }
+            const QByteArray chunk = process.readAll();
+            if (!chunk.isEmpty()) {
+                outputs[i] += chunk;
+                lastOutput = nowMs();
+            }
+        }
+        Helper::ProcessPendingEvents();
+        if (!running || m_bAbort)
+            break;
+        if (nowMs() - lastOutput > CBin::kIdleMs) {
+            std::printf("CBin::WaitForFinished() -> %s printed nothing for %d ms -> Killed.\n",
+                        qPrintable(m_pFFprobe->GetFileName()), CBin::kIdleMs);
+            break;
+        }
+    }
+    for (auto &process : runs) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+    m_SideProbes.clear();
+    // The cache files and the log lines in the order of the list.
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        QProcess &process = *runs[i];
+        outputs[i] += process.readAll();
+        std::printf("CBin::OnFinshed() -> ExitCode: %d   ExitStatus: %d\n", process.exitCode(), int(process.exitStatus()));
+        const auto &probe = probes[int(i)];
+        if (m_bAbort || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || outputs[i].isEmpty())
+            continue;
+        QFile out(probe.second);
+        const bool written =
+            out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(outputs[i]) == outputs[i].size();
+        out.close();
+        if (!written) {
+            QFile::remove(probe.second);
+            continue;
+        }
+        keepProbe(probeKey(probe.first), probe.first, outputs[i]);
+        logLine(QStringLiteral("CMovieHandling::GetMetric() -> ") + probe.second
+                + QStringLiteral(" successfully gained."));
+    }
 }
 
 int CMovieHandling::GetFormatMetric(const QString &file)
@@ -529,11 +656,23 @@ int CMovieHandling::GetAudioMetric(const QString &file)
 {
     if (!Helper::FileExists(file))
         return eFAILED;
+    auto audioArgs = [&](int a) {
+        return QStringList{"-v", "quiet", "-print_format", "ini", "-show_entries", "stream", "-select_streams",
+                           QStringLiteral("a:%1").arg(a), "-of", "default=nokey=0:noprint_wrappers=0", file};
+    };
+    // The streams' probes do not depend on each other: those that neither
+    // the cache nor a kept answer holds run side by side first.
+    QList<QPair<QStringList, QString>> missing;
+    for (int a = 0, n = CountStreams(file, 2); a < n; ++a) {
+        const QStringList args = audioArgs(a);
+        const QString ini = SrcAudioIniFile(a);
+        if (!ini.isEmpty() && !Helper::FileNotEmpty(ini) && !m_ProbeAnswers.contains(probeKey(args)))
+            missing << qMakePair(args, ini);
+    }
+    probeSideBySide(missing);
     bool any = false;
     for (int a = 0; a < CountStreams(file, 2); ++a) {
-        const int r = GetMetric({"-v", "quiet", "-print_format", "ini", "-show_entries", "stream", "-select_streams",
-                                 QStringLiteral("a:%1").arg(a), "-of", "default=nokey=0:noprint_wrappers=0", file},
-                                SrcAudioIniFile(a));
+        const int r = GetMetric(audioArgs(a), SrcAudioIniFile(a));
         any = any || r == eOK || r == eNOT_NECESSARY;
     }
     return any ? eOK : eFAILED;

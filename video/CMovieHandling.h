@@ -315,6 +315,18 @@ public:
 
 private:
     QString iniValue(const QString &iniFile, const QString &section, const QString &key) const;
+    // What identifies one probe: the program, its arguments and the state of
+    // the probed file (the last argument) on disk; empty when the file
+    // cannot be read.
+    QString probeKey(const QStringList &args) const;
+    // Writes the cache file of a probe from an answer kept for the same
+    // question of the same file; false when there is none.
+    bool reuseProbe(const QString &key, const QString &iniFile);
+    void keepProbe(const QString &key, const QStringList &args, const QByteArray &output);
+    // Probes that do not depend on each other (argument list, cache file),
+    // each in an ffprobe of its own at the same time; a probe that fails
+    // leaves no cache file, so that GetMetric runs it again and reports it.
+    void probeSideBySide(const QList<QPair<QStringList, QString>> &probes);
     // Renames a finished file over the destination; false leaves the
     // destination as it was.
     bool commitDestination(const QString &finished, const QString &destination);
@@ -329,6 +341,11 @@ private:
     std::function<void(const QString &)> m_fnErrorSink;
     QString m_strLastError;
     QString m_strResultTmp;
+    // ffprobe's answers by probeKey: a cache file cleared for a new job is
+    // written again from here when the same file is asked the same question.
+    QHash<QString, QByteArray> m_ProbeAnswers;
+    // The ffprobe runs of probeSideBySide while they run (a stop kills them).
+    QList<QProcess *> m_SideProbes;
 };
 
 struct MovieJob {

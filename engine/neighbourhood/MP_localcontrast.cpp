@@ -52,14 +52,16 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     MP_getProgressContext(&progressStep, &progressOffset, &progressScale);
 
     // Buffers: the caller's, or a mask plane of our own and the scratch
-    // buffer as the denoise copy.
+    // buffer as the denoise copy. The planes come from the engine's
+    // allocator, whose image-sized blocks take huge pages: a fresh plane then
+    // costs a few hundred page faults instead of tens of thousands.
     bool ownMask = false, ownPreSmooth = false;
     if (!precalc) {
-        maskPlane = static_cast<unsigned short *>(std::malloc(std::size_t(width) * std::size_t(height) * 2));
+        maskPlane = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 2));
         ownMask = maskPlane != nullptr;
         preSmooth = nullptr;
         if (prePass) {
-            preSmooth = static_cast<unsigned short *>(std::malloc(std::size_t(width) * std::size_t(height) * 6));
+            preSmooth = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 6));
             ownPreSmooth = preSmooth != nullptr;
         }
         // Sized for RGB48 whatever the caller passed as bytes per pixel.
@@ -96,7 +98,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
         }
     }
 
-    auto *luminance = static_cast<unsigned short *>(std::malloc(std::size_t(width) * std::size_t(height) * 2));
+    auto *luminance = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 2));
     if (!luminance) {
         freeOwn();
         return -1;
@@ -138,12 +140,15 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     const bool masked = mp_nbhsmooth::startMainPass(dst, {layerMode, opacity}, kGeometryRow, params);
 
     // The main pass reports into the second half of the range (the
-    // precalculated variant reports nothing of its own).
+    // precalculated variant reports nothing of its own). Its rows are handed
+    // out piece by piece: a pixel the detail mask holds back costs nothing,
+    // so bands of equal height take very different times, and fixed bands
+    // left most workers waiting for the one with the most texture. The
+    // progress reports stay those of the fixed passes.
     if (!precalc)
         mp_nbh::narrowProgressToSecondHalf();
-    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcLocalContrastMasked : &MP_MT_CalcLocalContrastPlain,
-                            MP_neighbourhoodState, params,
-                            height, !precalc);
+    mp_nbh::runRowPassSchedule(masked ? &MP_MT_CalcLocalContrastMasked : &MP_MT_CalcLocalContrastPlain,
+                               MP_neighbourhoodState, params, height, !precalc);
 
     std::free(luminance);
     freeOwn();

@@ -1,14 +1,21 @@
 #include "MP_blur.h"
 
+#include "MP_buffers.h"
+#include "MP_fastpaths.h"
 #include "MP_jobs.h"
 #include "MP_operatorhelpers.h"
 #include "settings/MP_limits.h"
 #include "MP_tables.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
+
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+#endif
 
 namespace {
 namespace mpblur {
@@ -211,6 +218,159 @@ void parallelVertical(const T *src, T *dst, int width, int height, const Window 
     waitWorkerTasks();
 }
 
+// Planes of 16-bit samples in 32-bit sums. A window of n samples sums to at
+// most n x 65535, and with one sample more while the window moves; that fits
+// 32 bits unsigned while n + 1 <= 65536, and the fixed-point divide stays
+// below 2^24 ((sum >> 8) x floor(65536 / n)), so the same integers come out
+// as from the 64-bit sums, with no branch for the edges inside the image.
+bool planeFits32(const Window &w) { return std::int64_t(w.left) + w.right + 2 <= 65536; }
+
+inline unsigned short planeDivide(std::uint32_t sum, std::uint32_t factor)
+{
+    return (unsigned short)(((sum >> 8) * factor) >> 8);
+}
+
+void planeRow32(const unsigned short *s, unsigned short *d, int n, const Window &w)
+{
+    const std::uint32_t f = std::uint32_t(w.factor);
+    std::uint32_t sum = std::uint32_t(w.left) * s[0];
+    for (int i = 0; i <= w.right; ++i)
+        sum += s[i < n ? i : n - 1];
+    auto step = [&](int x, int in, int out) {
+        d[x] = planeDivide(sum, f);
+        sum += s[in];
+        sum -= s[out];
+    };
+    int x = 0;
+    const int leftEdge = std::min(n, w.left); // the sample leaving is the first
+    for (; x < leftEdge; ++x)
+        step(x, std::min(x + w.right + 1, n - 1), 0);
+    const int rightEdge = std::max(x, n - 1 - w.right); // from here the sample coming is the last
+    for (; x < rightEdge; ++x)
+        step(x, x + w.right + 1, x - w.left);
+    for (; x < n; ++x)
+        step(x, n - 1, x - w.left);
+}
+
+// One output row of the column pass over columns j .. end - 1: the quotient
+// of each running sum, then the sample coming in added and the one leaving
+// taken off. Returns the first column left to the plain loop.
+#if MP_HAVE_AVX2_TARGET
+MP_TARGET_AVX2 int planeColumnsRowAvx2(std::uint32_t *sums, unsigned short *o, const unsigned short *in,
+                                       const unsigned short *out, int j, int end, std::uint32_t factor)
+{
+    const __m256i f = _mm256_set1_epi32(int(factor));
+    for (; j + 16 <= end; j += 16) {
+        __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(sums + j));
+        __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(sums + j + 8));
+        const __m256i q0 = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(s0, 8), f), 8);
+        const __m256i q1 = _mm256_srli_epi32(_mm256_mullo_epi32(_mm256_srli_epi32(s1, 8), f), 8);
+        // Quotients are at most 65535: the pack does not saturate.
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + j),
+                            _mm256_permute4x64_epi64(_mm256_packus_epi32(q0, q1), 0xD8));
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + j));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(out + j));
+        s0 = _mm256_sub_epi32(_mm256_add_epi32(s0, _mm256_cvtepu16_epi32(_mm256_castsi256_si128(a))),
+                              _mm256_cvtepu16_epi32(_mm256_castsi256_si128(b)));
+        s1 = _mm256_sub_epi32(_mm256_add_epi32(s1, _mm256_cvtepu16_epi32(_mm256_extracti128_si256(a, 1))),
+                              _mm256_cvtepu16_epi32(_mm256_extracti128_si256(b, 1)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(sums + j), s0);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(sums + j + 8), s1);
+    }
+    return j;
+}
+#endif
+
+void planeColumns32(const unsigned short *s, unsigned short *d, int width, int height, int x0, int x1,
+                    const Window &w, std::uint32_t *sums)
+{
+    const std::size_t stride = std::size_t(width);
+    const std::uint32_t f = std::uint32_t(w.factor);
+    auto row = [&](int y) { return s + std::size_t(y) * stride; };
+    const unsigned short *r0 = row(0);
+    for (int j = x0; j < x1; ++j)
+        sums[j - x0] = std::uint32_t(w.left) * r0[j];
+    for (int i = 0; i <= w.right; ++i) {
+        const unsigned short *r = row(i < height ? i : height - 1);
+        for (int j = x0; j < x1; ++j)
+            sums[j - x0] += r[j];
+    }
+#if MP_HAVE_AVX2_TARGET
+    const bool avx2 = MP_cpuHasAvx2();
+#endif
+    for (int y = 0; y < height; ++y) {
+        unsigned short *o = d + std::size_t(y) * stride + x0;
+        const unsigned short *in = row(std::min(y + w.right + 1, height - 1)) + x0;
+        const unsigned short *out = row(std::max(y - w.left, 0)) + x0;
+        int j = 0;
+#if MP_HAVE_AVX2_TARGET
+        if (avx2)
+            j = planeColumnsRowAvx2(sums, o, in, out, 0, x1 - x0, f);
+#endif
+        for (; j < x1 - x0; ++j) {
+            o[j] = planeDivide(sums[j], f);
+            sums[j] += in[j];
+            sums[j] -= out[j];
+        }
+    }
+}
+
+struct PlaneJob32 {
+    const unsigned short *src = nullptr;
+    unsigned short *dst = nullptr;
+    int width = 0;
+    int height = 0;
+    Window window;
+    std::uint32_t *sums = nullptr;
+};
+
+void planeRowsTask32(TaskFuncParams p)
+{
+    const auto *job = static_cast<const PlaneJob32 *>(p.shared);
+    const std::size_t stride = std::size_t(job->width);
+    for (int y = p.ystart; y < p.yend; ++y)
+        planeRow32(job->src + y * stride, job->dst + y * stride, job->width, job->window);
+}
+
+void planeColumnsTask32(TaskFuncParams p)
+{
+    const auto *job = static_cast<const PlaneJob32 *>(p.shared);
+    planeColumns32(job->src, job->dst, job->width, job->height, p.xstart, p.xend, job->window,
+                   job->sums + std::size_t(p.xstart));
+}
+
+// One pass of the plane blur in 32-bit sums, split as the general passes are.
+void planePass32(const unsigned short *from, unsigned short *temp, unsigned short *dst, int width, int height,
+                 const Window &w, std::uint32_t *sums)
+{
+    PlaneJob32 job;
+    job.width = width;
+    job.height = height;
+    job.window = w;
+    job.sums = sums;
+    TaskFuncParams p{};
+    p.shared = &job;
+    job.src = from;
+    job.dst = temp;
+    p.xstart = 0;
+    p.xend = width;
+    MP_runBands(planeRowsTask32, p, height, MP_UI_GetThreadCount());
+    job.src = temp;
+    job.dst = dst;
+    p.ystart = 0;
+    p.yend = height;
+    const int n = MP_UI_GetThreadCount();
+    p.count = n;
+    for (int i = 0; i < n; ++i) {
+        p.index = i;
+        p.xstart = int(std::int64_t(i) * width / n);
+        p.xend = int(std::int64_t(i + 1) * width / n);
+        if (p.xend > p.xstart)
+            runWorkerTask(planeColumnsTask32, &p);
+    }
+    waitWorkerTasks();
+}
+
 // How a total size is spread over the passes.
 struct PassPlan {
     int perPass = 0;    // radius of each pass before the width limit
@@ -228,7 +388,12 @@ PassPlan dividedPlan(int size, int passes)
     return plan;
 }
 
-template <typename T> T *allocSamples(std::size_t count) { return static_cast<T *>(std::malloc(count * sizeof(T))); }
+// Image-sized temporaries take huge pages (MP_allocLarge): far fewer page
+// faults on the first touch of a fresh block.
+template <typename T> T *allocSamples(std::size_t count)
+{
+    return static_cast<T *>(MP_allocLarge(std::int64_t(count * sizeof(T))));
+}
 
 // Runs the planned passes: horizontal from the pass source into temp, then
 // vertical from temp into dst; later passes read dst, so the passes compound.
@@ -265,6 +430,13 @@ int runPasses(PassPlan plan, int width, int height, const T *src, T *dst, T *tem
             r = width - 1;
         const Window w = symmetricWindow(r);
         const T *from = pass == 0 ? src : dst;
+        if constexpr (std::is_same_v<T, unsigned short> && C == 1 && Mask == 1u && Parallel && !Wrap) {
+            if (MP_fastPaths() && planeFits32(w)) {
+                // The int64 sums hold twice the room the 32-bit ones need.
+                planePass32(from, temp, dst, width, height, w, reinterpret_cast<std::uint32_t *>(sums));
+                continue;
+            }
+        }
         if constexpr (Parallel && !Wrap) {
             parallelHorizontal<T, C, Mask>(from, temp, width, height, w);
             parallelVertical<T, C, Mask>(temp, dst, width, height, w, sums);

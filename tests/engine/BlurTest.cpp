@@ -1,7 +1,9 @@
 #include "shared/MP_blur.h"
+#include "shared/MP_fastpaths.h"
 #include "settings/MP_limits.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -126,6 +128,35 @@ TEST_F(Blur, MembersMatchDirectFilterAtAnyThreadCount)
         s = splane;
         EXPECT_EQ(MP_MT_BlurShortBufferKernelSizeTemp(10, 3, w, h, s.data(), s.data(), 2, 2, stmp.data()), 0);
         EXPECT_EQ(s, expSigned);
+    }
+}
+
+// The 16-bit plane blur's fast form (32-bit sums, eight and sixteen columns
+// at a time) against the direct filter and the plain loops: widths around
+// the vector widths, one-pixel sides, windows cut to the width and the full
+// sample range.
+TEST_F(Blur, PlaneFastFormMatchesTheDirectFilterAndThePlainLoops)
+{
+    struct Case {
+        int w, h, size, passes;
+    } cases[] = {{37, 29, 20, 2}, {16, 9, 6, 1}, {1, 13, 8, 2}, {45, 1, 10, 2}, {300, 21, 240, 2}, {33, 40, 3, 3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << " x " << c.h << " size " << c.size << " passes " << c.passes);
+        const U16 plane = noise<unsigned short>(c.w * c.h, 0, 65535, unsigned(c.w * 7 + c.h));
+        std::vector<int> radii;
+        for (int left = c.size, k = c.passes; k > 0; --k) {
+            const int r = std::min(left, (c.size + c.passes - 1) / c.passes);
+            radii.push_back(r);
+            left -= r;
+        }
+        const U16 expected = referencePasses(plane, c.w, c.h, 1, 1u, radii);
+        for (bool fast : {true, false}) {
+            MP_setFastPaths(fast);
+            U16 d = plane;
+            EXPECT_EQ(MP_MT_BlurUnsignedShortBufferKernelSize(c.size, c.passes, c.w, c.h, d.data(), d.data(), 2, 2), 0);
+            EXPECT_EQ(d, expected) << (fast ? "fast" : "plain");
+        }
+        MP_setFastPaths(true);
     }
 }
 

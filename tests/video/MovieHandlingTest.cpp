@@ -742,7 +742,15 @@ TEST_F(MovieHandlingTest, AbortAtEachStage)
             }
         });
         timer.start(1);
-        const QString source = CClips::Get().path(QString(marker) == "-loglevel" ? "clip.wmv" : "clip.mp4");
+        // A copy of its own for the probe stage: a clip probed before would be
+        // answered from the probe cache without any program to stop.
+        QString source = CClips::Get().path(QString(marker) == "-loglevel" ? "clip.wmv" : "clip.mp4");
+        if (QString(marker) == "-print_format") {
+            const QString copy = m_Out.filePath("probe_abort.mp4");
+            QFile::remove(copy);
+            QFile::copy(source, copy);
+            source = copy;
+        }
         const int r = exportClip(source, m_Out.filePath("abort"));
         timer.stop();
         if (!fired)
@@ -786,6 +794,145 @@ QString stoppingEncoderFolder(const QTemporaryDir &dir)
     return dir.path();
 }
 } // namespace
+
+namespace {
+// A folder with an ffprobe that adds a line to `runs` in the folder before
+// it runs the real one (or, with `fail`, fails without output), and the
+// real ffmpeg.
+QString probeFolder(const QTemporaryDir &dir, bool fail)
+{
+    const QString script = dir.filePath("ffprobe");
+    QFile f(script);
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    const QString run = fail ? QStringLiteral("exit 1") : "exec '" + VideoClips::ffprobe() + "' \"$@\"";
+    f.write(QStringLiteral("#!/bin/sh\necho run >> '%1'\n%2\n").arg(dir.filePath("runs"), run).toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::link(VideoClips::ffmpeg(), dir.filePath("ffmpeg"));
+    return dir.path();
+}
+
+int probeRuns(const QTemporaryDir &dir)
+{
+    QFile f(dir.filePath("runs"));
+    return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+}
+
+QByteArray fileText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+// The cache files are cleared for every job; the same question of the same
+// file is then answered from what ffprobe said before, and a changed file or
+// another question runs it again.
+TEST_F(MovieHandlingTest, ARepeatedProbeOfTheSameFileIsAnsweredFromTheCache)
+{
+    if (!clips())
+        return;
+    QTemporaryDir bin;
+    CBin::SetSearchFoldersForTests({probeFolder(bin, false)});
+    const QString file = m_Out.filePath("probed.mp4");
+    ASSERT_TRUE(QFile::copy(CClips::Get().path("clip.mp4"), file));
+    EXPECT_EQ(m_Handling.GetFrameRate(file, true), "25/1");
+    EXPECT_EQ(probeRuns(bin), 2); // the format and the video stream
+    const QByteArray format = fileText(m_Handling.SrcFormatIniFile());
+    const QByteArray video = fileText(m_Handling.SrcVideoIniFile(0));
+    ASSERT_FALSE(format.isEmpty());
+    m_Handling.RemoveIniFiles();
+    EXPECT_FALSE(QFile::exists(m_Handling.SrcFormatIniFile()));
+    EXPECT_EQ(m_Handling.GetFrameRate(file, true), "25/1");
+    EXPECT_EQ(m_Handling.GetResolution(file), QSize(160, 120));
+    EXPECT_EQ(probeRuns(bin), 2);
+    EXPECT_EQ(fileText(m_Handling.SrcFormatIniFile()), format);
+    EXPECT_EQ(fileText(m_Handling.SrcVideoIniFile(0)), video);
+    // Another question of the same file.
+    EXPECT_EQ(m_Handling.GetAudioCodec(file, 0), "aac");
+    EXPECT_EQ(probeRuns(bin), 3);
+    // The same name, another clip: probed anew.
+    m_Handling.RemoveIniFiles();
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QFile::copy(CClips::Get().path("cover.mp4"), file));
+    EXPECT_EQ(m_Handling.CountStreams(file, 0), 2);
+    EXPECT_EQ(probeRuns(bin), 4);
+    // A whole export after the window's probes: none of the job's probes of
+    // the format and the video stream runs again.
+    m_Handling.RemoveIniFiles();
+    const QString clip = m_Out.filePath("again.mp4");
+    ASSERT_TRUE(QFile::copy(CClips::Get().path("clip.mp4"), clip));
+    EXPECT_EQ(m_Handling.GetFrameRate(clip, true), "25/1");
+    const int before = probeRuns(bin);
+    EXPECT_EQ(exportClip(clip, m_Out.filePath("again_out")), CMovieHandling::eOK);
+    EXPECT_EQ(probeRuns(bin), before + 1); // the sound stream's probe only
+    EXPECT_TRUE(m_Errors.isEmpty());
+    CBin::SetSearchFoldersForTests({});
+}
+
+// The probes of a clip's sound streams do not depend on each other and run
+// side by side: each of the two waits (up to five seconds) until the other
+// has started, and notes when it saw it.
+TEST_F(MovieHandlingTest, SoundStreamProbesRunSideBySide)
+{
+    if (!clips())
+        return;
+    QTemporaryDir bin;
+    QFile f(bin.filePath("ffprobe"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\n"
+                           "echo run >> '%1/runs'\n"
+                           "case \"$*\" in *' a:'*)\n"
+                           "  touch '%1/started.'$$\n"
+                           "  i=0; while [ $i -lt 50 ] && [ $(ls '%1' | grep -c '^started') -lt 2 ]; do sleep 0.1; i=$((i+1)); done\n"
+                           "  [ $(ls '%1' | grep -c '^started') -ge 2 ] && echo seen >> '%1/together';;\n"
+                           "esac\n"
+                           "exec '%2' \"$@\"\n")
+                .arg(bin.path(), VideoClips::ffprobe())
+                .toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString file = m_Out.filePath("two_sounds.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-v", "quiet", "-i", CClips::Get().path("clip.mp4"), "-map",
+                                                       "0:v", "-map", "0:a", "-map", "0:a", "-c", "copy", "-y", file}));
+    CBin::SetSearchFoldersForTests({bin.path()});
+    EXPECT_EQ(m_Handling.GetAudioCodec(file, 1), "aac");
+    EXPECT_EQ(m_Handling.GetAudioCodec(file, 0), "aac");
+    CBin::SetSearchFoldersForTests({});
+    EXPECT_EQ(probeRuns(bin), 3); // the format, then both sound streams once
+    EXPECT_EQ(fileText(bin.filePath("together")), "seen\nseen\n");
+    EXPECT_TRUE(QFile::exists(m_Handling.SrcAudioIniFile(0)));
+    EXPECT_TRUE(QFile::exists(m_Handling.SrcAudioIniFile(1)));
+}
+
+// A probe that fails fails the export with its code and log line, also after
+// the same file was probed well by another program, and is not kept.
+TEST_F(MovieHandlingTest, AFailingProbeStillFailsTheExport)
+{
+    if (!clips())
+        return;
+    const QString clip = m_Out.filePath("probed.mp4");
+    ASSERT_TRUE(QFile::copy(CClips::Get().path("clip.mp4"), clip));
+    EXPECT_EQ(m_Handling.GetFrameRate(clip, true), "25/1");
+    m_Handling.RemoveIniFiles();
+    QTemporaryDir failing;
+    CBin::SetSearchFoldersForTests({probeFolder(failing, true)});
+    EXPECT_EQ(exportClip(clip, m_Out.filePath("failed")), CMovieHandling::eFAILED);
+    EXPECT_EQ(m_Errors.join(","), "0101");
+    EXPECT_GE(probeRuns(failing), 1);
+    EXPECT_FALSE(QFile::exists(m_Out.filePath("failed.mp4")));
+    EXPECT_TRUE(fileText(Helper::UserFolder() + "/MovieHandling.log").contains("CMovieHandling::GetMetric() -> Unable to gain"))
+        << "the log of the job tells the cause";
+    // With a working program again the export goes through.
+    QTemporaryDir working;
+    CBin::SetSearchFoldersForTests({probeFolder(working, false)});
+    m_Errors.clear();
+    EXPECT_EQ(exportClip(clip, m_Out.filePath("done")), CMovieHandling::eOK);
+    EXPECT_GE(probeRuns(working), 2);
+    EXPECT_TRUE(m_Errors.isEmpty());
+    CBin::SetSearchFoldersForTests({});
+}
 
 // Containers that state no frame count are counted by a stream copy, whose
 // progress comes in pieces of any cut: the count is right every time.
