@@ -14,14 +14,14 @@
 // EXPOSURE` loads two files through the program's loader and aligns them,
 // the whole process that the script times.
 #include "BenchMain.h"
-#include "hdr/MP_align.h"
+#include "engine/hdr/MP_align.h"
 
 #include "BenchExposures.h"
-#include "shared/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>

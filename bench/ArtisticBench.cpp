@@ -3,8 +3,8 @@
 // mosaic, halftone, photo mosaic, kaleidoscope) on a 24-megapixel RGB48
 // image on all cores, each at the defaults of its operator definition.
 #include "BenchOperator.h"
-#include "shared/MP_buffers.h"
-#include "shared/MP_fastpaths.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,12 +5,12 @@
 // widths), timed on a whole RGB48 picture. `defaults` sets the operator's
 // rows.
 #include "BenchPicture.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "shared/MP_operatorhelpers.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "MP_traits.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/MP_traits.h"
 
 #include <benchmark/benchmark.h>
 

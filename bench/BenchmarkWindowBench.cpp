@@ -8,9 +8,9 @@
 // message. Runs offscreen under a private HOME.
 #include "BenchMain.h"
 #include "BenchHome.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "OpenCLManager.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/OpenCLManager.h"
 #include "benchmark/HDRBenchmarkWindow.h"
 
 #include <benchmark/benchmark.h>

@@ -5,8 +5,8 @@
 // comes with the first chain operator that has one.
 #include "BenchMain.h"
 #include "CPostProcessing.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
 #include "PostProcessedPreview.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 // per-pixel loop) in the same binary.
 #include "BenchMain.h"
 #include "BenchOperator.h"
-#include "shared/MP_fastpaths.h"
+#include "engine/shared/MP_fastpaths.h"
 
 namespace {
 

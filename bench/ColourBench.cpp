@@ -2,12 +2,12 @@
 // greyscale, colour temperature, RGB transform and HSL, each with settings
 // that change every pixel (fast worker: no layer mode, no geometry).
 #include "BenchPicture.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "colour/MP_colourmix.h"
-#include "colour/MP_greyscale.h"
-#include "colour/MP_hsl.h"
-#include "colour/MP_rgbtransform.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/colour/MP_colourmix.h"
+#include "engine/colour/MP_greyscale.h"
+#include "engine/colour/MP_hsl.h"
+#include "engine/colour/MP_rgbtransform.h"
 
 #include <benchmark/benchmark.h>
 

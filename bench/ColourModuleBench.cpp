@@ -6,8 +6,8 @@
 // a raw rgb48le frame, applies the same six layers and writes the result: the
 // whole process that colourmodule_vs_ffmpeg.sh times against ffmpeg.
 #include "BenchMain.h"
-#include "settings/MP_limits.h"
-#include "colourmodule/MP_colourmodule.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/colourmodule/MP_colourmodule.h"
 
 #include <benchmark/benchmark.h>
 

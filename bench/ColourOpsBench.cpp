@@ -8,15 +8,15 @@
 // and writes the result, so that bench/colourops_vs_peers.sh can time whole
 // processes against ImageMagick and ffmpeg on the same file.
 #include "BenchMain.h"
-#include "MP_init.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_fastpaths.h"
-#include "settings/MP_system.h"
-#include "colour/MP_dither.h"
-#include "colour/MP_grain.h"
-#include "colour/MP_localwhitebalance.h"
-#include "colour/MP_morphology.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/settings/MP_system.h"
+#include "engine/colour/MP_dither.h"
+#include "engine/colour/MP_grain.h"
+#include "engine/colour/MP_localwhitebalance.h"
+#include "engine/colour/MP_morphology.h"
 
 #include <benchmark/benchmark.h>
 

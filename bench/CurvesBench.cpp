@@ -6,16 +6,16 @@
 // layer mode, no geometry. Without an OpenCL device the device benchmark is
 // skipped with a message.
 #include "BenchPicture.h"
-#include "MP_kernelrunner.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "OpenCLManager.h"
-#include "curves/MP_bwcomposites.h"
-#include "curves/MP_colorgradation.h"
-#include "curves/MP_colorspace.h"
-#include "curves/MP_colourcomposites.h"
-#include "shared/MP_operatorhelpers.h"
-#include "MP_traits.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/OpenCLManager.h"
+#include "engine/curves/MP_bwcomposites.h"
+#include "engine/curves/MP_colorgradation.h"
+#include "engine/curves/MP_colorspace.h"
+#include "engine/curves/MP_colourcomposites.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/MP_traits.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,10 +6,10 @@
 // OpenCL device (PoCL's processor device where there is no graphics
 // device); without one it is skipped.
 #include "BenchOperator.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_kernelrunner.h"
-#include "OpenCLManager.h"
-#include "denoise/MP_nltile.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/OpenCLManager.h"
+#include "engine/denoise/MP_nltile.h"
 
 #include <QFile>
 

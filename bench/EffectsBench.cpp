@@ -2,10 +2,10 @@
 // picture on all cores, at the defaults of their definitions. The texture
 // slots they read (snow atlas, chalk texture) are filled synthetically.
 #include "BenchOperator.h"
-#include "shared/MP_buffers.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_init.h"
-#include "artistic/MP_artistic.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_init.h"
+#include "engine/artistic/MP_artistic.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cstring>

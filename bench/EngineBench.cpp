@@ -5,13 +5,13 @@
 // not scale from a busy machine; "GB_per_s" is the memory traffic of the
 // pass (bytes read and written), which BM_JobRunnerCopy bounds.
 #include "BenchCpu.h"
-#include "MP_jobs.h"
-#include "shared/MP_lut.h"
-#include "MP_params.h"
-#include "hdr/MP_hdrweight.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_lut.h"
+#include "engine/MP_params.h"
+#include "engine/hdr/MP_hdrweight.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <QThread>
 #include <benchmark/benchmark.h>
 

@@ -13,15 +13,15 @@
 // the result was written.
 #include "BenchExposures.h"
 #include "CApplicationSettings.h"
-#include "shared/MP_buffers.h"
-#include "MP_init.h"
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
-#include "shared/MP_tables.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_init.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
+#include "engine/shared/MP_tables.h"
 #include "export/CResultSaver.h"
-#include "hdr/MP_hdrcalc.h"
-#include "hdr/MP_hdrweight.h"
+#include "engine/hdr/MP_hdrcalc.h"
+#include "engine/hdr/MP_hdrweight.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>

@@ -2,12 +2,12 @@
 // luminance mask on a 24-megapixel RGB48 image on all cores, each at the
 // defaults of its operator definition (Rotate's angle set to 30 degrees).
 #include "BenchOperator.h"
-#include "shared/MP_fastpaths.h"
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

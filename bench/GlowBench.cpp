@@ -3,7 +3,7 @@
 // picture on all cores, each at the defaults of its operator definition, as
 // the kernel runner prepares it.
 #include "BenchOperator.h"
-#include "shared/MP_fastpaths.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <algorithm>
 #include <cmath>

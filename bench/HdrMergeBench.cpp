@@ -8,11 +8,11 @@
 // and exits (bench/merge_vs_enfuse.sh hands them to enfuse).
 #include "BenchMain.h"
 #include "BenchOperator.h"
-#include "MP_init.h"
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_tables.h"
-#include "hdr/MP_hdrcalc.h"
+#include "engine/MP_init.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/hdr/MP_hdrcalc.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,11 +11,11 @@
 //
 // "processor_over_device" is the twin's time divided by the device run's
 // time. Without an OpenCL device the device benchmarks are skipped.
-#include "MP_dispatch.h"
-#include "MP_kernelrunner.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "OpenCLManager.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/OpenCLManager.h"
 
 #include <QThread>
 #include <benchmark/benchmark.h>

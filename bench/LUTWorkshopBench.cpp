@@ -4,8 +4,8 @@
 #include "BenchPicture.h"
 #include "CCubeLUTFile.h"
 #include "CLUTFromImage.h"
-#include "shared/MP_lut.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_lut.h"
+#include "engine/settings/MP_limits.h"
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>

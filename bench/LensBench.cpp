@@ -3,8 +3,8 @@
 // operator definition and the parameter block the kernel runner prepares
 // (kernel unit 0.5, sampling-step divisor 0.65 x 17.5).
 #include "BenchOperator.h"
-#include "shared/MP_buffers.h"
-#include "shared/MP_fastpaths.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // sizes (1024 x 1024 frames and scenes, 1000 x 1000 light shapes; 512 x 512
 // for the micro-structure group, which no loader fills).
 #include "BenchOperator.h"
-#include "shared/MP_buffers.h"
-#include "MP_init.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_init.h"
 #include "engine/settings/MP_limits.h"
 
 namespace {

@@ -21,9 +21,9 @@
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
 #include "export/CResultSaver.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <FreeImage.h>
 #include <QCoreApplication>
 #include <QFile>

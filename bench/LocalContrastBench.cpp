@@ -7,7 +7,7 @@
 // the shipped presets, 50 the definition's default).
 #include "BenchOperator.h"
 
-#include "neighbourhood/MP_localcontrastmean.h"
+#include "engine/neighbourhood/MP_localcontrastmean.h"
 
 namespace {
 

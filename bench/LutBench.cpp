@@ -1,7 +1,7 @@
 // 33-node 3D LUT applied to a 24-megapixel RGB48 image on all cores.
 #include "BenchPicture.h"
-#include "shared/MP_lut.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_lut.h"
+#include "engine/settings/MP_limits.h"
 #include <benchmark/benchmark.h>
 
 #include <QThread>

@@ -3,10 +3,10 @@
 // stencil painter's 200 stencils applied to a 24-megapixel RGB48 image (as
 // the post-processing chain applies them, source and destination the same).
 #include "BenchOperator.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "display/MP_view.h"
-#include "hdr/MP_stencil.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/display/MP_view.h"
+#include "engine/hdr/MP_stencil.h"
 
 #include <benchmark/benchmark.h>
 

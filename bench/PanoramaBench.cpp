@@ -2,8 +2,8 @@
 // equirectangular RGB48 image rendered into the 2304 x 1152 picture of a
 // 2560-pixel screen, on all cores, as every animation step draws it.
 #include "BenchPicture.h"
-#include "settings/MP_limits.h"
-#include "display/MP_view.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/display/MP_view.h"
 
 #include <benchmark/benchmark.h>
 

@@ -14,9 +14,9 @@
 #include "CExposureSeries.h"
 #include "HDRMainWindow.h"
 #include "IProject.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
 

@@ -11,8 +11,8 @@
 #include "BenchPicture.h"
 #include "CExposureSeries.h"
 #include "CImageFile.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
 #include "SyntheticDng.h"
 #include "rawadjust/RawAdjustChain.h"
 

@@ -12,9 +12,9 @@
 #include "BenchExposures.h"
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include "SyntheticDng.h"
 
 #include <FreeImage.h>

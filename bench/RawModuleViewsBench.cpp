@@ -6,7 +6,7 @@
 #include "BenchPicture.h"
 #include "BenchMain.h"
 #include "BenchHome.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "rawmodule/CRawModule.h"
 #include "rawmodule/CRawModuleControls.h"
 #include "rawmodule/CRawModuleHistogram.h"

@@ -2,8 +2,8 @@
 // quarter of each side (area average) as the previews and exports use it,
 // and, for comparison, a reduction by 1.5 (bilinear) and a band-parallel copy.
 #include "BenchPicture.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
 #include <benchmark/benchmark.h>
 
 #include <QThread>

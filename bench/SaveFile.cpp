@@ -15,10 +15,10 @@
 // written.
 #include "BenchExposures.h"
 #include "CApplicationSettings.h"
-#include "MP_init.h"
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/MP_init.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include "export/CResultSaver.h"
 #include "export/CSaveFormats.h"
 

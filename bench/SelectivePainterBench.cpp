@@ -6,11 +6,11 @@
 // grey16 (the peer script's input) and exits.
 #include "BenchMain.h"
 #include "BenchOperator.h"
-#include "shared/MP_buffers.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "painter/MP_maskrender.h"
-#include "painter/MP_selectivepainter.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/painter/MP_maskrender.h"
+#include "engine/painter/MP_selectivepainter.h"
 
 #include <benchmark/benchmark.h>
 

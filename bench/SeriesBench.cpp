@@ -5,8 +5,8 @@
 #include "CApplicationSettings.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
 #include <FreeImage.h>
 #include <QApplication>
 #include <QFile>

@@ -8,7 +8,7 @@
 // that bench/smoothcontrast_vs_ffmpeg.sh hands ffmpeg the same frame.
 #include "BenchMain.h"
 #include "BenchOperator.h"
-#include "shared/MP_fastpaths.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <cstdio>
 #include <cstring>

@@ -6,8 +6,8 @@
 // the same files to ImageMagick.
 #include "BenchMain.h"
 #include "CImageStacking.h"
-#include "settings/MP_limits.h"
-#include "stacking/MP_stacking.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/stacking/MP_stacking.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>

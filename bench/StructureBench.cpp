@@ -3,8 +3,8 @@
 // synthetic 512 x 512 textures (16-bit for light, tone and dust, 8-bit for
 // the others).
 #include "BenchOperator.h"
-#include "shared/MP_buffers.h"
-#include "MP_init.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_init.h"
 #include "engine/settings/MP_limits.h"
 
 namespace {

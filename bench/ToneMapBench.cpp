@@ -8,10 +8,10 @@
 // identical input (bench/tonemap_vs_pfstmo.sh).
 #include "BenchMain.h"
 #include "BenchCpu.h"
-#include "MP_init.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
-#include "tonemapping/MP_tonemapping.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/tonemapping/MP_tonemapping.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 //   VibranceBench [--benchmark_filter=...]
 #include "BenchMain.h"
 #include "BenchOperator.h"
-#include "colour/MP_vibrance.h"
+#include "engine/colour/MP_vibrance.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,11 +10,11 @@
 #include "BenchHome.h"
 
 #include "CMovieHandling.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "videoframes/MP_video.h"
-#include "display/MP_view.h"
-#include "colour/MP_colourmix.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/videoframes/MP_video.h"
+#include "engine/display/MP_view.h"
+#include "engine/colour/MP_colourmix.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

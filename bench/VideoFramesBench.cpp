@@ -2,8 +2,8 @@
 // an 8-bit frame into RGB48 (mirrored, as an export with a flip does), and
 // the median of three stored frames (the sorted statistics' worst case per
 // pixel is the sort; three frames keep the memory of the run near 600 MB).
-#include "settings/MP_limits.h"
-#include "videoframes/MP_video.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/videoframes/MP_video.h"
 
 #include <benchmark/benchmark.h>
 

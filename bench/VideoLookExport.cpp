@@ -21,9 +21,9 @@
 #include "CVideoEdition.h"
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
-#include "shared/MP_fastpaths.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -6,8 +6,8 @@
 #include "BenchPicture.h"
 #include "BenchMain.h"
 #include "BenchHome.h"
-#include "settings/MP_limits.h"
-#include "display/MP_view.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/display/MP_view.h"
 #include "views/HDRAlgorithmBrowser.h"
 
 #include <benchmark/benchmark.h>

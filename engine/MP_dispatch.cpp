@@ -1,6 +1,6 @@
-#include "MP_dispatch.h"
+#include "engine/MP_dispatch.h"
 
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 #include <algorithm>
 #include <cstdio>

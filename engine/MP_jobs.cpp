@@ -1,7 +1,7 @@
-#include "MP_jobs.h"
+#include "engine/MP_jobs.h"
 
-#include "MP_progress.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_progress.h"
+#include "engine/settings/MP_limits.h"
 #include <QFuture>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>

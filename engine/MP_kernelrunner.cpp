@@ -1,17 +1,17 @@
 // Kernel runner: device choice, whole-image and striped OpenCL runs, the
 // slicer that enqueues a kernel in bounded packs, and the processor fallback.
-#include "MP_kernelrunner.h"
+#include "engine/MP_kernelrunner.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_operatorhelpers.h"
-#include "MP_params.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
-#include "settings/MP_system.h"
-#include "MP_traits.h"
-#include "OpenCLManager.h"
-#include "colour/MP_exposesynth.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/MP_params.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
+#include "engine/MP_traits.h"
+#include "engine/OpenCLManager.h"
+#include "engine/colour/MP_exposesynth.h"
 
 #include <algorithm>
 #include <cstdarg>

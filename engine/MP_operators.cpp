@@ -1,4 +1,4 @@
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 #include <cstring>
 

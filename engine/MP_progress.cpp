@@ -1,4 +1,4 @@
-#include "MP_progress.h"
+#include "engine/MP_progress.h"
 
 #include <QRecursiveMutex>
 

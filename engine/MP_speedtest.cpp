@@ -1,12 +1,12 @@
 // Kernel speed test and kernel.ini.
-#include "MP_speedtest.h"
+#include "engine/MP_speedtest.h"
 
-#include "MP_kernelrunner.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
-#include "MP_traits.h"
-#include "OpenCLManager.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
+#include "engine/MP_traits.h"
+#include "engine/OpenCLManager.h"
 #include "PlatformFiles.h"
 
 #include <QDir>

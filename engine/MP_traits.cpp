@@ -1,9 +1,9 @@
-#include "MP_traits.h"
+#include "engine/MP_traits.h"
 
-#include "MP_dispatch.h"
-#include "MP_operatordescriptor.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_operatordescriptor.h"
 
-#include "MP_params.h"
+#include "engine/MP_params.h"
 
 #include <atomic>
 #include <climits>

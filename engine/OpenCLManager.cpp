@@ -1,14 +1,14 @@
 // OpenCL manager: run-time loading of the OpenCL library, device probes,
 // contexts, queues and the program built from the embedded kernel text.
-#include "OpenCLManager.h"
+#include "engine/OpenCLManager.h"
 
-#include "OpenCLDeviceRule.h"
+#include "engine/OpenCLDeviceRule.h"
 
-#include "MP_dispatch.h"
-#include "MP_operatordescriptor.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_operatordescriptor.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <QFile>
 #include <QtGlobal>
 

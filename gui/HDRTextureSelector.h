@@ -1,5 +1,5 @@
 #pragma once
-#include "display/MP_view.h"
+#include "engine/display/MP_view.h"
 #include <QDialog>
 
 #include <array>

@@ -1,8 +1,8 @@
 #include "MP_noise.h"
 
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <cmath>
 #include <cstdio>
 

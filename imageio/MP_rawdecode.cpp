@@ -1,7 +1,7 @@
 #include "MP_rawdecode.h"
 
 #include "MP_tiffdirect.h"
-#include "shared/MP_statistics.h"
+#include "engine/shared/MP_statistics.h"
 
 #include <libraw/libraw.h>
 

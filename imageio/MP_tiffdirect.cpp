@@ -1,8 +1,8 @@
 #include "MP_tiffdirect.h"
 
-#include "shared/MP_fastpaths.h"
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
 
 #include <QFile>
 #include <QSysInfo>

@@ -1,6 +1,6 @@
 #include "MP_tiffmessages.h"
 
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <dlfcn.h>
 
 #include <cctype>

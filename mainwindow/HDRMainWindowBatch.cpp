@@ -3,7 +3,7 @@
 #include "HDRMainWindow.h"
 
 #include "GUIQueries.h"
-#include "shared/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 #include "batch/HDRBatchWindow.h"
 #include "info/HDRInfoDockWidget.h"
 #include "operator/HDROperatorDockWidget.h"

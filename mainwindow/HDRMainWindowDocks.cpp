@@ -3,7 +3,7 @@
 // and the exposure series) reach the main window.
 #include "HDRMainWindow.h"
 
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"

@@ -2,8 +2,8 @@
 
 #include "CImageFile.h"
 #include "export/CSaveMetadata.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <FreeImage.h>
 
 #include <QMutex>

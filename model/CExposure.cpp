@@ -2,12 +2,12 @@
 
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
-#include "shared/MP_buffers.h"
-#include "display/MP_charts.h"
-#include "MP_dispatch.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_statistics.h"
-#include "display/MP_view.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/display/MP_charts.h"
+#include "engine/MP_dispatch.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/display/MP_view.h"
 #include "ProgressService.h"
 
 #include <QImage>

@@ -2,14 +2,14 @@
 #include "CExposure.h"
 #include "CExposureEnvironment.h"
 #include "CImageFile.h"
-#include "MP_dispatch.h"
-#include "MP_kernelrunner.h"
-#include "OpenCLManager.h"
-#include "MP_params.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_statistics.h"
-#include "hdr/MP_weightbrush.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/OpenCLManager.h"
+#include "engine/MP_params.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/hdr/MP_weightbrush.h"
 
 #include <algorithm>
 #include <cmath>

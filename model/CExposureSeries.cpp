@@ -2,8 +2,8 @@
 
 #include "CApplicationSettings.h"
 #include "CExifData.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
 #include "ProgressService.h"
 
 #include <QCoreApplication>

@@ -4,12 +4,12 @@
 #include "CAlignmentThread.h"
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
-#include "shared/MP_buffers.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include "ProgressService.h"
-#include "hdr/MP_deghost.h"
+#include "engine/hdr/MP_deghost.h"
 
 #include <QCoreApplication>
 

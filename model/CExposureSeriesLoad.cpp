@@ -3,7 +3,7 @@
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
 #include "CImageLoadThread.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "ProgressService.h"
 
 #include <FreeImage.h>

@@ -1,8 +1,8 @@
 // Camera description, default save name and the membership score of a
 // series.
 #include "CExposureSeries.h"
-#include "settings/MP_limits.h"
-#include "hdr/MP_align.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/hdr/MP_align.h"
 
 #include <QStringList>
 

@@ -2,10 +2,10 @@
 // exposures evenly between the darkest and the brightest of them.
 #include "CAlignmentThread.h"
 #include "CExposureSeries.h"
-#include "shared/MP_buffers.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
-#include "shared/MP_statistics.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
+#include "engine/shared/MP_statistics.h"
 #include "ProgressService.h"
 
 #include <QCoreApplication>

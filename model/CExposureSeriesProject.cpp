@@ -5,9 +5,9 @@
 #include "CAlignmentThread.h"
 #include "CDataBuffer.h"
 #include "CExposureSeries.h"
-#include "shared/MP_buffers.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include "ProgressService.h"
 #include "export/CSaveMetadata.h"
 

@@ -1,9 +1,9 @@
 #include "CExposureSeries.h"
 
-#include "MP_kernelrunner.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "OpenCLManager.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/OpenCLManager.h"
 
 #include <cmath>
 #include <cstddef>

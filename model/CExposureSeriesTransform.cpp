@@ -1,10 +1,10 @@
 // Geometric operations on every exposure of a series, one worker job each.
 #include "CAlignmentThread.h"
 #include "CExposureSeries.h"
-#include "shared/MP_buffers.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
-#include "shared/MP_statistics.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
+#include "engine/shared/MP_statistics.h"
 
 #include <cstdio>
 #include <cstdlib>

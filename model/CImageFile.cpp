@@ -4,12 +4,12 @@
 #include "MP_exifcheck.h"
 
 #include "CExposureDecode.h"
-#include "shared/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 #include "MP_imageguard.h"
 #include "MP_imageheader.h"
 #include "MP_rawdecode.h"
 #include "MP_tiffdirect.h"
-#include "shared/MP_statistics.h"
+#include "engine/shared/MP_statistics.h"
 #include "PlatformSystem.h"
 
 #include <FreeImage.h>

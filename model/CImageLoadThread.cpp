@@ -4,8 +4,8 @@
 #include "CExposureDecode.h"
 #include "CWorkerWait.h"
 #include "CImageFile.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include "PlatformThreadMarks.h"
 #include "ProgressService.h"
 

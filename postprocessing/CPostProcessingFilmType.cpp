@@ -5,8 +5,8 @@
 
 #include "PostProcessingLinks.h"
 
-#include "MP_params.h"
-#include "OpenCLManager.h"
+#include "engine/MP_params.h"
+#include "engine/OpenCLManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // through a temporary file that replaces the preset only when complete.
 #include "CPostProcessing.h"
 
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "PlatformFiles.h"
 #include "PostProcessingLinks.h"
 

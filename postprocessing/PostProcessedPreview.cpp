@@ -1,8 +1,8 @@
 #include "PostProcessedPreview.h"
 
-#include "shared/MP_resample.h"
-#include "shared/MP_statistics.h"
-#include "display/MP_view.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/display/MP_view.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "PostProcessingLinks.h"
 
-#include "MP_kernelrunner.h"
-#include "masks/MP_maskprimitives.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/masks/MP_maskprimitives.h"
 
 #include <QCoreApplication>
 #include <QMutex>

@@ -23,7 +23,8 @@ assemble the operator table and start the engine, ENGINE_TOP) and the base
 The engine's parts are stacked in ENGINE_LAYERS; --check lists every include
 that goes up a layer or sideways to another part of the same layer (but the
 known crossings between families, ENGINE_KNOWN_CROSSINGS), and
-every engine file outside the declared parts, and exits 1 when there is one.
+every engine file outside the declared parts, and every include of an engine
+header that is not spelled "engine/<path>", and exits 1 when there is one.
 
     python3 tools/house_picture.py            # folders
     python3 tools/house_picture.py --engine   # engine base, top and families
@@ -158,6 +159,17 @@ def resolve(including, target):
     return None
 
 
+def includes_of(path):
+    """(line, name as written, resolved file) of every quoted include of a
+    file that names a file of the repository."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    for match in INCLUDE.finditer(text):
+        resolved = resolve(path, match.group(1))
+        if resolved is not None:
+            yield text.count("\n", 0, match.start()) + 1, match.group(1), resolved
+
+
 def part_of(path, engine_families):
     parts = os.path.relpath(path, ROOT).split(os.sep)
     if engine_families:
@@ -181,19 +193,13 @@ def graph(engine_families, includes=None):
             if source is None:
                 continue
             nodes.add(source)
-            with open(path, encoding="utf-8", errors="replace") as f:
-                text = f.read()
-            for match in INCLUDE.finditer(text):
-                resolved = resolve(path, match.group(1))
-                if resolved is None:
-                    continue
+            for line, _, resolved in includes_of(path):
                 destination = part_of(resolved, engine_families)
                 if destination is None or destination == source:
                     continue
                 nodes.add(destination)
                 edges[source][destination] += 1
                 if includes is not None:
-                    line = text.count("\n", 0, match.start()) + 1
                     includes.append((path, line, resolved, source, destination))
     return nodes, edges
 
@@ -315,6 +321,22 @@ def layer_offences():
     return offences
 
 
+def spelling_offences():
+    """Includes of engine headers in any C++ file of the repository that are
+    not spelled "engine/<path>", the one form the build's include folders
+    allow (a sibling's bare name still resolves by the including file's
+    folder, so the build alone does not catch it)."""
+    offences = []
+    for folder in sorted(set(FOLDERS) | {"tests", "bench", "tools"}):
+        for path in sources(folder):
+            for line, name, resolved in includes_of(path):
+                spelled = os.path.relpath(resolved, ROOT).replace(os.sep, "/")
+                if spelled.startswith("engine/") and name != spelled:
+                    offences.append("%s:%d: includes \"%s\": spell it \"%s\"" % (
+                        os.path.relpath(path, ROOT), line, name, spelled))
+    return offences
+
+
 def main():
     parser = argparse.ArgumentParser(description="Include graph of the code base and its circles.")
     parser.add_argument("--engine", action="store_true", help="engine core and operator families")
@@ -324,12 +346,12 @@ def main():
     args = parser.parse_args()
 
     if args.check:
-        offences = layer_offences()
+        offences = layer_offences() + spelling_offences()
         for offence in offences:
             print(offence)
         print("engine layers (bottom first): %s" % "; ".join(
             "%s: %s" % (name, ", ".join(parts)) for name, parts in ENGINE_LAYERS))
-        print("%d include(s) against the layers; %d known crossing(s) between families still to go" % (
+        print("%d include(s) against the layers or the one spelling; %d known crossing(s) between families still to go" % (
             len(offences), len(ENGINE_KNOWN_CROSSINGS)))
         return 1 if offences else 0
 

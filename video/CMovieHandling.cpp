@@ -6,7 +6,7 @@
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "HelperFunctions.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "ProgressService.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -8,7 +8,7 @@
 #include "GUIComboBox.h"
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "CMovieHandling.h"
 #include "HDRMainWindow.h"
 
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "CExifData.h"
 #include "CExposureSeries.h"
 #include "HDRCollapsible.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>

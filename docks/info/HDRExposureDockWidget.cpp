@@ -5,8 +5,8 @@
 #include "GUIStyle.h"
 #include "HDRExposureGroupBox.h"
 #include "HDRSlider.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QScrollBar>

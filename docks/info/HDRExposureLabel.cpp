@@ -1,7 +1,7 @@
 #include "HDRExposureLabel.h"
 
 #include "GUIStyle.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 QSize HDRExposureLabel::sizeForScreen(int screenWidth)
 {
     const int d = screenWidth >= 3840 ? 150 : (screenWidth >= 2560 ? 100 : 50);

@@ -2,7 +2,7 @@
 #include "GUIStyle.h"
 
 #include "CExposure.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include "_QLabel.h"
 
 #include <QCheckBox>

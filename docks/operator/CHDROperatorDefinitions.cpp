@@ -1,6 +1,6 @@
 #include "CHDROperatorDefinitions.h"
 
-#include "MP_params.h"
+#include "engine/MP_params.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

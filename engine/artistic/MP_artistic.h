@@ -8,8 +8,8 @@
 // width or height below 1; Pop-Art, Psycho, Halftone, Warp, wax paint and
 // foil -1 when a working buffer cannot be had (the picture is then left as it
 // was). Source and destination may be the same buffer.
-#include "MP_params.h"
-#include "shared/MP_effectblend.h" // MP_blendEffectLayerWorker: an effect image laid over its source
+#include "engine/MP_params.h"
+#include "engine/shared/MP_effectblend.h" // MP_blendEffectLayerWorker: an effect image laid over its source
 
 #define MP_ARTISTIC_DECLARE(name)                                                                               \
     int name(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,            \

@@ -1,10 +1,10 @@
 // Frame (a border of one colour with square or rounded, softly fading inner
 // corners) and colour solarisation (brightness replaced by a triangle wave
 // of the luminance, hue and saturation kept).
-#include "MP_artistic.h"
-#include "frames/MP_artisticframe.h"
-#include "MP_artpieces.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artpieces.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 
@@ -166,7 +166,7 @@ int MP_calcPixelColorSolarize(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_bordersolarize()
 {

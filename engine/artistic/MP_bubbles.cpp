@@ -2,15 +2,15 @@
 // cell into a shaded sphere sized by the cell's brightness; the air and soap
 // bubbles scatter sprite bubbles of texture slots 40..45 from an emitter.
 // All three draw on the calling thread.
-#include "MP_artistic.h"
-#include "frames/MP_artisticframe.h"
-#include "MP_artpieces.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artpieces.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -292,7 +292,7 @@ int MP_calcPixelSoapBubbles(int width, int height, unsigned short *src, unsigned
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_bubbles()
 {

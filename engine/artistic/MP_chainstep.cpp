@@ -1,4 +1,4 @@
-#include "MP_artistic.h"
+#include "engine/artistic/MP_artistic.h"
 
 #include <atomic>
 

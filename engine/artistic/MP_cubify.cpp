@@ -2,12 +2,12 @@
 // on a staggered grid, each cube coloured by its cell's mean colour (or by
 // the pixels themselves as "Transparenz" rises), mixed back over the source
 // through a luminance masking curve.
-#include "MP_artistic.h"
-#include "frames/MP_artisticframe.h"
-#include "MP_artpieces.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artpieces.h"
 
-#include "shared/MP_buffers.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cstring>
 
@@ -122,7 +122,7 @@ int MP_calcPixelCubify(int width, int height, unsigned short *src, unsigned shor
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_cubify()
 {

@@ -1,7 +1,7 @@
 // Under water and Mandelbrot: generators that need no neighbourhood.
-#include "MP_artistic.h"
-#include "frames/MP_artisticframe.h"
-#include "MP_artpieces.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artpieces.h"
 
 #include <cmath>
 #include <cstring>
@@ -169,7 +169,7 @@ void MP_mandelbrotPickerParams(MP_Params *block)
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_generators()
 {

@@ -1,24 +1,24 @@
 // Glow operators: Kirlian, Fire, Smoke, SoftKirlian and FluidKirlian, with
 // the machinery they share (direction map, band schedules, tracing waves,
 // fixed-point stepping, transposition and fixed-point deposits).
-#include "MP_glow.h"
+#include "engine/artistic/MP_glow.h"
 
-#include "MP_artistic.h"
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_jobs.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
-#include "curves/MP_relief.h"
-#include "curves/MP_curvesstate.h"
-#include "neighbourhood/MP_localcontrast.h"
-#include "frames/MP_nbhframe.h"
-#include "neighbourhood/MP_smoothcontrast.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
+#include "engine/curves/MP_relief.h"
+#include "engine/curves/MP_curvesstate.h"
+#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
 
 #include <atomic>
 #include <cmath>
@@ -1796,7 +1796,7 @@ int MP_calcPixelSmoke(int width, int height, unsigned short *src, unsigned short
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_glow()
 {

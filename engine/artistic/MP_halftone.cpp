@@ -2,12 +2,12 @@
 // sets the radius of a soft dark dot at its centre. The dots are drawn on
 // the calling thread, cell row by cell row; only the final layer and
 // geometry blend runs in row bands.
-#include "MP_artistic.h"
-#include "frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/frames/MP_artisticframe.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "shared/MP_resample.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_resample.h"
 
 #include <cmath>
 #include <cstdint>
@@ -88,7 +88,7 @@ int MP_calcPixelHalftone(int width, int height, unsigned short *src, unsigned sh
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_halftone()
 {

@@ -2,19 +2,19 @@
 // times, alternating between two work images. The kaleidoscope folds the
 // picture n times around a centre and stretches its contrast; the abstract
 // painting lets every pixel take the colour of its most salient neighbour.
-#include "MP_artistic.h"
-#include "frames/MP_artisticframe.h"
-#include "MP_artpieces.h"
-#include "MP_kaleidoskop.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artpieces.h"
+#include "engine/artistic/MP_kaleidoskop.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_jobs.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
-#include "curves/MP_bwcomposites.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/curves/MP_bwcomposites.h"
 
 #include <cmath>
 #include <cstdint>
@@ -533,7 +533,7 @@ int MP_calcPixelPointilize(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_kaleidoskop()
 {

@@ -2,16 +2,16 @@
 // picture itself (sections in several brightness curves and mirrorings) or
 // from a theme texture of 6 x 6 pictures. Every block takes the tile with
 // the smallest colour difference, toned towards the block's mean colour.
-#include "MP_artistic.h"
-#include "frames/MP_artisticframe.h"
-#include "MP_artpieces.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artpieces.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "shared/MP_fastpaths.h"
-#include "shared/MP_resample.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/settings/MP_limits.h"
 
 #include <climits>
 #include <cmath>
@@ -376,7 +376,7 @@ int MP_calcPixelThemeMosaik(int width, int height, unsigned short *src, unsigned
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_mosaic()
 {

@@ -1,15 +1,15 @@
 // Ornament: wavy rays of soft discs stamped into an intensity plane that is
 // mirrored left-right, top-bottom and across the diagonal; the plane then
 // tints the picture with a colour. A seed slider picks the shape.
-#include "MP_artistic.h"
-#include "frames/MP_artisticframe.h"
-#include "MP_artpieces.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artpieces.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
-#include "frames/MP_lensframe.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
+#include "engine/frames/MP_lensframe.h"
 
 #include <atomic>
 #include <cmath>
@@ -230,7 +230,7 @@ int MP_calcPixelOrnament(int width, int height, unsigned short *src, unsigned sh
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_ornament()
 {

@@ -1,11 +1,11 @@
 // Flag and motif overlays: an 8-bit picture of the texture slot table laid
 // over the image, stretched and mixed in (flags) or fitted without
 // distortion and multiplied in (motifs).
-#include "MP_artistic.h"
-#include "frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/frames/MP_artisticframe.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_sampling.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_sampling.h"
 
 #include <cstring>
 
@@ -91,7 +91,7 @@ int MP_calcPixelHWMotiv(int width, int height, unsigned short *src, unsigned sho
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_overlays()
 {

@@ -2,17 +2,17 @@
 // near each grid point, triangles (or cells of two) filled with the mean
 // colour they cover, optional merging of similar regions, the input's
 // luminance structure brought back, outlines, and a wax-paint relief.
-#include "MP_artistic.h"
-#include "frames/MP_artisticframe.h"
-#include "MP_artpieces.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artpieces.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
-#include "frames/MP_lensframe.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -488,7 +488,7 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_polygonize()
 {

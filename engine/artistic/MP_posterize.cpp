@@ -1,8 +1,8 @@
 // Posterize: brings each pixel's luminance down to the next lower multiple
 // of a step while keeping its hue, through a 65536-entry ratio table.
-#include "MP_artistic.h"
-#include "frames/MP_artisticframe.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/frames/MP_artisticframe.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 
@@ -86,7 +86,7 @@ int MP_calcPixelPosterize(int width, int height, unsigned short *src, unsigned s
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_posterize()
 {

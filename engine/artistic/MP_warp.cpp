@@ -2,16 +2,16 @@
 // towards a centre point, brightened by a glow term and blended in by a
 // masking curve over the pixel's luminance. Rays cross band borders, so the
 // bands write a scratch image that is copied to the destination at the end.
-#include "MP_artistic.h"
-#include "frames/MP_artisticframe.h"
-#include "MP_artpieces.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artpieces.h"
 
-#include "shared/MP_buffers.h"
-#include "settings/MP_limits.h"
-#include "frames/MP_fillcurvetablerow3.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/frames/MP_fillcurvetablerow3.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
-#include "shared/MP_fastpaths.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <cmath>
 #include <cstdint>
@@ -404,7 +404,7 @@ int MP_calcPixelWarp(int width, int height, unsigned short *src, unsigned short 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_warp()
 {

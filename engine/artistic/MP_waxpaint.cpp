@@ -3,18 +3,18 @@
 // cosine between that normal and the light, raised to a power, lights the
 // pixel. Wax paint multiplies the colour by the light; the foil takes the
 // larger of colour and light per channel, so it never darkens.
-#include "MP_artistic.h"
-#include "curves/MP_curvesstate.h"
-#include "frames/MP_artisticframe.h"
-#include "MP_artpieces.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/curves/MP_curvesstate.h"
+#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artpieces.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_fastpaths.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_simdrows.h"
-#include "frames/MP_lensframe.h"
-#include "curves/MP_relief.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_simdrows.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/curves/MP_relief.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -411,7 +411,7 @@ int MP_calcPixelPlastics(int width, int height, unsigned short *src, unsigned sh
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_waxpaint()
 {

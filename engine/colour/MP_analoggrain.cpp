@@ -1,8 +1,8 @@
-#include "MP_analoggrain.h"
+#include "engine/colour/MP_analoggrain.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_grainframe.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/colour/MP_grainframe.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -343,7 +343,7 @@ int MP_installGrainStamps()
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_analoggrain()
 {

@@ -1,10 +1,10 @@
-#include "MP_colourbands.h"
+#include "engine/colour/MP_colourbands.h"
 
-#include "MP_colourframe.h"
-#include "MP_pointpass.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "shared/MP_operatorhelpers.h"
-#include "MP_colourstate.h"
+#include "engine/colour/MP_colourframe.h"
+#include "engine/colour/MP_pointpass.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/colour/MP_colourstate.h"
 
 #include <cmath>
 #include <cstddef>

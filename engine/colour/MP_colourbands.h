@@ -8,10 +8,10 @@
 //
 // The composites' code names the same tasks MP_MT_Calc...; those names are
 // aliases of the one implementation here.
-#include "MP_jobs.h"
-#include "frames/MP_nbhframe.h"
-#include "MP_params.h"
-#include "MP_colourstate.h"
+#include "engine/MP_jobs.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/MP_params.h"
+#include "engine/colour/MP_colourstate.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "MP_colourframe.h"
+#include "engine/colour/MP_colourframe.h"
 
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
 namespace mp_colour {
 
 float g_maskTable[kTableSize];

@@ -1,9 +1,9 @@
-#include "MP_colourmix.h"
+#include "engine/colour/MP_colourmix.h"
 
-#include "MP_colourbands.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "MP_pointpass.h"
-#include "MP_colourstate.h"
+#include "engine/colour/MP_colourbands.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/colour/MP_pointpass.h"
+#include "engine/colour/MP_colourstate.h"
 
 #include <cmath>
 #include <cstddef>
@@ -208,7 +208,7 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short *src, uns
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_colourmix()
 {

@@ -1,7 +1,7 @@
-#include "MP_colourops.h"
+#include "engine/colour/MP_colourops.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
 namespace mp_colour {
 

@@ -4,8 +4,8 @@
 // morphology): chunked row passes with a progress stride, the copy of the
 // source into the destination for operators that work in place, and reading
 // a 16-bit RGB texture slot safely.
-#include "MP_colourframe.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/colour/MP_colourframe.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
 #include <cstddef>
 #include <cstdint>

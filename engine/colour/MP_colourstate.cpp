@@ -1,3 +1,3 @@
-#include "MP_colourstate.h"
+#include "engine/colour/MP_colourstate.h"
 
 MP_ColourState MP_colourState;

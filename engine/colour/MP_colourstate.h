@@ -5,7 +5,7 @@
 // them before it hands its last step to one of those tasks. The grain and
 // soft frames keep their own records beside it (MP_grainframe.h,
 // MP_softframe.h).
-#include "frames/MP_nbhframe.h"
+#include "engine/frames/MP_nbhframe.h"
 
 #include <cstdint>
 

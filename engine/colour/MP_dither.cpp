@@ -1,15 +1,15 @@
-#include "MP_dither.h"
+#include "engine/colour/MP_dither.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_colstate.h"
-#include "MP_colourops.h"
-#include "MP_progress.h"
-#include "MP_pointpass.h"
-#include "shared/MP_fastpaths.h"
-#include "shared/MP_simdrows.h"
-#include "settings/MP_limits.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "MP_colourstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_colstate.h"
+#include "engine/colour/MP_colourops.h"
+#include "engine/MP_progress.h"
+#include "engine/colour/MP_pointpass.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/shared/MP_simdrows.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/colour/MP_colourstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -833,7 +833,7 @@ int MP_calcPixelDitherFS(int width, int height, unsigned short *src, unsigned sh
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_dither()
 {

@@ -1,9 +1,9 @@
-#include "MP_exposesynth.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/colour/MP_exposesynth.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_colourframe.h"
-#include "shared/MP_brightness.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/colour/MP_colourframe.h"
+#include "engine/shared/MP_brightness.h"
 
 #include <cmath>
 #include <cstddef>
@@ -187,7 +187,7 @@ int MP_calcPixelReExposePicture(int width, int height, unsigned short *src, unsi
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_exposesynth()
 {

@@ -1,8 +1,8 @@
-#include "MP_exposurevalue.h"
+#include "engine/colour/MP_exposurevalue.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_colourframe.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/colour/MP_colourframe.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
 #include <cmath>
 #include <cstddef>
@@ -336,7 +336,7 @@ int MP_calcPixelBalanceRGBShadowLight(int width, int height, unsigned short *src
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_exposurevalue()
 {

@@ -1,12 +1,12 @@
-#include "MP_grain.h"
+#include "engine/colour/MP_grain.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "MP_grainframe.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/colour/MP_grainframe.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -316,7 +316,7 @@ int MP_calcPixelFractalHSLGrain(int width, int height, unsigned short *src, unsi
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_grain()
 {

@@ -4,7 +4,7 @@
 // tables), the luminance index and the finishing stage that adds a grain
 // value to every pixel through the masking curve, the layer stage and the
 // geometry sets.
-#include "MP_colourops.h"
+#include "engine/colour/MP_colourops.h"
 
 #include <cstdint>
 

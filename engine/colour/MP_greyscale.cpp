@@ -1,7 +1,7 @@
-#include "MP_greyscale.h"
+#include "engine/colour/MP_greyscale.h"
 
-#include "MP_pointpass.h"
-#include "MP_vibrance.h"
+#include "engine/colour/MP_pointpass.h"
+#include "engine/colour/MP_vibrance.h"
 
 #include <cmath>
 #include <cstddef>
@@ -250,7 +250,7 @@ int MP_calcPixelColorIntensity(int width, int height, unsigned short *src, unsig
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_greyscale()
 {

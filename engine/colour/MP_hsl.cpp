@@ -1,6 +1,6 @@
-#include "MP_hsl.h"
+#include "engine/colour/MP_hsl.h"
 
-#include "MP_pointpass.h"
+#include "engine/colour/MP_pointpass.h"
 
 #include <cmath>
 #include <cstddef>
@@ -160,7 +160,7 @@ int MP_calcPixelAdjustHSL(int width, int height, unsigned short *src, unsigned s
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_hsl()
 {

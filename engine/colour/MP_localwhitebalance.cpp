@@ -1,14 +1,14 @@
-#include "MP_localwhitebalance.h"
+#include "engine/colour/MP_localwhitebalance.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_colourops.h"
-#include "shared/MP_fastpaths.h"
-#include "settings/MP_limits.h"
-#include "frames/MP_bilateraltile.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "frames/MP_rgb48lanes.h"
-#include "shared/MP_simdrows.h"
-#include "MP_colourstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/colour/MP_colourops.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/frames/MP_bilateraltile.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/frames/MP_rgb48lanes.h"
+#include "engine/shared/MP_simdrows.h"
+#include "engine/colour/MP_colourstate.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -262,7 +262,7 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short *src, un
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_localwhitebalance()
 {

@@ -1,13 +1,13 @@
-#include "MP_morphology.h"
+#include "engine/colour/MP_morphology.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_colourops.h"
-#include "MP_progress.h"
-#include "MP_pointpass.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_fastpaths.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "MP_colourstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/colour/MP_colourops.h"
+#include "engine/MP_progress.h"
+#include "engine/colour/MP_pointpass.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/colour/MP_colourstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -358,7 +358,7 @@ int MP_calcPixelDilate(int width, int height, unsigned short *src, unsigned shor
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_morphology()
 {

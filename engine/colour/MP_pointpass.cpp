@@ -1,7 +1,7 @@
-#include "MP_pointpass.h"
+#include "engine/colour/MP_pointpass.h"
 
-#include "MP_progress.h"
-#include "MP_jobs.h"
+#include "engine/MP_progress.h"
+#include "engine/MP_jobs.h"
 
 namespace mp_colour {
 

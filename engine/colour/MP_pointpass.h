@@ -3,8 +3,8 @@
 // mixes, tints, black and white points, hue and saturation): reading the
 // layer combo of a row, the choice between fast and full worker, and the
 // chunked main pass with its progress cadence.
-#include "MP_colourframe.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/colour/MP_colourframe.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
 #include <cstddef>
 

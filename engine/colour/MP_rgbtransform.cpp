@@ -1,11 +1,11 @@
-#include "MP_rgbtransform.h"
+#include "engine/colour/MP_rgbtransform.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_colstate.h"
-#include "MP_colourbands.h"
-#include "MP_progress.h"
-#include "MP_pointpass.h"
-#include "MP_colourstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_colstate.h"
+#include "engine/colour/MP_colourbands.h"
+#include "engine/MP_progress.h"
+#include "engine/colour/MP_pointpass.h"
+#include "engine/colour/MP_colourstate.h"
 
 #include <cmath>
 #include <cstddef>
@@ -189,7 +189,7 @@ int MP_calcPixelWeighedRGB(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_rgbtransform()
 {

@@ -1,9 +1,9 @@
-#include "MP_softcontour.h"
+#include "engine/colour/MP_softcontour.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_colourops.h"
-#include "MP_softframe.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/colour/MP_colourops.h"
+#include "engine/colour/MP_softframe.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -254,7 +254,7 @@ int MP_calcPixelSoftBorderlight(int width, int height, unsigned short *src, unsi
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_softcontour()
 {

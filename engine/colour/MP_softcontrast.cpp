@@ -1,10 +1,10 @@
-#include "MP_softcontrast.h"
+#include "engine/colour/MP_softcontrast.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "MP_colourops.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_softframe.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/colour/MP_colourops.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/colour/MP_softframe.h"
 
 #include <cmath>
 #include <cstddef>
@@ -445,7 +445,7 @@ int MP_calcPixelSoftDetailPrecalc(int width, int height, unsigned short *, unsig
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_softcontrast()
 {

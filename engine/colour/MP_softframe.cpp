@@ -1,7 +1,7 @@
-#include "MP_softframe.h"
+#include "engine/colour/MP_softframe.h"
 
-#include "shared/MP_blur.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/settings/MP_limits.h"
 namespace {
 namespace mpsoftframe {
 

@@ -3,9 +3,9 @@
 // the image, its box blur, the overlay gain that compares a pixel with its
 // blurred surroundings, and the layer stage (layer mode, opacity, geometry
 // sets) that ends every full worker of the family.
-#include "MP_colourframe.h"
-#include "MP_colourops.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/colour/MP_colourframe.h"
+#include "engine/colour/MP_colourops.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "MP_tint.h"
+#include "engine/colour/MP_tint.h"
 
-#include "MP_pointpass.h"
+#include "engine/colour/MP_pointpass.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -132,7 +132,7 @@ int MP_calcPixelRedEyes(int width, int height, unsigned short *src, unsigned sho
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_tint()
 {

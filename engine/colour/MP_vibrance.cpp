@@ -1,13 +1,13 @@
-#include "MP_vibrance.h"
+#include "engine/colour/MP_vibrance.h"
 
-#include "MP_colourframe.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/colour/MP_colourframe.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
-#include "shared/MP_fastpaths.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/settings/MP_limits.h"
 
 #if MP_HAVE_AVX2_TARGET
-#include "shared/MP_simdrows.h"
+#include "engine/shared/MP_simdrows.h"
 #include <immintrin.h>
 #endif
 
@@ -572,7 +572,7 @@ int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short *src, u
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_vibrance()
 {

@@ -1,9 +1,9 @@
-#include "MP_colourmodule.h"
+#include "engine/colourmodule/MP_colourmodule.h"
 
-#include "MP_jobs.h"
-#include "shared/MP_math.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

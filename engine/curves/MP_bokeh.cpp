@@ -1,12 +1,12 @@
-#include "MP_bokeh.h"
+#include "engine/curves/MP_bokeh.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "MP_lensrun.h"
-#include "shared/MP_resample.h"
-#include "shared/MP_sampling.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_curvesstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/curves/MP_lensrun.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/curves/MP_curvesstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -691,7 +691,7 @@ int MP_calcPixelBokehLight(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_bokeh()
 {

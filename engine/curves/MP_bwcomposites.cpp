@@ -1,13 +1,13 @@
-#include "MP_bwcomposites.h"
+#include "engine/curves/MP_bwcomposites.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "MP_gradation.h"
-#include "frames/MP_pointframe.h"
-#include "settings/MP_limits.h"
-#include "colour/MP_bwpoint.h"
-#include "colour/MP_colourbands.h"
-#include "colour/MP_colourstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/curves/MP_gradation.h"
+#include "engine/frames/MP_pointframe.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/colour/MP_bwpoint.h"
+#include "engine/colour/MP_colourbands.h"
+#include "engine/colour/MP_colourstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -273,7 +273,7 @@ int MP_calcPixelHistogramEqualize(int width, int height, unsigned short *src, un
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_bwcomposites()
 {

@@ -1,19 +1,19 @@
-#include "MP_bwcorrection.h"
+#include "engine/curves/MP_bwcorrection.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_blur.h"
-#include "MP_bwcomposites.h"
-#include "MP_colorgradation.h"
-#include "MP_compositesteps.h"
-#include "MP_progress.h"
-#include "MP_gradation.h"
-#include "frames/MP_pointframe.h"
-#include "colour/MP_colourbands.h"
-#include "colour/MP_greyscale.h"
-#include "colour/MP_lightshadow.h"
-#include "colour/MP_softcontrast.h"
-#include "neighbourhood/MP_localcontrast.h"
-#include "colour/MP_colourstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/curves/MP_bwcomposites.h"
+#include "engine/curves/MP_colorgradation.h"
+#include "engine/curves/MP_compositesteps.h"
+#include "engine/MP_progress.h"
+#include "engine/curves/MP_gradation.h"
+#include "engine/frames/MP_pointframe.h"
+#include "engine/colour/MP_colourbands.h"
+#include "engine/colour/MP_greyscale.h"
+#include "engine/colour/MP_lightshadow.h"
+#include "engine/colour/MP_softcontrast.h"
+#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/colour/MP_colourstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -265,7 +265,7 @@ int MP_calcPixelFlattenLuminance(int width, int height, unsigned short *src, uns
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_bwcorrection()
 {

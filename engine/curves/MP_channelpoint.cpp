@@ -1,9 +1,9 @@
-#include "MP_channelpoint.h"
+#include "engine/curves/MP_channelpoint.h"
 
-#include "MP_lensrun.h"
-#include "colour/MP_colourbands.h"
-#include "MP_curvesstate.h"
-#include "colour/MP_colourstate.h"
+#include "engine/curves/MP_lensrun.h"
+#include "engine/colour/MP_colourbands.h"
+#include "engine/curves/MP_curvesstate.h"
+#include "engine/colour/MP_colourstate.h"
 
 #include <cmath>
 #include <cstddef>
@@ -446,7 +446,7 @@ int MP_calcPixelColorExchange(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_channelpoint()
 {

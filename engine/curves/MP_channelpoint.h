@@ -21,8 +21,8 @@
 // Results: 0; -1 when the geometry tables of a row that holds sets cannot be
 // had (destination untouched); -2 without an image or block; -7 for a width
 // or height below 1.
-#include "MP_params.h"
-#include "MP_curvesstate.h"
+#include "engine/MP_params.h"
+#include "engine/curves/MP_curvesstate.h"
 
 MP_Operator MP_calcPixelWhitebalance;
 MP_Operator MP_calcPixelNegative;

@@ -1,9 +1,9 @@
-#include "MP_chromaticzoom.h"
+#include "engine/curves/MP_chromaticzoom.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_lensrun.h"
-#include "shared/MP_sampling.h"
-#include "MP_curvesstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/curves/MP_lensrun.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/curves/MP_curvesstate.h"
 
 #include <cmath>
 
@@ -85,7 +85,7 @@ int MP_calcPixelChromaticZoom(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_chromaticzoom()
 {

@@ -1,13 +1,13 @@
-#include "MP_colorgradation.h"
+#include "engine/curves/MP_colorgradation.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_gradation.h"
-#include "frames/MP_pointframe.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_tables.h"
-#include "masks/MP_presmooth.h"
-#include "MP_curvesstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/curves/MP_gradation.h"
+#include "engine/frames/MP_pointframe.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/masks/MP_presmooth.h"
+#include "engine/curves/MP_curvesstate.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -150,7 +150,7 @@ int MP_calcPixelLogColorGradation(int width, int height, unsigned short *src, un
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_colorgradation()
 {

@@ -16,8 +16,8 @@
 // Results: 0; -1 when the scratch table, the weight buffer or the geometry
 // tables cannot be had (destination untouched); -2 without an image or
 // block; -7 for a width or height below 1.
-#include "MP_params.h"
-#include "MP_curvesstate.h"
+#include "engine/MP_params.h"
+#include "engine/curves/MP_curvesstate.h"
 
 MP_Operator MP_calcPixelAdjustLuminance;
 MP_Operator MP_calcPixelColorGradation;

@@ -1,8 +1,8 @@
-#include "MP_colorspace.h"
+#include "engine/curves/MP_colorspace.h"
 
-#include "shared/MP_operatorhelpers.h"
-#include "frames/MP_nbhframe.h"
-#include "MP_curvesstate.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/curves/MP_curvesstate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -76,7 +76,7 @@ int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short *src,
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_colorspace()
 {

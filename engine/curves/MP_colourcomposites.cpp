@@ -1,20 +1,20 @@
-#include "MP_colourcomposites.h"
+#include "engine/curves/MP_colourcomposites.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_colorgradation.h"
-#include "shared/MP_sampling.h"
-#include "MP_compositesteps.h"
-#include "MP_progress.h"
-#include "MP_gradation.h"
-#include "frames/MP_pointframe.h"
-#include "shared/MP_statistics.h"
-#include "colour/MP_bwpoint.h"
-#include "colour/MP_colourbands.h"
-#include "colour/MP_lightshadow.h"
-#include "colour/MP_rgbtransform.h"
-#include "colour/MP_softcontrast.h"
-#include "neighbourhood/MP_localcontrast.h"
-#include "colour/MP_colourstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/curves/MP_colorgradation.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/curves/MP_compositesteps.h"
+#include "engine/MP_progress.h"
+#include "engine/curves/MP_gradation.h"
+#include "engine/frames/MP_pointframe.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/colour/MP_bwpoint.h"
+#include "engine/colour/MP_colourbands.h"
+#include "engine/colour/MP_lightshadow.h"
+#include "engine/colour/MP_rgbtransform.h"
+#include "engine/colour/MP_softcontrast.h"
+#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/colour/MP_colourstate.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -324,7 +324,7 @@ int MP_calcPixelToneCalibrate(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_colourcomposites()
 {

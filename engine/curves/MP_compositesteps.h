@@ -2,12 +2,12 @@
 // Steps shared by the composites that run other operators of the engine on a
 // private copy of the block: rows of an inner step, and the final layer blend
 // of the composite's result buffer over the source.
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "frames/MP_lensframe.h"
-#include "MP_params.h"
-#include "frames/MP_nbhframe.h"
-#include "colour/MP_colourstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/MP_params.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/colour/MP_colourstate.h"
 
 #include <cmath>
 #include <cstddef>

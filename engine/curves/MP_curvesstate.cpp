@@ -1,3 +1,3 @@
-#include "MP_curvesstate.h"
+#include "engine/curves/MP_curvesstate.h"
 
 MP_CurvesState MP_curvesState;

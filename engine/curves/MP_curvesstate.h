@@ -3,7 +3,7 @@
 // (MP_nbhframe.h) and what the family's operators keep for their band tasks
 // between joins. A composite that hands its last step to a band task of the
 // colour family fills the colour record instead (MP_colourstate.h).
-#include "frames/MP_nbhframe.h"
+#include "engine/frames/MP_nbhframe.h"
 
 struct MP_CurvesState : MP_FrameState {
     static constexpr MP_Family kFamily = MP_Family::Curves;

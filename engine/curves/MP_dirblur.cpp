@@ -1,11 +1,11 @@
-#include "MP_dirblur.h"
+#include "engine/curves/MP_dirblur.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_lensrun.h"
-#include "settings/MP_limits.h"
-#include "MP_curvesstate.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/curves/MP_lensrun.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/curves/MP_curvesstate.h"
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -368,7 +368,7 @@ int MP_calcPixelVerBlur(int width, int height, unsigned short *src, unsigned sho
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_dirblur()
 {

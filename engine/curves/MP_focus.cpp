@@ -1,11 +1,11 @@
-#include "MP_focus.h"
+#include "engine/curves/MP_focus.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_lensrun.h"
-#include "frames/MP_nbhsmoothing.h"
-#include "frames/MP_rgb48lanes.h"
-#include "MP_curvesstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/curves/MP_lensrun.h"
+#include "engine/frames/MP_nbhsmoothing.h"
+#include "engine/frames/MP_rgb48lanes.h"
+#include "engine/curves/MP_curvesstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -250,7 +250,7 @@ int MP_calcPixelFocus(int width, int height, unsigned short *src, unsigned short
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_focus()
 {

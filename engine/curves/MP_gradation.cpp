@@ -1,17 +1,17 @@
-#include "MP_gradation.h"
+#include "engine/curves/MP_gradation.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_tables.h"
-#include "frames/MP_nbhframe.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
-#include "shared/MP_fastpaths.h"
-#include "shared/MP_simdrows.h"
-#include "masks/MP_presmooth.h"
-#include "MP_curvesstate.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/shared/MP_simdrows.h"
+#include "engine/masks/MP_presmooth.h"
+#include "engine/curves/MP_curvesstate.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -380,7 +380,7 @@ int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short *src,
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_gradation()
 {

@@ -4,8 +4,8 @@
 //
 // Rows: 0 the curve (six points, x at even, y at odd elements; the end knots
 // are pinned at -0.01 and 1.01), 1 layer mode and opacity, 2 geometry.
-#include "MP_params.h"
-#include "MP_curvesstate.h"
+#include "engine/MP_params.h"
+#include "engine/curves/MP_curvesstate.h"
 
 // Gain table in the one-sided power table (the fast path takes it from a
 // cache of the last few curves instead). src and dst may be the same

@@ -3,8 +3,8 @@
 // the pass of the chosen worker, a colour row into the record's slots and
 // the whole run from its plan. The walks and table loops it uses are the
 // frame's (frames/MP_lensrows.h).
-#include "frames/MP_lensrows.h"
-#include "MP_curvesstate.h"
+#include "engine/frames/MP_lensrows.h"
+#include "engine/curves/MP_curvesstate.h"
 
 namespace mp_lens {
 

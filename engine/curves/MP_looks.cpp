@@ -1,8 +1,8 @@
-#include "MP_looks.h"
+#include "engine/curves/MP_looks.h"
 
-#include "MP_lensrun.h"
-#include "shared/MP_sampling.h"
-#include "MP_curvesstate.h"
+#include "engine/curves/MP_lensrun.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/curves/MP_curvesstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -321,7 +321,7 @@ int MP_calcPixelInvSinCity(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_looks()
 {

@@ -1,11 +1,11 @@
-#include "MP_radialblur.h"
+#include "engine/curves/MP_radialblur.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_dirblur.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_lensrun.h"
-#include "settings/MP_limits.h"
-#include "MP_curvesstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/curves/MP_dirblur.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/curves/MP_lensrun.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/curves/MP_curvesstate.h"
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -287,7 +287,7 @@ int MP_calcPixelRadialBlur(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_radialblur()
 {

@@ -1,10 +1,10 @@
-#include "MP_relief.h"
+#include "engine/curves/MP_relief.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_lensrun.h"
-#include "settings/MP_limits.h"
-#include "MP_curvesstate.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/curves/MP_lensrun.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/curves/MP_curvesstate.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -421,7 +421,7 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short *src, unsigne
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_relief()
 {

@@ -1,8 +1,8 @@
-#include "MP_tiltshift.h"
+#include "engine/curves/MP_tiltshift.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_lensrun.h"
-#include "MP_curvesstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/curves/MP_lensrun.h"
+#include "engine/curves/MP_curvesstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -280,7 +280,7 @@ int MP_calcPixelTiltGamma(int width, int height, unsigned short *src, unsigned s
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_tiltshift()
 {

@@ -1,7 +1,7 @@
-#include "MP_vignette.h"
+#include "engine/curves/MP_vignette.h"
 
-#include "MP_lensrun.h"
-#include "MP_curvesstate.h"
+#include "engine/curves/MP_lensrun.h"
+#include "engine/curves/MP_curvesstate.h"
 
 #include <cmath>
 
@@ -194,7 +194,7 @@ int MP_calcPixelCenterLight(int width, int height, unsigned short *src, unsigned
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_vignette()
 {

@@ -1,14 +1,14 @@
-#include "MP_adaptivesharpen.h"
+#include "engine/denoise/MP_adaptivesharpen.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_dnframe.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_kernelsharpen.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/denoise/MP_dnframe.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/denoise/MP_kernelsharpen.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -223,7 +223,7 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short *src, unsi
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_adaptivesharpen()
 {

@@ -1,11 +1,11 @@
-#include "MP_dnaverage.h"
+#include "engine/denoise/MP_dnaverage.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_dnframe.h"
-#include "shared/MP_math.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/denoise/MP_dnframe.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -206,7 +206,7 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short *src, un
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_dnaverage()
 {

@@ -1,10 +1,10 @@
-#include "MP_dnframe.h"
-#include "MP_nltile.h"
+#include "engine/denoise/MP_dnframe.h"
+#include "engine/denoise/MP_nltile.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "settings/MP_limits.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstring>

@@ -8,11 +8,11 @@
 //
 // One operator runs at a time (the dispatcher's engine lock): a top fills
 // MP_denoiseState between joins, its tasks only read it.
-#include "MP_jobs.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
-#include "MP_params.h"
-#include "frames/MP_nbhframe.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/MP_params.h"
+#include "engine/frames/MP_nbhframe.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -12,9 +12,9 @@
 // or block, -7 for a width or height below 1. Source and destination may be
 // the same image. A run stopped by the engine's stop flag leaves the
 // destination as it was.
-#include "MP_jobs.h"
-#include "MP_params.h"
-#include "frames/MP_fillcurvetablerow3.h"
+#include "engine/MP_jobs.h"
+#include "engine/MP_params.h"
+#include "engine/frames/MP_fillcurvetablerow3.h"
 
 MP_Operator MP_calcPixelDeNoiseGapfill;
 

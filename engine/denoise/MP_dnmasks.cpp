@@ -1,6 +1,6 @@
-#include "MP_dnmasks.h"
+#include "engine/denoise/MP_dnmasks.h"
 
-#include "MP_dnframe.h"
+#include "engine/denoise/MP_dnframe.h"
 
 #include <cmath>
 

@@ -1,13 +1,13 @@
-#include "MP_dnminmax.h"
+#include "engine/denoise/MP_dnminmax.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_dnframe.h"
-#include "shared/MP_math.h"
-#include "shared/MP_sampling.h"
-#include "shared/MP_simdrows.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_tables.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/denoise/MP_dnframe.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/shared/MP_simdrows.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -201,7 +201,7 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_dnminmax()
 {

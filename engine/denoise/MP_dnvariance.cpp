@@ -1,12 +1,12 @@
-#include "MP_dnvariance.h"
+#include "engine/denoise/MP_dnvariance.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "MP_dnframe.h"
-#include "MP_dngapfill.h"
-#include "shared/MP_math.h"
-#include "settings/MP_limits.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/denoise/MP_dnframe.h"
+#include "engine/denoise/MP_dngapfill.h"
+#include "engine/shared/MP_math.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -252,7 +252,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short *src, uns
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_dnvariance()
 {

@@ -1,14 +1,14 @@
-#include "MP_enhance.h"
+#include "engine/denoise/MP_enhance.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_dnframe.h"
-#include "MP_enhancewalk.h"
-#include "shared/MP_math.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "frames/MP_nbhsmoothing.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "frames/MP_rgb48lanes.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/denoise/MP_dnframe.h"
+#include "engine/denoise/MP_enhancewalk.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/frames/MP_nbhsmoothing.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/frames/MP_rgb48lanes.h"
 
 #include <cmath>
 
@@ -150,7 +150,7 @@ int MP_calcPixelEnhance(int width, int height, unsigned short *src, unsigned sho
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_enhance()
 {

@@ -1,15 +1,15 @@
 #pragma once
 // The pixel walk of the edge and colour enhancers' main pass.
-#include "MP_jobs.h"
-#include "MP_dnframe.h"
-#include "MP_params.h"
-#include "shared/MP_buffers.h"
-#include "settings/MP_limits.h"
-#include "frames/MP_nbhframe.h"
-#include "frames/MP_nbhsmoothing.h"
-#include "shared/MP_fastpaths.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/MP_jobs.h"
+#include "engine/denoise/MP_dnframe.h"
+#include "engine/MP_params.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/frames/MP_nbhsmoothing.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "MP_hdchroma.h"
+#include "engine/denoise/MP_hdchroma.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_dnframe.h"
-#include "MP_nlmeans.h"
-#include "MP_nltile.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/denoise/MP_dnframe.h"
+#include "engine/denoise/MP_nlmeans.h"
+#include "engine/denoise/MP_nltile.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <memory>
@@ -356,7 +356,7 @@ int MP_calcPixelHDSharpen(int width, int height, unsigned short *src, unsigned s
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_hdchroma()
 {

@@ -1,16 +1,16 @@
-#include "MP_hdluminance.h"
+#include "engine/denoise/MP_hdluminance.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "MP_dnframe.h"
-#include "MP_dnmasks.h"
-#include "MP_nlmeans.h"
-#include "MP_nltile.h"
-#include "shared/MP_operatorhelpers.h"
-#include "masks/MP_detailmask.h"
-#include "masks/MP_maskprimitives.h"
-#include "frames/MP_nbhframe.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/denoise/MP_dnframe.h"
+#include "engine/denoise/MP_dnmasks.h"
+#include "engine/denoise/MP_nlmeans.h"
+#include "engine/denoise/MP_nltile.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/masks/MP_detailmask.h"
+#include "engine/masks/MP_maskprimitives.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <atomic>
 #include <cmath>
@@ -103,7 +103,7 @@ void finishLumPixel(const MP_DenoiseState &st, int x, int y, float o, float acc0
 // in portable vector code and for AVX2 (see MP_lumfinish.inc).
 namespace lumfinish_portable {
 #define MP_LUMFINISH_AVX2 0
-#include "MP_lumfinish.inc"
+#include "engine/denoise/MP_lumfinish.inc"
 #undef MP_LUMFINISH_AVX2
 } // namespace lumfinish_portable
 
@@ -112,7 +112,7 @@ namespace lumfinish_portable {
 #pragma GCC target("avx2")
 namespace lumfinish_avx2 {
 #define MP_LUMFINISH_AVX2 1
-#include "MP_lumfinish.inc"
+#include "engine/denoise/MP_lumfinish.inc"
 #undef MP_LUMFINISH_AVX2
 } // namespace lumfinish_avx2
 #pragma GCC pop_options
@@ -122,7 +122,7 @@ namespace lumfinish_avx2 {
 // row by search row (see MP_lumlanes.inc).
 namespace lumlanes_portable {
 #define MP_LUMLANES_AVX2 0
-#include "MP_lumlanes.inc"
+#include "engine/denoise/MP_lumlanes.inc"
 #undef MP_LUMLANES_AVX2
 } // namespace lumlanes_portable
 
@@ -131,7 +131,7 @@ namespace lumlanes_portable {
 #pragma GCC target("avx2")
 namespace lumlanes_avx2 {
 #define MP_LUMLANES_AVX2 1
-#include "MP_lumlanes.inc"
+#include "engine/denoise/MP_lumlanes.inc"
 #undef MP_LUMLANES_AVX2
 } // namespace lumlanes_avx2
 #pragma GCC pop_options
@@ -346,7 +346,7 @@ bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFunc
 
 namespace lumstrips_portable {
 #define MP_LUMSTRIPS_AVX2 0
-#include "MP_lumstrips.inc"
+#include "engine/denoise/MP_lumstrips.inc"
 #undef MP_LUMSTRIPS_AVX2
 } // namespace lumstrips_portable
 
@@ -355,7 +355,7 @@ namespace lumstrips_portable {
 #pragma GCC target("avx2")
 namespace lumstrips_avx2 {
 #define MP_LUMSTRIPS_AVX2 1
-#include "MP_lumstrips.inc"
+#include "engine/denoise/MP_lumstrips.inc"
 #undef MP_LUMSTRIPS_AVX2
 } // namespace lumstrips_avx2
 #pragma GCC pop_options
@@ -864,7 +864,7 @@ int MP_calcPixelMaskHDLumSharpen(int width, int height, unsigned short *src, uns
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_hdluminance()
 {

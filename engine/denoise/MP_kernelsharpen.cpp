@@ -1,14 +1,14 @@
-#include "MP_kernelsharpen.h"
+#include "engine/denoise/MP_kernelsharpen.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "MP_dnframe.h"
-#include "shared/MP_fastpaths.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
-#include "masks/MP_detailmask.h"
-#include "masks/MP_maskprimitives.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/denoise/MP_dnframe.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/masks/MP_detailmask.h"
+#include "engine/masks/MP_maskprimitives.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -1183,7 +1183,7 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short *src, u
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_kernelsharpen()
 {

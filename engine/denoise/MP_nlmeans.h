@@ -2,7 +2,7 @@
 // Non-local means on the float copy: the clipped diamond patch of radius K
 // and the clipped diamond search window of radius L of a pixel, shared by
 // the luminance and the chroma workers.
-#include "MP_dnframe.h"
+#include "engine/denoise/MP_dnframe.h"
 
 #include <cmath>
 

@@ -13,8 +13,8 @@
 //
 // The border pixels keep the per-pixel filter. The planar tile copies the
 // float image, so the only arithmetic is that of the filter.
-#include "shared/MP_fastpaths.h"
-#include "MP_nlmeans.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/denoise/MP_nlmeans.h"
 
 #include <cstring>
 
@@ -295,7 +295,7 @@ struct NlTileBuffers {
 // The candidate loop of a tile, once in portable code and once for AVX2.
 namespace nlportable {
 #define MP_NL_AVX2 0
-#include "MP_nltilekernel.inc"
+#include "engine/denoise/MP_nltilekernel.inc"
 #undef MP_NL_AVX2
 } // namespace nlportable
 
@@ -304,7 +304,7 @@ namespace nlportable {
 #pragma GCC target("avx2")
 namespace nlavx2 {
 #define MP_NL_AVX2 1
-#include "MP_nltilekernel.inc"
+#include "engine/denoise/MP_nltilekernel.inc"
 #undef MP_NL_AVX2
 } // namespace nlavx2
 #pragma GCC pop_options

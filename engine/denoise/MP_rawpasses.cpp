@@ -1,12 +1,12 @@
-#include "MP_rawpasses.h"
+#include "engine/denoise/MP_rawpasses.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_dnframe.h"
-#include "MP_jobs.h"
-#include "shared/MP_math.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/denoise/MP_dnframe.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -454,7 +454,7 @@ int MP_calcPixelRAWGeometry(int width, int height, unsigned short *src, unsigned
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_rawpasses()
 {

@@ -1,12 +1,12 @@
-#include "MP_charts.h"
-#include "shared/MP_resample.h"
+#include "engine/display/MP_charts.h"
+#include "engine/shared/MP_resample.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
-#include "shared/MP_statistics.h"
-#include "MP_view.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/display/MP_view.h"
 
 #include <algorithm>
 #include <cmath>

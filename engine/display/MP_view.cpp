@@ -1,13 +1,13 @@
-#include "MP_view.h"
+#include "engine/display/MP_view.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_jobs.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
-#include "shared/MP_tables.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/shared/MP_tables.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,17 +4,17 @@
 // Every band task paints all strokes of a layer but only the rows of its
 // band; stroke colours are read from the unchanged source, so the picture
 // does not depend on the band count.
-#include "MP_brushstrokes.h"
-#include "frames/MP_effectframe.h"
-#include "settings/MP_system.h"
-#include "MP_structureframe.h"
+#include "engine/effects/MP_brushstrokes.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/settings/MP_system.h"
+#include "engine/effects/MP_structureframe.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "shared/MP_sampling.h"
-#include "artistic/MP_artistic.h"
-#include "masks/MP_detailmask.h"
-#include "masks/MP_maskprimitives.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/masks/MP_detailmask.h"
+#include "engine/masks/MP_maskprimitives.h"
 
 #include <cmath>
 #include <cstdint>
@@ -292,7 +292,7 @@ int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short *src, unsig
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_brushstrokes()
 {

@@ -1,14 +1,14 @@
 // Chalk drawing: the edges of a denoised copy stamped as soft discs into a
 // chalk mask, roughened by a chalk texture; the chalk takes the picture's
 // hues at full brightness, bleached towards white, over a coloured board.
-#include "frames/MP_effectframe.h"
-#include "MP_effects.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effects.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "MP_jobs.h"
-#include "shared/MP_sampling.h"
-#include "denoise/MP_dnminmax.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/denoise/MP_dnminmax.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -286,7 +286,7 @@ int MP_calcPixelChalkPaint(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_chalk()
 {

@@ -2,16 +2,16 @@
 // white balance from the colour temperature of that hour, masked by
 // luminance) and of another season (a composite of the colour palette,
 // colour temperature and highlight operators).
-#include "frames/MP_effectframe.h"
-#include "MP_effects.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effects.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_resample.h"
-#include "shared/MP_sampling.h"
-#include "shared/MP_statistics.h"
-#include "colour/MP_colourmix.h"
-#include "colour/MP_lightshadow.h"
-#include "curves/MP_channelpoint.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/colour/MP_colourmix.h"
+#include "engine/colour/MP_lightshadow.h"
+#include "engine/curves/MP_channelpoint.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -213,7 +213,7 @@ int MP_calcPixelYeartime(int width, int height, unsigned short *src, unsigned sh
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_daytime()
 {

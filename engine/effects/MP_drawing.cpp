@@ -2,12 +2,12 @@
 // the neighbourhood average), pencil and colour pencil (lines where the
 // luminance differs from the neighbourhood) and the comic style (averaged,
 // solarized colour, inked edges, posterized luminance).
-#include "frames/MP_effectframe.h"
-#include "MP_effects.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effects.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -365,7 +365,7 @@ int MP_calcPixelComicPaint(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_drawing()
 {

@@ -1,13 +1,13 @@
 // Lightning flash: a main streak from a start point towards an aim point
 // with a random zigzag, side branches that split off recursively, and an
 // aura made by blurring the streaks. Streaks accumulate in a float image.
-#include "frames/MP_effectframe.h"
-#include "settings/MP_system.h"
-#include "MP_effects.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/settings/MP_system.h"
+#include "engine/effects/MP_effects.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -209,7 +209,7 @@ int MP_calcPixelFlash(int width, int height, unsigned short *src, unsigned short
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_flash()
 {

@@ -3,16 +3,16 @@
 // lying wholly in one of at most four row bands are drawn by that band's
 // task; the ones crossing a border afterwards by one task, so the overlap
 // order (and the picture) depends on the number of drawing bands.
-#include "frames/MP_effectframe.h"
-#include "settings/MP_system.h"
-#include "settings/MP_limits.h"
-#include "MP_effects.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/settings/MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/effects/MP_effects.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_jobs.h"
-#include "shared/MP_simdrows.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_simdrows.h"
 
 #include <algorithm>
 #include <atomic>
@@ -568,7 +568,7 @@ int MP_calcPixelHatching(int width, int height, unsigned short *src, unsigned sh
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_hatching()
 {

@@ -1,11 +1,11 @@
 // Lens flare: a glow at the light source and a chain of rings, discs and
 // halos along the line from the light through the picture centre, each with
 // rays, from a built-in table of 20 elements added to the source.
-#include "frames/MP_effectframe.h"
-#include "MP_effects.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effects.h"
 
-#include "shared/MP_buffers.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/settings/MP_limits.h"
 #include <cmath>
 #include <cstring>
 
@@ -244,7 +244,7 @@ int MP_calcPixelLensGlow(int width, int height, unsigned short *src, unsigned sh
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_lensflare()
 {

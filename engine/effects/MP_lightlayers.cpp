@@ -8,15 +8,15 @@
 // The power table is the family's own (mp_effects::powerTable), not the
 // engine's cached MP_powerTable, whose next user relies on it holding what
 // it built.
-#include "MP_lightlayers.h"
-#include "MP_structureframe.h"
+#include "engine/effects/MP_lightlayers.h"
+#include "engine/effects/MP_structureframe.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "shared/MP_resample.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_system.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_system.h"
 
 #include <cmath>
 #include <cstdint>
@@ -615,7 +615,7 @@ int MP_calcPixelFaultExposure(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_lightlayers()
 {

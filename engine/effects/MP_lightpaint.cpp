@@ -1,13 +1,13 @@
 // Light drawing: the picture's edges as glowing lines, summed over several
 // ever wider blurs of one edge image, coloured, scaled and mixed with the
 // source.
-#include "frames/MP_effectframe.h"
-#include "MP_effects.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effects.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "MP_jobs.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/MP_jobs.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -151,7 +151,7 @@ int MP_calcPixelLightPaint(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_lightpaint()
 {

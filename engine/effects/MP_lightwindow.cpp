@@ -6,14 +6,14 @@
 //
 // Both passes prepare the geometry sets from the user's row: the preparation
 // rewrites the row, so a copy is put back before each of them.
-#include "MP_lightlayers.h"
-#include "MP_lightoverlays.h"
-#include "MP_structureframe.h"
+#include "engine/effects/MP_lightlayers.h"
+#include "engine/effects/MP_lightoverlays.h"
+#include "engine/effects/MP_structureframe.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "shared/MP_resample.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_resample.h"
 
 #include <cmath>
 #include <cstring>
@@ -233,7 +233,7 @@ int MP_calcPixelStructureLaser(int width, int height, unsigned short *src, unsig
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_lightwindow()
 {

@@ -6,12 +6,12 @@
 // The seven textures of group a sit in slots 1000 + a .. 1006 + a; no texture
 // loader fills them, so without a source of its own the operator ends at its
 // slot check with -1.
-#include "MP_lightoverlays.h"
-#include "MP_structureframe.h"
+#include "engine/effects/MP_lightoverlays.h"
+#include "engine/effects/MP_structureframe.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_resample.h"
-#include "shared/MP_sampling.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/shared/MP_sampling.h"
 
 #include <cmath>
 #include <cstring>
@@ -168,7 +168,7 @@ int MP_calcPixelAddMicroStructure(int width, int height, unsigned short *src, un
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_microstructure()
 {

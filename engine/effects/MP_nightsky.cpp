@@ -1,12 +1,12 @@
 // Night sky: twinkling stars over the sky part of the picture, and a
 // textured, phase-shaded moon disc with its glow.
-#include "frames/MP_effectframe.h"
-#include "settings/MP_system.h"
-#include "settings/MP_limits.h"
-#include "MP_effects.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/settings/MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/effects/MP_effects.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_sampling.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_sampling.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -322,7 +322,7 @@ int MP_calcPixelMoon(int width, int height, unsigned short *src, unsigned short 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_nightsky()
 {

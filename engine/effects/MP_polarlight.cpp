@@ -1,10 +1,10 @@
 // Polar light: an aurora curtain of short vertical rays hanging from a wavy
 // version of a baseline, with random frequencies from a seeded generator.
-#include "frames/MP_effectframe.h"
-#include "settings/MP_system.h"
-#include "MP_effects.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/settings/MP_system.h"
+#include "engine/effects/MP_effects.h"
 
-#include "shared/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 
 #include <cmath>
 #include <cstring>
@@ -157,7 +157,7 @@ int MP_calcPixelPolarLight(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_polarlight()
 {

@@ -1,8 +1,8 @@
 // Rainbow: a ring of spectral colours around a centre point, cut at both
 // ends, with wavy band edges, a brightness peak in the middle of the band,
 // soft fade-outs at the ends and a varying share of white.
-#include "frames/MP_effectframe.h"
-#include "MP_effects.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effects.h"
 
 #include <cmath>
 
@@ -120,7 +120,7 @@ int MP_calcPixelRegenbogen(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_rainbow()
 {

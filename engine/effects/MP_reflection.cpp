@@ -1,11 +1,11 @@
 // Water reflection below a horizon row and a band of coloured fog along a
 // line.
-#include "frames/MP_effectframe.h"
-#include "MP_effects.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effects.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
 #include <cmath>
 #include <cstring>
 
@@ -169,7 +169,7 @@ int MP_calcPixelTiltFog(int width, int height, unsigned short *src, unsigned sho
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_reflection()
 {

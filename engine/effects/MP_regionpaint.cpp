@@ -7,15 +7,15 @@
 // The fills keep their own stack (at most depth limit + 1 frames, 1002 at
 // full size) and visit pixels in the same order as the recursive form. The
 // label plane and the region sums live in the engine's scratch buffer.
-#include "frames/MP_effectframe.h"
-#include "MP_effects.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effects.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
-#include "artistic/MP_artistic.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/artistic/MP_artistic.h"
 
 #include <algorithm>
 #include <atomic>
@@ -1297,7 +1297,7 @@ int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned sho
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_regionpaint()
 {

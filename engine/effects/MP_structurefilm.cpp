@@ -4,12 +4,12 @@
 // projected image). Both stretch their 8-bit texture over the whole image,
 // write the scratch buffer and copy it at the end, so source and destination
 // may be one buffer.
-#include "MP_lightoverlays.h"
-#include "MP_structureframe.h"
+#include "engine/effects/MP_lightoverlays.h"
+#include "engine/effects/MP_structureframe.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_resample.h"
-#include "shared/MP_sampling.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/shared/MP_sampling.h"
 
 #include <cmath>
 #include <cstring>
@@ -131,7 +131,7 @@ int MP_calcPixelStructureProjection(int width, int height, unsigned short *src, 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_structurefilm()
 {

@@ -1,6 +1,6 @@
-#include "MP_structureframe.h"
+#include "engine/effects/MP_structureframe.h"
 
-#include "shared/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Helpers the structure and light overlays share: the texture slot check and
 // the light recolouring of a texel.
-#include "frames/MP_effectframe.h"
-#include "shared/MP_buffers.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/shared/MP_buffers.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,14 +1,14 @@
 // Structure light (a 16-bit light texture added as light, then stretched to
 // the full tonal range) and the double exposure (an 8-bit texture, or the
 // image itself, mixed in with a contrast control).
-#include "MP_structureframe.h"
-#include "MP_structures.h"
+#include "engine/effects/MP_structureframe.h"
+#include "engine/effects/MP_structures.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_resample.h"
-#include "shared/MP_sampling.h"
-#include "shared/MP_statistics.h"
-#include "colour/MP_bwpoint.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/colour/MP_bwpoint.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -165,7 +165,7 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short *src, unsi
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_structurelight()
 {

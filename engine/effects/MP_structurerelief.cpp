@@ -2,12 +2,12 @@
 // scales its brightness like an embossing (cloth, linen, cracks, stone,
 // paper). The result goes to the scratch buffer and is copied at the end, so
 // source and destination may be one buffer.
-#include "MP_structureframe.h"
-#include "MP_structures.h"
+#include "engine/effects/MP_structureframe.h"
+#include "engine/effects/MP_structures.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_resample.h"
-#include "shared/MP_sampling.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/shared/MP_sampling.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -319,7 +319,7 @@ int MP_calcPixelStructurePuzzle(int width, int height, unsigned short *src, unsi
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_structurerelief()
 {

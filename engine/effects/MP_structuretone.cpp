@@ -1,12 +1,12 @@
 // Structure tone (texture colours laid on the image's luminance), structure
 // dust (particles cut from a 4 x 4 sheet) and the structure vignette.
-#include "MP_structureframe.h"
-#include "MP_structures.h"
+#include "engine/effects/MP_structureframe.h"
+#include "engine/effects/MP_structures.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_resample.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_system.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_system.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -300,7 +300,7 @@ int MP_calcPixelStructureVignette(int width, int height, unsigned short *src, un
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_structuretone()
 {

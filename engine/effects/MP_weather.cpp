@@ -3,12 +3,12 @@
 // are one buffer) and lay the drawn picture over a copy of the source when a
 // blend is needed. Random placement happens on the calling thread; drawing
 // tasks never write the same pixels at the same time.
-#include "frames/MP_effectframe.h"
-#include "settings/MP_system.h"
-#include "MP_effects.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/settings/MP_system.h"
+#include "engine/effects/MP_effects.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_jobs.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_jobs.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -309,7 +309,7 @@ int MP_calcPixelSnow(int width, int height, unsigned short *src, unsigned short 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_weather()
 {

@@ -1,7 +1,7 @@
-#include "MP_artisticframe.h"
+#include "engine/frames/MP_artisticframe.h"
 
-#include "shared/MP_buffers.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cmath>
 

@@ -3,11 +3,11 @@
 // between joins, the band loop over the rows, and the layer tail that lays an
 // effect colour over the pixel's source colour. Pixel operators here read
 // only their own source pixel, so they write the destination directly.
-#include "MP_jobs.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
-#include "MP_params.h"
-#include "shared/MP_sampling.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/MP_params.h"
+#include "engine/shared/MP_sampling.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -20,10 +20,10 @@
 // picture holds 0 and weighs +0 (its mask bits are 0), which leaves every
 // lane the samples and the order of the per-pixel walk: the sums hold no -0
 // and no infinity, so adding +0 leaves them as they are.
-#include "shared/MP_buffers.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_nbhsmoothing.h"
-#include "MP_rgb48lanes.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/frames/MP_nbhsmoothing.h"
+#include "engine/frames/MP_rgb48lanes.h"
 
 #include <algorithm>
 #include <cstdint>

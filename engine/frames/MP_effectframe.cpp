@@ -1,9 +1,9 @@
-#include "MP_effectframe.h"
+#include "engine/frames/MP_effectframe.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <cstdio>
 
 void MP_blendEffectTask(TaskFuncParams job)

@@ -1,6 +1,6 @@
-#include "MP_fillcurvetablerow3.h"
+#include "engine/frames/MP_fillcurvetablerow3.h"
 
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 void MP_MT_FillCurveTableRow3(TaskFuncParams job)
 {

@@ -1,9 +1,9 @@
-#include "MP_geometryframe.h"
+#include "engine/frames/MP_geometryframe.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_jobs.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
 #include <cstring>
 
 namespace mp_geometry {

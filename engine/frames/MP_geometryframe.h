@@ -7,11 +7,11 @@
 // into the destination, so source and destination may be the same buffer.
 // For operator files: the geometry operators' public tops are in
 // geometry/MP_geometry.h.
-#include "MP_jobs.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
-#include "MP_params.h"
-#include "shared/MP_sampling.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/MP_params.h"
+#include "engine/shared/MP_sampling.h"
 
 #include <cstdint>
 

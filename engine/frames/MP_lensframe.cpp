@@ -1,10 +1,10 @@
-#include "MP_lensframe.h"
+#include "engine/frames/MP_lensframe.h"
 
-#include "MP_lensrows.h"
+#include "engine/frames/MP_lensrows.h"
 
-#include "MP_progress.h"
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_progress.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
 #include <cstring>
 
 std::int32_t MP_intPowTable[65536];

@@ -8,12 +8,12 @@
 // These operators stand on the neighbourhood operator frame (frame part of
 // the family record, schedules, final blend); one operator runs at a time,
 // so the tables and the family records need no locks.
-#include "MP_jobs.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
-#include "MP_params.h"
-#include "MP_nbhframe.h"
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/MP_params.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdint>

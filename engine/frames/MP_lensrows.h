@@ -6,8 +6,8 @@
 // so the walks cost no call per pixel); the start of a run; the loop of a
 // table task; weighted colour sums and the fixed-point luminance weights.
 // The run on the curves family's record is curves/MP_lensrun.h.
-#include "frames/MP_pointframe.h"
-#include "shared/MP_buffers.h"
+#include "engine/frames/MP_pointframe.h"
+#include "engine/shared/MP_buffers.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "MP_nbhframe.h"
+#include "engine/frames/MP_nbhframe.h"
 
-#include "MP_progress.h"
-#include "shared/MP_fastpaths.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "MP_nbhsmoothing.h"
+#include "engine/frames/MP_nbhsmoothing.h"
 
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <cmath>
 #include <cstring>
 

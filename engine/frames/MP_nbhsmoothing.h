@@ -4,7 +4,7 @@
 // final copy of a scratch result): the difference tables of a given epsilon
 // or exponent and the geometry test of a masked worker. The window fields of
 // the neighbourhood record are set in neighbourhood/MP_nbhwindowframe.h.
-#include "frames/MP_nbhtoolkit.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cstddef>
 #include <type_traits>

@@ -1,7 +1,7 @@
-#include "MP_nbhtoolkit.h"
+#include "engine/frames/MP_nbhtoolkit.h"
 
-#include "shared/MP_tables.h"
-#include "shared/MP_sampling.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/shared/MP_sampling.h"
 
 #include <cmath>
 

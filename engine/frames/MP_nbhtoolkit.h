@@ -7,7 +7,7 @@
 //
 // Every table is process-wide and kept between runs; an operator fills the
 // range it reads in the same run.
-#include "frames/MP_nbhframe.h"
+#include "engine/frames/MP_nbhframe.h"
 
 #define MP_DIFF_TABLE_SIZE 131072 // index d + 65536 for d in -65536..65535
 

@@ -1,4 +1,4 @@
-#include "MP_pointframe.h"
+#include "engine/frames/MP_pointframe.h"
 
 namespace mp_point {
 

@@ -4,7 +4,7 @@
 // family's state record, the worker choice, the row loops of a masked worker (new
 // colour, then the final layer, opacity and geometry blend) and of a plain
 // worker, and the run that joins them.
-#include "MP_lensframe.h"
+#include "engine/frames/MP_lensframe.h"
 
 #include <cstddef>
 

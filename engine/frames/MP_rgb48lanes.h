@@ -4,8 +4,8 @@
 // floats (the three 16-byte loads that hold the pixels, each shuffled to its
 // channel's places and joined), the walk over the window of eight pixels and
 // the hand-over of eight lanes' sums to per-pixel sums.
-#include "shared/MP_fastpaths.h"
-#include "MP_nbhsmoothing.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/frames/MP_nbhsmoothing.h"
 
 #include <cstddef>
 

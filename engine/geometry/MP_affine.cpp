@@ -1,6 +1,6 @@
 // Shift, mirrors and affine maps.
-#include "MP_geometry.h"
-#include "MP_geometryprepare.h"
+#include "engine/geometry/MP_geometry.h"
+#include "engine/geometry/MP_geometryprepare.h"
 
 namespace {
 namespace mpaffine {
@@ -165,7 +165,7 @@ int MP_calcPixelAddFrame(int width, int height, unsigned short *src, unsigned sh
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_affine()
 {

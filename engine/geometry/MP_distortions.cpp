@@ -1,15 +1,15 @@
 // Dissolve, glass and wave distortions.
-#include "MP_geometry.h"
-#include "shared/MP_effectblend.h"
-#include "frames/MP_geometryframe.h"
+#include "engine/geometry/MP_geometry.h"
+#include "engine/shared/MP_effectblend.h"
+#include "engine/frames/MP_geometryframe.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_jobs.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -501,7 +501,7 @@ int MP_calcPixelWaveDistort(int width, int height, unsigned short *src, unsigned
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_distortions()
 {

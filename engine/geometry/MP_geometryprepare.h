@@ -1,7 +1,7 @@
 #pragma once
 // Steps the geometry operators' prepare functions share: the centre of a
 // position row and the inverse of a zoom row.
-#include "frames/MP_geometryframe.h"
+#include "engine/frames/MP_geometryframe.h"
 
 namespace mp_geometry {
 

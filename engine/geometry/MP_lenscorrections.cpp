@@ -1,6 +1,6 @@
 // Perspective and lens corrections.
-#include "MP_geometry.h"
-#include "MP_geometryprepare.h"
+#include "engine/geometry/MP_geometry.h"
+#include "engine/geometry/MP_geometryprepare.h"
 
 #include <cmath>
 
@@ -233,7 +233,7 @@ int MP_calcPixelChromaticMove(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_lenscorrections()
 {

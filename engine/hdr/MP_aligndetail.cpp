@@ -1,11 +1,11 @@
 // Detail and micro alignment: a mesh of grid points, each moved to where a
 // window of the exposure's bitmap best matches the reference, and a warp of
 // the exposure by two textured triangles per mesh cell.
-#include "MP_align.h"
-#include "MP_alignprivate.h"
+#include "engine/hdr/MP_align.h"
+#include "engine/hdr/MP_alignprivate.h"
 
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

@@ -1,11 +1,11 @@
 // Luminance bitmaps, their smoothing and agreement measures, the alignment
 // settings, and the pieces the alignment searches share.
-#include "MP_align.h"
-#include "MP_alignprivate.h"
+#include "engine/hdr/MP_align.h"
+#include "engine/hdr/MP_alignprivate.h"
 
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <cmath>
 #include <cstdint>
 #include <cstdio>

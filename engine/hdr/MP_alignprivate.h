@@ -1,8 +1,8 @@
 #pragma once
 // Pieces the alignment searches share; not for callers outside engine/hdr.
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 
 #include <cstddef>
 

@@ -1,10 +1,10 @@
 // Rotation alignment: a small turn about a centre near the image centre.
-#include "MP_align.h"
-#include "MP_alignprivate.h"
+#include "engine/hdr/MP_align.h"
+#include "engine/hdr/MP_alignprivate.h"
 
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <cmath>
 #include <cstddef>
 

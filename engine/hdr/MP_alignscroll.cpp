@@ -1,9 +1,9 @@
 // Whole-pixel shift alignment of one exposure onto the master's bitmap.
-#include "MP_align.h"
-#include "MP_alignprivate.h"
+#include "engine/hdr/MP_align.h"
+#include "engine/hdr/MP_alignprivate.h"
 
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <cstddef>
 #include <cstring>
 

@@ -1,10 +1,10 @@
 // Zoom alignment: a small magnification about a centre near the image centre.
-#include "MP_align.h"
-#include "MP_alignprivate.h"
+#include "engine/hdr/MP_align.h"
+#include "engine/hdr/MP_alignprivate.h"
 
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>

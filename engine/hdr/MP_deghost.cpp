@@ -1,7 +1,7 @@
-#include "MP_deghost.h"
+#include "engine/hdr/MP_deghost.h"
 
-#include "settings/MP_limits.h"
-#include "MP_weightbrush.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/hdr/MP_weightbrush.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 // Focus-stacking operators: a per-pixel sharpness measure averaged over a
 // window, gained and thresholded into a sharpness map.
-#include "MP_focusstack.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/hdr/MP_focusstack.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_hdrweightframe.h"
-#include "shared/MP_math.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/hdr/MP_hdrweightframe.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -440,7 +440,7 @@ MP_FOCUS_TYPED(MP_calcPixelHDRfocusstackpyramidrgb, MP_calcFocusStackPyramid, 3)
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_focusstack()
 {

@@ -1,10 +1,10 @@
-#include "MP_hdrcalc.h"
+#include "engine/hdr/MP_hdrcalc.h"
 
-#include "MP_progress.h"
-#include "MP_jobs.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_tables.h"
+#include "engine/MP_progress.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
 
 #include <atomic>
 #include <cmath>

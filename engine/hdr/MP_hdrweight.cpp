@@ -1,12 +1,12 @@
 // HDR weighting operators that weigh each pixel from its own colour alone.
 // Every curve is evaluated once per 16-bit level into a table; the pixel
 // pass is one table look-up per pixel.
-#include "MP_hdrweight.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/hdr/MP_hdrweight.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_hdrweightframe.h"
-#include "shared/MP_math.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/hdr/MP_hdrweightframe.h"
+#include "engine/shared/MP_math.h"
 
 #include <cmath>
 #include <cstddef>
@@ -243,7 +243,7 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_hdrweight()
 {

@@ -1,8 +1,8 @@
-#include "MP_hdrweightframe.h"
+#include "engine/hdr/MP_hdrweightframe.h"
 
-#include "shared/MP_tables.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
 #include <cstring>
 
 namespace mp_hdrweight {

@@ -6,8 +6,8 @@
 //
 // Every member writes weights 1..65535: a weight of 0 would take an exposure
 // out of the fusion altogether, which no measure is meant to do.
-#include "MP_jobs.h"
-#include "MP_params.h"
+#include "engine/MP_jobs.h"
+#include "engine/MP_params.h"
 
 #include <cmath>
 #include <cstddef>

@@ -3,12 +3,12 @@
 // saturation and lightness differences, local entropy, chroma deviation and
 // gradient energy. Powers, logarithms and reciprocals live in tables over the
 // 16-bit level or the level difference; the window loops only index and add.
-#include "MP_hdrweight.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/hdr/MP_hdrweight.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_hdrweightframe.h"
-#include "shared/MP_math.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/hdr/MP_hdrweightframe.h"
+#include "engine/shared/MP_math.h"
 
 #include <cmath>
 #include <cstddef>
@@ -802,7 +802,7 @@ int MP_calcPixelHDRrgbdetail(int width, int height, unsigned short *src, unsigne
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_hdrweightneighbour()
 {

@@ -1,4 +1,4 @@
-#include "MP_imagecodec.h"
+#include "engine/hdr/MP_imagecodec.h"
 
 #include <cmath>
 #include <cstdlib>

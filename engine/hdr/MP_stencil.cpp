@@ -1,14 +1,14 @@
 // Stencil matching, application and the stencil painter's variation view.
-#include "MP_stencil.h"
+#include "engine/hdr/MP_stencil.h"
 
-#include "shared/MP_blur.h"
-#include "MP_hdrweightframe.h"
-#include "MP_jobs.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
-#include "shared/MP_statistics.h"
-#include "colour/MP_bwpoint.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/hdr/MP_hdrweightframe.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/colour/MP_bwpoint.h"
 
 #include <algorithm>
 #include <cfloat>

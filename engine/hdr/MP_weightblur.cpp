@@ -1,8 +1,8 @@
 // Running-sum box blur of weight planes.
-#include "MP_weightblur.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/hdr/MP_weightblur.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -114,7 +114,7 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, unsigned short *src, uns
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_weightblur()
 {

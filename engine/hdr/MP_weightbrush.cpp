@@ -1,9 +1,9 @@
-#include "MP_weightbrush.h"
+#include "engine/hdr/MP_weightbrush.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_tables.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>

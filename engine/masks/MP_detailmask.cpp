@@ -1,10 +1,10 @@
-#include "MP_detailmask.h"
+#include "engine/masks/MP_detailmask.h"
 
-#include "MP_jobs.h"
-#include "MP_maskprimitives.h"
-#include "shared/MP_math.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_simdrows.h"
+#include "engine/MP_jobs.h"
+#include "engine/masks/MP_maskprimitives.h"
+#include "engine/shared/MP_math.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_simdrows.h"
 #include <cmath>
 #include <cstddef>
 

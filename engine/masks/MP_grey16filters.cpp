@@ -1,9 +1,9 @@
-#include "MP_grey16filters.h"
+#include "engine/masks/MP_grey16filters.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_jobs.h"
-#include "shared/MP_math.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/settings/MP_limits.h"
 #include <cstddef>
 #include <cstring>
 

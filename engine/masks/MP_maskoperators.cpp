@@ -1,17 +1,17 @@
-#include "MP_maskoperators.h"
+#include "engine/masks/MP_maskoperators.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_colstate.h"
-#include "MP_detailmask.h"
-#include "MP_grey16filters.h"
-#include "MP_jobs.h"
-#include "MP_maskprimitives.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_tables.h"
-#include "masks/MP_presmooth.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_colstate.h"
+#include "engine/masks/MP_detailmask.h"
+#include "engine/masks/MP_grey16filters.h"
+#include "engine/MP_jobs.h"
+#include "engine/masks/MP_maskprimitives.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/masks/MP_presmooth.h"
 
 #include <cmath>
 #include <cstddef>
@@ -420,7 +420,7 @@ int maskRemoveEntry(int width, int height, unsigned short *src, unsigned short *
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_maskoperators()
 {

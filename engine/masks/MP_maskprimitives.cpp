@@ -1,9 +1,9 @@
-#include "MP_maskprimitives.h"
+#include "engine/masks/MP_maskprimitives.h"
 
-#include "shared/MP_blur.h"
-#include "MP_jobs.h"
-#include "shared/MP_math.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/settings/MP_limits.h"
 #include <cmath>
 #include <cstddef>
 #include <cstring>

@@ -1,11 +1,11 @@
-#include "MP_presmooth.h"
+#include "engine/masks/MP_presmooth.h"
 
-#include "MP_detailmask.h"
-#include "MP_maskprimitives.h"
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_math.h"
-#include "shared/MP_tables.h"
+#include "engine/masks/MP_detailmask.h"
+#include "engine/masks/MP_maskprimitives.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_tables.h"
 
 #include <cmath>
 #include <cstdint>

@@ -2,10 +2,10 @@
 // its square and rescale the pixel to its luminance, then a logarithmic
 // power curve reshapes the channels and restores their sum. A point
 // operator: it writes dst directly and allocates nothing.
-#include "frames/MP_nbhsmoothing.h"
-#include "frames/MP_lensframe.h"
-#include "MP_smoothcontrast.h"
-#include "MP_nbhstate.h"
+#include "engine/frames/MP_nbhsmoothing.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cmath>
 
@@ -134,7 +134,7 @@ int MP_calcPixelBalanceChroma(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_balancechroma()
 {

@@ -1,11 +1,11 @@
 // Brightness, contrast and gamma in one pass, weighted by the masking curve
 // at each pixel's luminance. A point operator: it writes dst directly and
 // allocates nothing.
-#include "frames/MP_fillcurvetablerow3.h"
-#include "frames/MP_nbhsmoothing.h"
-#include "MP_smoothcontrast.h"
-#include "frames/MP_lensframe.h"
-#include "MP_nbhstate.h"
+#include "engine/frames/MP_fillcurvetablerow3.h"
+#include "engine/frames/MP_nbhsmoothing.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 namespace {
 namespace mpbasictools {
@@ -105,7 +105,7 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_basictools()
 {

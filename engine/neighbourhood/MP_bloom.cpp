@@ -5,19 +5,19 @@
 // temperature, squared and mixed in by the strength and the masking curve.
 // Neon light: a plane marks how close each pixel's colour direction lies to
 // a target colour; blurred, it is added in that colour to a darkened image.
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "shared/MP_fastpaths.h"
-#include "frames/MP_fillcurvetablerow3.h"
-#include "MP_nbhwindowframe.h"
-#include "MP_smoothcontrast.h"
-#include "MP_sourceluminanceplane.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_statistics.h"
-#include "shared/MP_tables.h"
-#include "frames/MP_lensframe.h"
-#include "masks/MP_presmooth.h"
-#include "MP_nbhstate.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/frames/MP_fillcurvetablerow3.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
+#include "engine/neighbourhood/MP_sourceluminanceplane.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/masks/MP_presmooth.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -356,7 +356,7 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_bloom()
 {

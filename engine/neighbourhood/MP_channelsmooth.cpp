@@ -1,9 +1,9 @@
 // Channel smoothing: a bilateral average of each pixel's window (Gaussian of
 // the distance times the inverse of the luminance difference), mixed into
 // red, green and blue with a share of its own for each channel.
-#include "MP_nbhwindowframe.h"
-#include "MP_smoothcontrast.h"
-#include "MP_nbhstate.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 namespace {
 namespace mpchannelsmooth {
@@ -75,7 +75,7 @@ int MP_calcPixelChannelSmooth(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_channelsmooth()
 {

@@ -1,13 +1,13 @@
-#include "MP_chromaticaberration.h"
+#include "engine/neighbourhood/MP_chromaticaberration.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_nbhdenoise.h"
-#include "frames/MP_nbhframe.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "settings/MP_limits.h"
-#include "MP_nbhwindowframe.h"
-#include "frames/MP_lensframe.h"
-#include "MP_nbhstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/neighbourhood/MP_nbhdenoise.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cstdlib>
 
@@ -133,7 +133,7 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short *src, 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_chromaticaberration()
 {

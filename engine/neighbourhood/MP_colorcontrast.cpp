@@ -1,9 +1,9 @@
 // Colour contrast: per channel, a target level from the pixel's luminance
 // and the bilateral mean of that channel plus a power of the channel's
 // distance from its mean; the channel is scaled by target over luminance.
-#include "MP_nbhwindowframe.h"
-#include "MP_smoothcontrast.h"
-#include "MP_nbhstate.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cmath>
 
@@ -128,7 +128,7 @@ int MP_calcPixelColorContrast(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_colorcontrast()
 {

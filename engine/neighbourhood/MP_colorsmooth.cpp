@@ -2,12 +2,12 @@
 // window, held back by the luminance differences inside it, and only as far
 // as the window's mean colour direction lies close to a target colour.
 // The sky smoothing runs the same top, tables and masked worker.
-#include "MP_colorsmooth.h"
+#include "engine/neighbourhood/MP_colorsmooth.h"
 
-#include "frames/MP_bilateraltile.h"
-#include "MP_nbhwindowframe.h"
-#include "MP_smoothcontrast.h"
-#include "MP_nbhstate.h"
+#include "engine/frames/MP_bilateraltile.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -217,7 +217,7 @@ template void mp_colorsmooth::rows<mp_colorsmooth::GateIndex::Sky, false>(const 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_colorsmooth()
 {

@@ -1,15 +1,15 @@
 // Colour denoise: the colour of the edge-stopping mean of a small window at
 // the pixel's own luminance, run in tiles of rows and columns.
-#include "MP_nbhdenoise.h"
+#include "engine/neighbourhood/MP_nbhdenoise.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "MP_jobs.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "MP_nbhwindowframe.h"
-#include "settings/MP_limits.h"
-#include "frames/MP_lensframe.h"
-#include "MP_nbhstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/MP_jobs.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cstdlib>
 
@@ -187,7 +187,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, unsigned short *src, unsigne
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_denoisecolor()
 {

@@ -1,13 +1,13 @@
 // Flatten denoise: where the window's luminance is flat, the pixel's colour
 // is scaled so that its luminance moves to the window's plain mean.
-#include "MP_nbhdenoise.h"
+#include "engine/neighbourhood/MP_nbhdenoise.h"
 
-#include "shared/MP_buffers.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "settings/MP_limits.h"
-#include "MP_nbhwindowframe.h"
-#include "frames/MP_lensframe.h"
-#include "MP_nbhstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdint>
@@ -110,7 +110,7 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, unsigned short *src, unsig
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_denoiseflatten()
 {

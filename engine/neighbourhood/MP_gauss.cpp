@@ -1,16 +1,16 @@
-#include "MP_gauss.h"
+#include "engine/neighbourhood/MP_gauss.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "frames/MP_nbhframe.h"
-#include "MP_nbhwindowframe.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_statistics.h"
-#include "colour/MP_bwpoint.h"
-#include "frames/MP_lensframe.h"
-#include "MP_nbhstate.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/colour/MP_bwpoint.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -262,7 +262,7 @@ int MP_calcIterativeTMSmoothStep(int passes, int width, int height, unsigned sho
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_gauss()
 {

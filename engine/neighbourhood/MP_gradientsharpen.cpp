@@ -1,14 +1,14 @@
-#include "MP_gradientsharpen.h"
+#include "engine/neighbourhood/MP_gradientsharpen.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "MP_localcontrast.h"
-#include "frames/MP_nbhframe.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "frames/MP_nbhsmoothing.h"
-#include "shared/MP_operatorhelpers.h"
-#include "frames/MP_lensframe.h"
-#include "MP_nbhstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/frames/MP_nbhsmoothing.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -289,7 +289,7 @@ int MP_calcPixelGradientSoften(int width, int height, unsigned short *src, unsig
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_gradientsharpen()
 {

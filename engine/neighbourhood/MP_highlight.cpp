@@ -1,18 +1,18 @@
-#include "MP_highlight.h"
+#include "engine/neighbourhood/MP_highlight.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "frames/MP_nbhframe.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_tables.h"
-#include "colour/MP_colourbands.h"
-#include "colour/MP_colourstate.h"
-#include "MP_nbhwindowframe.h"
-#include "frames/MP_lensframe.h"
-#include "masks/MP_presmooth.h"
-#include "MP_nbhstate.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/colour/MP_colourbands.h"
+#include "engine/colour/MP_colourstate.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/masks/MP_presmooth.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -243,7 +243,7 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short *src, uns
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_highlight()
 {

@@ -1,11 +1,11 @@
 // Edge-preserving smoothing: the bilateral average of each pixel's window,
 // held back by the weighted mean of a power of the luminance differences and
 // applied as far as the masking curve at the pixel's luminance says.
-#include "frames/MP_bilateraltile.h"
-#include "MP_nbhwindowframe.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_smoothcontrast.h"
-#include "MP_nbhstate.h"
+#include "engine/frames/MP_bilateraltile.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cstdint>
 
@@ -145,7 +145,7 @@ int MP_calcPixelImageSmooth(int width, int height, unsigned short *src, unsigned
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_imagesmooth()
 {

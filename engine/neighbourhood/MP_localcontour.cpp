@@ -1,10 +1,10 @@
 // Local contour: brightens (or darkens) pixels whose luminance stands out
 // from the bilateral mean of their window, in proportion to the distance and
 // to the square of each channel, so that black stays black.
-#include "MP_localcontrastmean.h"
-#include "MP_nbhwindowframe.h"
-#include "MP_smoothcontrast.h"
-#include "MP_nbhstate.h"
+#include "engine/neighbourhood/MP_localcontrastmean.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cmath>
 #include <vector>
@@ -102,7 +102,7 @@ int MP_calcPixelLocalContour(int width, int height, unsigned short *src, unsigne
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_localcontour()
 {

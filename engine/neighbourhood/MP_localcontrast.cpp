@@ -1,20 +1,20 @@
-#include "MP_localcontrast.h"
-#include "MP_localcontrastmean.h"
+#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/neighbourhood/MP_localcontrastmean.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "frames/MP_nbhframe.h"
-#include "MP_nbhwindowframe.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_tables.h"
-#include "shared/MP_simdrows.h"
-#include "masks/MP_detailmask.h"
-#include "masks/MP_maskprimitives.h"
-#include "denoise/MP_dnminmax.h"
-#include "masks/MP_presmooth.h"
-#include "MP_nbhstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/shared/MP_simdrows.h"
+#include "engine/masks/MP_detailmask.h"
+#include "engine/masks/MP_maskprimitives.h"
+#include "engine/denoise/MP_dnminmax.h"
+#include "engine/masks/MP_presmooth.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -368,7 +368,7 @@ int MP_calcPixelLocalContrastPrecalc(int width, int height, unsigned short *src,
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_localcontrast()
 {

@@ -1,8 +1,8 @@
-#include "MP_localcontrastmean.h"
+#include "engine/neighbourhood/MP_localcontrastmean.h"
 
-#include "shared/MP_fastpaths.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "MP_nbhstate.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 
 #if defined(__x86_64__) || defined(__i386__)

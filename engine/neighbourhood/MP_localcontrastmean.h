@@ -9,8 +9,8 @@
 // whose windows lie inside the image horizontally are summed side by side,
 // each pixel's samples in the same order and with the same operations as the
 // one-pixel walk, so the means are the same to the bit.
-#include "frames/MP_nbhframe.h"
-#include "MP_nbhstate.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 // Means of row y of st.luminance (st.width entries into `mean`). Pixels whose
 // `need` byte is 0 are skipped (their entries are unspecified); a null

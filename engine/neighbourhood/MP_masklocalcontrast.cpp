@@ -2,22 +2,22 @@
 // detail the mask answers to, its smoothing, bright or dark areas added to
 // it, its inversion and a view of it laid over the result. Window, tables,
 // strength and per-pixel work are those of the local contrast operator.
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "MP_localcontrast.h"
-#include "MP_maskluminanceplane.h"
-#include "frames/MP_nbhsmoothing.h"
-#include "MP_nbhwindowframe.h"
-#include "settings/MP_limits.h"
-#include "MP_showmaskoverlay.h"
-#include "MP_smoothcontrast.h"
-#include "shared/MP_tables.h"
-#include "frames/MP_lensframe.h"
-#include "denoise/MP_dnminmax.h"
-#include "masks/MP_detailmask.h"
-#include "masks/MP_maskprimitives.h"
-#include "masks/MP_presmooth.h"
-#include "MP_nbhstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/neighbourhood/MP_maskluminanceplane.h"
+#include "engine/frames/MP_nbhsmoothing.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/neighbourhood/MP_showmaskoverlay.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/denoise/MP_dnminmax.h"
+#include "engine/masks/MP_detailmask.h"
+#include "engine/masks/MP_maskprimitives.h"
+#include "engine/masks/MP_presmooth.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -181,7 +181,7 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_masklocalcontrast()
 {

@@ -12,8 +12,8 @@
 // All tops: (width, height, src, dst, srcBpp, dstBpp, params); 0, -1 when a
 // buffer cannot be had (dst untouched), -2 without an image or block, -7 for
 // a width or height below 1. src and dst may be the same image.
-#include "MP_MT_CalcLuminancePlaneDenoise.h"
-#include "frames/MP_nbhframe.h"
+#include "engine/neighbourhood/MP_MT_CalcLuminancePlaneDenoise.h"
+#include "engine/frames/MP_nbhframe.h"
 
 #include <atomic>
 

@@ -1,3 +1,3 @@
-#include "MP_nbhstate.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 MP_NeighbourhoodState MP_neighbourhoodState;

@@ -6,7 +6,7 @@
 // kind of value for each, and only the running operator's tasks read it.
 // The power table of Gauss, aura and basic tools is the curves family's
 // task and reads the curves record (MP_curvesstate.h).
-#include "frames/MP_nbhframe.h"
+#include "engine/frames/MP_nbhframe.h"
 
 struct MP_NeighbourhoodState : MP_FrameState {
     static constexpr MP_Family kFamily = MP_Family::Neighbourhood;

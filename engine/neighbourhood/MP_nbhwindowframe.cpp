@@ -1,8 +1,8 @@
-#include "MP_nbhwindowframe.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
 
-#include "shared/MP_buffers.h"
-#include "settings/MP_limits.h"
-#include "MP_nbhstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cstdlib>
 

@@ -9,9 +9,9 @@
 // report after every pass. Only the operator's own fields and workers differ.
 //
 // Also the walk every masked worker of the family makes over its band.
-#include "frames/MP_nbhsmoothing.h"
-#include "frames/MP_lensframe.h"
-#include "MP_nbhstate.h"
+#include "engine/frames/MP_nbhsmoothing.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 namespace mp_nbhsmooth {
 

@@ -1,13 +1,13 @@
-#include "MP_sharpen.h"
+#include "engine/neighbourhood/MP_sharpen.h"
 
-#include "shared/MP_buffers.h"
-#include "frames/MP_nbhframe.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "settings/MP_limits.h"
-#include "MP_nbhwindowframe.h"
-#include "shared/MP_simdrows.h"
-#include "frames/MP_lensframe.h"
-#include "MP_nbhstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/shared/MP_simdrows.h"
+#include "engine/frames/MP_lensframe.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 namespace {
 namespace mpsharpen {
@@ -254,7 +254,7 @@ int MP_calcPixelSubSharpen(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_sharpen()
 {

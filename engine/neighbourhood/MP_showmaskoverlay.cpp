@@ -1,7 +1,7 @@
-#include "MP_showmaskoverlay.h"
+#include "engine/neighbourhood/MP_showmaskoverlay.h"
 
-#include "frames/MP_nbhtoolkit.h"
-#include "MP_nbhstate.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 void MP_MT_ShowMaskOverlay(TaskFuncParams job)
 {

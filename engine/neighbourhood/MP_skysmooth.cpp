@@ -1,7 +1,7 @@
 // Sky smoothing: the colour smoothing with its own plain worker, whose place
 // in the hue gate table is trunc((3 - dev) x 21845).
-#include "MP_colorsmooth.h"
-#include "MP_smoothcontrast.h"
+#include "engine/neighbourhood/MP_colorsmooth.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
 
 void MP_MT_CalcSkySmoothPlain(TaskFuncParams job)
 {
@@ -17,7 +17,7 @@ int MP_calcPixelSkySmooth(int width, int height, unsigned short *src, unsigned s
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_skysmooth()
 {

@@ -1,8 +1,8 @@
-#include "MP_sourceluminanceplane.h"
+#include "engine/neighbourhood/MP_sourceluminanceplane.h"
 
-#include "frames/MP_nbhframe.h"
-#include "settings/MP_limits.h"
-#include "MP_nbhstate.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 void MP_MT_CalcSourceLuminancePlane(TaskFuncParams job)
 {
     const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);

@@ -1,9 +1,9 @@
 // Veiling glare: per channel, the value moves away from the bilateral mean
 // of that channel in its window by a power of the difference, mixed with the
 // source by the strength and weighted by the masking curve.
-#include "MP_nbhwindowframe.h"
-#include "MP_smoothcontrast.h"
-#include "MP_nbhstate.h"
+#include "engine/neighbourhood/MP_nbhwindowframe.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <cmath>
 
@@ -96,7 +96,7 @@ int MP_calcPixelVeilingGlare(int width, int height, unsigned short *src, unsigne
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_veilingglare()
 {

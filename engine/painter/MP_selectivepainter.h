@@ -6,7 +6,7 @@
 // split into bands on job group 0 and joined before a function returns.
 #include <cstdint>
 
-#include "masks/MP_grey16filters.h" // MP_MT_CalcSPGrey16Median
+#include "engine/masks/MP_grey16filters.h" // MP_MT_CalcSPGrey16Median
 
 #define SEPA_STD_SLOTS 15
 #define SEPA_COM_SLOTS 8

@@ -2,16 +2,16 @@
 // (standard corrections, composite pictures, colour filters) painted onto
 // an RGB48 image through its grey16 mask, over the whole image or only the
 // square around the brush.
-#include "MP_selectivepainter.h"
+#include "engine/painter/MP_selectivepainter.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_jobs.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
-#include "MP_spbands.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
+#include "engine/painter/MP_spbands.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 // Flood fill of a grey16 mask from one pixel, and pick-mask creation by
 // luminance, colour or detail similarity to the clicked spot.
-#include "MP_selectivepainter.h"
+#include "engine/painter/MP_selectivepainter.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -1,13 +1,13 @@
 // The selective painter's texture layer: one of the engine's 8-bit textures
 // laid over the image through a mask, lit by a relief that comes from the
 // image's blurred luminance and the texture's own grey gradients.
-#include "MP_selectivepainter.h"
+#include "engine/painter/MP_selectivepainter.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_jobs.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

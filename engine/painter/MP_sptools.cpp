@@ -1,14 +1,14 @@
 // Mask tools of the selective painter: 3 x 3 morphology and median passes,
 // the mask blur, the paste combinations, and the edge-aware brush with its
 // stamps. Each pass splits rows into the engine's bands on job group 0.
-#include "MP_selectivepainter.h"
+#include "engine/painter/MP_selectivepainter.h"
 
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
-#include "MP_spbands.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
+#include "engine/painter/MP_spbands.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
-#include "MP_limits.h"
-#include "MP_preferences.h"
-#include "MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
 #include "PlatformSystem.h"
 
 #include <QString>

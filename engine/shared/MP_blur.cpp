@@ -1,11 +1,11 @@
-#include "MP_blur.h"
+#include "engine/shared/MP_blur.h"
 
-#include "MP_buffers.h"
-#include "MP_fastpaths.h"
-#include "MP_jobs.h"
-#include "MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
-#include "MP_tables.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
 
 #include <algorithm>
 #include <cstdint>

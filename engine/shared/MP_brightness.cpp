@@ -1,8 +1,8 @@
 // Brightness matching of an exposure by the re-expose curve.
-#include "MP_brightness.h"
+#include "engine/shared/MP_brightness.h"
 
-#include "shared/MP_resample.h"
-#include "shared/MP_statistics.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/shared/MP_statistics.h"
 
 #include <cmath>
 #include <cstddef>

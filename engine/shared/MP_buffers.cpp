@@ -1,6 +1,6 @@
-#include "MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
-#include "MP_effectblend.h"
+#include "engine/shared/MP_effectblend.h"
 
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_resample.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_resample.h"
 
 int MP_blendEffectLayerWorker(int width, int height, const unsigned short *source, unsigned short *effect,
                               unsigned short *destination, int layerMethod, float opacity,

@@ -1,10 +1,10 @@
 // Layer modes: how an operator's effect colour is laid over its source colour,
 // per pixel and over whole 16-bit images.
-#include "MP_operatorhelpers.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
-#include "MP_jobs.h"
-#include "MP_layerrows.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_layerrows.h"
+#include "engine/settings/MP_limits.h"
 #include <array>
 #include <cmath>
 #include <cstddef>

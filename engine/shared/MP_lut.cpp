@@ -1,10 +1,10 @@
-#include "MP_lut.h"
+#include "engine/shared/MP_lut.h"
 
-#include "MP_jobs.h"
-#include "MP_math.h"
-#include "MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_system.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_system.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdint>

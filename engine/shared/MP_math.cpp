@@ -1,4 +1,4 @@
-#include "MP_math.h"
+#include "engine/shared/MP_math.h"
 
 #include <math.h>
 

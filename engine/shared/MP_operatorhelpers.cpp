@@ -1,8 +1,8 @@
 // Kernel profile, sampling step, HD split count and geometry sets.
-#include "MP_operatorhelpers.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
 #include <climits>
 #include <cmath>
 #include <cstdint>

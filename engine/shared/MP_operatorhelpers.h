@@ -4,8 +4,8 @@
 // blend of an effect colour over its source colour, and the geometry sets
 // (up to 32 soft ellipse/rectangle shapes per operator) that restrict where
 // an operator acts.
-#include "MP_math.h"
-#include "MP_params.h"
+#include "engine/shared/MP_math.h"
+#include "engine/MP_params.h"
 
 // ---------------------------------------------------------------------------
 // Kernel profile and sampling step

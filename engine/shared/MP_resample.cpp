@@ -1,10 +1,10 @@
-#include "MP_resample.h"
+#include "engine/shared/MP_resample.h"
 
-#include "MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 
-#include "MP_jobs.h"
-#include "MP_sampling.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "MP_sampling.h"
+#include "engine/shared/MP_sampling.h"
 
-#include "MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
 #include <math.h>
 #include <stdint.h>
 #include <stdio.h>

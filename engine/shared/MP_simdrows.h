@@ -4,7 +4,7 @@
 // values stored as 16-bit codes the way the plain loops store them. Call
 // them only from functions compiled for AVX2 (MP_TARGET_AVX2) and chosen by
 // MP_cpuHasAvx2().
-#include "MP_fastpaths.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #if MP_HAVE_AVX2_TARGET
 #include <immintrin.h>

@@ -1,8 +1,8 @@
-#include "MP_statistics.h"
+#include "engine/shared/MP_statistics.h"
 
-#include "MP_jobs.h"
-#include "MP_math.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/settings/MP_limits.h"
 #include <algorithm>
 #include <climits>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "MP_tables.h"
+#include "engine/shared/MP_tables.h"
 
-#include "MP_jobs.h"
-#include "MP_math.h"
-#include "MP_simdrows.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_simdrows.h"
+#include "engine/settings/MP_limits.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "MP_stacking.h"
+#include "engine/stacking/MP_stacking.h"
 
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
 #include <algorithm>
 
 namespace {

@@ -1,21 +1,21 @@
-#include "MP_itertonemap.h"
+#include "engine/tonemapping/MP_itertonemap.h"
 
-#include "MP_progress.h"
-#include "MP_jobs.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "MP_tmframe.h"
-#include "MP_tonemapping.h"
-#include "MP_retinex.h"
-#include "colour/MP_exposurevalue.h"
-#include "colour/MP_lightshadow.h"
-#include "colour/MP_softcontrast.h"
-#include "colour/MP_vibrance.h"
-#include "curves/MP_gradation.h"
-#include "neighbourhood/MP_gauss.h"
-#include "neighbourhood/MP_localcontrast.h"
+#include "engine/MP_progress.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/tonemapping/MP_tmframe.h"
+#include "engine/tonemapping/MP_tonemapping.h"
+#include "engine/tonemapping/MP_retinex.h"
+#include "engine/colour/MP_exposurevalue.h"
+#include "engine/colour/MP_lightshadow.h"
+#include "engine/colour/MP_softcontrast.h"
+#include "engine/colour/MP_vibrance.h"
+#include "engine/curves/MP_gradation.h"
+#include "engine/neighbourhood/MP_gauss.h"
+#include "engine/neighbourhood/MP_localcontrast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -465,7 +465,7 @@ int MP_calcPixelTMiterbrillance(int width, int height, unsigned short *src, unsi
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_itertonemap()
 {

@@ -1,13 +1,13 @@
-#include "MP_retinex.h"
+#include "engine/tonemapping/MP_retinex.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_progress.h"
-#include "MP_jobs.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "MP_tmframe.h" // the tone mappers' shared masking table
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_progress.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/tonemapping/MP_tmframe.h" // the tone mappers' shared masking table
 
 #include <cmath>
 #include <cstddef>
@@ -591,7 +591,7 @@ int MP_calcPixelLumRetinexPrecalc(int width, int height, unsigned short *src, un
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_retinex()
 {

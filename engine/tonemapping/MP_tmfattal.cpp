@@ -1,8 +1,8 @@
 // Two tone mappers on the bilateral local mean m: the powered ratio of the
 // pixel to m, and the attenuation (a / m)(m / a)^b of gradient-domain
 // compression applied to m instead of a gradient magnitude.
-#include "MP_tmframe.h"
-#include "MP_tonemapping.h"
+#include "engine/tonemapping/MP_tmframe.h"
+#include "engine/tonemapping/MP_tonemapping.h"
 
 #include <cmath>
 
@@ -76,7 +76,7 @@ int MP_calcPixelTMfattal(int width, int height, unsigned short *src, unsigned sh
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_tmfattal()
 {

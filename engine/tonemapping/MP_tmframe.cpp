@@ -1,10 +1,10 @@
-#include "MP_tmframe.h"
+#include "engine/tonemapping/MP_tmframe.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_tables.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "MP_tonemapping.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/tonemapping/MP_tonemapping.h"
 
 #include <cmath>
 #include <cstdint>

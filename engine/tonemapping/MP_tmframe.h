@@ -5,11 +5,11 @@
 // the frame does the rest: buffers, plane, tables, worker choice and the
 // chunked band pass. Workers are templates over the member and the worker
 // kind, so the per-pixel path has no indirect calls.
-#include "MP_jobs.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
-#include "MP_params.h"
-#include "shared/MP_tables.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/MP_params.h"
+#include "engine/shared/MP_tables.h"
 
 #include <cstdint>
 

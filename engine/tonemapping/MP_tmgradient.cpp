@@ -1,8 +1,8 @@
 // Tone mappers that turn the local mean and the local mean luminance
 // difference (the gradient the weighted window measures) into one factor on
 // the tone-compressed colour.
-#include "MP_tmframe.h"
-#include "MP_tonemapping.h"
+#include "engine/tonemapping/MP_tmframe.h"
+#include "engine/tonemapping/MP_tonemapping.h"
 
 #include <cmath>
 
@@ -110,7 +110,7 @@ int MP_calcPixelTMlummeangrad(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_tmgradient()
 {

@@ -1,8 +1,8 @@
 // The base step of the iterative tone mapping (a Fattal-type attenuation of
 // the local mean with the exponent 1/16, tabulated per call) and the intense
 // tone mapper, whose curve depends on the pixel's own luminance only.
-#include "MP_tmframe.h"
-#include "MP_tonemapping.h"
+#include "engine/tonemapping/MP_tmframe.h"
+#include "engine/tonemapping/MP_tonemapping.h"
 
 #include <cmath>
 
@@ -90,7 +90,7 @@ int MP_calcPixelTMintense(int width, int height, unsigned short *src, unsigned s
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_tmintense()
 {

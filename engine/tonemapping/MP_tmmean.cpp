@@ -1,9 +1,9 @@
 // Tone mappers built on the edge-aware local mean: the mean-colour ratio,
 // the logarithmic gain of the mean, and the linear ratio to a detail-lowered
 // mean.
-#include "shared/MP_tables.h"
-#include "MP_tmframe.h"
-#include "MP_tonemapping.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/tonemapping/MP_tmframe.h"
+#include "engine/tonemapping/MP_tonemapping.h"
 
 #include <cmath>
 
@@ -114,7 +114,7 @@ int MP_calcPixelTMmeanlin(int width, int height, unsigned short *src, unsigned s
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_tmmean()
 {

@@ -3,8 +3,8 @@
 // target lum0 / v of the half-normalised tone-compressed colour. Centres
 // brighter than their surroundings are pushed brighter, darker ones darker;
 // dark pixels are lifted strongly, bright ones hardly.
-#include "MP_tmframe.h"
-#include "MP_tonemapping.h"
+#include "engine/tonemapping/MP_tmframe.h"
+#include "engine/tonemapping/MP_tonemapping.h"
 
 #include <cmath>
 
@@ -47,7 +47,7 @@ int MP_calcPixelTMsigmoid(int width, int height, unsigned short *src, unsigned s
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "MP_operatordescriptor.h"
+#include "engine/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_tmsigmoid()
 {

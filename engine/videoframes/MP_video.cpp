@@ -1,7 +1,7 @@
-#include "MP_video.h"
+#include "engine/videoframes/MP_video.h"
 
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
 #include <cmath>
 
 namespace {

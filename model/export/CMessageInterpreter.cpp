@@ -1,8 +1,8 @@
 #include "CMessageInterpreter.h"
 
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
-#include "settings/MP_system.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>

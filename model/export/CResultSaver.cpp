@@ -8,15 +8,15 @@
 #include "CExposureSeries.h"
 #include "CImageFile.h"
 #include "MP_imageguard.h"
-#include "shared/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 #include "MP_freeimage.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
-#include "settings/MP_system.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/settings/MP_system.h"
 #include "MP_tiffpack.h"
 #include "ProgressService.h"
-#include "hdr/MP_hdrcalc.h"
+#include "engine/hdr/MP_hdrcalc.h"
 
 #include <FreeImage.h>
 

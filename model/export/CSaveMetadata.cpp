@@ -5,7 +5,7 @@
 
 #include "MP_exifcheck.h"
 #include "MP_inflate.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <FreeImage.h>
 
 #include <QCoreApplication>

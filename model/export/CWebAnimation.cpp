@@ -1,6 +1,6 @@
 #include "CWebAnimation.h"
 
-#include "shared/MP_resample.h"
+#include "engine/shared/MP_resample.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -2,8 +2,8 @@
 
 #include "SCropData.h"
 
-#include "settings/MP_system.h"
-#include "display/MP_view.h"
+#include "engine/settings/MP_system.h"
+#include "engine/display/MP_view.h"
 
 #include <QFont>
 #include <QFontMetrics>

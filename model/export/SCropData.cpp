@@ -1,7 +1,7 @@
 #include "SCropData.h"
 
 #include "CExposureSeries.h"
-#include "shared/MP_math.h"
+#include "engine/shared/MP_math.h"
 
 #include <cmath>
 

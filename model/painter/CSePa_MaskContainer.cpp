@@ -4,8 +4,8 @@
 #include "ISePa_Host.h"
 
 #include "HelperFunctions.h"
-#include "painter/MP_maskrender.h"
-#include "painter/MP_selectivepainter.h"
+#include "engine/painter/MP_maskrender.h"
+#include "engine/painter/MP_selectivepainter.h"
 
 #include <QDir>
 #include <QFileInfo>

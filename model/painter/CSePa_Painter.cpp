@@ -3,7 +3,7 @@
 #include "CSePa_ImageContainer.h"
 #include "ISePa_Host.h"
 
-#include "painter/MP_maskrender.h"
+#include "engine/painter/MP_maskrender.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,7 +6,7 @@
 // post-processing chain read.
 #include "CSePa_MaskContainer.h"
 
-#include "painter/MP_selectivepainter.h"
+#include "engine/painter/MP_selectivepainter.h"
 
 #include <QObject>
 

@@ -8,7 +8,7 @@
 #include "CSePa_MaskContainer.h"
 
 #include "CDataBuffer.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>

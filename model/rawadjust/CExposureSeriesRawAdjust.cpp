@@ -5,8 +5,8 @@
 
 #include "ProgressService.h"
 
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 

@@ -4,8 +4,8 @@
 
 #include "CExposureSeries.h"
 
-#include "shared/MP_resample.h"
-#include "settings/MP_preferences.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_preferences.h"
 #include <algorithm>
 #include <new>
 

@@ -3,14 +3,14 @@
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
 
-#include "MP_dispatch.h"
-#include "MP_kernelrunner.h"
-#include "MP_params.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
-#include "shared/MP_statistics.h"
-#include "OpenCLManager.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/MP_params.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/OpenCLManager.h"
 
 #include <QElapsedTimer>
 

@@ -1,6 +1,6 @@
-#include "shared/MP_blur.h"
-#include "shared/MP_fastpaths.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

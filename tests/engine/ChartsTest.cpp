@@ -1,9 +1,9 @@
-#include "display/MP_charts.h"
+#include "engine/display/MP_charts.h"
 
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
-#include "shared/MP_statistics.h"
-#include "display/MP_view.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/display/MP_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "MP_jobs.h"
-#include "MP_operatordescriptor.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/MP_jobs.h"
+#include "engine/MP_operatordescriptor.h"
 #include "ShippedOperators.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 
 #include <QFuture>
 #include <QThreadPool>

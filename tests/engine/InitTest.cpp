@@ -1,9 +1,9 @@
-#include "shared/MP_buffers.h"
-#include "MP_init.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
-#include "shared/MP_tables.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/shared/MP_tables.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "MP_dispatch.h"
-#include "MP_jobs.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_jobs.h"
+#include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <QThreadPool>

@@ -5,15 +5,15 @@
 // the name of an operator that may use OpenCL and reads halo rows; its device
 // body is built into a test program next to the program text.
 #include "OpenCLTwin.h"
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_kernelrunner.h"
-#include "shared/MP_operatorhelpers.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "MP_traits.h"
-#include "OpenCLManager.h"
-#include "colour/MP_exposesynth.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/MP_traits.h"
+#include "engine/OpenCLManager.h"
+#include "engine/colour/MP_exposesynth.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "shared/MP_lut.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_lut.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shared/MP_math.h"
+#include "engine/shared/MP_math.h"
 
 #include <gtest/gtest.h>
 

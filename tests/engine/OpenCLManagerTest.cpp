@@ -3,8 +3,8 @@
 // device run on the machine's OpenCL platform (PoCL in CI); they skip only
 // when the machine has no OpenCL platform at all.
 #include "OpenCLTwin.h"
-#include "settings/MP_limits.h"
-#include "OpenCLManager.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/OpenCLManager.h"
 #include "ShippedOperators.h"
 
 #include <gtest/gtest.h>

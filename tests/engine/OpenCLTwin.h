@@ -6,13 +6,13 @@
 // on the device or forced onto the processor. Each test then compares the
 // device result with its processor twin. Without an OpenCL library or
 // platform the tests skip, saying why.
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "MP_kernelrunner.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "OpenCLManager.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/OpenCLManager.h"
 
 #include <gtest/gtest.h>
 

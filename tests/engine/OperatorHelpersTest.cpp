@@ -1,5 +1,5 @@
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <QThread>

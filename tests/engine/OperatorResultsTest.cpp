@@ -7,13 +7,13 @@
 //
 // VERDANE_PRINT_OPERATOR_HASHES=1 prints the table from the running build
 // instead of comparing, for a change that moves results on purpose.
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "MP_kernelrunner.h"
-#include "MP_params.h"
-#include "MP_traits.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/MP_params.h"
+#include "engine/MP_traits.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

@@ -1,6 +1,6 @@
-#include "shared/MP_resample.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "shared/MP_sampling.h"
+#include "engine/shared/MP_sampling.h"
 
-#include "MP_jobs.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 // kernel.ini (the start counter, the flags, bad content) and the speed
 // test's comparison rule.
-#include "MP_dispatch.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "MP_speedtest.h"
-#include "MP_traits.h"
-#include "OpenCLManager.h"
-#include "colour/MP_exposesynth.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/MP_speedtest.h"
+#include "engine/MP_traits.h"
+#include "engine/OpenCLManager.h"
+#include "engine/colour/MP_exposesynth.h"
 
 #include "FileSizeLimit.h"
 #include "TestHome.h"

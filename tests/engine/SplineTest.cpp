@@ -1,4 +1,4 @@
-#include "shared/MP_sampling.h"
+#include "engine/shared/MP_sampling.h"
 
 #include <gtest/gtest.h>
 

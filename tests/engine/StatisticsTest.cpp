@@ -1,5 +1,5 @@
-#include "settings/MP_limits.h"
-#include "shared/MP_statistics.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_statistics.h"
 
 #include <gtest/gtest.h>
 

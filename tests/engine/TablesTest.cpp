@@ -1,6 +1,6 @@
-#include "settings/MP_limits.h"
-#include "shared/MP_tables.h"
-#include "masks/MP_presmooth.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/masks/MP_presmooth.h"
 
 #include <gtest/gtest.h>
 

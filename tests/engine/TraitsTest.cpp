@@ -1,7 +1,7 @@
-#include "MP_traits.h"
+#include "engine/MP_traits.h"
 
-#include "MP_dispatch.h"
-#include "MP_params.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_params.h"
 #include "ShippedOperators.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "videoframes/MP_video.h"
+#include "engine/videoframes/MP_video.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "display/MP_view.h"
+#include "engine/display/MP_view.h"
 
-#include "shared/MP_buffers.h"
-#include "shared/MP_fastpaths.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
-#include "shared/MP_tables.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/shared/MP_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 
 #include "CCubeLUTFile.h"
 #include "CExposureSeries.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "TestHome.h"
 #include "export/CInterchangeFile.h"
 #include "postprocessing/CPPOperatorDefinitions.h"

@@ -2,7 +2,7 @@
 #include "GUIQueries.h"
 #include "GUIStyle.h"
 #include "ScreenSizeForTest.h"
-#include "shared/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 
 #include <QPushButton>
 #include <QSlider>

@@ -1,7 +1,7 @@
 #include "MP_freeimage.h"
 #include "MP_noise.h"
 
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <FreeImage.h>
 #include <gtest/gtest.h>
 

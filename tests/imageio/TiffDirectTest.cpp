@@ -3,7 +3,7 @@
 // left to FreeImage (other layouts, strips that leave the file or do not
 // unpack).
 #include "MP_tiffdirect.h"
-#include "shared/MP_fastpaths.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <FreeImage.h>
 #include <QFile>

@@ -1,6 +1,6 @@
 // libtiff's notices about EXIF tags it has no field for show nowhere, and a
 // real error of a damaged file shows once per file.
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "MP_tiffmessages.h"
 #include "TestHome.h"
 

@@ -7,8 +7,8 @@
 #include "TestHome.h"
 
 #include "GUIQueries.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
 #include "painter/CSePa_Widgets.h"
 #include "painter/CSelectivePainter.h"
 #include "painter/CSelectivePainterModel.h"

@@ -1,6 +1,6 @@
 #include "CDataBuffer.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "ProjectDataBlockList.h"
 #include "HelperExceptions.h"
 #include "tests/common/TestHome.h"

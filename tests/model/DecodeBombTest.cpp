@@ -7,7 +7,7 @@
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
 #include "MP_imageheader.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "CutImageFiles.h"
 #include "ProgressLog.h"
 #include "TestHome.h"

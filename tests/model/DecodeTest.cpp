@@ -7,8 +7,8 @@
 #include "CExposureEnvironment.h"
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
-#include "MP_dispatch.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_dispatch.h"
+#include "engine/settings/MP_limits.h"
 #include "TestHome.h"
 
 #include <FreeImage.h>

@@ -3,8 +3,8 @@
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_statistics.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Exposure memory, sizes and the pixmap makers with their shared scratch array.
 #include "CApplicationSettings.h"
 #include "CExposure.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QCoreApplication>
 #include <QImage>
 #include <QThread>

@@ -2,7 +2,7 @@
 // mean of a run with bad input among the files, and the light-frame steps.
 #include "CImageStacking.h"
 #include "CApplicationSettings.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "export/CSaveFormats.h"
 
 #include <FreeImage.h>

@@ -4,7 +4,7 @@
 #include "HDRProgressThread.h"
 #include "ProgressService.h"
 #include "SMessage.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "SyntheticDng.h"
 #include "TestHome.h"
 

@@ -8,7 +8,7 @@
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
 #include "CImageFile.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "TestHome.h"
 #include "export/CResultSaver.h"
 

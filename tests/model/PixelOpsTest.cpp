@@ -3,9 +3,9 @@
 #include "CExposure.h"
 #include "CImageFile.h"
 #include "CExposureEnvironment.h"
-#include "MP_dispatch.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_statistics.h"
+#include "engine/MP_dispatch.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_statistics.h"
 
 #include <gtest/gtest.h>
 

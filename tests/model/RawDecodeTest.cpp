@@ -2,9 +2,9 @@
 // the words, size and preview luminance FreeImage's own RAW reader gives.
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "MP_rawdecode.h"
-#include "shared/MP_statistics.h"
+#include "engine/shared/MP_statistics.h"
 #include "SyntheticDng.h"
 #include "TestHome.h"
 

@@ -6,10 +6,10 @@
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
 #include "CImageFile.h"
-#include "MP_dispatch.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "denoise/MP_rawpasses.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/denoise/MP_rawpasses.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>

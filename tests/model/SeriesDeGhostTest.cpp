@@ -2,9 +2,9 @@
 // maps of the exposures that show them.
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
-#include "MP_init.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <random>

@@ -2,8 +2,8 @@
 // the global weights.
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
-#include "MP_dispatch.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_dispatch.h"
+#include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -1,6 +1,6 @@
 // Camera description, default save name and membership score of a series.
 #include "CExposureSeries.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The series' keys and data files in a project, and bad project input.
 #include "CExposureSeries.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "TestHome.h"
 #include "CExifData.h"
 #include "export/CSaveMetadata.h"

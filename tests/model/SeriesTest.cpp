@@ -6,7 +6,7 @@
 #include "GUIStyle.h"
 #include "HDRProgressThread.h"
 #include "ProgressLog.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "ProgressService.h"
 #include "SMessage.h"
 #include "TestHome.h"

@@ -2,12 +2,12 @@
 #include "CAlignmentThread.h"
 #include "CApplicationSettings.h"
 #include "CExposure.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "TestHome.h"
-#include "hdr/MP_imagecodec.h"
-#include "hdr/MP_weightbrush.h"
+#include "engine/hdr/MP_imagecodec.h"
+#include "engine/hdr/MP_weightbrush.h"
 
 #include <QDir>
 #include <QFile>

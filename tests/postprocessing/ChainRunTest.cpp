@@ -9,15 +9,15 @@
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_limits.h"
 
-#include "MP_dispatch.h"
-#include "MP_kernelrunner.h"
-#include "shared/MP_lut.h"
-#include "MP_traits.h"
-#include "masks/MP_maskprimitives.h"
-#include "OpenCLManager.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/shared/MP_lut.h"
+#include "engine/MP_traits.h"
+#include "engine/masks/MP_maskprimitives.h"
+#include "engine/OpenCLManager.h"
 #include "ResultHash.h"
 #include <new>
-#include "tonemapping/MP_tonemapping.h"
+#include "engine/tonemapping/MP_tonemapping.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

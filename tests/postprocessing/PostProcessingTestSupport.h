@@ -7,11 +7,11 @@
 #include "PostProcessedPreview.h"
 #include "PostProcessingLinks.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_init.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "hdr/MP_stencil.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_init.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/hdr/MP_stencil.h"
 
 #include <QSet>
 #include <QThread>

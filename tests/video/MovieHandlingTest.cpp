@@ -4,7 +4,7 @@
 
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

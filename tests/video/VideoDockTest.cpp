@@ -5,8 +5,8 @@
 
 #include "GUIComboBox.h"
 #include "GUIButtons.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QFile>
 #include <QLabel>
 #include <QSettings>

@@ -12,10 +12,10 @@
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
 #include "HDRProgressWindow.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_resample.h"
-#include "videoframes/MP_video.h"
-#include "display/MP_view.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/videoframes/MP_video.h"
+#include "engine/display/MP_view.h"
 #include "TestHome.h"
 
 #include <QAction>

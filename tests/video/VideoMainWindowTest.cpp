@@ -9,8 +9,8 @@
 #include "CShortcutRegistry.h"
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>

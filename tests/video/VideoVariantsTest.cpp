@@ -11,7 +11,7 @@
 #include "HDRMainWindow.h"
 #include "HDRProgressThread.h"
 #include "IProject.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "ProgressService.h"
 #include "export/SCropData.h"
 

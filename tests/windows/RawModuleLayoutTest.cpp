@@ -7,7 +7,7 @@
 
 #include "CExposure.h"
 #include "CExposureSeries.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "rawadjust/CRawModuleCalcThread.h"
 
 #include <QStringList>

@@ -11,7 +11,7 @@
 #include "GUIComboBox.h"
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "rawadjust/CRawModuleCalcThread.h"
 #include "rawadjust/CRawModuleProfile.h"
 

@@ -17,7 +17,7 @@
 #include "HDRCollapsible.h"
 #include "HDRDialogBases.h"
 #include "IProject.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "rawadjust/CRawModuleCalcThread.h"
 #include "rawadjust/CRawModuleGroupData.h"
 #include "rawadjust/RawAdjustChain.h"

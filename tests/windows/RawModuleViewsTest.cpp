@@ -14,7 +14,7 @@
 #include "GUIButtons.h"
 #include "GUIColorElement.h"
 #include "GUISlider.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "rawadjust/CRawModuleCalcThread.h"
 
 #include <QApplication>

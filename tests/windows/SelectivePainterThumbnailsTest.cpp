@@ -2,9 +2,9 @@
 // empty displays, and the selector thumbnail's painted buttons.
 #include "TestHome.h"
 
-#include "shared/MP_buffers.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
 #include "painter/CSePa_Thumbnails.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "CPostProcessing.h"
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "PostProcessedPreview.h"
 
 #include <QAction>

@@ -13,8 +13,8 @@
 #include "HDRBatchThreads.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "PostProcessingLinks.h"
 #include "ProgressService.h"
 

@@ -8,7 +8,7 @@
 #include "HelperExceptions.h"
 #include "HelperFunctions.h"
 #include "SColorLayerSettings.h"
-#include "colourmodule/MP_colourmodule.h"
+#include "engine/colourmodule/MP_colourmodule.h"
 
 #include <QLineF>
 #include <QMouseEvent>

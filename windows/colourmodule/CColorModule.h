@@ -7,7 +7,7 @@
 // runs on the GUI thread; the engine functions block while their bands run.
 #include "GUIDialog.h"
 #include "HelperBuffers.h"
-#include "colourmodule/MP_colourmodule.h"
+#include "engine/colourmodule/MP_colourmodule.h"
 
 #include <QString>
 #include <functional>

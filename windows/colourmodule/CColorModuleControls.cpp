@@ -7,7 +7,7 @@
 #include "GUISlider.h"
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>

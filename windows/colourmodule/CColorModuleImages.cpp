@@ -7,11 +7,11 @@
 #include "CCursors.h"
 #include "HelperExceptions.h"
 #include "HelperFunctions.h"
-#include "display/MP_charts.h"
-#include "shared/MP_resample.h"
-#include "display/MP_view.h"
-#include "colourmodule/MP_colourmodule.h"
-#include "painter/MP_maskrender.h"
+#include "engine/display/MP_charts.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/display/MP_view.h"
+#include "engine/colourmodule/MP_colourmodule.h"
+#include "engine/painter/MP_maskrender.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -7,7 +7,7 @@
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
 #include "ISePa_WindowServices.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QShortcut>

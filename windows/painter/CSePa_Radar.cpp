@@ -2,8 +2,8 @@
 
 #include "GUIOpacityWidgets.h"
 #include "HelperFunctions.h"
-#include "shared/MP_resample.h"
-#include "display/MP_view.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/display/MP_view.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -7,7 +7,7 @@
 #include "GUIStyle.h"
 #include "HDRCollapsible.h"
 #include "HelperFunctions.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include "painter/CSelectivePainterModel.h"
 
 #include <QButtonGroup>

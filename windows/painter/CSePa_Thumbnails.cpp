@@ -3,9 +3,9 @@
 #include "GUIStyle.h"
 #include "HelperBuffers.h"
 #include "HelperFunctions.h"
-#include "shared/MP_resample.h"
-#include "settings/MP_preferences.h"
-#include "display/MP_view.h"
+#include "engine/shared/MP_resample.h"
+#include "engine/settings/MP_preferences.h"
+#include "engine/display/MP_view.h"
 
 #include <QCursor>
 #include <QImage>

@@ -14,7 +14,7 @@
 #include "GUIHideCapsule.h"
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
-#include "display/MP_view.h"
+#include "engine/display/MP_view.h"
 #include "painter/CSelectivePainterModel.h"
 #include "painter/ISePa_Host.h"
 

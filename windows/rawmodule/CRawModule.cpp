@@ -14,7 +14,7 @@
 #include "GUIComboBox.h"
 #include "GUIQueries.h"
 #include "HDRCollapsible.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include "rawadjust/CRawModuleCalcThread.h"
 #include "rawadjust/CRawModuleGroupData.h"
 #include "rawadjust/CRawModuleProfile.h"

@@ -7,7 +7,7 @@
 
 #include "CExposure.h"
 #include "HelperFunctions.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>

@@ -7,7 +7,7 @@
 #include "GUIButtons.h"
 #include "GUIQueries.h"
 #include "GUIStyle.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include "rawadjust/CRawModuleGroupData.h"
 #include "rawadjust/RawModuleDescriptors.h"
 #include "CRawModulePickers.h"

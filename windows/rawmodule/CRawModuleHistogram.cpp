@@ -5,8 +5,8 @@
 
 #include "GUIColorElement.h"
 #include "GUIStyle.h"
-#include "display/MP_charts.h"
-#include "settings/MP_preferences.h"
+#include "engine/display/MP_charts.h"
+#include "engine/settings/MP_preferences.h"
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 

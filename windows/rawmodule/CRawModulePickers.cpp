@@ -6,7 +6,7 @@
 #include "GUIButtons.h"
 #include "GUISlider.h"
 #include "GUIStyle.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include "rawadjust/RawModuleDescriptors.h"
 #include "rawadjust/SRawModuleData.h"
 

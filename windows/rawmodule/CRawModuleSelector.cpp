@@ -3,7 +3,7 @@
 #include "CRawModuleControls.h"
 
 #include "GUIStyle.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include "rawadjust/CRawModuleGroupData.h"
 #include "rawadjust/SRawModuleData.h"
 

@@ -1,6 +1,6 @@
 #include "CRawModuleSpinner.h"
 
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>

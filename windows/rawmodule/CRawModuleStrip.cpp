@@ -8,7 +8,7 @@
 #include "CExposureSeries.h"
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_preferences.h"
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "GUIStyle.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "TestStyle.h"
 
 #include <algorithm>

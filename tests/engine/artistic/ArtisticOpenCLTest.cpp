@@ -3,14 +3,14 @@
 // wax paint's body waits under its guard and is compiled here with the
 // guard lifted.
 #include "../OpenCLTwin.h"
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "MP_kernelrunner.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "MP_traits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/MP_traits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "MP_kernelrunner.h"
-#include "MP_operatordescriptor.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
-#include "MP_traits.h"
-#include "artistic/MP_artistic.h"
-#include "artistic/MP_styles.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/MP_operatordescriptor.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/MP_traits.h"
+#include "engine/artistic/MP_artistic.h"
+#include "engine/artistic/MP_styles.h"
 
 #include <gtest/gtest.h>
 

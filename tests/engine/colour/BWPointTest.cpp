@@ -1,7 +1,7 @@
 // Automatic black and white point: the point table, the fast and full
 // workers, geometry, and what it refuses.
 #include "ColourTestSupport.h"
-#include "colour/MP_bwpoint.h"
+#include "engine/colour/MP_bwpoint.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 #include "ColourTestSupport.h"
-#include "colour/MP_colorharmonic.h"
+#include "engine/colour/MP_colorharmonic.h"
 
 #include <cmath>
 

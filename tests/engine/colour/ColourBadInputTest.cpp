@@ -3,8 +3,8 @@
 // are not numbers, infinite or outside 0..1 still give a result, the same
 // for any thread count, instead of indexing outside a table.
 #include "ColourTestSupport.h"
-#include "shared/MP_operatorhelpers.h"
-#include "MP_traits.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/MP_traits.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,11 +1,11 @@
 // The band tasks the colour operators share with the composites, started as
 // a composite starts them: the family state filled, row bands on the runner.
 #include "ColourTestSupport.h"
-#include "MP_jobs.h"
-#include "shared/MP_operatorhelpers.h"
-#include "colour/MP_colourbands.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "colour/MP_colourstate.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/colour/MP_colourbands.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/colour/MP_colourstate.h"
 
 #include <array>
 #include <cmath>

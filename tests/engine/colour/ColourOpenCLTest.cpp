@@ -5,12 +5,12 @@
 // prepended defines set; here it is compiled with the guard lifted.
 #include "../OpenCLTwin.h"
 #include "ColourTestSupport.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "MP_traits.h"
-#include "colour/MP_bwpoint.h"
-#include "colour/MP_exposesynth.h"
-#include "colour/MP_greyscale.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/MP_traits.h"
+#include "engine/colour/MP_bwpoint.h"
+#include "engine/colour/MP_exposesynth.h"
+#include "engine/colour/MP_greyscale.h"
 #include "engine/settings/MP_limits.h"
 
 #include <algorithm>

@@ -3,15 +3,15 @@
 // slider values and tiny images, allocations that fail, and the operators
 // that work in place getting a separate source.
 #include "ColourTestSupport.h"
-#include "colour/MP_analoggrain.h"
-#include "colour/MP_colorharmonic.h"
-#include "colour/MP_dither.h"
-#include "colour/MP_grain.h"
-#include "colour/MP_localwhitebalance.h"
-#include "colour/MP_morphology.h"
-#include "colour/MP_softcontour.h"
-#include "colour/MP_softcontrast.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/colour/MP_analoggrain.h"
+#include "engine/colour/MP_colorharmonic.h"
+#include "engine/colour/MP_dither.h"
+#include "engine/colour/MP_grain.h"
+#include "engine/colour/MP_localwhitebalance.h"
+#include "engine/colour/MP_morphology.h"
+#include "engine/colour/MP_softcontour.h"
+#include "engine/colour/MP_softcontrast.h"
+#include "engine/shared/MP_operatorhelpers.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,12 +1,12 @@
 #pragma once
 // Small synthetic images, parameter blocks and run helpers shared by the
 // tests of the colour and exposure operators.
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_init.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_init.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

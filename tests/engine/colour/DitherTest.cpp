@@ -1,7 +1,7 @@
 #include "ColourTestSupport.h"
-#include "colour/MP_dither.h"
+#include "engine/colour/MP_dither.h"
 #include "engine/settings/MP_limits.h"
-#include "shared/MP_fastpaths.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <cmath>
 #include <set>

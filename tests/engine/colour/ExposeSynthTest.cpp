@@ -1,6 +1,6 @@
 #include "ColourTestSupport.h"
-#include "colour/MP_exposesynth.h"
-#include "shared/MP_brightness.h"
+#include "engine/colour/MP_exposesynth.h"
+#include "engine/shared/MP_brightness.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "ColourTestSupport.h"
-#include "colour/MP_exposurevalue.h"
+#include "engine/colour/MP_exposurevalue.h"
 
 #include <cmath>
 #include <string>

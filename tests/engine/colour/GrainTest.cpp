@@ -1,6 +1,6 @@
 #include "ColourTestSupport.h"
-#include "colour/MP_analoggrain.h"
-#include "colour/MP_grain.h"
+#include "engine/colour/MP_analoggrain.h"
+#include "engine/colour/MP_grain.h"
 #include "engine/settings/MP_limits.h"
 #include "../../common/ResultHash.h"
 

@@ -1,5 +1,5 @@
 #include "ColourTestSupport.h"
-#include "colour/MP_lightshadow.h"
+#include "engine/colour/MP_lightshadow.h"
 
 #include <cmath>
 #include <string>

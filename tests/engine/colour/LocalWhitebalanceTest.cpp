@@ -1,8 +1,8 @@
 #include "ColourTestSupport.h"
-#include "colour/MP_localwhitebalance.h"
-#include "shared/MP_operatorhelpers.h"
+#include "engine/colour/MP_localwhitebalance.h"
+#include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"
-#include "shared/MP_fastpaths.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <string>
 

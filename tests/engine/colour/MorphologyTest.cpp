@@ -1,5 +1,5 @@
 #include "ColourTestSupport.h"
-#include "colour/MP_morphology.h"
+#include "engine/colour/MP_morphology.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_fastpaths.h"
 

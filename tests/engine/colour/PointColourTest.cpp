@@ -3,12 +3,12 @@
 // red eyes, the black and white points, HSL. Expected values are worked out
 // from the operators' formulas.
 #include "ColourTestSupport.h"
-#include "colour/MP_bwpoint.h"
-#include "colour/MP_colourmix.h"
-#include "colour/MP_greyscale.h"
-#include "colour/MP_hsl.h"
-#include "colour/MP_rgbtransform.h"
-#include "colour/MP_tint.h"
+#include "engine/colour/MP_bwpoint.h"
+#include "engine/colour/MP_colourmix.h"
+#include "engine/colour/MP_greyscale.h"
+#include "engine/colour/MP_hsl.h"
+#include "engine/colour/MP_rgbtransform.h"
+#include "engine/colour/MP_tint.h"
 
 #include <array>
 #include <cmath>

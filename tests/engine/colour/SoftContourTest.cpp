@@ -1,5 +1,5 @@
 #include "ColourTestSupport.h"
-#include "colour/MP_softcontour.h"
+#include "engine/colour/MP_softcontour.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 #include "ColourTestSupport.h"
-#include "colour/MP_softcontrast.h"
+#include "engine/colour/MP_softcontrast.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_limits.h"
 

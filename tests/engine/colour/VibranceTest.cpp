@@ -1,7 +1,7 @@
 #include "ColourTestSupport.h"
-#include "colour/MP_vibrance.h"
-#include "shared/MP_fastpaths.h"
-#include "settings/MP_limits.h"
+#include "engine/colour/MP_vibrance.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/settings/MP_limits.h"
 
 #include <algorithm>
 #include <vector>

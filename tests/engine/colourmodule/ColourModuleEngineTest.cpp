@@ -1,7 +1,7 @@
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_math.h"
-#include "colourmodule/MP_colourmodule.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_math.h"
+#include "engine/colourmodule/MP_colourmodule.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // blend, the video edition's rule, and the composites' answer to an inner
 // step that fails (destination untouched).
 #include "LensTestSupport.h"
-#include "curves/MP_bwcomposites.h"
-#include "curves/MP_gradation.h"
+#include "engine/curves/MP_bwcomposites.h"
+#include "engine/curves/MP_gradation.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // windows larger than the working image, layer and geometry masks that give
 // neighbouring rows different windows.
 #include "LensTestSupport.h"
-#include "shared/MP_fastpaths.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <algorithm>
 

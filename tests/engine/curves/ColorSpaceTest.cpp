@@ -4,10 +4,10 @@
 // runner taking it to the device as a whole image and in stripes.
 #include "../OpenCLTwin.h"
 #include "LensTestSupport.h"
-#include "MP_kernelrunner.h"
-#include "MP_speedtest.h"
-#include "OpenCLManager.h"
-#include "curves/MP_colorspace.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/MP_speedtest.h"
+#include "engine/OpenCLManager.h"
+#include "engine/curves/MP_colorspace.h"
 #include "engine/settings/MP_limits.h"
 
 #include <algorithm>

@@ -2,14 +2,14 @@
 // one by one, the pastel lift, the final blend, the caller's kernel widths
 // left alone, and a failing step that leaves the destination untouched.
 #include "LensTestSupport.h"
-#include "shared/MP_statistics.h"
-#include "colour/MP_bwpoint.h"
-#include "colour/MP_lightshadow.h"
-#include "colour/MP_softcontrast.h"
-#include "curves/MP_colorgradation.h"
-#include "curves/MP_colourcomposites.h"
-#include "curves/MP_gradation.h"
-#include "neighbourhood/MP_localcontrast.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/colour/MP_bwpoint.h"
+#include "engine/colour/MP_lightshadow.h"
+#include "engine/colour/MP_softcontrast.h"
+#include "engine/curves/MP_colorgradation.h"
+#include "engine/curves/MP_colourcomposites.h"
+#include "engine/curves/MP_gradation.h"
+#include "engine/neighbourhood/MP_localcontrast.h"
 
 #include <algorithm>
 #include <cstdint>

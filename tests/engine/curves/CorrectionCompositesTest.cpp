@@ -3,8 +3,8 @@
 // colour's luminance towards its power curve, both narrow the stored
 // progress range as they go, and refused buffers leave the destination.
 #include "LensTestSupport.h"
-#include "colour/MP_lightshadow.h"
-#include "curves/MP_bwcorrection.h"
+#include "engine/colour/MP_lightshadow.h"
+#include "engine/curves/MP_bwcorrection.h"
 
 #include <limits>
 

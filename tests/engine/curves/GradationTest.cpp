@@ -1,11 +1,11 @@
 // Gradation curves: the curve acts through the luminance gain C(L) / L.
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_init.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "curves/MP_gradation.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/curves/MP_gradation.h"
 
 #include <gtest/gtest.h>
 

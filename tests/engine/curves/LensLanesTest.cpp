@@ -6,7 +6,7 @@
 // sharpening shares the directional blur's sums); the focus blur's window
 // means of eight pixels at once.
 #include "LensTestSupport.h"
-#include "shared/MP_fastpaths.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "LensTestSupport.h"
 
 #include "../OpenCLTwin.h"
-#include "shared/MP_sampling.h"
+#include "engine/shared/MP_sampling.h"
 
 #include <algorithm>
 

@@ -2,10 +2,10 @@
 // points where its result is known exactly.
 #include "LensTestSupport.h"
 
-#include "MP_kernelrunner.h"
-#include "shared/MP_sampling.h"
-#include "curves/MP_dirblur.h"
-#include "curves/MP_radialblur.h"
+#include "engine/MP_kernelrunner.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/curves/MP_dirblur.h"
+#include "engine/curves/MP_radialblur.h"
 #include "engine/settings/MP_limits.h"
 
 #include <algorithm>

@@ -3,13 +3,13 @@
 // engine set-up, parameter blocks as the post-processing dock fills them
 // (defaults of the operator definitions), the kernel widths the kernel runner
 // would fill, synthetic images and the run helpers.
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "shared/MP_operatorhelpers.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "MP_traits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/MP_traits.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // value adjustment and the channel gradation curves: the stated figures,
 // exact codes where the arithmetic fixes them, bad input and refused memory.
 #include "LensTestSupport.h"
-#include "curves/MP_colorgradation.h"
-#include "curves/MP_gradation.h"
-#include "curves/MP_looks.h"
+#include "engine/curves/MP_colorgradation.h"
+#include "engine/curves/MP_gradation.h"
+#include "engine/curves/MP_looks.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,8 +1,8 @@
 // The 3 x 3 average denoise and the sub-average pass after tone mapping:
 // identities, border windows, fixed values, geometry and failures.
 #include "../colour/ColourTestSupport.h"
-#include "shared/MP_math.h"
-#include "denoise/MP_dnaverage.h"
+#include "engine/shared/MP_math.h"
+#include "engine/denoise/MP_dnaverage.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cmath>

@@ -2,13 +2,13 @@
 // sharpen; one bad-input table for every operator of the second denoise and
 // sharpen set.
 #include "../colour/ColourTestSupport.h"
-#include "shared/MP_fastpaths.h"
-#include "shared/MP_operatorhelpers.h"
-#include "denoise/MP_adaptivesharpen.h"
-#include "denoise/MP_colorenhance.h"
-#include "denoise/MP_dngapfill.h"
-#include "denoise/MP_dnvariance.h"
-#include "denoise/MP_kernelsharpen.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/denoise/MP_adaptivesharpen.h"
+#include "engine/denoise/MP_colorenhance.h"
+#include "engine/denoise/MP_dngapfill.h"
+#include "engine/denoise/MP_dnvariance.h"
+#include "engine/denoise/MP_kernelsharpen.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cmath>

@@ -10,14 +10,14 @@
 // processor denoise at the strength that gives the same h).
 #include "../OpenCLTwin.h"
 #include "../colour/ColourTestSupport.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "denoise/MP_colorenhance.h"
-#include "denoise/MP_dnvariance.h"
-#include "denoise/MP_enhance.h"
-#include "denoise/MP_hdchroma.h"
-#include "denoise/MP_hdluminance.h"
-#include "denoise/MP_rawpasses.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/denoise/MP_colorenhance.h"
+#include "engine/denoise/MP_dnvariance.h"
+#include "engine/denoise/MP_enhance.h"
+#include "engine/denoise/MP_hdchroma.h"
+#include "engine/denoise/MP_hdluminance.h"
+#include "engine/denoise/MP_rawpasses.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cmath>

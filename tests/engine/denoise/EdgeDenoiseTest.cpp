@@ -2,11 +2,11 @@
 // denoisers: identities, the cases their controls fix, the workers, and the
 // faults they must not have.
 #include "../colour/ColourTestSupport.h"
-#include "shared/MP_operatorhelpers.h"
-#include "denoise/MP_colorenhance.h"
-#include "denoise/MP_dngapfill.h"
-#include "denoise/MP_dnvariance.h"
-#include "denoise/MP_enhance.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/denoise/MP_colorenhance.h"
+#include "engine/denoise/MP_dngapfill.h"
+#include "engine/denoise/MP_dnvariance.h"
+#include "engine/denoise/MP_enhance.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cmath>

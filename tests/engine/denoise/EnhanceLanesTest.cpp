@@ -2,10 +2,10 @@
 // the same build: every code equal, over sizes from one pixel to windows
 // much smaller than the picture, loop steps, panorama and layer settings.
 #include "../colour/ColourTestSupport.h"
-#include "shared/MP_fastpaths.h"
-#include "shared/MP_operatorhelpers.h"
-#include "denoise/MP_colorenhance.h"
-#include "denoise/MP_enhance.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/denoise/MP_colorenhance.h"
+#include "engine/denoise/MP_enhance.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The edge enhancer: identities, the radius-0 window, black pixels, the
 // workers, panorama, geometry and bad input.
 #include "../colour/ColourTestSupport.h"
-#include "shared/MP_operatorhelpers.h"
-#include "denoise/MP_enhance.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/denoise/MP_enhance.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cmath>

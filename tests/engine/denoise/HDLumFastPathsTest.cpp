@@ -3,10 +3,10 @@
 // portable and the processor's own candidate loops, plain and full workers,
 // and the same progress reports.
 #include "../colour/ColourTestSupport.h"
-#include "MP_dispatch.h"
-#include "shared/MP_fastpaths.h"
-#include "denoise/MP_hdluminance.h"
-#include "denoise/MP_nltile.h"
+#include "engine/MP_dispatch.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/denoise/MP_hdluminance.h"
+#include "engine/denoise/MP_nltile.h"
 
 #include <random>
 #include <vector>

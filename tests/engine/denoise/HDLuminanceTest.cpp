@@ -2,14 +2,14 @@
 // the clipped patch and search window, a plain reference of the filter,
 // the blend steps, the masked forms and the frame's edge cases.
 #include "../colour/ColourTestSupport.h"
-#include "MP_jobs.h"
-#include "denoise/MP_dnframe.h"
-#include "denoise/MP_dnmasks.h"
-#include "denoise/MP_hdchroma.h"
-#include "denoise/MP_hdluminance.h"
-#include "denoise/MP_nlmeans.h"
-#include "denoise/MP_rawpasses.h"
-#include "masks/MP_detailmask.h"
+#include "engine/MP_jobs.h"
+#include "engine/denoise/MP_dnframe.h"
+#include "engine/denoise/MP_dnmasks.h"
+#include "engine/denoise/MP_hdchroma.h"
+#include "engine/denoise/MP_hdluminance.h"
+#include "engine/denoise/MP_nlmeans.h"
+#include "engine/denoise/MP_rawpasses.h"
+#include "engine/masks/MP_detailmask.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The min-max luminance denoise: identities, the worked example, the curve
 // read at the pixel's own luminance, panorama columns, workers and failures.
 #include "../colour/ColourTestSupport.h"
-#include "shared/MP_buffers.h"
-#include "denoise/MP_dnminmax.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/denoise/MP_dnminmax.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cmath>

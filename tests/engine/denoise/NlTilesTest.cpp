@@ -3,9 +3,9 @@
 // on random pictures and edge sizes, in portable vector code and with the
 // processor's own instructions.
 #include "../colour/ColourTestSupport.h"
-#include "denoise/MP_hdchroma.h"
-#include "denoise/MP_hdluminance.h"
-#include "denoise/MP_nltile.h"
+#include "engine/denoise/MP_hdchroma.h"
+#include "engine/denoise/MP_hdluminance.h"
+#include "engine/denoise/MP_nltile.h"
 
 #include <cstring>
 #include <random>

@@ -1,9 +1,9 @@
 // The median denoise, the combined pre-pass and the RAW geometry: values of
 // fixed cases, panorama windows, the auto-fit and the stop flag.
 #include "../colour/ColourTestSupport.h"
-#include "shared/MP_math.h"
-#include "shared/MP_sampling.h"
-#include "denoise/MP_rawpasses.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/denoise/MP_rawpasses.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cmath>

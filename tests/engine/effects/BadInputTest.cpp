@@ -4,8 +4,8 @@
 // reports success, leaves defined pixels.
 #include "EffectsTestUtil.h"
 
-#include "shared/MP_operatorhelpers.h"
-#include "effects/MP_effects.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/effects/MP_effects.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Chalk drawing and hatching.
 #include "EffectsTestUtil.h"
 
-#include "effects/MP_effects.h"
+#include "engine/effects/MP_effects.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_limits.h"
 

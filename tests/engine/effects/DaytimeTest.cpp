@@ -1,10 +1,10 @@
 #include "EffectsTestUtil.h"
 
-#include "shared/MP_statistics.h"
-#include "colour/MP_colourmix.h"
-#include "colour/MP_lightshadow.h"
-#include "curves/MP_channelpoint.h"
-#include "effects/MP_effects.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/colour/MP_colourmix.h"
+#include "engine/colour/MP_lightshadow.h"
+#include "engine/curves/MP_channelpoint.h"
+#include "engine/effects/MP_effects.h"
 
 #include <algorithm>
 #include <cmath>

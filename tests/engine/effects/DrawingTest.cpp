@@ -1,8 +1,8 @@
 // Oil paint, pencil drawings, comic style and light drawing.
 #include "EffectsTestUtil.h"
 
-#include "shared/MP_operatorhelpers.h"
-#include "effects/MP_effects.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/effects/MP_effects.h"
 
 #include <cmath>
 #include <algorithm>

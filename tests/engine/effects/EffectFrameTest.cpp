@@ -1,7 +1,7 @@
 #include "EffectsTestUtil.h"
 
-#include "frames/MP_effectframe.h"
-#include "settings/MP_system.h"
+#include "engine/frames/MP_effectframe.h"
+#include "engine/settings/MP_system.h"
 
 #include <atomic>
 #include <cstring>

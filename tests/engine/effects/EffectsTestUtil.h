@@ -1,9 +1,9 @@
 #pragma once
 // Small images and parameter blocks for the effect operator tests.
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // texture slots filled by small synthetic textures.
 #include "EffectsTestUtil.h"
 
-#include "effects/MP_lightoverlays.h"
+#include "engine/effects/MP_lightoverlays.h"
 #include "engine/settings/MP_limits.h"
 
 #include <QFile>

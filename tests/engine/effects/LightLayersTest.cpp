@@ -2,7 +2,7 @@
 // small synthetic 8-bit light textures in their slots.
 #include "EffectsTestUtil.h"
 
-#include "effects/MP_lightlayers.h"
+#include "engine/effects/MP_lightlayers.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Flash, star sky, moon and lens flare.
 #include "EffectsTestUtil.h"
 
-#include "effects/MP_effects.h"
+#include "engine/effects/MP_effects.h"
 #include "engine/settings/MP_limits.h"
 
 #include <algorithm>

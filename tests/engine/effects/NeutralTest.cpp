@@ -2,7 +2,7 @@
 // what they do just off them.
 #include "EffectsTestUtil.h"
 
-#include "effects/MP_effects.h"
+#include "engine/effects/MP_effects.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cmath>

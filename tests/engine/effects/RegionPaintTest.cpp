@@ -1,8 +1,8 @@
 // Region painting against a plain recursive fill of the same rules.
 #include "EffectsTestUtil.h"
 
-#include "effects/MP_effects.h"
-#include "shared/MP_fastpaths.h"
+#include "engine/effects/MP_effects.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <cmath>
 #include <algorithm>

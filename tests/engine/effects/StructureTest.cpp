@@ -2,7 +2,7 @@
 // texture slots, filled here with small synthetic textures.
 #include "EffectsTestUtil.h"
 
-#include "effects/MP_structures.h"
+#include "engine/effects/MP_structures.h"
 #include "engine/settings/MP_limits.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // operator on the rows the painters hand it.
 #include "EffectsTestUtil.h"
 
-#include "artistic/MP_artistic.h"
+#include "engine/artistic/MP_artistic.h"
 
 #include <cstring>
 

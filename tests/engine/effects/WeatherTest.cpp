@@ -1,7 +1,7 @@
 // Rain, snow and rainbow.
 #include "EffectsTestUtil.h"
 
-#include "effects/MP_effects.h"
+#include "engine/effects/MP_effects.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cstring>

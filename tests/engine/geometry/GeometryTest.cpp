@@ -1,11 +1,11 @@
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_init.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_effectblend.h"
-#include "geometry/MP_geometry.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_effectblend.h"
+#include "engine/geometry/MP_geometry.h"
 
 #include <gtest/gtest.h>
 

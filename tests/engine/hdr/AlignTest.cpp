@@ -1,7 +1,7 @@
-#include "hdr/MP_align.h"
+#include "engine/hdr/MP_align.h"
 
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <QThread>

@@ -1,7 +1,7 @@
-#include "shared/MP_brightness.h"
+#include "engine/shared/MP_brightness.h"
 
-#include "settings/MP_limits.h"
-#include "shared/MP_statistics.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_statistics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "hdr/MP_deghost.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "hdr/MP_weightbrush.h"
+#include "engine/hdr/MP_deghost.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/hdr/MP_weightbrush.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Focus-stacking operators: sharp halves, flat images, thresholds.
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
-#include "hdr/MP_focusstack.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/hdr/MP_focusstack.h"
 
 #include <gtest/gtest.h>
 

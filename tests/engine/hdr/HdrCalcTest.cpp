@@ -1,7 +1,7 @@
-#include "hdr/MP_hdrcalc.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_tables.h"
+#include "engine/hdr/MP_hdrcalc.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 // built with the switch on and every body is run on the machine's OpenCL
 // device (PoCL in CI) against its processor twin on a 64 x 48 fixture.
 #include "../OpenCLTwin.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // HDR weighting operators on small synthetic brackets.
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "shared/MP_math.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
-#include "hdr/MP_hdrweight.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_math.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/hdr/MP_hdrweight.h"
 
 #include <gtest/gtest.h>
 

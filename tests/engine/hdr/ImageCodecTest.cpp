@@ -1,4 +1,4 @@
-#include "hdr/MP_imagecodec.h"
+#include "engine/hdr/MP_imagecodec.h"
 
 #include <gtest/gtest.h>
 

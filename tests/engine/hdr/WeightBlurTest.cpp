@@ -1,7 +1,7 @@
 // Running-sum blur of weight planes.
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "hdr/MP_weightblur.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/hdr/MP_weightblur.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "shared/MP_blur.h"
-#include "MP_init.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "hdr/MP_weightbrush.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/MP_init.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/hdr/MP_weightbrush.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_tables.h"
-#include "masks/MP_grey16filters.h"
-#include "masks/MP_maskoperators.h"
-#include "masks/MP_maskprimitives.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/masks/MP_grey16filters.h"
+#include "engine/masks/MP_maskoperators.h"
+#include "engine/masks/MP_maskprimitives.h"
 
 #include <gtest/gtest.h>
 

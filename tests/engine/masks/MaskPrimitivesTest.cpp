@@ -1,12 +1,12 @@
-#include "shared/MP_blur.h"
-#include "shared/MP_buffers.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_tables.h"
-#include "masks/MP_detailmask.h"
-#include "masks/MP_grey16filters.h"
-#include "masks/MP_maskprimitives.h"
-#include "masks/MP_presmooth.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/masks/MP_detailmask.h"
+#include "engine/masks/MP_grey16filters.h"
+#include "engine/masks/MP_maskprimitives.h"
+#include "engine/masks/MP_presmooth.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the codes of their per-pixel loop.
 #include "../curves/LensTestSupport.h"
 
-#include "shared/MP_fastpaths.h"
+#include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_limits.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "../curves/LensTestSupport.h"
 
 #include "../OpenCLTwin.h"
-#include "shared/MP_sampling.h"
+#include "engine/shared/MP_sampling.h"
 
 #include <algorithm>
 #include <cmath>

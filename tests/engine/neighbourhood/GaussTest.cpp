@@ -2,10 +2,10 @@
 // mapper. References are built from the shared blur and the automatic black
 // and white point, which have tests of their own.
 #include "../colour/ColourTestSupport.h"
-#include "shared/MP_blur.h"
-#include "shared/MP_statistics.h"
-#include "colour/MP_bwpoint.h"
-#include "neighbourhood/MP_gauss.h"
+#include "engine/shared/MP_blur.h"
+#include "engine/shared/MP_statistics.h"
+#include "engine/colour/MP_bwpoint.h"
+#include "engine/neighbourhood/MP_gauss.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,13 +2,13 @@
 // output for several parameter blocks, recorded before the operator's inner
 // loops were reworked for speed. Any change of a value's operations or their
 // order shows here, with the fast paths on and off alike.
-#include "shared/MP_buffers.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_operatorhelpers.h"
-#include "neighbourhood/MP_localcontrast.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/neighbourhood/MP_localcontrast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // The eight-pixel path of the local contrast mean against the one-pixel
 // walk: row means and whole operator results must agree to the bit.
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_operatorhelpers.h"
-#include "neighbourhood/MP_localcontrast.h"
-#include "neighbourhood/MP_localcontrastmean.h"
-#include "frames/MP_nbhsmoothing.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "neighbourhood/MP_smoothcontrast.h"
-#include "neighbourhood/MP_nbhstate.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/neighbourhood/MP_localcontrastmean.h"
+#include "engine/frames/MP_nbhsmoothing.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <gtest/gtest.h>
 

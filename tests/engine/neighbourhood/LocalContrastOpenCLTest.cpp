@@ -5,11 +5,11 @@
 // linear strength), so it is held to the processor's direction of change,
 // not to its values.
 #include "../OpenCLTwin.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
 
 #include <gtest/gtest.h>
 

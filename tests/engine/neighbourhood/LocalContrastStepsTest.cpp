@@ -1,13 +1,13 @@
 // The steps the local contrast operators run before their main pass (min-max
 // denoise, luminance plane, detail mask): their eight-pixel row loops must
 // give the plain loops' values to the bit, at any size and setting.
-#include "shared/MP_buffers.h"
-#include "shared/MP_fastpaths.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "shared/MP_tables.h"
-#include "denoise/MP_dnminmax.h"
-#include "masks/MP_detailmask.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/denoise/MP_dnminmax.h"
+#include "engine/masks/MP_detailmask.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // Local contrast and the mask building blocks it runs on.
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
-#include "neighbourhood/MP_localcontrast.h"
-#include "neighbourhood/MP_smoothcontrast.h"
-#include "masks/MP_detailmask.h"
-#include "masks/MP_maskprimitives.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
+#include "engine/masks/MP_detailmask.h"
+#include "engine/masks/MP_maskprimitives.h"
 
 #include <gtest/gtest.h>
 

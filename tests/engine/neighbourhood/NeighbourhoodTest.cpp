@@ -1,13 +1,13 @@
 // The frame and toolkit shared by the neighbourhood operators: radius rule,
 // schedules, final blend, tables and the window walk.
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "frames/MP_nbhframe.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "shared/MP_tables.h"
-#include "neighbourhood/MP_nbhstate.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/frames/MP_nbhframe.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/shared/MP_tables.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <gtest/gtest.h>
 

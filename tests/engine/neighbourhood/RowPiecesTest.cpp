@@ -4,8 +4,8 @@
 // a stopped run either done or as they were.
 #include "../curves/LensTestSupport.h"
 
-#include "MP_dispatch.h"
-#include "shared/MP_fastpaths.h"
+#include "engine/MP_dispatch.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <algorithm>
 #include <cstring>

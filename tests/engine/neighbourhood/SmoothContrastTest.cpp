@@ -2,16 +2,16 @@
 // by their kernel names, and the band workers they share with other families.
 #include "../curves/LensTestSupport.h"
 
-#include "MP_jobs.h"
-#include "shared/MP_fastpaths.h"
-#include "frames/MP_fillcurvetablerow3.h"
-#include "neighbourhood/MP_maskluminanceplane.h"
-#include "frames/MP_nbhtoolkit.h"
-#include "neighbourhood/MP_showmaskoverlay.h"
-#include "neighbourhood/MP_smoothcontrast.h"
-#include "neighbourhood/MP_sourceluminanceplane.h"
+#include "engine/MP_jobs.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/frames/MP_fillcurvetablerow3.h"
+#include "engine/neighbourhood/MP_maskluminanceplane.h"
+#include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/neighbourhood/MP_showmaskoverlay.h"
+#include "engine/neighbourhood/MP_smoothcontrast.h"
+#include "engine/neighbourhood/MP_sourceluminanceplane.h"
 #include "engine/settings/MP_limits.h"
-#include "neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_nbhstate.h"
 
 #include <algorithm>
 #include <array>

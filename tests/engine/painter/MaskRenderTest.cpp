@@ -1,6 +1,6 @@
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "painter/MP_maskrender.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/painter/MP_maskrender.h"
 
 #include <gtest/gtest.h>
 

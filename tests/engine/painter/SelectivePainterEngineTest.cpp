@@ -1,9 +1,9 @@
 // The selective painter's engine: mask tools, brush stamps, fill, pick-mask
 // creation and the effect layer renderer.
-#include "shared/MP_buffers.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "painter/MP_selectivepainter.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/painter/MP_selectivepainter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The selective painter's texture layer, drawn from a synthetic engine
 // texture slot (no texture mask type is enabled in the product, so the
 // renderer is driven directly).
-#include "shared/MP_buffers.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "painter/MP_selectivepainter.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/painter/MP_selectivepainter.h"
 
 #include <gtest/gtest.h>
 

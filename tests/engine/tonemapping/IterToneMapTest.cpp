@@ -1,11 +1,11 @@
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "neighbourhood/MP_gauss.h"
-#include "tonemapping/MP_itertonemap.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/neighbourhood/MP_gauss.h"
+#include "engine/tonemapping/MP_itertonemap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
-#include "tonemapping/MP_retinex.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/tonemapping/MP_retinex.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // and the kernels run on the machine's OpenCL device (PoCL in CI) beside
 // their processor twins on a 64 x 48 fixture.
 #include "../OpenCLTwin.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "shared/MP_operatorhelpers.h"
-#include "shared/MP_sampling.h"
-#include "settings/MP_limits.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_sampling.h"
+#include "engine/settings/MP_limits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "shared/MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "shared/MP_operatorhelpers.h"
-#include "settings/MP_limits.h"
-#include "tonemapping/MP_tonemapping.h"
-#include "shared/MP_tables.h"
+#include "engine/shared/MP_buffers.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_init.h"
+#include "engine/shared/MP_operatorhelpers.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/tonemapping/MP_tonemapping.h"
+#include "engine/shared/MP_tables.h"
 
 #include <gtest/gtest.h>
 

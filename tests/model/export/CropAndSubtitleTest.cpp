@@ -5,7 +5,7 @@
 #include "export/SCropData.h"
 
 #include "CExposureSeries.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>

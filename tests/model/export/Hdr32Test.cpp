@@ -7,8 +7,8 @@
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "MP_freeimage.h"
-#include "settings/MP_limits.h"
-#include "hdr/MP_hdrcalc.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/hdr/MP_hdrcalc.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 // an offscreen drop onto a real widget.
 #include "export/CMessageInterpreter.h"
 
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -7,7 +7,7 @@
 #include "CApplicationSettings.h"
 #include "FileSizeLimit.h"
 #include "MP_freeimage.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -6,11 +6,11 @@
 
 #include "CExifData.h"
 #include "CExposureSeries.h"
-#include "shared/MP_buffers.h"
+#include "engine/shared/MP_buffers.h"
 #include "MP_freeimage.h"
 #include "MP_imageguard.h"
 #include "MP_tiffpack.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "SyntheticDng.h"
 
 #include <QColorSpace>

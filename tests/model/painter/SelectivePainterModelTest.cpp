@@ -4,9 +4,9 @@
 
 #include "CDataBuffer.h"
 #include "GUIQueries.h"
-#include "MP_init.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
+#include "engine/MP_init.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "ProjectDataBlockList.h"
 #include "painter/CSelectivePainterModel.h"
 #include "painter/ISePa_Host.h"

@@ -6,10 +6,10 @@
 #include "RawAdjustTestSeries.h"
 #include "rawadjust/RawAdjustChain.h"
 
-#include "MP_dispatch.h"
-#include "MP_params.h"
-#include "settings/MP_limits.h"
-#include "settings/MP_preferences.h"
+#include "engine/MP_dispatch.h"
+#include "engine/MP_params.h"
+#include "engine/settings/MP_limits.h"
+#include "engine/settings/MP_preferences.h"
 #include "ResultHash.h"
 #include <gtest/gtest.h>
 

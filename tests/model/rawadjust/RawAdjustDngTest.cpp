@@ -5,7 +5,7 @@
 #include "SyntheticDng.h"
 #include "rawadjust/RawAdjustChain.h"
 
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <FreeImage.h>
 #include <QTemporaryDir>
 

@@ -7,7 +7,7 @@
 #include "rawadjust/CRawModuleCalcThread.h"
 #include "rawadjust/RawAdjustChain.h"
 
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>

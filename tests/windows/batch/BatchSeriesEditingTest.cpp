@@ -9,7 +9,7 @@
 #include "CImageFile.h"
 #include "GUIComboBox.h"
 #include "GUILineEdit.h"
-#include "settings/MP_limits.h"
+#include "engine/settings/MP_limits.h"
 #include "TestHome.h"
 
 #include <FreeImage.h>
