@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <tuple>
@@ -344,6 +345,75 @@ TEST(LookGates, EachCategoryHasItsLimits)
     drawn.photo = false;
     drawn.meanDeltaE = 9.0;
     EXPECT_TRUE(GateFailures(QStringLiteral("natural"), true, drawn).isEmpty());
+}
+
+// A look that keeps red and greys the rest: a red leaf muted from
+// 200,54,34 to 127,66,64 fails, one kept as it was passes, and so does a
+// leaf that changes a little; one pushed to pure red fails the other way.
+TEST(LookGates, TheKeptColourKeepsItsStrength)
+{
+    const auto picture = [](int leaves, std::array<std::uint16_t, 3> leaf, std::array<std::uint16_t, 3> rest) {
+        SScene s;
+        s.key = QStringLiteral("leaf");
+        s.width = 100;
+        s.height = 20;
+        for (int i = 0; i < s.width * s.height; ++i)
+            for (const std::uint16_t c : i < leaves ? leaf : rest)
+                s.pixels.push_back(std::uint16_t(c * 257));
+        return s;
+    };
+    const double red = HueDegrees(LabFromRGB16(65535, 0, 0));
+    const SScene source = picture(500, {200, 54, 34}, {60, 140, 50}); // red leaves among green ones
+    const SSource described = DescribeSource(source, true);
+    struct SCase
+    {
+        std::array<std::uint16_t, 3> leaf;
+        bool fails;
+    };
+    const SCase cases[] = {
+        {{127, 66, 64}, true}, {{200, 54, 34}, false}, {{195, 56, 37}, false}, {{255, 0, 0}, true}};
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.leaf[0] << "," << c.leaf[1] << "," << c.leaf[2]);
+        const SPictureFigures f = MeasureResult(described, picture(500, c.leaf, {110, 110, 110}).pixels, false, red);
+        ASSERT_TRUE(f.keptJudged);
+        // Only the leaves count: the green turned grey is what the look does.
+        EXPECT_NEAR(f.kept.share, 0.25, 1e-9);
+        EXPECT_EQ(GateFailures(QStringLiteral("artistic"), false, f).filter(QStringLiteral("kept colour")).size(),
+                  c.fails ? 1 : 0);
+    }
+    // Not judged: a look that keeps no colour, and a picture with hardly
+    // any of it (one pixel in two thousand).
+    const std::vector<std::uint16_t> muted = picture(500, {127, 66, 64}, {110, 110, 110}).pixels;
+    EXPECT_FALSE(MeasureResult(described, muted, false).keptJudged);
+    const SScene few = picture(1, {200, 54, 34}, {60, 140, 50});
+    EXPECT_FALSE(MeasureResult(DescribeSource(few, true), picture(1, {127, 66, 64}, {110, 110, 110}).pixels, false,
+                               red)
+                     .keptJudged);
+}
+
+// Two looks that must differ: the mean over a set's photos decides, so a
+// photo where they come close is outweighed by others where they do not.
+TEST(LookGates, LooksThatMustDifferAreJudgedOverTheSet)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> code(0, 65535);
+    std::vector<std::uint16_t> photo(3 * 64 * 64);
+    for (std::uint16_t &c : photo)
+        c = std::uint16_t(code(random));
+    std::vector<std::uint16_t> near = photo, far = photo;
+    for (std::size_t i = 0; i < photo.size(); i += 3) {
+        near[i] = std::uint16_t(std::min(65535, photo[i] + 600)); // a slight red cast
+        far[i + 2] = std::uint16_t(photo[i + 2] / 3);             // the blue mostly gone
+    }
+    const double close = MeanDeltaE(photo, near), apart = MeanDeltaE(photo, far);
+    ASSERT_LT(close, kMinDistinctDeltaE);
+    ASSERT_GT(apart, kMinDistinctDeltaE);
+    const QString other = QStringLiteral("b.ini");
+    EXPECT_EQ(DistinctFailures(other, {close}).size(), 1);
+    EXPECT_TRUE(DistinctFailures(other, {apart}).isEmpty());
+    EXPECT_EQ(DistinctFailures(other, {5.9, 6.0}).size(), 1);
+    EXPECT_TRUE(DistinctFailures(other, {4.0, 8.1}).isEmpty());
+    EXPECT_TRUE(DistinctFailures(other, {}).isEmpty()); // no photo measured
 }
 
 // The scenes are what the figures rest on: the same on every run, of the

@@ -73,18 +73,15 @@ const SWaiting kWaiting[] = {
     {"scenes", "verdanepp_v2_18_landscape_green.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_19_landscape_infrared.ini", "greys moved"},
     {"scenes", "verdanepp_v2_19_landscape_infrared.ini", "mean lightness"},
-    {"first", "cinavopp_v2_02_video_vivid.ini", "channel clipping"},
+    {"scenes", "verdanepp_v2_39_artistic_red_accent.ini", "kept colour"},
     {"first", "cinavopp_v2_04_video_teal_orange.ini", "channel clipping"},
     {"first", "cinavopp_v2_04_video_teal_orange.ini", "full size clips"},
-    {"first", "cinavopp_v2_06_video_night.ini", "channel clipping"},
-    {"first", "cinavopp_v2_08_video_warm.ini", "channel clipping"},
     {"first", "cinavopp_v2_09_video_sunset.ini", "channel clipping"},
     {"first", "cinavopp_v2_09_video_sunset.ini", "greys moved"},
     {"first", "cinavopp_v2_09_video_sunset.ini", "mean lightness"},
     {"first", "cinavopp_v2_10_video_green.ini", "channel clipping"},
     {"first", "cinavopp_v2_10_video_green.ini", "greys moved"},
     {"first", "cinavopp_v2_10_video_green.ini", "mean lightness"},
-    {"first", "cinavopp_v2_12_video_super8.ini", "channel clipping"},
     {"first", "verdanepp_v2_03_natural_clear.ini", "channel clipping"},
     {"first", "verdanepp_v2_03_natural_clear.ini", "full size clips"},
     {"first", "verdanepp_v2_05_natural_sky.ini", "saturation"},
@@ -115,21 +112,12 @@ const SWaiting kWaiting[] = {
     {"first", "verdanepp_v2_29_portrait_warm.ini", "channel clipping"},
     {"first", "verdanepp_v2_31_portrait_lowkey.ini", "channel clipping"},
     {"first", "verdanepp_v2_31_portrait_lowkey.ini", "full size clips"},
-    {"first", "verdanepp_v2_34_artistic_charcoal.ini", "block edges"},
-    {"first", "verdanepp_v2_36_artistic_baroque.ini", "channel clipping"},
-    {"first", "verdanepp_v2_36_artistic_baroque.ini", "full size clips"},
-    {"first", "verdanepp_v2_38_artistic_lomo.ini", "channel clipping"},
-    {"first", "verdanepp_v2_38_artistic_lomo.ini", "full size clips"},
-    {"second", "cinavopp_v2_02_video_vivid.ini", "channel clipping"},
-    {"second", "cinavopp_v2_06_video_night.ini", "channel clipping"},
     {"second", "cinavopp_v2_07_video_bleach.ini", "block edges"},
-    {"second", "cinavopp_v2_08_video_warm.ini", "channel clipping"},
     {"second", "cinavopp_v2_09_video_sunset.ini", "channel clipping"},
     {"second", "cinavopp_v2_09_video_sunset.ini", "greys moved"},
     {"second", "cinavopp_v2_09_video_sunset.ini", "mean lightness"},
     {"second", "cinavopp_v2_10_video_green.ini", "channel clipping"},
     {"second", "cinavopp_v2_10_video_green.ini", "greys moved"},
-    {"second", "cinavopp_v2_12_video_super8.ini", "channel clipping"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "saturation"},
     {"second", "verdanepp_v2_03_natural_clear.ini", "channel clipping"},
     {"second", "verdanepp_v2_05_natural_sky.ini", "channel clipping"},
@@ -159,10 +147,8 @@ const SWaiting kWaiting[] = {
     {"second", "verdanepp_v2_26_portrait_soft.ini", "channel clipping"},
     {"second", "verdanepp_v2_29_portrait_warm.ini", "channel clipping"},
     {"second", "verdanepp_v2_32_artistic_oil.ini", "channel clipping"},
-    {"second", "verdanepp_v2_34_artistic_charcoal.ini", "block edges"},
     {"second", "verdanepp_v2_35_artistic_pencil.ini", "block edges"},
-    {"second", "verdanepp_v2_36_artistic_baroque.ini", "channel clipping"},
-    {"second", "verdanepp_v2_36_artistic_baroque.ini", "full size clips"},
+    {"second", "verdanepp_v2_39_artistic_red_accent.ini", "kept colour"},
 };
 
 void expectOnlyWaiting(const char *set, QStringList failures)
@@ -180,9 +166,10 @@ void expectOnlyWaiting(const char *set, QStringList failures)
     });
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failures:\n" << failures.join(QLatin1Char('\n')).toStdString();
     for (const SWaiting &w : kWaiting)
-        if (qstrcmp(w.set, set) == 0)
+        if (qstrcmp(w.set, set) == 0) {
             EXPECT_TRUE(stillFailing.contains(key(w))) << w.file << " passes \"" << w.gate << "\" on the " << set
                                                        << " set now: take it off the waiting list";
+        }
 }
 
 class SystemLooks : public ::testing::Test
@@ -364,20 +351,34 @@ TEST_P(SystemLooksOnPhotos, EveryLookPassesTheGates)
         MeasureOnPhoto(presets, small, QSize(full.width, full.height));
         pictures += 3;
     }
-    // Every look measured on every picture; the blockiness judged and the
-    // opening look's distance measured, so that neither gate passes by not
-    // running.
-    int judged = 0;
+    // Every look measured on every picture; the blockiness judged, the
+    // opening look's distance measured, the kept colour of a look that
+    // keeps one found on some picture and the looks that must differ
+    // compared on every one, so that no gate passes by not running.
+    int judged = 0, keeping = 0, distinct = 0;
     for (const SPreset &p : presets) {
         ASSERT_EQ(p.pictures.size(), pictures) << p.fileName.toStdString();
         EXPECT_TRUE(p.problems.isEmpty()) << p.fileName.toStdString() << ": " << p.problems.join(QStringLiteral("; ")).toStdString();
+        int kept = 0;
         for (const SPictureFigures &f : p.pictures) {
             judged += f.blockJudged ? 1 : 0;
-            if (p.opening && f.photo)
+            kept += f.keptJudged ? 1 : 0;
+            if (p.opening && f.photo) {
                 EXPECT_GE(f.meanDeltaE, 0.0) << f.picture.toStdString();
+            }
+        }
+        if (p.keptHue >= 0.0) {
+            ++keeping;
+            EXPECT_GT(kept, 0) << p.fileName.toStdString() << " keeps a colour no picture has";
+        }
+        if (!p.distinctFrom.isEmpty()) {
+            ++distinct;
+            EXPECT_EQ(p.distinctDeltaE.size(), pictures) << p.fileName.toStdString();
         }
     }
     EXPECT_GE(judged, 2 * int(presets.size()));
+    EXPECT_GT(keeping, 0);
+    EXPECT_EQ(distinct, int(std::size(kDistinctPairs)));
     expectOnlyWaiting(set.name, AllGateFailures(presets));
 }
 

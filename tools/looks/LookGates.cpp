@@ -24,7 +24,8 @@ SSource DescribeSource(const SScene &scene, bool photo)
     return s;
 }
 
-SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint16_t> &result, bool deltaE)
+SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint16_t> &result, bool deltaE,
+                              double keptHue)
 {
     const SScene &scene = *source.scene;
     SPictureFigures f;
@@ -51,7 +52,10 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
         jobs.append([&] { f.blockAfter = Blockiness(result, scene.width, scene.height, source.smoothBlocks); });
     if (deltaE)
         jobs.append([&] { f.meanDeltaE = MeanDeltaE(scene.pixels, result); });
+    if (keptHue >= 0.0)
+        jobs.append([&] { f.kept = KeptColour(scene.pixels, result, keptHue); });
     QtConcurrent::blockingMap(jobs, [](const std::function<void()> &job) { job(); });
+    f.keptJudged = keptHue >= 0.0 && f.kept.share >= kMinKeptShare && f.kept.before > 0.0;
     return f;
 }
 
@@ -87,9 +91,29 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
         failures << QStringLiteral("block edges %1 -> %2 levels")
                         .arg(f.blockBefore.excess, 0, 'f', 2)
                         .arg(f.blockAfter.excess, 0, 'f', 2);
+    if (f.keptJudged && std::fabs(f.kept.after / f.kept.before - 1.0) > kMaxKeptChromaChange)
+        failures << QStringLiteral("kept colour's chroma %1 -> %2")
+                        .arg(f.kept.before, 0, 'f', 1)
+                        .arg(f.kept.after, 0, 'f', 1);
     if (opening && f.photo && f.meanDeltaE > kMaxOpeningDeltaE)
         failures << QStringLiteral("opening look changes the photo by a mean dE00 of %1").arg(f.meanDeltaE, 0, 'f', 2);
     return failures;
+}
+
+QStringList DistinctFailures(const QString &other, const std::vector<double> &deltaEs)
+{
+    if (deltaEs.empty())
+        return {};
+    double sum = 0.0;
+    for (const double d : deltaEs)
+        sum += d;
+    const double mean = sum / double(deltaEs.size());
+    if (mean >= kMinDistinctDeltaE)
+        return {};
+    return {QStringLiteral("looks like %1: a mean dE00 of %2 over %3 pictures")
+                .arg(other)
+                .arg(mean, 0, 'f', 2)
+                .arg(deltaEs.size())};
 }
 
 QString PreviewKey(const QString &key) { return key + QStringLiteral(" preview"); }

@@ -19,7 +19,14 @@
 //   at full size exceeds that in the preview of the same picture by at
 //   most 1 percentage point;
 // - the look applied when a picture opens stays close to a real photo: a
-//   mean CIEDE2000 of at most 4.
+//   mean CIEDE2000 of at most 4;
+// - a look that keeps one colour and turns the rest grey keeps that
+//   colour's strength: the mean chroma of the source's pixels in that
+//   colour changes by at most 10 % (judged where they cover at least
+//   0.1 % of the picture);
+// - two looks of one kind that users told apart badly differ clearly on
+//   real photos: their results lie at least 6 dE00 apart as the mean over
+//   a set of photos.
 #include "LookMetrics.h"
 #include "LookScenes.h"
 
@@ -44,6 +51,19 @@ constexpr double kMaxBlockExcessRiseOther = 1.0;
 constexpr double kMinSmoothShare = 0.02;
 constexpr double kMaxPreviewClipGap = 0.01;
 constexpr double kMaxOpeningDeltaE = 4.0;
+constexpr double kMaxKeptChromaChange = 0.10; // of the kept colour's mean chroma
+constexpr double kMinKeptShare = 0.001;
+constexpr double kMinDistinctDeltaE = 6.0;
+
+// The looks that must differ clearly on photos, by file name.
+struct SDistinctPair
+{
+    const char *first, *second;
+};
+inline constexpr SDistinctPair kDistinctPairs[] = {
+    // Both were flat posterised patches of the same colours.
+    {"verdanepp_v2_32_artistic_oil.ini", "verdanepp_v2_36_artistic_baroque.ini"},
+};
 
 // What is measured on a source once, for all looks.
 struct SSource
@@ -74,11 +94,15 @@ struct SPictureFigures
     bool blockJudged = false; // a JPEG at its own size with enough smooth blocks
     SBlockiness blockBefore, blockAfter;
     double meanDeltaE = -1.0; // only where asked for (-1: not measured)
+    bool keptJudged = false;   // a look that keeps one colour, on a picture with enough of it
+    SKeptColour kept;
 };
 
 // The figures of one look's result. `deltaE`: measure the mean CIEDE2000
-// too (slow; the opening look needs it).
-SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint16_t> &result, bool deltaE);
+// too (slow; the opening look needs it). `keptHue`: the CIELAB hue of the
+// colour a look keeps while it greys the rest (negative: none).
+SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint16_t> &result, bool deltaE,
+                              double keptHue = -1.0);
 
 // The gates one result fails, as readable lines (empty: all passed).
 // `opening`: the look the presets dock applies when a picture opens.
@@ -87,6 +111,10 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
 // The gate between a full-size result and the preview of the same picture
 // (empty: passed).
 QStringList PreviewGapFailures(const SPictureFigures &full, const SPictureFigures &preview);
+// The gate between two looks that must differ, from the mean CIEDE2000
+// between their results on each photo of a set (empty: passed, or no
+// photo measured).
+QStringList DistinctFailures(const QString &other, const std::vector<double> &deltaEs);
 // The key a picture's preview is measured under.
 QString PreviewKey(const QString &key);
 

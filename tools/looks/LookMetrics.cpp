@@ -289,6 +289,38 @@ double ShareBelowChroma(const std::vector<std::uint16_t> &pixels, double chroma)
     return double(count) / double(n);
 }
 
+double HueDegrees(const SLab &lab)
+{
+    const double h = degrees(std::atan2(lab.b, lab.a));
+    return h < 0.0 ? h + 360.0 : h;
+}
+
+SKeptColour KeptColour(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after, double hue)
+{
+    SKeptColour out;
+    const std::size_t n = std::min(before.size(), after.size()) / 3;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n * 3; i += 3) {
+        const SLab x = LabFromRGB16(before[i], before[i + 1], before[i + 2]);
+        const double chroma = std::hypot(x.a, x.b);
+        if (chroma < kKeptMinChroma)
+            continue;
+        const double d = std::fabs(HueDegrees(x) - hue);
+        if (std::min(d, 360.0 - d) > kKeptHueWidth)
+            continue;
+        const SLab y = LabFromRGB16(after[i], after[i + 1], after[i + 2]);
+        out.before += chroma;
+        out.after += std::hypot(y.a, y.b);
+        ++count;
+    }
+    if (count == 0)
+        return out;
+    out.before /= double(count);
+    out.after /= double(count);
+    out.share = double(count) / double(n);
+    return out;
+}
+
 namespace {
 namespace blocks {
 

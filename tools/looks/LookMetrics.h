@@ -77,6 +77,23 @@ double WhiteShare(const std::vector<std::uint16_t> &pixels);
 // Share of pixels with chroma C*ab below `chroma`.
 double ShareBelowChroma(const std::vector<std::uint16_t> &pixels, double chroma);
 
+// The CIELAB hue angle of a colour, 0..360 degrees.
+double HueDegrees(const SLab &lab);
+
+// How a look treats the one colour it keeps while the rest turns grey: the
+// pixels of `before` in that colour at some strength (hue within
+// kKeptHueWidth degrees of `hue`, chroma at least kKeptMinChroma: a red
+// leaf, a red coat), their mean chroma before and after, and their share
+// of the picture.
+constexpr double kKeptHueWidth = 15.0; // degrees either side
+constexpr double kKeptMinChroma = 30.0;
+struct SKeptColour
+{
+    double before = 0.0, after = 0.0;
+    double share = 0.0;
+};
+SKeptColour KeptColour(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after, double hue);
+
 // The blocks of a JPEG's 8 x 8 grid whose every neighbour step inside the
 // block stays below kSmoothStep (luma, 16-bit codes): flat sky, walls,
 // water, where a step at the grid's lines shows as a checkerboard. One flag

@@ -100,6 +100,24 @@ QStringList checkRows(const CPostProcessing &chain)
     return problems;
 }
 
+// The hue of the colour a Sin City operator keeps (its tint), or -1.
+double keptHueOf(const CPostProcessing &chain)
+{
+    for (const SPostProcessingOperator &op : chain.m_Operators) {
+        if (!op.m_bActive || op.m_strKernel.compare(QLatin1String("MP_calcPixelSinCity"), Qt::CaseInsensitive) != 0)
+            continue;
+        for (const SParameterRow &row : op.m_Rows)
+            if (row.eType == SParameterRow::eColor) {
+                // A colour row holds r, g, b from its third value on.
+                const auto code = [&](int i) {
+                    return std::uint16_t(std::lround(std::clamp(double(row.pfValues[i]), 0.0, 1.0) * 65535.0));
+                };
+                return HueDegrees(LabFromRGB16(code(2), code(3), code(4)));
+            }
+    }
+    return -1.0;
+}
+
 } // namespace runner
 } // namespace
 
@@ -133,9 +151,15 @@ std::vector<SPreset> ReadSystemPresets(const QString &folder)
             p.category = p.chain->m_strCategory;
             p.searchTag = p.chain->m_strSearchTag;
             p.opening = files.front() == file;
+            p.keptHue = keptHueOf(*p.chain);
             presets.push_back(std::move(p));
         }
     }
+    for (const SDistinctPair &pair : kDistinctPairs)
+        for (SPreset &p : presets) {
+            if (p.fileName == QLatin1String(pair.first))
+                p.distinctFrom = QLatin1String(pair.second);
+        }
     PostProcessingLinks::setDock(nullptr);
     return presets;
 }
@@ -229,7 +253,7 @@ std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<S
                 }
                 f.neutralCast = std::max(f.neutralCast, shift.cast);
             }
-            p.pictures.push_back(MeasureResult(sources[s], out, false));
+            p.pictures.push_back(MeasureResult(sources[s], out, false, p.keptHue));
             p.results.push_back(std::move(out));
         }
     }
@@ -297,15 +321,31 @@ void MeasureOnPhoto(std::vector<SPreset> &presets, const SScene &photo, QSize no
     const SSource source = DescribeSource(photo, true);
     if (nominal.isEmpty())
         nominal = QSize(photo.width, photo.height);
+    // The results of the looks that must differ, until both are there.
+    QHash<QString, std::vector<std::uint16_t>> paired;
+    for (const SPreset &p : presets)
+        if (!p.distinctFrom.isEmpty()) {
+            paired.insert(p.fileName, {});
+            paired.insert(p.distinctFrom, {});
+        }
     for (SPreset &p : presets) {
         MP_UI_SetVideoEdition(p.edition == QLatin1String("cinavo") ? 1 : 0);
         int code = 0;
         std::vector<std::uint16_t> out = RunOnScene(*p.chain, photo, nominal, &code);
         if (code != 0)
             p.problems << QStringLiteral("run failed on %1 (%2)").arg(photo.key).arg(code);
-        p.pictures.push_back(MeasureResult(source, out, p.opening));
+        p.pictures.push_back(MeasureResult(source, out, p.opening, p.keptHue));
+        if (paired.contains(p.fileName))
+            paired[p.fileName] = out;
         if (keepResults)
             p.results.push_back(std::move(out));
+    }
+    for (SPreset &p : presets) {
+        if (p.distinctFrom.isEmpty())
+            continue;
+        const std::vector<std::uint16_t> &mine = paired[p.fileName], &other = paired[p.distinctFrom];
+        if (!mine.empty() && mine.size() == other.size())
+            p.distinctDeltaE.push_back(MeanDeltaE(mine, other));
     }
     MP_UI_SetVideoEdition(0);
     PostProcessingLinks::setDock(nullptr);
@@ -325,6 +365,9 @@ QStringList AllGateFailures(const std::vector<SPreset> &presets)
                     for (const QString &why : PreviewGapFailures(f, preview))
                         lines << QStringLiteral("%1 on %2: %3").arg(p.fileName, f.picture, why);
         }
+    for (const SPreset &p : presets)
+        for (const QString &why : DistinctFailures(p.distinctFrom, p.distinctDeltaE))
+            lines << QStringLiteral("%1 on the photos: %2").arg(p.fileName, why);
     return lines;
 }
 

@@ -32,6 +32,13 @@ struct SPreset
     // then one per photo (appended by MeasureOnPhoto).
     std::vector<SPictureFigures> pictures;
     bool opening = false; // the look a picture opens with in its edition
+    // The CIELAB hue of the one colour the look keeps while it greys the
+    // rest (its Sin City tint), negative for the other looks.
+    double keptHue = -1.0;
+    // The look this one must differ from (kDistinctPairs) and the mean
+    // CIEDE2000 between the two on each photo (appended by MeasureOnPhoto).
+    QString distinctFrom;
+    std::vector<double> distinctDeltaE;
 };
 
 // The system presets of both editions in `folder`, in file-name order
@@ -82,7 +89,9 @@ std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<S
 void MeasureOnPhoto(std::vector<SPreset> &presets, const SScene &photo, QSize nominal = QSize(),
                     bool keepResults = false);
 
-// The gates every preset fails on its pictures, as "preset on picture: why".
+// The gates every preset fails on its pictures, as "preset on picture: why",
+// and the pairs that look alike over the photos measured, as "preset on the
+// photos: why".
 QStringList AllGateFailures(const std::vector<SPreset> &presets);
 
 } // namespace Looks

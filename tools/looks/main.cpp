@@ -228,7 +228,7 @@ int main(int argc, char **argv)
                 "\tat 255 after %\tgrey da\tgrey db\tgrey share %"
                 "\tsaturation before\tsaturation after\tsaturation ratio\tL* before\tL* after\twhite before %"
                 "\twhite after %\tmonochrome share %\tsmooth share %\tblock edges before\tblock edges after"
-                "\tmean dE00\tfailed\n";
+                "\tmean dE00\tkept chroma before\tkept chroma after\tfailed\n";
     for (const Looks::SPreset &p : presets)
         for (const Looks::SPictureFigures &f : p.pictures) {
             const auto number = [](double v, int digits) { return QString::number(v, 'f', digits); };
@@ -246,6 +246,8 @@ int main(int argc, char **argv)
                      << '\t' << (f.blockJudged ? number(f.blockBefore.excess, 3) : QString()) << '\t'
                      << (f.blockJudged ? number(f.blockAfter.excess, 3) : QString()) << '\t'
                      << (f.meanDeltaE >= 0.0 ? number(f.meanDeltaE, 2) : QString()) << '\t'
+                     << (f.keptJudged ? number(f.kept.before, 1) : QString()) << '\t'
+                     << (f.keptJudged ? number(f.kept.after, 1) : QString()) << '\t'
                      << Looks::GateFailures(p.category, p.opening, f).join(QStringLiteral("; ")) << '\n';
         }
     gateText.flush();
@@ -258,6 +260,14 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    for (const Looks::SPreset &p : presets)
+        if (!p.distinctDeltaE.empty()) {
+            double sum = 0.0;
+            for (const double d : p.distinctDeltaE)
+                sum += d;
+            std::printf("%s and %s: mean dE00 %.2f over %zu photo pictures\n", qPrintable(p.fileName),
+                        qPrintable(p.distinctFrom), sum / double(p.distinctDeltaE.size()), p.distinctDeltaE.size());
+        }
     const QStringList failures = Looks::AllGateFailures(presets);
     for (const QString &line : failures)
         std::printf("FAILED %s\n", qPrintable(line));

@@ -278,6 +278,17 @@ def mid_grain(amount, smooth=0.1):
 # A screen of the shadows: full weight in the dark, a quarter in the lights.
 SHADOW_WEIGHT = gain_curve(1.0, 1.0, 0.8, 0.55, 0.35, 0.25)
 NO_GAIN = points(0.0, 0.0, 0.0, 0.0, 0.0, 0.0)
+# Green laid on at half the gain of red: screened over the picture, a warm
+# light that lifts red most and blue not at all, never to full scale.
+WARM_GREEN = points(0.0, 0.1, 0.2, 0.3, 0.4, 0.5)
+# Black lifted to a little above the saved file's 0 on every channel, the
+# rest on the diagonal: the last step of a look that darkens, so that the
+# nearly black background of a photo is not pushed to 0.
+LIFTED_BLACK = points(0.012, 0.2, 0.4, 0.6, 0.8, 1.0)
+
+
+def lift_black():
+    return channels(LIFTED_BLACK, LIFTED_BLACK, LIFTED_BLACK)
 
 
 BLUE = (0.2, 0.45, 1.0)
@@ -500,32 +511,48 @@ PRESETS["verdane"] = [
     preset("artistic_watercolour", "artistic", "Aquarell", "Watercolour", "Aquarelle",
            ["Malerei", "Papier", "Pastell"],
            [painting(0.3, 0.25), decolour(0.7), tone(0.2, 0.48, 0.66, 0.78, 0.87, 0.93)]),
+    # Charcoal smudges: the grey picture blurred a little before its
+    # contours are drawn, so that the 8 x 8 grid of a JPEG sky is not drawn
+    # with them, and a lighter middle than before, where a dark photo went
+    # almost black.
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
-           [greyscale(red=0.6, yellow=0.6), local_contour(0.08, 0.15), tone(0.04, 0.11, 0.24, 0.44, 0.7, 0.94),
-            analog_grain(3, 0.2, 0.5)]),
+           [greyscale(red=0.6, yellow=0.6), smooth_layer(0.1, 0, 100), local_contour(0.08, 0.15),
+            tone(0.04, 0.15, 0.3, 0.5, 0.72, 0.94), analog_grain(3, 0.2, 0.5)]),
     preset("artistic_pencil", "artistic", "Bleistiftzeichnung", "Pencil drawing", "Dessin au crayon",
            ["Zeichnung", "Papier", "Schwarzweiß"],
            [greyscale(), local_contour(0.05, 0.2), tone(0.0, 0.3, 0.55, 0.74, 0.88, 0.96), analog_grain(1, 0.1, 0.4)]),
+    # Dark, warm and muted, unlike the bright oil painting: the colours a
+    # little towards grey, darkened by multiplying the picture with itself
+    # (where a gain curve pushed a saturated colour's weak channel to 0), a
+    # warm light screened on, dark corners and the black lifted after them.
     preset("artistic_baroque", "artistic", "Barockes Gemälde", "Baroque painting", "Peinture baroque",
            ["Malerei", "warm", "dunkel"],
-           [painting(0.8, 0.4), channels(shade(DARK, [0, 0.02, 0.03, 0.03, 0.02, 0]), DARK,
-                                    shade(DARK, [0, -0.02, -0.04, -0.05, -0.04, -0.02])), vignette(0.44, 0.1)]),
+           [painting(0.8, 0.4), decolour(0.2), self_blend(3, 45), channel_blend(9, 15, IDENTITY, WARM_GREEN, NO_GAIN),
+            vignette(0.44, 0.1), lift_black()]),
     preset("artistic_vintage", "artistic", "Vintage Foto", "Vintage photo", "Photo vintage",
            ["Retro", "Film", "Rahmen"],
            [border_light(0.75, 0.3, 0.3, 0.3, 0.3), decolour(0.15),
             channels(shade(MATTE, [0, 0.02, 0.03, 0.01, -0.01, -0.02]), shade(MATTE, [0, 0.01, 0.02, 0.01, 0.0, -0.02]),
                      shade(MATTE, [0, 0.02, -0.01, -0.05, -0.07, -0.06])),
             vibrance(0.3), grain(0.3)]),
+    # The lights of each channel held a hundredth under white, a smart
+    # vibrance, which leaves the strongest colours as they are, for the
+    # plain one that pushed wet leaves over, and the black lifted after the
+    # dark corners.
     preset("artistic_lomo", "artistic", "Lomo", "Lomo", "Lomo",
            ["Retro", "kräftig", "Vignette"],
-           [channels(shade(S_GENTLE, [0, -0.03, 0, 0.03, 0.03, 0]), shade(S_GENTLE, [0, 0.02, 0.02, 0.02, 0.01, 0]),
-                     shade(S_GENTLE, [0, 0.05, 0.02, -0.03, -0.05, -0.03])),
-            vibrance(0.82, smart=False), vignette(0.38, 0.05)]),
+           [channels(shade(S_GENTLE, [0, -0.03, 0, 0.03, 0.03, -0.01]), shade(S_GENTLE, [0, 0.02, 0.02, 0.02, 0.01, -0.01]),
+                     shade(S_GENTLE, [0.01, 0.05, 0.02, -0.03, -0.05, -0.03])),
+            vibrance(0.85), vignette(0.38, 0.05), lift_black()]),
+    # The kept red is the colour of a red leaf or coat rather than pure red,
+    # so real reds keep most of their colour; the colour Sin City takes back
+    # at the edge of its family is raised again, and the corners darken a
+    # little less, which took the colour out of reds there.
     preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
            ["Schwarzweiß", "dramatisch", "Pop"],
-           [op("SinCity", Gradationskurve=points(0.0, 0.18, 0.4, 0.62, 0.83, 1.0), Farbton=(1.0, 0.0, 0.0)),
-            vignette(0.42, 0.1)]),
+           [op("SinCity", Gradationskurve=points(0.0, 0.18, 0.4, 0.62, 0.83, 1.0), Farbton=(1.0, 0.13, 0.085)),
+            intensity(0.59), vibrance(0.7), vignette(0.46, 0.1)]),
 ]
 
 # ---- Cinavo ---------------------------------------------------------------------------------
@@ -541,17 +568,18 @@ TEAL_BASE = points(0.0, 0.16, 0.37, 0.6, 0.8, 0.99)
 PASTEL = points(0.0, 0.21, 0.49, 0.69, 0.86, 1.0)
 # Brighter mid-tones without a lift of the deep shadows (see PASTEL).
 GREEN_TONE = points(0.0, 0.19, 0.41, 0.61, 0.8, 0.99)
-# Grain where film shows it, in the mid-tones and lights: in the shadows it
-# drives the weak channel of deep colours to zero.
-GRAIN_MIDS = [(0.0, 0.2), (0.2, 0.45), (0.4, 0.8), (0.6, 1.0), (0.8, 1.0), (1.0, 1.0)]
 
 PRESETS["cinavo"] = [
     preset("video_natural", "natural", "Video natürlich", "Natural video", "Vidéo naturelle",
            ["Video", "natürlich", "ausgewogen"],
            [tone(0.0, 0.192, 0.392, 0.6, 0.792, 1.0), vibrance(0.548)]),
+    # Slight vibrance passes (each weighs a colour by its own saturation)
+    # and an overlay and a screen of the picture over itself for depth and
+    # light: a gain curve and a plain vibrance put the strong channel of
+    # saturated flowers at full scale.
     preset("video_vivid", "natural", "Video kräftig", "Vivid video", "Vidéo vive",
            ["Video", "kräftig"],
-           [tone(0.0, 0.15, 0.335, 0.555, 0.765, 0.99), vibrance(0.545, smart=False)]),
+           [vibrance(0.49)] * 6 + [self_blend(13, 30), self_blend(9, 15)]),
     preset("video_documentary", "natural", "Dokumentarisch matt", "Matte documentary", "Documentaire mat",
            ["Video", "matt", "ausgewogen"],
            [vibrance(0.515), tone(0.0, 0.2, 0.37, 0.52, 0.66, 0.78)]),
@@ -564,16 +592,21 @@ PRESETS["cinavo"] = [
            ["Video", "Pastell", "hell"],
            [channels(shade(PASTEL, [0, 0.02, 0.02, 0.0, -0.02, -0.01]), shade(PASTEL, [0, 0, 0, -0.01, -0.02, -0.01]),
                      shade(PASTEL, [0, 0.04, 0.02, 0.0, -0.02, -0.01])), vibrance(0.32)]),
+    # Dark through a multiply of the picture with itself after a slight
+    # move towards grey, which keeps the weak channel of deep colours off 0,
+    # blue shadows screened on and the black lifted after the dark corners.
     preset("video_night", "architecture", "Kino Nacht", "Cinema night", "Cinéma nuit",
            ["Kino", "Nacht", "kühl"],
-           [channels(shade(DARK, [0, -0.02, -0.03, -0.03, -0.02, 0]), DARK, shade(DARK, [0, 0.04, 0.05, 0.04, 0.02, 0])),
-            vignette(0.44, 0.1)]),
+           [decolour(0.15), self_blend(3, 60), channel_blend(9, 25, NO_GAIN, NO_GAIN, SHADOW_WEIGHT),
+            vignette(0.44, 0.1), lift_black()]),
     preset("video_bleach", "architecture", "Bleach Bypass", "Bleach bypass", "Sans blanchiment",
            ["Kino", "Film", "Kontrast"],
            [bleach(0.35, 0.4), tone(0.0, 0.18, 0.39, 0.62, 0.84, 1.0)]),
+    # Warm light screened on, red most and blue not at all: the colour
+    # temperature and a gain curve took saturated oranges to full scale.
     preset("video_warm", "portrait", "Kino warm", "Warm cinema", "Cinéma chaud",
            ["Kino", "warm", "Haut"],
-           [temperature(0.5), vibrance(0.52), tone(0.0, 0.2, 0.4, 0.6, 0.79, 0.98)]),
+           [channel_blend(9, 25, IDENTITY, WARM_GREEN, NO_GAIN), vibrance(0.52)]),
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
            [temperature(0.64), vibrance(0.72), vignette(0.45, 0.1)]),
@@ -586,9 +619,11 @@ PRESETS["cinavo"] = [
            ["Schwarzweiß", "Film", "Körnung"],
            [greyscale(red=0.6, yellow=0.58, green=0.5, cyan=0.4, blue=0.3, violet=0.4),
             tone(0.0, 0.16, 0.38, 0.63, 0.85, 1.0), grain(0.3)]),
+    # The colours a little towards grey first and grain that fades out at
+    # both ends, so that neither drives a deep colour's weak channel to 0.
     preset("video_super8", "artistic", "Super 8", "Super 8", "Super 8",
            ["Retro", "Film", "Körnung"],
-           [vibrance(0.42), grain(0.35, mask=GRAIN_MIDS),
+           [decolour(0.1), vibrance(0.42), mid_grain(0.35),
             channels(shade(MATTE, [0, 0.03, 0.04, 0.04, 0.03, 0.02]), shade(MATTE, [0, 0.01, 0.02, 0.02, 0.01, 0]),
                      shade(MATTE, [0, 0.0, -0.02, -0.04, -0.05, -0.04])), vignette(0.44, 0.05)]),
     preset("video_silent_film", "artistic", "Stummfilm", "Silent film", "Film muet",
