@@ -198,8 +198,8 @@ def smooth_layer(radius, mode, opacity):
     return ("MP_calcPixelGaussSmooth", {"Radius": radius, 1: (mode, opacity)})
 
 
-def local_contrast(radius, strength):
-    return ("MP_calcPixelLocalContrast", {"Radius": radius, "Stärke": strength, "Maskierung": FULL})
+def local_contrast(radius, strength, mask=FULL):
+    return ("MP_calcPixelLocalContrast", {"Radius": radius, "Stärke": strength, "Maskierung": mask})
 
 
 def local_contour(radius, strength):
@@ -222,9 +222,9 @@ def decolour(amount):
     return ("MP_calcPixelColorFilter", {"Farbton": 0.0, "Intensität": 0.0, "Entfärbung": amount})
 
 
-def analog_grain(kind, iso, size, colour=(1.0, 1.0, 1.0)):
+def analog_grain(kind, iso, size, colour=(1.0, 1.0, 1.0), mask=FULL):
     """Grain stamped from the program's own grain shapes (kind 0..17)."""
-    return ("MP_calcPixelAnalogGrain", {"Typ": kind / 17.0, "ISO": iso, "Größe": size, "Maskierung": FULL,
+    return ("MP_calcPixelAnalogGrain", {"Typ": kind / 17.0, "ISO": iso, "Größe": size, "Maskierung": mask,
                                         "Farbton": colour})
 
 
@@ -275,6 +275,13 @@ def mid_grain(amount, smooth=0.1):
                                      "Maskierung": points(0.0, 0.6, 1.0, 1.0, 0.6, 0.0)})
 
 
+# Local contrast eased off towards black and white: at full size a strong
+# local contrast drove the fine detail of deep shadows (and the strong
+# channel of bright colours) to the end of the scale, where the smaller
+# radius of the preview left it.
+EASED_ENDS = points(0.35, 0.85, 1.0, 1.0, 0.85, 0.5)
+# Grain in the middle tones only: at black and white it pushes channels over.
+GRAIN_MIDDLE = points(0.0, 0.6, 1.0, 1.0, 0.6, 0.0)
 # A screen of the shadows: full weight in the dark, a quarter in the lights.
 SHADOW_WEIGHT = gain_curve(1.0, 1.0, 0.8, 0.55, 0.35, 0.25)
 NO_GAIN = points(0.0, 0.0, 0.0, 0.0, 0.0, 0.0)
@@ -289,6 +296,13 @@ LIFTED_BLACK = points(0.012, 0.2, 0.4, 0.6, 0.8, 1.0)
 
 def lift_black():
     return channels(LIFTED_BLACK, LIFTED_BLACK, LIFTED_BLACK)
+
+
+def warm_screen(opacity):
+    """A warm light laid on in screen: red lifted most, green half as much,
+    blue left. A colour temperature warms by lowering blue and so takes the
+    weak channel of a saturated orange or green to zero; this never does."""
+    return channel_blend(9, opacity, gain_curve(1, 1, 1, 1, 1, 1), gain_curve(0.5, 0.5, 0.5, 0.5, 0.5, 0.5), NO_GAIN)
 
 
 BLUE = (0.2, 0.45, 1.0)
@@ -358,13 +372,13 @@ PRESETS["verdane"] = [
             balance(magenta_green=0.525, yellow_blue=0.51), tone(0.0, 0.16, 0.34, 0.53, 0.75, 0.97)]
            + [vibrance(0.49)] * 8),
     # Softness from a wide soft contrast and lights held well below white,
-    # a little warmer and paler. Lifting the shadows draws the faint colour
-    # of near-black greys out, so the curve starts a little under the
-    # diagonal where the soft contrast lifts them.
+    # a little paler. Lifting the shadows draws the faint colour of
+    # near-black greys out, so the curve starts a little under the diagonal
+    # where the soft contrast lifts them. No colour balance: on a nearly
+    # grey picture its cast was most of the colour there was.
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
-           [soft_contrast(1.0, 0.45), tone(0.0, 0.18, 0.385, 0.565, 0.7, 0.8), vibrance(0.46),
-            balance(yellow_blue=0.49)]),
+           [soft_contrast(1.0, 0.45), tone(0.0, 0.18, 0.385, 0.565, 0.7, 0.8), vibrance(0.46)]),
 
     # -- surreal --
     # The tone and colour operators act as gains on a pixel's channels: a
@@ -377,13 +391,18 @@ PRESETS["verdane"] = [
     preset("surreal_glow", "surreal", "Surreal leuchtend", "Surreal glowing", "Surréaliste lumineux",
            ["Leuchten", "Traum", "kräftig"],
            [tone(0.0, 0.17, 0.35, 0.53, 0.71, 0.9), vibrance(0.78), smooth_layer(0.6, 9, 70)]),
+    # Local contrast eased off at the ends, and a smart vibrance, which
+    # spares the strongest colours: a plain one took the weak channel of a
+    # saturated leaf or petal to zero.
     preset("surreal_hdr", "surreal", "HDR Effekt", "HDR effect", "Effet HDR",
            ["Details", "dramatisch", "Kontrast"],
-           [tone(0.0, 0.21, 0.39, 0.56, 0.73, 0.91), local_contrast(0.3, 0.9), vibrance(0.7, smart=False),
+           [tone(0.0, 0.21, 0.39, 0.56, 0.73, 0.91), local_contrast(0.3, 0.9, EASED_ENDS), vibrance(0.7),
             vignette(0.45, 0.15)]),
+    # The colours a little towards grey first: the cast lowers red and
+    # green, and a leaf whose red sat just above zero lost it.
     preset("surreal_neon", "surreal", "Neonträume", "Neon dreams", "Rêves néon",
            ["Neon", "Nacht", "Pop"],
-           [channels(shade(IDENTITY, [0, -0.03, -0.04, -0.05, -0.06, -0.06]),
+           [decolour(0.05), channels(shade(IDENTITY, [0, -0.03, -0.04, -0.05, -0.06, -0.06]),
                      shade(IDENTITY, [0, -0.07, -0.11, -0.12, -0.11, -0.08]),
                      shade(IDENTITY, [0, 0.0, -0.01, -0.03, -0.04, -0.04])),
             vibrance(0.78, smart=False)]),
@@ -441,16 +460,22 @@ PRESETS["verdane"] = [
            "Architecture structure", ["Details", "Struktur", "klar"],
            [soft_detail(0.25, 0.8), local_contrast(0.05, 0.72), tone(0.0, 0.17, 0.38, 0.62, 0.83, 0.98),
             vibrance(0.3)]),
+    # Cool and a little muted; the colours go a tenth of the way to grey
+    # first, so that the cool shift, which lowers red, takes the weak red
+    # channel of a leaf to zero no more.
     preset("architecture_cool", "architecture", "Kühle Moderne", "Cool modern", "Moderne froide",
            ["kühl", "klar", "Stadt"],
-           [temperature(0.24), tone(0.0, 0.17, 0.38, 0.6, 0.8, 0.96), vibrance(0.4)]),
+           [decolour(0.1), temperature(0.24), tone(0.0, 0.17, 0.38, 0.6, 0.8, 0.96), vibrance(0.4)]),
     preset("architecture_bw", "architecture", "Architektur Schwarzweiß", "Architecture monochrome",
            "Architecture monochrome", ["Schwarzweiß", "Kontrast", "dramatisch"],
            [greyscale(red=0.55, yellow=0.6, green=0.5, cyan=0.3, blue=0.2, violet=0.3),
             tone(0.0, 0.13, 0.33, 0.64, 0.86, 0.98), soft_detail(0.25, 0.58)]),
+    # Dark, cool and with dark corners; the colours a little towards grey
+    # first, as a night scene shows them, which keeps the weak channel of a
+    # strong colour above zero under the darkening.
     preset("architecture_night", "architecture", "Stadt bei Nacht", "City at night", "Ville la nuit",
            ["Nacht", "Stadt", "Neon"],
-           [tone(0.0, 0.15, 0.33, 0.52, 0.74, 0.97),
+           [decolour(0.15), tone(0.0, 0.15, 0.33, 0.52, 0.74, 0.97),
             channels(shade(IDENTITY, [0, -0.05, -0.07, -0.07, -0.06, -0.05]),
                      shade(IDENTITY, [0, -0.02, -0.03, -0.03, -0.03, -0.03]), IDENTITY),
             vibrance(0.68), vignette(0.44, 0.1)]),
@@ -460,15 +485,20 @@ PRESETS["verdane"] = [
             channels(IDENTITY, shade(IDENTITY, [0, 0.02, 0.01, 0, 0, 0]), shade(IDENTITY, [0, 0.03, 0.01, 0, -0.02, 0]))]),
     preset("architecture_old_town", "architecture", "Alte Stadt", "Old town", "Vieille ville",
            ["Sepia", "Retro", "Körnung"],
-           [sepia((0.85, 0.66, 0.45)), vignette(0.45, 0.1), analog_grain(14, 0.2, 0.5, (1.0, 0.95, 0.85))]),
+           [sepia((0.85, 0.66, 0.45)), vignette(0.45, 0.1),
+            analog_grain(14, 0.2, 0.5, (1.0, 0.95, 0.85), GRAIN_MIDDLE)]),
 
     # -- portrait --
     # Soft focus (a blurred copy laid over the picture, which softens a
     # JPEG's block edges with the rest, where a detail smoothing that keeps
-    # edges brought them out), slightly warm light, the shadows opened.
+    # edges brought them out) in lighten mode, so that the blur glows into
+    # the darker side of an edge instead of darkening its light side, and a
+    # slightly warm light laid on in screen. Laid on plainly, the blur with
+    # a colour temperature and a screen of the shadows took the weak channel
+    # of backlit leaves and a red bowl to zero.
     preset("portrait_soft", "portrait", "Portrait sanft", "Soft portrait", "Portrait doux",
            ["weich", "Haut", "warm"],
-           [smooth_layer(0.4, 0, 35), temperature(0.45), self_blend(9, 40, SHADOW_WEIGHT)]),
+           [smooth_layer(0.4, 1, 35), warm_screen(15)]),
     # Bright and airy: paler colours leave room for two screens and a halo.
     preset("portrait_highkey", "portrait", "High-Key", "High key", "High key",
            ["hell", "weich", "Haut"],
@@ -477,10 +507,12 @@ PRESETS["verdane"] = [
            ["Schwarzweiß", "Haut", "Kontrast"],
            [greyscale(red=0.7, yellow=0.62, green=0.45, cyan=0.4, blue=0.35, violet=0.45),
             tone(0.0, 0.23, 0.45, 0.65, 0.84, 0.99), vignette(0.44, 0.05)]),
-    # Warm light, a touch brighter, the corners darker.
+    # Warm light laid on in screen, a touch brighter, the corners darker and
+    # warmer: the vignette's warm tone moves them a little towards a warm
+    # grey, which keeps the weak channel of deep colours there off zero.
     preset("portrait_warm", "portrait", "Warmes Licht", "Warm light", "Lumière chaude",
            ["warm", "Licht", "Haut"],
-           [temperature(0.58), self_blend(9, 20), vignette(0.45, 0.1)]),
+           [warm_screen(30), self_blend(9, 20), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
     # Muted colours, whites below full scale, shadows lifted and cool in a
     # tinted screen, grain in the middle tones.
     preset("portrait_film", "portrait", "Portrait Film", "Film portrait", "Portrait argentique",
@@ -488,10 +520,12 @@ PRESETS["verdane"] = [
            [decolour(0.3), tone(0.0, 0.2, 0.4, 0.6, 0.78, 0.9),
             channel_blend(9, 50, gain_curve(0.5, 0.5, 0.4, 0.2, 0.0, 0.0), gain_curve(0.6, 0.6, 0.5, 0.3, 0.1, 0.0),
                           SHADOW_WEIGHT), mid_grain(0.3)]),
-    # Dark and contrasty, the colours a little muted, dark corners.
+    # Dark and contrasty, the colours a little muted, dark corners; the
+    # local contrast eases off towards black and white.
     preset("portrait_lowkey", "portrait", "Low-Key Portrait", "Low key portrait", "Portrait low key",
            ["dunkel", "dramatisch", "Kontrast"],
-           [decolour(0.15), tone(0.0, 0.12, 0.25, 0.39, 0.56, 0.82), local_contrast(0.1, 0.5), vignette(0.42, 0.1)]),
+           [decolour(0.15), tone(0.0, 0.12, 0.25, 0.39, 0.56, 0.82), local_contrast(0.1, 0.5, EASED_ENDS),
+            vignette(0.42, 0.1)]),
 
     # -- artistic --
     # The brush painting's fill runs on one core (about half a second on a
