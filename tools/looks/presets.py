@@ -451,9 +451,17 @@ PRESETS["verdane"] = [
            ["Grün", "kräftig", "Licht"],
            [exposure(0.94), hue_expose(green=0.62), self_blend(13, 40), vibrance(0.55),
             channel_blend(9, 12, NO_GAIN, IDENTITY, NO_GAIN)]),
+    # Grey from a weighted sum of the channels as through a strong
+    # yellow-green filter (green weighs most, blue is taken out), so leaves
+    # glow and a blue sky goes dark; a sum of the channels keeps a bright
+    # green leaf as light as a pale one of its hue, where weights by hue
+    # sector cannot. Then a glow, darker middle tones that keep the mean
+    # lightness, and a curve that ends below white, so that a bright sky
+    # keeps its detail instead of turning flat white.
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
-           [greyscale(red=0.6, yellow=0.8, green=0.85, cyan=0.3, blue=0.15, violet=0.3), smooth_layer(0.35, 9, 35)]),
+           [("MP_calcPixelColorFilter", {"Farbton": 0.26, "Intensität": 0.35, "Entfärbung": 1.0}),
+            smooth_layer(0.35, 9, 18), tone(0.0, 0.2, 0.36, 0.55, 0.76, 0.985)]),
 
     # -- architecture --
     preset("architecture_structure", "architecture", "Architektur Struktur", "Architecture structure",
