@@ -272,6 +272,7 @@ void CMovieHandling::OnAbort()
         m_pFFmpeg->Kill();
         for (QProcess *probe : m_SideProbes)
             probe->kill();
+        m_bSideStop = true;
     }
     if (m_pProgressThread && m_pProgressThread->window())
         m_pProgressThread->window()->show();
@@ -567,7 +568,7 @@ void CMovieHandling::probeSideBySide(const QList<QPair<QStringList, QString>> &p
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const SSideRun &run = runs[i];
         const auto &probe = probes[int(i)];
-        if (m_bAbort || !run.ok() || run.output.isEmpty())
+        if (m_bSideStop || !run.ok() || run.output.isEmpty())
             continue;
         QFile out(probe.second);
         const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(run.output) == run.output.size();
@@ -589,6 +590,9 @@ std::vector<CMovieHandling::SSideRun> CMovieHandling::runSideBySide(const QStrin
     if (argLists.isEmpty() || program.isEmpty() || !m_SideProbes.isEmpty())
         return results;
     atOnce = std::max(1, atOnce);
+    // Only a stop during these runs ends them: the stop of an earlier job
+    // stays in m_bAbort until the next job starts.
+    m_bSideStop = false;
     std::vector<std::unique_ptr<QProcess>> runs(results.size());
     std::size_t next = 0, finished = 0;
     auto startNext = [&] {
@@ -627,12 +631,12 @@ std::vector<CMovieHandling::SSideRun> CMovieHandling::runSideBySide(const QStrin
             if (process.state() == QProcess::NotRunning) {
                 done[i] = true;
                 collect(i);
-                if (next < runs.size() && !m_bAbort)
+                if (next < runs.size() && !m_bSideStop)
                     startNext();
             }
         }
         Helper::ProcessPendingEvents();
-        if (m_bAbort)
+        if (m_bSideStop)
             break;
         if (nowMs() - lastOutput > CBin::kIdleMs) {
             std::printf("CBin::WaitForFinished() -> %s printed nothing for %d ms -> Killed.\n", qPrintable(name),

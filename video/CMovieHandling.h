@@ -367,6 +367,8 @@ private:
     QHash<QString, QByteArray> m_ProbeAnswers;
     // The runs of runSideBySide while they run (a stop kills them).
     QList<QProcess *> m_SideProbes;
+    // Set by a stop while they run.
+    bool m_bSideStop = false;
 };
 
 struct MovieJob {

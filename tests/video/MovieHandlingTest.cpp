@@ -985,6 +985,32 @@ TEST_F(MovieHandlingTest, FramesExtractedSideBySideAreTheFramesOneByOne)
     EXPECT_EQ(extractionLines(Helper::UserFolder() + "/FramesSideBySide.log"), oneByOne);
 }
 
+// A stopped export leaves its stop behind it: the next frames extracted side
+// by side (the timeline's thumbnails of the clip) are not stopped by it.
+TEST_F(MovieHandlingTest, FramesAfterAStoppedExportAreStillExtracted)
+{
+    if (!clips())
+        return;
+    CInvert invert;
+    invert.onFrame = [&](int n) {
+        if (n == 5)
+            m_Handling.OnAbort();
+    };
+    m_Handling.SetFrameProcessor(&invert);
+    ASSERT_EQ(exportClip(CClips::Get().path("clip.mp4"), m_Out.filePath("stopped")), CMovieHandling::eABORTED);
+    m_Handling.SetFrameProcessor(nullptr);
+    CMovieHandling::SSrcDesc src;
+    src.m_strPath = CClips::Get().path("clip.mp4");
+    D dst;
+    dst.SetPath(m_Out.filePath("frames"));
+    m_Handling.OpenJob(src, dst);
+    const QStringList files = m_Handling.ExtractSrcFrames(src, "png", {0, 500, 1000}, 5000, false, QSize(32, 24));
+    ASSERT_EQ(files.size(), 3);
+    for (const QString &file : files)
+        EXPECT_FALSE(QImage(file).isNull()) << file.toStdString();
+    m_Handling.CloseJob();
+}
+
 // A probe that fails fails the export with its code and log line, also after
 // the same file was probed well by another program, and is not kept.
 TEST_F(MovieHandlingTest, AFailingProbeStillFailsTheExport)
