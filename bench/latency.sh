@@ -19,8 +19,9 @@
 #   Each argument is a Verdane program or a folder holding one (a build's
 #   "bin"); several give the before/after columns of one run. Default: the
 #   build beside this folder. RUNS (default 3) start-ups per case; medians.
-#   LATENCY_TILE / LATENCY_SLIDER name the tile and the slider (parts of their
-#   texts); LATENCY_KEEP=1 keeps the work folder; LATENCY_STARTUP_ONLY=1 runs
+#   The timed tile is the opening look (the tile the start selected), clicked
+#   after another tile's picture has shown; LATENCY_TILE / LATENCY_SLIDER name
+#   another tile and the slider instead (parts of their texts); LATENCY_KEEP=1 keeps the work folder; LATENCY_STARTUP_ONLY=1 runs
 #   only the starts without a picture (start-up figures and log lines).
 set -euo pipefail
 
@@ -125,6 +126,7 @@ run_ours() {
   echo "${startup:--} ${picture_ms:--} ${tile:--} ${slider:--} $rss" >"$out"
   cp "$run/home/Verdane 1/startup.log" "$out.log" 2>/dev/null || true
   grep -h '^Latency: \(tile\|slider\) [a-z]' "$run/stdout" >>"$work/notes" 2>/dev/null || true
+  sed -n 's/^Latency: tile [0-9]* \(.*\)/timed tile: \1/p' "$run/stdout" >>"$work/notes" 2>/dev/null || true
   rm -rf -- "$run"
 }
 
@@ -187,6 +189,7 @@ row "Startup-Time, JPEG [ms]" jpeg 1
 row "exec to first paint, 24 MP TIFF [ms]" tiff 2 tiff 1
 row "exec to first paint, JPEG [ms]" jpeg 2 jpeg 1
 row "tile click to new preview, TIFF [ms]" tiff 3
+if [[ -z ${LATENCY_TILE:-} ]]; then echo "  (the opening look's tile, clicked after another tile; LATENCY_TILE names another)"; fi
 row "slider updates per second, preview mode" tiff 4
 row "resident memory, 24 MP TIFF shown [MB]" tiff 5 tiff 2
 row "resident memory, JPEG shown [MB]" jpeg 5 jpeg 2

@@ -55,7 +55,7 @@ public:
     }
 
 private:
-    enum class EStep { ePicture, eTile, eDefault, eSettle, eSlider, eDone };
+    enum class EStep { ePicture, eAway, eTile, eDefault, eSettle, eSlider, eDone };
 
     void newPicture()
     {
@@ -72,22 +72,36 @@ private:
             // Let the start's own follow-up work end before the click.
             QTimer::singleShot(1500, this, [this] { clickTile(); });
             break;
+        case EStep::eAway:
+            // The other tile's own picture: the timed tile is no longer the
+            // selected one, so its click runs its chain again.
+            if (askedRunShown()) {
+                m_eStep = EStep::eTile;
+                QTimer::singleShot(1500, this, [this] { clickTimed(); });
+            }
+            break;
         case EStep::eTile:
             if (m_timer.isValid()) {
                 // Only the picture of the clicked tile's own run ends the
                 // wait: a repaint left over from before the click, or one of
                 // another chain, is not it.
-                const SChainRunRecord run = LastFullChainRun();
-                if (run.serial == m_uiSerialAtClick || run.chain != m_pAskedChain)
+                if (!askedRunShown())
                     break;
                 const qint64 elapsed = m_timer.elapsed();
+                const SChainRunRecord run = LastFullChainRun();
                 if (run.result != 0)
                     line(QStringLiteral("tile failed %1 %2").arg(run.result).arg(m_strTile));
                 else
                     line(QStringLiteral("tile %1 %2").arg(elapsed).arg(m_strTile));
                 m_timer.invalidate();
-                m_eStep = EStep::eDefault;
-                QTimer::singleShot(1500, this, [this] { defaultLook(); });
+                if (m_pTimed == m_pStartTile) {
+                    // The start's look is the current one again.
+                    m_eStep = EStep::eSettle;
+                    QTimer::singleShot(1500, this, [this] { previewMode(); });
+                } else {
+                    m_eStep = EStep::eDefault;
+                    QTimer::singleShot(1500, this, [this] { defaultLook(); });
+                }
             }
             break;
         case EStep::eDefault:
@@ -99,30 +113,86 @@ private:
         }
     }
 
+    // Whether the paint just seen shows the picture of a run of the asked
+    // chain that ended after the click.
+    bool askedRunShown() const
+    {
+        const SChainRunRecord run = LastFullChainRun();
+        return run.serial != m_uiSerialAtClick && run.chain == m_pAskedChain;
+    }
+
+    void clickAndWait(HDRPresetGroupBox *tile)
+    {
+        m_pAskedChain = tile->GetPostProcessing();
+        m_uiSerialAtClick = LastFullChainRun().serial;
+        tile->labelClicked();
+    }
+
+    static QString tileText(HDRPresetGroupBox *tile)
+    {
+        return tile->GetPostProcessing() ? tile->GetPostProcessing()->GetDisplayText() : QString();
+    }
+
+    // The timed tile: the one VERDANE_LATENCY_TILE names, else the look the
+    // start selected (the highlighted tile). A click on the selected tile
+    // changes nothing, so another shown tile is clicked first and its
+    // picture awaited, as a user comes back to the opening look.
     void clickTile()
     {
         const QString wanted = qEnvironmentVariable("VERDANE_LATENCY_TILE");
-        // Without a name the second shown tile: the first one is the look
-        // the start selected already.
-        HDRPresetGroupBox *tile = nullptr;
-        int shown = 0;
-        for (HDRPresetGroupBox *box : m_pWindow->findChildren<HDRPresetGroupBox *>()) {
-            const QString text = box->GetPostProcessing() ? box->GetPostProcessing()->GetDisplayText() : QString();
-            if (wanted.isEmpty() ? box->isVisible() && ++shown == 2 : text.contains(wanted, Qt::CaseInsensitive)) {
-                tile = box;
-                m_strTile = text;
+        const QList<HDRPresetGroupBox *> tiles = m_pWindow->findChildren<HDRPresetGroupBox *>();
+        for (HDRPresetGroupBox *box : tiles)
+            if (box->isVisible() && box->IsHighlighted()) {
+                m_pStartTile = box;
+                break;
+            }
+        m_pTimed = nullptr;
+        for (HDRPresetGroupBox *box : tiles) {
+            if (wanted.isEmpty() ? box == m_pStartTile : tileText(box).contains(wanted, Qt::CaseInsensitive)) {
+                m_pTimed = box;
                 break;
             }
         }
-        if (!tile) {
+        if (!m_pTimed) {
             line(QStringLiteral("tile none"));
+            m_eStep = EStep::eSettle;
             previewMode();
             return;
         }
-        m_pAskedChain = tile->GetPostProcessing();
-        m_uiSerialAtClick = LastFullChainRun().serial;
+        m_strTile = tileText(m_pTimed);
+        if (!m_pTimed->IsHighlighted()) {
+            m_eStep = EStep::eTile;
+            clickTimed();
+            return;
+        }
+        HDRPresetGroupBox *other = nullptr;
+        for (HDRPresetGroupBox *box : tiles)
+            if (box != m_pTimed && box->isVisible()) {
+                other = box;
+                break;
+            }
+        if (!other) {
+            line(QStringLiteral("tile none (no other tile to leave %1 for)").arg(m_strTile));
+            m_eStep = EStep::eSettle;
+            previewMode();
+            return;
+        }
+        m_strTile += QStringLiteral(" (after %1)").arg(tileText(other));
+        m_eStep = EStep::eAway;
+        clickAndWait(other);
+        QTimer::singleShot(30000, this, [this] {
+            if (m_eStep == EStep::eAway) {
+                line(QStringLiteral("tile timeout leaving for another tile %1").arg(m_strTile));
+                m_eStep = EStep::eSettle;
+                previewMode();
+            }
+        });
+    }
+
+    void clickTimed()
+    {
         m_timer.start();
-        tile->labelClicked();
+        clickAndWait(m_pTimed);
         QTimer::singleShot(30000, this, [this] {
             if (m_eStep == EStep::eTile) {
                 line(QStringLiteral("tile timeout %1").arg(m_strTile));
@@ -132,21 +202,20 @@ private:
         });
     }
 
-    // Back to the look the start chose (the first shown tile), whose chain
-    // the slider drag then changes.
+    // Back to the look the start chose, whose chain the slider drag then
+    // changes.
     void defaultLook()
     {
-        for (HDRPresetGroupBox *box : m_pWindow->findChildren<HDRPresetGroupBox *>())
-            if (box->isVisible()) {
-                box->labelClicked();
-                QTimer::singleShot(30000, this, [this] {
-                    if (m_eStep == EStep::eDefault) {
-                        m_eStep = EStep::eSettle;
-                        previewMode();
-                    }
-                });
-                return;
-            }
+        if (m_pStartTile) {
+            m_pStartTile->labelClicked();
+            QTimer::singleShot(30000, this, [this] {
+                if (m_eStep == EStep::eDefault) {
+                    m_eStep = EStep::eSettle;
+                    previewMode();
+                }
+            });
+            return;
+        }
         m_eStep = EStep::eSettle;
         previewMode();
     }
@@ -281,9 +350,11 @@ private:
     QWidget *m_pWindow;
     HDRImagePreview *m_pPreview;
     HDRSlider *m_pSlider = nullptr;
+    HDRPresetGroupBox *m_pStartTile = nullptr; // the look the start selected
+    HDRPresetGroupBox *m_pTimed = nullptr;     // the tile whose click is timed
     EStep m_eStep = EStep::ePicture;
     qint64 m_iLastKey = 0;
-    const CPostProcessing *m_pAskedChain = nullptr; // the clicked tile's chain
+    const CPostProcessing *m_pAskedChain = nullptr; // the chain of the tile clicked last
     std::uint64_t m_uiSerialAtClick = 0;             // LastFullChainRun().serial before the click
     int m_iPaints = 0;
     int m_iMoves = 0;

@@ -4,7 +4,12 @@
 // and prints "Latency: ..." lines on standard output:
 //   "Latency: picture <epoch ms>"            the first paint that shows a picture;
 //   "Latency: tile <ms> <name>"              from a preset tile's click to the
-//                                            first paint of the new preview;
+//                                            first paint of its chain's new
+//                                            preview; by default the tile of
+//                                            the look the start selected,
+//                                            clicked after another shown tile
+//                                            was clicked and its picture shown
+//                                            (the name then says "(after ...)");
 //   "Latency: slider <updates per second>"   preview paints during a two-second
 //                                            drag of a slider with the preview
 //                                            mode on: back on the start's look
@@ -15,8 +20,7 @@
 //                                            shows; the slider then gets 50
 //                                            value changes a second;
 //   "Latency: done"                          then the program ends.
-// VERDANE_LATENCY_TILE names the tile (part of its text; the first tile
-// otherwise); VERDANE_LATENCY_SLIDER the slider (part of its title). Without
+// VERDANE_LATENCY_TILE names the timed tile (part of its text) instead; VERDANE_LATENCY_SLIDER the slider (part of its title). Without
 // a picture on the command line only the first line can come; with the value
 // "picture" the program ends a second after the first picture.
 class QWidget;

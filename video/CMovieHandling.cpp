@@ -23,6 +23,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -271,6 +272,7 @@ void CMovieHandling::OnAbort()
         m_pFFmpeg->Kill();
         for (QProcess *probe : m_SideProbes)
             probe->kill();
+        m_bSideStop = true;
     }
     if (m_pProgressThread && m_pProgressThread->window())
         m_pProgressThread->window()->show();
@@ -556,70 +558,109 @@ void CMovieHandling::probeSideBySide(const QList<QPair<QStringList, QString>> &p
 {
     if (probes.size() < 2 || !m_pFFprobe->IsAvailable() || !m_SideProbes.isEmpty())
         return;
-    // Each as the runner would run it: the same program, standard error
-    // with standard output, waits with event processing and the idle bound.
     m_pFFprobe->Kill();
-    const QString program = m_pFFprobe->GetPath();
-    std::vector<std::unique_ptr<QProcess>> runs;
-    std::vector<QByteArray> outputs(std::size_t(probes.size()));
-    for (const auto &probe : probes) {
-        auto process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::MergedChannels);
-        process->start(program, probe.first, QIODevice::ReadOnly);
-        m_SideProbes << process.get();
-        runs.push_back(std::move(process));
-    }
-    qint64 lastOutput = nowMs();
-    for (;;) {
-        bool running = false;
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            QProcess &process = *runs[i];
-            if (process.state() != QProcess::NotRunning) {
-                process.waitForFinished(20);
-                running = running || process.state() != QProcess::NotRunning;
-            }
-            const QByteArray chunk = process.readAll();
-            if (!chunk.isEmpty()) {
-                outputs[i] += chunk;
-                lastOutput = nowMs();
-            }
-        }
-        Helper::ProcessPendingEvents();
-        if (!running || m_bAbort)
-            break;
-        if (nowMs() - lastOutput > CBin::kIdleMs) {
-            std::printf("CBin::WaitForFinished() -> %s printed nothing for %d ms -> Killed.\n",
-                        qPrintable(m_pFFprobe->GetFileName()), CBin::kIdleMs);
-            break;
-        }
-    }
-    for (auto &process : runs) {
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished(5000);
-        }
-    }
-    m_SideProbes.clear();
+    QList<QStringList> argLists;
+    for (const auto &probe : probes)
+        argLists << probe.first;
+    const std::vector<SSideRun> runs =
+        runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(), argLists, int(argLists.size()));
     // The cache files and the log lines in the order of the list.
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        QProcess &process = *runs[i];
-        outputs[i] += process.readAll();
-        std::printf("CBin::OnFinshed() -> ExitCode: %d   ExitStatus: %d\n", process.exitCode(), int(process.exitStatus()));
+        const SSideRun &run = runs[i];
         const auto &probe = probes[int(i)];
-        if (m_bAbort || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 || outputs[i].isEmpty())
+        if (m_bSideStop || !run.ok() || run.output.isEmpty())
             continue;
         QFile out(probe.second);
-        const bool written =
-            out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(outputs[i]) == outputs[i].size();
+        const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(run.output) == run.output.size();
         out.close();
         if (!written) {
             QFile::remove(probe.second);
             continue;
         }
-        keepProbe(probeKey(probe.first), probe.first, outputs[i]);
+        keepProbe(probeKey(probe.first), probe.first, run.output);
         logLine(QStringLiteral("CMovieHandling::GetMetric() -> ") + probe.second
                 + QStringLiteral(" successfully gained."));
     }
+}
+
+std::vector<CMovieHandling::SSideRun> CMovieHandling::runSideBySide(const QString &program, const QString &name,
+                                                                    const QList<QStringList> &argLists, int atOnce)
+{
+    std::vector<SSideRun> results(std::size_t(argLists.size()));
+    if (argLists.isEmpty() || program.isEmpty() || !m_SideProbes.isEmpty())
+        return results;
+    atOnce = std::max(1, atOnce);
+    // Only a stop during these runs ends them: the stop of an earlier job
+    // stays in m_bAbort until the next job starts.
+    m_bSideStop = false;
+    std::vector<std::unique_ptr<QProcess>> runs(results.size());
+    std::size_t next = 0, finished = 0;
+    auto startNext = [&] {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::MergedChannels);
+        process->start(program, argLists[int(next)], QIODevice::ReadOnly);
+        m_SideProbes << process.get();
+        runs[next++] = std::move(process);
+    };
+    // A run is done once it has ended and its output is read; its place
+    // goes to the next list.
+    auto collect = [&](std::size_t i) {
+        QProcess &process = *runs[i];
+        results[i].output += process.readAll();
+        results[i].exitCode = process.exitCode();
+        results[i].exitStatus = process.exitStatus();
+        m_SideProbes.removeOne(&process);
+        ++finished;
+    };
+    while (next < runs.size() && int(next) < atOnce)
+        startNext();
+    std::vector<bool> done(runs.size(), false);
+    qint64 lastOutput = nowMs();
+    while (finished < runs.size()) {
+        for (std::size_t i = 0; i < next; ++i) {
+            if (done[i])
+                continue;
+            QProcess &process = *runs[i];
+            if (process.state() != QProcess::NotRunning)
+                process.waitForFinished(20);
+            const QByteArray chunk = process.readAll();
+            if (!chunk.isEmpty()) {
+                results[i].output += chunk;
+                lastOutput = nowMs();
+            }
+            if (process.state() == QProcess::NotRunning) {
+                done[i] = true;
+                collect(i);
+                if (next < runs.size() && !m_bSideStop)
+                    startNext();
+            }
+        }
+        Helper::ProcessPendingEvents();
+        if (m_bSideStop)
+            break;
+        if (nowMs() - lastOutput > CBin::kIdleMs) {
+            std::printf("CBin::WaitForFinished() -> %s printed nothing for %d ms -> Killed.\n", qPrintable(name),
+                        CBin::kIdleMs);
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < next; ++i) {
+        if (done[i])
+            continue;
+        QProcess &process = *runs[i];
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        collect(i);
+    }
+    m_SideProbes.clear();
+    // The runner's line for each run, in the order of the list; a list that
+    // a stop kept from starting has none.
+    for (std::size_t i = 0; i < next; ++i)
+        std::printf("CBin::OnFinshed() -> ExitCode: %d   ExitStatus: %d\n", results[i].exitCode,
+                    int(results[i].exitStatus));
+    return results;
 }
 
 int CMovieHandling::GetFormatMetric(const QString &file)

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QSettings;
 class QTemporaryDir;
@@ -237,6 +238,14 @@ public:
                          bool accurateSeek, const QSize &size);
     QString ExtractSrcFrame(const SSrcDesc &src, const QString &suffix, int positionMs, int maxReductionMs,
                             bool accurateSeek, const QSize &size);
+    // The frames at several positions, each as ExtractFrame gives it (the
+    // same tries and log lines, in rounds); the extractions do not depend on
+    // each other and run side by side, each into a file of its own. One file
+    // a position, in their order; empty where the extraction failed.
+    QStringList ExtractFrames(const QString &file, const QString &suffix, const QList<int> &positionsMs,
+                              int maxReductionMs, bool accurateSeek, const QSize &size);
+    QStringList ExtractSrcFrames(const SSrcDesc &src, const QString &suffix, const QList<int> &positionsMs,
+                                 int maxReductionMs, bool accurateSeek, const QSize &size);
     // Reads exactly `length` bytes of the pipe; fewer at its end, a failure
     // or after kStallMs without data.
     qint64 ReadFromPipe(unsigned char *data, qint64 length, QProcess *pipe);
@@ -327,6 +336,18 @@ private:
     // each in an ffprobe of its own at the same time; a probe that fails
     // leaves no cache file, so that GetMetric runs it again and reports it.
     void probeSideBySide(const QList<QPair<QStringList, QString>> &probes);
+    struct SSideRun {
+        QByteArray output;
+        int exitCode = -1;
+        QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+        bool ok() const { return exitStatus == QProcess::NormalExit && exitCode == 0; }
+    };
+    // Runs the program with each argument list, at most `atOnce` at a time,
+    // as the runner runs one: standard error with standard output, waits
+    // with event processing and the idle bound; a stop kills them. Results
+    // in the order of the list.
+    std::vector<SSideRun> runSideBySide(const QString &program, const QString &name,
+                                        const QList<QStringList> &argLists, int atOnce);
     // Renames a finished file over the destination; false leaves the
     // destination as it was.
     bool commitDestination(const QString &finished, const QString &destination);
@@ -344,8 +365,10 @@ private:
     // ffprobe's answers by probeKey: a cache file cleared for a new job is
     // written again from here when the same file is asked the same question.
     QHash<QString, QByteArray> m_ProbeAnswers;
-    // The ffprobe runs of probeSideBySide while they run (a stop kills them).
+    // The runs of runSideBySide while they run (a stop kills them).
     QList<QProcess *> m_SideProbes;
+    // Set by a stop while they run.
+    bool m_bSideStop = false;
 };
 
 struct MovieJob {

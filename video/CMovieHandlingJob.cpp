@@ -19,6 +19,7 @@
 #include <QTemporaryFile>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -428,66 +429,131 @@ void CMovieHandling::closePipe(QProcess *&pipe, bool kill)
 QString CMovieHandling::ExtractFrame(const QString &file, const QString &suffix, int positionMs, int maxReductionMs,
                                      bool accurateSeek, const QSize &size)
 {
-    int p = positionMs > 0 ? positionMs : 0;
-    const int R = maxReductionMs < p ? maxReductionMs : p;
-    logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> At position: %1 ms - Max TimeReduction: %2 ms").arg(p).arg(R));
+    return ExtractFrames(file, suffix, {positionMs}, maxReductionMs, accurateSeek, size).value(0);
+}
+
+QStringList CMovieHandling::ExtractFrames(const QString &file, const QString &suffix, const QList<int> &positionsMs,
+                                          int maxReductionMs, bool accurateSeek, const QSize &size)
+{
+    // One extraction: the position it tries next, how far it may step back
+    // and has stepped back, its tries and its file once it has one.
+    struct SFrame {
+        int p = 0;
+        int R = 0;
+        int off = 0;
+        bool pending = true;
+        QString image;
+    };
+    QList<SFrame> frames;
+    for (int positionMs : positionsMs) {
+        SFrame f;
+        f.p = positionMs > 0 ? positionMs : 0;
+        f.R = maxReductionMs < f.p ? maxReductionMs : f.p;
+        logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> At position: %1 ms - Max TimeReduction: %2 ms").arg(f.p).arg(f.R));
+        frames << f;
+    }
+    QStringList results;
+    for (int i = 0; i < frames.size(); ++i)
+        results << QString();
     static const QStringList imageSuffixes{"jpg", "png", "bmp", "tif"};
-    if (!Helper::FileExists(file) || !imageSuffixes.contains(suffix) || R < 0 || TempFolder().isEmpty())
-        return QString();
+    // A negative step back bound is negative for every position.
+    if (frames.isEmpty() || !Helper::FileExists(file) || !imageSuffixes.contains(suffix) || maxReductionMs < 0
+        || TempFolder().isEmpty())
+        return results;
     const int D = Helper::Round(GetDuration(file) * 1000.f);
     if (D <= 0)
-        return QString();
+        return results;
     const SColour colour = GetColour(file);
-    int off = 0;
+    // Beside the first file each extraction has a file of its own; those of
+    // an earlier call go first.
+    if (frames.size() > 1)
+        Helper::RemoveFiles(QDir(TempFolder()), {TmpMovieImageName() + QStringLiteral("_*.") + suffix});
     for (int attempt = 0; attempt < 3; ++attempt) {
-        p -= off;
-        if (p < 0)
-            return QString();
-        const QString image = TempFolder() + QLatin1Char('/') + TmpMovieImageName() + QLatin1Char('.') + suffix;
-        Helper::RemoveFile(image);
-        QStringList args{"-threads", accurateSeek ? QStringLiteral("1") : threads(),
-                         accurateSeek ? "-accurate_seek" : "-noaccurate_seek", "-ss", Helper::FormatTime(p), "-i",
-                         file, "-frames:v", "1"};
-        if (size.width() >= 1 && size.height() >= 1)
-            logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Resize -> w: %1 - h: %2").arg(size.width()).arg(size.height()));
-        // The picture the user tunes on has the colours the export reads.
-        args << ReadColourArgs(colour, size);
-        args << "-q:v" << "2" << "-y" << image;
-        if (!m_pFFmpeg->Start(args, true, false))
-            return QString();
-        if (Helper::FileNotEmpty(image)) {
-            logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Try %1 -> Image has been extracted.").arg(attempt));
-            return image;
+        QList<int> round;
+        QList<QStringList> argLists;
+        for (int i = 0; i < frames.size(); ++i) {
+            SFrame &f = frames[i];
+            if (!f.pending)
+                continue;
+            f.p -= f.off;
+            if (f.p < 0) {
+                f.pending = false;
+                continue;
+            }
+            f.image = TempFolder() + QLatin1Char('/') + TmpMovieImageName()
+                      + (i == 0 ? QString() : QStringLiteral("_%1").arg(i)) + QLatin1Char('.') + suffix;
+            Helper::RemoveFile(f.image);
+            QStringList args{"-threads", accurateSeek ? QStringLiteral("1") : threads(),
+                             accurateSeek ? "-accurate_seek" : "-noaccurate_seek", "-ss", Helper::FormatTime(f.p), "-i",
+                             file, "-frames:v", "1"};
+            if (size.width() >= 1 && size.height() >= 1)
+                logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Resize -> w: %1 - h: %2").arg(size.width()).arg(size.height()));
+            // The picture the user tunes on has the colours the export reads.
+            args << ReadColourArgs(colour, size);
+            args << "-q:v" << "2" << "-y" << f.image;
+            round << i;
+            argLists << args;
         }
-        logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Try %1 -> Image couldn't be extracted.").arg(attempt));
-        if (R <= 0 || off > R) {
-            logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Extraction has been aborted."));
-            return QString();
+        if (round.isEmpty())
+            break;
+        if (!m_pFFmpeg->IsAvailable() || !m_pFFmpeg->Exists())
+            return results;
+        if (round.size() == 1) {
+            if (!m_pFFmpeg->Start(argLists.front(), true, false))
+                return results;
+        } else {
+            m_pFFmpeg->Kill();
+            runSideBySide(m_pFFmpeg->GetPath(), m_pFFmpeg->GetFileName(), argLists,
+                          std::clamp(QThread::idealThreadCount(), 2, 8));
         }
-        off += 500;
-        logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Time reduced: %1 ms").arg(off));
-        if (!(p > 0.9 * D)) {
-            logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Extraction at position %1 of %2 ms Doesn't work "
-                                   "-> Stop immediately.")
-                        .arg(p)
-                        .arg(D));
-            return QString();
+        for (int i : round) {
+            SFrame &f = frames[i];
+            if (Helper::FileNotEmpty(f.image)) {
+                logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Try %1 -> Image has been extracted.").arg(attempt));
+                results[i] = f.image;
+                f.pending = false;
+                continue;
+            }
+            logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Try %1 -> Image couldn't be extracted.").arg(attempt));
+            if (f.R <= 0 || f.off > f.R) {
+                logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Extraction has been aborted."));
+                f.pending = false;
+                continue;
+            }
+            f.off += 500;
+            logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Time reduced: %1 ms").arg(f.off));
+            if (!(f.p > 0.9 * D)) {
+                logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Extraction at position %1 of %2 ms Doesn't work "
+                                       "-> Stop immediately.")
+                            .arg(f.p)
+                            .arg(D));
+                f.pending = false;
+            }
         }
     }
-    return QString();
+    return results;
 }
 
 QString CMovieHandling::ExtractSrcFrame(const SSrcDesc &src, const QString &suffix, int positionMs,
                                         int maxReductionMs, bool accurateSeek, const QSize &size)
 {
+    return ExtractSrcFrames(src, suffix, {positionMs}, maxReductionMs, accurateSeek, size).value(0);
+}
+
+QStringList CMovieHandling::ExtractSrcFrames(const SSrcDesc &src, const QString &suffix, const QList<int> &positionsMs,
+                                             int maxReductionMs, bool accurateSeek, const QSize &size)
+{
     logLine(QStringLiteral("CMovieHandling::ExtractSrcFrame()"));
     if (!src.IsValid() || !m_bJobOpen) {
         logLine(QStringLiteral("CMovieHandling::ExtractSrcFrame() -> Either job is invalid or not open."));
-        return QString();
+        QStringList none;
+        for (int i = 0; i < positionsMs.size(); ++i)
+            none << QString();
+        return none;
     }
     Helper::DiableOSSleep();
-    const QString result =
-        ExtractFrame(SourceFile(src.m_strPath, false), suffix, positionMs, maxReductionMs, accurateSeek, size);
+    const QStringList result =
+        ExtractFrames(SourceFile(src.m_strPath, false), suffix, positionsMs, maxReductionMs, accurateSeek, size);
     Helper::RestoreOSSleepState();
     return result;
 }

@@ -184,14 +184,23 @@ bool CTimelineLabel::UpdateImage(const QString &source, const QSize &sourceSize,
         logLine(QStringLiteral("CTimelineLabel::UpdateImage(): Invalid size of movie images."));
     } else {
         DrawImages(strip, size);
+        QList<int> missing, times;
         for (int i = 0; i < kSlots; ++i) {
             if (!IsSlotActive(i, m_iStage) || !m_aImages[i].isNull())
                 continue;
             const float x =
                 std::clamp((float)size.width() / (float)w * (0.5f - (float)i / 64.f) + m_afPosRel[i], 0.f, 1.f);
-            const int t = Helper::Round((float)durationMs * x);
-            const QString file =
-                noExtraction ? QString() : handling->ExtractSrcFrame(job.m_SrcDesc, QStringLiteral("png"), t, 5000, false, size);
+            missing << i;
+            times << Helper::Round((float)durationMs * x);
+        }
+        // The thumbnails do not depend on each other: they are extracted
+        // side by side, then shown in the order of their slots.
+        QStringList files;
+        if (!noExtraction && !missing.isEmpty())
+            files = handling->ExtractSrcFrames(job.m_SrcDesc, QStringLiteral("png"), times, 5000, false, size);
+        for (int k = 0; k < missing.size(); ++k) {
+            const int i = missing[k];
+            const QString file = files.value(k);
             if (Helper::FileExists(file)) {
                 if (m_aImages[i].load(file, "png"))
                     DrawImages(strip, size);

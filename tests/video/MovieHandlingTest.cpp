@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -904,6 +905,110 @@ TEST_F(MovieHandlingTest, SoundStreamProbesRunSideBySide)
     EXPECT_EQ(fileText(bin.filePath("together")), "seen\nseen\n");
     EXPECT_TRUE(QFile::exists(m_Handling.SrcAudioIniFile(0)));
     EXPECT_TRUE(QFile::exists(m_Handling.SrcAudioIniFile(1)));
+}
+
+namespace {
+// The extraction lines of a log, sorted: the lines of runs side by side come
+// in rounds, not one extraction after another.
+QStringList extractionLines(const QString &log)
+{
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(fileText(log)).split(QLatin1Char('\n')))
+        if (line.startsWith("CMovieHandling::ExtractFrame()"))
+            lines << line;
+    lines.sort();
+    return lines;
+}
+} // namespace
+
+// Frames at several positions, extracted side by side, are the pictures the
+// extractions one after another give, each in a file of its own; one past the
+// end steps back as often and fails with the same lines.
+TEST_F(MovieHandlingTest, FramesExtractedSideBySideAreTheFramesOneByOne)
+{
+    if (!clips())
+        return;
+    // A key frame every second, so that every position has a picture of its own.
+    const QString clip = m_Out.filePath("seconds.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                {"-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=6:size=96x64:rate=25", "-c:v",
+                                 "libx264", "-pix_fmt", "yuv420p", "-preset", "ultrafast", "-g", "25", "-y", clip}));
+    CMovieHandling::SSrcDesc src;
+    src.m_strPath = clip;
+    D dst;
+    dst.SetPath(m_Out.filePath("frames"));
+    m_Handling.OpenJob(src, dst);
+    const QList<int> positions{0, 20000, 3000, 5500};
+    const QSize size(48, 32);
+    Helper::StartLogging("FramesOneByOne");
+    QList<QImage> serial;
+    for (int t : positions) {
+        const QString file = m_Handling.ExtractSrcFrame(src, "png", t, 5000, false, size);
+        serial << (file.isEmpty() ? QImage() : QImage(file).convertToFormat(QImage::Format_RGB888));
+    }
+    Helper::StopLogging(false);
+    ASSERT_FALSE(serial[0].isNull());
+    EXPECT_TRUE(serial[1].isNull()) << "past the end there is no frame";
+    EXPECT_NE(serial[0], serial[2]) << "the positions give different pictures";
+    // Each extraction waits (up to five seconds) until another one runs.
+    QTemporaryDir bin;
+    QFile f(bin.filePath("ffmpeg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\n"
+                           "touch '%1/started.'$$\n"
+                           "i=0; while [ $i -lt 50 ] && [ $(ls '%1' | grep -c '^started') -lt 2 ]; do sleep 0.1; i=$((i+1)); done\n"
+                           "[ $(ls '%1' | grep -c '^started') -ge 2 ] && echo seen >> '%1/together'\n"
+                           "'%2' \"$@\"; r=$?; rm -f '%1/started.'$$; exit $r\n")
+                .arg(bin.path(), VideoClips::ffmpeg())
+                .toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::link(VideoClips::ffprobe(), bin.filePath("ffprobe"));
+    CBin::SetSearchFoldersForTests({bin.path()});
+    Helper::StartLogging("FramesSideBySide");
+    const QStringList files = m_Handling.ExtractSrcFrames(src, "png", positions, 5000, false, size);
+    Helper::StopLogging(false);
+    CBin::SetSearchFoldersForTests({});
+    m_Handling.CloseJob();
+    ASSERT_EQ(files.size(), positions.size());
+    for (int i = 0; i < positions.size(); ++i) {
+        SCOPED_TRACE(positions[i]);
+        EXPECT_EQ(files[i].isEmpty(), serial[i].isNull());
+        if (!files[i].isEmpty()) {
+            EXPECT_EQ(QImage(files[i]).convertToFormat(QImage::Format_RGB888), serial[i]);
+        }
+    }
+    EXPECT_EQ(QSet<QString>(files.begin(), files.end()).size(), files.size()) << "a file for each";
+    EXPECT_GE(fileText(bin.filePath("together")).count("seen"), 2);
+    const QStringList oneByOne = extractionLines(Helper::UserFolder() + "/FramesOneByOne.log");
+    EXPECT_EQ(oneByOne.filter("Time reduced").size(), 3) << "the one past the end stepped back three times";
+    EXPECT_EQ(extractionLines(Helper::UserFolder() + "/FramesSideBySide.log"), oneByOne);
+}
+
+// A stopped export leaves its stop behind it: the next frames extracted side
+// by side (the timeline's thumbnails of the clip) are not stopped by it.
+TEST_F(MovieHandlingTest, FramesAfterAStoppedExportAreStillExtracted)
+{
+    if (!clips())
+        return;
+    CInvert invert;
+    invert.onFrame = [&](int n) {
+        if (n == 5)
+            m_Handling.OnAbort();
+    };
+    m_Handling.SetFrameProcessor(&invert);
+    ASSERT_EQ(exportClip(CClips::Get().path("clip.mp4"), m_Out.filePath("stopped")), CMovieHandling::eABORTED);
+    m_Handling.SetFrameProcessor(nullptr);
+    CMovieHandling::SSrcDesc src;
+    src.m_strPath = CClips::Get().path("clip.mp4");
+    D dst;
+    dst.SetPath(m_Out.filePath("frames"));
+    m_Handling.OpenJob(src, dst);
+    const QStringList files = m_Handling.ExtractSrcFrames(src, "png", {0, 500, 1000}, 5000, false, QSize(32, 24));
+    ASSERT_EQ(files.size(), 3);
+    for (const QString &file : files)
+        EXPECT_FALSE(QImage(file).isNull()) << file.toStdString();
+    m_Handling.CloseJob();
 }
 
 // A probe that fails fails the export with its code and log line, also after

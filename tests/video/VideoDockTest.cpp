@@ -199,6 +199,49 @@ TEST_F(VideoDockTest, TimelineClickMovesThePositionAndFillsThumbnails)
     }
 }
 
+// The thumbnails are extracted side by side; one whose extraction fails
+// (here the middle one) still gets the placeholder for good, the others their
+// pictures, and the strip counts as filled.
+TEST_F(VideoDockTest, AFailedThumbnailGetsThePlaceholderBesideThePictures)
+{
+    ASSERT_TRUE(CClips::Get().ok());
+    QTemporaryDir bin;
+    QFile f(bin.filePath("ffmpeg"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\ncase \"$*\" in *'-ss 00:00:05.'*) exit 1;; esac\nexec '%1' \"$@\"\n")
+                .arg(VideoClips::ffmpeg())
+                .toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::link(VideoClips::ffprobe(), bin.filePath("ffprobe"));
+    CBin::SetSearchFoldersForTests({bin.path()});
+    CVideoDockWidget dock("Video", nullptr, &m_Handling, &m_View);
+    dock.m_SrcDesc.m_strPath = CClips::Get().path("long.mp4");
+    dock.resize(1000, 300);
+    dock.show();
+    QCoreApplication::processEvents();
+    CBin::SetSearchFoldersForTests({});
+    CTimelineLabel *strip = dock.Timeline();
+    const QColor placeholder = QColor::fromRgb((QRgb)MP_UI_GetBackgroundColor()).darker(143).darker(200);
+    auto isPlaceholder = [&](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != placeholder.rgba())
+                    return false;
+        return !image.isNull();
+    };
+    ASSERT_FALSE(strip->m_aImages[32].isNull());
+    EXPECT_EQ(strip->m_aImages[32].size(), strip->m_sizeImage);
+    EXPECT_TRUE(isPlaceholder(strip->m_aImages[32]));
+    for (int slot : {0, 64}) {
+        SCOPED_TRACE(slot);
+        ASSERT_FALSE(strip->m_aImages[slot].isNull());
+        EXPECT_EQ(strip->m_aImages[slot].size(), strip->m_sizeImage);
+        EXPECT_FALSE(isPlaceholder(strip->m_aImages[slot]));
+    }
+    EXPECT_FALSE(strip->m_bDirty) << "a placeholder counts as shown";
+}
+
 TEST(VideoPlay, OnlyRegularVideoFilesAreOpened)
 {
     QTemporaryDir dir;
