@@ -1,11 +1,16 @@
 #include "GUIFit.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QEvent>
+#include <QFrame>
+#include <QScrollBar>
 #include <QGroupBox>
 #include <QVariant>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -65,8 +70,35 @@ void widenGroupBox(QGroupBox *box)
         box->setMinimumWidth(needed);
 }
 
+// The open list gets the width a box would need to show its widest entry
+// whole (text, picture and the box's own margins), and room for the scroll
+// bar when not all entries fit.
+void widenPopup(QComboBox *combo)
+{
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i)
+        widest = std::max(widest, combo->fontMetrics().horizontalAdvance(combo->itemText(i))
+                                      + (combo->itemIcon(i).isNull() ? 0 : combo->iconSize().width() + 4));
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    option.iconSize = combo->iconSize();
+    int needed = combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(widest, 0), combo).width();
+    QAbstractItemView *view = combo->view();
+    if (combo->count() > combo->maxVisibleItems())
+        needed += view->verticalScrollBar()->sizeHint().width();
+    if (auto *frame = qobject_cast<QFrame *>(view))
+        needed += 2 * frame->frameWidth();
+    view->setMinimumWidth(needed);
+}
+
 void widen(QWidget *widget)
 {
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        widenPopup(combo);
+        return;
+    }
     if (auto *button = qobject_cast<QPushButton *>(widget); button && !button->text().isEmpty())
         widenButton(button);
     else if (auto *box = qobject_cast<QGroupBox *>(widget); box && !box->title().isEmpty())
@@ -88,6 +120,17 @@ public:
 };
 
 } // namespace
+
+void WidenPopupToText(QComboBox *combo)
+{
+    if (!combo)
+        return;
+    if (!combo->property("widensPopupToText").toBool()) {
+        combo->setProperty("widensPopupToText", true);
+        new CTextWidener(combo);
+    }
+    widenPopup(combo);
+}
 
 void WidenToText(QWidget *widget)
 {

@@ -1,4 +1,5 @@
 #pragma once
+class QComboBox;
 class QWidget;
 
 namespace GUI {
@@ -10,5 +11,10 @@ namespace GUI {
 // is shown or its style or font changes; so does a group box whose title
 // runs past its edge.
 void WidenToText(QWidget *widget);
+
+// A list box that must keep its width opens a list wide enough to show each
+// entry whole, checked again whenever the box is shown or its style or font
+// changes; the closed box may then show its current entry shortened.
+void WidenPopupToText(QComboBox *combo);
 
 } // namespace GUI

@@ -8570,7 +8570,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Post-Processing Filter</translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
@@ -13965,7 +13965,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation>chromatische Aberrationen korrigieren</translation>
+        <translation>chromatische Aberrationen beheben</translation>
     </message>
     <message>
         <source>normal</source>

@@ -10227,7 +10227,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>SearchTag Benutzer</source>
-        <translation>Texte de recherche personnel</translation>
+        <translation>Recherche libre</translation>
     </message>
     <message>
         <source>SearchTag leer</source>
@@ -11881,7 +11881,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Chromatische Korrektur</source>
-        <translation>Correction de l&apos;aberration chromatique</translation>
+        <translation>Correction chromatique</translation>
     </message>
     <message>
         <source>Cyan</source>
@@ -14113,7 +14113,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>chromatische Aberrationen korrigieren</source>
-        <translation>Corriger les aberrations chromatiques</translation>
+        <translation>Corriger l&apos;aberration chromatique</translation>
     </message>
     <message>
         <source>normal</source>

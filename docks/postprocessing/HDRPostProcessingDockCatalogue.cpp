@@ -6,6 +6,7 @@
 #include "CPPOperatorDefinitions.h"
 #include "CPPPickerControl.h"
 #include "GUIComboBox.h"
+#include "GUIFit.h"
 #include "GUILineEdit.h"
 #include "GUIStyle.h"
 #include "GUISlider.h"
@@ -351,6 +352,10 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                     combo->setToolTip(GUI::ToolTipHtml(c.strToolTip));
                     combo->setMaxVisibleItems(combo->count());
                     combo->setFixedSize(s * 45 / 60 + 136, wide ? 32 : 24);
+                    // The row holds the browser button, the list and the
+                    // opacity box: the list keeps its width and opens wide
+                    // enough for every mode's name.
+                    GUI::WidenPopupToText(combo);
                 } else {
                     combo->hide();
                 }

@@ -1,17 +1,24 @@
 // Fixed-width buttons and group boxes grow to their caption: a button by what
 // its caption lacks of the room its style draws it in, also when a style
 // sheet that narrows the room comes only before it is shown; a caption that
-// fits leaves the width alone.
+// fits leaves the width alone. A list box that keeps its width opens a list
+// that shows each entry whole.
 #include "GUIFit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QStyleFactory>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -83,6 +90,58 @@ TEST(Fit, AGroupBoxGrowsToItsTitle)
     const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     EXPECT_GT(title.width(), 40);
     EXPECT_LE(title.right() + 1, box->width());
+}
+
+int entryRoom(QComboBox &combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.frame = combo.hasFrame();
+    return combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+}
+
+TEST(Fit, AFixedWidthListOpensWideEnoughForEachEntry)
+{
+    const struct {
+        const char *name;
+        QStringList entries;
+        int visible; // entries shown without scrolling
+    } cases[] = {
+        {"short entries", {QStringLiteral("Linear"), QStringLiteral("Kontrast")}, 10},
+        {"long entries", {QStringLiteral("Linear"), QStringLiteral("Lichter und Schatten schützen")}, 10},
+        {"long entries and a scroll bar",
+         {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("Lichter und Schatten schützen")},
+         2},
+    };
+    // Some styles open a list as wide as its box, others as wide as its
+    // entries: the list shows them whole in either.
+    for (const char *styleName : {"Windows", "Fusion"})
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(styleName) + " " + c.name);
+        std::unique_ptr<QStyle> style(QStyleFactory::create(QLatin1String(styleName)));
+        ASSERT_NE(style, nullptr);
+        QWidget window;
+        auto *layout = new QHBoxLayout(&window);
+        auto *combo = new QComboBox(&window);
+        combo->setStyle(style.get());
+        combo->addItems(c.entries);
+        combo->setMaxVisibleItems(c.visible);
+        combo->setFixedWidth(90);
+        layout->addWidget(combo, 0, Qt::AlignLeft);
+        GUI::WidenPopupToText(combo);
+        window.show();
+        QApplication::processEvents();
+        combo->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView *view = combo->view();
+        ASSERT_TRUE(view->isVisible());
+        // The list leaves each entry what a box as wide as the list would.
+        const int room = view->viewport()->width() - (combo->width() - entryRoom(*combo));
+        for (const QString &entry : c.entries)
+            EXPECT_LE(combo->fontMetrics().horizontalAdvance(entry), room) << entry.toStdString();
+        EXPECT_EQ(combo->width(), 90);
+        combo->hidePopup();
+    }
 }
 
 } // namespace

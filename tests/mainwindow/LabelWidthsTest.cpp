@@ -2,6 +2,10 @@
 // in the English and the French catalogue, with a picture open: no label is
 // narrower than its text, and no widget's row of labels needs more width
 // than the widget has (the layout would push the labels into each other).
+// The main window and its docks hold the texts of their labels, buttons,
+// check boxes, group boxes, tabs and list entries in German, English and
+// French; a list box that keeps its width may shorten its current entry only
+// when its open list shows each entry whole.
 // Every side window of both editions, each of its tabs, and the timeline
 // with a restore point hold the texts of their labels, buttons, check boxes,
 // group boxes, tabs and list entries in German, English and French.
@@ -14,6 +18,7 @@
 #include "windows/timeline/HDRTimelineDockWidget.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -262,6 +267,23 @@ QStringList clippedTexts(QWidget *top)
         option.iconSize = combo->iconSize();
         const int room =
             combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        // A box that keeps its width and opens a wider list: its entries
+        // are read in the open list, which leaves each entry its width less
+        // the margins the closed box takes from its own.
+        QAbstractItemView *view = combo->view();
+        if (view->minimumWidth() > combo->width()) {
+            combo->showPopup();
+            QApplication::processEvents();
+            const int margins = combo->width() - room;
+            for (int i = 0; i < combo->count(); ++i)
+                report(combo, combo->itemText(i) + QStringLiteral(" (open list)"),
+                       combo->fontMetrics().horizontalAdvance(combo->itemText(i))
+                           + iconRoom(combo->itemIcon(i), combo->iconSize()),
+                       view->isVisible() ? view->viewport()->width() - margins : 0);
+            combo->hidePopup();
+            QApplication::processEvents();
+            continue;
+        }
         for (int i = 0; i < combo->count(); ++i)
             report(combo, combo->itemText(i),
                    combo->fontMetrics().horizontalAdvance(combo->itemText(i)) + iconRoom(combo->itemIcon(i), combo->iconSize()),
@@ -513,4 +535,57 @@ TEST(TimelineEntryTitle, ShowsTheDateWholeAndShortensLongNotes)
     };
     for (const auto &c : cases)
         EXPECT_EQ(HDRTimelineDockWidget::displayText(QString::fromUtf8(c.text)), QString::fromUtf8(c.shown)) << c.text;
+}
+
+// The main window and its docks hold their texts in every language: the
+// start page, the presets stage with every side dock, the expert dock with
+// the parameter page of every operator and the HDR stage.
+TEST_F(LabelWidths, TheDocksHoldTheirTextsInEveryLanguage)
+{
+    QTemporaryDir folder(TestSupport::testHome() + QStringLiteral("/docks-XXXXXX"));
+    const QString picture = folder.filePath(QStringLiteral("bild.tif"));
+    ASSERT_TRUE(ProjectTestSupport::writeTiff16(picture, 120, 80, 1));
+    for (const char *locale : {"de_DE", "en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator qt, own;
+        ASSERT_TRUE(LoadQtCatalogue(qt, QString::fromLatin1(locale)));
+        ASSERT_TRUE(own.load(QStringLiteral("translation_") + QLatin1String(locale), QStringLiteral(VERDANE_QM_DIR)));
+        QCoreApplication::installTranslator(&qt);
+        QCoreApplication::installTranslator(&own);
+        HDRMainWindow &window = build();
+        window.show();
+        QApplication::processEvents();
+        QStringList clipped = clippedTexts(&window);
+
+        window.loadImage(picture, true);
+        for (QAction *action : {window.showExifAct, window.showHistogramAct, window.showInfoAct,
+                                window.compareWindowAct, window.timelineWindowAct})
+            if (action->isEnabled() && !action->isChecked())
+                action->trigger();
+        QApplication::processEvents();
+        clipped << clippedTexts(&window);
+
+        auto *expert = qobject_cast<HDRPostProcessingDockWidget *>(window.m_pPostProcessingDockWidget);
+        ASSERT_NE(expert, nullptr);
+        expert->m_pExpertModeButton->click();
+        QApplication::processEvents();
+        clipped << clippedTexts(&window);
+        expert->m_pPageStack->show();
+        for (int d = 0; d < expert->OperatorCount(); ++d) {
+            expert->m_pPageStack->setCurrentIndex(d);
+            QApplication::processEvents();
+            clipped << clippedTexts(&window);
+        }
+
+        window.updateDockWidgets(eHDR);
+        QApplication::processEvents();
+        clipped << clippedTexts(&window);
+
+        clipped.removeDuplicates();
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.size() << " places:\n  " << clipped.join("\n  ").toStdString();
+        window.m_pCurrentPostProcessing = nullptr;
+        m_pWindow.reset();
+        QCoreApplication::removeTranslator(&own);
+        QCoreApplication::removeTranslator(&qt);
+    }
 }

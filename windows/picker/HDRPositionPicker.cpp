@@ -4,6 +4,7 @@
 #include "CCursors.h"
 #include "CExposureSeries.h"
 #include "GUIComboBox.h"
+#include "GUIFit.h"
 #include "GUISlider.h"
 #include "GUIStyle.h"
 #include "engine/display/MP_charts.h"
@@ -266,6 +267,9 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString &caption, QWidget *
             combo->setMaxVisibleItems(12);
             if (big)
                 combo->setFixedHeight(32);
+            // The box keeps the picker's width; its open list shows the
+            // longer names whole.
+            GUI::WidenPopupToText(combo);
             connect(combo, &QComboBox::currentIndexChanged, this, &HDRPositionPicker::comboBoxIndexChanged);
             m_pControlStack->addWidget(combo);
             (splineCategory == 1 ? m_pEffectComboBox : m_pGradationComboBox) = combo;
