@@ -17,17 +17,15 @@
 
 namespace GUI {
 
-namespace {
-
-// The caption as drawn: "&&" is one ampersand, a single one marks the
-// shortcut letter and takes no room.
-QString drawnCaption(QString text)
+QString DrawnCaption(QString text)
 {
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     text.remove(QLatin1Char('&'));
     text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     return text;
 }
+
+namespace {
 
 // A button of fixed width grows by what its caption lacks of the room the
 // style draws it in; the style sheet that decides the room may come only
@@ -44,7 +42,7 @@ void widenButton(QPushButton *button)
     if (button->autoDefault() || button->isDefault())
         option.features |= QStyleOptionButton::AutoDefaultButton;
     const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-    const int needed = button->fontMetrics().horizontalAdvance(drawnCaption(button->text()))
+    const int needed = button->fontMetrics().horizontalAdvance(DrawnCaption(button->text()))
                        + (button->icon().isNull() ? 0 : button->iconSize().width() + 4);
     if (needed > room)
         button->setFixedWidth(button->width() + needed - room);

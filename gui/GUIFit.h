@@ -1,8 +1,14 @@
 #pragma once
+#include <QString>
+
 class QComboBox;
 class QWidget;
 
 namespace GUI {
+
+// A caption as a widget draws it: "&&" is one ampersand, a single one marks
+// the shortcut letter and takes no room.
+QString DrawnCaption(QString text);
 
 // A widget of fixed width whose text (caption, longest list entry) in the
 // current language needs more room gets the width its text needs; otherwise

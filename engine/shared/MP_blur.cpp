@@ -195,15 +195,10 @@ void parallelHorizontal(const T *src, T *dst, int width, int height, const Windo
     MP_runBands(horizontalTask<T, C, Mask>, p, height, MP_UI_GetThreadCount());
 }
 
-template <typename T, int C, unsigned Mask>
-void parallelVertical(const T *src, T *dst, int width, int height, const Window &w, Acc<T> *sums)
+// A column pass: the columns split evenly over the worker threads, every
+// task walking all rows of its columns.
+void runColumnTasks(MP_WorkerFunc task, TaskFuncParams p, int width, int height)
 {
-    PassJob<T> job;
-    MP_setBandFrame(job, width, height, src, dst);
-    job.window = w;
-    job.sums = sums;
-    TaskFuncParams p{};
-    p.shared = &job;
     p.ystart = 0;
     p.yend = height;
     const int n = MP_UI_GetThreadCount();
@@ -213,9 +208,21 @@ void parallelVertical(const T *src, T *dst, int width, int height, const Window 
         p.xstart = int(std::int64_t(i) * width / n);
         p.xend = int(std::int64_t(i + 1) * width / n);
         if (p.xend > p.xstart)
-            runWorkerTask(verticalTask<T, C, Mask>, &p);
+            runWorkerTask(task, &p);
     }
     waitWorkerTasks();
+}
+
+template <typename T, int C, unsigned Mask>
+void parallelVertical(const T *src, T *dst, int width, int height, const Window &w, Acc<T> *sums)
+{
+    PassJob<T> job;
+    MP_setBandFrame(job, width, height, src, dst);
+    job.window = w;
+    job.sums = sums;
+    TaskFuncParams p{};
+    p.shared = &job;
+    runColumnTasks(verticalTask<T, C, Mask>, p, width, height);
 }
 
 // Planes of 16-bit samples in 32-bit sums. A window of n samples sums to at
@@ -357,18 +364,7 @@ void planePass32(const unsigned short *from, unsigned short *temp, unsigned shor
     MP_runBands(planeRowsTask32, p, height, MP_UI_GetThreadCount());
     job.src = temp;
     job.dst = dst;
-    p.ystart = 0;
-    p.yend = height;
-    const int n = MP_UI_GetThreadCount();
-    p.count = n;
-    for (int i = 0; i < n; ++i) {
-        p.index = i;
-        p.xstart = int(std::int64_t(i) * width / n);
-        p.xend = int(std::int64_t(i + 1) * width / n);
-        if (p.xend > p.xstart)
-            runWorkerTask(planeColumnsTask32, &p);
-    }
-    waitWorkerTasks();
+    runColumnTasks(planeColumnsTask32, p, width, height);
 }
 
 // How a total size is spread over the passes.

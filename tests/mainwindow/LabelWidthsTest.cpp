@@ -10,6 +10,7 @@
 // with a restore point hold the texts of their labels, buttons, check boxes,
 // group boxes, tabs and list entries in German, English and French.
 #include "CApplicationSettings.h"
+#include "GUIFit.h"
 #include "ProjectTestSupport.h"
 #include "RecalcTestSupport.h"
 #include "engine/settings/MP_limits.h"
@@ -148,16 +149,6 @@ TEST_F(LabelWidths, EveryLabelHoldsItsEnglishAndFrenchTextAlsoInTheHiddenExpertM
 
 namespace {
 
-// The text a widget draws: "&&" shows one ampersand, a single one marks the
-// shortcut letter and takes no room.
-QString drawnText(QString text)
-{
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return text;
-}
-
 QString placeOf(QWidget *widget, QWidget *top)
 {
     QStringList chain;
@@ -204,13 +195,13 @@ QStringList clippedTexts(QWidget *top)
     for (QLabel *label : top->findChildren<QLabel *>()) {
         if (!label->isVisible() || label->text().isEmpty() || label->wordWrap() || Qt::mightBeRichText(label->text()))
             continue;
-        const QString text = label->textFormat() == Qt::PlainText ? label->text() : drawnText(label->text());
+        const QString text = label->textFormat() == Qt::PlainText ? label->text() : GUI::DrawnCaption(label->text());
         report(label, text, label->fontMetrics().horizontalAdvance(text), label->contentsRect().width());
     }
     for (QAbstractButton *button : top->findChildren<QAbstractButton *>()) {
         if (!button->isVisible() || button->text().isEmpty())
             continue;
-        const QString text = drawnText(button->text());
+        const QString text = GUI::DrawnCaption(button->text());
         const QStyleOptionButton option = buttonOption(button);
         const int needed = button->fontMetrics().horizontalAdvance(text) + iconRoom(button->icon(), button->iconSize());
         QStyle::SubElement contents;
