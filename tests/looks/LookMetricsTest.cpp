@@ -324,6 +324,24 @@ TEST(LookGates, EachCategoryHasItsLimits)
         mono.whiteAfter = white;
         EXPECT_EQ(GateFailures(QStringLiteral("artistic"), false, mono).size(), fails ? 1 : 0) << share << " " << white;
     }
+    // A monochrome landscape look takes the photo's cast away: its greys
+    // are not judged; a coloured one that does the same fails.
+    mono.whiteAfter = mono.whiteBefore;
+    mono.grey.b = -4.4;
+    mono.monochromeShare = 0.995;
+    EXPECT_TRUE(GateFailures(QStringLiteral("landscape"), false, mono).isEmpty());
+    mono.monochromeShare = 0.98;
+    ASSERT_EQ(GateFailures(QStringLiteral("landscape"), false, mono).size(), 1);
+    EXPECT_TRUE(GateFailures(QStringLiteral("landscape"), false, mono).at(0).startsWith(grey));
+    // On a nearly grey picture the saturation ratio is judged only where the
+    // rise can be seen.
+    SPictureFigures pale = base;
+    for (const auto &[before, after, fails] : {std::tuple{0.0004, 0.0010, false}, std::tuple{0.004, 0.02, true},
+                                               std::tuple{0.4, 0.53, true}, std::tuple{0.4, 0.51, false}}) {
+        pale.saturationBefore = before;
+        pale.saturationAfter = after;
+        EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, pale).size(), fails ? 1 : 0) << before << " " << after;
+    }
     // What the preview shows is what is saved: full size may clip at most
     // 1 point more than the preview.
     SPictureFigures full = base, preview = base;

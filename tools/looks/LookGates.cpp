@@ -70,10 +70,17 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
                         .arg(f.clipBefore * 100.0, 0, 'f', 2)
                         .arg(f.clipAfter * 100.0, 0, 'f', 2);
     const bool landscape = category == QLatin1String("landscape");
-    if ((natural || landscape) && f.grey.share > 0.0 &&
+    // A monochrome result has no cast to judge: its greys are neutral by
+    // what it is, and taking a photo's own cast away is what such a look
+    // promises.
+    const bool monochrome = f.monochromeShare >= kMonochromeShare;
+    if ((natural || landscape) && !monochrome && f.grey.share > 0.0 &&
         (std::fabs(f.grey.a) >= kMaxNaturalGreyMove || std::fabs(f.grey.b) >= kMaxNaturalGreyMove))
         failures << QStringLiteral("greys moved by a* %1, b* %2").arg(f.grey.a, 0, 'f', 2).arg(f.grey.b, 0, 'f', 2);
-    if (natural && f.saturationBefore > 0.0 && f.saturationAfter > kMaxNaturalSaturationRatio * f.saturationBefore)
+    // The ratio says nothing on a picture that is grey already: a rise below
+    // one hundredth of full saturation cannot be seen.
+    if (natural && f.saturationBefore > 0.0 && f.saturationAfter > kMaxNaturalSaturationRatio * f.saturationBefore &&
+        f.saturationAfter - f.saturationBefore >= kMinVisibleSaturationRise)
         failures << QStringLiteral("saturation %1 -> %2")
                         .arg(f.saturationBefore, 0, 'f', 3)
                         .arg(f.saturationAfter, 0, 'f', 3);
@@ -81,7 +88,6 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
         failures << QStringLiteral("mean lightness L* %1 -> %2")
                         .arg(f.lightnessBefore, 0, 'f', 2)
                         .arg(f.lightnessAfter, 0, 'f', 2);
-    const bool monochrome = f.monochromeShare >= kMonochromeShare;
     if (monochrome && f.whiteAfter - f.whiteBefore > kMaxMonochromeWhiteRise)
         failures << QStringLiteral("monochrome white %1 % -> %2 %")
                         .arg(f.whiteBefore * 100.0, 0, 'f', 2)

@@ -6,8 +6,9 @@
 //   by at most 3 for the others;
 // - the natural and landscape looks keep greys grey (the pixels of the
 //   source with chroma below 6 move their mean a* and b* by less than 3
-//   each); the natural ones raise the mean HSV saturation at most 1.3
-//   times, the landscape ones move the mean L* by at most 3;
+//   each; not judged on a monochrome result); the natural ones raise the
+//   mean HSV saturation at most 1.3 times (a rise under 0.01 is not
+//   judged), the landscape ones move the mean L* by at most 3;
 // - a result with chroma below 2 on 99 % of its pixels is monochrome: it
 //   adds at most 1 percentage point of pure white pixels over the source;
 // - no look makes a JPEG's 8 x 8 grid show: the excess step across the
@@ -42,6 +43,7 @@ constexpr double kMaxClipRiseFaithful = 0.01; // natural, portrait, landscape
 constexpr double kMaxClipRiseOther = 0.03;
 constexpr double kMaxNaturalGreyMove = 3.0;   // mean a*, mean b*
 constexpr double kMaxNaturalSaturationRatio = 1.3;
+constexpr double kMinVisibleSaturationRise = 0.01;
 constexpr double kMaxLandscapeLightnessMove = 3.0; // mean L*
 constexpr double kMonochromeChroma = 2.0;
 constexpr double kMonochromeShare = 0.99;
