@@ -5,7 +5,7 @@
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/neighbourhood/MP_gauss.h"
-#include "engine/tonemapping/MP_itertonemap.h"
+#include "engine/composites/MP_itertonemap.h"
 
 #include <gtest/gtest.h>
 

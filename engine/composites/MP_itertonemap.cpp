@@ -1,4 +1,4 @@
-#include "engine/tonemapping/MP_itertonemap.h"
+#include "engine/composites/MP_itertonemap.h"
 
 #include "engine/MP_progress.h"
 #include "engine/MP_jobs.h"

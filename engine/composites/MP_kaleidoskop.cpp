@@ -5,7 +5,7 @@
 #include "engine/artistic/MP_artistic.h"
 #include "engine/frames/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
-#include "engine/artistic/MP_kaleidoskop.h"
+#include "engine/composites/MP_kaleidoskop.h"
 
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_buffers.h"

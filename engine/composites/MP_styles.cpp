@@ -1,5 +1,5 @@
 // The aging effect and the photo styles: operator chains on a work image.
-#include "engine/artistic/MP_styles.h"
+#include "engine/composites/MP_styles.h"
 
 #include "engine/artistic/MP_artistic.h"
 #include "engine/shared/MP_buffers.h"
