@@ -14,7 +14,7 @@
 #include "engine/MP_jobs.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/curves/MP_bwcomposites.h"
+#include "engine/composites/MP_bwcomposites.h"
 
 #include <cmath>
 #include <cstdint>
