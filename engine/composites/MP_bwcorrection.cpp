@@ -12,7 +12,7 @@
 #include "engine/colour/MP_greyscale.h"
 #include "engine/colour/MP_lightshadow.h"
 #include "engine/colour/MP_softcontrast.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 #include "engine/colour/MP_colourstate.h"
 
 #include <cmath>

@@ -13,7 +13,7 @@
 #include "engine/colour/MP_lightshadow.h"
 #include "engine/colour/MP_rgbtransform.h"
 #include "engine/colour/MP_softcontrast.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 #include "engine/colour/MP_colourstate.h"
 
 #include <cstdint>

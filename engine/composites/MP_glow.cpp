@@ -16,7 +16,7 @@
 #include "engine/settings/MP_system.h"
 #include "engine/curves/MP_relief.h"
 #include "engine/curves/MP_curvesstate.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 #include "engine/frames/MP_nbhframe.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
 

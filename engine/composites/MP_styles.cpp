@@ -26,7 +26,7 @@
 #include "engine/denoise/MP_enhance.h"
 #include "engine/shared/MP_effectblend.h"
 #include "engine/geometry/MP_geometry.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 #include "engine/neighbourhood/MP_sharpen.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
 

@@ -9,7 +9,7 @@
 #include "engine/curves/MP_colorgradation.h"
 #include "engine/composites/MP_colourcomposites.h"
 #include "engine/curves/MP_gradation.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 
 #include <algorithm>
 #include <cstdint>
