@@ -10,10 +10,10 @@
 #include "engine/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/OpenCLManager.h"
-#include "engine/curves/MP_bwcomposites.h"
+#include "engine/composites/MP_bwcomposites.h"
 #include "engine/curves/MP_colorgradation.h"
 #include "engine/curves/MP_colorspace.h"
-#include "engine/curves/MP_colourcomposites.h"
+#include "engine/composites/MP_colourcomposites.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/MP_traits.h"
 

@@ -6,7 +6,7 @@
 #include "engine/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/display/MP_view.h"
-#include "engine/hdr/MP_stencil.h"
+#include "engine/composites/MP_stencil.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "engine/denoise/MP_kernelsharpen.h"
 #include "engine/display/MP_view.h"
 #include "engine/hdr/MP_align.h"
-#include "engine/hdr/MP_stencil.h"
+#include "engine/composites/MP_stencil.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/shared/MP_tables.h"

@@ -21,7 +21,7 @@
 #include "engine/shared/MP_statistics.h"
 #include "engine/MP_traits.h"
 #include "engine/OpenCLManager.h"
-#include "engine/hdr/MP_stencil.h"
+#include "engine/composites/MP_stencil.h"
 
 #include <QCoreApplication>
 #include <QMutex>

@@ -20,11 +20,14 @@ declared dependencies do not cover is listed.
 With --engine the engine's root files are two parts: the top (the files that
 assemble the operator table and start the engine, ENGINE_TOP) and the base
 (every other root file: parameters, band runner, progress, descriptors).
-The engine's parts are stacked in ENGINE_LAYERS; --check lists every include
-that goes up a layer or sideways to another part of the same layer (but the
-known crossings between families, ENGINE_KNOWN_CROSSINGS), and
-every engine file outside the declared parts, and every include of an engine
-header that is not spelled "engine/<path>", and exits 1 when there is one.
+The engine's parts are stacked in ENGINE_LAYERS, bottom first: settings;
+the base; shared; frames, masks and display; the operator families with
+stacking and videoframes; composites (operators built from other families'
+operators or band tasks); the top. --check lists every include that goes up
+a layer or sideways to another part of the same layer (so no operator family
+includes another, in either direction), every engine file outside the
+declared parts, and every include of an engine header that is not spelled
+"engine/<path>", and exits 1 when there is one.
 
     python3 tools/house_picture.py            # folders
     python3 tools/house_picture.py --engine   # engine base, top and families
@@ -48,7 +51,9 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 # The engine's layers, bottom first. A file may include files of its own
 # part and of the layers below; an include that goes up, or sideways to
 # another part of its own layer, breaks the order (--check). Operator
-# families never include each other: what two families use lives below them.
+# families never include each other: what two families use lives below them,
+# and an operator that runs another family's operators, or fills another
+# family's record for its band tasks, is a composite above them.
 ENGINE_LAYERS = [
     ("settings", ["engine/settings"]),
     ("base", ["engine (base)"]),
@@ -57,82 +62,9 @@ ENGINE_LAYERS = [
     ("families", ["engine/tonemapping", "engine/colour", "engine/hdr", "engine/curves", "engine/neighbourhood",
                   "engine/denoise", "engine/geometry", "engine/artistic", "engine/effects", "engine/painter",
                   "engine/colourmodule", "engine/stacking", "engine/videoframes"]),
+    ("composites", ["engine/composites"]),
     ("top", ["engine (top)"]),
 ]
-# Includes between operator families that are known and still to go: the
-# operators that run operators of other families (styles, composites, the
-# iterative tone mapping, the glows, paintings over a wax-paint base...) and
-# helpers that still live in one family's folder; and the operators that
-# hand a step to another family's band tasks fill that family's record. --check fails on every
-# include against the layers that is not listed here, and on an entry that no
-# longer occurs, so that the list only ever shrinks.
-ENGINE_KNOWN_CROSSINGS = {
-    ("engine/artistic/MP_glow.cpp", "engine/curves/MP_curvesstate.h"),
-    ("engine/artistic/MP_waxpaint.cpp", "engine/curves/MP_curvesstate.h"),
-    ("engine/curves/MP_bwcomposites.cpp", "engine/colour/MP_colourstate.h"),
-    ("engine/curves/MP_bwcorrection.cpp", "engine/colour/MP_colourstate.h"),
-    ("engine/curves/MP_channelpoint.cpp", "engine/colour/MP_colourstate.h"),
-    ("engine/curves/MP_colourcomposites.cpp", "engine/colour/MP_colourstate.h"),
-    ("engine/curves/MP_compositesteps.h", "engine/colour/MP_colourstate.h"),
-    ("engine/neighbourhood/MP_highlight.cpp", "engine/colour/MP_colourstate.h"),
-    ("engine/artistic/MP_glow.cpp", "engine/curves/MP_relief.h"),
-    ("engine/artistic/MP_glow.cpp", "engine/neighbourhood/MP_localcontrast.h"),
-    ("engine/artistic/MP_glow.cpp", "engine/neighbourhood/MP_smoothcontrast.h"),
-    ("engine/artistic/MP_kaleidoskop.cpp", "engine/curves/MP_bwcomposites.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/colour/MP_colourmix.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/colour/MP_grain.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/colour/MP_greyscale.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/colour/MP_lightshadow.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/colour/MP_softcontour.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/colour/MP_tint.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_bwcomposites.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_channelpoint.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_colorgradation.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_focus.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_gradation.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_looks.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/curves/MP_vignette.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/denoise/MP_dnaverage.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/denoise/MP_enhance.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/geometry/MP_geometry.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/neighbourhood/MP_localcontrast.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/neighbourhood/MP_sharpen.h"),
-    ("engine/artistic/MP_styles.cpp", "engine/neighbourhood/MP_smoothcontrast.h"),
-    ("engine/artistic/MP_waxpaint.cpp", "engine/curves/MP_relief.h"),
-    ("engine/curves/MP_bwcomposites.cpp", "engine/colour/MP_bwpoint.h"),
-    ("engine/curves/MP_bwcomposites.cpp", "engine/colour/MP_colourbands.h"),
-    ("engine/curves/MP_bwcorrection.cpp", "engine/colour/MP_colourbands.h"),
-    ("engine/curves/MP_bwcorrection.cpp", "engine/colour/MP_greyscale.h"),
-    ("engine/curves/MP_bwcorrection.cpp", "engine/colour/MP_lightshadow.h"),
-    ("engine/curves/MP_bwcorrection.cpp", "engine/colour/MP_softcontrast.h"),
-    ("engine/curves/MP_bwcorrection.cpp", "engine/neighbourhood/MP_localcontrast.h"),
-    ("engine/curves/MP_channelpoint.cpp", "engine/colour/MP_colourbands.h"),
-    ("engine/curves/MP_colourcomposites.cpp", "engine/colour/MP_bwpoint.h"),
-    ("engine/curves/MP_colourcomposites.cpp", "engine/colour/MP_colourbands.h"),
-    ("engine/curves/MP_colourcomposites.cpp", "engine/colour/MP_lightshadow.h"),
-    ("engine/curves/MP_colourcomposites.cpp", "engine/colour/MP_rgbtransform.h"),
-    ("engine/curves/MP_colourcomposites.cpp", "engine/colour/MP_softcontrast.h"),
-    ("engine/curves/MP_colourcomposites.cpp", "engine/neighbourhood/MP_localcontrast.h"),
-    ("engine/effects/MP_brushstrokes.cpp", "engine/artistic/MP_artistic.h"),
-    ("engine/effects/MP_chalk.cpp", "engine/denoise/MP_dnminmax.h"),
-    ("engine/effects/MP_daytime.cpp", "engine/colour/MP_colourmix.h"),
-    ("engine/effects/MP_daytime.cpp", "engine/colour/MP_lightshadow.h"),
-    ("engine/effects/MP_daytime.cpp", "engine/curves/MP_channelpoint.h"),
-    ("engine/effects/MP_regionpaint.cpp", "engine/artistic/MP_artistic.h"),
-    ("engine/effects/MP_structurelight.cpp", "engine/colour/MP_bwpoint.h"),
-    ("engine/hdr/MP_stencil.cpp", "engine/colour/MP_bwpoint.h"),
-    ("engine/neighbourhood/MP_gauss.cpp", "engine/colour/MP_bwpoint.h"),
-    ("engine/neighbourhood/MP_highlight.cpp", "engine/colour/MP_colourbands.h"),
-    ("engine/neighbourhood/MP_localcontrast.cpp", "engine/denoise/MP_dnminmax.h"),
-    ("engine/neighbourhood/MP_masklocalcontrast.cpp", "engine/denoise/MP_dnminmax.h"),
-    ("engine/tonemapping/MP_itertonemap.cpp", "engine/colour/MP_exposurevalue.h"),
-    ("engine/tonemapping/MP_itertonemap.cpp", "engine/colour/MP_lightshadow.h"),
-    ("engine/tonemapping/MP_itertonemap.cpp", "engine/colour/MP_softcontrast.h"),
-    ("engine/tonemapping/MP_itertonemap.cpp", "engine/colour/MP_vibrance.h"),
-    ("engine/tonemapping/MP_itertonemap.cpp", "engine/curves/MP_gradation.h"),
-    ("engine/tonemapping/MP_itertonemap.cpp", "engine/neighbourhood/MP_gauss.h"),
-    ("engine/tonemapping/MP_itertonemap.cpp", "engine/neighbourhood/MP_localcontrast.h"),
-}
 # The engine root's files of the top layer (by name without extension); the
 # rest of the root is the base.
 ENGINE_TOP = {"MP_dispatch", "MP_init", "MP_kernelrunner", "MP_operators", "MP_speedtest", "MP_traits",
@@ -297,7 +229,6 @@ def layer_offences():
     includes = []
     nodes, _ = graph(True, includes)
     offences = []
-    seen = set()
     for part in sorted(nodes):
         if part not in layer:
             offences.append("%s: a part of the engine in no layer (tools/house_picture.py, ENGINE_LAYERS)" % part)
@@ -311,13 +242,8 @@ def layer_offences():
             how = "goes sideways from %s to %s (both %s)" % (source, destination, ENGINE_LAYERS[layer[source]][0])
         else:
             continue
-        pair = (os.path.relpath(path, ROOT), os.path.relpath(resolved, ROOT))
-        if pair in ENGINE_KNOWN_CROSSINGS:
-            seen.add(pair)
-            continue
-        offences.append("%s:%d: includes %s: %s" % (pair[0], line, pair[1], how))
-    for pair in sorted(ENGINE_KNOWN_CROSSINGS - seen):
-        offences.append("%s: no longer includes %s: take the pair out of ENGINE_KNOWN_CROSSINGS" % pair)
+        offences.append("%s:%d: includes %s: %s" % (os.path.relpath(path, ROOT), line,
+                                                    os.path.relpath(resolved, ROOT), how))
     return offences
 
 
@@ -351,8 +277,7 @@ def main():
             print(offence)
         print("engine layers (bottom first): %s" % "; ".join(
             "%s: %s" % (name, ", ".join(parts)) for name, parts in ENGINE_LAYERS))
-        print("%d include(s) against the layers or the one spelling; %d known crossing(s) between families still to go" % (
-            len(offences), len(ENGINE_KNOWN_CROSSINGS)))
+        print("%d include(s) against the layers or the one spelling" % len(offences))
         return 1 if offences else 0
 
     nodes, edges = graph(args.engine)

@@ -11,7 +11,7 @@
 #include "engine/MP_init.h"
 #include "engine/MP_params.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/hdr/MP_stencil.h"
+#include "engine/composites/MP_stencil.h"
 
 #include <QSet>
 #include <QThread>

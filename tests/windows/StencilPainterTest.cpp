@@ -5,7 +5,7 @@
 #include "GUIOpacityWidgets.h"
 #include "GUIButtons.h"
 #include "GUISlider.h"
-#include "engine/hdr/MP_stencil.h"
+#include "engine/composites/MP_stencil.h"
 #include "stencil/CStencilLabel.h"
 #include "stencil/CStencilPainter.h"
 

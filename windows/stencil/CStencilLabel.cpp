@@ -2,7 +2,7 @@
 
 #include "CStencilPainter.h"
 #include "HelperFunctions.h"
-#include "engine/hdr/MP_stencil.h"
+#include "engine/composites/MP_stencil.h"
 
 #include <QCursor>
 #include <QEnterEvent>

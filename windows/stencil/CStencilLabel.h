@@ -4,7 +4,7 @@
 // draws the stencils.
 #include "CStencil.h"
 #include "GUIOpacityWidgets.h"
-#include "engine/hdr/MP_stencil.h"
+#include "engine/composites/MP_stencil.h"
 
 #include <QRectF>
 

@@ -16,7 +16,7 @@
 #include "ProgressService.h"
 #include "engine/settings/MP_system.h"
 #include "engine/display/MP_view.h"
-#include "engine/hdr/MP_stencil.h"
+#include "engine/composites/MP_stencil.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -10,7 +10,7 @@
 #include "engine/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/OpenCLManager.h"
-#include "engine/hdr/MP_stencil.h"
+#include "engine/composites/MP_stencil.h"
 
 #include <FreeImage.h>
 

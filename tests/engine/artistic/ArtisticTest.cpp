@@ -8,7 +8,7 @@
 #include "engine/display/MP_view.h"
 #include "engine/artistic/MP_artistic.h"
 #include "engine/frames/MP_artisticframe.h"
-#include "engine/artistic/MP_kaleidoskop.h"
+#include "engine/composites/MP_kaleidoskop.h"
 
 #include <gtest/gtest.h>
 

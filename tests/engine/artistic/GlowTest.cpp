@@ -7,7 +7,7 @@
 #include "engine/settings/MP_system.h"
 #include "engine/MP_traits.h"
 #include "engine/artistic/MP_artistic.h"
-#include "engine/artistic/MP_glow.h"
+#include "engine/composites/MP_glow.h"
 #include "engine/shared/MP_fastpaths.h"
 
 #include <gtest/gtest.h>

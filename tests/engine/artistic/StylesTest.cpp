@@ -7,7 +7,7 @@
 #include "engine/settings/MP_limits.h"
 #include "engine/MP_traits.h"
 #include "engine/artistic/MP_artistic.h"
-#include "engine/artistic/MP_styles.h"
+#include "engine/composites/MP_styles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // blend, the video edition's rule, and the composites' answer to an inner
 // step that fails (destination untouched).
 #include "LensTestSupport.h"
-#include "engine/curves/MP_bwcomposites.h"
+#include "engine/composites/MP_bwcomposites.h"
 #include "engine/curves/MP_gradation.h"
 #include "engine/settings/MP_limits.h"
 

@@ -2,7 +2,7 @@
 // median, the level and cast sliders act where they should, and a refused
 // buffer leaves the destination untouched.
 #include "LensTestSupport.h"
-#include "engine/curves/MP_bwcorrection.h"
+#include "engine/composites/MP_bwcorrection.h"
 
 #include <limits>
 

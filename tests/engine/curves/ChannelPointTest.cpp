@@ -3,7 +3,7 @@
 // balance and channel exchange. Exact codes where the arithmetic fixes them,
 // the stated figures within their rounding, and bad input.
 #include "LensTestSupport.h"
-#include "engine/curves/MP_channelpoint.h"
+#include "engine/composites/MP_channelpoint.h"
 
 #include <cstdint>
 #include <limits>

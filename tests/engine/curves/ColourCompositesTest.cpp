@@ -7,9 +7,9 @@
 #include "engine/colour/MP_lightshadow.h"
 #include "engine/colour/MP_softcontrast.h"
 #include "engine/curves/MP_colorgradation.h"
-#include "engine/curves/MP_colourcomposites.h"
+#include "engine/composites/MP_colourcomposites.h"
 #include "engine/curves/MP_gradation.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // progress range as they go, and refused buffers leave the destination.
 #include "LensTestSupport.h"
 #include "engine/colour/MP_lightshadow.h"
-#include "engine/curves/MP_bwcorrection.h"
+#include "engine/composites/MP_bwcorrection.h"
 
 #include <limits>
 

@@ -3,7 +3,7 @@
 // relief hand-over and the failure paths.
 #include "EffectsTestUtil.h"
 
-#include "engine/effects/MP_brushstrokes.h"
+#include "engine/composites/MP_brushstrokes.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "engine/shared/MP_statistics.h"
 #include "engine/colour/MP_colourmix.h"
 #include "engine/colour/MP_lightshadow.h"
-#include "engine/curves/MP_channelpoint.h"
+#include "engine/composites/MP_channelpoint.h"
 #include "engine/effects/MP_effects.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Stencil presets, colour table, search, application and variation view.
 #include "engine/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/hdr/MP_stencil.h"
+#include "engine/composites/MP_stencil.h"
 
 #include <gtest/gtest.h>
 

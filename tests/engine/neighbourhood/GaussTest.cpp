@@ -5,7 +5,7 @@
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_statistics.h"
 #include "engine/colour/MP_bwpoint.h"
-#include "engine/neighbourhood/MP_gauss.h"
+#include "engine/composites/MP_gauss.h"
 
 #include <cmath>
 #include <cstring>

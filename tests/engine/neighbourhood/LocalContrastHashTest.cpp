@@ -8,7 +8,7 @@
 #include "engine/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 
 #include <gtest/gtest.h>
 

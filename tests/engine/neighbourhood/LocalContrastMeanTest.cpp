@@ -5,7 +5,7 @@
 #include "engine/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 #include "engine/neighbourhood/MP_localcontrastmean.h"
 #include "engine/frames/MP_nbhsmoothing.h"
 #include "engine/frames/MP_nbhtoolkit.h"

@@ -4,7 +4,7 @@
 #include "engine/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
 #include "engine/masks/MP_detailmask.h"
 #include "engine/masks/MP_maskprimitives.h"

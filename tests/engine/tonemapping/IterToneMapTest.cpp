@@ -4,8 +4,8 @@
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/neighbourhood/MP_gauss.h"
-#include "engine/tonemapping/MP_itertonemap.h"
+#include "engine/composites/MP_gauss.h"
+#include "engine/composites/MP_itertonemap.h"
 
 #include <gtest/gtest.h>
 

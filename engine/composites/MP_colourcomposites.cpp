@@ -1,9 +1,9 @@
-#include "engine/curves/MP_colourcomposites.h"
+#include "engine/composites/MP_colourcomposites.h"
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/curves/MP_colorgradation.h"
 #include "engine/shared/MP_sampling.h"
-#include "engine/curves/MP_compositesteps.h"
+#include "engine/composites/MP_compositesteps.h"
 #include "engine/MP_progress.h"
 #include "engine/curves/MP_gradation.h"
 #include "engine/frames/MP_pointframe.h"
@@ -13,7 +13,7 @@
 #include "engine/colour/MP_lightshadow.h"
 #include "engine/colour/MP_rgbtransform.h"
 #include "engine/colour/MP_softcontrast.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 #include "engine/colour/MP_colourstate.h"
 
 #include <cstdint>

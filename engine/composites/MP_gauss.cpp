@@ -1,4 +1,4 @@
-#include "engine/neighbourhood/MP_gauss.h"
+#include "engine/composites/MP_gauss.h"
 
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_buffers.h"

@@ -4,7 +4,7 @@
 // strength and per-pixel work are those of the local contrast operator.
 #include "engine/shared/MP_buffers.h"
 #include "engine/MP_progress.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 #include "engine/neighbourhood/MP_maskluminanceplane.h"
 #include "engine/frames/MP_nbhsmoothing.h"
 #include "engine/neighbourhood/MP_nbhwindowframe.h"

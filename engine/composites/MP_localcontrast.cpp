@@ -1,4 +1,4 @@
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 #include "engine/neighbourhood/MP_localcontrastmean.h"
 
 #include "engine/shared/MP_buffers.h"

@@ -1,4 +1,4 @@
-#include "engine/curves/MP_bwcomposites.h"
+#include "engine/composites/MP_bwcomposites.h"
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/MP_progress.h"

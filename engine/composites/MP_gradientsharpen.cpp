@@ -1,8 +1,8 @@
-#include "engine/neighbourhood/MP_gradientsharpen.h"
+#include "engine/composites/MP_gradientsharpen.h"
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/MP_progress.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 #include "engine/frames/MP_nbhframe.h"
 #include "engine/frames/MP_nbhtoolkit.h"
 #include "engine/frames/MP_nbhsmoothing.h"

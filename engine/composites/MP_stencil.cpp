@@ -1,5 +1,5 @@
 // Stencil matching, application and the stencil painter's variation view.
-#include "engine/hdr/MP_stencil.h"
+#include "engine/composites/MP_stencil.h"
 
 #include "engine/shared/MP_blur.h"
 #include "engine/hdr/MP_hdrweightframe.h"

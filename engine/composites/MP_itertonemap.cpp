@@ -1,4 +1,4 @@
-#include "engine/tonemapping/MP_itertonemap.h"
+#include "engine/composites/MP_itertonemap.h"
 
 #include "engine/MP_progress.h"
 #include "engine/MP_jobs.h"
@@ -14,8 +14,8 @@
 #include "engine/colour/MP_softcontrast.h"
 #include "engine/colour/MP_vibrance.h"
 #include "engine/curves/MP_gradation.h"
-#include "engine/neighbourhood/MP_gauss.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_gauss.h"
+#include "engine/composites/MP_localcontrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/neighbourhood/MP_highlight.h"
+#include "engine/composites/MP_highlight.h"
 
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_buffers.h"

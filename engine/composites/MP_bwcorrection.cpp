@@ -1,10 +1,10 @@
-#include "engine/curves/MP_bwcorrection.h"
+#include "engine/composites/MP_bwcorrection.h"
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_blur.h"
-#include "engine/curves/MP_bwcomposites.h"
+#include "engine/composites/MP_bwcomposites.h"
 #include "engine/curves/MP_colorgradation.h"
-#include "engine/curves/MP_compositesteps.h"
+#include "engine/composites/MP_compositesteps.h"
 #include "engine/MP_progress.h"
 #include "engine/curves/MP_gradation.h"
 #include "engine/frames/MP_pointframe.h"
@@ -12,7 +12,7 @@
 #include "engine/colour/MP_greyscale.h"
 #include "engine/colour/MP_lightshadow.h"
 #include "engine/colour/MP_softcontrast.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 #include "engine/colour/MP_colourstate.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // Every band task paints all strokes of a layer but only the rows of its
 // band; stroke colours are read from the unchanged source, so the picture
 // does not depend on the band count.
-#include "engine/effects/MP_brushstrokes.h"
+#include "engine/composites/MP_brushstrokes.h"
 #include "engine/frames/MP_effectframe.h"
 #include "engine/settings/MP_system.h"
 #include "engine/effects/MP_structureframe.h"

@@ -1,4 +1,4 @@
-#include "engine/curves/MP_channelpoint.h"
+#include "engine/composites/MP_channelpoint.h"
 
 #include "engine/curves/MP_lensrun.h"
 #include "engine/colour/MP_colourbands.h"

@@ -1,5 +1,5 @@
 // The aging effect and the photo styles: operator chains on a work image.
-#include "engine/artistic/MP_styles.h"
+#include "engine/composites/MP_styles.h"
 
 #include "engine/artistic/MP_artistic.h"
 #include "engine/shared/MP_buffers.h"
@@ -15,8 +15,8 @@
 #include "engine/colour/MP_lightshadow.h"
 #include "engine/colour/MP_softcontour.h"
 #include "engine/colour/MP_tint.h"
-#include "engine/curves/MP_bwcomposites.h"
-#include "engine/curves/MP_channelpoint.h"
+#include "engine/composites/MP_bwcomposites.h"
+#include "engine/composites/MP_channelpoint.h"
 #include "engine/curves/MP_colorgradation.h"
 #include "engine/curves/MP_focus.h"
 #include "engine/curves/MP_gradation.h"
@@ -26,7 +26,7 @@
 #include "engine/denoise/MP_enhance.h"
 #include "engine/shared/MP_effectblend.h"
 #include "engine/geometry/MP_geometry.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 #include "engine/neighbourhood/MP_sharpen.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
 

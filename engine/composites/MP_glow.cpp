@@ -1,7 +1,7 @@
 // Glow operators: Kirlian, Fire, Smoke, SoftKirlian and FluidKirlian, with
 // the machinery they share (direction map, band schedules, tracing waves,
 // fixed-point stepping, transposition and fixed-point deposits).
-#include "engine/artistic/MP_glow.h"
+#include "engine/composites/MP_glow.h"
 
 #include "engine/artistic/MP_artistic.h"
 #include "engine/shared/MP_blur.h"
@@ -16,7 +16,7 @@
 #include "engine/settings/MP_system.h"
 #include "engine/curves/MP_relief.h"
 #include "engine/curves/MP_curvesstate.h"
-#include "engine/neighbourhood/MP_localcontrast.h"
+#include "engine/composites/MP_localcontrast.h"
 #include "engine/frames/MP_nbhframe.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
 

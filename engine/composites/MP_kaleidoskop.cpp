@@ -5,7 +5,7 @@
 #include "engine/artistic/MP_artistic.h"
 #include "engine/frames/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
-#include "engine/artistic/MP_kaleidoskop.h"
+#include "engine/composites/MP_kaleidoskop.h"
 
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_buffers.h"
@@ -14,7 +14,7 @@
 #include "engine/MP_jobs.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/curves/MP_bwcomposites.h"
+#include "engine/composites/MP_bwcomposites.h"
 
 #include <cmath>
 #include <cstdint>
