@@ -310,6 +310,7 @@ def warm_screen(opacity):
 BLUE = (0.2, 0.45, 1.0)
 GREEN = (0.3, 0.85, 0.2)
 SKIN = (1.0, 0.65, 0.45)
+GOLDEN_YELLOW = (1.0, 0.8, 0.0)
 
 
 PRESETS["verdane"] = [
@@ -598,10 +599,13 @@ PRESETS["verdane"] = [
     # The kept red is the colour of a red leaf or coat rather than pure red,
     # so real reds keep most of their colour; the colour Sin City takes back
     # at the edge of its family is raised again, and the corners darken a
-    # little less, which took the colour out of reds there.
+    # little less, which took the colour out of reds there. Yellows are
+    # turned grey first in a narrow family of their own: Sin City kept a
+    # little of a golden yellow, which the raise after it made salmon pink.
     preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
            ["Schwarzweiß", "dramatisch", "Pop"],
-           [op("SinCity", Gradationskurve=points(0.0, 0.18, 0.4, 0.62, 0.83, 1.0), Farbton=(1.0, 0.13, 0.085)),
+           [colour_family(GOLDEN_YELLOW, 0.0, 0.5, 1.0),
+            op("SinCity", Gradationskurve=points(0.0, 0.18, 0.4, 0.62, 0.83, 1.0), Farbton=(1.0, 0.13, 0.085)),
             intensity(0.59), vibrance(0.7), vignette(0.46, 0.1)]),
 ]
 
