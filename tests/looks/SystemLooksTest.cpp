@@ -123,8 +123,6 @@ const SWaiting kWaiting[] = {
     {"second", "verdanepp_v2_18_landscape_green.ini", "greys moved"},
     {"second", "verdanepp_v2_18_landscape_green.ini", "mean lightness"},
     {"second", "verdanepp_v2_19_landscape_infrared.ini", "mean lightness"},
-    {"second", "verdanepp_v2_32_artistic_oil.ini", "channel clipping"},
-    {"second", "verdanepp_v2_35_artistic_pencil.ini", "block edges"},
     {"second", "verdanepp_v2_39_artistic_red_accent.ini", "kept colour"},
 };
 

@@ -202,8 +202,8 @@ def local_contrast(radius, strength, mask=FULL):
     return ("MP_calcPixelLocalContrast", {"Radius": radius, "Stärke": strength, "Maskierung": mask})
 
 
-def local_contour(radius, strength):
-    return ("MP_calcPixelLocalContour", {"Radius": radius, "Stärke": strength, "Maskierung": FULL})
+def local_contour(radius, strength, mask=FULL):
+    return ("MP_calcPixelLocalContour", {"Radius": radius, "Stärke": strength, "Maskierung": mask})
 
 
 def colour_family(colour, saturation, exposure=0.5, tolerance=0.5):
@@ -282,6 +282,8 @@ def mid_grain(amount, smooth=0.1):
 EASED_ENDS = points(0.35, 0.85, 1.0, 1.0, 0.85, 0.5)
 # Grain in the middle tones only: at black and white it pushes channels over.
 GRAIN_MIDDLE = points(0.0, 0.6, 1.0, 1.0, 0.6, 0.0)
+# Drawn lines at full weight in the darks, a fifth of it at white.
+PENCIL_LINES = points(1.0, 1.0, 0.9, 0.6, 0.35, 0.2)
 # A screen of the shadows: full weight in the dark, a quarter in the lights.
 SHADOW_WEIGHT = gain_curve(1.0, 1.0, 0.8, 0.55, 0.35, 0.25)
 NO_GAIN = points(0.0, 0.0, 0.0, 0.0, 0.0, 0.0)
@@ -308,6 +310,7 @@ def warm_screen(opacity):
 BLUE = (0.2, 0.45, 1.0)
 GREEN = (0.3, 0.85, 0.2)
 SKIN = (1.0, 0.65, 0.45)
+GOLDEN_YELLOW = (1.0, 0.8, 0.0)
 
 
 PRESETS["verdane"] = [
@@ -539,13 +542,16 @@ PRESETS["verdane"] = [
     # The brush painting's fill runs on one core (about half a second on a
     # 24-megapixel picture), so the painting looks follow it with point
     # operators only: grain or a soft-contrast pass would add a quarter to a
-    # third of a second each and are not seen at screen size.
+    # third of a second each and are not seen at screen size. The oil
+    # painting ends a few hundredths towards grey: its vibrance pushed the
+    # weak channels of a saturated red to zero, and a slight desaturation
+    # lifts every channel of a colour off both ends of the scale.
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
            [painting(1.0, 0.85),
             channels(shade(S_OIL, [0, 0.0, 0.0, -0.03, -0.05, -0.05]), shade(S_OIL, [0, -0.01, -0.02, -0.04, -0.06, -0.06]),
                      shade(S_OIL, [0, -0.04, -0.07, -0.1, -0.11, -0.1])),
-            vibrance(0.7)]),
+            vibrance(0.7), decolour(0.03)]),
     # Pale washes: colours most of the way to grey and a curve that lifts the
     # shadows as paper shows through thin paint; the lift is a gain, so the
     # curve ends below white and the strongest channel of a lifted colour
@@ -561,9 +567,12 @@ PRESETS["verdane"] = [
            ["Zeichnung", "dunkel"],
            [greyscale(red=0.6, yellow=0.6), smooth_layer(0.1, 0, 100), local_contour(0.08, 0.15),
             tone(0.04, 0.15, 0.3, 0.5, 0.72, 0.94), analog_grain(3, 0.2, 0.5)]),
+    # Pencil lines drawn in the darks and the middle tones, eased off in the
+    # lights: a sky has nothing to draw, and there the contour traced the
+    # 8 x 8 grid of a JPEG.
     preset("artistic_pencil", "artistic", "Bleistiftzeichnung", "Pencil drawing", "Dessin au crayon",
            ["Zeichnung", "Papier", "Schwarzweiß"],
-           [greyscale(), local_contour(0.05, 0.2), tone(0.0, 0.3, 0.55, 0.74, 0.88, 0.96), analog_grain(1, 0.1, 0.4)]),
+           [greyscale(), local_contour(0.05, 0.2, PENCIL_LINES), tone(0.0, 0.3, 0.55, 0.74, 0.88, 0.96), analog_grain(1, 0.1, 0.4)]),
     # Dark, warm and muted, unlike the bright oil painting: the colours a
     # little towards grey, darkened by multiplying the picture with itself
     # (where a gain curve pushed a saturated colour's weak channel to 0), a
@@ -590,10 +599,13 @@ PRESETS["verdane"] = [
     # The kept red is the colour of a red leaf or coat rather than pure red,
     # so real reds keep most of their colour; the colour Sin City takes back
     # at the edge of its family is raised again, and the corners darken a
-    # little less, which took the colour out of reds there.
+    # little less, which took the colour out of reds there. Yellows are
+    # turned grey first in a narrow family of their own: Sin City kept a
+    # little of a golden yellow, which the raise after it made salmon pink.
     preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
            ["Schwarzweiß", "dramatisch", "Pop"],
-           [op("SinCity", Gradationskurve=points(0.0, 0.18, 0.4, 0.62, 0.83, 1.0), Farbton=(1.0, 0.13, 0.085)),
+           [colour_family(GOLDEN_YELLOW, 0.0, 0.5, 1.0),
+            op("SinCity", Gradationskurve=points(0.0, 0.18, 0.4, 0.62, 0.83, 1.0), Farbton=(1.0, 0.13, 0.085)),
             intensity(0.59), vibrance(0.7), vignette(0.46, 0.1)]),
 ]
 
