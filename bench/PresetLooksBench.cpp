@@ -13,6 +13,10 @@
 // single operators, for instance); --benchmark_filter picks presets by file
 // name. VERDANE_BENCH_PLAIN=1 runs the engine's plain loops instead of its
 // fast paths (the same results), for a before and after in one build.
+// VERDANE_BENCH_PREVIEW=1 runs each Verdane chain as a slider drag in the
+// preview mode does: on the 1224 x 816 working picture scaled from the
+// 6000 x 4000 photo, the chain told the full size (so that its radii scale
+// as in the program), 20 runs each.
 // VERDANE_BENCH_HASH=1 also prints "hash <tab> FILE <tab> 16 hex digits" for
 // each preset, FNV-1a over the 16-bit values of its last run's picture, so
 // that two builds can be shown to give the same bits.
@@ -47,13 +51,18 @@ struct SPictures
 {
     std::vector<std::uint16_t> photo; // 6000 x 4000
     std::vector<std::uint16_t> frame; // 1920 x 1080
+    std::vector<std::uint16_t> working; // 1224 x 816, the photo's preview-mode picture
 };
+
+constexpr int kWorkingWidth = 1224, kWorkingHeight = 816;
 
 void runPreset(benchmark::State &state, const Looks::SPreset &preset, const SPictures &pictures)
 {
     const bool video = preset.edition == QLatin1String("cinavo");
-    const int w = video ? 1920 : 6000, h = video ? 1080 : 4000;
-    const std::vector<std::uint16_t> &source = video ? pictures.frame : pictures.photo;
+    const bool working = !video && !pictures.working.empty();
+    const int fullWidth = video ? 1920 : 6000, fullHeight = video ? 1080 : 4000;
+    const int w = working ? kWorkingWidth : fullWidth, h = working ? kWorkingHeight : fullHeight;
+    const std::vector<std::uint16_t> &source = video ? pictures.frame : (working ? pictures.working : pictures.photo);
     MP_UI_SetVideoEdition(video ? 1 : 0);
     bench::CpuClock clock;
     int failures = 0;
@@ -62,7 +71,7 @@ void runPreset(benchmark::State &state, const Looks::SPreset &preset, const SPic
         scalePreviewBuffer(source.data(), QSize(w, h), QSize(w, h));
         state.ResumeTiming();
         clock.start();
-        failures += preset.chain->Process(w, h, false) != 0 ? 1 : 0;
+        failures += preset.chain->Process(fullWidth, fullHeight, false) != 0 ? 1 : 0;
         clock.stop();
     }
     clock.report(state);
@@ -76,7 +85,7 @@ void runPreset(benchmark::State &state, const Looks::SPreset &preset, const SPic
         std::printf("hash\t%s\t%016llx\n", qPrintable(preset.fileName), static_cast<unsigned long long>(hash));
     }
     state.counters["failed_runs"] = failures;
-    state.counters["target_ms"] = video ? 40.0 : 1000.0;
+    state.counters["target_ms"] = video || working ? 40.0 : 1000.0;
     state.SetItemsProcessed(state.iterations() * std::int64_t(w) * h);
     MP_UI_SetVideoEdition(0);
 }
@@ -103,14 +112,22 @@ int main(int argc, char **argv)
     SPictures pictures;
     pictures.photo = bench::scenePicture(6000, 4000);
     pictures.frame = bench::scenePicture(1920, 1080);
-    std::printf("in memory, %d engine threads, %s paths, %zu presets from %s\n", QThread::idealThreadCount(),
-                plain ? "plain" : "fast", presets.size(), qPrintable(presetFolder));
+    const bool preview = qEnvironmentVariableIntValue("VERDANE_BENCH_PREVIEW") != 0;
+    if (preview) {
+        // Scaled down from the photo as the preview mode makes its picture.
+        scalePreviewBuffer(pictures.photo.data(), QSize(6000, 4000), QSize(kWorkingWidth, kWorkingHeight));
+        const std::uint16_t *scaled = getPreviewBuffer(false);
+        pictures.working.assign(scaled, scaled + std::size_t(kWorkingWidth) * kWorkingHeight * 3);
+    }
+    std::printf("in memory, %d engine threads, %s paths, %zu presets from %s%s\n", QThread::idealThreadCount(),
+                plain ? "plain" : "fast", presets.size(), qPrintable(presetFolder),
+                preview ? ", Verdane chains on the 1224 x 816 preview-mode picture" : "");
     for (const Looks::SPreset &p : presets)
         benchmark::RegisterBenchmark(p.fileName.toStdString().c_str(),
                                      [&p, &pictures](benchmark::State &state) { runPreset(state, p, pictures); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Iterations(3);
+            ->Iterations(preview ? 20 : 3);
     const int result = bench::runBenchmarks(argc, argv);
     freePreviewBuffers();
     MP_UI_FreeTextureSlots();

@@ -310,6 +310,7 @@ private:
         m_eStep = EStep::eSlider;
         m_iPaints = 0;
         m_iMoves = 0;
+        m_iUnchanged = 0;
         // The dock's sliders report a value when their handle is let go (no
         // tracking), so the drag is a run of short moves, each one let go,
         // as key steps and groove clicks give them: 50 a second.
@@ -321,21 +322,29 @@ private:
             if (m_timer.elapsed() >= 2000) {
                 ticker->stop();
                 const double seconds = double(m_timer.elapsed()) / 1000.0;
-                line(QStringLiteral("slider %1 %2 (%3 moves, %4)")
+                line(QStringLiteral("slider %1 %2 (%3 moves, %4 onto the value already set, %5)")
                          .arg(double(m_iPaints) / seconds, 0, 'f', 1)
                          .arg(m_pSlider->getTitle())
                          .arg(m_iMoves)
+                         .arg(m_iUnchanged)
                          .arg(m_strMode + QStringLiteral(", picture %1 x %2")
                                               .arg(m_pPreview->label()->pixmap().width())
                                               .arg(m_pPreview->label()->pixmap().height())));
                 finish();
                 return;
             }
-            // Back and forth over a fifth of the range, one step a move.
+            // Back and forth over a fifth of the range, every move a new
+            // value: 25 moves each way, or one slider step a move where the
+            // fifth has fewer steps (a move onto the value already set runs
+            // nothing and only waits for the next tick).
             const int span = std::max(1, (s->maximum() - s->minimum()) / 5);
-            const int phase = m_iMoves++ % (2 * 25);
-            const int offset = (phase < 25 ? phase : 2 * 25 - phase) * span / 25;
-            s->setValue(s->minimum() + (s->maximum() - s->minimum()) * 2 / 5 + offset);
+            const int steps = std::min(25, span);
+            const int phase = m_iMoves++ % (2 * steps);
+            const int offset = (phase < steps ? phase : 2 * steps - phase) * span / steps;
+            const int value = s->minimum() + (s->maximum() - s->minimum()) * 2 / 5 + offset;
+            if (value == s->value())
+                ++m_iUnchanged;
+            s->setValue(value);
         });
         ticker->start();
     }
@@ -358,6 +367,7 @@ private:
     std::uint64_t m_uiSerialAtClick = 0;             // LastFullChainRun().serial before the click
     int m_iPaints = 0;
     int m_iMoves = 0;
+    int m_iUnchanged = 0; // moves onto the value the slider had
     QElapsedTimer m_timer;
     QString m_strTile;
     QString m_strPage; // what openPage met, for the line without a slider

@@ -2,6 +2,8 @@
 
 #include "engine/colour/MP_pointpass.h"
 #include "engine/colour/MP_vibrance.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/shared/MP_simdrows.h"
 
 #include <cmath>
 #include <cstddef>
@@ -52,13 +54,87 @@ inline float greyValue(float R, float G, float B, const float *w)
     return (M * S * (1.0f / 60.0f) + (1.0f - S)) * m;
 }
 
+#if MP_HAVE_AVX2_TARGET
+// greyValue of eight pixels at once, each lane repeating the one-pixel
+// operations in their order; the branches become selects (a black pixel's
+// lane computes through a division by zero and then takes its mean).
+MP_TARGET_AVX2 inline __m256 greyValue8(__m256 R, __m256 G, __m256 B, __m256 weights)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 sixty = _mm256_set1_ps(60.0f);
+    const __m256 mx = _mm256_max_ps(R, _mm256_max_ps(G, B));
+    const __m256 mn = _mm256_min_ps(R, _mm256_min_ps(G, B));
+    __m256 C = _mm256_sub_ps(mx, mn);
+    C = _mm256_blendv_ps(C, _mm256_set1_ps(0.001f), _mm256_cmp_ps(C, zero, _CMP_LE_OQ));
+    const __m256 m = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(R, G), B), _mm256_set1_ps(0.3333f));
+    const __m256 S = _mm256_div_ps(C, mx);
+    const __m256 isR = _mm256_cmp_ps(R, mx, _CMP_EQ_OQ);
+    const __m256 isG = _mm256_cmp_ps(G, mx, _CMP_EQ_OQ);
+    const __m256 num = _mm256_blendv_ps(_mm256_blendv_ps(_mm256_sub_ps(R, G), _mm256_sub_ps(B, R), isG),
+                                        _mm256_sub_ps(G, B), isR);
+    const __m256 hueR = _mm256_div_ps(_mm256_mul_ps(sixty, num), C);
+    const __m256 base = _mm256_blendv_ps(_mm256_set1_ps(4.0f), _mm256_set1_ps(2.0f), isG);
+    const __m256 hueOther = _mm256_mul_ps(sixty, _mm256_add_ps(_mm256_div_ps(num, C), base));
+    __m256 H = _mm256_blendv_ps(hueOther, hueR, isR);
+    H = _mm256_blendv_ps(H, _mm256_add_ps(H, _mm256_set1_ps(360.0f)), _mm256_cmp_ps(H, zero, _CMP_LT_OQ));
+    const __m256i five = _mm256_set1_epi32(5);
+    __m256i k = _mm256_cvttps_epi32(_mm256_mul_ps(H, _mm256_set1_ps(1.0f / 60.0f)));
+    k = _mm256_blendv_epi8(five, k, _mm256_castps_si256(_mm256_cmp_ps(H, _mm256_set1_ps(360.0f), _CMP_LT_OQ)));
+    k = _mm256_min_epi32(k, five);
+    const __m256 kf = _mm256_cvtepi32_ps(k);
+    const __m256i down = _mm256_and_si256(_mm256_cmpgt_epi32(k, _mm256_setzero_si256()),
+                                          _mm256_castps_si256(_mm256_cmp_ps(H, _mm256_mul_ps(sixty, kf), _CMP_LT_OQ)));
+    const __m256 next = _mm256_mul_ps(sixty, _mm256_add_ps(kf, _mm256_set1_ps(1.0f)));
+    const __m256i up = _mm256_andnot_si256(
+        down, _mm256_and_si256(_mm256_cmpgt_epi32(five, k), _mm256_castps_si256(_mm256_cmp_ps(H, next, _CMP_GE_OQ))));
+    // The masks are -1 where set: k - 1 where down, k + 1 where up.
+    k = _mm256_sub_epi32(_mm256_add_epi32(k, down), up);
+    const __m256 lo = _mm256_mul_ps(sixty, _mm256_cvtepi32_ps(k));
+    const __m256i k1 = _mm256_andnot_si256(_mm256_cmpeq_epi32(k, five), _mm256_add_epi32(k, _mm256_set1_epi32(1)));
+    const __m256 M = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_add_ps(lo, sixty), H),
+                                                 _mm256_permutevar8x32_ps(weights, k)),
+                                   _mm256_mul_ps(_mm256_sub_ps(H, lo), _mm256_permutevar8x32_ps(weights, k1)));
+    const __m256 v = _mm256_mul_ps(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(M, S), _mm256_set1_ps(1.0f / 60.0f)),
+                      _mm256_sub_ps(_mm256_set1_ps(1.0f), S)),
+        m);
+    return _mm256_blendv_ps(v, m, _mm256_cmp_ps(mx, zero, _CMP_LE_OQ));
+}
+
+// Pixels first .. end - 1 eight at a time; returns the first one left to
+// the one-pixel loop.
+MP_TARGET_AVX2 std::size_t greyLanes(const GreyState &st, std::size_t first, std::size_t end)
+{
+    const __m256 weights = _mm256_setr_ps(st.w[0], st.w[1], st.w[2], st.w[3], st.w[4], st.w[5], 0.0f, 0.0f);
+    std::size_t i = first;
+    for (; i + 8 <= end; i += 8) {
+        __m256i r, g, b;
+        mp_simd::loadRgb8(st.src + i * 3, &r, &g, &b);
+        const __m256 q = _mm256_cvtepi32_ps(mp_simd::code16(
+            greyValue8(_mm256_cvtepi32_ps(r), _mm256_cvtepi32_ps(g), _mm256_cvtepi32_ps(b), weights)));
+        __m256 q0, q1, q2;
+        mp_simd::spreadOverRgb8(q, &q0, &q1, &q2);
+        mp_simd::storeCodes24(st.dst + i * 3, q0, q1, q2);
+    }
+    return i;
+}
+#endif
+
 void greyFast(TaskFuncParams job)
 {
     const GreyState &st = *static_cast<const GreyState *>(job.shared);
-    forBandPixels(job, st.width, st.src, st.dst, [&](const unsigned short *sp, unsigned short *out) {
+    std::size_t i = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+#if MP_HAVE_AVX2_TARGET
+    if (MP_fastPaths() && MP_cpuHasAvx2())
+        i = greyLanes(st, i, end);
+#endif
+    for (; i < end; ++i) {
+        const unsigned short *sp = st.src + i * 3;
         const unsigned short q = code16(greyValue(float(sp[0]), float(sp[1]), float(sp[2]), st.w));
+        unsigned short *out = st.dst + i * 3;
         out[0] = out[1] = out[2] = q;
-    });
+    }
 }
 
 void greyFull(TaskFuncParams job)

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 float MP_contrastPowTable[65536];
@@ -179,6 +180,27 @@ float MP_localContrastStrength(float slider)
     return e * 5.0f;
 }
 
+namespace {
+namespace mplocalcontrast {
+
+// x^(4x + 1) for every code depends on nothing else: the first task of the
+// first run fills the whole table (the others wait for it), later runs only
+// read it. The two other tables are shared with other operators, which
+// write their own values into them, so they are filled every run.
+void ensureContrastPowTable()
+{
+    static std::once_flag filled;
+    std::call_once(filled, [] {
+        for (int i = 0; i < 65536; ++i) {
+            const float x = float(i) * mp_nbh::kInv65535;
+            MP_contrastPowTable[i] = powf(x, float(i) * 4.0f * mp_nbh::kInv65535 + 1.0f);
+        }
+    });
+}
+
+} // namespace mplocalcontrast
+} // namespace
+
 void MP_MT_CalcLocalContrastTables(TaskFuncParams job)
 {
     const int first = MP_clamp(job.ystart, 0, 65536);
@@ -186,10 +208,7 @@ void MP_MT_CalcLocalContrastTables(TaskFuncParams job)
     if (end <= first)
         return;
     mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
-    for (int i = first; i < end; ++i) {
-        const float x = float(i) * mp_nbh::kInv65535;
-        MP_contrastPowTable[i] = powf(x, float(i) * 4.0f * mp_nbh::kInv65535 + 1.0f);
-    }
+    mplocalcontrast::ensureContrastPowTable();
     mp_nbhsmooth::fillDiffInverse(MP_diffInvTable, first, end, mplocalcontrast::kDiffEps);
 }
 

@@ -38,8 +38,9 @@ void MP_localContrastDenoiseBlock(MP_Params *local, const MP_Params *params);
 float MP_localContrastStrength(float slider);
 
 // Band workers (MP_Params in `params`, MP_neighbourhoodState in `shared`).
-// Entries [ystart, yend): MP_curveTable from row 2, MP_contrastPowTable and
-// MP_diffInvTable (1 / (i / 65535 + 0.01) at d = i and -1 - i).
+// Entries [ystart, yend): MP_curveTable from row 2 and MP_diffInvTable
+// (1 / (i / 65535 + 0.01) at d = i and -1 - i); MP_contrastPowTable whole,
+// once per process.
 void MP_MT_CalcLocalContrastTables(TaskFuncParams job);
 // Main pass, 16-bit scale; reads no row number.
 void MP_MT_CalcLocalContrastPlain(TaskFuncParams job);

@@ -367,6 +367,86 @@ void planePass32(const unsigned short *from, unsigned short *temp, unsigned shor
     runColumnTasks(planeColumnsTask32, p, width, height);
 }
 
+// RGB48 rows in 32-bit sums, one per channel, with the edge tests only
+// where the window reaches past an end (the same integers as the 64-bit
+// sums under planeFits32).
+void rgbRow32(const unsigned short *s, unsigned short *d, int n, const Window &w)
+{
+    const std::uint32_t f = std::uint32_t(w.factor);
+    const std::uint32_t left = std::uint32_t(w.left);
+    std::uint32_t s0 = left * s[0], s1 = left * s[1], s2 = left * s[2];
+    for (int i = 0; i <= w.right; ++i) {
+        const unsigned short *p = s + std::size_t(i < n ? i : n - 1) * 3;
+        s0 += p[0];
+        s1 += p[1];
+        s2 += p[2];
+    }
+    auto step = [&](int x, int in, int out) {
+        unsigned short *o = d + std::size_t(x) * 3;
+        const unsigned short *a = s + std::size_t(in) * 3;
+        const unsigned short *b = s + std::size_t(out) * 3;
+        o[0] = planeDivide(s0, f);
+        o[1] = planeDivide(s1, f);
+        o[2] = planeDivide(s2, f);
+        s0 += a[0];
+        s1 += a[1];
+        s2 += a[2];
+        s0 -= b[0];
+        s1 -= b[1];
+        s2 -= b[2];
+    };
+    int x = 0;
+    const int leftEdge = std::min(n, w.left); // the pixel leaving is the first
+    for (; x < leftEdge; ++x)
+        step(x, std::min(x + w.right + 1, n - 1), 0);
+    const int rightEdge = std::max(x, n - 1 - w.right); // from here the pixel coming is the last
+    for (; x < rightEdge; ++x)
+        step(x, x + w.right + 1, x - w.left);
+    for (; x < n; ++x)
+        step(x, n - 1, x - w.left);
+}
+
+void rgbRowsTask32(TaskFuncParams p)
+{
+    const auto *job = static_cast<const PlaneJob32 *>(p.shared);
+    const std::size_t stride = std::size_t(job->width) * 3;
+    for (int y = p.ystart; y < p.yend; ++y)
+        rgbRow32(job->src + y * stride, job->dst + y * stride, job->width, job->window);
+}
+
+// The rows of an RGB48 pass: from into to.
+void rgbRows32(const unsigned short *from, unsigned short *to, int width, int height, const Window &w)
+{
+    PlaneJob32 job;
+    job.src = from;
+    job.dst = to;
+    job.width = width;
+    job.height = height;
+    job.window = w;
+    TaskFuncParams p{};
+    p.shared = &job;
+    p.xstart = 0;
+    p.xend = width;
+    MP_runBands(rgbRowsTask32, p, height, MP_UI_GetThreadCount());
+}
+
+// The columns of an RGB48 pass: every channel of every pixel is a column of
+// its own, so the pass is the plane column pass over three times the width.
+void rgbColumns32(const unsigned short *from, unsigned short *to, int width, int height, const Window &w,
+                  std::uint32_t *sums)
+{
+    PlaneJob32 job;
+    job.src = from;
+    job.dst = to;
+    job.width = width * 3;
+    job.height = height;
+    job.window = w;
+    job.sums = sums;
+    TaskFuncParams p{};
+    p.shared = &job;
+    runColumnTasks(planeColumnsTask32, p, width * 3, height);
+}
+
 // How a total size is spread over the passes.
 struct PassPlan {
     int perPass = 0;    // radius of each pass before the width limit
@@ -433,6 +513,13 @@ int runPasses(PassPlan plan, int width, int height, const T *src, T *dst, T *tem
                 continue;
             }
         }
+        if constexpr (std::is_same_v<T, unsigned short> && C == 3 && Mask == 7u && Parallel && !Wrap) {
+            if (MP_fastPaths() && planeFits32(w)) {
+                rgbRows32(from, temp, width, height, w);
+                rgbColumns32(temp, dst, width, height, w, reinterpret_cast<std::uint32_t *>(sums));
+                continue;
+            }
+        }
         if constexpr (Parallel && !Wrap) {
             parallelHorizontal<T, C, Mask>(from, temp, width, height, w);
             parallelVertical<T, C, Mask>(temp, dst, width, height, w, sums);
@@ -494,12 +581,19 @@ int rgb48SinglePass(int size, int width, int height, unsigned short *src, unsign
         from = copy;
     }
     int result = 0;
+    const Window w = symmetricWindow(r);
+    const bool fast = MP_fastPaths() && planeFits32(w);
     if constexpr (Horizontal) {
-        parallelHorizontal<unsigned short, 3, 7u>(from, dst, width, height, symmetricWindow(r));
+        if (fast)
+            rgbRows32(from, dst, width, height, w);
+        else
+            parallelHorizontal<unsigned short, 3, 7u>(from, dst, width, height, w);
     } else {
         Acc<unsigned short> *sums = allocSamples<Acc<unsigned short>>(std::size_t(width) * 3);
-        if (sums)
-            parallelVertical<unsigned short, 3, 7u>(from, dst, width, height, symmetricWindow(r), sums);
+        if (sums && fast)
+            rgbColumns32(from, dst, width, height, w, reinterpret_cast<std::uint32_t *>(sums));
+        else if (sums)
+            parallelVertical<unsigned short, 3, 7u>(from, dst, width, height, w, sums);
         else
             result = -1;
         std::free(sums);

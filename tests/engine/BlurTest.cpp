@@ -160,6 +160,35 @@ TEST_F(Blur, PlaneFastFormMatchesTheDirectFilterAndThePlainLoops)
     }
 }
 
+// The RGB48 passes in 32-bit sums give the direct filter's values on both
+// paths: windows wider than the picture, one-pixel sides, in place and
+// through the caller's temporary.
+TEST_F(Blur, Rgb48FastFormMatchesTheDirectFilterAndThePlainLoops)
+{
+    struct Case {
+        int w, h, size, passes;
+    } cases[] = {{37, 29, 20, 2}, {16, 9, 6, 1}, {1, 13, 8, 2}, {45, 1, 10, 2}, {300, 21, 240, 2}, {33, 40, 12, 4}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << " x " << c.h << " size " << c.size << " passes " << c.passes);
+        const U16 img = noise<unsigned short>(c.w * c.h * 3, 0, 65535, unsigned(c.w * 5 + c.h));
+        const U16 expected = referencePasses(img, c.w, c.h, 3, 7u, std::vector<int>(c.passes, c.size / c.passes));
+        for (bool fast : {true, false}) {
+            MP_setFastPaths(fast);
+            U16 d(img.size());
+            U16 s = img;
+            EXPECT_EQ(MP_MT_BlurRGB48BufferKernelSize(c.size, c.passes, c.w, c.h, s.data(), d.data(), 6, 6), 0);
+            EXPECT_EQ(d, expected) << (fast ? "fast" : "plain");
+            EXPECT_EQ(s, img);
+            U16 temp(img.size());
+            EXPECT_EQ(MP_MT_BlurRGB48BufferKernelSizeTemp(c.size, c.passes, c.w, c.h, s.data(), s.data(), 6, 6,
+                                                          temp.data()),
+                      0);
+            EXPECT_EQ(s, expected) << (fast ? "fast, in place" : "plain, in place");
+        }
+        MP_setFastPaths(true);
+    }
+}
+
 TEST_F(Blur, SinglePassMembersWorkInPlaceAndOutOfPlace)
 {
     const int w = 19, h = 13;

@@ -81,6 +81,59 @@ TEST_F(PointColour, GreyscaleWeightsByHueSector)
     }
 }
 
+// Noise with the colours where the hue rule turns: greys, black, the six
+// sector edges and their neighbours a code away, tiny and full values.
+Image greyLanesImage(int w, int h, unsigned seed)
+{
+    Image img = noiseImage(w, h, seed);
+    const unsigned short specials[][3] = {
+        {0, 0, 0},         {65535, 65535, 65535}, {30000, 30000, 30000}, {65535, 0, 0},     {65535, 65535, 0},
+        {0, 65535, 0},     {0, 65535, 65535},     {0, 0, 65535},         {65535, 0, 65535}, {40000, 39999, 0},
+        {39999, 40000, 0}, {0, 40000, 40001},     {40001, 0, 40000},     {1, 0, 0},         {1, 1, 0},
+        {0, 0, 1},         {2, 1, 0},             {65535, 65534, 65535}, {20000, 20001, 20000}};
+    for (std::size_t i = 0; i < img.size() / 3; i += 2)
+        for (int c = 0; c < 3; ++c)
+            img[i * 3 + std::size_t(c)] = specials[(i / 2) % std::size(specials)][c];
+    return img;
+}
+
+std::uint64_t fnv1a(const Image &img)
+{
+    std::uint64_t h = 1469598103934665603ull;
+    for (unsigned short v : img)
+        for (unsigned char b : {(unsigned char)(v & 0xff), (unsigned char)(v >> 8)}) {
+            h ^= b;
+            h *= 1099511628211ull;
+        }
+    return h;
+}
+
+// The fast worker takes eight pixels at a time: every word equals the plain
+// loop's, for row lengths with and without a remainder, in place too, and
+// the results are the bits the one-pixel loop gave before the lanes came
+// (hashes recorded from it).
+TEST_F(PointColour, GreyscaleLanesGiveThePlainLoopsBits)
+{
+    const float weights[][6] = {{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}, {0.6f, 0.6f, 0.5f, 0.5f, 0.5f, 0.5f},
+                                {0.0f, 1.0f, 0.25f, 0.9f, 0.1f, 0.7f}, {1.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f}};
+    const std::uint64_t recorded[] = {0xdbc47420b3f46d4dull, 0xa22c623d03fd91b4ull, 0x4797e13ad5d68360ull,
+                                      0x73e17244661428ebull};
+    const struct {
+        int w, h;
+    } sizes[] = {{kW, kH}, {37, 26}, {7, 3}, {1, 1}, {9, 2}};
+    for (std::size_t k = 0; k < std::size(weights); ++k) {
+        MP_Params p = greyParams();
+        for (int r = 0; r < 6; ++r)
+            p.p[r][0] = weights[k][r];
+        for (const auto &sz : sizes) {
+            SCOPED_TRACE("weights " + std::to_string(k) + ", " + std::to_string(sz.w) + " x " + std::to_string(sz.h));
+            expectFastEqualsPlain(MP_calcPixelGreyscale, greyLanesImage(sz.w, sz.h, unsigned(k + 1)), p, sz.w, sz.h);
+        }
+        const Image out = run(MP_calcPixelGreyscale, greyLanesImage(kW, kH, unsigned(k + 1)), p);
+        EXPECT_EQ(fnv1a(out), recorded[k]) << "weights " << k;
+    }
+}
+
 TEST_F(PointColour, GreyscaleOutsideGeometryStoresTheWorkingColour)
 {
     const Image img = noiseImage(kW, kH, 5);
