@@ -454,17 +454,24 @@ PRESETS["verdane"] = [
            ["Grün", "kräftig", "Licht"],
            [exposure(0.94), hue_expose(green=0.62), self_blend(13, 40), vibrance(0.55),
             channel_blend(9, 12, NO_GAIN, IDENTITY, NO_GAIN)]),
-    # Grey from a weighted sum of the channels as through a strong
-    # yellow-green filter (green weighs most, blue is taken out), so leaves
-    # glow and a blue sky goes dark; a sum of the channels keeps a bright
-    # green leaf as light as a pale one of its hue, where weights by hue
-    # sector cannot. Then a glow, darker middle tones that keep the mean
-    # lightness, and a curve that ends below white, so that a bright sky
-    # keeps its detail instead of turning flat white.
+    # Grey from a weighted sum of the channels as through a yellow-green
+    # filter (green weighs most, blue is taken out), so leaves glow and a
+    # blue sky goes dark; a sum of the channels keeps a bright green leaf as
+    # light as a pale one of its hue, where weights by hue sector cannot. The
+    # filter is held where a yellow flower and a dark red one, which move
+    # lightness most in opposite directions, stay within 3 L* of the photo:
+    # stronger, the yellow rose past it; weaker, the leaves and the red fell.
+    # Then a light glow, middle tones that keep the mean lightness, a curve
+    # that ends below white, so that a bright sky keeps its detail instead of
+    # turning flat white, and a faint cool tone as a toned print has (chroma
+    # about 1, so the picture stays black and white), which sets it apart
+    # from the plain black and white looks.
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
-           [("MP_calcPixelColorFilter", {"Farbton": 0.26, "Intensität": 0.35, "Entfärbung": 1.0}),
-            smooth_layer(0.35, 9, 18), tone(0.0, 0.2, 0.36, 0.55, 0.76, 0.985)]),
+           [("MP_calcPixelColorFilter", {"Farbton": 0.26, "Intensität": 0.31, "Entfärbung": 1.0}),
+            smooth_layer(0.35, 9, 14), tone(0.0, 0.2, 0.369, 0.569, 0.784, 0.985),
+            channels(shade(IDENTITY, [0, -0.0048, -0.006, -0.006, -0.0048, 0]), IDENTITY,
+                     shade(IDENTITY, [0, 0.0075, 0.01, 0.01, 0.0075, 0]))]),
 
     # -- architecture --
     preset("architecture_structure", "architecture", "Architektur Struktur", "Architecture structure",
