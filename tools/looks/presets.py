@@ -365,8 +365,8 @@ PRESETS["verdane"] = [
     # show.
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
-           [hue_expose(blue=0.36, cyan=0.43), colour_family(BLUE, 0.55, 0.45, 0.8), decolour(0.03),
-            light_shadow(0.41, 0.5), balance(yellow_blue=0.52), tone(0.0, 0.2, 0.385, 0.56, 0.73, 0.92)]),
+           [hue_expose(blue=0.38, cyan=0.45), colour_family(BLUE, 0.55, 0.45, 0.8), decolour(0.03),
+            light_shadow(0.4, 0.5), balance(yellow_blue=0.52), tone(0.0, 0.2, 0.385, 0.56, 0.73, 0.92)]),
     # Greens deeper and the yellow-greens turned towards green rather than
     # made stronger: raising the saturation of leaves put their weakest
     # channel at 0, and a hue shift of the whole yellow sector pushed
