@@ -338,13 +338,16 @@ PRESETS["verdane"] = [
            [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.72, "Maskierung": points(0.0, 0.5, 0.9, 1.0, 0.55, 0.2)}),
             colour_family((0.45, 0.5, 0.6), 0.35, 0.5, 0.05), light_shadow(0.7, 0.5),
             tone(0.0, 0.14, 0.33, 0.54, 0.77, 0.99), balance(cyan_red=0.515)] + [vibrance(0.49)] * 9),
-    # Clarity from local contrast over a curve a little darker in the
-    # middle: fine detail sharpening pushed the strong channel of bright
-    # colours over full scale, and a lifted curve lost the depth a clear
+    # Clarity from a fine local contrast over a curve a little darker in
+    # the middle, eased off towards black and white: a strong, wider one
+    # drove the fine detail of deep shadows to black at full size, where the
+    # preview's smaller radius left it, and took the strong channel of
+    # bright petals to full scale. Fine detail sharpening pushed such
+    # channels over as well, and a lifted curve lost the depth a clear
     # picture keeps.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [tone(0.0, 0.157, 0.323, 0.513, 0.733, 0.97), local_contrast(0.1, 0.8), vibrance(0.545)]),
+           [tone(0.0, 0.157, 0.323, 0.513, 0.733, 0.97), local_contrast(0.05, 0.65, EASED_ENDS), vibrance(0.545)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
     # channel of a bright colour over it; the shadows keep their level, so
@@ -354,14 +357,19 @@ PRESETS["verdane"] = [
     preset("natural_bright", "natural", "Natürlich hell", "Natural bright", "Naturel lumineux",
            ["natürlich", "hell"],
            [vibrance(0.57), light_shadow(0.68, 0.52), tone(0.0, 0.2, 0.4, 0.6, 0.795, 0.99)]),
-    # The blues deeper and the light parts darker channel by channel, which
-    # gives a pale sky back its colour, with a slight cool balance. The
-    # family of blues is taken wide and no hue exposure follows: narrower,
-    # hue-bound changes made the 8 x 8 grid of a smooth JPEG sky show.
+    # The blues and cyans darker and the blues a little stronger, the light
+    # parts darker channel by channel, which gives a pale sky back its
+    # colour, with a slight cool balance. The colours go three hundredths of
+    # the way to grey after the blues are raised, so that a strong blue
+    # raised to full saturation keeps a trace of its weakest channel. The
+    # darkening of the lights is held back: channel by channel it raised
+    # the saturation of a nearly grey picture by half, and a stronger
+    # darkening of the blue hues made the 8 x 8 grid of a smooth JPEG sky
+    # show.
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
-           [colour_family(BLUE, 0.6, 0.42, 0.8), light_shadow(0.35, 0.5), balance(yellow_blue=0.52),
-            tone(0.0, 0.2, 0.385, 0.56, 0.73, 0.92)]),
+           [hue_expose(blue=0.38, cyan=0.45), colour_family(BLUE, 0.55, 0.45, 0.8), decolour(0.03),
+            light_shadow(0.4, 0.5), balance(yellow_blue=0.52), tone(0.0, 0.2, 0.385, 0.56, 0.73, 0.92)]),
     # Greens deeper and the yellow-greens turned towards green rather than
     # made stronger: raising the saturation of leaves put their weakest
     # channel at 0, and a hue shift of the whole yellow sector pushed
