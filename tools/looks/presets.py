@@ -633,6 +633,13 @@ def vibrance_below_lights(amount):
     return ("MP_calcPixelSmartColorVibrance", {"Farbdynamik": amount, "Maskierung": BELOW_LIGHTS})
 
 
+# One screen for two (a layer pass costs as much as a colour turn): a warm
+# light at 9 % (red full, green half, blue none) and the shadows at 6 %
+# (SHADOW_WEIGHT), as gains per channel of a screen at 15 %.
+_SHADOW_GAINS = (1.0, 1.0, 0.8, 0.55, 0.35, 0.25)
+EVENING_RED = gain_curve(*[(9 * 1.0 + 6 * g) / 15 for g in _SHADOW_GAINS])
+EVENING_GREEN = gain_curve(*[(9 * 0.5 + 6 * g) / 15 for g in _SHADOW_GAINS])
+EVENING_BLUE = gain_curve(*[(6 * g) / 15 for g in _SHADOW_GAINS])
 GREEN_FOLIAGE = (0.45, 0.8, 0.25)
 BLUE_SKY = (0.25, 0.45, 0.9)
 
@@ -681,15 +688,15 @@ PRESETS["cinavo"] = [
     # The evening light lies in the colours, not on the greys: greens turned
     # towards gold and darkened as far as the turn brightens them, blues
     # towards the violet of a late sky (one family each), a vibrance held
-    # back in the lights, where it would warm a pale grey, a faint warm light
-    # and last a screen of the shadows, which lifts the weak channel of a
-    # deep colour that the turns took a level under 1 back above it. A
-    # colour temperature and a vignette warmed and darkened the whole
-    # picture.
+    # back in the lights, where it would warm a pale grey, and last one
+    # screen of a faint warm light and of the shadows, which lifts the weak
+    # channel of a deep colour that the turns took a level under 1 back
+    # above it. A colour temperature and a vignette warmed and darkened the
+    # whole picture.
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
            [hue_family(GREEN_FOLIAGE, -40, exposure=0.36), hue_family(BLUE_SKY, 25), vibrance_below_lights(0.64),
-            warm_screen(9), self_blend(9, 6, SHADOW_WEIGHT)]),
+            channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE)]),
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
            [colour_family(GREEN, 0.5, 0.58),
