@@ -58,8 +58,6 @@ struct SWaiting
     const char *set, *file, *gate;
 };
 const SWaiting kWaiting[] = {
-    {"scenes", "cinavopp_v2_09_video_sunset.ini", "greys moved"},
-    {"scenes", "cinavopp_v2_09_video_sunset.ini", "mean lightness"},
     {"scenes", "cinavopp_v2_10_video_green.ini", "greys moved"},
     {"scenes", "verdanepp_v2_14_landscape_clear.ini", "greys moved"},
     {"scenes", "verdanepp_v2_14_landscape_clear.ini", "mean lightness"},
@@ -72,11 +70,6 @@ const SWaiting kWaiting[] = {
     {"scenes", "verdanepp_v2_18_landscape_green.ini", "greys moved"},
     {"scenes", "verdanepp_v2_18_landscape_green.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_39_artistic_red_accent.ini", "kept colour"},
-    {"first", "cinavopp_v2_04_video_teal_orange.ini", "channel clipping"},
-    {"first", "cinavopp_v2_04_video_teal_orange.ini", "full size clips"},
-    {"first", "cinavopp_v2_09_video_sunset.ini", "channel clipping"},
-    {"first", "cinavopp_v2_09_video_sunset.ini", "greys moved"},
-    {"first", "cinavopp_v2_09_video_sunset.ini", "mean lightness"},
     {"first", "cinavopp_v2_10_video_green.ini", "channel clipping"},
     {"first", "cinavopp_v2_10_video_green.ini", "greys moved"},
     {"first", "cinavopp_v2_10_video_green.ini", "mean lightness"},
@@ -96,9 +89,7 @@ const SWaiting kWaiting[] = {
     {"first", "verdanepp_v2_18_landscape_green.ini", "greys moved"},
     {"first", "verdanepp_v2_18_landscape_green.ini", "mean lightness"},
     {"first", "verdanepp_v2_19_landscape_infrared.ini", "mean lightness"},
-    {"second", "cinavopp_v2_07_video_bleach.ini", "block edges"},
     {"second", "cinavopp_v2_09_video_sunset.ini", "channel clipping"},
-    {"second", "cinavopp_v2_09_video_sunset.ini", "greys moved"},
     {"second", "cinavopp_v2_09_video_sunset.ini", "mean lightness"},
     {"second", "cinavopp_v2_10_video_green.ini", "channel clipping"},
     {"second", "cinavopp_v2_10_video_green.ini", "greys moved"},

@@ -628,15 +628,47 @@ PRESETS["verdane"] = [
 # Point operators and the cheap vignette and grain only: a full-HD frame in
 # well under 40 ms.
 
-# A contrast that keeps the upper half on the diagonal: the curves work as a
-# luminance gain, and a gain above one there pushes the strong channel of
-# bright orange and yellow to full scale.
-TEAL_BASE = points(0.0, 0.16, 0.37, 0.6, 0.8, 0.99)
+# The upper half on the diagonal (the curves work as a luminance gain, and a
+# gain above one there pushes the strong channel of bright orange and yellow
+# to full scale) and the shadows kept there too: the teal of the shadows is
+# blue and green raised, not red lowered, which took the weak red channel of
+# a dark leaf to 0.
+TEAL_LIGHT = points(0.0, 0.2, 0.39, 0.6, 0.8, 0.99)
 # Pale and bright from the mid-tones up: lifting the deep shadows as well
 # brings out the 8 x 8 blocks of a compressed dark background.
 PASTEL = points(0.0, 0.21, 0.49, 0.69, 0.86, 1.0)
 # Brighter mid-tones without a lift of the deep shadows (see PASTEL).
 GREEN_TONE = points(0.0, 0.19, 0.41, 0.61, 0.8, 0.99)
+
+
+def hue_family(colour, degrees, saturation=0.5, exposure=0.5, tolerance=0.1):
+    """One family of colours (around colour, r g b) turned by degrees on the
+    colour wheel: the turn keeps a colour's strongest and weakest channel, so
+    it leaves greys grey; it changes lightness, which exposure (0.5: none)
+    can take back. Its round trip through hue, saturation and value can take
+    a channel just above 0 under it."""
+    return ("MP_calcPixelAdjustHSL", {0: 0.5 + degrees / 360.0, 1: saturation, 2: exposure, 3: tolerance,
+                                      4: colour})
+
+
+# Full weight up to the middle tones, none at white: a vibrance that warms
+# the faint colour of a pale cream or cloud as little as it can.
+BELOW_LIGHTS = points(1.0, 1.0, 1.0, 0.8, 0.3, 0.0)
+
+
+def vibrance_below_lights(amount):
+    return ("MP_calcPixelSmartColorVibrance", {"Farbdynamik": amount, "Maskierung": BELOW_LIGHTS})
+
+
+# One screen for two (a layer pass costs as much as a colour turn): a warm
+# light at 9 % (red full, green half, blue none) and the shadows at 6 %
+# (SHADOW_WEIGHT), as gains per channel of a screen at 15 %.
+_SHADOW_GAINS = (1.0, 1.0, 0.8, 0.55, 0.35, 0.25)
+EVENING_RED = gain_curve(*[(9 * 1.0 + 6 * g) / 15 for g in _SHADOW_GAINS])
+EVENING_GREEN = gain_curve(*[(9 * 0.5 + 6 * g) / 15 for g in _SHADOW_GAINS])
+EVENING_BLUE = gain_curve(*[(6 * g) / 15 for g in _SHADOW_GAINS])
+GREEN_FOLIAGE = (0.45, 0.8, 0.25)
+BLUE_SKY = (0.25, 0.45, 0.9)
 
 PRESETS["cinavo"] = [
     preset("video_natural", "natural", "Video natürlich", "Natural video", "Vidéo naturelle",
@@ -655,8 +687,8 @@ PRESETS["cinavo"] = [
     preset("video_teal_orange", "surreal", "Kino Teal & Orange", "Cinema teal and orange",
            "Cinéma bleu canard et orange", ["Kino", "warm", "Kontrast"],
            [vibrance(0.62),
-            channels(shade(TEAL_BASE, [0, -0.06, -0.04, -0.01, -0.02, 0]), shade(TEAL_BASE, [0, 0, 0, 0, -0.01, 0]),
-                     shade(TEAL_BASE, [0, 0.08, 0.04, -0.03, -0.07, -0.03]))]),
+            channels(shade(TEAL_LIGHT, [0, 0, 0, 0.0, -0.01, 0]), shade(TEAL_LIGHT, [0, 0.01, 0.01, 0, -0.01, 0]),
+                     shade(TEAL_LIGHT, [0, 0.1, 0.06, -0.02, -0.06, -0.03]))]),
     preset("video_pastel", "surreal", "Pastellvideo", "Pastel video", "Vidéo pastel",
            ["Video", "Pastell", "hell"],
            [channels(shade(PASTEL, [0, 0.02, 0.02, 0.0, -0.02, -0.01]), shade(PASTEL, [0, 0, 0, -0.01, -0.02, -0.01]),
@@ -668,17 +700,30 @@ PRESETS["cinavo"] = [
            ["Kino", "Nacht", "kühl"],
            [decolour(0.15), self_blend(3, 60), channel_blend(9, 25, NO_GAIN, NO_GAIN, SHADOW_WEIGHT),
             vignette(0.44, 0.1), lift_black()]),
+    # Muted and hard: a light bypass, the colours a third of the way to grey
+    # and a steep curve. A strong bypass laid a grey layer over the picture
+    # that turned the coarse colour blocks of a compressed sky into steps of
+    # lightness.
     preset("video_bleach", "architecture", "Bleach Bypass", "Bleach bypass", "Sans blanchiment",
            ["Kino", "Film", "Kontrast"],
-           [bleach(0.35, 0.4), tone(0.0, 0.18, 0.39, 0.62, 0.84, 1.0)]),
+           [bleach(0.1, 0.45), decolour(0.35), tone(0.0, 0.16, 0.37, 0.64, 0.86, 1.0)]),
     # Warm light screened on, red most and blue not at all: the colour
     # temperature and a gain curve took saturated oranges to full scale.
     preset("video_warm", "portrait", "Kino warm", "Warm cinema", "Cinéma chaud",
            ["Kino", "warm", "Haut"],
            [channel_blend(9, 25, IDENTITY, WARM_GREEN, NO_GAIN), vibrance(0.52)]),
+    # The evening light lies in the colours, not on the greys: greens turned
+    # towards gold and darkened as far as the turn brightens them, blues
+    # towards the violet of a late sky (one family each), a vibrance held
+    # back in the lights, where it would warm a pale grey, and last one
+    # screen of a faint warm light and of the shadows, which lifts the weak
+    # channel of a deep colour that the turns took a level under 1 back
+    # above it. A colour temperature and a vignette warmed and darkened the
+    # whole picture.
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
-           [temperature(0.64), vibrance(0.72), vignette(0.45, 0.1)]),
+           [hue_family(GREEN_FOLIAGE, -40, exposure=0.36), hue_family(BLUE_SKY, 25), vibrance_below_lights(0.64),
+            channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE)]),
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
            [colour_family(GREEN, 0.5, 0.58),
