@@ -237,6 +237,23 @@ inline unsigned short planeDivide(std::uint32_t sum, std::uint32_t factor)
     return (unsigned short)(((sum >> 8) * factor) >> 8);
 }
 
+// Slides a window along n samples, calling step(x, coming, leaving) for
+// every output x: the edge tests are made only near the two ends, so the
+// long middle stretch runs without them.
+template <class Step>
+inline void slideWindow(int n, const Window &w, Step &step)
+{
+    int x = 0;
+    const int leftEdge = std::min(n, w.left); // the sample leaving is the first
+    for (; x < leftEdge; ++x)
+        step(x, std::min(x + w.right + 1, n - 1), 0);
+    const int rightEdge = std::max(x, n - 1 - w.right); // from here the sample coming is the last
+    for (; x < rightEdge; ++x)
+        step(x, x + w.right + 1, x - w.left);
+    for (; x < n; ++x)
+        step(x, n - 1, x - w.left);
+}
+
 void planeRow32(const unsigned short *s, unsigned short *d, int n, const Window &w)
 {
     const std::uint32_t f = std::uint32_t(w.factor);
@@ -248,15 +265,7 @@ void planeRow32(const unsigned short *s, unsigned short *d, int n, const Window 
         sum += s[in];
         sum -= s[out];
     };
-    int x = 0;
-    const int leftEdge = std::min(n, w.left); // the sample leaving is the first
-    for (; x < leftEdge; ++x)
-        step(x, std::min(x + w.right + 1, n - 1), 0);
-    const int rightEdge = std::max(x, n - 1 - w.right); // from here the sample coming is the last
-    for (; x < rightEdge; ++x)
-        step(x, x + w.right + 1, x - w.left);
-    for (; x < n; ++x)
-        step(x, n - 1, x - w.left);
+    slideWindow(n, w, step);
 }
 
 // One output row of the column pass over columns j .. end - 1: the quotient
@@ -395,15 +404,7 @@ void rgbRow32(const unsigned short *s, unsigned short *d, int n, const Window &w
         s1 -= b[1];
         s2 -= b[2];
     };
-    int x = 0;
-    const int leftEdge = std::min(n, w.left); // the pixel leaving is the first
-    for (; x < leftEdge; ++x)
-        step(x, std::min(x + w.right + 1, n - 1), 0);
-    const int rightEdge = std::max(x, n - 1 - w.right); // from here the pixel coming is the last
-    for (; x < rightEdge; ++x)
-        step(x, x + w.right + 1, x - w.left);
-    for (; x < n; ++x)
-        step(x, n - 1, x - w.left);
+    slideWindow(n, w, step);
 }
 
 void rgbRowsTask32(TaskFuncParams p)
