@@ -355,25 +355,30 @@ void planeColumnsTask32(TaskFuncParams p)
                    job->sums + std::size_t(p.xstart));
 }
 
+// The rows of a 32-bit pass, split in bands: job.width values a row.
+void runRows32(MP_WorkerFunc task, PlaneJob32 job)
+{
+    TaskFuncParams p{};
+    p.shared = &job;
+    p.xstart = 0;
+    p.xend = job.width;
+    MP_runBands(task, p, job.height, MP_UI_GetThreadCount());
+}
+
+// The columns of a 32-bit pass: job.width columns of single samples.
+void runColumns32(PlaneJob32 job)
+{
+    TaskFuncParams p{};
+    p.shared = &job;
+    runColumnTasks(planeColumnsTask32, p, job.width, job.height);
+}
+
 // One pass of the plane blur in 32-bit sums, split as the general passes are.
 void planePass32(const unsigned short *from, unsigned short *temp, unsigned short *dst, int width, int height,
                  const Window &w, std::uint32_t *sums)
 {
-    PlaneJob32 job;
-    job.width = width;
-    job.height = height;
-    job.window = w;
-    job.sums = sums;
-    TaskFuncParams p{};
-    p.shared = &job;
-    job.src = from;
-    job.dst = temp;
-    p.xstart = 0;
-    p.xend = width;
-    MP_runBands(planeRowsTask32, p, height, MP_UI_GetThreadCount());
-    job.src = temp;
-    job.dst = dst;
-    runColumnTasks(planeColumnsTask32, p, width, height);
+    runRows32(planeRowsTask32, PlaneJob32{from, temp, width, height, w, nullptr});
+    runColumns32(PlaneJob32{temp, dst, width, height, w, sums});
 }
 
 // RGB48 rows in 32-bit sums, one per channel, with the edge tests only
@@ -418,17 +423,7 @@ void rgbRowsTask32(TaskFuncParams p)
 // The rows of an RGB48 pass: from into to.
 void rgbRows32(const unsigned short *from, unsigned short *to, int width, int height, const Window &w)
 {
-    PlaneJob32 job;
-    job.src = from;
-    job.dst = to;
-    job.width = width;
-    job.height = height;
-    job.window = w;
-    TaskFuncParams p{};
-    p.shared = &job;
-    p.xstart = 0;
-    p.xend = width;
-    MP_runBands(rgbRowsTask32, p, height, MP_UI_GetThreadCount());
+    runRows32(rgbRowsTask32, PlaneJob32{from, to, width, height, w, nullptr});
 }
 
 // The columns of an RGB48 pass: every channel of every pixel is a column of
@@ -436,16 +431,7 @@ void rgbRows32(const unsigned short *from, unsigned short *to, int width, int he
 void rgbColumns32(const unsigned short *from, unsigned short *to, int width, int height, const Window &w,
                   std::uint32_t *sums)
 {
-    PlaneJob32 job;
-    job.src = from;
-    job.dst = to;
-    job.width = width * 3;
-    job.height = height;
-    job.window = w;
-    job.sums = sums;
-    TaskFuncParams p{};
-    p.shared = &job;
-    runColumnTasks(planeColumnsTask32, p, width * 3, height);
+    runColumns32(PlaneJob32{from, to, width * 3, height, w, sums});
 }
 
 // How a total size is spread over the passes.
