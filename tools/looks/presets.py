@@ -98,9 +98,9 @@ def channels(red, green, blue):
     return ("MP_calcPixelColorGradation", {"Rot": red, "Grün": green, "Blau": blue})
 
 
-def vibrance(amount, smart=True):
+def vibrance(amount, smart=True, mask=FULL):
     kernel = "MP_calcPixelSmartColorVibrance" if smart else "MP_calcPixelColorVibrance"
-    return (kernel, {"Farbdynamik": amount, "Maskierung": FULL})
+    return (kernel, {"Farbdynamik": amount, "Maskierung": mask})
 
 
 def intensity(amount):
@@ -647,17 +647,13 @@ def hue_family(colour, degrees, saturation=0.5, exposure=0.5, tolerance=0.1):
     it leaves greys grey; it changes lightness, which exposure (0.5: none)
     can take back. Its round trip through hue, saturation and value can take
     a channel just above 0 under it."""
-    return ("MP_calcPixelAdjustHSL", {0: 0.5 + degrees / 360.0, 1: saturation, 2: exposure, 3: tolerance,
-                                      4: colour})
+    kernel, values = colour_family(colour, saturation, exposure, tolerance)
+    return (kernel, {0: 0.5 + degrees / 360.0, **values})
 
 
 # Full weight up to the middle tones, none at white: a vibrance that warms
 # the faint colour of a pale cream or cloud as little as it can.
 BELOW_LIGHTS = points(1.0, 1.0, 1.0, 0.8, 0.3, 0.0)
-
-
-def vibrance_below_lights(amount):
-    return ("MP_calcPixelSmartColorVibrance", {"Farbdynamik": amount, "Maskierung": BELOW_LIGHTS})
 
 
 # One screen for two (a layer pass costs as much as a colour turn): a warm
@@ -722,7 +718,7 @@ PRESETS["cinavo"] = [
     # whole picture.
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
-           [hue_family(GREEN_FOLIAGE, -40, exposure=0.36), hue_family(BLUE_SKY, 25), vibrance_below_lights(0.64),
+           [hue_family(GREEN_FOLIAGE, -40, exposure=0.36), hue_family(BLUE_SKY, 25), vibrance(0.64, mask=BELOW_LIGHTS),
             channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE)]),
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
