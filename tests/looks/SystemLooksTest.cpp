@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -111,7 +112,10 @@ const SWaiting kWaiting[] = {
     {"second", "verdanepp_v2_39_artistic_red_accent.ini", "kept colour"},
 };
 
-void expectOnlyWaiting(const char *set, QStringList failures)
+// `mine`: the looks whose waiting entries this run answers for (all of
+// them, unless the set's looks are split over several runs).
+void expectOnlyWaiting(const char *set, QStringList failures,
+                       const std::function<bool(const QString &file)> &mine = [](const QString &) { return true; })
 {
     QSet<QString> stillFailing;
     const auto key = [](const SWaiting &w) { return QLatin1String(w.file) + QLatin1Char('|') + QLatin1String(w.gate); };
@@ -126,7 +130,7 @@ void expectOnlyWaiting(const char *set, QStringList failures)
     });
     EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failures:\n" << failures.join(QLatin1Char('\n')).toStdString();
     for (const SWaiting &w : kWaiting)
-        if (qstrcmp(w.set, set) == 0) {
+        if (qstrcmp(w.set, set) == 0 && mine(QLatin1String(w.file))) {
             EXPECT_TRUE(stillFailing.contains(key(w))) << w.file << " passes \"" << w.gate << "\" on the " << set
                                                        << " set now: take it off the waiting list";
         }
@@ -273,21 +277,74 @@ QRect cutOf(const SScene &photo)
     return best;
 }
 
-void PrintTo(const SPhotoSet &set, std::ostream *os) { *os << set.name; }
+// The looks of a set are split into shards that CTest runs side by side:
+// each shard decodes the photos itself and measures its own looks, and the
+// shards of a set together check all of them. Two looks that must differ
+// are compared on the same results, so a pair shares its first look's
+// shard.
+constexpr int kShards = VERDANE_LOOK_SHARDS;
 
-class SystemLooksOnPhotos : public ::testing::TestWithParam<SPhotoSet>
+int shardOf(const std::vector<SPreset> &presets, const QString &file)
+{
+    for (std::size_t i = 0; i < presets.size(); ++i)
+        if (presets[i].fileName == file) {
+            for (std::size_t j = 0; j < presets.size(); ++j)
+                if (presets[j].distinctFrom == file)
+                    return int(j % kShards);
+            return int(i % kShards);
+        }
+    // A file no look has any more: the first shard answers for it, so that
+    // a waiting entry left behind still fails.
+    return 0;
+}
+
+struct SPhotoShard
+{
+    const SPhotoSet *set;
+    int shard;
+};
+
+std::vector<SPhotoShard> photoShards()
+{
+    std::vector<SPhotoShard> shards;
+    for (const SPhotoSet &set : kPhotoSets)
+        for (int i = 0; i < kShards; ++i)
+            shards.push_back({&set, i});
+    return shards;
+}
+
+void PrintTo(const SPhotoShard &p, std::ostream *os) { *os << p.set->name << ' ' << p.shard + 1 << '/' << kShards; }
+
+class SystemLooksOnPhotos : public ::testing::TestWithParam<SPhotoShard>
 {
 };
 
 TEST_P(SystemLooksOnPhotos, EveryLookPassesTheGates)
 {
-    const SPhotoSet &set = GetParam();
+    const SPhotoSet &set = *GetParam().set;
+    const int shard = GetParam().shard;
     const QStringList photos = set.files();
     if (photos.isEmpty())
         GTEST_SKIP() << "no photos of the " << set.name << " set (" << set.packages().toStdString() << ")";
     startEngineOnce();
-    std::vector<SPreset> presets = ReadSystemPresets(QStringLiteral(VERDANE_SOURCE_DIR "/resources/presets"));
-    ASSERT_FALSE(presets.empty());
+    const std::vector<SPreset> all = ReadSystemPresets(QStringLiteral(VERDANE_SOURCE_DIR "/resources/presets"));
+    ASSERT_FALSE(all.empty());
+    // What the whole set has, whichever shard measures it: a look that
+    // keeps a colour, and every pair of looks that must differ.
+    EXPECT_GT(std::count_if(all.begin(), all.end(), [](const SPreset &p) { return p.keptHue >= 0.0; }), 0);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const SPreset &p) { return !p.distinctFrom.isEmpty(); }),
+              std::ptrdiff_t(std::size(kDistinctPairs)));
+    std::vector<SPreset> presets;
+    for (const SPreset &p : all)
+        if (shardOf(all, p.fileName) == shard)
+            presets.push_back(p);
+    ASSERT_FALSE(presets.empty()) << "shard " << shard + 1 << " of " << kShards << " has no look";
+    for (const SPreset &p : presets)
+        if (!p.distinctFrom.isEmpty()) {
+            ASSERT_TRUE(std::any_of(presets.begin(), presets.end(),
+                                    [&](const SPreset &q) { return q.fileName == p.distinctFrom; }))
+                << p.fileName.toStdString() << " and " << p.distinctFrom.toStdString() << " in different shards";
+        }
     std::size_t pictures = 0;
     for (const QString &path : photos) {
         SScene photo, preview;
@@ -315,7 +372,7 @@ TEST_P(SystemLooksOnPhotos, EveryLookPassesTheGates)
     // opening look's distance measured, the kept colour of a look that
     // keeps one found on some picture and the looks that must differ
     // compared on every one, so that no gate passes by not running.
-    int judged = 0, keeping = 0, distinct = 0;
+    int judged = 0;
     for (const SPreset &p : presets) {
         ASSERT_EQ(p.pictures.size(), pictures) << p.fileName.toStdString();
         EXPECT_TRUE(p.problems.isEmpty()) << p.fileName.toStdString() << ": " << p.problems.join(QStringLiteral("; ")).toStdString();
@@ -328,22 +385,21 @@ TEST_P(SystemLooksOnPhotos, EveryLookPassesTheGates)
             }
         }
         if (p.keptHue >= 0.0) {
-            ++keeping;
             EXPECT_GT(kept, 0) << p.fileName.toStdString() << " keeps a colour no picture has";
         }
         if (!p.distinctFrom.isEmpty()) {
-            ++distinct;
             EXPECT_EQ(p.distinctDeltaE.size(), pictures) << p.fileName.toStdString();
         }
     }
     EXPECT_GE(judged, 2 * int(presets.size()));
-    EXPECT_GT(keeping, 0);
-    EXPECT_EQ(distinct, int(std::size(kDistinctPairs)));
-    expectOnlyWaiting(set.name, AllGateFailures(presets));
+    expectOnlyWaiting(set.name, AllGateFailures(presets),
+                      [&](const QString &file) { return shardOf(all, file) == shard; });
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSets, SystemLooksOnPhotos, ::testing::ValuesIn(kPhotoSets),
-                         [](const ::testing::TestParamInfo<SPhotoSet> &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BothSets, SystemLooksOnPhotos, ::testing::ValuesIn(photoShards()),
+                         [](const ::testing::TestParamInfo<SPhotoShard> &info) {
+                             return std::string(info.param.set->name) + "_" + std::to_string(info.param.shard + 1);
+                         });
 
 // The look the dock applies first must not wash out a strongly coloured
 // picture: saturated reds, greens and blues keep their chroma.
