@@ -64,6 +64,15 @@ function(verdane_library name)
   endif()
 endfunction()
 
+# verdane_run_dependencies(TARGET DEP...): what a program or test needs
+# beside it when it runs (helper programs, translations, textures), not to
+# compile. A check-only build runs nothing and leaves them out.
+function(verdane_run_dependencies target)
+  if(NOT VERDANE_CHECK_ONLY)
+    add_dependencies(${target} ${ARGN})
+  endif()
+endfunction()
+
 # verdane_test(NAME [GUI] DEPS ...): one GoogleTest executable of every *.cpp
 # in the current tests folder, registered with CTest test by test. GUI tests
 # run under a QApplication on the offscreen platform. FILTER leaves tests out

@@ -3,9 +3,11 @@
 # every header on its own: a file or header that uses what only a batch
 # neighbour or an earlier include brought in fails here, so that adding or
 # moving a file never breaks the normal build in someone else's corner.
-# Nothing is run or linked from this build: it compiles the object files
-# only (and the generated sources they need), without optimisation or debug
-# information, which is all a missing include needs to show.
+# Nothing is run or linked from this build: the compiler checks every file
+# without generating code (-fsyntax-only, cmake/check_only_compile.sh; the
+# templates are still instantiated and every error reported), which is all
+# a missing include needs to show, and only the generated sources the files
+# need are made.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # The engine's layers first: it takes a second and names every include that
@@ -15,9 +17,10 @@ export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 build="$root/build-alone"
 flags="-O0 -DNDEBUG"
 if [ ! -f "$build/build.ninja" ] ||
-   ! grep -qx "CMAKE_CXX_FLAGS_RELWITHDEBINFO:STRING=$flags" "$build/CMakeCache.txt"; then
+   ! grep -qx "CMAKE_CXX_FLAGS_RELWITHDEBINFO:STRING=$flags" "$build/CMakeCache.txt" ||
+   ! grep -qx "VERDANE_CHECK_ONLY:BOOL=ON" "$build/CMakeCache.txt"; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVERDANE_UNITY=OFF -DVERDANE_BUILD_BENCH=OFF \
+    -DVERDANE_UNITY=OFF -DVERDANE_BUILD_BENCH=OFF -DVERDANE_CHECK_ONLY=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags"
 fi
 # Every object file of the build; ninja brings the generated headers and
