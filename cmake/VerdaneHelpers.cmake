@@ -78,9 +78,10 @@ endfunction()
 # run under a QApplication on the offscreen platform. FILTER leaves tests out
 # of the one-by-one registration (a GoogleTest filter); COST starts the
 # executable's tests before cheaper ones, so that a long test does not run
-# alone at the end of a parallel run.
+# alone at the end of a parallel run. LONG does the same for the tests whose
+# names match one of its regular expressions only.
 function(verdane_test name)
-  cmake_parse_arguments(ARG "GUI" "FILTER;COST" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "FILTER;COST" "DEPS;LONG" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT srcs)
     return()
@@ -113,5 +114,30 @@ function(verdane_test name)
     set(cost COST ${ARG_COST})
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${extra}
+    TEST_LIST ${name}_TESTS
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 ${cost})
+  if(ARG_LONG)
+    # The tests are listed when CTest starts: a script CTest reads after the
+    # listing gives the long ones their cost. A machine that has run the
+    # tests before orders them by the times it measured.
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_long.cmake)
+    set(patterns)
+    foreach(pattern IN LISTS ARG_LONG)
+      string(APPEND patterns " [==[${pattern}]==]")
+    endforeach()
+    file(WRITE ${script} "foreach(pattern IN ITEMS${patterns})
+  set(found FALSE)
+  foreach(test IN LISTS ${name}_TESTS)
+    if(test MATCHES \"\${pattern}\")
+      set_tests_properties(\"\${test}\" PROPERTIES COST 1000)
+      set(found TRUE)
+    endif()
+  endforeach()
+  if(NOT found)
+    message(WARNING \"No test of ${name} matches its LONG pattern \${pattern}\")
+  endif()
+endforeach()
+")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endif()
 endfunction()
