@@ -277,12 +277,13 @@ QRect cutOf(const SScene &photo)
     return best;
 }
 
-// The looks of a set are split into shards that CTest runs side by side:
-// each shard decodes the photos itself and measures its own looks, and the
-// shards of a set together check all of them. Two looks that must differ
-// are compared on the same results, so a pair shares its first look's
-// shard.
-constexpr int kShards = VERDANE_LOOK_SHARDS;
+// The looks of a set are split into shards, one test each, so that a
+// parallel run spreads the longest work of the suite over the cores instead
+// of ending on one set's test alone: each shard decodes the photos itself
+// and measures its own looks, and the shards of a set together check all of
+// them. Two looks that must differ are compared on the same results, so a
+// pair shares its first look's shard.
+constexpr int kShards = 6;
 
 int shardOf(const std::vector<SPreset> &presets, const QString &file)
 {
