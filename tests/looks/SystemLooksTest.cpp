@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -305,12 +306,14 @@ struct SPhotoShard
     int shard;
 };
 
+// The second set's shards take the longest: listed first, so that CTest
+// starts them first among tests of the same cost.
 std::vector<SPhotoShard> photoShards()
 {
     std::vector<SPhotoShard> shards;
-    for (const SPhotoSet &set : kPhotoSets)
+    for (auto set = std::rbegin(kPhotoSets); set != std::rend(kPhotoSets); ++set)
         for (int i = 0; i < kShards; ++i)
-            shards.push_back({&set, i});
+            shards.push_back({&*set, i});
     return shards;
 }
 
