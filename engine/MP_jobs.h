@@ -27,7 +27,27 @@ inline void MP_spinPause()
 #endif
 }
 
-// One band pass on job group 0: `extent` rows split into `bands` bands by the
+// The bands of one pass on job group 0, the calling thread one of the
+// workers: start() hands every band but the first to the pool and keeps the
+// first, finish() runs the kept band on the calling thread (unless the stop
+// flag is set, as for a started task) and waits for the others. The caller
+// would otherwise only wait: the pass hands out one task fewer and its first
+// band begins at once. Bands that write rows of their own give the same
+// result wherever they run.
+class MP_CallerBand
+{
+public:
+    explicit MP_CallerBand(MP_WorkerFunc worker) : m_worker(worker) {}
+    void start(const TaskFuncParams &band);
+    void finish();
+
+private:
+    MP_WorkerFunc m_worker;
+    TaskFuncParams m_band{};
+    bool m_bHave = false;
+};
+
+// One band pass on job group 0 (the first band on the calling thread): `extent` rows split into `bands` bands by the
 // engine's rule, the last band always ending at `extent`; empty bands are not
 // started. The other fields of `job` (columns, buffers, params, shared) go to
 // every task as given; index, count, ystart and yend are set per band.
