@@ -14,7 +14,6 @@
 #include <QSplashScreen>
 
 #include <chrono>
-#include <QPushButton>
 
 #include "GUIQueries.h"
 #include "GUIStyle.h"
@@ -100,7 +99,8 @@ HDRProgressThread::HDRProgressThread(int expectedSteps, int showDelayMs)
 
     m_pWindow = new HDRProgressWindow();
     m_pWindow->setTitle(QCoreApplication::translate("HDRProgressThread", "Fortschritt"));
-    m_pWindow->setStyleSheet(GUI::ResolveStyle(QStringLiteral("QWidget { background-color: #STYLE_BACKGROUND; }")));
+    m_pWindow->setWindowStyleSheet(
+        GUI::ResolveStyle(QStringLiteral("QWidget { background-color: #STYLE_BACKGROUND; }")));
 
     connect(this, &HDRProgressThread::showWindow, m_pWindow, &QWidget::show, Qt::QueuedConnection);
     connect(this, &HDRProgressThread::repaintWindow, m_pWindow, qOverload<>(&QWidget::update), Qt::QueuedConnection);
@@ -108,7 +108,7 @@ HDRProgressThread::HDRProgressThread(int expectedSteps, int showDelayMs)
             Qt::QueuedConnection);
     connect(this, &HDRProgressThread::updateWindowTitle, m_pWindow, &HDRProgressWindow::updateWindowTitle,
             Qt::QueuedConnection);
-    connect(m_pWindow->continueButton(), &QPushButton::clicked, this, &HDRProgressThread::continueClicked,
+    connect(m_pWindow, &HDRProgressWindow::SigContinueClicked, this, &HDRProgressThread::continueClicked,
             Qt::QueuedConnection);
 
     {
@@ -124,6 +124,13 @@ HDRProgressThread::HDRProgressThread(int expectedSteps, int showDelayMs)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     start(QThread::InheritPriority);
+}
+
+HDRProgressWindow *HDRProgressThread::window() const
+{
+    if (m_pWindow)
+        m_pWindow->ensureContent();
+    return m_pWindow;
 }
 
 void HDRProgressThread::hideWindow(bool hide)

@@ -25,9 +25,11 @@ public:
     explicit HDRProgressThread(int expectedSteps = 1, int showDelayMs = 0);
     ~HDRProgressThread() override;
 
-    // The window of this progress; null when the object is inactive (display
-    // off, another progress active, or not created in the GUI thread).
-    HDRProgressWindow *window() const { return m_pWindow; }
+    // The window of this progress, its widgets built (a window nobody asks
+    // for builds them only when it is shown); null when the object is
+    // inactive (display off, another progress active, or not created in the
+    // GUI thread).
+    HDRProgressWindow *window() const;
     bool isActive() const { return m_bActive; }
     int showDelay() const { return m_iShowDelay; }
 

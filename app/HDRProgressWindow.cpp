@@ -12,6 +12,8 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "GUIMainWindowHost.h"
 #include "GUIStyle.h"
 #include "ProgressService.h"
@@ -111,6 +113,43 @@ HDRProgressWindow::HDRProgressWindow(QWidget *parent)
 {
     RegisterProgressMetaTypes();
     setWindowModality(Qt::ApplicationModal);
+    // The time rows count from the start of the job, not from the first
+    // showing of the window.
+    if (MP_UI_GetVideoEdition() != 0)
+        m_dStartStamp = MP_getTimeStamp();
+}
+
+void HDRProgressWindow::ensureContent()
+{
+    if (m_bContent)
+        return;
+    m_bContent = true;
+    buildContent();
+    placeWindow();
+    if (!m_sWindowStyleSheet.isEmpty())
+        setStyleSheet(m_sWindowStyleSheet);
+    m_pProgressBar->setValue(m_iBarValue);
+    const QList<SLogLine> pending = std::exchange(m_PendingLog, {});
+    for (const SLogLine &line : pending)
+        appendLogLine(line.text, line.level);
+}
+
+void HDRProgressWindow::setWindowStyleSheet(const QString &styleSheet)
+{
+    m_sWindowStyleSheet = styleSheet;
+    if (m_bContent)
+        setStyleSheet(styleSheet);
+}
+
+void HDRProgressWindow::setVisible(bool visible)
+{
+    if (visible)
+        ensureContent();
+    QWidget::setVisible(visible);
+}
+
+void HDRProgressWindow::buildContent()
+{
     const bool large = MP_UI_GetScreenWidth() >= 3840;
     const int side = large ? 42 : 34;
 
@@ -141,7 +180,6 @@ HDRProgressWindow::HDRProgressWindow(QWidget *parent)
         timeRow(QT_TRANSLATE_NOOP("HDRProgressWindow", "Time elapsed: "), &m_pElapsedCaption, &m_pElapsedValue);
         timeRow(QT_TRANSLATE_NOOP("HDRProgressWindow", "Estimated time left: "), &m_pRemainingCaption,
                 &m_pRemainingValue);
-        m_dStartStamp = MP_getTimeStamp();
     }
     layout->addLayout(barRow);
 
@@ -178,6 +216,7 @@ HDRProgressWindow::HDRProgressWindow(QWidget *parent)
     m_pContinueButton->setStyleSheet(buttonStyle);
     m_pContinueButton->hide();
     barRow->addWidget(m_pContinueButton);
+    connect(m_pContinueButton, &QPushButton::clicked, this, &HDRProgressWindow::SigContinueClicked);
 
     m_pStopButton = new QPushButton(this);
     m_pStopButton->setIcon(QIcon::fromTheme(QStringLiteral("ProgressStop")));
@@ -187,8 +226,6 @@ HDRProgressWindow::HDRProgressWindow(QWidget *parent)
     m_pStopButton->setEnabled(false);
     m_pStopButton->hide();
     barRow->addWidget(m_pStopButton);
-
-    placeWindow();
 }
 
 HDRProgressWindow::~HDRProgressWindow() = default;
@@ -199,24 +236,37 @@ void HDRProgressWindow::setTitle(const QString &title)
     setWindowTitle(title);
 }
 
+void HDRProgressWindow::appendLogLine(const QString &text, int level)
+{
+    // Log lines are plain text: they often carry file names.
+    QTextDocument *document = m_pLog->document();
+    QTextCursor cursor(document);
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat format;
+    format.setForeground(progressLevelColor(level));
+    if (!document->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(text, format);
+    m_pLog->setTextCursor(cursor);
+    m_pLog->ensureCursorVisible();
+}
+
 void HDRProgressWindow::receiveMessage(SMessage message, f32 overall)
 {
     if (!message.text.isEmpty()) {
-        // Log lines are plain text: they often carry file names.
-        QTextDocument *document = m_pLog->document();
-        QTextCursor cursor(document);
-        cursor.movePosition(QTextCursor::End);
-        QTextCharFormat format;
-        format.setForeground(progressLevelColor(message.level));
-        if (!document->isEmpty())
-            cursor.insertBlock();
-        cursor.insertText(message.text, format);
-        m_pLog->setTextCursor(cursor);
-        m_pLog->ensureCursorVisible();
+        if (m_bContent)
+            appendLogLine(message.text, message.level);
+        else
+            m_PendingLog.append({message.text, message.level});
     }
     m_fOverall = overall;
-    if (overall > 0.f)
-        m_pProgressBar->setValue(int(overall * 100.f));
+    if (overall > 0.f) {
+        const int value = int(overall * 100.f);
+        if (m_bContent)
+            m_pProgressBar->setValue(value);
+        else if (value <= 100) // the bar would refuse a value beyond its range
+            m_iBarValue = value;
+    }
     if (message.level > 0 && unsigned(message.level) > m_uiHighestLevel)
         m_uiHighestLevel = unsigned(message.level);
 }
@@ -225,6 +275,7 @@ void HDRProgressWindow::updateWindowTitle(QString text) { setWindowTitle(m_sTitl
 
 QPushButton *HDRProgressWindow::enableCancelButton(bool showLog)
 {
+    ensureContent();
     m_pWaitSymbol->hide();
     m_pContinueButton->hide();
     m_pStopButton->setEnabled(true);
@@ -237,6 +288,7 @@ QPushButton *HDRProgressWindow::enableCancelButton(bool showLog)
 
 void HDRProgressWindow::enterErrorState()
 {
+    ensureContent();
     m_pWaitSymbol->hide();
     m_pContinueButton->show();
     ProgressSendMessage(0,

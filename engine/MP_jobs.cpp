@@ -217,13 +217,32 @@ template <class Band> void forEachBand(TaskFuncParams &job, int extent, int band
 }
 } // namespace
 
+void MP_CallerBand::start(const TaskFuncParams &band)
+{
+    if (m_bHave) {
+        runWorkerTask(m_worker, &band);
+        return;
+    }
+    m_band = band;
+    m_bHave = true;
+}
+
+void MP_CallerBand::finish()
+{
+    if (m_bHave && m_worker && !MP_UI_GetStopFlag())
+        m_worker(m_band);
+    m_bHave = false;
+    waitWorkerTasks();
+}
+
 void MP_runBands(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands)
 {
     if (bands < 1)
         bands = 1;
     job.count = bands;
-    forEachBand(job, extent, bands, [worker](TaskFuncParams &band) { runWorkerTask(worker, &band); });
-    waitWorkerTasks();
+    MP_CallerBand caller(worker);
+    forEachBand(job, extent, bands, [&caller](TaskFuncParams &band) { caller.start(band); });
+    caller.finish();
 }
 
 void MP_copyInBands(void *dst, const void *src, std::size_t bytes, int bands)
@@ -273,6 +292,7 @@ void MP_runBandWaves(MP_WorkerFunc worker, TaskFuncParams job, int extent, int b
     if (waves < 1)
         waves = 1;
     job.count = bands;
+    MP_CallerBand caller(worker);
     int start = 0;
     for (int c = 0; c < waves; ++c) {
         for (int i = 1; i <= bands; ++i) {
@@ -282,10 +302,10 @@ void MP_runBandWaves(MP_WorkerFunc worker, TaskFuncParams job, int extent, int b
             job.index = i - 1;
             job.ystart = start;
             job.yend = end;
-            runWorkerTask(worker, &job);
+            caller.start(job);
             start = end;
         }
-        waitWorkerTasks();
+        caller.finish();
         if (reportProgress && extent > 0 && (progressStride <= 1 || c % progressStride == 0))
             MP_reportOperatorProgress(progressShare * (float(start) / float(extent)));
     }

@@ -27,10 +27,31 @@ inline void MP_spinPause()
 #endif
 }
 
+// The bands of one pass on job group 0, the calling thread one of the
+// workers: start() hands every band but the first to the pool and keeps the
+// first, finish() runs the kept band on the calling thread (unless the stop
+// flag is set, as for a started task) and waits for the others. The caller
+// would otherwise only wait: the pass hands out one task fewer and its first
+// band begins at once. Bands that write rows of their own give the same
+// result wherever they run.
+class MP_CallerBand
+{
+public:
+    explicit MP_CallerBand(MP_WorkerFunc worker) : m_worker(worker) {}
+    void start(const TaskFuncParams &band);
+    void finish();
+
+private:
+    MP_WorkerFunc m_worker;
+    TaskFuncParams m_band{};
+    bool m_bHave = false;
+};
+
 // One band pass on job group 0: `extent` rows split into `bands` bands by the
 // engine's rule, the last band always ending at `extent`; empty bands are not
-// started. The other fields of `job` (columns, buffers, params, shared) go to
-// every task as given; index, count, ystart and yend are set per band.
+// started, the first non-empty one runs on the calling thread (MP_CallerBand).
+// The other fields of `job` (columns, buffers, params, shared) go to every
+// task as given; index, count, ystart and yend are set per band.
 // Returns after every band has finished.
 void MP_runBands(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands);
 
@@ -51,11 +72,12 @@ inline void MP_runRowBands(MP_WorkerFunc worker, void *shared, const MP_Params *
 }
 
 // A long pass in `waves` waves of `bands` bands each (a join after every
-// wave), so that progress can be reported between waves: with reportProgress
-// the operator's progress (MP_reportOperatorProgress) rises to the share of
-// rows done after each wave (after waves 0, stride, 2 x stride ... only, for a
-// stride above 1), times `progressShare` (a pass that is only part of its
-// operator's work). The last band of the last wave ends at `extent`.
+// wave, the first band of each wave on the calling thread), so that progress
+// can be reported between waves: with reportProgress the operator's progress
+// (MP_reportOperatorProgress) rises to the share of rows done after each wave
+// (after waves 0, stride, 2 x stride ... only, for a stride above 1), times
+// `progressShare` (a pass that is only part of its operator's work). The last
+// band of the last wave ends at `extent`.
 void MP_runBandWaves(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands, int waves,
                      bool reportProgress, int progressStride = 1, float progressShare = 1.0f);
 

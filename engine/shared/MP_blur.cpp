@@ -203,14 +203,15 @@ void runColumnTasks(MP_WorkerFunc task, TaskFuncParams p, int width, int height)
     p.yend = height;
     const int n = MP_UI_GetThreadCount();
     p.count = n;
+    MP_CallerBand caller(task);
     for (int i = 0; i < n; ++i) {
         p.index = i;
         p.xstart = int(std::int64_t(i) * width / n);
         p.xend = int(std::int64_t(i + 1) * width / n);
         if (p.xend > p.xstart)
-            runWorkerTask(task, &p);
+            caller.start(p);
     }
-    waitWorkerTasks();
+    caller.finish();
 }
 
 template <typename T, int C, unsigned Mask>

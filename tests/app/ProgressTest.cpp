@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -296,6 +297,78 @@ TEST_F(ProgressTest, WindowAppearsAfterTheDelayOnlyWhenTheWorkLastsLonger)
         EXPECT_TRUE(progress.window()->isVisible()); // no delay: shown at once
         EXPECT_TRUE(progress.window()->isModal());
     }
+}
+
+// Most progress objects end before their window is due: such a window gets
+// no widgets at all, and one that comes up after its delay shows what was
+// reported before it.
+TEST_F(ProgressTest, TheWindowGetsItsWidgetsWhenShownWithTheReportsMadeBefore)
+{
+    const auto openWindow = []() -> HDRProgressWindow * {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<HDRProgressWindow *>(widget))
+                return window;
+        return nullptr;
+    };
+    {
+        HDRProgressThread progress(1, 60000);
+        ProgressAddStep(5);
+        ProgressSendText(5, "early", 1);
+        ProgressSetValue(5, 0.25f);
+        HDRProgressWindow *window = openWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->hasContent());
+        EXPECT_TRUE(window->findChildren<QWidget *>().isEmpty());
+        EXPECT_EQ(window->highestLevel(), 1u);
+        EXPECT_EQ(window->overallFraction(), 0.25f);
+    }
+    {
+        HDRProgressThread progress(1, 100);
+        ProgressAddStep(5);
+        ProgressSendText(5, "first", 0);
+        ProgressSendText(5, "second", 1);
+        ProgressSetValue(5, 0.5f);
+        HDRProgressWindow *window = openWindow();
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->hasContent());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 5000));
+        EXPECT_TRUE(window->hasContent());
+        EXPECT_EQ(logLines(window), (QStringList{"first", "second"}));
+        EXPECT_EQ(window->log()->document()->lastBlock().begin().fragment().charFormat().foreground().color(),
+                  QColor(255, 255, 128));
+        EXPECT_EQ(window->progressBar()->value(), 50);
+        EXPECT_EQ(window->styleSheet(),
+                  resolveTestStyle(QStringLiteral("QWidget { background-color: #STYLE_BACKGROUND; }")));
+        ProgressSendText(5, "third", 0);
+        EXPECT_EQ(logLines(window), (QStringList{"first", "second", "third"}));
+    }
+}
+
+// Reports kept for a window without widgets leave it as the same reports
+// leave a built one.
+TEST_F(ProgressTest, ReportsBeforeTheWidgetsEndAsReportsAfterThem)
+{
+    const std::vector<std::pair<SMessage, float>> reports = {
+        {SMessage{0, QStringLiteral("a"), 0, -1.f}, 0.f},
+        {SMessage{0, QStringLiteral("<i>b</i>"), 2, 0.3f}, 0.42f},
+        {SMessage{0, {}, 0, -1.f}, 1.5f}, // beyond the bar's range: refused
+        {SMessage{0, QStringLiteral("c"), 1, -1.f}, 0.f},
+    };
+    HDRProgressWindow early, late;
+    late.ensureContent();
+    for (const auto &[message, overall] : reports) {
+        early.receiveMessage(message, overall);
+        late.receiveMessage(message, overall);
+    }
+    EXPECT_FALSE(early.hasContent());
+    EXPECT_EQ(early.highestLevel(), late.highestLevel());
+    EXPECT_EQ(early.overallFraction(), late.overallFraction());
+    EXPECT_EQ(late.progressBar()->value(), 42);
+    EXPECT_EQ(early.progressBar()->value(), 42);
+    EXPECT_TRUE(early.hasContent());
+    EXPECT_EQ(logLines(&early), (QStringList{"a", "<i>b</i>", "c"}));
+    EXPECT_EQ(early.log()->toHtml(), late.log()->toHtml());
+    EXPECT_EQ(early.size(), late.size());
 }
 
 TEST_F(ProgressTest, ASecondProgressStaysInactiveAndLeavesTheFirstRunning)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -162,6 +163,83 @@ TEST(JobsRunner, InvalidGroupRunsTheTaskInTheCallingThreadAndWaitIgnoresIt)
     runWorkerTask(nullptr, &job);
     runWorkerTask(countCall, nullptr);
     EXPECT_EQ(MP_getJobGroupSize(0), 0);
+}
+
+// A band pass: every row once, each band with the index, rows and count of
+// the band rule, the first band on the calling thread, the others started
+// before it runs (a first band that waits for them must not hang).
+struct SBandSeen {
+    std::atomic<int> rows[1000];
+    std::atomic<int> index[64];
+    std::atomic<int> count{0};
+    std::atomic<int> onCaller{0};
+    std::atomic<int> started{0};
+    std::atomic<int> expected{0};
+    std::thread::id caller;
+};
+
+void recordBand(TaskFuncParams job)
+{
+    auto &seen = *static_cast<SBandSeen *>(job.shared);
+    ++seen.started;
+    if (std::this_thread::get_id() == seen.caller) {
+        ++seen.onCaller;
+        // The pool's bands were handed out before this one: they all start.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (seen.started.load() < seen.expected.load() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    for (int y = job.ystart; y < job.yend; ++y)
+        ++seen.rows[y];
+    seen.index[job.index] = job.ystart;
+    seen.count = job.count;
+}
+
+TEST(JobsRunBands, EveryRowOnceInTheBandsOfTheRuleTheFirstOnTheCaller)
+{
+    StopFlagGuard guard;
+    struct Case {
+        int extent, bands, nonEmpty;
+    };
+    // Fewer pool threads than bands keep the test honest about the order.
+    const int poolThreads = QThreadPool::globalInstance()->maxThreadCount();
+    const Case cases[] = {{1000, 8, 8}, {10, 64, 10}, {3, 4, 3}, {1, 1, 1}, {999, 3, 3}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.extent << " rows in " << c.bands << " bands");
+        auto seen = std::make_unique<SBandSeen>();
+        for (auto &r : seen->rows)
+            r = 0;
+        for (auto &i : seen->index)
+            i = -1;
+        seen->caller = std::this_thread::get_id();
+        seen->expected = c.nonEmpty <= poolThreads + 1 ? c.nonEmpty : 0;
+        TaskFuncParams job{};
+        job.shared = seen.get();
+        MP_runBands(recordBand, job, c.extent, c.bands);
+        EXPECT_EQ(MP_getJobGroupSize(0), 0);
+        EXPECT_EQ(seen->onCaller.load(), 1);
+        EXPECT_EQ(seen->started.load(), c.nonEmpty);
+        EXPECT_EQ(seen->count.load(), c.bands);
+        for (int y = 0; y < c.extent; ++y)
+            ASSERT_EQ(seen->rows[y].load(), 1) << "row " << y;
+        int start = 0;
+        for (int i = 1; i <= c.bands; ++i) {
+            const int end = i == c.bands ? c.extent : MP_getBandEnd(i, c.extent, c.bands);
+            if (end > start)
+                EXPECT_EQ(seen->index[i - 1].load(), start) << "band " << i - 1;
+            else
+                EXPECT_EQ(seen->index[i - 1].load(), -1) << "empty band " << i - 1 << " started";
+            start = std::max(start, end);
+        }
+    }
+    // A set stop flag starts no band, the caller's included.
+    auto seen = std::make_unique<SBandSeen>();
+    seen->caller = std::this_thread::get_id();
+    TaskFuncParams job{};
+    job.shared = seen.get();
+    MP_UI_SetStopFlag(1);
+    MP_runBands(recordBand, job, 100, 4);
+    EXPECT_EQ(seen->started.load(), 0);
 }
 
 // --- pieces handed out to a fixed number of workers -------------------------------
