@@ -715,10 +715,13 @@ PRESETS["cinavo"] = [
     # screen of a faint warm light and of the shadows, which lifts the weak
     # channel of a deep colour that the turns took a level under 1 back
     # above it. A colour temperature and a vignette warmed and darkened the
-    # whole picture.
+    # whole picture. The blue turn stays small: a turn keeps a colour's
+    # strongest channel and lowers green, so a sky turned by 25 degrees lost
+    # 8 to 11 L* and a picture that is mostly sky went dark; lifting the
+    # value back in the same family took bright skies' blue to full scale.
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
-           [hue_family(GREEN_FOLIAGE, -40, exposure=0.36), hue_family(BLUE_SKY, 25), vibrance(0.64, mask=BELOW_LIGHTS),
+           [hue_family(GREEN_FOLIAGE, -40, exposure=0.36), hue_family(BLUE_SKY, 15), vibrance(0.64, mask=BELOW_LIGHTS),
             channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE)]),
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
