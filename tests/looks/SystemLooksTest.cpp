@@ -88,7 +88,6 @@ const SWaiting kWaiting[] = {
     {"first", "verdanepp_v2_18_landscape_green.ini", "full size clips"},
     {"first", "verdanepp_v2_18_landscape_green.ini", "greys moved"},
     {"first", "verdanepp_v2_18_landscape_green.ini", "mean lightness"},
-    {"first", "verdanepp_v2_19_landscape_infrared.ini", "mean lightness"},
     {"second", "cinavopp_v2_09_video_sunset.ini", "channel clipping"},
     {"second", "cinavopp_v2_10_video_green.ini", "channel clipping"},
     {"second", "cinavopp_v2_10_video_green.ini", "greys moved"},

@@ -473,11 +473,18 @@ PRESETS["verdane"] = [
     # that ends below white, so that a bright sky keeps its detail instead of
     # turning flat white, and a faint cool tone as a toned print has (chroma
     # about 1, so the picture stays black and white), which sets it apart
-    # from the plain black and white looks.
+    # from the plain black and white looks. The blues and cyans are lifted a
+    # little before the filter, which takes blue out: a clear sky still goes
+    # darker, by 2 to 4 L* where it went 4 to 7, so that a picture that is
+    # mostly sky keeps its lightness; and the curve holds the lights a
+    # little lower and the middle a little higher, so that a picture of
+    # bright orange petals, which the filter lifts most, and one of deep red
+    # flowers, which it darkens most, stay within 3 L* of the photo.
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
-           [("MP_calcPixelColorFilter", {"Farbton": 0.26, "Intensität": 0.31, "Entfärbung": 1.0}),
-            smooth_layer(0.35, 9, 14), tone(0.0, 0.2, 0.369, 0.569, 0.784, 0.985),
+           [hue_expose(blue=0.55, cyan=0.525),
+            ("MP_calcPixelColorFilter", {"Farbton": 0.26, "Intensität": 0.31, "Entfärbung": 1.0}),
+            smooth_layer(0.35, 9, 14), tone(0.0, 0.2, 0.375, 0.569, 0.772, 0.985),
             channels(shade(IDENTITY, [0, -0.0048, -0.006, -0.006, -0.0048, 0]), IDENTITY,
                      shade(IDENTITY, [0, 0.0075, 0.01, 0.01, 0.0075, 0]))]),
 
