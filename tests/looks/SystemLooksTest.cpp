@@ -91,7 +91,6 @@ const SWaiting kWaiting[] = {
     {"second", "cinavopp_v2_09_video_sunset.ini", "channel clipping"},
     {"second", "cinavopp_v2_10_video_green.ini", "channel clipping"},
     {"second", "cinavopp_v2_10_video_green.ini", "greys moved"},
-    {"second", "verdanepp_v2_02_natural_vivid.ini", "saturation"},
     {"second", "verdanepp_v2_14_landscape_clear.ini", "channel clipping"},
     {"second", "verdanepp_v2_14_landscape_clear.ini", "greys moved"},
     {"second", "verdanepp_v2_14_landscape_clear.ini", "mean lightness"},

@@ -325,19 +325,25 @@ PRESETS["verdane"] = [
            ["natürlich", "ausgewogen"],
            [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), local_contrast(0.1, 0.33), vibrance(0.545)]),
     # Vivid through the middle of the saturation range: a smart vibrance
-    # held back in the deep shadows (the faint colour of near-black greys)
-    # and the lights (pale fog, a pale wood), the pale blue-greys of haze and
-    # a slate sky taken back a little so that they stay grey, and a row of
+    # held back in the shadows (the faint colour of near-black greys) and
+    # the lights (pale fog, a pale wood), the pale blue-greys of haze and a
+    # slate sky taken back a little so that they stay grey, and a row of
     # slight vibrance passes, each of which weighs a colour by its own
     # saturation and so leaves greys and the strongest colours as they are:
     # a strong colour pushed further would lose its weakest channel at 0.
-    # The contrast is deeper middle tones with the lights raised channel by
-    # channel (no channel pushed over full scale), a hint warmer.
+    # The contrast is deeper middle tones with the lights raised a little
+    # channel by channel (no channel pushed over full scale). The smart
+    # vibrance multiplies a faint colour's saturation most, up to about
+    # three times at full strength, so on a dark or dull picture it is kept
+    # moderate and out of the shadows; a stronger raise of the lights paled
+    # blue skies, which it then had to make up for; and no warm balance: a
+    # cast adds the same amount of colour to every pixel, which on a nearly
+    # grey picture is most of the colour it has.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
-           [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.72, "Maskierung": points(0.0, 0.5, 0.9, 1.0, 0.55, 0.2)}),
-            colour_family((0.45, 0.5, 0.6), 0.35, 0.5, 0.05), light_shadow(0.7, 0.5),
-            tone(0.0, 0.14, 0.33, 0.54, 0.77, 0.99), balance(cyan_red=0.515)] + [vibrance(0.49)] * 9),
+           [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.64, "Maskierung": points(0.0, 0.2, 0.75, 1.0, 0.55, 0.2)}),
+            colour_family((0.45, 0.5, 0.6), 0.35, 0.5, 0.05), light_shadow(0.55, 0.5),
+            tone(0.0, 0.13, 0.315, 0.535, 0.775, 0.99)] + [vibrance(0.49)] * 9),
     # Clarity from a fine local contrast over a curve a little darker in
     # the middle, eased off towards black and white: a strong, wider one
     # drove the fine detail of deep shadows to black at full size, where the
