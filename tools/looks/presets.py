@@ -325,19 +325,25 @@ PRESETS["verdane"] = [
            ["natürlich", "ausgewogen"],
            [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), local_contrast(0.1, 0.33), vibrance(0.545)]),
     # Vivid through the middle of the saturation range: a smart vibrance
-    # held back in the deep shadows (the faint colour of near-black greys)
-    # and the lights (pale fog, a pale wood), the pale blue-greys of haze and
-    # a slate sky taken back a little so that they stay grey, and a row of
+    # held back in the shadows (the faint colour of near-black greys) and
+    # the lights (pale fog, a pale wood), the pale blue-greys of haze and a
+    # slate sky taken back a little so that they stay grey, and a row of
     # slight vibrance passes, each of which weighs a colour by its own
     # saturation and so leaves greys and the strongest colours as they are:
     # a strong colour pushed further would lose its weakest channel at 0.
-    # The contrast is deeper middle tones with the lights raised channel by
-    # channel (no channel pushed over full scale), a hint warmer.
+    # The contrast is deeper middle tones with the lights raised a little
+    # channel by channel (no channel pushed over full scale). The smart
+    # vibrance multiplies a faint colour's saturation most, up to about
+    # three times at full strength, so on a dark or dull picture it is kept
+    # moderate and out of the shadows; a stronger raise of the lights paled
+    # blue skies, which it then had to make up for; and no warm balance: a
+    # cast adds the same amount of colour to every pixel, which on a nearly
+    # grey picture is most of the colour it has.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
-           [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.72, "Maskierung": points(0.0, 0.5, 0.9, 1.0, 0.55, 0.2)}),
-            colour_family((0.45, 0.5, 0.6), 0.35, 0.5, 0.05), light_shadow(0.7, 0.5),
-            tone(0.0, 0.14, 0.33, 0.54, 0.77, 0.99), balance(cyan_red=0.515)] + [vibrance(0.49)] * 9),
+           [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.64, "Maskierung": points(0.0, 0.2, 0.75, 1.0, 0.55, 0.2)}),
+            colour_family((0.45, 0.5, 0.6), 0.35, 0.5, 0.05), light_shadow(0.55, 0.5),
+            tone(0.0, 0.13, 0.315, 0.535, 0.775, 0.99)] + [vibrance(0.49)] * 9),
     # Clarity from a fine local contrast over a curve a little darker in
     # the middle, eased off towards black and white: a strong, wider one
     # drove the fine detail of deep shadows to black at full size, where the
@@ -473,11 +479,18 @@ PRESETS["verdane"] = [
     # that ends below white, so that a bright sky keeps its detail instead of
     # turning flat white, and a faint cool tone as a toned print has (chroma
     # about 1, so the picture stays black and white), which sets it apart
-    # from the plain black and white looks.
+    # from the plain black and white looks. The blues and cyans are lifted a
+    # little before the filter, which takes blue out: a clear sky still goes
+    # darker, by 2 to 4 L* where it went 4 to 7, so that a picture that is
+    # mostly sky keeps its lightness; and the curve holds the lights a
+    # little lower and the middle a little higher, so that a picture of
+    # bright orange petals, which the filter lifts most, and one of deep red
+    # flowers, which it darkens most, stay within 3 L* of the photo.
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
-           [("MP_calcPixelColorFilter", {"Farbton": 0.26, "Intensität": 0.31, "Entfärbung": 1.0}),
-            smooth_layer(0.35, 9, 14), tone(0.0, 0.2, 0.369, 0.569, 0.784, 0.985),
+           [hue_expose(blue=0.55, cyan=0.525),
+            ("MP_calcPixelColorFilter", {"Farbton": 0.26, "Intensität": 0.31, "Entfärbung": 1.0}),
+            smooth_layer(0.35, 9, 14), tone(0.0, 0.2, 0.375, 0.569, 0.772, 0.985),
             channels(shade(IDENTITY, [0, -0.0048, -0.006, -0.006, -0.0048, 0]), IDENTITY,
                      shade(IDENTITY, [0, 0.0075, 0.01, 0.01, 0.0075, 0]))]),
 
@@ -715,10 +728,13 @@ PRESETS["cinavo"] = [
     # screen of a faint warm light and of the shadows, which lifts the weak
     # channel of a deep colour that the turns took a level under 1 back
     # above it. A colour temperature and a vignette warmed and darkened the
-    # whole picture.
+    # whole picture. The blue turn stays small: a turn keeps a colour's
+    # strongest channel and lowers green, so a sky turned by 25 degrees lost
+    # 8 to 11 L* and a picture that is mostly sky went dark; lifting the
+    # value back in the same family took bright skies' blue to full scale.
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
-           [hue_family(GREEN_FOLIAGE, -40, exposure=0.36), hue_family(BLUE_SKY, 25), vibrance(0.64, mask=BELOW_LIGHTS),
+           [hue_family(GREEN_FOLIAGE, -40, exposure=0.36), hue_family(BLUE_SKY, 15), vibrance(0.64, mask=BELOW_LIGHTS),
             channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE)]),
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
