@@ -311,6 +311,37 @@ BLUE = (0.2, 0.45, 1.0)
 GREEN = (0.3, 0.85, 0.2)
 SKIN = (1.0, 0.65, 0.45)
 GOLDEN_YELLOW = (1.0, 0.8, 0.0)
+GREEN_FOLIAGE = (0.45, 0.8, 0.25)
+BLUE_SKY = (0.25, 0.45, 0.9)
+RED = (1.0, 0.25, 0.2)
+ORANGE = (1.0, 0.6, 0.2)
+# A pale green-grey: the family the vivid looks take back towards grey, so
+# that the faint tint of nearly grey leaves and stones is not drawn out.
+PALE_GREEN_GREY = (0.5, 0.55, 0.5)
+
+
+def hue_family(colour, degrees, saturation=0.5, exposure=0.5, tolerance=0.1):
+    """One family of colours (around colour, r g b) turned by degrees on the
+    colour wheel: the turn keeps a colour's strongest and weakest channel, so
+    it leaves greys grey; it changes lightness, which exposure (0.5: none)
+    can take back. Its round trip through hue, saturation and value can take
+    a channel just above 0 under it."""
+    kernel, values = colour_family(colour, saturation, exposure, tolerance)
+    return (kernel, {0: 0.5 + degrees / 360.0, **values})
+
+
+# Full weight up to the middle tones, none at white: a vibrance that warms
+# the faint colour of a pale cream or cloud as little as it can.
+BELOW_LIGHTS = points(1.0, 1.0, 1.0, 0.8, 0.3, 0.0)
+
+
+# Full weight in the darker middle tones, little in the lights and none at
+# either end: a vibrance that leaves a pale sky's smooth gradient, the
+# faint colour of mist and the deep shadows as they are.
+DARKER_MIDDLE = points(0.0, 0.8, 1.0, 0.7, 0.2, 0.0)
+# Local contrast eased off towards black and more towards white, where it
+# drove the pale grain of a bright surface to full scale.
+EASED_LIGHTS = points(0.35, 0.85, 1.0, 0.9, 0.5, 0.0)
 
 
 PRESETS["verdane"] = [
@@ -443,21 +474,46 @@ PRESETS["verdane"] = [
     # self_blend, not gain curves, so that channels near full scale or black
     # stay off it; a strong darkening first moves the colours a little
     # towards grey (decolour), which lifts their weakest channel off zero.
-    # Crisp: cool daylight, strong local and overlay contrast, the colours
-    # raised; the first gain makes room above the bright channels for them.
+    # Crisp and clear: a local contrast eased off at the ends, each
+    # colour family (blue, green, golden yellow, red, orange) raised on its
+    # own, the blue of a sky turned a little towards cyan, a vibrance in the
+    # darker middle tones, a slight screen for clear air, and a last slight
+    # move towards grey that keeps the weak channel of a strong colour off 0
+    # and its strong one off full scale. The colour lies in the colours: a
+    # cool colour temperature turned the greys blue, and a general vibrance
+    # drew out the tint of mist and nearly grey leaves, which the pale
+    # green-grey family then takes back.
     preset("landscape_clear", "landscape", "Landschaft klar", "Clear landscape", "Paysage clair",
            ["klar", "Himmel", "kräftig"],
-           [exposure(0.9), temperature(0.3), local_contrast(0.1, 0.75), self_blend(13, 55), vibrance(0.56)]),
-    # Warm light with a glow laid on in screen.
+           [local_contrast(0.15, 0.8, EASED_ENDS), colour_family(BLUE, 0.78, 0.55, 0.3),
+            colour_family(GREEN, 0.7, 0.5, 0.3), colour_family(GOLDEN_YELLOW, 0.65, 0.5, 0.3),
+            colour_family(RED, 0.68, 0.5, 0.3), hue_family(BLUE_SKY, -15), colour_family(ORANGE, 0.66, 0.5, 0.3),
+            vibrance(0.8, mask=DARKER_MIDDLE), colour_family(PALE_GREEN_GREY, 0.1, 0.5, 0.05), self_blend(9, 8),
+            decolour(0.04)]),
+    # Golden light in the colours, not on the greys: greens turned towards
+    # gold and darkened as far as the turn brightens them, blues towards the
+    # warmer violet of a late sky, a faint warm light screened on (red most,
+    # blue not at all) and a vibrance held back in the lights, then the
+    # slight move towards grey. A colour temperature and a glow laid on in
+    # screen turned the greys yellow and brightened the whole picture.
     preset("landscape_golden", "landscape", "Goldene Stunde", "Golden hour", "Heure dorée",
            ["golden", "warm", "Licht"],
-           [exposure(0.94), temperature(0.6), smooth_layer(0.3, 9, 30)]),
-    # Moody: colours a little muted, darker and cool, local contrast, a
-    # deeper blue, dark corners.
+           [hue_family(GREEN_FOLIAGE, -50, exposure=0.34), hue_family(BLUE_SKY, 30), warm_screen(8),
+            vibrance(0.6, mask=BELOW_LIGHTS), decolour(0.05)]),
+    # Moody and deep without darkening the whole picture: blue and cyan
+    # darker, the colours muted, the lights darkened and the shadows opened,
+    # and strong local contrast at two radii, eased off at the ends. A move
+    # towards grey darkens greens and yellows (their channels' mean lies
+    # below their lightness), so greens are lightened first by about as
+    # much, yellows only a little: lightened more, the pale cream of a flat
+    # JPEG showed its 8 x 8 grid.
+    # A darker curve, a cool temperature and dark corners took the mean
+    # lightness down by 10 to 20 L* and turned the greys blue.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
-           [decolour(0.15), tone(0.0, 0.17, 0.35, 0.54, 0.74, 0.95), temperature(0.31), local_contrast(0.15, 0.5),
-            colour_family(BLUE, 0.56, 0.42), vignette(0.44, 0.15)]),
+           [hue_expose(red=0.55, yellow=0.57, green=0.62, blue=0.45, cyan=0.47), decolour(0.3),
+            light_shadow(0.46, 0.57), local_contrast(0.3, 1.0, EASED_LIGHTS), local_contrast(0.1, 0.8, EASED_LIGHTS),
+            decolour(0.04)]),
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
            [smooth_layer(0.5, 9, 50), channels(shade(IDENTITY, [0, -0.01, -0.02, -0.02, -0.01, 0]), IDENTITY,
@@ -654,21 +710,6 @@ PASTEL = points(0.0, 0.21, 0.49, 0.69, 0.86, 1.0)
 GREEN_TONE = points(0.0, 0.19, 0.41, 0.61, 0.8, 0.99)
 
 
-def hue_family(colour, degrees, saturation=0.5, exposure=0.5, tolerance=0.1):
-    """One family of colours (around colour, r g b) turned by degrees on the
-    colour wheel: the turn keeps a colour's strongest and weakest channel, so
-    it leaves greys grey; it changes lightness, which exposure (0.5: none)
-    can take back. Its round trip through hue, saturation and value can take
-    a channel just above 0 under it."""
-    kernel, values = colour_family(colour, saturation, exposure, tolerance)
-    return (kernel, {0: 0.5 + degrees / 360.0, **values})
-
-
-# Full weight up to the middle tones, none at white: a vibrance that warms
-# the faint colour of a pale cream or cloud as little as it can.
-BELOW_LIGHTS = points(1.0, 1.0, 1.0, 0.8, 0.3, 0.0)
-
-
 # One screen for two (a layer pass costs as much as a colour turn): a warm
 # light at 9 % (red full, green half, blue none) and the shadows at 6 %
 # (SHADOW_WEIGHT), as gains per channel of a screen at 15 %.
@@ -676,8 +717,6 @@ _SHADOW_GAINS = (1.0, 1.0, 0.8, 0.55, 0.35, 0.25)
 EVENING_RED = gain_curve(*[(9 * 1.0 + 6 * g) / 15 for g in _SHADOW_GAINS])
 EVENING_GREEN = gain_curve(*[(9 * 0.5 + 6 * g) / 15 for g in _SHADOW_GAINS])
 EVENING_BLUE = gain_curve(*[(6 * g) / 15 for g in _SHADOW_GAINS])
-GREEN_FOLIAGE = (0.45, 0.8, 0.25)
-BLUE_SKY = (0.25, 0.45, 0.9)
 
 PRESETS["cinavo"] = [
     preset("video_natural", "natural", "Video natürlich", "Natural video", "Vidéo naturelle",
