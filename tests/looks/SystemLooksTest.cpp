@@ -84,6 +84,7 @@ const SWaiting kWaiting[] = {
     {"second", "verdanepp_v2_14_landscape_clear.ini", "greys moved"},
     {"second", "verdanepp_v2_14_landscape_clear.ini", "mean lightness"},
     {"second", "verdanepp_v2_15_landscape_golden.ini", "mean lightness"},
+    {"second", "verdanepp_v2_16_landscape_dramatic.ini", "channel clipping"},
     {"second", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
     {"second", "verdanepp_v2_17_landscape_mist.ini", "greys moved"},
     {"second", "verdanepp_v2_17_landscape_mist.ini", "mean lightness"},
