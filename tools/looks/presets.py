@@ -342,6 +342,26 @@ DARKER_MIDDLE = points(0.0, 0.8, 1.0, 0.7, 0.2, 0.0)
 # Local contrast eased off towards black and more towards white, where it
 # drove the pale grain of a bright surface to full scale.
 EASED_LIGHTS = points(0.35, 0.85, 1.0, 0.9, 0.5, 0.0)
+YELLOW_GREEN = (0.55, 0.85, 0.2)
+
+
+def lush_greens():
+    """Greens richer without touching the other colours or the greys: the
+    yellow-greens turned 15 degrees towards green (brightened as far as the
+    turn, which lowers red, darkens them), the greens a little stronger and
+    darker. Each of these colour turns can take a weak channel a level under
+    1 or a strong one over 254: a chain that uses them ends with a slight
+    decolour, which lifts both off the ends again."""
+    return [("MP_calcPixelAdjustHSL", {0: 0.5 + 15 / 360, 2: 0.58, 3: 0.3, 4: YELLOW_GREEN}),
+            colour_family(GREEN, 0.6, 0.52, 0.3), hue_expose(green=0.48)]
+
+
+# A light green laid on in screen (green only, at 8 %): the faint sheen of
+# sunlit leaves; much more moves the greys of a pale photo by 3 a*.
+GREEN_SHEEN = (NO_GAIN, IDENTITY, NO_GAIN)
+# Weight of a screen of the lights only: nothing in the shadows, full from
+# the upper middle tones up.
+LIGHTS_ONLY = gain_curve(0.0, 0.1, 0.35, 0.7, 1.0, 1.0)
 
 
 PRESETS["verdane"] = [
@@ -516,14 +536,16 @@ PRESETS["verdane"] = [
             decolour(0.04)]),
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
-           [smooth_layer(0.5, 9, 50), channels(shade(IDENTITY, [0, -0.01, -0.02, -0.02, -0.01, 0]), IDENTITY,
-                                              shade(IDENTITY, [0, 0.03, 0.03, 0.02, 0.01, 0])), vibrance(0.42)]),
-    # The greens brighter, the picture steeper, a green sheen laid on in
-    # screen.
+           [decolour(0.2), smooth_layer(0.5, 34, 60), self_blend(9, 13, LIGHTS_ONLY),
+            ("MP_calcPixelAdjustHSL", {0: 0.5 + 12 / 360, 2: 0.62, 3: 0.1, 4: (0.45, 0.8, 0.25)})]),
+    # Lush greens, the sheen of sunlit leaves and the texture of foliage from
+    # a wide local contrast; the mean lightness and the greys stay. The
+    # exposure, the overlay and the green screen at 12 % before made green
+    # photos 8 L* brighter, turned the greys green and drove the weak
+    # channel of saturated petals to 0.
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
-           [exposure(0.94), hue_expose(green=0.62), self_blend(13, 40), vibrance(0.55),
-            channel_blend(9, 12, NO_GAIN, IDENTITY, NO_GAIN)]),
+           lush_greens() + [channel_blend(9, 8, *GREEN_SHEEN), local_contrast(0.3, 0.95, EASED_ENDS), decolour(0.04)]),
     # Grey from a weighted sum of the channels as through a yellow-green
     # filter (green weighs most, blue is taken out), so leaves glow and a
     # blue sky goes dark; a sum of the channels keeps a bright green leaf as
