@@ -339,9 +339,6 @@ BELOW_LIGHTS = points(1.0, 1.0, 1.0, 0.8, 0.3, 0.0)
 # either end: a vibrance that leaves a pale sky's smooth gradient, the
 # faint colour of mist and the deep shadows as they are.
 DARKER_MIDDLE = points(0.0, 0.8, 1.0, 0.7, 0.2, 0.0)
-# Local contrast eased off towards black and more towards white, where it
-# drove the pale grain of a bright surface to full scale.
-EASED_LIGHTS = points(0.35, 0.85, 1.0, 0.9, 0.5, 0.0)
 YELLOW_GREEN = (0.55, 0.85, 0.2)
 
 
@@ -520,20 +517,12 @@ PRESETS["verdane"] = [
            ["golden", "warm", "Licht"],
            [hue_family(GREEN_FOLIAGE, -50, exposure=0.34), hue_family(BLUE_SKY, 30), warm_screen(8),
             vibrance(0.6, mask=BELOW_LIGHTS), decolour(0.05)]),
-    # Moody and deep without darkening the whole picture: blue and cyan
-    # darker, the colours muted, the lights darkened and the shadows opened,
-    # and strong local contrast at two radii, eased off at the ends. A move
-    # towards grey darkens greens and yellows (their channels' mean lies
-    # below their lightness), so greens are lightened first by about as
-    # much, yellows only a little: lightened more, the pale cream of a flat
-    # JPEG showed its 8 x 8 grid.
-    # A darker curve, a cool temperature and dark corners took the mean
-    # lightness down by 10 to 20 L* and turned the greys blue.
+    # Moody: colours a little muted, darker and cool, local contrast, a
+    # deeper blue, dark corners.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
-           [hue_expose(red=0.55, yellow=0.57, green=0.62, blue=0.45, cyan=0.47), decolour(0.3),
-            light_shadow(0.46, 0.57), local_contrast(0.3, 1.0, EASED_LIGHTS), local_contrast(0.1, 0.8, EASED_LIGHTS),
-            decolour(0.04)]),
+           [decolour(0.15), tone(0.0, 0.17, 0.35, 0.54, 0.74, 0.95), temperature(0.31), local_contrast(0.15, 0.5),
+            colour_family(BLUE, 0.56, 0.42), vignette(0.44, 0.15)]),
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
            [decolour(0.2), smooth_layer(0.5, 34, 60), self_blend(9, 13, LIGHTS_ONLY),
