@@ -349,7 +349,7 @@ def lush_greens():
     darker. Each of these colour turns can take a weak channel a level under
     1 or a strong one over 254: a chain that uses them ends with a slight
     decolour, which lifts both off the ends again."""
-    return [("MP_calcPixelAdjustHSL", {0: 0.5 + 15 / 360, 2: 0.58, 3: 0.3, 4: YELLOW_GREEN}),
+    return [hue_family(YELLOW_GREEN, 15, exposure=0.58, tolerance=0.3),
             colour_family(GREEN, 0.6, 0.52, 0.3), hue_expose(green=0.48)]
 
 
@@ -526,7 +526,7 @@ PRESETS["verdane"] = [
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
            [decolour(0.2), smooth_layer(0.5, 34, 60), self_blend(9, 13, LIGHTS_ONLY),
-            ("MP_calcPixelAdjustHSL", {0: 0.5 + 12 / 360, 2: 0.62, 3: 0.1, 4: (0.45, 0.8, 0.25)})]),
+            hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
     # Lush greens, the sheen of sunlit leaves and the texture of foliage from
     # a wide local contrast; the mean lightness and the greys stay. The
     # exposure, the overlay and the green screen at 12 % before made green
