@@ -261,10 +261,13 @@ bool HDRMainWindow::saveUndoLevel()
         if (dat.open(QIODevice::WriteOnly | QIODevice::Truncate))
             dat.write(thumb);
         dat.close();
+        // One reading of the clock for the list and the file, so that the
+        // entry shows the note it has on disk even across a second's turn.
+        const QString note = nowText();
         if (m_pRestorePointTimeline)
-            m_pRestorePointTimeline->addEntry(thumb, level, nowText(), true);
+            m_pRestorePointTimeline->addEntry(thumb, level, note, true);
         QSettings datetime(levelFolder + QStringLiteral("/datetime.ini"), QSettings::IniFormat);
-        datetime.setValue(QStringLiteral("datetime"), nowText());
+        datetime.setValue(QStringLiteral("datetime"), note);
     }
     usageRecord("m_iUndoSaved", "0109_SaveUndo");
     restore();
