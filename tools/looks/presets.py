@@ -280,6 +280,9 @@ def mid_grain(amount, smooth=0.1):
 # channel of bright colours) to the end of the scale, where the smaller
 # radius of the preview left it.
 EASED_ENDS = points(0.35, 0.85, 1.0, 1.0, 0.85, 0.5)
+# The same, faded out to nothing at black: the fine detail of deep shadows
+# keeps its level at full size too.
+OPEN_SHADOWS = points(0.0, 0.6, 1.0, 1.0, 0.85, 0.5)
 # Grain in the middle tones only: at black and white it pushes channels over.
 GRAIN_MIDDLE = points(0.0, 0.6, 1.0, 1.0, 0.6, 0.0)
 # Drawn lines at full weight in the darks, a fifth of it at white.
@@ -315,6 +318,12 @@ GREEN_FOLIAGE = (0.45, 0.8, 0.25)
 BLUE_SKY = (0.25, 0.45, 0.9)
 RED = (1.0, 0.25, 0.2)
 ORANGE = (1.0, 0.6, 0.2)
+# Orange and a leaf green at full saturation and value: a family around
+# them weighs a colour by its own saturation and value, so that a step of
+# value meant for strong colours leaves a nearly white cloud below full
+# scale and moves a dark leaf by a share of its value only.
+DEEP_ORANGE = (1.0, 0.5, 0.0)
+DEEP_FOLIAGE = (0.37, 1.0, 0.0)
 # A pale green-grey: the family the vivid looks take back towards grey, so
 # that the faint tint of nearly grey leaves and stones is not drawn out.
 PALE_GREEN_GREY = (0.5, 0.55, 0.5)
@@ -491,32 +500,52 @@ PRESETS["verdane"] = [
     # self_blend, not gain curves, so that channels near full scale or black
     # stay off it; a strong darkening first moves the colours a little
     # towards grey (decolour), which lifts their weakest channel off zero.
-    # Crisp and clear: a local contrast eased off at the ends, each
+    # Crisp and clear: a local contrast that fades out towards black, each
     # colour family (blue, green, golden yellow, red, orange) raised on its
-    # own, the blue of a sky turned a little towards cyan, a vibrance in the
-    # darker middle tones, a slight screen for clear air, and a last slight
-    # move towards grey that keeps the weak channel of a strong colour off 0
-    # and its strong one off full scale. The colour lies in the colours: a
-    # cool colour temperature turned the greys blue, and a general vibrance
-    # drew out the tint of mist and nearly grey leaves, which the pale
-    # green-grey family then takes back.
+    # own, the blue of a sky turned towards the cyan of clear air, a gentle
+    # vibrance in the darker middle tones, a slight screen, and a last move
+    # towards grey that keeps the weak channel of a strong colour off 0 and
+    # its strong one off full scale. A colour raised at the same value loses
+    # lightness and a blue turned towards cyan gains it: the turn darkens
+    # as much back, so that a picture that is all sky keeps its lightness,
+    # and strong oranges are brightened back through the family around full
+    # saturation, which leaves a nearly white cloud or wall below full
+    # scale (a step of value on the plain families pushed it over). The
+    # local contrast, eased only to a third at black, drove the fine detail
+    # of deep shadows to 0 at full size, and the strong vibrance before
+    # multiplied the faint cast of nearly grey clouds and stones. The colour
+    # lies in the colours: a cool colour temperature turned the greys blue,
+    # and the pale green-grey family takes back the tint of nearly grey
+    # leaves.
     preset("landscape_clear", "landscape", "Landschaft klar", "Clear landscape", "Paysage clair",
            ["klar", "Himmel", "kräftig"],
-           [local_contrast(0.15, 0.8, EASED_ENDS), colour_family(BLUE, 0.78, 0.55, 0.3),
-            colour_family(GREEN, 0.7, 0.5, 0.3), colour_family(GOLDEN_YELLOW, 0.65, 0.5, 0.3),
-            colour_family(RED, 0.68, 0.5, 0.3), hue_family(BLUE_SKY, -15), colour_family(ORANGE, 0.66, 0.5, 0.3),
-            vibrance(0.8, mask=DARKER_MIDDLE), colour_family(PALE_GREEN_GREY, 0.1, 0.5, 0.05), self_blend(9, 8),
-            decolour(0.04)]),
+           [local_contrast(0.15, 0.8, OPEN_SHADOWS), colour_family(BLUE, 0.84, 0.5, 0.3),
+            colour_family(GREEN, 0.78, 0.5, 0.3), colour_family(GOLDEN_YELLOW, 0.6, 0.5, 0.3),
+            colour_family(RED, 0.75, 0.5, 0.3), hue_family(BLUE_SKY, -30, exposure=0.39),
+            colour_family(ORANGE, 0.73, 0.5, 0.3), colour_family(DEEP_ORANGE, 0.5, 0.64, 0.2),
+            vibrance(0.55, mask=DARKER_MIDDLE), colour_family(PALE_GREEN_GREY, 0.1, 0.5, 0.05), self_blend(9, 6),
+            decolour(0.09)]),
     # Golden light in the colours, not on the greys: greens turned towards
-    # gold and darkened as far as the turn brightens them, blues towards the
-    # warmer violet of a late sky, a faint warm light screened on (red most,
-    # blue not at all) and a vibrance held back in the lights, then the
-    # slight move towards grey. A colour temperature and a glow laid on in
-    # screen turned the greys yellow and brightened the whole picture.
+    # gold, blues a little towards the warmer violet of a late sky, oranges
+    # and golden yellows richer, a vibrance held back in the lights and off
+    # black, then a faint warm light screened on (red most, blue not at all)
+    # and a last move towards grey. The turn brightens greens: they are
+    # darkened first through the family around full saturation, which takes
+    # a strong green down by a share of its value and leaves a dark leaf
+    # well above 0, where a step of value on the plain family took it to 0.
+    # A turn towards violet darkens a sky (by 9 L* at 30 degrees): the blues
+    # turn by 20 and are paled as far back. Strong oranges are brightened
+    # back as in the clear landscape. The vibrance comes before the warm
+    # light, which it would otherwise draw out on the greys, and off black,
+    # where it lifts what the families' round trip through hue and value
+    # took to 0. A colour temperature and a glow laid on in screen turned
+    # the greys yellow and brightened the whole picture.
     preset("landscape_golden", "landscape", "Goldene Stunde", "Golden hour", "Heure dorée",
            ["golden", "warm", "Licht"],
-           [hue_family(GREEN_FOLIAGE, -50, exposure=0.34), hue_family(BLUE_SKY, 30), warm_screen(8),
-            vibrance(0.6, mask=BELOW_LIGHTS), decolour(0.05)]),
+           [colour_family(DEEP_FOLIAGE, 0.5, 0.42, 0.2), hue_family(GREEN_FOLIAGE, -55), hue_family(BLUE_SKY, 20),
+            colour_family(BLUE_SKY, 0.44, 0.5, 0.2), colour_family(ORANGE, 0.76, 0.5, 0.3),
+            colour_family(DEEP_ORANGE, 0.5, 0.7, 0.2), colour_family(GOLDEN_YELLOW, 0.68, 0.5, 0.3),
+            vibrance(0.6, mask=DARKER_MIDDLE), warm_screen(9), decolour(0.09)]),
     # Moody: colours a little muted, darker and cool, local contrast, a
     # deeper blue, dark corners.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
