@@ -717,8 +717,6 @@ TEAL_LIGHT = points(0.0, 0.2, 0.39, 0.6, 0.8, 0.99)
 # Pale and bright from the mid-tones up: lifting the deep shadows as well
 # brings out the 8 x 8 blocks of a compressed dark background.
 PASTEL = points(0.0, 0.21, 0.49, 0.69, 0.86, 1.0)
-# Brighter mid-tones without a lift of the deep shadows (see PASTEL).
-GREEN_TONE = points(0.0, 0.19, 0.41, 0.61, 0.8, 0.99)
 
 
 # One screen for two (a layer pass costs as much as a colour turn): a warm
@@ -786,11 +784,17 @@ PRESETS["cinavo"] = [
            ["Video", "golden", "warm"],
            [hue_family(GREEN_FOLIAGE, -40, exposure=0.36), hue_family(BLUE_SKY, 15), vibrance(0.64, mask=BELOW_LIGHTS),
             channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE)]),
+    # The greens richer in their own family: the yellow-greens turned
+    # towards green and brightened as far as the turn darkens them, the
+    # greens stronger in a soft family; then a light screen of the picture
+    # over itself and a faint green sheen, and the colours a little towards
+    # grey last, which holds back the other hues beside the greens and lifts
+    # the weak channel of a deep green that the saturation took to 0 off it
+    # again. The green tint of the curves per channel before turned the
+    # greys green, and their gain pushed dark leaves' red and blue to 0.
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
-           [colour_family(GREEN, 0.5, 0.58),
-            channels(shade(GREEN_TONE, [0, 0, -0.03, -0.03, -0.02, -0.01]), shade(GREEN_TONE, [0, 0, 0.01, 0.01, 0, -0.01]),
-                     shade(GREEN_TONE, [0, -0.01, -0.05, -0.05, -0.04, -0.02]))]),
+           [hue_family(YELLOW_GREEN, 20, exposure=0.6, tolerance=0.2), colour_family(GREEN, 0.8, 0.56, 0.2), self_blend(9, 6), channel_blend(9, 6, *GREEN_SHEEN), decolour(0.18)]),
     preset("video_bw", "artistic", "Film Schwarzweiß", "Monochrome film", "Film monochrome",
            ["Schwarzweiß", "Film", "Körnung"],
            [greyscale(red=0.6, yellow=0.58, green=0.5, cyan=0.4, blue=0.3, violet=0.4),
