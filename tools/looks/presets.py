@@ -356,7 +356,7 @@ def lush_greens():
 # Local contrast at full weight in the middle tones, none at black: the
 # near-black channels of a dark leaf stay off 0 at every size.
 EASED_FROM_BLACK = points(0.0, 0.7, 1.0, 1.0, 0.85, 0.5)
-# A light green laid on in screen (green only, at 6 or 7 %): the faint sheen of
+# A light green laid on in screen (green only, at 6 to 8 %): the faint sheen of
 # sunlit leaves; much more moves the greys of a pale photo by 3 a*.
 GREEN_SHEEN = (NO_GAIN, IDENTITY, NO_GAIN)
 # Weight of a screen of the lights only: nothing in the shadows, full from
@@ -534,17 +534,15 @@ PRESETS["verdane"] = [
     # a wide local contrast; the mean lightness and the greys stay. The
     # exposure, the overlay and the green screen at 12 % before made green
     # photos 8 L* brighter, turned the greys green and drove the weak
-    # channel of saturated petals to 0. A light screen of the picture over
-    # itself gives the sunlit air of the name and makes up for the
-    # lightness the richer greens lose. The local contrast leaves black
+    # channel of saturated petals to 0. The local contrast leaves black
     # alone (at full size its wider reach drove the near-black channels of a
     # dark leaf to 0, where the preview kept them), and the last move
     # towards grey is strong enough to lift the weak channel that the greens'
     # saturation took to 0 off it again.
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
-           lush_greens() + [self_blend(9, 6), channel_blend(9, 7, *GREEN_SHEEN),
-                            local_contrast(0.3, 0.95, EASED_FROM_BLACK), decolour(0.06)]),
+           lush_greens() + [channel_blend(9, 8, *GREEN_SHEEN), local_contrast(0.3, 0.95, EASED_FROM_BLACK),
+                            decolour(0.06)]),
     # Grey from a weighted sum of the channels as through a yellow-green
     # filter (green weighs most, blue is taken out), so leaves glow and a
     # blue sky goes dark; a sum of the channels keeps a bright green leaf as
