@@ -60,20 +60,12 @@ struct SWaiting
     const char *set, *file, *gate;
 };
 const SWaiting kWaiting[] = {
-    {"scenes", "cinavopp_v2_10_video_green.ini", "greys moved"},
     {"scenes", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
     {"scenes", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_39_artistic_red_accent.ini", "kept colour"},
-    {"first", "cinavopp_v2_10_video_green.ini", "channel clipping"},
-    {"first", "cinavopp_v2_10_video_green.ini", "greys moved"},
-    {"first", "cinavopp_v2_10_video_green.ini", "mean lightness"},
     {"first", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
     {"first", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
-    {"first", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},
-    {"first", "verdanepp_v2_18_landscape_green.ini", "full size clips"},
     {"second", "cinavopp_v2_09_video_sunset.ini", "channel clipping"},
-    {"second", "cinavopp_v2_10_video_green.ini", "channel clipping"},
-    {"second", "cinavopp_v2_10_video_green.ini", "greys moved"},
     {"second", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
     {"second", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
     {"second", "verdanepp_v2_17_landscape_mist.ini", "greys moved"},

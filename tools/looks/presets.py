@@ -362,7 +362,10 @@ def lush_greens():
             colour_family(GREEN, 0.6, 0.52, 0.3), hue_expose(green=0.48)]
 
 
-# A light green laid on in screen (green only, at 8 %): the faint sheen of
+# Local contrast at full weight in the middle tones, none at black: the
+# near-black channels of a dark leaf stay off 0 at every size.
+EASED_FROM_BLACK = points(0.0, 0.7, 1.0, 1.0, 0.85, 0.5)
+# A light green laid on in screen (green only, at 6 to 8 %): the faint sheen of
 # sunlit leaves; much more moves the greys of a pale photo by 3 a*.
 GREEN_SHEEN = (NO_GAIN, IDENTITY, NO_GAIN)
 # Weight of a screen of the lights only: nothing in the shadows, full from
@@ -560,10 +563,15 @@ PRESETS["verdane"] = [
     # a wide local contrast; the mean lightness and the greys stay. The
     # exposure, the overlay and the green screen at 12 % before made green
     # photos 8 L* brighter, turned the greys green and drove the weak
-    # channel of saturated petals to 0.
+    # channel of saturated petals to 0. The local contrast leaves black
+    # alone (at full size its wider reach drove the near-black channels of a
+    # dark leaf to 0, where the preview kept them), and the last move
+    # towards grey is strong enough to lift the weak channel that the greens'
+    # saturation took to 0 off it again.
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
-           lush_greens() + [channel_blend(9, 8, *GREEN_SHEEN), local_contrast(0.3, 0.95, EASED_ENDS), decolour(0.04)]),
+           lush_greens() + [channel_blend(9, 8, *GREEN_SHEEN), local_contrast(0.3, 0.95, EASED_FROM_BLACK),
+                            decolour(0.06)]),
     # Grey from a weighted sum of the channels as through a yellow-green
     # filter (green weighs most, blue is taken out), so leaves glow and a
     # blue sky goes dark; a sum of the channels keeps a bright green leaf as
@@ -746,8 +754,6 @@ TEAL_LIGHT = points(0.0, 0.2, 0.39, 0.6, 0.8, 0.99)
 # Pale and bright from the mid-tones up: lifting the deep shadows as well
 # brings out the 8 x 8 blocks of a compressed dark background.
 PASTEL = points(0.0, 0.21, 0.49, 0.69, 0.86, 1.0)
-# Brighter mid-tones without a lift of the deep shadows (see PASTEL).
-GREEN_TONE = points(0.0, 0.19, 0.41, 0.61, 0.8, 0.99)
 
 
 # One screen for two (a layer pass costs as much as a colour turn): a warm
@@ -815,11 +821,18 @@ PRESETS["cinavo"] = [
            ["Video", "golden", "warm"],
            [hue_family(GREEN_FOLIAGE, -40, exposure=0.36), hue_family(BLUE_SKY, 15), vibrance(0.64, mask=BELOW_LIGHTS),
             channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE)]),
+    # The greens richer in their own family: the yellow-greens turned
+    # towards green and brightened as far as the turn darkens them, the
+    # greens stronger in a soft family; then a light screen of the picture
+    # over itself and a faint green sheen, and the colours a little towards
+    # grey last, which holds back the other hues beside the greens and lifts
+    # the weak channel of a deep green that the saturation took to 0 off it
+    # again. The green tint of the curves per channel before turned the
+    # greys green, and their gain pushed dark leaves' red and blue to 0.
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
-           [colour_family(GREEN, 0.5, 0.58),
-            channels(shade(GREEN_TONE, [0, 0, -0.03, -0.03, -0.02, -0.01]), shade(GREEN_TONE, [0, 0, 0.01, 0.01, 0, -0.01]),
-                     shade(GREEN_TONE, [0, -0.01, -0.05, -0.05, -0.04, -0.02]))]),
+           [hue_family(YELLOW_GREEN, 20, exposure=0.6, tolerance=0.2), colour_family(GREEN, 0.8, 0.56, 0.2),
+            self_blend(9, 6), channel_blend(9, 6, *GREEN_SHEEN), decolour(0.18)]),
     preset("video_bw", "artistic", "Film Schwarzweiß", "Monochrome film", "Film monochrome",
            ["Schwarzweiß", "Film", "Körnung"],
            [greyscale(red=0.6, yellow=0.58, green=0.5, cyan=0.4, blue=0.3, violet=0.4),
