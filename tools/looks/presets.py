@@ -793,11 +793,13 @@ PRESETS["cinavo"] = [
     # strong channel to full scale, and the warm screen cannot move either
     # back: the colours a twentieth of the way to grey last keep both
     # inside the scale. That step alone brought the look within 3 dE00 of
-    # the natural video look; the sky turned further towards the violet of
-    # dusk sets it apart again.
+    # the natural video look; the foliage turned further towards gold and a
+    # little more vibrance set it apart again (a sky turned towards violet
+    # did too, but darkened a clear blue sky by up to 4 L*). The stronger
+    # turn darkens a meadow more, which the exposure of the turn takes back.
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
-           [hue_family(GREEN_FOLIAGE, -40, exposure=0.36), hue_family(BLUE_SKY, 35), vibrance(0.64, mask=BELOW_LIGHTS),
+           [hue_family(GREEN_FOLIAGE, -60, exposure=0.42), hue_family(BLUE_SKY, 15), vibrance(0.68, mask=BELOW_LIGHTS),
             channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE), decolour(0.05)]),
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
