@@ -73,7 +73,6 @@ const SWaiting kWaiting[] = {
     {"first", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
     {"first", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},
     {"first", "verdanepp_v2_18_landscape_green.ini", "full size clips"},
-    {"second", "cinavopp_v2_09_video_sunset.ini", "channel clipping"},
     {"second", "cinavopp_v2_10_video_green.ini", "channel clipping"},
     {"second", "cinavopp_v2_10_video_green.ini", "greys moved"},
     {"second", "verdanepp_v2_14_landscape_clear.ini", "channel clipping"},

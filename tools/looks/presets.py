@@ -556,13 +556,15 @@ PRESETS["verdane"] = [
     # The reds and violets are lifted before the filter too, and the blues
     # a little more: the filter darkens all three, and a photo of deep red
     # flowers came out nearly 3 L* darker with the blues alone lifted. The
+    # reds only a little: the lift reaches the orange of an out-of-focus
+    # background too, which went more than 3 L* lighter at 0.54. The
     # glow lifts the shadows of a dark picture, so the curve holds them a
     # little lower. The lifted reds brought it nearer the portrait black and
     # white look; the cool tone a tenth stronger (still below chroma 2) sets
     # it apart again.
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
-           [hue_expose(red=0.54, blue=0.6, cyan=0.55, violet=0.56),
+           [hue_expose(red=0.52, blue=0.6, cyan=0.55, violet=0.56),
             ("MP_calcPixelColorFilter", {"Farbton": 0.26, "Intensität": 0.31, "Entfärbung": 1.0}),
             smooth_layer(0.35, 9, 14), tone(0.0, 0.19, 0.372, 0.569, 0.772, 0.985),
             channels(shade(IDENTITY, [0, -0.0053, -0.0066, -0.0066, -0.0053, 0]), IDENTITY,
