@@ -65,7 +65,6 @@ const SWaiting kWaiting[] = {
     {"scenes", "verdanepp_v2_39_artistic_red_accent.ini", "kept colour"},
     {"first", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
     {"first", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
-    {"second", "cinavopp_v2_09_video_sunset.ini", "channel clipping"},
     {"second", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
     {"second", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
     {"second", "verdanepp_v2_17_landscape_mist.ini", "greys moved"},

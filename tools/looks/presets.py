@@ -590,13 +590,22 @@ PRESETS["verdane"] = [
     # little lower and the middle a little higher, so that a picture of
     # bright orange petals, which the filter lifts most, and one of deep red
     # flowers, which it darkens most, stay within 3 L* of the photo.
+    # The reds and violets are lifted before the filter too, and the blues
+    # a little more: the filter darkens all three, and a photo of deep red
+    # flowers came out nearly 3 L* darker with the blues alone lifted. The
+    # reds only a little: the lift reaches the orange of an out-of-focus
+    # background too, which went more than 3 L* lighter at 0.54. The
+    # glow lifts the shadows of a dark picture, so the curve holds them a
+    # little lower. The lifted reds brought it nearer the portrait black and
+    # white look; the cool tone a tenth stronger (still below chroma 2) sets
+    # it apart again.
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
-           [hue_expose(blue=0.55, cyan=0.525),
+           [hue_expose(red=0.52, blue=0.6, cyan=0.55, violet=0.56),
             ("MP_calcPixelColorFilter", {"Farbton": 0.26, "Intensität": 0.31, "Entfärbung": 1.0}),
-            smooth_layer(0.35, 9, 14), tone(0.0, 0.2, 0.375, 0.569, 0.772, 0.985),
-            channels(shade(IDENTITY, [0, -0.0048, -0.006, -0.006, -0.0048, 0]), IDENTITY,
-                     shade(IDENTITY, [0, 0.0075, 0.01, 0.01, 0.0075, 0]))]),
+            smooth_layer(0.35, 9, 14), tone(0.0, 0.19, 0.372, 0.569, 0.772, 0.985),
+            channels(shade(IDENTITY, [0, -0.0053, -0.0066, -0.0066, -0.0053, 0]), IDENTITY,
+                     shade(IDENTITY, [0, 0.0083, 0.011, 0.011, 0.0083, 0]))]),
 
     # -- architecture --
     preset("architecture_structure", "architecture", "Architektur Struktur", "Architecture structure",
@@ -817,10 +826,18 @@ PRESETS["cinavo"] = [
     # strongest channel and lowers green, so a sky turned by 25 degrees lost
     # 8 to 11 L* and a picture that is mostly sky went dark; lifting the
     # value back in the same family took bright skies' blue to full scale.
+    # The vibrance takes the weak channel of a deep colour to 0 and its
+    # strong channel to full scale, and the warm screen cannot move either
+    # back: the colours a twentieth of the way to grey last keep both
+    # inside the scale. That step alone brought the look within 3 dE00 of
+    # the natural video look; the foliage turned further towards gold and a
+    # little more vibrance set it apart again (a sky turned towards violet
+    # did too, but darkened a clear blue sky by up to 4 L*). The stronger
+    # turn darkens a meadow more, which the exposure of the turn takes back.
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
-           [hue_family(GREEN_FOLIAGE, -40, exposure=0.36), hue_family(BLUE_SKY, 15), vibrance(0.64, mask=BELOW_LIGHTS),
-            channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE)]),
+           [hue_family(GREEN_FOLIAGE, -60, exposure=0.42), hue_family(BLUE_SKY, 15), vibrance(0.68, mask=BELOW_LIGHTS),
+            channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE), decolour(0.05)]),
     # The greens richer in their own family: the yellow-greens turned
     # towards green and brightened as far as the turn darkens them, the
     # greens stronger in a soft family; then a light screen of the picture
