@@ -63,7 +63,6 @@ const SWaiting kWaiting[] = {
     {"scenes", "cinavopp_v2_10_video_green.ini", "greys moved"},
     {"scenes", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
     {"scenes", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
-    {"scenes", "verdanepp_v2_39_artistic_red_accent.ini", "kept colour"},
     {"first", "cinavopp_v2_10_video_green.ini", "channel clipping"},
     {"first", "cinavopp_v2_10_video_green.ini", "greys moved"},
     {"first", "cinavopp_v2_10_video_green.ini", "mean lightness"},
@@ -85,7 +84,6 @@ const SWaiting kWaiting[] = {
     {"second", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},
     {"second", "verdanepp_v2_18_landscape_green.ini", "greys moved"},
     {"second", "verdanepp_v2_19_landscape_infrared.ini", "mean lightness"},
-    {"second", "verdanepp_v2_39_artistic_red_accent.ini", "kept colour"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of
