@@ -62,7 +62,6 @@ struct SWaiting
 const SWaiting kWaiting[] = {
     {"scenes", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
     {"scenes", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
-    {"scenes", "verdanepp_v2_39_artistic_red_accent.ini", "kept colour"},
     {"first", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
     {"first", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
     {"second", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
@@ -71,7 +70,6 @@ const SWaiting kWaiting[] = {
     {"second", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},
     {"second", "verdanepp_v2_18_landscape_green.ini", "greys moved"},
     {"second", "verdanepp_v2_19_landscape_infrared.ini", "mean lightness"},
-    {"second", "verdanepp_v2_39_artistic_red_accent.ini", "kept colour"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

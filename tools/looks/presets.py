@@ -15,6 +15,8 @@ Verdane's looks are made for photographs (a chain within about a second on a
 frame): they keep to point operators and cheap neighbourhoods.
 """
 
+import colorsys
+
 TIME_STAMP = 1765900800
 
 # Search tag words: German source, English, French. A preset's tag is its
@@ -337,6 +339,31 @@ def hue_family(colour, degrees, saturation=0.5, exposure=0.5, tolerance=0.1):
     a channel just above 0 under it."""
     kernel, values = colour_family(colour, saturation, exposure, tolerance)
     return (kernel, {0: 0.5 + degrees / 360.0, **values})
+
+
+def grey_family(hue, saturation, value, half_width):
+    """The colours around hue (HSV degrees) turned grey at their value, at
+    full strength where they are also near saturation and value (0..1) and
+    fading to none half_width degrees away. Its brightness control stays at
+    none: it moves a colour by a fixed step, which took the dark background
+    of a flower to black."""
+    r, g, b = colorsys.hsv_to_rgb(hue / 360.0, saturation, value)
+    # The family's edge lies (1 - T) x 360 degrees out, T = tolerance^0.1 x 0.4 + 0.55.
+    edge = 1.0 - half_width / 360.0
+    return colour_family((round(r, 4), round(g, 4), round(b, 4)), 0.0, 0.5,
+                         round(((edge - 0.55) / 0.4) ** 10, 4))
+
+
+# Every family of colours but red, each for a saturated middle tone and for a
+# pale light one (the greens and yellows also for a dark deep one): a family
+# greys a colour fully only where hue, saturation and value all lie near its
+# own. Red keeps its colour from 340 to 24 degrees, the reds, crimsons and
+# orange reds of flowers and coats; yellow and magenta fade out in 24 and 26
+# degrees next to it.
+NOT_RED = [(48, 24), (88, 40), (150, 60), (228, 70), (316, 26)]
+GREY_BUT_RED = ([grey_family(h, 0.5, 0.5, w) for h, w in NOT_RED]
+                + [grey_family(h, 0.3, 0.85, w) for h, w in NOT_RED]
+                + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:3]])
 
 
 # Full weight up to the middle tones, none at white: a vibrance that warms
@@ -737,17 +764,22 @@ PRESETS["verdane"] = [
            [channels(shade(S_GENTLE, [0, -0.03, 0, 0.03, 0.03, -0.01]), shade(S_GENTLE, [0, 0.02, 0.02, 0.02, 0.01, -0.01]),
                      shade(S_GENTLE, [0.01, 0.05, 0.02, -0.03, -0.05, -0.03])),
             vibrance(0.85), vignette(0.38, 0.05), lift_black()]),
-    # The kept red is the colour of a red leaf or coat rather than pure red,
-    # so real reds keep most of their colour; the colour Sin City takes back
-    # at the edge of its family is raised again, and the corners darken a
-    # little less, which took the colour out of reds there. Yellows are
-    # turned grey first in a narrow family of their own: Sin City kept a
-    # little of a golden yellow, which the raise after it made salmon pink.
+    # The reds are left as they are and every other family turned grey by
+    # hue: Sin City's own keep factor took a fifth to a half of the colour
+    # of a real red, and no raise after it suited both a pure red and a
+    # muted one. Sin City stays for its tint, the red the look keeps, laid
+    # over by the higher HSV saturation: its result is never more saturated
+    # than its source, so it leaves the picture as it is. The faint screen
+    # first lifts the darkest levels by a few codes: each pass through hue,
+    # saturation and value can take a code off a channel, which turned the
+    # first level of a deep red's green and blue into black. No vignette:
+    # the darker corners took the colour out of the reds there.
     preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
            ["Schwarzweiß", "dramatisch", "Pop"],
-           [colour_family(GOLDEN_YELLOW, 0.0, 0.5, 1.0),
-            op("SinCity", Gradationskurve=points(0.0, 0.18, 0.4, 0.62, 0.83, 1.0), Farbton=(1.0, 0.13, 0.085)),
-            intensity(0.59), vibrance(0.7), vignette(0.46, 0.1)]),
+           [self_blend(9, 2),
+            ("MP_calcPixelSinCity", {"Gradationskurve": points(0.0, 0.18, 0.4, 0.62, 0.83, 1.0),
+                                     "Farbton": (1.0, 0.13, 0.085), 2: (58, 100)})]
+           + GREY_BUT_RED),
 ]
 
 # ---- Cinavo ---------------------------------------------------------------------------------
