@@ -61,16 +61,12 @@ struct SWaiting
 };
 const SWaiting kWaiting[] = {
     {"scenes", "cinavopp_v2_10_video_green.ini", "greys moved"},
-    {"scenes", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
-    {"scenes", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_39_artistic_red_accent.ini", "kept colour"},
     {"first", "cinavopp_v2_10_video_green.ini", "channel clipping"},
     {"first", "cinavopp_v2_10_video_green.ini", "greys moved"},
     {"first", "cinavopp_v2_10_video_green.ini", "mean lightness"},
     {"first", "verdanepp_v2_14_landscape_clear.ini", "greys moved"},
     {"first", "verdanepp_v2_15_landscape_golden.ini", "channel clipping"},
-    {"first", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
-    {"first", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
     {"first", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},
     {"first", "verdanepp_v2_18_landscape_green.ini", "full size clips"},
     {"second", "cinavopp_v2_09_video_sunset.ini", "channel clipping"},

@@ -517,12 +517,19 @@ PRESETS["verdane"] = [
            ["golden", "warm", "Licht"],
            [hue_family(GREEN_FOLIAGE, -50, exposure=0.34), hue_family(BLUE_SKY, 30), warm_screen(8),
             vibrance(0.6, mask=BELOW_LIGHTS), decolour(0.05)]),
-    # Moody: colours a little muted, darker and cool, local contrast, a
-    # deeper blue, dark corners.
+    # Drama from structure and light, not from a darker picture: the colours
+    # a little muted, the blues deeper and a little darker, strong local
+    # contrast at two radii eased off at the ends, the light drawn to the
+    # middle with darker edges, and a slight screen that gives back what the
+    # darker edges and the muted colours take from the mean lightness. A
+    # darker curve, a cool temperature and dark corners took the mean
+    # lightness down by 10 to 20 L* and turned the greys blue; darkening the
+    # blue hues made the 8 x 8 grid of a smooth JPEG sky show, and a
+    # stronger blue saturation did as well.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
-           [decolour(0.15), tone(0.0, 0.17, 0.35, 0.54, 0.74, 0.95), temperature(0.31), local_contrast(0.15, 0.5),
-            colour_family(BLUE, 0.56, 0.42), vignette(0.44, 0.15)]),
+           [decolour(0.15), colour_family(BLUE, 0.8, 0.46, 0.3), local_contrast(0.3, 1.0, EASED_ENDS),
+            local_contrast(0.1, 0.6, EASED_ENDS), op("CenterLight", Mitte=0.6, Ränder=0.43), self_blend(9, 12), decolour(0.03)]),
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
            [decolour(0.2), smooth_layer(0.5, 34, 60), self_blend(9, 13, LIGHTS_ONLY),
