@@ -339,6 +339,9 @@ BELOW_LIGHTS = points(1.0, 1.0, 1.0, 0.8, 0.3, 0.0)
 # either end: a vibrance that leaves a pale sky's smooth gradient, the
 # faint colour of mist and the deep shadows as they are.
 DARKER_MIDDLE = points(0.0, 0.8, 1.0, 0.7, 0.2, 0.0)
+# Local contrast eased off towards black and more towards white, where it
+# drove the pale grain of a bright surface to full scale.
+EASED_LIGHTS = points(0.35, 0.85, 1.0, 0.9, 0.5, 0.0)
 YELLOW_GREEN = (0.55, 0.85, 0.2)
 
 
@@ -525,14 +528,21 @@ PRESETS["verdane"] = [
     # darker curve, a cool temperature and dark corners took the mean
     # lightness down by 10 to 20 L* and turned the greys blue; darkening the
     # blue hues made the 8 x 8 grid of a smooth JPEG sky show, and a
-    # stronger blue saturation did as well.
+    # stronger blue saturation did as well. The local contrast eases off
+    # towards white, where it drove bright leaves and skies to full scale.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
-           [decolour(0.15), colour_family(BLUE, 0.8, 0.46, 0.3), local_contrast(0.3, 1.0, EASED_ENDS),
-            local_contrast(0.1, 0.6, EASED_ENDS), op("CenterLight", Mitte=0.6, Ränder=0.43), self_blend(9, 12), decolour(0.03)]),
+           [decolour(0.15), colour_family(BLUE, 0.8, 0.46, 0.3), local_contrast(0.3, 1.0, EASED_LIGHTS),
+            local_contrast(0.1, 0.6, EASED_LIGHTS), op("CenterLight", Mitte=0.6, Ränder=0.43), self_blend(9, 12), decolour(0.03)]),
+    # A soft haze glowing in the lights over colours a little towards grey,
+    # and the foliage turned a little towards a cooler green. The haze is
+    # laid on at under half strength: it carries the colour of leaves and
+    # sky into the nearly grey stones and wood beside them, which at 60 %
+    # moved their mean a* and b* by nearly 3; the screen of the lights makes
+    # up the softness.
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
-           [decolour(0.2), smooth_layer(0.5, 34, 60), self_blend(9, 13, LIGHTS_ONLY),
+           [decolour(0.2), smooth_layer(0.5, 34, 45), self_blend(9, 19, LIGHTS_ONLY),
             hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
     # Lush greens, the sheen of sunlit leaves and the texture of foliage from
     # a wide local contrast; the mean lightness and the greys stay. The
