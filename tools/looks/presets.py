@@ -522,9 +522,11 @@ PRESETS["verdane"] = [
             vibrance(0.6, mask=BELOW_LIGHTS), decolour(0.05)]),
     # Drama from structure and light, not from a darker picture: the colours
     # a little muted, the blues deeper and a little darker, strong local
-    # contrast at two radii eased off at the ends, the light drawn to the
-    # middle with darker edges, and a slight screen that gives back what the
-    # darker edges and the muted colours take from the mean lightness. A
+    # contrast at two radii eased off at the ends, the light drawn a little
+    # to the middle with darker edges, and a slight screen that gives back
+    # what the darker edges and the muted colours take from the mean
+    # lightness (a brighter middle lifted a cut from the middle of a photo
+    # by more than 3 L*; none made the look too close to the balanced one). A
     # darker curve, a cool temperature and dark corners took the mean
     # lightness down by 10 to 20 L* and turned the greys blue; darkening the
     # blue hues made the 8 x 8 grid of a smooth JPEG sky show, and a
@@ -533,16 +535,10 @@ PRESETS["verdane"] = [
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
            [decolour(0.15), colour_family(BLUE, 0.8, 0.46, 0.3), local_contrast(0.3, 1.0, EASED_LIGHTS),
-            local_contrast(0.1, 0.6, EASED_LIGHTS), op("CenterLight", Mitte=0.6, Ränder=0.43), self_blend(9, 12), decolour(0.03)]),
-    # A soft haze glowing in the lights over colours a little towards grey,
-    # and the foliage turned a little towards a cooler green. The haze is
-    # laid on at under half strength: it carries the colour of leaves and
-    # sky into the nearly grey stones and wood beside them, which at 60 %
-    # moved their mean a* and b* by nearly 3; the screen of the lights makes
-    # up the softness.
+            local_contrast(0.1, 0.6, EASED_LIGHTS), op("CenterLight", Mitte=0.56, Ränder=0.43), self_blend(9, 13), decolour(0.03)]),
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
-           [decolour(0.2), smooth_layer(0.5, 34, 45), self_blend(9, 19, LIGHTS_ONLY),
+           [decolour(0.2), smooth_layer(0.5, 34, 60), self_blend(9, 13, LIGHTS_ONLY),
             hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
     # Lush greens, the sheen of sunlit leaves and the texture of foliage from
     # a wide local contrast; the mean lightness and the greys stay. The
