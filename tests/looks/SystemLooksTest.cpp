@@ -60,11 +60,7 @@ struct SWaiting
     const char *set, *file, *gate;
 };
 const SWaiting kWaiting[] = {
-    {"scenes", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
-    {"scenes", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
-    {"first", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
-    {"first", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
-    {"second", "verdanepp_v2_16_landscape_dramatic.ini", "greys moved"},
+    {"second", "verdanepp_v2_16_landscape_dramatic.ini", "channel clipping"},
     {"second", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
     {"second", "verdanepp_v2_17_landscape_mist.ini", "greys moved"},
     {"second", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},

@@ -375,6 +375,9 @@ BELOW_LIGHTS = points(1.0, 1.0, 1.0, 0.8, 0.3, 0.0)
 # either end: a vibrance that leaves a pale sky's smooth gradient, the
 # faint colour of mist and the deep shadows as they are.
 DARKER_MIDDLE = points(0.0, 0.8, 1.0, 0.7, 0.2, 0.0)
+# Local contrast eased off towards black and more towards white, where it
+# drove the pale grain of a bright surface to full scale.
+EASED_LIGHTS = points(0.35, 0.85, 1.0, 0.9, 0.5, 0.0)
 YELLOW_GREEN = (0.55, 0.85, 0.2)
 
 
@@ -576,12 +579,22 @@ PRESETS["verdane"] = [
             colour_family(BLUE_SKY, 0.44, 0.5, 0.2), colour_family(ORANGE, 0.76, 0.5, 0.3),
             colour_family(DEEP_ORANGE, 0.5, 0.7, 0.2), colour_family(GOLDEN_YELLOW, 0.68, 0.5, 0.3),
             vibrance(0.6, mask=DARKER_MIDDLE), warm_screen(9), decolour(0.09)]),
-    # Moody: colours a little muted, darker and cool, local contrast, a
-    # deeper blue, dark corners.
+    # Drama from structure and light, not from a darker picture: the colours
+    # a little muted, the blues deeper and a little darker, strong local
+    # contrast at two radii eased off at the ends, the light drawn a little
+    # to the middle with darker edges, and a slight screen that gives back
+    # what the darker edges and the muted colours take from the mean
+    # lightness (a brighter middle lifted a cut from the middle of a photo
+    # by more than 3 L*; none made the look too close to the balanced one). A
+    # darker curve, a cool temperature and dark corners took the mean
+    # lightness down by 10 to 20 L* and turned the greys blue; darkening the
+    # blue hues made the 8 x 8 grid of a smooth JPEG sky show, and a
+    # stronger blue saturation did as well. The local contrast eases off
+    # towards white, where it drove bright leaves and skies to full scale.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
-           [decolour(0.15), tone(0.0, 0.17, 0.35, 0.54, 0.74, 0.95), temperature(0.31), local_contrast(0.15, 0.5),
-            colour_family(BLUE, 0.56, 0.42), vignette(0.44, 0.15)]),
+           [decolour(0.15), colour_family(BLUE, 0.8, 0.46, 0.3), local_contrast(0.3, 1.0, EASED_LIGHTS),
+            local_contrast(0.1, 0.6, EASED_LIGHTS), op("CenterLight", Mitte=0.56, Ränder=0.43), self_blend(9, 13), decolour(0.03)]),
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
            [decolour(0.2), smooth_layer(0.5, 34, 60), self_blend(9, 13, LIGHTS_ONLY),
