@@ -67,6 +67,19 @@ inline constexpr SDistinctPair kDistinctPairs[] = {
     {"verdanepp_v2_32_artistic_oil.ini", "verdanepp_v2_36_artistic_baroque.ini"},
 };
 
+// The looks that keep one colour and grey the rest by hue, with no Sin City
+// operator whose tint names that colour: by file name and the colour kept
+// (16-bit codes).
+struct SKeepingLook
+{
+    const char *file;
+    unsigned short r, g, b;
+};
+inline constexpr SKeepingLook kKeepingLooks[] = {
+    // Greys every other colour family and leaves the reds as they are.
+    {"verdanepp_v2_39_artistic_red_accent.ini", 65535, 8520, 5570},
+};
+
 // What is measured on a source once, for all looks.
 struct SSource
 {

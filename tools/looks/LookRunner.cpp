@@ -100,9 +100,13 @@ QStringList checkRows(const CPostProcessing &chain)
     return problems;
 }
 
-// The hue of the colour a Sin City operator keeps (its tint), or -1.
-double keptHueOf(const CPostProcessing &chain)
+// The hue of the colour a look keeps: its Sin City operator's tint, or the
+// colour kKeepingLooks gives for its file; -1 for the other looks.
+double keptHueOf(const CPostProcessing &chain, const QString &file)
 {
+    for (const SKeepingLook &kept : kKeepingLooks)
+        if (file == QLatin1String(kept.file))
+            return HueDegrees(LabFromRGB16(kept.r, kept.g, kept.b));
     for (const SPostProcessingOperator &op : chain.m_Operators) {
         if (!op.m_bActive || op.m_strKernel.compare(QLatin1String("MP_calcPixelSinCity"), Qt::CaseInsensitive) != 0)
             continue;
@@ -151,7 +155,7 @@ std::vector<SPreset> ReadSystemPresets(const QString &folder)
             p.category = p.chain->m_strCategory;
             p.searchTag = p.chain->m_strSearchTag;
             p.opening = files.front() == file;
-            p.keptHue = keptHueOf(*p.chain);
+            p.keptHue = keptHueOf(*p.chain, file);
             presets.push_back(std::move(p));
         }
     }

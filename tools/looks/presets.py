@@ -780,19 +780,15 @@ PRESETS["verdane"] = [
     # The reds are left as they are and every other family turned grey by
     # hue: Sin City's own keep factor took a fifth to a half of the colour
     # of a real red, and no raise after it suited both a pure red and a
-    # muted one. Sin City stays for its tint, the red the look keeps, laid
-    # over by the higher HSV saturation: its result is never more saturated
-    # than its source, so it leaves the picture as it is. The faint screen
+    # muted one (the looks tool knows the kept red from its own table now
+    # that no Sin City tint names it). The faint screen
     # first lifts the darkest levels by a few codes: each pass through hue,
     # saturation and value can take a code off a channel, which turned the
     # first level of a deep red's green and blue into black. No vignette:
     # the darker corners took the colour out of the reds there.
     preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
            ["Schwarzweiß", "dramatisch", "Pop"],
-           [self_blend(9, 2),
-            ("MP_calcPixelSinCity", {"Gradationskurve": points(0.0, 0.18, 0.4, 0.62, 0.83, 1.0),
-                                     "Farbton": (1.0, 0.13, 0.085), 2: (58, 100)})]
-           + GREY_BUT_RED),
+           [self_blend(9, 2)] + GREY_BUT_RED),
 ]
 
 # ---- Cinavo ---------------------------------------------------------------------------------
