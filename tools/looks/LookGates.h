@@ -67,9 +67,9 @@ inline constexpr SDistinctPair kDistinctPairs[] = {
     {"verdanepp_v2_32_artistic_oil.ini", "verdanepp_v2_36_artistic_baroque.ini"},
 };
 
-// The looks that keep one colour and grey the rest by hue, with no Sin City
-// operator whose tint names that colour: by file name and the colour kept
-// (16-bit codes).
+// The looks that keep one colour and grey the rest, by file name and the
+// colour kept (16-bit codes): a chain that greys by hue names that colour
+// nowhere.
 struct SKeepingLook
 {
     const char *file;

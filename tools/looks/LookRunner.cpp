@@ -100,25 +100,13 @@ QStringList checkRows(const CPostProcessing &chain)
     return problems;
 }
 
-// The hue of the colour a look keeps: its Sin City operator's tint, or the
-// colour kKeepingLooks gives for its file; -1 for the other looks.
-double keptHueOf(const CPostProcessing &chain, const QString &file)
+// The hue of the colour a look keeps while it greys the rest (kKeepingLooks),
+// -1 for the other looks.
+double keptHueOf(const QString &file)
 {
     for (const SKeepingLook &kept : kKeepingLooks)
         if (file == QLatin1String(kept.file))
             return HueDegrees(LabFromRGB16(kept.r, kept.g, kept.b));
-    for (const SPostProcessingOperator &op : chain.m_Operators) {
-        if (!op.m_bActive || op.m_strKernel.compare(QLatin1String("MP_calcPixelSinCity"), Qt::CaseInsensitive) != 0)
-            continue;
-        for (const SParameterRow &row : op.m_Rows)
-            if (row.eType == SParameterRow::eColor) {
-                // A colour row holds r, g, b from its third value on.
-                const auto code = [&](int i) {
-                    return std::uint16_t(std::lround(std::clamp(double(row.pfValues[i]), 0.0, 1.0) * 65535.0));
-                };
-                return HueDegrees(LabFromRGB16(code(2), code(3), code(4)));
-            }
-    }
     return -1.0;
 }
 
@@ -155,7 +143,7 @@ std::vector<SPreset> ReadSystemPresets(const QString &folder)
             p.category = p.chain->m_strCategory;
             p.searchTag = p.chain->m_strSearchTag;
             p.opening = files.front() == file;
-            p.keptHue = keptHueOf(*p.chain, file);
+            p.keptHue = keptHueOf(file);
             presets.push_back(std::move(p));
         }
     }

@@ -33,8 +33,7 @@ struct SPreset
     std::vector<SPictureFigures> pictures;
     bool opening = false; // the look a picture opens with in its edition
     // The CIELAB hue of the one colour the look keeps while it greys the
-    // rest (its Sin City tint or its kKeepingLooks entry), negative for the
-    // other looks.
+    // rest (its kKeepingLooks entry), negative for the other looks.
     double keptHue = -1.0;
     // The look this one must differ from (kDistinctPairs) and the mean
     // CIEDE2000 between the two on each photo (appended by MeasureOnPhoto).
