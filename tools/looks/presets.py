@@ -581,20 +581,31 @@ PRESETS["verdane"] = [
             vibrance(0.6, mask=DARKER_MIDDLE), warm_screen(9), decolour(0.09)]),
     # Drama from structure and light, not from a darker picture: the colours
     # a little muted, the blues deeper and a little darker, strong local
-    # contrast at two radii eased off at the ends, the light drawn a little
-    # to the middle with darker edges, and a slight screen that gives back
-    # what the darker edges and the muted colours take from the mean
-    # lightness (a brighter middle lifted a cut from the middle of a photo
-    # by more than 3 L*; none made the look too close to the balanced one). A
-    # darker curve, a cool temperature and dark corners took the mean
-    # lightness down by 10 to 20 L* and turned the greys blue; darkening the
-    # blue hues made the 8 x 8 grid of a smooth JPEG sky show, and a
-    # stronger blue saturation did as well. The local contrast eases off
-    # towards white, where it drove bright leaves and skies to full scale.
+    # contrast at two radii, the light drawn a little to the middle with
+    # darker edges, the lights held a little below white so that a bright
+    # sky keeps its clouds, and a screen that gives back what the darker
+    # edges and the muted colours take from the mean lightness. The local
+    # contrast eases off towards white, where it drove bright leaves and
+    # skies to full scale, and fades out at black, where it drove the weak
+    # channel of dark colours to 0; the last move towards grey takes the
+    # strong channel of a saturated light colour off 255 again. The colours
+    # are muted mostly through a vibrance held low, which leaves strong
+    # greens nearly as light as they were, where a stronger move towards
+    # the mean of the channels made a saturated leaf 3.5 L* darker. The
+    # middle is lifted only a little: a square cut from a photo lies almost
+    # wholly in the middle zone, so a stronger lift brightened it by more
+    # than 3 L* where the whole photo kept its lightness. A darker curve, a
+    # cool temperature and dark corners took the mean lightness down by 10
+    # to 20 L* and turned the greys blue; darkening the blue hues made the
+    # 8 x 8 grid of a smooth JPEG sky show, and a stronger blue saturation
+    # did as well.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
-           [decolour(0.15), colour_family(BLUE, 0.8, 0.46, 0.3), local_contrast(0.3, 1.0, EASED_LIGHTS),
-            local_contrast(0.1, 0.6, EASED_LIGHTS), op("CenterLight", Mitte=0.56, Ränder=0.43), self_blend(9, 13), decolour(0.03)]),
+           [vibrance(0.3), decolour(0.04), colour_family(BLUE, 0.8, 0.46, 0.3),
+            local_contrast(0.3, 1.0, points(0.0, 0.7, 1.0, 0.9, 0.5, 0.0)),
+            local_contrast(0.1, 0.6, points(0.0, 0.7, 1.0, 0.9, 0.5, 0.0)),
+            op("CenterLight", Mitte=0.52, Ränder=0.41), tone(0.0, 0.2, 0.41, 0.61, 0.795, 0.985), self_blend(9, 13),
+            decolour(0.08)]),
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
            [decolour(0.2), smooth_layer(0.5, 34, 60), self_blend(9, 13, LIGHTS_ONLY),
