@@ -595,10 +595,21 @@ PRESETS["verdane"] = [
            ["dramatisch", "Himmel", "Kontrast"],
            [decolour(0.15), colour_family(BLUE, 0.8, 0.46, 0.3), local_contrast(0.3, 1.0, EASED_LIGHTS),
             local_contrast(0.1, 0.6, EASED_LIGHTS), op("CenterLight", Mitte=0.56, Ränder=0.43), self_blend(9, 13), decolour(0.03)]),
+    # A pale, soft morning haze: the colours moved a third of the way towards
+    # grey, the picture blurred wide and laid over itself by its own
+    # lightness (the lights hazed most), the lights screened a little
+    # brighter, and the greens turned a little cooler. The blur carries the
+    # colour of leaves and a blue sky into the nearly grey sky, rocks and
+    # mist beside them: at 60 % over colours paled by a fifth it turned them
+    # green or yellow by up to 4 a*/b*; paler colours under a 40 % haze carry
+    # less than half of that. Moving towards the mean of the channels
+    # darkens strong leaf greens, yellows and oranges, so their families are
+    # brightened back (a bright green leaf had lost 4 to 8 L*).
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
-           [decolour(0.2), smooth_layer(0.5, 34, 60), self_blend(9, 13, LIGHTS_ONLY),
-            hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
+           [decolour(0.3), smooth_layer(0.5, 34, 40), self_blend(9, 13, LIGHTS_ONLY),
+            colour_family((0.4, 0.7, 0.1), 0.5, 0.6), colour_family(GOLDEN_YELLOW, 0.5, 0.6),
+            colour_family(DEEP_ORANGE, 0.5, 0.68), hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
     # Lush greens, the sheen of sunlit leaves and the texture of foliage from
     # a wide local contrast; the mean lightness and the greys stay. The
     # exposure, the overlay and the green screen at 12 % before made green
