@@ -603,13 +603,16 @@ PRESETS["verdane"] = [
     # mist beside them: at 60 % over colours paled by a fifth it turned them
     # green or yellow by up to 4 a*/b*; paler colours under a 40 % haze carry
     # less than half of that. Moving towards the mean of the channels
-    # darkens strong leaf greens, yellows and oranges, so their families are
-    # brightened back (a bright green leaf had lost 4 to 8 L*).
+    # darkens every strong colour whose channels' mean lies below its
+    # lightness, so the families of leaf greens, yellows, oranges, reds,
+    # pure greens and cyans are brightened back (a bright green leaf had
+    # lost 4 to 8 L*, a strong red 5 to 7).
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
            [decolour(0.3), smooth_layer(0.5, 34, 40), self_blend(9, 13, LIGHTS_ONLY),
             colour_family((0.4, 0.7, 0.1), 0.5, 0.6), colour_family(GOLDEN_YELLOW, 0.5, 0.6),
-            colour_family(DEEP_ORANGE, 0.5, 0.68), hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
+            colour_family(DEEP_ORANGE, 0.5, 0.68), colour_family(RED, 0.5, 0.64), colour_family(GREEN, 0.5, 0.64),
+            colour_family((0.1, 0.8, 0.8), 0.5, 0.62), hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
     # Lush greens, the sheen of sunlit leaves and the texture of foliage from
     # a wide local contrast; the mean lightness and the greys stay. The
     # exposure, the overlay and the green screen at 12 % before made green
