@@ -606,10 +606,24 @@ PRESETS["verdane"] = [
             local_contrast(0.1, 0.6, points(0.0, 0.7, 1.0, 0.9, 0.5, 0.0)),
             op("CenterLight", Mitte=0.52, Ränder=0.41), tone(0.0, 0.2, 0.41, 0.61, 0.795, 0.985), self_blend(9, 13),
             decolour(0.08)]),
+    # A pale, soft morning haze: the colours moved a third of the way towards
+    # grey, the picture blurred wide and laid over itself by its own
+    # lightness (the lights hazed most), the lights screened a little
+    # brighter, and the greens turned a little cooler. The blur carries the
+    # colour of leaves and a blue sky into the nearly grey sky, rocks and
+    # mist beside them: at 60 % over colours paled by a fifth it turned them
+    # green or yellow by up to 4 a*/b*; paler colours under a 40 % haze carry
+    # less than half of that. Moving towards the mean of the channels
+    # darkens every strong colour whose channels' mean lies below its
+    # lightness, so the families of leaf greens, yellows, oranges, reds,
+    # pure greens and cyans are brightened back (a bright green leaf had
+    # lost 4 to 8 L*, a strong red 5 to 7).
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
-           [decolour(0.2), smooth_layer(0.5, 34, 60), self_blend(9, 13, LIGHTS_ONLY),
-            hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
+           [decolour(0.3), smooth_layer(0.5, 34, 40), self_blend(9, 13, LIGHTS_ONLY),
+            colour_family((0.4, 0.7, 0.1), 0.5, 0.6), colour_family(GOLDEN_YELLOW, 0.5, 0.6),
+            colour_family(DEEP_ORANGE, 0.5, 0.68), colour_family(RED, 0.5, 0.64), colour_family(GREEN, 0.5, 0.64),
+            colour_family((0.1, 0.8, 0.8), 0.5, 0.62), hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
     # Lush greens, the sheen of sunlit leaves and the texture of foliage from
     # a wide local contrast; the mean lightness and the greys stay. The
     # exposure, the overlay and the green screen at 12 % before made green
