@@ -329,6 +329,17 @@ DEEP_FOLIAGE = (0.37, 1.0, 0.0)
 # A pale green-grey: the family the vivid looks take back towards grey, so
 # that the faint tint of nearly grey leaves and stones is not drawn out.
 PALE_GREEN_GREY = (0.5, 0.55, 0.5)
+# Strong colours at full saturation, for families that weigh a colour by
+# its own saturation: teal, blue, violet blue, magenta, crimson (190, 225,
+# 255, 300 and 335 degrees) and green (120).
+DEEP_TEAL = (0.0, 0.667, 0.8)
+DEEP_BLUE = (0.0, 0.2, 0.8)
+DEEP_VIOLET_BLUE = (0.2, 0.0, 0.8)
+DEEP_MAGENTA = (0.8, 0.0, 0.8)
+DEEP_CRIMSON = (0.8, 0.0, 0.333)
+DEEP_GREEN = (0.0, 0.8, 0.0)
+# The tolerance of a colour family whose edge lies 35 degrees out.
+WIDE_35 = 0.2847
 
 
 def hue_family(colour, degrees, saturation=0.5, exposure=0.5, tolerance=0.1):
@@ -663,10 +674,23 @@ PRESETS["verdane"] = [
     # glow lifts the shadows of a dark picture, so the curve holds them a
     # little lower. The lifted reds brought it nearer the portrait black and
     # white look; the cool tone a tenth stronger (still below chroma 2) sets
-    # it apart again.
+    # it apart again. The filter weighs the coded channels, which makes
+    # any strong colour darker than its lightness: drawn pictures of deep
+    # teals, blues, violets, magentas, crimsons and greens went 3 to 6 L*
+    # darker, a deep blue sea nearly black. So the strong colours but
+    # red, orange and yellow are taken part of the way to grey first (at
+    # their value, which raises their weaker channels) and the greens are
+    # lifted a little: each family weighs a colour by its saturation and
+    # moves it by a share of it, so the pale blue of a clear sky and the
+    # greyish blue of a stormy one are lifted little (a stormy sky's photo
+    # comes out 1.8 L* lighter, 0.6 more than without them). Red, orange
+    # and yellow keep the balance found for the flowers above.
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
-           [hue_expose(red=0.52, blue=0.6, cyan=0.55, violet=0.56),
+           [hue_expose(red=0.52, green=0.53, blue=0.6, cyan=0.55, violet=0.56),
+            colour_family(DEEP_TEAL, 0.4, tolerance=WIDE_35), colour_family(DEEP_BLUE, 0.475, tolerance=WIDE_35),
+            colour_family(DEEP_VIOLET_BLUE, 0.45, tolerance=WIDE_35), colour_family(DEEP_MAGENTA, 0.42, tolerance=WIDE_35),
+            colour_family(DEEP_CRIMSON, 0.42, tolerance=WIDE_35), colour_family(DEEP_GREEN, 0.42, tolerance=WIDE_35),
             ("MP_calcPixelColorFilter", {"Farbton": 0.26, "Intensität": 0.31, "Entfärbung": 1.0}),
             smooth_layer(0.35, 9, 14), tone(0.0, 0.19, 0.372, 0.569, 0.772, 0.985),
             channels(shade(IDENTITY, [0, -0.0053, -0.0066, -0.0066, -0.0053, 0]), IDENTITY,
