@@ -21,7 +21,8 @@
 #   build beside this folder. RUNS (default 3) start-ups per case; medians.
 #   The timed tile is the opening look (the tile the start selected), clicked
 #   after another tile's picture has shown; LATENCY_TILE / LATENCY_SLIDER name
-#   another tile and the slider instead (parts of their texts); LATENCY_KEEP=1 keeps the work folder; LATENCY_STARTUP_ONLY=1 runs
+#   another tile and the slider instead (parts of their texts); LATENCY_KEEP=1 keeps the work folder (each
+#   run's start-up log as *.fig.log, the rest of its output as *.fig.stdout); LATENCY_STARTUP_ONLY=1 runs
 #   only the starts without a picture (start-up figures and log lines).
 set -euo pipefail
 
@@ -125,6 +126,9 @@ run_ours() {
   [[ -z $picture ]] && rss=-
   echo "${startup:--} ${picture_ms:--} ${tile:--} ${slider:--} $rss" >"$out"
   cp "$run/home/Verdane 1/startup.log" "$out.log" 2>/dev/null || true
+  # The rest of the run's output (the tile's and the drag's chain runs with
+  # their per-operator lines) is on standard output, after the start-up log.
+  cp "$run/stdout" "$out.stdout" 2>/dev/null || true
   grep -h '^Latency: \(tile\|slider\) [a-z]' "$run/stdout" >>"$work/notes" 2>/dev/null || true
   sed -n 's/^Latency: tile [0-9]* \(.*\)/timed tile: \1/p' "$run/stdout" >>"$work/notes" 2>/dev/null || true
   rm -rf -- "$run"

@@ -420,11 +420,15 @@ PRESETS["verdane"] = [
     #    curves work as a luminance gain: on a real photo the strong channel
     #    of a saturated colour sits just below full scale, so the look a
     #    picture opens with keeps its curve within a hundredth of the
-    #    diagonal where colours are bright and finds its clarity in local
-    #    contrast instead of fine detail, which pushed such channels over --
+    #    diagonal where colours are bright. It is tone and vibrance alone:
+    #    fine detail pushed such channels over, and a light local contrast
+    #    (radius 0.1, strength 0.33) added at most 0.3 to a photo's mean
+    #    dE00 against the source, mostly a few hundredths, while its
+    #    edge-preserving mean took most of the time of a click on this tile
+    #    and of every slider step after it --
     preset("natural_balanced", "natural", "Natürlich ausgewogen", "Natural balanced", "Naturel équilibré",
            ["natürlich", "ausgewogen"],
-           [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), local_contrast(0.1, 0.33), vibrance(0.545)]),
+           [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), vibrance(0.545)]),
     # Vivid through the middle of the saturation range: a smart vibrance
     # held back in the shadows (the faint colour of near-black greys) and
     # the lights (pale fog, a pale wood), the pale blue-greys of haze and a
