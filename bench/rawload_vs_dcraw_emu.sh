@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Developing one camera RAW file of 24 megapixels (a 6000 x 4000 uncompressed
 # DNG that RawLoadBench writes) into an uncompressed 16-bit TIFF, as whole
-# processes on the same file: our RawLoadBench --load IN --save OUT.tif (the
+# processes on the same file: our RawLoadBench --load IN --save OUT.tiff (the
 # program's image loader into an exposure, with the RAW development dialog's
 # default options, then the result writer as the save dialog uses it)
 # against LibRaw's dcraw_emu -4 -T (16-bit linear TIFF), both on all cores
@@ -39,7 +39,7 @@ peer_python
 cores=$(nproc)
 
 peer_workdir rawload home
-peer_comparison process "the same DNG in, an uncompressed 16-bit TIFF out on both sides; ours also writes a thumbnail and the metadata and flushes the file to the disk, dcraw_emu does not"
+peer_comparison process "the same DNG in, an uncompressed 16-bit TIFF out on both sides; ours also writes a thumbnail and the metadata, flushes the file to the disk and reads it back, dcraw_emu does not"
 
 input=$work/camera.dng
 "$ours" --write-dng "$input"
@@ -58,3 +58,4 @@ peer_median_table "whole process, one 6000 x 4000 DNG developed into an uncompre
   ours-all="$cores" dcraw-all="$cores" ours-one=1 dcraw-one=1 ours-load-only-all="$cores" -- \
   "ratio dcraw_emu / ours, all cores:=dcraw-all/ours-all" "ratio dcraw_emu / ours, one core: =dcraw-one/ours-one"
 echo "ours-load-only: our load without writing a file (no peer row: dcraw_emu always writes one)"
+echo "where the developments differ: ours adds automatic white balance, colour normalisation and optimisation and a preview; dcraw_emu -4 writes linear values at its default white balance"
