@@ -128,7 +128,7 @@ cores = sys.argv[3]
 io, fattal02, reinhard05, io_one, reinhard05_one = map(float, sys.argv[4:9])
 of_file, f02_file, os_file, r05_file, os_file_one, r05_file_one = map(float, sys.argv[9:15])
 def row(label, ours, theirs_name, theirs):
-    print("  %-40s %7.3f s | %-18s %7.3f s | ratio %.2f" % (label, ours, theirs_name, theirs, theirs / ours))
+    print("  %-42s %7.3f s | %-18s %7.3f s | ratio %.2f" % (label, ours, theirs_name, theirs, theirs / ours))
 print("6000 x 4000 scene, best of the runs; all cores = %s" % cores)
 print("whole process against whole process (PFM in, PFM out; theirs: pfsin | pfstmo | pfsout):")
 row("ToneMapBench --tonemap fattal, all cores", of_file, "fattal02", f02_file)
