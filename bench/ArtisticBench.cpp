@@ -2,11 +2,17 @@
 // Pop-Art, Psycho, frame, solarisation, wax paint, foil, warp, polygon
 // mosaic, halftone, photo mosaic, kaleidoscope) on a 24-megapixel RGB48
 // image on all cores, each at the defaults of its operator definition.
+//
+// `ArtisticBench --write-rgb48 FILE` writes Warp's picture (seed 5) as raw
+// little-endian 16-bit RGB and ends, so that a peer can be timed on the
+// same pixels (bench/warp_vs_gmic.sh).
+#include "BenchMain.h"
 #include "BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -256,4 +262,15 @@ BENCHMARK(BM_Psycho)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Border)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ColorSolarize)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--write-rgb48") == 0) {
+        const std::vector<unsigned short> &image = bench::picture(5);
+        std::FILE *f = std::fopen(argv[2], "wb");
+        if (!f)
+            return 1;
+        const bool ok = std::fwrite(image.data(), sizeof(unsigned short), image.size(), f) == image.size();
+        return std::fclose(f) == 0 && ok ? 0 : 1;
+    }
+    return bench::runBenchmarks(argc, argv);
+}

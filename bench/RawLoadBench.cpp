@@ -6,8 +6,15 @@
 //
 //   RawLoadBench                         Google Benchmark of the load
 //   RawLoadBench --write-dng OUT         writes the test DNG and ends
-//   RawLoadBench --load IN [--threads N] loads IN once (whole process, for
-//                                        bench/rawload_vs_dcraw_emu.sh)
+//   RawLoadBench --load IN [--threads N] [--save OUT]
+//                                        loads IN once (whole process, for
+//                                        bench/rawload_vs_dcraw_emu.sh); with
+//                                        --save, then writes the exposure's
+//                                        picture to OUT as the save dialog
+//                                        does (format by the ending: ".tiff"
+//                                        16 bits, ".tif" 8; IN as
+//                                        metadata source, TIFF uncompressed
+//                                        as the options window starts)
 #include "BenchMain.h"
 #include "BenchExposures.h"
 #include "CApplicationSettings.h"
@@ -15,6 +22,8 @@
 #include "engine/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
+#include "export/CResultSaver.h"
+#include "export/CSaveFormats.h"
 #include "SyntheticDng.h"
 
 #include <FreeImage.h>
@@ -99,7 +108,8 @@ BENCHMARK(BM_LoadDng24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime
 
 int usage()
 {
-    std::fprintf(stderr, "usage: RawLoadBench [--write-dng OUT | --load IN [--threads N]] [benchmark options]\n");
+    std::fprintf(stderr,
+                 "usage: RawLoadBench [--write-dng OUT | --load IN [--threads N] [--save OUT]] [benchmark options]\n");
     return 2;
 }
 
@@ -113,26 +123,42 @@ int main(int argc, char **argv)
             return usage();
         return TestSupport::writeSyntheticDng(QString::fromLocal8Bit(argv[2]), kWidth, kHeight) ? 0 : 1;
     }
-    if (argc >= 2 && std::strcmp(argv[1], "--load") == 0) {
-        if (argc != 3 && argc != 5)
-            return usage();
+    if (argc >= 3 && std::strcmp(argv[1], "--load") == 0) {
         int threads = QThread::idealThreadCount();
-        if (argc == 5) {
-            if (std::strcmp(argv[3], "--threads") != 0)
+        QString out;
+        for (int i = 3; i < argc; i += 2) {
+            if (i + 1 >= argc)
                 return usage();
-            threads = std::atoi(argv[4]);
+            if (std::strcmp(argv[i], "--threads") == 0)
+                threads = std::atoi(argv[i + 1]);
+            else if (std::strcmp(argv[i], "--save") == 0)
+                out = QFileInfo(QString::fromLocal8Bit(argv[i + 1])).absoluteFilePath();
+            else
+                return usage();
         }
         if (threads < 1)
             return usage();
         prepareEngine(threads);
+        SetSaveOptionsReader([] {
+            SSaveOptions options;
+            options.iTiffCompression = 0; // none, as dcraw_emu -T writes
+            return options;
+        });
         const QString in = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
         const double start = MP_getTimeStamp();
         auto exposures = BenchLoadExposures(QStringList{in}, threads);
         if (exposures.empty())
             return 1;
-        std::fprintf(stderr, "threads %d: %d x %d loaded in %.0f ms\n", threads, exposures[0]->m_iWidth,
-                     exposures[0]->m_iHeight, MP_getElapsedMs(start));
-        return 0;
+        const CExposure &e = *exposures[0];
+        const double loaded = MP_getElapsedMs(start);
+        std::fprintf(stderr, "threads %d: %d x %d loaded in %.0f ms\n", threads, e.m_iWidth, e.m_iHeight, loaded);
+        if (out.isEmpty())
+            return 0;
+        CResultSaver saver;
+        const ESaveResult result =
+            saver.RenderResultForSave(out, e.m_pImage, 100, false, nullptr, e.m_iWidth, e.m_iHeight, in, nullptr);
+        std::fprintf(stderr, "saved in %.0f ms\n", MP_getElapsedMs(start) - loaded);
+        return result == ESaveResult::eSaved ? 0 : 1;
     }
     prepareEngine(QThread::idealThreadCount());
     return bench::runBenchmarks(argc, argv);

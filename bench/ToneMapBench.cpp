@@ -6,6 +6,10 @@
 // `ToneMapBench --write-pfm FILE` writes the same scene as a linear float
 // PFM (code / 65535) and exits, so that other tone mappers can be timed on
 // identical input (bench/tonemap_vs_pfstmo.sh).
+// `ToneMapBench --tonemap fattal|sigmoid IN.pfm OUT.pfm` is one whole
+// process for the same script: it reads a colour PFM, maps it with the
+// benchmark's block (radius 0.1) on all cores the process may use (the
+// ideal thread count follows `taskset`) and writes the result as a PFM.
 #include "BenchMain.h"
 #include "BenchCpu.h"
 #include "engine/MP_init.h"
@@ -150,23 +154,66 @@ BENCHMARK(BM_TMluminancePlane)->Apply([](benchmark::internal::Benchmark *b) {
     b->Arg(QThread::idealThreadCount());
 })->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A little-endian colour PFM into 16-bit codes (value x 65535, rounded,
+// clamped), rows top to bottom; false for anything else.
+bool readPfm(const char *path, int &width, int &height, std::vector<unsigned short> &image)
+{
+    std::FILE *f = std::fopen(path, "rb");
+    if (!f)
+        return false;
+    char magic[3] = {};
+    float scale = 0.0f;
+    bool ok = std::fscanf(f, "%2s %d %d %f", magic, &width, &height, &scale) == 4 && std::strcmp(magic, "PF") == 0
+              && scale < 0.0f && width > 0 && height > 0 && std::fgetc(f) != EOF;
+    std::vector<float> row(std::size_t(ok ? width : 0) * 3);
+    if (ok)
+        image.assign(std::size_t(width) * height * 3, 0);
+    for (int y = height - 1; ok && y >= 0; --y) {
+        ok = std::fread(row.data(), sizeof(float), row.size(), f) == row.size();
+        for (std::size_t i = 0; ok && i < row.size(); ++i) {
+            const float v = row[i] * 65535.0f + 0.5f;
+            image[std::size_t(y) * width * 3 + i] = (unsigned short)(v <= 0.0f ? 0.0f : (v >= 65535.0f ? 65535.0f : v));
+        }
+    }
+    std::fclose(f);
+    return ok;
+}
+
 // Little-endian colour PFM, rows bottom to top.
-int writePfm(const char *path)
+bool writePfm(const char *path, int width, int height, const std::vector<unsigned short> &image)
 {
     std::FILE *f = std::fopen(path, "wb");
     if (!f)
-        return 1;
-    std::fprintf(f, "PF\n%d %d\n-1.0\n", kWidth, kHeight);
-    const std::vector<unsigned short> &img = scene();
-    std::vector<float> row(std::size_t(kWidth) * 3);
+        return false;
+    std::fprintf(f, "PF\n%d %d\n-1.0\n", width, height);
+    std::vector<float> row(std::size_t(width) * 3);
     bool ok = true;
-    for (int y = kHeight - 1; y >= 0 && ok; --y) {
+    for (int y = height - 1; y >= 0 && ok; --y) {
         for (std::size_t i = 0; i < row.size(); ++i)
-            row[i] = float(img[std::size_t(y) * kWidth * 3 + i]) / 65535.0f;
+            row[i] = float(image[std::size_t(y) * width * 3 + i]) / 65535.0f;
         ok = std::fwrite(row.data(), sizeof(float), row.size(), f) == row.size();
     }
-    ok = std::fclose(f) == 0 && ok;
-    return ok ? 0 : 1;
+    return std::fclose(f) == 0 && ok;
+}
+
+int toneMapFile(const char *which, const char *in, const char *out)
+{
+    const bool fattal = std::strcmp(which, "fattal") == 0;
+    if (!fattal && std::strcmp(which, "sigmoid") != 0)
+        return 2;
+    int width = 0, height = 0;
+    std::vector<unsigned short> src;
+    if (!readPfm(in, width, height, src)) {
+        std::fprintf(stderr, "%s: not a colour PFM\n", in);
+        return 1;
+    }
+    MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+    MP_UI_SetVerbose(0);
+    std::vector<unsigned short> dst(src.size());
+    MP_Params p = makeParams(0.1f, fattal ? 0.9f : 1.0f);
+    if ((fattal ? MP_calcPixelTMfattal : MP_calcPixelTMsigmoid)(width, height, src.data(), dst.data(), 6, 6, &p) != 0)
+        return 1;
+    return writePfm(out, width, height, dst) ? 0 : 1;
 }
 
 } // namespace
@@ -174,6 +221,8 @@ int writePfm(const char *path)
 int main(int argc, char **argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--write-pfm") == 0)
-        return writePfm(argv[2]);
+        return writePfm(argv[2], kWidth, kHeight, scene()) ? 0 : 1;
+    if (argc == 5 && std::strcmp(argv[1], "--tonemap") == 0)
+        return toneMapFile(argv[2], argv[3], argv[4]);
     return bench::runBenchmarks(argc, argv, bench::UnknownArguments::Reject);
 }

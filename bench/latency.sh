@@ -7,7 +7,9 @@
 #     16-bit TIFF and with a JPEG of the same picture;
 #   - the time from exec to the window's first paint that shows the picture;
 #   - a preset tile's click to its new preview, slider updates per second
-#     with the preview mode on (both on the TIFF);
+#     with the preview mode on (both on the TIFF); a click or a drag whose
+#     chain failed shows "failed" in place of its figure, and the script
+#     then ends with exit status 1 after printing everything;
 #   - resident memory once the picture shows;
 #   - ImageMagick's `display` opening the same files (exec to mapped window,
 #     resident memory then);
@@ -123,6 +125,10 @@ run_ours() {
   [[ -n $picture ]] && picture_ms=$(awk -v s="$start" '/^Latency: picture / { print $3 - s; exit }' "$run/stdout")
   tile=$(awk '/^Latency: tile [0-9]/ { print $3; exit }' "$run/stdout")
   slider=$(awk '/^Latency: slider [0-9]/ { print $3; exit }' "$run/stdout")
+  # A click or a drag whose chain failed gave pictures, but not of the look
+  # asked for: no figure.
+  if grep -q '^Latency: tile failed ' "$run/stdout"; then tile=failed; fi
+  if grep -q '^Latency: slider failed ' "$run/stdout"; then slider=failed; fi
   [[ -z $picture ]] && rss=-
   echo "${startup:--} ${picture_ms:--} ${tile:--} ${slider:--} $rss" >"$out"
   cp "$run/home/Verdane 1/startup.log" "$out.log" 2>/dev/null || true
@@ -180,10 +186,20 @@ done
 printf '\n%-44s' "figure (median of $runs)"
 for p in "${!programs[@]}"; do printf '%16s' "program $((p + 1))"; done
 printf '%16s\n' "display"
+failed_chain=0
 row() { # LABEL CASE COLUMN DISPLAY_CASE DISPLAY_COLUMN
   printf '%-44s' "$1"
+  local cells
   for p in "${!programs[@]}"; do
-    printf '%16s' "$(column_of "$3" "$work"/p$p."$2".*.fig | median)"
+    cells=$(column_of "$3" "$work"/p$p."$2".*.fig)
+    # One run whose chain failed makes the figure "failed", not a median of
+    # the others.
+    if [[ " $cells " == *" failed "* ]]; then
+      printf '%16s' failed
+      failed_chain=1
+    else
+      printf '%16s' "$(median <<<"$cells")"
+    fi
   done
   if [[ -n ${4:-} ]]; then printf '%16s\n' "$(column_of "$5" "$work"/display."$4".*.fig | median)"; else printf '%16s\n' "-"; fi
 }
@@ -234,3 +250,7 @@ echo
 echo "load after: $(uptime)"
 for p in "${!programs[@]}"; do echo "program $((p + 1)): ${programs[$p]}"; done
 echo "display: $(command -v display) -resize 1600x1000 (exec to mapped window)"
+if [[ $failed_chain == 1 ]]; then
+  echo "a measured chain failed (\"failed\" above, the probe's own line in the notes): exit status 1"
+  exit 1
+fi

@@ -51,7 +51,7 @@ peer_python
 cores=$(nproc)
 
 peer_workdir save home
-peer_comparison process "the same 16-bit TIFF in, a 16-bit TIFF of the same compression out"
+peer_comparison process "the same 16-bit TIFF in, a 16-bit TIFF of the same compression out; ours also makes a preview, embeds a thumbnail and the metadata and flushes the file to the disk and reads it back, convert does not"
 
 "$writer" --write-tiffs "$work" >/dev/null
 rm -f -- "$work/exposure0.tif" "$work/exposure2.tif"
@@ -73,6 +73,8 @@ for ((i = 0; i < runs; ++i)); do
       [[ -n "$other" ]] && peer_timed "$name-other-all" "$out" "$other" --tiff-compression "$index" "$out" "$input"
       peer_timed "$name-convert-all" "$out" "$convert" -limit thread "$cores" "$input" $magick -define tiff:rows-per-strip=1 "$out"
       peer_timed "$name-convert-own-all" "$out" "$convert" -limit thread "$cores" "$input" $magick "$out"
+      # The strip size convert chose for itself, for the table.
+      [[ -s "$work/$name.strips" ]] || { tiffinfo "$out" 2>/dev/null | sed -n 's|.*Rows/Strip: *||p' | head -1 >"$work/$name.strips" || true; }
       peer_timed "$name-ours-one" "$out" taskset -c 0 "$save" --threads 1 --tiff-compression "$index" "$out" "$input"
       [[ -n "$other" ]] && peer_timed "$name-other-one" "$out" taskset -c 0 "$other" --threads 1 --tiff-compression "$index" "$out" "$input"
       peer_timed "$name-convert-one" "$out" taskset -c 0 "$convert" -limit thread 1 "$input" $magick -define tiff:rows-per-strip=1 "$out"
@@ -85,10 +87,11 @@ for mode in "${modes[@]}"; do
   IFS=: read -r name index magick <<<"$mode"
   args=("$name-ours-all=$cores" "$name-convert-all=$cores" "$name-convert-own-all=$cores"
     "$name-ours-one=1" "$name-convert-one=1" "$name-convert-own-one=1")
-  ratios=("ratio convert (a strip a row) / ours, all cores:=$name-convert-all/$name-ours-all"
-    "ratio convert (a strip a row) / ours, one core: =$name-convert-one/$name-ours-one"
-    "ratio convert (its own strips) / ours, all cores:=$name-convert-own-all/$name-ours-all"
-    "ratio convert (its own strips) / ours, one core: =$name-convert-own-one/$name-ours-one")
+  strips=$(cat "$work/$name.strips" 2>/dev/null || true)
+  ratios=("ratio convert (a strip a row, as ours) / ours, all cores:=$name-convert-all/$name-ours-all"
+    "ratio convert (a strip a row, as ours) / ours, one core: =$name-convert-one/$name-ours-one"
+    "ratio convert (its own strips: ${strips:-?} rows) / ours, all cores:=$name-convert-own-all/$name-ours-all"
+    "ratio convert (its own strips: ${strips:-?} rows) / ours, one core: =$name-convert-own-one/$name-ours-one")
   if [[ -n "$other" ]]; then
     args+=("$name-other-all=$cores" "$name-other-one=1")
     ratios+=("ratio other / ours, all cores:=$name-other-all/$name-ours-all" "ratio other / ours, one core: =$name-other-one/$name-ours-one")

@@ -75,7 +75,7 @@ private:
         case EStep::eAway:
             // The other tile's own picture: the timed tile is no longer the
             // selected one, so its click runs its chain again.
-            if (askedRunShown()) {
+            if (clickPicture() != Startup::EClickPicture::eNotYet) {
                 m_eStep = EStep::eTile;
                 QTimer::singleShot(1500, this, [this] { clickTimed(); });
             }
@@ -85,12 +85,12 @@ private:
                 // Only the picture of the clicked tile's own run ends the
                 // wait: a repaint left over from before the click, or one of
                 // another chain, is not it.
-                if (!askedRunShown())
+                const Startup::EClickPicture shown = clickPicture();
+                if (shown == Startup::EClickPicture::eNotYet)
                     break;
                 const qint64 elapsed = m_timer.elapsed();
-                const SChainRunRecord run = LastFullChainRun();
-                if (run.result != 0)
-                    line(QStringLiteral("tile failed %1 %2").arg(run.result).arg(m_strTile));
+                if (shown == Startup::EClickPicture::eFailed)
+                    line(QStringLiteral("tile failed %1 %2").arg(LastFullChainRun().result).arg(m_strTile));
                 else
                     line(QStringLiteral("tile %1 %2").arg(elapsed).arg(m_strTile));
                 m_timer.invalidate();
@@ -108,17 +108,20 @@ private:
             m_eStep = EStep::eSettle;
             QTimer::singleShot(1500, this, [this] { previewMode(); });
             break;
+        case EStep::eSlider:
+            // The picture of a run that failed is no update of the look.
+            if (LastFullChainRun().result != 0)
+                ++m_iFailedPaints;
+            break;
         default:
             break;
         }
     }
 
-    // Whether the paint just seen shows the picture of a run of the asked
-    // chain that ended after the click.
-    bool askedRunShown() const
+    // What the paint just seen shows of the chain clicked last.
+    Startup::EClickPicture clickPicture() const
     {
-        const SChainRunRecord run = LastFullChainRun();
-        return run.serial != m_uiSerialAtClick && run.chain == m_pAskedChain;
+        return Startup::ClickPicture(LastFullChainRun(), m_uiSerialAtClick, m_pAskedChain);
     }
 
     void clickAndWait(HDRPresetGroupBox *tile)
@@ -309,6 +312,7 @@ private:
         m_pSlider = chosen;
         m_eStep = EStep::eSlider;
         m_iPaints = 0;
+        m_iFailedPaints = 0;
         m_iMoves = 0;
         m_iUnchanged = 0;
         // The dock's sliders report a value when their handle is let go (no
@@ -322,8 +326,13 @@ private:
             if (m_timer.elapsed() >= 2000) {
                 ticker->stop();
                 const double seconds = double(m_timer.elapsed()) / 1000.0;
+                // Updates whose chain failed are no figure: the line says so
+                // in the place of the rate.
+                const QString rate = m_iFailedPaints > 0
+                                         ? QStringLiteral("failed %1 of %2").arg(m_iFailedPaints).arg(m_iPaints)
+                                         : QString::number(double(m_iPaints) / seconds, 'f', 1);
                 line(QStringLiteral("slider %1 %2 (%3 moves, %4 onto the value already set, %5)")
-                         .arg(double(m_iPaints) / seconds, 0, 'f', 1)
+                         .arg(rate)
                          .arg(m_pSlider->getTitle())
                          .arg(m_iMoves)
                          .arg(m_iUnchanged)
@@ -366,6 +375,7 @@ private:
     const CPostProcessing *m_pAskedChain = nullptr; // the chain of the tile clicked last
     std::uint64_t m_uiSerialAtClick = 0;             // LastFullChainRun().serial before the click
     int m_iPaints = 0;
+    int m_iFailedPaints = 0; // paints of the drag that showed a failed run
     int m_iMoves = 0;
     int m_iUnchanged = 0; // moves onto the value the slider had
     QElapsedTimer m_timer;
@@ -375,6 +385,14 @@ private:
 };
 
 } // namespace
+
+Startup::EClickPicture Startup::ClickPicture(const SChainRunRecord &last, std::uint64_t serialAtClick,
+                                             const CPostProcessing *asked)
+{
+    if (last.serial == serialAtClick || last.chain != asked)
+        return EClickPicture::eNotYet;
+    return last.result == 0 ? EClickPicture::eShown : EClickPicture::eFailed;
+}
 
 void Startup::InstallLatencyProbe(QWidget *mainWindow)
 {

@@ -10,6 +10,10 @@
 //                                            clicked after another shown tile
 //                                            was clicked and its picture shown
 //                                            (the name then says "(after ...)");
+//   "Latency: tile failed <result> <name>"   in its place when the clicked
+//                                            tile's chain run failed: its
+//                                            picture is not the look asked
+//                                            for, so there is no time;
 //   "Latency: slider <updates per second>"   preview paints during a two-second
 //                                            drag of a slider with the preview
 //                                            mode on: back on the start's look
@@ -19,12 +23,26 @@
 //                                            entry clicked so that its page
 //                                            shows; the slider then gets 50
 //                                            value changes a second;
+//   "Latency: slider failed <n> of <paints> ..." in its place when n of the
+//                                            drag's paints showed a chain run
+//                                            that failed;
 //   "Latency: done"                          then the program ends.
 // VERDANE_LATENCY_TILE names the timed tile (part of its text) instead; VERDANE_LATENCY_SLIDER the slider (part of its title). Without
 // a picture on the command line only the first line can come; with the value
 // "picture" the program ends a second after the first picture.
+#include "ChainRunRecord.h"
+
+#include <cstdint>
+
 class QWidget;
 
 namespace Startup {
 void InstallLatencyProbe(QWidget *mainWindow);
+
+// What a paint of the preview after a tile's click shows, from the record of
+// the last full chain run: not yet the picture asked for (a repaint left over
+// from before the click, or the picture of another chain), the picture of
+// the asked chain's run, or the picture of its run that failed.
+enum class EClickPicture { eNotYet, eShown, eFailed };
+EClickPicture ClickPicture(const SChainRunRecord &last, std::uint64_t serialAtClick, const CPostProcessing *asked);
 }

@@ -10,7 +10,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev libvulkan-dev
   libfreeimage-dev libjpeg-dev libpng-dev libraw-dev libtiff-dev
   opencl-c-headers ocl-icd-libopencl1 pocl-opencl-icd clinfo
-  ffmpeg libtiff-tools imagemagick libraw-bin gmic xvfb openbox x11-apps xdotool python3
+  ffmpeg libtiff-tools imagemagick libraw-bin gmic pfstools pfstmo xvfb openbox x11-apps xdotool python3
   libimage-exiftool-perl mate-backgrounds lomiri-wallpapers-16.04 lomiri-wallpapers-20.04 ukui-wallpapers
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
