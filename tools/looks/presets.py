@@ -632,10 +632,11 @@ PRESETS["verdane"] = [
     # darkens every strong colour whose channels' mean lies below its
     # lightness, so the families of leaf greens, yellows, oranges, reds,
     # pure greens and cyans are brightened back (a bright green leaf had
-    # lost 4 to 8 L*, a strong red 5 to 7).
+    # lost 4 to 8 L*, a strong red 5 to 7). Paled by 0.3 only, the look came
+    # within 2.9 dE00 of the dramatic sky.
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
-           [decolour(0.3), smooth_layer(0.5, 34, 40), self_blend(9, 13, LIGHTS_ONLY),
+           [decolour(0.36), smooth_layer(0.5, 34, 40), self_blend(9, 13, LIGHTS_ONLY),
             colour_family((0.4, 0.7, 0.1), 0.5, 0.6), colour_family(GOLDEN_YELLOW, 0.5, 0.6),
             colour_family(DEEP_ORANGE, 0.5, 0.68), colour_family(RED, 0.5, 0.64), colour_family(GREEN, 0.5, 0.64),
             colour_family((0.1, 0.8, 0.8), 0.5, 0.62), hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
