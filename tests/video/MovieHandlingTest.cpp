@@ -858,7 +858,7 @@ TEST_F(MovieHandlingTest, ARepeatedProbeOfTheSameFileIsAnsweredFromTheCache)
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QFile::copy(CClips::Get().path("cover.mp4"), file));
     EXPECT_EQ(m_Handling.CountStreams(file, 0), 2);
-    EXPECT_EQ(probeRuns(bin), 4);
+    EXPECT_EQ(probeRuns(bin), 5); // the format and, beside it, the first video stream
     // A whole export after the window's probes: none of the job's probes of
     // the format and the video stream runs again.
     m_Handling.RemoveIniFiles();
@@ -901,7 +901,7 @@ TEST_F(MovieHandlingTest, SoundStreamProbesRunSideBySide)
     EXPECT_EQ(m_Handling.GetAudioCodec(file, 1), "aac");
     EXPECT_EQ(m_Handling.GetAudioCodec(file, 0), "aac");
     CBin::SetSearchFoldersForTests({});
-    EXPECT_EQ(probeRuns(bin), 3); // the format, then both sound streams once
+    EXPECT_EQ(probeRuns(bin), 4); // the format with the first video stream, then both sound streams once
     EXPECT_EQ(fileText(bin.filePath("together")), "seen\nseen\n");
     EXPECT_TRUE(QFile::exists(m_Handling.SrcAudioIniFile(0)));
     EXPECT_TRUE(QFile::exists(m_Handling.SrcAudioIniFile(1)));
