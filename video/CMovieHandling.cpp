@@ -246,7 +246,8 @@ QSize CMovieHandling::NormaliseVideoResolution(const QSize &size)
 
 bool CMovieHandling::IsRunning() const
 {
-    return m_pFFprobe->IsRunning() || m_pFFmpeg->IsRunning();
+    // Programs run side by side stand in for a run of the runners.
+    return m_pFFprobe->IsRunning() || m_pFFmpeg->IsRunning() || !m_SideProbes.isEmpty();
 }
 
 bool CMovieHandling::IsQualityAdjustable(const MovieJob &job) const

@@ -1044,8 +1044,8 @@ namespace {
 // arguments in `runs` and runs the real one; a run whose arguments contain
 // `failing` fails without output instead. With `meet` set, the run asking
 // for the format and the run asking for the first video stream each wait
-// (up to five seconds) until the other has started, and note in `together`
-// that they saw it.
+// (up to five seconds) until the other has started, note in `together`
+// that they saw it, and take half a second more.
 QString questionFolder(const QTemporaryDir &dir, const QString &failing, bool meet)
 {
     QFile f(dir.filePath("ffprobe"));
@@ -1061,6 +1061,7 @@ QString questionFolder(const QTemporaryDir &dir, const QString &failing, bool me
                                  "  touch '%1/started.'$me\n"
                                  "  i=0; while [ $i -lt 50 ] && [ ! -e '%1/started.'$other ]; do sleep 0.1; i=$((i+1)); done\n"
                                  "  [ -e '%1/started.'$other ] && echo $me >> '%1/together'\n"
+                                 "  sleep 0.5\n"
                                  "fi\n")
                       .arg(dir.path());
     script += "exec '" + VideoClips::ffprobe() + "' \"$@\"\n";
@@ -1093,9 +1094,14 @@ TEST_F(MovieHandlingTest, FormatAndFirstVideoStreamAreProbedSideBySideAndKept)
     ASSERT_TRUE(QFile::copy(CClips::Get().path("clip.mp4"), clip));
     QTemporaryDir bin;
     CBin::SetSearchFoldersForTests({questionFolder(bin, QString(), true)});
+    // The window asks whether a program runs before it starts work of its own.
+    bool running = false;
+    QTimer::singleShot(300, [&] { running = m_Handling.IsRunning(); });
     Helper::StartLogging("FormatAndVideo");
     EXPECT_EQ(m_Handling.GetFrameRate(clip, true), "25/1");
     Helper::StopLogging(false);
+    EXPECT_TRUE(running) << "the probes side by side count as running";
+    EXPECT_FALSE(m_Handling.IsRunning());
     EXPECT_EQ(probeRuns(bin), 2);
     QStringList together = QString::fromUtf8(fileText(bin.filePath("together"))).split('\n', Qt::SkipEmptyParts);
     together.sort();
