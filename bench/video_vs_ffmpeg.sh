@@ -86,15 +86,18 @@ fi
 frames720=$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames -of csv=p=0 \
     "$work/clip720.mp4")
 ours_times=() peer_times=() load_times=() export_times=() plain_times=() before_times=()
+before_load_times=() before_export_times=()
 for ((i = 0; i < runs; i++)); do
     if [ -n "${BEFORE:-}" ]; then
         start=$(date +%s.%N)
-        "${pin[@]}" "$BEFORE" "$work/clip720.mp4" "$work/before720.mp4" >/dev/null 2>&1 || {
+        "${pin[@]}" "$BEFORE" "$work/clip720.mp4" "$work/before720.mp4" >"$work/before.out" 2>&1 || {
             echo "$BEFORE failed" >&2
             exit 1
         }
         end=$(date +%s.%N)
         before_times+=("$(echo "$end - $start" | bc -l)")
+        before_load_times+=("$(awk '$1 == "load" {print $2}' "$work/before.out" | tail -1)")
+        before_export_times+=("$(awk '$1 == "load" {print $4}' "$work/before.out" | tail -1)")
     fi
     start=$(date +%s.%N)
     "${pin[@]}" "$bin/VideoLookExport" "$work/clip720.mp4" "$work/ours720.mp4" >"$work/look.out" 2>"$work/look.log" || {
@@ -132,8 +135,15 @@ printf '  ffmpeg, plain transcode:   frames %d seconds %.2f fps %.1f\n' "$frames
 printf '  ratio ours / ffmpeg plain transcode: %.2f\n' "$(echo "$plain / $ours" | bc -l)"
 if [ -n "${BEFORE:-}" ]; then
     before=$(median "${before_times[@]}")
-    printf '  before (%s): seconds %.2f, ratio to the plain transcode %.2f\n' "$BEFORE" "$before" \
+    printf '  before (%s), whole process: seconds %.2f, ratio to the plain transcode %.2f\n' "$BEFORE" "$before" \
         "$(echo "$plain / $before" | bc -l)"
+    printf '  before, of that: clip load %.2f s, export %.2f s (medians)\n' "$(median "${before_load_times[@]}")" \
+        "$(median "${before_export_times[@]}")"
+    if cmp -s "$work/before720.mp4" "$work/ours720.mp4"; then
+        echo "  before and ours wrote the same bytes"
+    else
+        echo "  before and ours wrote different files"
+    fi
 fi
 # Where our whole process goes (not a comparison): loading the clip into the
 # window, and the export from the menu's call to its return (frame loop,

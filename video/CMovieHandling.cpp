@@ -43,6 +43,19 @@ const char *const kCodecNames[] = {"eCODEC0", "eCODEC1"};
 const char *const kQualityNames[] = {"eLOWEST", "eLOW", "eNORMAL", "eBETTER", "eBEST"};
 const char *const kArtefactNames[] = {"eUNCHANGED", "eSLIGHT", "eSTRONG", "eINTENSIVE", "eMAXIMAL"};
 
+// The ffprobe questions of the cache files; a kept answer belongs to exactly
+// these arguments.
+QStringList formatProbeArgs(const QString &file)
+{
+    return {"-v", "quiet", "-print_format", "ini", "-show_format", "-show_streams", file};
+}
+
+QStringList videoProbeArgs(const QString &file, int v)
+{
+    return {"-v", "quiet", "-print_format", "ini", "-show_entries", "stream", "-select_streams",
+            QStringLiteral("v:%1").arg(v), "-of", "default=nokey=0:noprint_wrappers=0", file};
+}
+
 template <size_t n> int nameIndex(const char *const (&names)[n], const QString &text)
 {
     for (size_t i = 0; i < n; ++i)
@@ -233,7 +246,8 @@ QSize CMovieHandling::NormaliseVideoResolution(const QSize &size)
 
 bool CMovieHandling::IsRunning() const
 {
-    return m_pFFprobe->IsRunning() || m_pFFmpeg->IsRunning();
+    // Programs run side by side stand in for a run of the runners.
+    return m_pFFprobe->IsRunning() || m_pFFmpeg->IsRunning() || !m_SideProbes.isEmpty();
 }
 
 bool CMovieHandling::IsQualityAdjustable(const MovieJob &job) const
@@ -554,22 +568,30 @@ void CMovieHandling::keepProbe(const QString &key, const QStringList &args, cons
     m_ProbeAnswers.insert(key, output);
 }
 
-void CMovieHandling::probeSideBySide(const QList<QPair<QStringList, QString>> &probes)
+std::vector<bool> CMovieHandling::probeSideBySide(const QList<QPair<QStringList, QString>> &probes)
 {
+    std::vector<bool> gained;
     if (probes.size() < 2 || !m_pFFprobe->IsAvailable() || !m_SideProbes.isEmpty())
-        return;
+        return gained;
     m_pFFprobe->Kill();
     QList<QStringList> argLists;
     for (const auto &probe : probes)
         argLists << probe.first;
     const std::vector<SSideRun> runs =
         runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(), argLists, int(argLists.size()));
+    gained.assign(runs.size(), false);
     // The cache files and the log lines in the order of the list.
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const SSideRun &run = runs[i];
         const auto &probe = probes[int(i)];
         if (m_bSideStop || !run.ok() || run.output.isEmpty())
             continue;
+        if (probe.second.isEmpty()) {
+            // Asked ahead of its question: only kept.
+            keepProbe(probeKey(probe.first), probe.first, run.output);
+            gained[i] = true;
+            continue;
+        }
         QFile out(probe.second);
         const bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(run.output) == run.output.size();
         out.close();
@@ -580,7 +602,9 @@ void CMovieHandling::probeSideBySide(const QList<QPair<QStringList, QString>> &p
         keepProbe(probeKey(probe.first), probe.first, run.output);
         logLine(QStringLiteral("CMovieHandling::GetMetric() -> ") + probe.second
                 + QStringLiteral(" successfully gained."));
+        gained[i] = true;
     }
+    return gained;
 }
 
 std::vector<CMovieHandling::SSideRun> CMovieHandling::runSideBySide(const QString &program, const QString &name,
@@ -667,17 +691,32 @@ int CMovieHandling::GetFormatMetric(const QString &file)
 {
     if (!Helper::FileExists(file))
         return eFAILED;
-    return GetMetric({"-v", "quiet", "-print_format", "ini", "-show_format", "-show_streams", file},
-                     SrcFormatIniFile());
+    const QStringList args = formatProbeArgs(file);
+    const QString ini = SrcFormatIniFile();
+    // Every reader asks a clip about its first video stream (rate, size,
+    // colour) right after its format. That probe does not need the format's
+    // answer, so a format that has to be probed takes it along side by side;
+    // its answer is kept and written to its cache file when it is asked for.
+    if (!ini.isEmpty() && !Helper::FileNotEmpty(ini) && !m_ProbeAnswers.contains(probeKey(args))) {
+        const QStringList video = videoProbeArgs(file, 0);
+        if (!SrcVideoIniFile(0).isEmpty() && !Helper::FileNotEmpty(SrcVideoIniFile(0))
+            && !m_ProbeAnswers.contains(probeKey(video))) {
+            const std::vector<bool> gained = probeSideBySide({qMakePair(args, ini), qMakePair(video, QString())});
+            if (!gained.empty() && !gained.front()) {
+                // As a run of its own would have failed.
+                logLine(QStringLiteral("CMovieHandling::GetMetric() -> Unable to gain ") + ini);
+                return eFAILED;
+            }
+        }
+    }
+    return GetMetric(args, ini);
 }
 
 int CMovieHandling::GetVideoMetric(const QString &file, int v)
 {
     if (!Helper::FileExists(file) || !Helper::IsValidIndex(v, CountStreams(file, 0)) || SrcVideoIniFile(v).isEmpty())
         return eFAILED;
-    const int r = GetMetric({"-v", "quiet", "-print_format", "ini", "-show_entries", "stream", "-select_streams",
-                             QStringLiteral("v:%1").arg(v), "-of", "default=nokey=0:noprint_wrappers=0", file},
-                            SrcVideoIniFile(v));
+    const int r = GetMetric(videoProbeArgs(file, v), SrcVideoIniFile(v));
     return r == eOK || r == eNOT_NECESSARY ? eOK : eFAILED;
 }
 

@@ -334,8 +334,12 @@ private:
     void keepProbe(const QString &key, const QStringList &args, const QByteArray &output);
     // Probes that do not depend on each other (argument list, cache file),
     // each in an ffprobe of its own at the same time; a probe that fails
-    // leaves no cache file, so that GetMetric runs it again and reports it.
-    void probeSideBySide(const QList<QPair<QStringList, QString>> &probes);
+    // leaves no cache file and is not kept (its caller reports it, or
+    // GetMetric runs it again and does). A probe without a cache file is
+    // only kept. Per probe whether it gave an answer; empty when they did
+    // not run (fewer than two, no program, or runs side by side already
+    // going on).
+    std::vector<bool> probeSideBySide(const QList<QPair<QStringList, QString>> &probes);
     struct SSideRun {
         QByteArray output;
         int exitCode = -1;

@@ -858,7 +858,7 @@ TEST_F(MovieHandlingTest, ARepeatedProbeOfTheSameFileIsAnsweredFromTheCache)
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QFile::copy(CClips::Get().path("cover.mp4"), file));
     EXPECT_EQ(m_Handling.CountStreams(file, 0), 2);
-    EXPECT_EQ(probeRuns(bin), 4);
+    EXPECT_EQ(probeRuns(bin), 5); // the format and, beside it, the first video stream
     // A whole export after the window's probes: none of the job's probes of
     // the format and the video stream runs again.
     m_Handling.RemoveIniFiles();
@@ -901,7 +901,7 @@ TEST_F(MovieHandlingTest, SoundStreamProbesRunSideBySide)
     EXPECT_EQ(m_Handling.GetAudioCodec(file, 1), "aac");
     EXPECT_EQ(m_Handling.GetAudioCodec(file, 0), "aac");
     CBin::SetSearchFoldersForTests({});
-    EXPECT_EQ(probeRuns(bin), 3); // the format, then both sound streams once
+    EXPECT_EQ(probeRuns(bin), 4); // the format with the first video stream, then both sound streams once
     EXPECT_EQ(fileText(bin.filePath("together")), "seen\nseen\n");
     EXPECT_TRUE(QFile::exists(m_Handling.SrcAudioIniFile(0)));
     EXPECT_TRUE(QFile::exists(m_Handling.SrcAudioIniFile(1)));
@@ -1037,6 +1037,158 @@ TEST_F(MovieHandlingTest, AFailingProbeStillFailsTheExport)
     EXPECT_GE(probeRuns(working), 2);
     EXPECT_TRUE(m_Errors.isEmpty());
     CBin::SetSearchFoldersForTests({});
+}
+
+namespace {
+// A folder with the real ffmpeg and an ffprobe that notes each run's
+// arguments in `runs` and runs the real one; a run whose arguments contain
+// `failing` fails without output instead. With `meet` set, the run asking
+// for the format and the run asking for the first video stream each wait
+// (up to five seconds) until the other has started, note in `together`
+// that they saw it, and take half a second more.
+QString questionFolder(const QTemporaryDir &dir, const QString &failing, bool meet)
+{
+    QFile f(dir.filePath("ffprobe"));
+    if (!f.open(QIODevice::WriteOnly))
+        return QString();
+    QString script = QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1/runs'\n").arg(dir.path());
+    if (!failing.isEmpty())
+        script += QStringLiteral("case \"$*\" in *'%1'*) exit 1;; esac\n").arg(failing);
+    if (meet)
+        script += QStringLiteral("case \"$*\" in *-show_format*) me=format; other=video;;\n"
+                                 "  *' v:0 '*) me=video; other=format;; *) me=; other=;; esac\n"
+                                 "if [ -n \"$me\" ]; then\n"
+                                 "  touch '%1/started.'$me\n"
+                                 "  i=0; while [ $i -lt 50 ] && [ ! -e '%1/started.'$other ]; do sleep 0.1; i=$((i+1)); done\n"
+                                 "  [ -e '%1/started.'$other ] && echo $me >> '%1/together'\n"
+                                 "  sleep 0.5\n"
+                                 "fi\n")
+                      .arg(dir.path());
+    script += "exec '" + VideoClips::ffprobe() + "' \"$@\"\n";
+    f.write(script.toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::link(VideoClips::ffmpeg(), dir.filePath("ffmpeg"));
+    return dir.path();
+}
+
+QStringList linesWith(const QString &log, const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(fileText(log)).split(QLatin1Char('\n')))
+        if (line.contains(text))
+            lines << line;
+    return lines;
+}
+} // namespace
+
+// The first question of a clip is its format, and the next one is about its
+// first video stream, whose probe does not need the format's answer: the two
+// run side by side. The cache files hold what ffprobe prints for each
+// question alone, and asking again after the cache was cleared runs nothing.
+TEST_F(MovieHandlingTest, FormatAndFirstVideoStreamAreProbedSideBySideAndKept)
+{
+    if (!clips())
+        return;
+    const QString clip = m_Out.filePath("asked.mp4");
+    ASSERT_TRUE(QFile::copy(CClips::Get().path("clip.mp4"), clip));
+    QTemporaryDir bin;
+    CBin::SetSearchFoldersForTests({questionFolder(bin, QString(), true)});
+    // The window asks whether a program runs before it starts work of its own.
+    bool running = false;
+    QTimer::singleShot(300, [&] { running = m_Handling.IsRunning(); });
+    Helper::StartLogging("FormatAndVideo");
+    EXPECT_EQ(m_Handling.GetFrameRate(clip, true), "25/1");
+    Helper::StopLogging(false);
+    EXPECT_TRUE(running) << "the probes side by side count as running";
+    EXPECT_FALSE(m_Handling.IsRunning());
+    EXPECT_EQ(probeRuns(bin), 2);
+    QStringList together = QString::fromUtf8(fileText(bin.filePath("together"))).split('\n', Qt::SkipEmptyParts);
+    together.sort();
+    EXPECT_EQ(together, QStringList({"format", "video"})) << "each saw the other run";
+    const QString log = Helper::UserFolder() + "/FormatAndVideo.log";
+    EXPECT_EQ(linesWith(log, "successfully gained").size(), 2);
+    EXPECT_EQ(linesWith(log, "SrcFormat.ini successfully gained").size(), 1);
+    EXPECT_EQ(linesWith(log, "SrcVideo0.ini successfully gained").size(), 1);
+    // The answers are those of each question asked on its own.
+    QByteArray format, video;
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffprobe(),
+                                {"-v", "quiet", "-print_format", "ini", "-show_format", "-show_streams", clip}, &format));
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffprobe(),
+                                {"-v", "quiet", "-print_format", "ini", "-show_entries", "stream", "-select_streams",
+                                 "v:0", "-of", "default=nokey=0:noprint_wrappers=0", clip},
+                                &video));
+    EXPECT_EQ(fileText(m_Handling.SrcFormatIniFile()), format);
+    EXPECT_EQ(fileText(m_Handling.SrcVideoIniFile(0)), video);
+    // Asked again of the same file: no run, the same files.
+    for (int i = 0; i < 2; ++i) {
+        m_Handling.RemoveIniFiles();
+        EXPECT_EQ(m_Handling.GetResolution(clip), QSize(160, 120));
+        EXPECT_NEAR(m_Handling.GetDuration(clip), 2.f, 0.1f);
+    }
+    EXPECT_EQ(probeRuns(bin), 2);
+    EXPECT_EQ(fileText(m_Handling.SrcFormatIniFile()), format);
+    EXPECT_EQ(fileText(m_Handling.SrcVideoIniFile(0)), video);
+    CBin::SetSearchFoldersForTests({});
+}
+
+// A probe that fails among probes run side by side fails the export as it
+// did when the probes ran one after another: the same code, the log line
+// that names its cache file, no destination; a sound stream whose probe
+// fails is left out and the export still succeeds.
+TEST_F(MovieHandlingTest, AFailingProbeAmongSideBySideOnesReportsItsError)
+{
+    if (!clips())
+        return;
+    const QString twoSounds = m_Out.filePath("two_sounds_source.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-v", "quiet", "-i", CClips::Get().path("clip.mp4"), "-map",
+                                                       "0:v", "-map", "0:a", "-map", "0:a", "-c", "copy", "-y",
+                                                       twoSounds}));
+    struct SCase {
+        const char *failing; // what the failing question's arguments contain
+        const char *iniName;  // its cache file
+        bool twoSounds;
+        int result;
+        const char *errors;
+        int sounds; // sound streams of the result
+    };
+    const SCase cases[] = {
+        {"-show_format", "SrcFormat.ini", false, CMovieHandling::eFAILED, "0101", -1},
+        {" v:0 ", "SrcVideo0.ini", false, CMovieHandling::eFAILED, "0130", -1},
+        {" a:1 ", "SrcAudio1.ini", true, CMovieHandling::eOK, "", 1},
+    };
+    int n = 0;
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.failing);
+        // A handling of its own: nothing kept from another case.
+        CMovieHandling handling;
+        QStringList errors;
+        handling.SetErrorSinkForTests([&](const QString &code) { errors << code; });
+        const QString clip = m_Out.filePath(QStringLiteral("failing%1.mp4").arg(n));
+        ASSERT_TRUE(QFile::copy(c.twoSounds ? twoSounds : CClips::Get().path("clip.mp4"), clip));
+        QTemporaryDir bin;
+        CBin::SetSearchFoldersForTests({questionFolder(bin, QString::fromLatin1(c.failing), false)});
+        CMovieHandling::SSrcDesc src;
+        src.m_strPath = clip;
+        D dst;
+        const QString out = m_Out.filePath(QStringLiteral("failing%1_out").arg(n++));
+        dst.SetPath(out);
+        MovieJob job = handling.OpenJob(src, dst);
+        EXPECT_EQ(handling.ProcessJob(job), c.result);
+        handling.CloseJob();
+        CBin::SetSearchFoldersForTests({});
+        EXPECT_EQ(errors.join(","), QString::fromLatin1(c.errors));
+        EXPECT_EQ(QFile::exists(out + ".mp4"), c.result == CMovieHandling::eOK);
+        const QStringList unable =
+            linesWith(Helper::UserFolder() + "/MovieHandling.log", "CMovieHandling::GetMetric() -> Unable to gain ");
+        ASSERT_FALSE(unable.isEmpty()) << "the log of the job tells the cause";
+        for (const QString &line : unable)
+            EXPECT_TRUE(line.endsWith(QLatin1String(c.iniName))) << line.toStdString();
+        if (c.sounds >= 0) {
+            EXPECT_EQ(CClips::streams(out + ".mp4").count("codec_type=audio"), c.sounds);
+        }
+        EXPECT_TRUE(leftovers(m_Out.path()).isEmpty());
+    }
 }
 
 // Containers that state no frame count are counted by a stream copy, whose
