@@ -63,8 +63,6 @@ const SWaiting kWaiting[] = {
     {"second", "verdanepp_v2_16_landscape_dramatic.ini", "channel clipping"},
     {"second", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
     {"second", "verdanepp_v2_17_landscape_mist.ini", "greys moved"},
-    {"second", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},
-    {"second", "verdanepp_v2_18_landscape_green.ini", "greys moved"},
     {"second", "verdanepp_v2_19_landscape_infrared.ini", "mean lightness"},
 };
 
