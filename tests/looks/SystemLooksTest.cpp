@@ -61,8 +61,6 @@ struct SWaiting
 };
 const SWaiting kWaiting[] = {
     {"second", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
-    {"second", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},
-    {"second", "verdanepp_v2_18_landscape_green.ini", "greys moved"},
     {"second", "verdanepp_v2_19_landscape_infrared.ini", "mean lightness"},
 };
 

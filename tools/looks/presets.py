@@ -320,6 +320,9 @@ GREEN_FOLIAGE = (0.45, 0.8, 0.25)
 BLUE_SKY = (0.25, 0.45, 0.9)
 RED = (1.0, 0.25, 0.2)
 ORANGE = (1.0, 0.6, 0.2)
+# A family around this orange red, at the widest but one tolerance, holds
+# the reds, oranges and golden yellows and fades out before the greens.
+ORANGE_RED = (1.0, 0.45, 0.2)
 # Orange and a leaf green at full saturation and value: a family around
 # them weighs a colour by its own saturation and value, so that a step of
 # value meant for strong colours leaves a nearly white cloud below full
@@ -403,9 +406,11 @@ def lush_greens():
             colour_family(GREEN, 0.6, 0.52, 0.3), hue_expose(green=0.48)]
 
 
-# Local contrast at full weight in the middle tones, none at black: the
-# near-black channels of a dark leaf stay off 0 at every size.
-EASED_FROM_BLACK = points(0.0, 0.7, 1.0, 1.0, 0.85, 0.5)
+# Local contrast at full weight in the middle tones, none at black, so that
+# the near-black channels of a dark leaf stay off 0 at every size, and
+# faded out in the lights to none at white: at half weight there it drove
+# the strong channel of sunlit, backlit leaves to full scale.
+FOLIAGE_DETAIL = points(0.0, 0.7, 1.0, 1.0, 0.6, 0.0)
 # A light green laid on in screen (green only, at 6 to 8 %): the faint sheen of
 # sunlit leaves; much more moves the greys of a pale photo by 3 a*.
 GREEN_SHEEN = (NO_GAIN, IDENTITY, NO_GAIN)
@@ -646,13 +651,29 @@ PRESETS["verdane"] = [
     # photos 8 L* brighter, turned the greys green and drove the weak
     # channel of saturated petals to 0. The local contrast leaves black
     # alone (at full size its wider reach drove the near-black channels of a
-    # dark leaf to 0, where the preview kept them), and the last move
-    # towards grey is strong enough to lift the weak channel that the greens'
-    # saturation took to 0 off it again.
+    # dark leaf to 0, where the preview kept them) and fades out towards
+    # white, and the last move towards grey is strong enough to lift the
+    # weak channel that the greens' saturation took to 0 off it again.
+    # The sheen is held at 6 %: at 8 % it took the near greys of a pale
+    # sand photo 2.5 a* towards green, close to what a grey may move. What
+    # it gave the look's own character comes back from colour and light
+    # that leave the greys alone: the reds and oranges turned 12 degrees
+    # towards green (a turn keeps a near grey's faint colour as strong as
+    # it was), and darkened as far as the turn towards yellow brightens
+    # them, which took a cut of bright yellow petals 3 L* lighter; the
+    # family is held off the greens, which it darkened by 4 L* when it
+    # reached them. The shadows open a little, as under a sunlit canopy,
+    # no more than keeps a dark cut of a stormy sky within 3 L*.
+    # A stronger colour pass on the greens and yellow-greens in place of
+    # the sheen stayed within 1.6 dE00 of the balanced natural look, since
+    # the drawn scenes are half grey, and it drove the weak channel of
+    # deep leaves to 0; a wider saturation or a vibrance drew out the
+    # faint cast of grey skies; taking the other hues towards grey made
+    # flower photos 5 to 10 L* lighter.
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
-           lush_greens() + [channel_blend(9, 8, *GREEN_SHEEN), local_contrast(0.3, 0.95, EASED_FROM_BLACK),
-                            decolour(0.06)]),
+           lush_greens() + [hue_family(ORANGE_RED, 12, exposure=0.36, tolerance=0.01), channel_blend(9, 6, *GREEN_SHEEN),
+                            local_contrast(0.3, 0.95, FOLIAGE_DETAIL), light_shadow(0.5, 0.53), decolour(0.06)]),
     # Grey from a weighted sum of the channels as through a yellow-green
     # filter (green weighs most, blue is taken out), so leaves glow and a
     # blue sky goes dark; a sum of the channels keeps a bright green leaf as
