@@ -3,6 +3,7 @@
 #include "engine/shared/MP_buffers.h"
 #include "engine/colour/MP_grainframe.h"
 #include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -12,6 +13,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -43,6 +47,7 @@ struct StampJob {
     int stampWidth = 0;
     int stampHeight = 0;
     float q = 0.0f;
+    bool avx2 = false; // rows of a copy eight columns at a time
     Layer layers[kLayers];
     // Per finishing band (job.index): one layer's strip, 16-bit, and the
     // strip's sums over the layers.
@@ -119,11 +124,39 @@ void prepareLayers(StampJob &st, float size, const unsigned seeds[kLayers])
     }
 }
 
+#if MP_HAVE_AVX2_TARGET
+// One row of a copy at v[0..n-1], n <= 16, eight columns at a time: the
+// texels at stampCol[0..15] (0 from n on; those lanes add 0), times a,
+// shifted, added and held to 0..65535 as the plain loop does. v[n..15] are
+// read and stored unchanged (they must lie in the row). The texel reads take
+// 32 bits at each 16-bit texel: the stamp has a spare texel at its end.
+MP_TARGET_AVX2 inline void stampRow16(unsigned short *v, const unsigned short *srow, const int *stampCol, int n, int a)
+{
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i a8 = _mm256_set1_epi32(a);
+    for (int h = 0; h < 2 && 8 * h < n; ++h) {
+        const __m256i idx = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(stampCol + 8 * h));
+        const __m256i keep = _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(n - 8 * h), lane),
+                                              _mm256_set1_epi32(0xFFFF));
+        const __m256i t = _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int *>(srow), idx, 2), keep);
+        const __m256i add = _mm256_srai_epi32(_mm256_mullo_epi32(t, a8), 14);
+        __m128i *p = reinterpret_cast<__m128i *>(v + 8 * h);
+        const __m256i sum = _mm256_add_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128(p)), add);
+        // Unsigned saturation of the pack is the hold to 0..65535.
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(sum, sum), 0x08);
+        _mm_storeu_si128(p, _mm256_castsi256_si128(packed));
+    }
+}
+#endif
+
 // Lays layer k's copies into rows b0..b1-1 of `out` (row b0 first, each
 // starting at 32639): every copy that reaches into these rows, in the
 // layer's order, so every pixel gets the same sums in the same order
-// whatever the strips.
-void stampLayerRows(const StampJob &st, int k, int b0, int b1, unsigned short *out)
+// whatever the strips. Wide: rows of copies of at most 16 columns that lie
+// in the picture's row, eight columns at a time (AVX2).
+template <bool Wide>
+__attribute__((always_inline)) inline void stampLayerRowsWith(const StampJob &st, int k, int b0, int b1,
+                                                              unsigned short *out)
 {
     const Layer &L = st.layers[k];
     const int W = st.stampWidth, H = st.stampHeight;
@@ -155,6 +188,14 @@ void stampLayerRows(const StampJob &st, int k, int b0, int b1, unsigned short *o
             }
             const bool inRow = x0 >= 0 && x0 + n <= w; // imageCol[i] is x0 + i
             const bool narrow = a >= -32767 && a <= 32767;
+            bool wide = false;
+            if constexpr (Wide) {
+                // The eight or sixteen values from x0 must lie in the row.
+                wide = inRow && narrow && n <= 16 && x0 + (n <= 8 ? 8 : 16) <= w;
+                if (wide)
+                    for (int i = n; i < 16; ++i)
+                        stampCol[i] = 0;
+            }
             float Y = float(H) / 2.0f + (cy - float(y0)) * dY;
             for (int y = y0; y <= y1; ++y, Y -= dY) {
                 const int wy = wrap(y, h);
@@ -164,6 +205,14 @@ void stampLayerRows(const StampJob &st, int k, int b0, int b1, unsigned short *o
                 unsigned short *lrow = out + std::size_t(wy - b0) * std::size_t(w);
                 // Sums that would pass either end stop there; wrapping round
                 // would turn strong grain into speckles.
+#if MP_HAVE_AVX2_TARGET
+                if constexpr (Wide) {
+                    if (wide) {
+                        stampRow16(lrow + x0, srow, stampCol, n, int(a));
+                        continue;
+                    }
+                }
+#endif
                 if (inRow && narrow) {
                     // The columns x0..x0+n-1 in order, the products in 32 bits
                     // (the same integers: a texel times |a| <= 32767 fits).
@@ -181,6 +230,18 @@ void stampLayerRows(const StampJob &st, int k, int b0, int b1, unsigned short *o
         }
     }
 }
+
+void stampLayerRows(const StampJob &st, int k, int b0, int b1, unsigned short *out)
+{
+    stampLayerRowsWith<false>(st, k, b0, b1, out);
+}
+
+#if MP_HAVE_AVX2_TARGET
+MP_TARGET_AVX2 void stampLayerRowsAvx2(const StampJob &st, int k, int b0, int b1, unsigned short *out)
+{
+    stampLayerRowsWith<true>(st, k, b0, b1, out);
+}
+#endif
 
 // sum[i] += layer[i], eight values at a time where the machine has SSE2.
 void addLayer(const unsigned short *layer, int *sum, std::size_t values)
@@ -217,7 +278,12 @@ void finishTask(TaskFuncParams job)
         const std::size_t values = std::size_t(s1 - s0) * std::size_t(w);
         for (int k = 0; k < kLayers; ++k) {
             std::fill(layer, layer + values, (unsigned short)0x7F7F);
-            stampLayerRows(st, k, s0, s1, layer);
+#if MP_HAVE_AVX2_TARGET
+            if (st.avx2)
+                stampLayerRowsAvx2(st, k, s0, s1, layer);
+            else
+#endif
+                stampLayerRows(st, k, s0, s1, layer);
             if (k == 0)
                 for (std::size_t i = 0; i < values; ++i)
                     sum[i] = int(layer[i]) - 228473;
@@ -277,7 +343,8 @@ int analog(int width, int height, unsigned short *src, unsigned short *dst, MP_P
 
     const int T = threadCount(); // the finishing pass's bands, as runChunks cuts them
     const std::int64_t stripValues = std::int64_t(kStripRows) * std::int64_t(width) * T;
-    auto *stamp = static_cast<unsigned short *>(MP_malloc(std::int64_t(tex.width) * tex.height * 2));
+    // One spare texel: the eight-column rows read each texel as 32 bits.
+    auto *stamp = static_cast<unsigned short *>(MP_malloc(std::int64_t(tex.width) * tex.height * 2 + 2));
     auto *strips = static_cast<unsigned char *>(stamp ? MP_getScratchBuffer(stripValues * 6) : nullptr);
     if (!strips || prepareGeometry(width, height, 7, params) != 0) {
         std::free(stamp);
@@ -287,6 +354,7 @@ int analog(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     const std::size_t texels = std::size_t(tex.width) * std::size_t(tex.height);
     for (std::size_t i = 0; i < texels; ++i)
         stamp[i] = tex.texels[i * 3 + 1];
+    stamp[texels] = 0;
 
     StampJob &sj = g_stamps;
     unsigned seeds[8] = {};
@@ -297,6 +365,7 @@ int analog(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     sj.stampWidth = tex.width;
     sj.stampHeight = tex.height;
     sj.q = (c / 7.0f) * kInv65535 * 32639.0f;
+    sj.avx2 = MP_fastPaths() && MP_cpuHasAvx2();
     prepareLayers(sj, f, seeds);
     sj.sumStrips = reinterpret_cast<int *>(strips);
     sj.layerStrips = reinterpret_cast<unsigned short *>(strips + stripValues * 4);

@@ -188,8 +188,9 @@ TEST_F(Grain, AnalogTintIsNormalisedAndBlackMeansWhite)
 // every stamp family, the finest and the coarsest grain, a preview scale,
 // strong grain, an image smaller than one stamp (the stamps wrap round it
 // more than once), odd sizes, tall pictures of many bands, a later frame, all
-// three members, and one, three and eight threads. Any change of a value, an
-// order of the sums or a seed changes a fingerprint.
+// three members, one, three and eight threads, with and without the fast
+// paths. Any change of a value, an order of the sums or a seed changes a
+// fingerprint.
 TEST_F(Grain, AnalogGrainKeepsItsExactResult)
 {
     struct Case {
@@ -219,15 +220,19 @@ TEST_F(Grain, AnalogGrainKeepsItsExactResult)
         p.p[3][0] = c.random;
         p.previewscalingfactor = c.scaling;
         const Image img = sceneImage(c.w, c.h);
-        for (int threads : {1, 3, 8}) {
-            resetThreads(threads);
-            MP_UI_SetFrameIndex(c.frame);
-            TestSupport::CResultHash hash;
-            const Image out = run(c.fn, img, p, c.w, c.h);
-            hash.Add(out.data(), out.size() * sizeof(out[0]));
-            EXPECT_NE(out, img);
-            EXPECT_EQ(hash.Value(), c.hash) << threads << " threads: 0x" << std::hex << hash.Value();
-        }
+        for (bool fast : {true, false})
+            for (int threads : {1, 3, 8}) {
+                MP_setFastPaths(fast);
+                resetThreads(threads);
+                MP_UI_SetFrameIndex(c.frame);
+                TestSupport::CResultHash hash;
+                const Image out = run(c.fn, img, p, c.w, c.h);
+                hash.Add(out.data(), out.size() * sizeof(out[0]));
+                MP_setFastPaths(true);
+                EXPECT_NE(out, img);
+                EXPECT_EQ(hash.Value(), c.hash)
+                    << threads << " threads, fast paths " << fast << ": 0x" << std::hex << hash.Value();
+            }
     }
 }
 
