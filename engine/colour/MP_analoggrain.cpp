@@ -126,10 +126,11 @@ void prepareLayers(StampJob &st, float size, const unsigned seeds[kLayers])
 
 #if MP_HAVE_AVX2_TARGET
 // One row of a copy at v[0..n-1], n <= 16, eight columns at a time: the
-// texels at stampCol[0..15] (0 from n on; those lanes add 0), times a,
-// shifted, added and held to 0..65535 as the plain loop does. v[n..15] are
-// read and stored unchanged (they must lie in the row). The texel reads take
-// 32 bits at each 16-bit texel: the stamp has a spare texel at its end.
+// texels at stampCol[0..n-1], times a, shifted, added and held to 0..65535
+// as the plain loop does. Lanes from n on (any texel column of the stamp)
+// add 0: v[n..15] are read and stored unchanged, and must lie in the row.
+// The texel reads take 32 bits at each 16-bit texel: the stamp has a spare
+// texel at its end.
 MP_TARGET_AVX2 inline void stampRow16(unsigned short *v, const unsigned short *srow, const int *stampCol, int n, int a)
 {
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
@@ -164,7 +165,9 @@ __attribute__((always_inline)) inline void stampLayerRowsWith(const StampJob &st
     const float f = L.f, dX = L.dX, dY = L.dY, q = st.q;
     const std::size_t cells = L.rowY.size();
     int imageCol[64];
-    int stampCol[64];
+    // Entries from n on keep a texel column of an earlier copy (or 0): the
+    // eight-column rows read them and add nothing for them.
+    int stampCol[64] = {};
     for (std::size_t r = 0; r < cells; ++r) {
         const float gy = L.rowY[r];
         const int gyi = int(std::floor(gy));
@@ -188,14 +191,8 @@ __attribute__((always_inline)) inline void stampLayerRowsWith(const StampJob &st
             }
             const bool inRow = x0 >= 0 && x0 + n <= w; // imageCol[i] is x0 + i
             const bool narrow = a >= -32767 && a <= 32767;
-            bool wide = false;
-            if constexpr (Wide) {
-                // The eight or sixteen values from x0 must lie in the row.
-                wide = inRow && narrow && n <= 16 && x0 + (n <= 8 ? 8 : 16) <= w;
-                if (wide)
-                    for (int i = n; i < 16; ++i)
-                        stampCol[i] = 0;
-            }
+            // The eight or sixteen values from x0 must lie in the row.
+            const bool wide = Wide && inRow && narrow && n <= 16 && x0 + (n <= 8 ? 8 : 16) <= w;
             float Y = float(H) / 2.0f + (cy - float(y0)) * dY;
             for (int y = y0; y <= y1; ++y, Y -= dY) {
                 const int wy = wrap(y, h);
