@@ -25,7 +25,7 @@ using namespace mp_colour;
 
 constexpr int kLayers = 7;
 
-// Rows of one strip: a finishing band lays the copies of one strip of its
+// Rows of one strip: a finishing worker lays the copies of one strip of its
 // rows at a time, so that a layer's rows and their sums stay in the core's
 // cache until its pixels are finished.
 constexpr int kStripRows = 24;
@@ -49,7 +49,7 @@ struct StampJob {
     float q = 0.0f;
     bool avx2 = false; // rows of a copy eight columns at a time
     Layer layers[kLayers];
-    // Per finishing band (job.index): one layer's strip, 16-bit, and the
+    // Per finishing worker (job.index): one layer's strip, 16-bit, and the
     // strip's sums over the layers.
     unsigned short *layerStrips = nullptr;
     int *sumStrips = nullptr;
@@ -257,7 +257,7 @@ void addLayer(const unsigned short *layer, int *sum, std::size_t values)
         sum[i] += int(layer[i]);
 }
 
-// One band of the finishing pass: strip by strip, the seven layers of the
+// One piece of rows of the finishing pass: strip by strip, the seven layers of the
 // strip's rows, their sum, then the strip's pixels. Each layer is laid on
 // its own and added to the sums before the next: a layer's copies touch
 // only its own values.
@@ -270,8 +270,12 @@ void finishTask(TaskFuncParams job)
     int *sum = st.sumStrips + std::size_t(job.index) * stripValues;
     GrainState grain = *st.grain;
     grain.grainSum = sum;
-    for (int s0 = job.ystart; s0 < job.yend; s0 += kStripRows) {
-        const int s1 = MP_min(s0 + kStripRows, job.yend);
+    // Strips of equal height: a piece of 31 rows makes 16 and 15, not 24 and 7.
+    const int rows = job.yend - job.ystart;
+    const int strips = (rows + kStripRows - 1) / kStripRows;
+    for (int j = 0; j < strips; ++j) {
+        const int s0 = job.ystart + int(std::int64_t(rows) * j / strips);
+        const int s1 = job.ystart + int(std::int64_t(rows) * (j + 1) / strips);
         const std::size_t values = std::size_t(s1 - s0) * std::size_t(w);
         for (int k = 0; k < kLayers; ++k) {
             std::fill(layer, layer + values, (unsigned short)0x7F7F);
@@ -338,7 +342,7 @@ int analog(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     if (!tex.texels)
         return -1;
 
-    const int T = threadCount(); // the finishing pass's bands, as runChunks cuts them
+    const int T = threadCount(); // the finishing pass's workers, as runChunks has them
     const std::int64_t stripValues = std::int64_t(kStripRows) * std::int64_t(width) * T;
     // One spare texel: the eight-column rows read each texel as 32 bits.
     auto *stamp = static_cast<unsigned short *>(MP_malloc(std::int64_t(tex.width) * tex.height * 2 + 2));
@@ -377,8 +381,10 @@ int analog(int width, int height, unsigned short *src, unsigned short *dst, MP_P
         st.tint14[i] = int(tint[i] * 16384.0f);
     }
     sj.grain = &st;
-    // The grain of a band's rows is laid where its pixels are finished, in
-    // the bands and waves of grainMainPass, with its progress reports.
+    // The grain of a piece of rows is laid where its pixels are finished. The
+    // waves and progress reports are grainMainPass's; the rows go out in
+    // pieces, so that a core busy with something else holds up one piece of
+    // rows instead of a band of every wave.
     if (mode == 0)
         sj.finish = grainNeedsFullWorker(st) ? grainRGBWorker<TintOffsets, true> : grainRGBWorker<TintOffsets, false>;
     else if (mode == 1)
@@ -387,7 +393,12 @@ int analog(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     else
         sj.finish = grainNeedsFullWorker(st) ? grainValueWorker<TintValue<HSLSpace>, true>
                                              : grainValueWorker<TintValue<HSLSpace>, false>;
-    runChunks(finishTask, &sj, params, width, height, 64, true, 8);
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = &sj;
+    job.xstart = 0;
+    job.xend = width;
+    MP_runRowPieces(finishTask, job, height, T, MP_max(1, height / (T * 64)), true, 8);
     std::free(stamp);
     return 0;
 }
