@@ -257,10 +257,10 @@ void addLayer(const unsigned short *layer, int *sum, std::size_t values)
         sum[i] += int(layer[i]);
 }
 
-// One piece of rows of the finishing pass: strip by strip, the seven layers of the
-// strip's rows, their sum, then the strip's pixels. Each layer is laid on
-// its own and added to the sums before the next: a layer's copies touch
-// only its own values.
+// One piece of rows of the finishing pass: strip by strip, the seven layers
+// of the strip's rows, their sum, then the strip's pixels. Each layer is
+// laid on its own and added to the sums before the next: a layer's copies
+// touch only its own values.
 void finishTask(TaskFuncParams job)
 {
     const StampJob &st = *static_cast<const StampJob *>(job.shared);
@@ -292,11 +292,11 @@ void finishTask(TaskFuncParams job)
                 addLayer(layer, sum, values);
         }
         grain.grainOrigin = std::size_t(s0) * std::size_t(w);
-        TaskFuncParams rows = job;
-        rows.shared = &grain;
-        rows.ystart = s0;
-        rows.yend = s1;
-        st.finish(rows);
+        TaskFuncParams strip = job;
+        strip.shared = &grain;
+        strip.ystart = s0;
+        strip.yend = s1;
+        st.finish(strip);
     }
 }
 
