@@ -1,10 +1,12 @@
-// Local white balance, fractal grain, erosion and Floyd-Steinberg dithering
-// on a 24-megapixel 16-bit scene (textured bright and dark blocks with
-// noise), on all cores, with the kernel runner's default settings.
+// Local white balance, fractal grain, analog grain, erosion and
+// Floyd-Steinberg dithering on a 24-megapixel 16-bit scene (textured bright
+// and dark blocks with noise), on all cores, with the kernel runner's
+// default settings. The analog grain runs with the values of the charcoal
+// look (stamp 3, "ISO" 0.2, size 0.5, full preview scale).
 //
 // `ColourOpsBench --write-ppm FILE` writes the scene as a 16-bit binary PPM
 // and exits; `ColourOpsBench --run OPERATOR IN.ppm OUT.ppm` reads a 16-bit
-// PPM, runs one operator (Erode, DitherFS, FractalGrain, LocalWhitebalance)
+// PPM, runs one operator (Erode, DitherFS, FractalGrain, AnalogGrain, LocalWhitebalance)
 // and writes the result, so that bench/colourops_vs_peers.sh can time whole
 // processes against ImageMagick and ffmpeg on the same file.
 #include "BenchMain.h"
@@ -13,6 +15,7 @@
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_system.h"
+#include "engine/colour/MP_analoggrain.h"
 #include "engine/colour/MP_dither.h"
 #include "engine/colour/MP_grain.h"
 #include "engine/colour/MP_localwhitebalance.h"
@@ -122,6 +125,15 @@ bool setup(const std::string &name, Op *op, MP_Params *params)
         p.p[2][0] = 0.5125f;
         curve(p, 3);
         p.p[4][1] = 100.0f;
+    } else if (name == "AnalogGrain") {
+        *op = MP_calcPixelAnalogGrain;
+        p.p[0][0] = 0.176f;
+        p.p[1][0] = 0.2f;
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 0.5f;
+        curve(p, 4);
+        p.p[5][2] = p.p[5][3] = p.p[5][4] = 1.0f;
+        p.p[6][1] = 100.0f;
     } else if (name == "Erode") {
         *op = MP_calcPixelErode;
         p.p[0][0] = 0.1f;
@@ -166,6 +178,7 @@ void BM_LocalWhitebalancePerPixel(benchmark::State &state)
     MP_setFastPaths(true);
 }
 void BM_FractalGrain(benchmark::State &state) { runOperator(state, "FractalGrain"); }
+void BM_AnalogGrain(benchmark::State &state) { runOperator(state, "AnalogGrain"); }
 void BM_Erode(benchmark::State &state) { runOperator(state, "Erode"); }
 // The same through the per-pixel loop only (the row loops switched off).
 void BM_ErodePerPixel(benchmark::State &state)
@@ -185,6 +198,7 @@ void BM_DitherFSPerPixel(benchmark::State &state)
 BENCHMARK(BM_LocalWhitebalance)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LocalWhitebalancePerPixel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FractalGrain)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AnalogGrain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Erode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ErodePerPixel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DitherFS)->Unit(benchmark::kMillisecond)->UseRealTime();

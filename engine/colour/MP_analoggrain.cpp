@@ -3,10 +3,20 @@
 #include "engine/shared/MP_buffers.h"
 #include "engine/colour/MP_grainframe.h"
 #include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+#endif
 
 namespace {
 namespace mpanalog {
@@ -15,21 +25,50 @@ using namespace mp_colour;
 
 constexpr int kLayers = 7;
 
+// Rows of one strip: a finishing worker lays the copies of one strip of its
+// rows at a time, so that a layer's rows and their sums stay in the core's
+// cache until its pixels are finished.
+constexpr int kStripRows = 24;
+
+// One layer's grid: the size of its copies and, per row of cells, the row's
+// centre and the layer's seed at the row's first draw.
+struct Layer {
+    float f = 1.0f;
+    float dX = 0.0f, dY = 0.0f;
+    int reach = 0;
+    std::vector<float> rowY;
+    std::vector<unsigned> rowSeed;
+};
+
 struct StampJob {
     int width = 0;
     int height = 0;
-    unsigned short *layers = nullptr;
     const unsigned short *stamp = nullptr;
     int stampWidth = 0;
     int stampHeight = 0;
-    float c = 0.0f;
-    float size = 1.0f;
-    unsigned seeds[8] = {};
+    float q = 0.0f;
+    bool avx2 = false; // rows of a copy eight columns at a time
+    Layer layers[kLayers];
+    // Per finishing worker (job.index): one layer's strip, 16-bit, and the
+    // strip's sums over the layers.
+    unsigned short *layerStrips = nullptr;
+    int *sumStrips = nullptr;
+    MP_WorkerFunc finish = nullptr;
+    const GrainState *grain = nullptr;
 };
 StampJob g_stamps;
 
+// v modulo n, 0..n-1; the common cases without a division.
 inline int wrap(int v, int n)
 {
+    if (v >= 0) {
+        if (v < n)
+            return v;
+        if (v < 2 * n)
+            return v - n;
+    } else if (v >= -n) {
+        return v + n;
+    }
     v %= n;
     return v < 0 ? v + n : v;
 }
@@ -51,31 +90,22 @@ inline bool rowsMeetBand(int lo, int hi, int h, int b0, int b1)
     return (a < b1 && e >= b0) || (a < b1 + h && e >= b0 + h);
 }
 
-// One band of image rows, all seven layers. Every layer's copies are laid in
-// the one order of its grid (rows of cells top to bottom, cells left to
-// right), each cell drawing its three numbers from the layer's seed in turn;
-// a band walks the same grid and the same draws and writes only its own
-// rows, so every pixel gets the same sums in the same order whatever the
-// bands. Each layer is a plane of its own: a layer's copies then touch only
-// its own values, not the cache lines of all seven.
-void stampTask(TaskFuncParams job)
+// The layers' grids, their copies' sizes and the seed of every row of cells:
+// each layer's copies are laid in the one order of its grid (rows of cells
+// top to bottom, cells left to right), each cell drawing its three numbers
+// from the layer's seed in turn.
+void prepareLayers(StampJob &st, float size, const unsigned seeds[kLayers])
 {
-    const StampJob &st = *static_cast<const StampJob *>(job.shared);
-    const int b0 = job.ystart, b1 = job.yend;
-    const int W = st.stampWidth, H = st.stampHeight;
     const int w = st.width, h = st.height;
-    const std::size_t plane = std::size_t(w) * std::size_t(h);
-    for (int k = 0; k < kLayers; ++k)
-        std::memset(st.layers + k * plane + std::size_t(b0) * std::size_t(w), 0x7F, std::size_t(b1 - b0) * std::size_t(w) * 2);
-    const float q = (st.c / 7.0f) * kInv65535 * 32639.0f;
-    int imageCol[64];
-    int stampCol[64];
-    float f = st.size;
+    float f = size;
     for (int k = 0; k < kLayers; ++k) {
+        Layer &L = st.layers[k];
         f = 0.9f * f + 0.1f;
-        unsigned s = st.seeds[k];
-        const float dX = float(W) / (2.0f * f);
-        const float dY = float(H) / (2.0f * f);
+        L.f = f;
+        L.dX = float(st.stampWidth) / (2.0f * f);
+        L.dY = float(st.stampHeight) / (2.0f * f);
+        // A copy's rows lie within 2 x f of its cell's centre row.
+        L.reach = int(2.0f * f) + 2;
         // The draws of one row of cells, as one step of the seed.
         unsigned rowMul = 1u, rowAdd = 0u;
         for (float gx = -f; gx < float(w) + f; gx += 2.0f * f)
@@ -83,56 +113,194 @@ void stampTask(TaskFuncParams job)
                 rowMul *= kDrawMul;
                 rowAdd = rowAdd * kDrawMul + kDrawAdd;
             }
-        // A copy's rows lie within 2 x f of its cell's centre row.
-        const int reach = int(2.0f * f) + 2;
+        L.rowY.clear();
+        L.rowSeed.clear();
+        unsigned s = seeds[k];
         for (float gy = -f; gy < float(h) + f; gy += 2.0f * f) {
-            const unsigned next = s * rowMul + rowAdd;
-            const int gyi = int(std::floor(gy));
-            if (!rowsMeetBand(gyi - reach, gyi + reach, h, b0, b1)) {
-                s = next;
-                continue;
-            }
-            for (float gx = -f; gx < float(w) + f; gx += 2.0f * f) {
-                const int r1 = nextDraw(s), r2 = nextDraw(s), r3 = nextDraw(s);
-                const float cx = float(r1) * (f / 16384.0f) + gx;
-                const float cy = float(r2) * (f / 16384.0f) + gy;
-                const std::int64_t a = std::int64_t(float(r3) * q);
-                const int x0 = int(cx - f), x1 = int(cx + f);
-                const int y0 = int(cy - f), y1 = int(cy + f);
-                if (!rowsMeetBand(y0, y1, h, b0, b1))
-                    continue;
-                int n = 0;
-                float X = float(W) / 2.0f + (cx - float(x0)) * dX;
-                for (int x = x0; x <= x1 && n < 64; ++x, X -= dX, ++n) {
-                    imageCol[n] = wrap(x, w);
-                    stampCol[n] = MP_clamp(int(X), 0, W - 1);
-                }
-                float Y = float(H) / 2.0f + (cy - float(y0)) * dY;
-                for (int y = y0; y <= y1; ++y, Y -= dY) {
-                    const int wy = wrap(y, h);
-                    if (wy < b0 || wy >= b1)
-                        continue;
-                    const unsigned short *srow = st.stamp + std::size_t(MP_clamp(int(Y), 0, H - 1)) * std::size_t(W);
-                    unsigned short *lrow = st.layers + k * plane + std::size_t(wy) * std::size_t(w);
-                    for (int i = 0; i < n; ++i) {
-                        unsigned short &v = lrow[imageCol[i]];
-                        // Sums that would pass either end stop there; wrapping
-                        // round would turn strong grain into speckles.
-                        v = (unsigned short)clamp16(int(v) + int((std::int64_t(srow[stampCol[i]]) * a) >> 14));
-                    }
-                }
-            }
-            s = next;
+            L.rowY.push_back(gy);
+            L.rowSeed.push_back(s);
+            s = s * rowMul + rowAdd;
         }
     }
 }
 
-inline int grainAt(const GrainState &st, std::size_t at)
+#if MP_HAVE_AVX2_TARGET
+// One row of a copy at v[0..n-1], n <= 16, eight columns at a time: the
+// texels at stampCol[0..n-1], times a, shifted, added and held to 0..65535
+// as the plain loop does. Lanes from n on (any texel column of the stamp)
+// add 0: v[n..15] are read and stored unchanged, and must lie in the row.
+// The texel reads take 32 bits at each 16-bit texel: the stamp has a spare
+// texel at its end.
+MP_TARGET_AVX2 inline void stampRow16(unsigned short *v, const unsigned short *srow, const int *stampCol, int n, int a)
 {
-    const unsigned short *l = st.layers + at;
-    const std::size_t p = st.layerPlane;
-    return int(l[0]) + int(l[p]) + int(l[2 * p]) + int(l[3 * p]) + int(l[4 * p]) + int(l[5 * p]) + int(l[6 * p]) - 228473;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i a8 = _mm256_set1_epi32(a);
+    for (int h = 0; h < 2 && 8 * h < n; ++h) {
+        const __m256i idx = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(stampCol + 8 * h));
+        const __m256i keep = _mm256_and_si256(_mm256_cmpgt_epi32(_mm256_set1_epi32(n - 8 * h), lane),
+                                              _mm256_set1_epi32(0xFFFF));
+        const __m256i t = _mm256_and_si256(_mm256_i32gather_epi32(reinterpret_cast<const int *>(srow), idx, 2), keep);
+        const __m256i add = _mm256_srai_epi32(_mm256_mullo_epi32(t, a8), 14);
+        __m128i *p = reinterpret_cast<__m128i *>(v + 8 * h);
+        const __m256i sum = _mm256_add_epi32(_mm256_cvtepu16_epi32(_mm_loadu_si128(p)), add);
+        // Unsigned saturation of the pack is the hold to 0..65535.
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi32(sum, sum), 0x08);
+        _mm_storeu_si128(p, _mm256_castsi256_si128(packed));
+    }
 }
+#endif
+
+// Lays layer k's copies into rows b0..b1-1 of `out` (row b0 first, each
+// starting at 32639): every copy that reaches into these rows, in the
+// layer's order, so every pixel gets the same sums in the same order
+// whatever the strips. Wide: rows of copies of at most 16 columns that lie
+// in the picture's row, eight columns at a time (AVX2).
+template <bool Wide>
+__attribute__((always_inline)) inline void stampLayerRowsWith(const StampJob &st, int k, int b0, int b1,
+                                                              unsigned short *out)
+{
+    const Layer &L = st.layers[k];
+    const int W = st.stampWidth, H = st.stampHeight;
+    const int w = st.width, h = st.height;
+    const float f = L.f, dX = L.dX, dY = L.dY, q = st.q;
+    const std::size_t cells = L.rowY.size();
+    int imageCol[64];
+    // Entries from n on keep a texel column of an earlier copy (or 0): the
+    // eight-column rows read them and add nothing for them.
+    int stampCol[64] = {};
+    for (std::size_t r = 0; r < cells; ++r) {
+        const float gy = L.rowY[r];
+        const int gyi = int(std::floor(gy));
+        if (!rowsMeetBand(gyi - L.reach, gyi + L.reach, h, b0, b1))
+            continue;
+        unsigned s = L.rowSeed[r];
+        for (float gx = -f; gx < float(w) + f; gx += 2.0f * f) {
+            const int r1 = nextDraw(s), r2 = nextDraw(s), r3 = nextDraw(s);
+            const float cy = float(r2) * (f / 16384.0f) + gy;
+            const int y0 = int(cy - f), y1 = int(cy + f);
+            if (!rowsMeetBand(y0, y1, h, b0, b1))
+                continue;
+            const float cx = float(r1) * (f / 16384.0f) + gx;
+            const std::int64_t a = std::int64_t(float(r3) * q);
+            const int x0 = int(cx - f), x1 = int(cx + f);
+            int n = 0;
+            float X = float(W) / 2.0f + (cx - float(x0)) * dX;
+            for (int x = x0; x <= x1 && n < 64; ++x, X -= dX, ++n) {
+                imageCol[n] = wrap(x, w);
+                stampCol[n] = MP_clamp(int(X), 0, W - 1);
+            }
+            const bool inRow = x0 >= 0 && x0 + n <= w; // imageCol[i] is x0 + i
+            const bool narrow = a >= -32767 && a <= 32767;
+            // The eight or sixteen values from x0 must lie in the row.
+            const bool wide = Wide && inRow && narrow && n <= 16 && x0 + (n <= 8 ? 8 : 16) <= w;
+            float Y = float(H) / 2.0f + (cy - float(y0)) * dY;
+            for (int y = y0; y <= y1; ++y, Y -= dY) {
+                const int wy = wrap(y, h);
+                if (wy < b0 || wy >= b1)
+                    continue;
+                const unsigned short *srow = st.stamp + std::size_t(MP_clamp(int(Y), 0, H - 1)) * std::size_t(W);
+                unsigned short *lrow = out + std::size_t(wy - b0) * std::size_t(w);
+                // Sums that would pass either end stop there; wrapping round
+                // would turn strong grain into speckles.
+#if MP_HAVE_AVX2_TARGET
+                if constexpr (Wide) {
+                    if (wide) {
+                        stampRow16(lrow + x0, srow, stampCol, n, int(a));
+                        continue;
+                    }
+                }
+#endif
+                if (inRow && narrow) {
+                    // The columns x0..x0+n-1 in order, the products in 32 bits
+                    // (the same integers: a texel times |a| <= 32767 fits).
+                    unsigned short *v = lrow + x0;
+                    const int a32 = int(a);
+                    for (int i = 0; i < n; ++i)
+                        v[i] = (unsigned short)clamp16(int(v[i]) + ((int(srow[stampCol[i]]) * a32) >> 14));
+                    continue;
+                }
+                for (int i = 0; i < n; ++i) {
+                    unsigned short &v = lrow[imageCol[i]];
+                    v = (unsigned short)clamp16(int(v) + int((std::int64_t(srow[stampCol[i]]) * a) >> 14));
+                }
+            }
+        }
+    }
+}
+
+void stampLayerRows(const StampJob &st, int k, int b0, int b1, unsigned short *out)
+{
+    stampLayerRowsWith<false>(st, k, b0, b1, out);
+}
+
+#if MP_HAVE_AVX2_TARGET
+MP_TARGET_AVX2 void stampLayerRowsAvx2(const StampJob &st, int k, int b0, int b1, unsigned short *out)
+{
+    stampLayerRowsWith<true>(st, k, b0, b1, out);
+}
+#endif
+
+// sum[i] += layer[i], eight values at a time where the machine has SSE2.
+void addLayer(const unsigned short *layer, int *sum, std::size_t values)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= values; i += 8) {
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i *>(layer + i));
+        __m128i *s = reinterpret_cast<__m128i *>(sum + i);
+        _mm_storeu_si128(s, _mm_add_epi32(_mm_loadu_si128(s), _mm_unpacklo_epi16(l, zero)));
+        _mm_storeu_si128(s + 1, _mm_add_epi32(_mm_loadu_si128(s + 1), _mm_unpackhi_epi16(l, zero)));
+    }
+#endif
+    for (; i < values; ++i)
+        sum[i] += int(layer[i]);
+}
+
+// One piece of rows of the finishing pass: strip by strip, the seven layers
+// of the strip's rows, their sum, then the strip's pixels. Each layer is
+// laid on its own and added to the sums before the next: a layer's copies
+// touch only its own values.
+void finishTask(TaskFuncParams job)
+{
+    const StampJob &st = *static_cast<const StampJob *>(job.shared);
+    const int w = st.width;
+    const std::size_t stripValues = std::size_t(kStripRows) * std::size_t(w);
+    unsigned short *layer = st.layerStrips + std::size_t(job.index) * stripValues;
+    int *sum = st.sumStrips + std::size_t(job.index) * stripValues;
+    GrainState grain = *st.grain;
+    grain.grainSum = sum;
+    // Strips of equal height: a piece of 31 rows makes 16 and 15, not 24 and 7.
+    const int rows = job.yend - job.ystart;
+    const int strips = (rows + kStripRows - 1) / kStripRows;
+    for (int j = 0; j < strips; ++j) {
+        const int s0 = job.ystart + int(std::int64_t(rows) * j / strips);
+        const int s1 = job.ystart + int(std::int64_t(rows) * (j + 1) / strips);
+        const std::size_t values = std::size_t(s1 - s0) * std::size_t(w);
+        for (int k = 0; k < kLayers; ++k) {
+            std::fill(layer, layer + values, (unsigned short)0x7F7F);
+#if MP_HAVE_AVX2_TARGET
+            if (st.avx2)
+                stampLayerRowsAvx2(st, k, s0, s1, layer);
+            else
+#endif
+                stampLayerRows(st, k, s0, s1, layer);
+            if (k == 0)
+                for (std::size_t i = 0; i < values; ++i)
+                    sum[i] = int(layer[i]) - 228473;
+            else
+                addLayer(layer, sum, values);
+        }
+        grain.grainOrigin = std::size_t(s0) * std::size_t(w);
+        TaskFuncParams strip = job;
+        strip.shared = &grain;
+        strip.ystart = s0;
+        strip.yend = s1;
+        st.finish(strip);
+    }
+}
+
+inline int grainAt(const GrainState &st, std::size_t at) { return st.grainSum[at - st.grainOrigin]; }
 
 struct TintOffsets {
     static void get(const GrainState &st, std::size_t at, int g[3])
@@ -174,10 +342,12 @@ int analog(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     if (!tex.texels)
         return -1;
 
-    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
-    auto *stamp = static_cast<unsigned short *>(MP_malloc(std::int64_t(tex.width) * tex.height * 2));
-    auto *layers = static_cast<unsigned short *>(stamp ? MP_getScratchBuffer(pixels * 2 * kLayers) : nullptr);
-    if (!layers || prepareGeometry(width, height, 7, params) != 0) {
+    const int T = threadCount(); // the finishing pass's workers, as runChunks has them
+    const std::int64_t stripValues = std::int64_t(kStripRows) * std::int64_t(width) * T;
+    // One spare texel: the eight-column rows read each texel as 32 bits.
+    auto *stamp = static_cast<unsigned short *>(MP_malloc(std::int64_t(tex.width) * tex.height * 2 + 2));
+    auto *strips = static_cast<unsigned char *>(stamp ? MP_getScratchBuffer(stripValues * 6) : nullptr);
+    if (!strips || prepareGeometry(width, height, 7, params) != 0) {
         std::free(stamp);
         return -1;
     }
@@ -185,43 +355,50 @@ int analog(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     const std::size_t texels = std::size_t(tex.width) * std::size_t(tex.height);
     for (std::size_t i = 0; i < texels; ++i)
         stamp[i] = tex.texels[i * 3 + 1];
+    stamp[texels] = 0;
 
     StampJob &sj = g_stamps;
-    sj = StampJob{};
-    initGrainSeeds(0, kLayers, J, sj.seeds);
+    unsigned seeds[8] = {};
+    initGrainSeeds(0, kLayers, J, seeds);
     sj.width = width;
     sj.height = height;
-    sj.layers = layers;
     sj.stamp = stamp;
     sj.stampWidth = tex.width;
     sj.stampHeight = tex.height;
-    sj.c = c;
-    sj.size = f;
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = &sj;
-    // Bands of at least 64 rows: a band walks the cells whose copies reach
-    // into it, so thinner bands would walk much of the grid twice.
-    const int bands = MP_clamp(height / 64, 1, 2 * MP_UI_GetThreadCount());
-    MP_runBands(stampTask, job, height, bands);
+    sj.q = (c / 7.0f) * kInv65535 * 32639.0f;
+    sj.avx2 = MP_fastPaths() && MP_cpuHasAvx2();
+    prepareLayers(sj, f, seeds);
+    sj.sumStrips = reinterpret_cast<int *>(strips);
+    sj.layerStrips = reinterpret_cast<unsigned short *>(strips + stripValues * 4);
 
     GrainState &st = g_grain;
     st = GrainState{};
     grainReadRows(st, params, width, height, 6, 7);
     st.source = src;
     st.destination = dst;
-    st.layers = layers;
-    st.layerPlane = std::size_t(pixels);
     for (int i = 0; i < 3; ++i) {
         st.tint[i] = tint[i];
         st.tint14[i] = int(tint[i] * 16384.0f);
     }
+    sj.grain = &st;
+    // The grain of a piece of rows is laid where its pixels are finished. The
+    // waves and progress reports are grainMainPass's; the rows go out in
+    // pieces, so that a core busy with something else holds up one piece of
+    // rows instead of a band of every wave.
     if (mode == 0)
-        grainMainPass(st, grainRGBWorker<TintOffsets, false>, grainRGBWorker<TintOffsets, true>);
+        sj.finish = grainNeedsFullWorker(st) ? grainRGBWorker<TintOffsets, true> : grainRGBWorker<TintOffsets, false>;
     else if (mode == 1)
-        grainMainPass(st, grainValueWorker<TintValue<HSVSpace>, false>, grainValueWorker<TintValue<HSVSpace>, true>);
+        sj.finish = grainNeedsFullWorker(st) ? grainValueWorker<TintValue<HSVSpace>, true>
+                                             : grainValueWorker<TintValue<HSVSpace>, false>;
     else
-        grainMainPass(st, grainValueWorker<TintValue<HSLSpace>, false>, grainValueWorker<TintValue<HSLSpace>, true>);
+        sj.finish = grainNeedsFullWorker(st) ? grainValueWorker<TintValue<HSLSpace>, true>
+                                             : grainValueWorker<TintValue<HSLSpace>, false>;
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = &sj;
+    job.xstart = 0;
+    job.xend = width;
+    MP_runRowPieces(finishTask, job, height, T, MP_max(1, height / (T * 64)), true, 8);
     std::free(stamp);
     return 0;
 }

@@ -15,8 +15,8 @@ struct GrainState : LayerFields {
     unsigned short *destination = nullptr;
     const short *noise = nullptr;          // added grain, centred on 0
     const unsigned short *accum = nullptr; // added grain, centred on 32639
-    const unsigned short *layers = nullptr; // seven stamp layers, one plane after the other, each centred on 32639
-    std::size_t layerPlane = 0;             // values of one layer's plane (the pixels)
+    const int *grainSum = nullptr; // added grain of the rows being finished: pixel `at` in grainSum[at - grainOrigin]
+    std::size_t grainOrigin = 0;
     int wr = 0, wg = 0, wb = 0; // luminance index weights, trunc(lum x 16383)
     float tint[3] = {1.0f, 1.0f, 1.0f};
     int tint14[3] = {16384, 16384, 16384};

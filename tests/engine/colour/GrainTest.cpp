@@ -187,9 +187,10 @@ TEST_F(Grain, AnalogTintIsNormalisedAndBlackMeansWhite)
 // The analog grain's exact output, pinned over blocks that reach its corners:
 // every stamp family, the finest and the coarsest grain, a preview scale,
 // strong grain, an image smaller than one stamp (the stamps wrap round it
-// more than once), odd sizes, a later frame, all three members, and one and
-// eight threads. Any change of a value, an order of the sums or a seed
-// changes a fingerprint.
+// more than once), odd sizes, tall pictures of many bands, a later frame, all
+// three members, one, three and eight threads, with and without the fast
+// paths. Any change of a value, an order of the sums or a seed changes a
+// fingerprint.
 TEST_F(Grain, AnalogGrainKeepsItsExactResult)
 {
     struct Case {
@@ -205,6 +206,13 @@ TEST_F(Grain, AnalogGrainKeepsItsExactResult)
         {MP_calcPixelAnalogGrain, 1.0f, 1.0f, 1.0f, 0.0f, 1.0f, 19, 13, 0, 0xa0be0ca983b447d3},
         {MP_calcPixelAnalogHSVGrain, 0.5f, 0.9f, 0.4f, 0.7f, 1.0f, 133, 149, 0, 0xafc03f739953aa48},
         {MP_calcPixelAnalogHSLGrain, 0.9f, 0.6f, 0.2f, 0.3f, 0.5f, 97, 301, 1, 0x1f44e54bb3fc076d},
+        // Tall pictures, cut into many bands whose height is no multiple of
+        // 64: copies of every size cross the bands' borders, the coarsest
+        // reaching over more than one band of a few rows.
+        {MP_calcPixelAnalogGrain, 0.176f, 0.2f, 0.5f, 0.5f, 1.0f, 301, 1001, 0, 0x4f7f97a03038c6d8},
+        {MP_calcPixelAnalogGrain, 0.6f, 1.0f, 1.0f, 0.2f, 1.0f, 160, 777, 0, 0x2aa4abc45338131d},
+        {MP_calcPixelAnalogGrain, 0.05f, 0.9f, 0.0f, 0.8f, 1.0f, 77, 1300, 4, 0x5bb0c8c11067a2d9},
+        {MP_calcPixelAnalogHSVGrain, 0.45f, 0.7f, 0.8f, 0.6f, 0.8f, 123, 650, 0, 0x86e2e3b06b03cd74},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " " << c.iso << " " << c.size << " " << c.w << "x" << c.h);
@@ -212,15 +220,19 @@ TEST_F(Grain, AnalogGrainKeepsItsExactResult)
         p.p[3][0] = c.random;
         p.previewscalingfactor = c.scaling;
         const Image img = sceneImage(c.w, c.h);
-        for (int threads : {1, 8}) {
-            resetThreads(threads);
-            MP_UI_SetFrameIndex(c.frame);
-            TestSupport::CResultHash hash;
-            const Image out = run(c.fn, img, p, c.w, c.h);
-            hash.Add(out.data(), out.size() * sizeof(out[0]));
-            EXPECT_NE(out, img);
-            EXPECT_EQ(hash.Value(), c.hash) << threads << " threads: 0x" << std::hex << hash.Value();
-        }
+        for (bool fast : {true, false})
+            for (int threads : {1, 3, 8}) {
+                MP_setFastPaths(fast);
+                resetThreads(threads);
+                MP_UI_SetFrameIndex(c.frame);
+                TestSupport::CResultHash hash;
+                const Image out = run(c.fn, img, p, c.w, c.h);
+                hash.Add(out.data(), out.size() * sizeof(out[0]));
+                MP_setFastPaths(true);
+                EXPECT_NE(out, img);
+                EXPECT_EQ(hash.Value(), c.hash)
+                    << threads << " threads, fast paths " << fast << ": 0x" << std::hex << hash.Value();
+            }
     }
 }
 
