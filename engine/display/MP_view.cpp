@@ -541,9 +541,33 @@ void toARGB32Worker(TaskFuncParams job)
     }
 }
 
+typedef unsigned short U16x16 __attribute__((vector_size(32)));
+typedef unsigned char U8x16 __attribute__((vector_size(16)));
+
+// One row, 16 elements at a time: the high byte of each element, as the
+// element loop takes it (the compiler leaves that loop element by element).
+void toRGB24Row(const unsigned short *__restrict p, unsigned char *__restrict o, int n)
+{
+    int x = 0;
+    for (; x + 16 <= n; x += 16) {
+        U16x16 w;
+        std::memcpy(&w, p + x, sizeof w);
+        const U8x16 b = __builtin_convertvector(w >> 8, U8x16);
+        std::memcpy(o + x, &b, sizeof b);
+    }
+    for (; x < n; ++x)
+        o[x] = static_cast<unsigned char>(p[x] >> 8);
+}
+
 void toRGB24Worker(TaskFuncParams job)
 {
     const ConvertState &s = *static_cast<const ConvertState *>(job.shared);
+    if (MP_fastPaths()) {
+        for (int y = job.ystart; y < job.yend; ++y)
+            toRGB24Row(s.src + std::size_t(y) * std::size_t(s.srcWidth) * 3,
+                       s.out24 + std::size_t(y) * std::size_t(s.width) * 3, s.width * 3);
+        return;
+    }
     for (int y = job.ystart; y < job.yend; ++y) {
         const unsigned short *p = s.src + std::size_t(y) * std::size_t(s.srcWidth) * 3;
         unsigned char *o = s.out24 + std::size_t(y) * std::size_t(s.width) * 3;

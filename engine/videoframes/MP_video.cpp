@@ -2,7 +2,9 @@
 
 #include "engine/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_fastpaths.h"
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -30,9 +32,36 @@ struct SConvertState {
 };
 SConvertState g_convert24;
 
+typedef unsigned char U8x16 __attribute__((vector_size(16)));
+typedef unsigned short U16x16 __attribute__((vector_size(32)));
+
+// One unmirrored row, 16 elements at a time: each byte times 257, as the
+// pixel loop does it, without the per-pixel mirror test that keeps the
+// compiler from running the pixel loop on vectors.
+void convert24Row(const unsigned char *__restrict in, unsigned short *__restrict out, long long n)
+{
+    long long i = 0;
+    for (; i + 16 <= n; i += 16) {
+        U8x16 b;
+        std::memcpy(&b, in + i, sizeof b);
+        const U16x16 w = __builtin_convertvector(b, U16x16) * (unsigned short)257;
+        std::memcpy(out + i, &w, sizeof w);
+    }
+    for (; i < n; ++i)
+        out[i] = (unsigned short)(in[i] * 257);
+}
+
 void convert24Worker(TaskFuncParams job)
 {
     const SConvertState &s = *static_cast<const SConvertState *>(job.shared);
+    if (!s.flipX && MP_fastPaths()) {
+        for (int y = job.ystart; y < job.yend; ++y) {
+            const int ty = s.flipY ? s.height - 1 - y : y;
+            convert24Row(s.src + (long long)y * s.width * 3, s.dst + (long long)ty * s.width * 3,
+                         (long long)s.width * 3);
+        }
+        return;
+    }
     for (int y = job.ystart; y < job.yend; ++y) {
         const unsigned char *in = s.src + (long long)y * s.width * 3;
         const int ty = s.flipY ? s.height - 1 - y : y;

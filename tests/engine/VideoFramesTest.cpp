@@ -1,4 +1,6 @@
 #include "engine/videoframes/MP_video.h"
+#include "engine/display/MP_view.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -174,4 +176,51 @@ TEST(VideoFrames, SortsMatchTheStandardSort)
     std::vector<unsigned short> part{9, 5, 3, 1};
     MP_insertionSortUInt16(part.data(), 1, 3); // sorts 5, 3 only
     EXPECT_EQ(part, (std::vector<unsigned short>{9, 3, 5, 1}));
+}
+
+TEST(VideoFrames, FrameConversionsGiveEveryElementOnWideRowsAndTheirTails)
+{
+    // Rows long enough for the element groups of the conversions, with a
+    // remainder that is not a whole group, a source wider than the output,
+    // and each mirror; every element is checked against its formula (byte
+    // times 257 in, high byte out), with the faster forms on and off.
+    struct SCase {
+        int w, h, srcExtra, flipX, flipY;
+    };
+    const SCase cases[] = {{1, 1, 0, 0, 0},  {5, 3, 0, 0, 0},  {6, 2, 1, 0, 1}, {37, 4, 3, 0, 0},
+                           {37, 4, 0, 1, 0}, {64, 3, 2, 1, 1}, {64, 5, 0, 0, 1}};
+    std::mt19937 random(7);
+    for (const bool fast : {true, false}) {
+        MP_setFastPaths(fast);
+        for (const SCase &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " extra " << c.srcExtra << " flips " << c.flipX
+                                            << c.flipY << " fast " << fast);
+            std::vector<unsigned char> frame((size_t)c.w * c.h * 3);
+            for (unsigned char &b : frame)
+                b = (unsigned char)random();
+            std::vector<unsigned short> wide((size_t)c.w * c.h * 3, 1);
+            MP_convertRGB24ToRGB48(c.w, c.h, wide.data(), frame.data(), c.flipX, c.flipY);
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x)
+                    for (int k = 0; k < 3; ++k) {
+                        const int sx = c.flipX ? c.w - 1 - x : x, sy = c.flipY ? c.h - 1 - y : y;
+                        ASSERT_EQ(wide[((size_t)y * c.w + x) * 3 + k], frame[((size_t)sy * c.w + sx) * 3 + k] * 257)
+                            << x << "," << y << "," << k;
+                    }
+            // The source of the way back is wider than its output: only the
+            // left part of each row is taken.
+            const int sw = c.w + c.srcExtra;
+            std::vector<unsigned short> source((size_t)sw * c.h * 3);
+            for (unsigned short &v : source)
+                v = (unsigned short)random();
+            std::vector<unsigned char> narrow((size_t)c.w * c.h * 3 + 5, 99);
+            MP_convertRGB48ToRGB24(c.w, c.h, sw, c.h, source.data(), narrow.data());
+            for (int y = 0; y < c.h; ++y)
+                for (int i = 0; i < c.w * 3; ++i)
+                    ASSERT_EQ(narrow[(size_t)y * c.w * 3 + i], source[(size_t)y * sw * 3 + i] >> 8) << i << "," << y;
+            for (size_t i = (size_t)c.w * c.h * 3; i < narrow.size(); ++i)
+                ASSERT_EQ(narrow[i], 99); // nothing past the frame
+        }
+    }
+    MP_setFastPaths(true);
 }
