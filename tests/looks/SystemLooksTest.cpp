@@ -61,7 +61,6 @@ struct SWaiting
 };
 const SWaiting kWaiting[] = {
     {"second", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
-    {"second", "verdanepp_v2_19_landscape_infrared.ini", "mean lightness"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

@@ -341,6 +341,11 @@ DEEP_VIOLET_BLUE = (0.2, 0.0, 0.8)
 DEEP_MAGENTA = (0.8, 0.0, 0.8)
 DEEP_CRIMSON = (0.8, 0.0, 0.333)
 DEEP_GREEN = (0.0, 0.8, 0.0)
+# And sea green (160), pure blue (240), purple (278) and pure red (0).
+DEEP_SEA_GREEN = (0.0, 0.8, 0.5333)
+DEEP_PURE_BLUE = (0.0, 0.0, 0.8)
+DEEP_PURPLE = (0.5067, 0.0, 0.8)
+DEEP_RED = (0.8, 0.0, 0.0)
 # The tolerance of a colour family whose edge lies 35 degrees out.
 WIDE_35 = 0.2847
 
@@ -709,14 +714,25 @@ PRESETS["verdane"] = [
     # lifted a little: each family weighs a colour by its saturation and
     # moves it by a share of it, so the pale blue of a clear sky and the
     # greyish blue of a stormy one are lifted little (a stormy sky's photo
-    # comes out 1.8 L* lighter, 0.6 more than without them). Red, orange
-    # and yellow keep the balance found for the flowers above.
+    # comes out 1.8 L* lighter, 0.6 more than without them). Orange and
+    # yellow keep the balance found for the flowers above. Drawn patches of
+    # every hue, dark and middle, showed what the filter darkens most: not
+    # the dark colours but the fully saturated ones, whose weakest channel
+    # is at zero, and the hues between two families, where both fade out;
+    # a sea green came out up to 9 L* darker, a pure red, blue or purple 3
+    # to 4. So families sit at those hues too (sea green at 160 degrees,
+    # 35 wide; pure red, blue and purple at 0, 240 and 278 degrees, 20 wide,
+    # so the red one stops short of orange), and the greens go a little
+    # further to grey, which brings every patch within 3 L* of the photo,
+    # the fully saturated ones darker, the less saturated ones lighter.
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
            [hue_expose(red=0.52, green=0.53, blue=0.6, cyan=0.55, violet=0.56),
             colour_family(DEEP_TEAL, 0.4, tolerance=WIDE_35), colour_family(DEEP_BLUE, 0.475, tolerance=WIDE_35),
-            colour_family(DEEP_VIOLET_BLUE, 0.45, tolerance=WIDE_35), colour_family(DEEP_MAGENTA, 0.42, tolerance=WIDE_35),
-            colour_family(DEEP_CRIMSON, 0.42, tolerance=WIDE_35), colour_family(DEEP_GREEN, 0.42, tolerance=WIDE_35),
+            colour_family(DEEP_VIOLET_BLUE, 0.46, tolerance=WIDE_35), colour_family(DEEP_MAGENTA, 0.42, tolerance=WIDE_35),
+            colour_family(DEEP_CRIMSON, 0.42, tolerance=WIDE_35), colour_family(DEEP_GREEN, 0.38, tolerance=WIDE_35),
+            colour_family(DEEP_SEA_GREEN, 0.34, tolerance=WIDE_35), colour_family(DEEP_RED, 0.47, tolerance=0.8695),
+            colour_family(DEEP_PURE_BLUE, 0.49, tolerance=0.8695), colour_family(DEEP_PURPLE, 0.47, tolerance=0.8695),
             ("MP_calcPixelColorFilter", {"Farbton": 0.26, "Intensität": 0.31, "Entfärbung": 1.0}),
             smooth_layer(0.35, 9, 14), tone(0.0, 0.19, 0.372, 0.569, 0.772, 0.985),
             channels(shade(IDENTITY, [0, -0.0053, -0.0066, -0.0066, -0.0053, 0]), IDENTITY,
