@@ -908,14 +908,21 @@ TEST_F(MovieHandlingTest, SoundStreamProbesRunSideBySide)
 }
 
 namespace {
+// The lines of a log that hold text, in their order.
+QStringList linesWith(const QString &log, const QString &text)
+{
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(fileText(log)).split(QLatin1Char('\n')))
+        if (line.contains(text))
+            lines << line;
+    return lines;
+}
+
 // The extraction lines of a log, sorted: the lines of runs side by side come
 // in rounds, not one extraction after another.
 QStringList extractionLines(const QString &log)
 {
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(fileText(log)).split(QLatin1Char('\n')))
-        if (line.startsWith("CMovieHandling::ExtractFrame()"))
-            lines << line;
+    QStringList lines = linesWith(log, QStringLiteral("CMovieHandling::ExtractFrame()"));
     lines.sort();
     return lines;
 }
@@ -1072,14 +1079,6 @@ QString questionFolder(const QTemporaryDir &dir, const QString &failing, bool me
     return dir.path();
 }
 
-QStringList linesWith(const QString &log, const QString &text)
-{
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(fileText(log)).split(QLatin1Char('\n')))
-        if (line.contains(text))
-            lines << line;
-    return lines;
-}
 } // namespace
 
 // The first question of a clip is its format, and the next one is about its
