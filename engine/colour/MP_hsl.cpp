@@ -104,6 +104,19 @@ struct HSV8 {
     __m256 h, s, v;
 };
 
+// The band's values as vectors, set up once: the stores (which may alias
+// anything) would otherwise have them read from the state again per group.
+struct Band8 {
+    __m256 refH, refS, refV, T, keepT, e, s, h, lumr, lumg, lumb;
+};
+
+MP_TARGET_AVX2 inline Band8 band8(const State &st, const HSV &r)
+{
+    return {_mm256_set1_ps(r.h),          _mm256_set1_ps(r.s),    _mm256_set1_ps(r.v),    _mm256_set1_ps(st.T),
+            _mm256_set1_ps(1.0f - st.T),  _mm256_set1_ps(st.e),   _mm256_set1_ps(st.s),   _mm256_set1_ps(st.h),
+            _mm256_set1_ps(st.lumr),      _mm256_set1_ps(st.lumg), _mm256_set1_ps(st.lumb)};
+}
+
 MP_TARGET_AVX2 inline __m256 select8(__m256 mask, __m256 yes, __m256 no) { return _mm256_blendv_ps(no, yes, mask); }
 
 MP_TARGET_AVX2 inline __m256 abs8(__m256 v) { return _mm256_andnot_ps(_mm256_set1_ps(-0.0f), v); }
@@ -157,59 +170,60 @@ MP_TARGET_AVX2 inline bool toRGB8(__m256 H, __m256 S, __m256 V, __m256 *R, __m25
     return true;
 }
 
-MP_TARGET_AVX2 inline bool adjustColour8(const State &st, const HSV &r, __m256 R, __m256 G, __m256 B, __m256 *outR,
-                                         __m256 *outG, __m256 *outB)
+// adjustColour's weight of a colour by its distance to the reference.
+MP_TARGET_AVX2 inline __m256 weight8(const Band8 &b8, const HSV8 &x)
 {
     const __m256 zero = _mm256_setzero_ps();
     const __m256 one = _mm256_set1_ps(1.0f);
-    HSV8 x = toHSV8(R, G, B);
-    const __m256 d = abs8(_mm256_sub_ps(_mm256_set1_ps(r.h), x.h));
+    const __m256 d = abs8(_mm256_sub_ps(b8.refH, x.h));
     const __m256 e = _mm256_sub_ps(_mm256_set1_ps(360.0f), d);
     const __m256 near = select8(_mm256_cmp_ps(d, e, _CMP_LE_OQ), d, e);
-    const __m256 a = _mm256_sub_ps(_mm256_sub_ps(one, _mm256_div_ps(near, _mm256_set1_ps(360.0f))),
-                                   _mm256_set1_ps(st.T));
+    const __m256 a = _mm256_sub_ps(_mm256_sub_ps(one, _mm256_div_ps(near, _mm256_set1_ps(360.0f))), b8.T);
     __m256 w = select8(_mm256_cmp_ps(zero, a, _CMP_GE_OQ), zero, a);
-    w = _mm256_div_ps(w, _mm256_set1_ps(1.0f - st.T));
-    w = _mm256_mul_ps(w, _mm256_sub_ps(one, abs8(_mm256_sub_ps(_mm256_set1_ps(r.s), x.s))));
-    w = _mm256_mul_ps(w, _mm256_sub_ps(one, abs8(_mm256_sub_ps(_mm256_set1_ps(r.v), x.v))));
+    w = _mm256_div_ps(w, b8.keepT);
+    w = _mm256_mul_ps(w, _mm256_sub_ps(one, abs8(_mm256_sub_ps(b8.refS, x.s))));
+    return _mm256_mul_ps(w, _mm256_sub_ps(one, abs8(_mm256_sub_ps(b8.refV, x.v))));
+}
+
+// adjustColour's moves of value, saturation and hue by the weight w.
+MP_TARGET_AVX2 inline HSV8 adjust8(const Band8 &b8, HSV8 x, __m256 w)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
     // clampUnit: !(v > 0) gives 0, above 1 gives 1.
-    const __m256 v = _mm256_add_ps(x.v, _mm256_mul_ps(_mm256_mul_ps(w, _mm256_set1_ps(st.e)), _mm256_set1_ps(0.25f)));
+    const __m256 v = _mm256_add_ps(x.v, _mm256_mul_ps(_mm256_mul_ps(w, b8.e), _mm256_set1_ps(0.25f)));
     x.v = _mm256_and_ps(_mm256_min_ps(v, one), _mm256_cmp_ps(v, zero, _CMP_GT_OQ));
     // MP_clampf(s, 0.001, 1).
     const __m256 lo = _mm256_set1_ps(0.001f);
-    __m256 s = _mm256_add_ps(
-        x.s, _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(w, _mm256_set1_ps(st.s)), x.s), _mm256_set1_ps(2.0f)));
+    __m256 s = _mm256_add_ps(x.s, _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(w, b8.s), x.s), _mm256_set1_ps(2.0f)));
     s = select8(_mm256_cmp_ps(s, one, _CMP_GT_OQ), one, s);
     x.s = select8(_mm256_cmp_ps(s, lo, _CMP_LT_OQ), lo, s);
-    x.h = _mm256_add_ps(x.h, _mm256_mul_ps(_mm256_set1_ps(st.h), w));
+    x.h = _mm256_add_ps(x.h, _mm256_mul_ps(b8.h, w));
     x.h = select8(_mm256_cmp_ps(x.h, zero, _CMP_LT_OQ), _mm256_add_ps(x.h, _mm256_set1_ps(360.0f)), x.h);
-    return toRGB8(x.h, x.s, x.v, outR, outG, outB);
+    return x;
 }
 
-MP_TARGET_AVX2 inline bool hslColour8(const State &st, const HSV &, __m256 R, __m256 G, __m256 B, __m256 *outR,
-                                      __m256 *outG, __m256 *outB)
+// hslColour's masking curve entry K (of the luminance's table index).
+MP_TARGET_AVX2 inline __m256 mask8(const Band8 &b8, __m256 R, __m256 G, __m256 B)
+{
+    __m256 l = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(b8.lumg, G), _mm256_mul_ps(b8.lumr, R)),
+                             _mm256_mul_ps(b8.lumb, B));
+    // indexUnit: t > 0 ? t : 0, then t < 65535 ? t : 65535, truncated.
+    l = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f)), _mm256_setzero_ps()),
+                      _mm256_set1_ps(65535.0f));
+    return _mm256_i32gather_ps(g_maskTable, _mm256_cvttps_epi32(l), 4);
+}
+
+// hslColour's moves of value, saturation and hue.
+MP_TARGET_AVX2 inline HSV8 shift8(const Band8 &b8, HSV8 x)
 {
     const __m256 zero = _mm256_setzero_ps();
     const __m256 one = _mm256_set1_ps(1.0f);
-    // indexUnit of the luminance, then the masking curve's entry.
-    __m256 l = _mm256_add_ps(
-        _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(st.lumg), G), _mm256_mul_ps(_mm256_set1_ps(st.lumr), R)),
-        _mm256_mul_ps(_mm256_set1_ps(st.lumb), B));
-    l = _mm256_min_ps(_mm256_max_ps(_mm256_mul_ps(l, _mm256_set1_ps(65535.0f)), zero), _mm256_set1_ps(65535.0f));
-    const __m256 K = _mm256_i32gather_ps(g_maskTable, _mm256_cvttps_epi32(l), 4);
-    HSV8 x = toHSV8(R, G, B);
-    x.v = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(x.v, _mm256_set1_ps(st.e)), zero), one);
-    x.s = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(x.s, _mm256_set1_ps(st.s)), _mm256_set1_ps(0.001f)), one);
-    x.h = _mm256_add_ps(x.h, _mm256_set1_ps(st.h));
+    x.v = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(x.v, b8.e), zero), one);
+    x.s = _mm256_min_ps(_mm256_max_ps(_mm256_add_ps(x.s, b8.s), _mm256_set1_ps(0.001f)), one);
+    x.h = _mm256_add_ps(x.h, b8.h);
     x.h = select8(_mm256_cmp_ps(x.h, zero, _CMP_LT_OQ), _mm256_add_ps(x.h, _mm256_set1_ps(360.0f)), x.h);
-    __m256 nR, nG, nB;
-    if (!toRGB8(x.h, x.s, x.v, &nR, &nG, &nB))
-        return false;
-    const __m256 keep = _mm256_sub_ps(one, K);
-    *outR = _mm256_add_ps(_mm256_mul_ps(keep, R), _mm256_mul_ps(K, nR));
-    *outG = _mm256_add_ps(_mm256_mul_ps(keep, G), _mm256_mul_ps(K, nG));
-    *outB = _mm256_add_ps(_mm256_mul_ps(keep, B), _mm256_mul_ps(K, nB));
-    return true;
+    return x;
 }
 
 MP_TARGET_AVX2 inline __m256i gather(__m256i v, int i0, int i1, int i2, int i3, int i4, int i5, int i6, int i7)
@@ -241,26 +255,66 @@ MP_TARGET_AVX2 inline void storeRgb8(unsigned short *p, __m256 R, __m256 G, __m2
     mp_simd::storeWords8(p + 16, w2);
 }
 
-using Colour8 = bool (*)(const State &, const HSV &, __m256, __m256, __m256, __m256 *, __m256 *, __m256 *);
-
-// Pixels first .. end - 1 eight at a time, a group the lanes leave to the
-// one-pixel loop (see toRGB8) going through `Colour` there; returns the
-// first pixel left over.
-template <MP_float3 (*Colour)(const State &, const MP_float3 &, const HSV &), Colour8 Colour8Fn>
+// Pixels first .. end - 1 eight at a time (adjustColour's lanes when
+// Adjust, else hslColour's); returns the first pixel left over. A block of
+// up to kGroups groups goes through each step in turn, so that the groups of
+// a step are independent of each other and the processor overlaps them (one
+// group's long chain of dependent divisions and selects would keep it
+// waiting). A group that toRGB8 declines goes through the one-pixel loop
+// (it has not been written yet, so in place too it reads its source).
+template <bool Adjust>
 MP_TARGET_AVX2 std::size_t lanes(const State &st, const HSV &ref, std::size_t first, std::size_t end)
 {
+    constexpr std::size_t kGroups = 8;
     const __m256 inv = _mm256_set1_ps(kInv65535);
+    const Band8 b8 = band8(st, ref);
+    const unsigned short *src = st.src;
+    unsigned short *dst = st.dst;
+    HSV8 hsv[kGroups];
+    // K: hslColour's mask entries, or adjustColour's weights.
+    __m256 rgb[Adjust ? 1 : kGroups][3], K[kGroups];
     std::size_t i = first;
-    for (; i + 8 <= end; i += 8) {
-        __m256i r, g, b;
-        mp_simd::loadRgb8(st.src + i * 3, &r, &g, &b);
-        __m256 R, G, B;
-        if (Colour8Fn(st, ref, _mm256_mul_ps(_mm256_cvtepi32_ps(r), inv), _mm256_mul_ps(_mm256_cvtepi32_ps(g), inv),
-                      _mm256_mul_ps(_mm256_cvtepi32_ps(b), inv), &R, &G, &B))
-            storeRgb8(st.dst + i * 3, R, G, B);
-        else
-            for (std::size_t k = i; k < i + 8; ++k)
-                store3(st.dst + k * 3, Colour(st, working(st.src + k * 3), ref));
+    while (i + 8 <= end) {
+        const std::size_t n = (end - i) / 8 < kGroups ? (end - i) / 8 : kGroups;
+        for (std::size_t g = 0; g < n; ++g) {
+            __m256i r, gr, b;
+            mp_simd::loadRgb8(src + (i + 8 * g) * 3, &r, &gr, &b);
+            const __m256 R = _mm256_mul_ps(_mm256_cvtepi32_ps(r), inv);
+            const __m256 G = _mm256_mul_ps(_mm256_cvtepi32_ps(gr), inv);
+            const __m256 B = _mm256_mul_ps(_mm256_cvtepi32_ps(b), inv);
+            if constexpr (Adjust) {
+                hsv[g] = toHSV8(R, G, B);
+            } else {
+                K[g] = mask8(b8, R, G, B);
+                hsv[g] = shift8(b8, toHSV8(R, G, B));
+                rgb[g][0] = R;
+                rgb[g][1] = G;
+                rgb[g][2] = B;
+            }
+        }
+        if constexpr (Adjust) {
+            for (std::size_t g = 0; g < n; ++g)
+                K[g] = weight8(b8, hsv[g]);
+            for (std::size_t g = 0; g < n; ++g)
+                hsv[g] = adjust8(b8, hsv[g], K[g]);
+        }
+        for (std::size_t g = 0; g < n; ++g) {
+            const std::size_t at = i + 8 * g;
+            __m256 R, G, B;
+            if (!toRGB8(hsv[g].h, hsv[g].s, hsv[g].v, &R, &G, &B)) {
+                for (std::size_t k = at; k < at + 8; ++k)
+                    store3(dst + k * 3, (Adjust ? adjustColour : hslColour)(st, working(src + k * 3), ref));
+                continue;
+            }
+            if constexpr (!Adjust) {
+                const __m256 keep = _mm256_sub_ps(_mm256_set1_ps(1.0f), K[g]);
+                R = _mm256_add_ps(_mm256_mul_ps(keep, rgb[g][0]), _mm256_mul_ps(K[g], R));
+                G = _mm256_add_ps(_mm256_mul_ps(keep, rgb[g][1]), _mm256_mul_ps(K[g], G));
+                B = _mm256_add_ps(_mm256_mul_ps(keep, rgb[g][2]), _mm256_mul_ps(K[g], B));
+            }
+            storeRgb8(dst + at * 3, R, G, B);
+        }
+        i += 8 * n;
     }
     return i;
 }
@@ -269,10 +323,7 @@ MP_TARGET_AVX2 std::size_t lanes(const State &st, const HSV &ref, std::size_t fi
 template <MP_float3 (*Colour)(const State &, const MP_float3 &, const HSV &)> constexpr auto lanesOf()
 {
 #if MP_HAVE_AVX2_TARGET
-    if constexpr (Colour == adjustColour)
-        return lanes<adjustColour, adjustColour8>;
-    else
-        return lanes<hslColour, hslColour8>;
+    return lanes<Colour == adjustColour>;
 #else
     return nullptr;
 #endif
