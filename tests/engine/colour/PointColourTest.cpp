@@ -627,6 +627,69 @@ TEST_F(PointColour, AdjustHSLShiftsOnlyColoursNearTheReference)
     EXPECT_LE(maxDiff(Image(out.begin() + 3, out.end()), Image(in.begin() + 3, in.end())), 1);
 }
 
+MP_Params adjustParams(float h, float s, float e, float tolerance, float r, float g, float b)
+{
+    MP_Params p = baseParams();
+    p.p[0][0] = h;
+    p.p[1][0] = s;
+    p.p[2][0] = e;
+    p.p[3][0] = tolerance;
+    p.p[4][2] = r;
+    p.p[4][3] = g;
+    p.p[4][4] = b;
+    setLayer(p, 5, 0.0f, 100.0f);
+    return p;
+}
+
+// The unmasked pass of both operators on noise with greys, black, white and
+// the sector edges, at one and eight threads and on a row length that leaves
+// a remainder: the bits the one-pixel loop gave (hashes recorded from it
+// before the pass took groups of pixels), and the fast worker equal to the
+// plain one word for word on short rows too.
+TEST_F(PointColour, HSLPassesKeepTheOnePixelLoopsBits)
+{
+    struct Case {
+        const char *what;
+        OpFn fn;
+        MP_Params p;
+        std::uint64_t full, odd; // kW x kH, 37 x 26
+    };
+    MP_Params masked = hslParams(0.2f, 0.8f, 0.6f);
+    for (int i = 0; i < 6; ++i)
+        masked.p[3][2 * i + 1] = 0.15f * float(i);
+    const Case cases[] = {
+        {"adjust hue turn, red", MP_calcPixelAdjustHSL, adjustParams(0.8f, 0.5f, 0.5f, 0.0f, 1.0f, 0.0f, 0.0f),
+         0x790f6735dfef26dcull, 0x67d8987c7abaac34ull},
+        {"adjust saturation, blue", MP_calcPixelAdjustHSL, adjustParams(0.5f, 0.9f, 0.5f, 0.5f, 0.2f, 0.6f, 0.9f),
+         0xf4943f5aca87de43ull, 0xf7fb6554ff92983cull},
+        {"adjust exposure, grey", MP_calcPixelAdjustHSL, adjustParams(0.5f, 0.5f, 0.85f, 1.0f, 0.5f, 0.5f, 0.5f),
+         0x815e8e604dcf7fc2ull, 0xb16ae8abb99a6ab8ull},
+        {"adjust all down, gold", MP_calcPixelAdjustHSL, adjustParams(0.1f, 0.2f, 0.3f, 0.3f, 0.9f, 0.7f, 0.1f),
+         0x4708e5dfaef27ecaull, 0x50518ea66cf0acdeull},
+        {"adjust all up, black", MP_calcPixelAdjustHSL, adjustParams(1.0f, 0.0f, 1.0f, 0.7f, 0.0f, 0.0f, 0.0f),
+         0xc6c88fac6d1b6e10ull, 0xa4c4a4544b9fd6a3ull},
+        {"adjust ends, green", MP_calcPixelAdjustHSL, adjustParams(0.0f, 1.0f, 0.0f, 0.05f, 0.3f, 0.9f, 0.3f),
+         0xa45a221281e3d540ull, 0x1705f87cc3fd40b4ull},
+        {"hsl flat curve", MP_calcPixelHSL, hslParams(0.7f, 0.3f, 0.55f), 0x362100a073d160a2ull, 0xc0fd5b7ca7cf26f0ull},
+        {"hsl rising curve", MP_calcPixelHSL, masked, 0x880e09c5b24319afull, 0xbfd1923056237e0bull},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int threads : {1, 8}) {
+            resetThreads(threads);
+            EXPECT_EQ(fnv1a(run(c.fn, greyLanesImage(kW, kH, 5), c.p)), c.full) << threads << " threads";
+            EXPECT_EQ(fnv1a(run(c.fn, greyLanesImage(37, 26, 6), c.p, 37, 26)), c.odd) << threads << " threads";
+        }
+        const struct {
+            int w, h;
+        } sizes[] = {{37, 26}, {7, 3}, {1, 1}, {9, 2}};
+        for (const auto &sz : sizes) {
+            SCOPED_TRACE(std::to_string(sz.w) + " x " + std::to_string(sz.h));
+            expectFastEqualsPlain(c.fn, greyLanesImage(sz.w, sz.h, 7), c.p, sz.w, sz.h);
+        }
+    }
+}
+
 // --- progress cadence ----------------------------------------------------------------------------
 
 TEST_F(PointColour, ProgressAfterEveryFourthOrEighthChunk)
