@@ -42,6 +42,14 @@ constexpr unsigned char kSectorOrder[6][3] = {{0, 3, 1}, {2, 0, 1}, {1, 0, 3}, {
 
 inline MP_float3 toRGB(float H, float S, float V)
 {
+    // A colour-family move can leave a hue whole turns below 0 (the weight
+    // of a nearly black grey, whose saturation 0.001 / V lies far above 1,
+    // is strongly negative): it is wrapped into the circle, where the sector
+    // would be read in front of the table.
+    if (H < 0.0f) {
+        H = std::fmod(H, 360.0f) + 360.0f;
+        H = H < 0.0f ? 0.0f : H;
+    }
     const float x = (H >= 360.0f ? H - 360.0f : H) * 0.016666666f;
     // x is 0 or more and finite here, so truncation is the floor; a hue a
     // rounding step below 360 stays in the last sector.

@@ -690,6 +690,32 @@ TEST_F(PointColour, HSLPassesKeepTheOnePixelLoopsBits)
     }
 }
 
+// A nearly black exact grey has a saturation far above 1 (0.001 / V), so its
+// weight against a black reference is strongly negative and a hue turn takes
+// its hue whole turns below 0: the hue is wrapped into the circle (it used to
+// pick its sector from in front of the table). (10, 10, 10) with a turn of
+// +180 degrees: weight -5.55, hue -999.5 + 360 = -639.5, wrapped to 80.5, at
+// saturation 1 (clamped): (0.66 V, V, 0), stored as (6, 10, 0).
+TEST_F(PointColour, AdjustHSLWrapsAHueTurnsBelowZero)
+{
+    const MP_Params p = adjustParams(1.0f, 0.5f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f);
+    Image in;
+    for (int i = 0; i < 19; ++i)
+        for (int c = 0; c < 3; ++c)
+            in.push_back(10);
+    for (int threads : {1, 8}) {
+        resetThreads(threads);
+        const Image out = run(MP_calcPixelAdjustHSL, in, p, 19, 1);
+        for (std::size_t i = 0; i < 19; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(out[i * 3], 6);
+            EXPECT_EQ(out[i * 3 + 1], 10);
+            EXPECT_EQ(out[i * 3 + 2], 0);
+        }
+    }
+    expectFastEqualsPlain(MP_calcPixelAdjustHSL, in, p, 19, 1);
+}
+
 // --- progress cadence ----------------------------------------------------------------------------
 
 TEST_F(PointColour, ProgressAfterEveryFourthOrEighthChunk)
