@@ -154,9 +154,7 @@ MP_TARGET_AVX2 inline __m256 sectorIs(__m256i i, int k)
 // toRGB of eight pixels; false (and nothing written) when a hue lies a
 // whole turn or more below 0. That happens only to exact dark greys (their
 // saturation 0.001 / V above 1 can make adjustColour's weight strongly
-// negative); toRGB then indexes its sector table below its start, and such
-// a group is handed to that one-pixel code as it is rather than given other
-// values here.
+// negative); such a group goes to the one-pixel code, which wraps the hue.
 MP_TARGET_AVX2 inline bool toRGB8(__m256 H, __m256 S, __m256 V, __m256 *R, __m256 *G, __m256 *B)
 {
     const __m256 one = _mm256_set1_ps(1.0f);
