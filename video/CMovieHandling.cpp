@@ -56,6 +56,12 @@ QStringList videoProbeArgs(const QString &file, int v)
             QStringLiteral("v:%1").arg(v), "-of", "default=nokey=0:noprint_wrappers=0", file};
 }
 
+QStringList audioProbeArgs(const QString &file, int a)
+{
+    return {"-v", "quiet", "-print_format", "ini", "-show_entries", "stream", "-select_streams",
+            QStringLiteral("a:%1").arg(a), "-of", "default=nokey=0:noprint_wrappers=0", file};
+}
+
 template <size_t n> int nameIndex(const char *const (&names)[n], const QString &text)
 {
     for (size_t i = 0; i < n; ++i)
@@ -694,14 +700,22 @@ int CMovieHandling::GetFormatMetric(const QString &file)
     const QStringList args = formatProbeArgs(file);
     const QString ini = SrcFormatIniFile();
     // Every reader asks a clip about its first video stream (rate, size,
-    // colour) right after its format. That probe does not need the format's
-    // answer, so a format that has to be probed takes it along side by side;
-    // its answer is kept and written to its cache file when it is asked for.
+    // colour) right after its format, and an export asks about its first
+    // sound stream after the frame loop. Neither probe needs the format's
+    // answer, so a format that has to be probed takes them along side by
+    // side; their answers are kept and written to their cache files when
+    // they are asked for (a clip without sound answers nothing and keeps
+    // nothing).
     if (!ini.isEmpty() && !Helper::FileNotEmpty(ini) && !m_ProbeAnswers.contains(probeKey(args))) {
         const QStringList video = videoProbeArgs(file, 0);
         if (!SrcVideoIniFile(0).isEmpty() && !Helper::FileNotEmpty(SrcVideoIniFile(0))
             && !m_ProbeAnswers.contains(probeKey(video))) {
-            const std::vector<bool> gained = probeSideBySide({qMakePair(args, ini), qMakePair(video, QString())});
+            QList<QPair<QStringList, QString>> probes{qMakePair(args, ini), qMakePair(video, QString())};
+            const QStringList sound = audioProbeArgs(file, 0);
+            if (!SrcAudioIniFile(0).isEmpty() && !Helper::FileNotEmpty(SrcAudioIniFile(0))
+                && !m_ProbeAnswers.contains(probeKey(sound)))
+                probes << qMakePair(sound, QString());
+            const std::vector<bool> gained = probeSideBySide(probes);
             if (!gained.empty() && !gained.front()) {
                 // As a run of its own would have failed.
                 logLine(QStringLiteral("CMovieHandling::GetMetric() -> Unable to gain ") + ini);
@@ -736,10 +750,7 @@ int CMovieHandling::GetAudioMetric(const QString &file)
 {
     if (!Helper::FileExists(file))
         return eFAILED;
-    auto audioArgs = [&](int a) {
-        return QStringList{"-v", "quiet", "-print_format", "ini", "-show_entries", "stream", "-select_streams",
-                           QStringLiteral("a:%1").arg(a), "-of", "default=nokey=0:noprint_wrappers=0", file};
-    };
+    auto audioArgs = [&](int a) { return audioProbeArgs(file, a); };
     // The streams' probes do not depend on each other: those that neither
     // the cache nor a kept answer holds run side by side first.
     QList<QPair<QStringList, QString>> missing;

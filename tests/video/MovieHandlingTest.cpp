@@ -839,7 +839,7 @@ TEST_F(MovieHandlingTest, ARepeatedProbeOfTheSameFileIsAnsweredFromTheCache)
     const QString file = m_Out.filePath("probed.mp4");
     ASSERT_TRUE(QFile::copy(CClips::Get().path("clip.mp4"), file));
     EXPECT_EQ(m_Handling.GetFrameRate(file, true), "25/1");
-    EXPECT_EQ(probeRuns(bin), 2); // the format and the video stream
+    EXPECT_EQ(probeRuns(bin), 3); // the format with the first video and sound streams
     const QByteArray format = fileText(m_Handling.SrcFormatIniFile());
     const QByteArray video = fileText(m_Handling.SrcVideoIniFile(0));
     ASSERT_FALSE(format.isEmpty());
@@ -847,27 +847,30 @@ TEST_F(MovieHandlingTest, ARepeatedProbeOfTheSameFileIsAnsweredFromTheCache)
     EXPECT_FALSE(QFile::exists(m_Handling.SrcFormatIniFile()));
     EXPECT_EQ(m_Handling.GetFrameRate(file, true), "25/1");
     EXPECT_EQ(m_Handling.GetResolution(file), QSize(160, 120));
-    EXPECT_EQ(probeRuns(bin), 2);
+    EXPECT_EQ(probeRuns(bin), 3);
     EXPECT_EQ(fileText(m_Handling.SrcFormatIniFile()), format);
     EXPECT_EQ(fileText(m_Handling.SrcVideoIniFile(0)), video);
-    // Another question of the same file.
+    // The first sound stream's answer came along with the format's; another
+    // question of the same file runs again.
     EXPECT_EQ(m_Handling.GetAudioCodec(file, 0), "aac");
     EXPECT_EQ(probeRuns(bin), 3);
+    EXPECT_EQ(m_Handling.GetVideoExtMetric(file, 0), CMovieHandling::eOK);
+    EXPECT_EQ(probeRuns(bin), 4);
     // The same name, another clip: probed anew.
     m_Handling.RemoveIniFiles();
     ASSERT_TRUE(QFile::remove(file));
     ASSERT_TRUE(QFile::copy(CClips::Get().path("cover.mp4"), file));
     EXPECT_EQ(m_Handling.CountStreams(file, 0), 2);
-    EXPECT_EQ(probeRuns(bin), 5); // the format and, beside it, the first video stream
+    EXPECT_EQ(probeRuns(bin), 7);
     // A whole export after the window's probes: none of the job's probes of
-    // the format and the video stream runs again.
+    // the format, the video stream and the sound stream runs again.
     m_Handling.RemoveIniFiles();
     const QString clip = m_Out.filePath("again.mp4");
     ASSERT_TRUE(QFile::copy(CClips::Get().path("clip.mp4"), clip));
     EXPECT_EQ(m_Handling.GetFrameRate(clip, true), "25/1");
     const int before = probeRuns(bin);
     EXPECT_EQ(exportClip(clip, m_Out.filePath("again_out")), CMovieHandling::eOK);
-    EXPECT_EQ(probeRuns(bin), before + 1); // the sound stream's probe only
+    EXPECT_EQ(probeRuns(bin), before);
     EXPECT_TRUE(m_Errors.isEmpty());
     CBin::SetSearchFoldersForTests({});
 }
@@ -884,7 +887,7 @@ TEST_F(MovieHandlingTest, SoundStreamProbesRunSideBySide)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(QStringLiteral("#!/bin/sh\n"
                            "echo run >> '%1/runs'\n"
-                           "case \"$*\" in *' a:'*)\n"
+                           "case \"$*\" in *' a:1 '*|*' a:2 '*)\n"
                            "  touch '%1/started.'$$\n"
                            "  i=0; while [ $i -lt 50 ] && [ $(ls '%1' | grep -c '^started') -lt 2 ]; do sleep 0.1; i=$((i+1)); done\n"
                            "  [ $(ls '%1' | grep -c '^started') -ge 2 ] && echo seen >> '%1/together';;\n"
@@ -894,17 +897,21 @@ TEST_F(MovieHandlingTest, SoundStreamProbesRunSideBySide)
                 .toUtf8());
     f.close();
     f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString file = m_Out.filePath("two_sounds.mp4");
+    const QString file = m_Out.filePath("three_sounds.mp4");
     ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-v", "quiet", "-i", CClips::Get().path("clip.mp4"), "-map",
-                                                       "0:v", "-map", "0:a", "-map", "0:a", "-c", "copy", "-y", file}));
+                                                       "0:v", "-map", "0:a", "-map", "0:a", "-map", "0:a", "-c",
+                                                       "copy", "-y", file}));
     CBin::SetSearchFoldersForTests({bin.path()});
     EXPECT_EQ(m_Handling.GetAudioCodec(file, 1), "aac");
     EXPECT_EQ(m_Handling.GetAudioCodec(file, 0), "aac");
+    EXPECT_EQ(m_Handling.GetAudioCodec(file, 2), "aac");
     CBin::SetSearchFoldersForTests({});
-    EXPECT_EQ(probeRuns(bin), 4); // the format with the first video stream, then both sound streams once
+    // The format with the first video and sound streams, then the other two
+    // sound streams once.
+    EXPECT_EQ(probeRuns(bin), 5);
     EXPECT_EQ(fileText(bin.filePath("together")), "seen\nseen\n");
-    EXPECT_TRUE(QFile::exists(m_Handling.SrcAudioIniFile(0)));
-    EXPECT_TRUE(QFile::exists(m_Handling.SrcAudioIniFile(1)));
+    for (int a = 0; a < 3; ++a)
+        EXPECT_TRUE(QFile::exists(m_Handling.SrcAudioIniFile(a))) << a;
 }
 
 namespace {
@@ -1101,7 +1108,7 @@ TEST_F(MovieHandlingTest, FormatAndFirstVideoStreamAreProbedSideBySideAndKept)
     Helper::StopLogging(false);
     EXPECT_TRUE(running) << "the probes side by side count as running";
     EXPECT_FALSE(m_Handling.IsRunning());
-    EXPECT_EQ(probeRuns(bin), 2);
+    EXPECT_EQ(probeRuns(bin), 3); // the first sound stream's probe came along
     QStringList together = QString::fromUtf8(fileText(bin.filePath("together"))).split('\n', Qt::SkipEmptyParts);
     together.sort();
     EXPECT_EQ(together, QStringList({"format", "video"})) << "each saw the other run";
@@ -1119,15 +1126,22 @@ TEST_F(MovieHandlingTest, FormatAndFirstVideoStreamAreProbedSideBySideAndKept)
                                 &video));
     EXPECT_EQ(fileText(m_Handling.SrcFormatIniFile()), format);
     EXPECT_EQ(fileText(m_Handling.SrcVideoIniFile(0)), video);
+    QByteArray sound;
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffprobe(),
+                                {"-v", "quiet", "-print_format", "ini", "-show_entries", "stream", "-select_streams",
+                                 "a:0", "-of", "default=nokey=0:noprint_wrappers=0", clip},
+                                &sound));
     // Asked again of the same file: no run, the same files.
     for (int i = 0; i < 2; ++i) {
         m_Handling.RemoveIniFiles();
         EXPECT_EQ(m_Handling.GetResolution(clip), QSize(160, 120));
         EXPECT_NEAR(m_Handling.GetDuration(clip), 2.f, 0.1f);
+        EXPECT_EQ(m_Handling.GetAudioCodec(clip, 0), "aac");
     }
-    EXPECT_EQ(probeRuns(bin), 2);
+    EXPECT_EQ(probeRuns(bin), 3);
     EXPECT_EQ(fileText(m_Handling.SrcFormatIniFile()), format);
     EXPECT_EQ(fileText(m_Handling.SrcVideoIniFile(0)), video);
+    EXPECT_EQ(fileText(m_Handling.SrcAudioIniFile(0)), sound);
     CBin::SetSearchFoldersForTests({});
 }
 
