@@ -23,6 +23,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <vector>
 
 namespace {
 namespace system_looks_test {
@@ -59,9 +60,8 @@ struct SWaiting
 {
     const char *set, *file, *gate;
 };
-const SWaiting kWaiting[] = {
-    {"second", "verdanepp_v2_16_landscape_dramatic.ini", "mean lightness"},
-};
+// A vector, so that the list may be empty.
+const std::vector<SWaiting> kWaiting = {};
 
 // `mine`: the looks whose waiting entries this run answers for (all of
 // them, unless the set's looks are split over several runs).

@@ -606,31 +606,38 @@ PRESETS["verdane"] = [
             vibrance(0.6, mask=DARKER_MIDDLE), warm_screen(9), decolour(0.09)]),
     # Drama from structure and light, not from a darker picture: the colours
     # a little muted, the blues deeper and a little darker, strong local
-    # contrast at two radii, the light drawn a little to the middle with
-    # darker edges, the lights held a little below white so that a bright
-    # sky keeps its clouds, and a screen that gives back what the darker
-    # edges and the muted colours take from the mean lightness. The local
-    # contrast eases off towards white, where it drove bright leaves and
-    # skies to full scale, and fades out at black, where it drove the weak
-    # channel of dark colours to 0; the last move towards grey takes the
-    # strong channel of a saturated light colour off 255 again. The colours
-    # are muted mostly through a vibrance held low, which leaves strong
-    # greens nearly as light as they were, where a stronger move towards
-    # the mean of the channels made a saturated leaf 3.5 L* darker. The
-    # middle is lifted only a little: a square cut from a photo lies almost
-    # wholly in the middle zone, so a stronger lift brightened it by more
-    # than 3 L* where the whole photo kept its lightness. A darker curve, a
-    # cool temperature and dark corners took the mean lightness down by 10
-    # to 20 L* and turned the greys blue; darkening the blue hues made the
-    # 8 x 8 grid of a smooth JPEG sky show, and a stronger blue saturation
-    # did as well.
+    # contrast at two radii, the light drawn to the middle with dark
+    # corners, the lights held a little below white so that a bright sky
+    # keeps its clouds, and a light screen. The local contrast eases off
+    # towards white, where it drove bright leaves and skies to full scale,
+    # and fades out at black, where it drove the weak channel of dark
+    # colours to 0; the last move towards grey takes the strong channel of
+    # a saturated light colour off 255 again. The muting must keep the
+    # lightness of what it mutes: a vibrance and a move towards the mean of
+    # the channels keep that mean, which lies below the lightness of a
+    # strong green or yellow, so they darkened a saturated leaf by 2.5 to
+    # 3.5 L*, and the screen that gave it back lifted the greys by as much.
+    # The yellows and greens are therefore muted mostly through their wide
+    # family, which lowers saturation at constant value and so brightens
+    # them a little, and the rest through a vibrance held low; the two
+    # nearly cancel on strong greens, and the screen only has to give back
+    # the dark corners. The middle and the corners follow the picture's
+    # shape: on a round zone a square cut lay almost wholly in the lifted
+    # middle and came out 1 L* brighter than its wide photo. The curve
+    # holds the darks a little lower, since the screen and the middle's
+    # gain lift them most. The blues' saturation is held at 0.7: at 0.8 a
+    # sky filling the picture came out 7.5 L* darker, at 0.7 4. A darker
+    # curve, a cool temperature and dark corners without the screen took
+    # the mean lightness down by 10 to 20 L* and turned the greys
+    # blue; darkening the blue hues made the 8 x 8 grid of a smooth JPEG
+    # sky show, and a stronger blue saturation did as well.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
-           [vibrance(0.3), decolour(0.04), colour_family(BLUE, 0.8, 0.46, 0.3),
+           [colour_family((0.5, 1.0, 0.0), 0.4, 0.5, 0.001), vibrance(0.35), colour_family(BLUE, 0.7, 0.46, 0.3),
             local_contrast(0.3, 1.0, points(0.0, 0.7, 1.0, 0.9, 0.5, 0.0)),
-            local_contrast(0.1, 0.6, points(0.0, 0.7, 1.0, 0.9, 0.5, 0.0)),
-            op("CenterLight", Mitte=0.52, Ränder=0.41), tone(0.0, 0.2, 0.41, 0.61, 0.795, 0.985), self_blend(9, 13),
-            decolour(0.08)]),
+            local_contrast(0.1, 1.0, points(0.0, 0.7, 1.0, 0.9, 0.5, 0.0)),
+            op("CenterLight", Mitte=0.56, Ränder=0.3, Aspekt=1.0), tone(0.0, 0.185, 0.4, 0.61, 0.795, 0.985),
+            self_blend(9, 7), decolour(0.08)]),
     # A pale, soft morning haze: the colours moved a third of the way towards
     # grey, the picture blurred wide and laid over itself by its own
     # lightness (the lights hazed most), the lights screened a little
