@@ -111,8 +111,11 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if (type == QEvent::Show || type == QEvent::StyleChange || type == QEvent::FontChange)
-            widen(static_cast<QWidget *>(watched));
+        auto *widget = static_cast<QWidget *>(watched);
+        // A hidden box is widened when it is shown (see WidenPopupToText).
+        const bool waits = !widget->isVisible() && qobject_cast<QComboBox *>(widget);
+        if (type == QEvent::Show || ((type == QEvent::StyleChange || type == QEvent::FontChange) && !waits))
+            widen(widget);
         return false;
     }
 };
@@ -127,7 +130,11 @@ void WidenPopupToText(QComboBox *combo)
         combo->setProperty("widensPopupToText", true);
         new CTextWidener(combo);
     }
-    widenPopup(combo);
+    // A hidden box is widened when it is shown: its list is made only then
+    // (asking for it makes the list), so the boxes of pages nobody opens
+    // cost no list at start.
+    if (combo->isVisible())
+        widenPopup(combo);
 }
 
 void WidenToText(QWidget *widget)

@@ -144,4 +144,26 @@ TEST(Fit, AFixedWidthListOpensWideEnoughForEachEntry)
     }
 }
 
+// A box widened while its page is hidden makes no list until it is shown
+// (the parameter pages of every operator are built at start, most never
+// shown); shown, its list is as wide as its longest entry needs.
+TEST(Fit, AHiddenListIsWidenedWhenShown)
+{
+    QWidget window;
+    auto *layout = new QHBoxLayout(&window);
+    auto *combo = new QComboBox(&window);
+    const QString longest = QStringLiteral("Lichter und Schatten schützen");
+    combo->addItems({QStringLiteral("Linear"), longest});
+    combo->setFixedWidth(90);
+    layout->addWidget(combo, 0, Qt::AlignLeft);
+    GUI::WidenPopupToText(combo);
+    EXPECT_EQ(combo->findChild<QAbstractItemView *>(), nullptr) << "no list made while hidden";
+    window.show();
+    QApplication::processEvents();
+    QAbstractItemView *view = combo->findChild<QAbstractItemView *>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_GE(view->minimumWidth(), combo->fontMetrics().horizontalAdvance(longest));
+    EXPECT_EQ(combo->width(), 90);
+}
+
 } // namespace
