@@ -107,6 +107,24 @@ public:
 
 struct MovieJob;
 
+// A frame pipe: the ffmpeg process and the program's own end of the pipe
+// joined to its standard output (reading) or input (writing). The frames
+// are read into and written from the caller's buffer directly, without a
+// copy in between; the process is started, stopped and waited for as any
+// other.
+class CFramePipe : public QProcess
+{
+public:
+    using QProcess::QProcess;
+    ~CFramePipe() override { CloseEnd(); }
+    int End() const { return m_iEnd; }
+    void SetEnd(int fd) { m_iEnd = fd; }
+    void CloseEnd();
+
+private:
+    int m_iEnd = -1;
+};
+
 class CMovieHandling : public QObject
 {
     Q_OBJECT
@@ -230,8 +248,8 @@ public:
     static float RateToFloat(const QString &rate);
 
     // ---- frames ---------------------------------------------------------------------------
-    QProcess *OpenReadPipe(const MovieJob &job, const QString &rate, bool setRate);
-    QProcess *OpenWritePipe(const MovieJob &job, const QString &rate);
+    CFramePipe *OpenReadPipe(const MovieJob &job, const QString &rate, bool setRate);
+    CFramePipe *OpenWritePipe(const MovieJob &job, const QString &rate);
     bool SetWriteParam(QStringList &args, const MovieJob &job);
     QSize DstResolution(const MovieJob &job);
     QString ExtractFrame(const QString &file, const QString &suffix, int positionMs, int maxReductionMs,
@@ -248,8 +266,11 @@ public:
                                  int maxReductionMs, bool accurateSeek, const QSize &size);
     // Reads exactly `length` bytes of the pipe; fewer at its end, a failure
     // or after kStallMs without data.
-    qint64 ReadFromPipe(unsigned char *data, qint64 length, QProcess *pipe);
-    qint64 WriteToPipe(const unsigned char *data, qint64 length, QProcess *pipe);
+    qint64 ReadFromPipe(unsigned char *data, qint64 length, CFramePipe *pipe);
+    // Writes `length` bytes into the pipe, all of them before it returns;
+    // fewer when the process ended, the user aborted or nothing moved for
+    // kStallMs.
+    qint64 WriteToPipe(const unsigned char *data, qint64 length, CFramePipe *pipe);
     static QString IntArg(int value) { return QString::number(value); }
     static QString SizeArg(const QSize &size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
     static constexpr int kStallMs = 60000;
@@ -355,10 +376,7 @@ private:
     // Renames a finished file over the destination; false leaves the
     // destination as it was.
     bool commitDestination(const QString &finished, const QString &destination);
-    void closePipe(QProcess *&pipe, bool kill);
-    // Waits until the pipe has taken everything written to it; false when the
-    // process ended, the user aborted or nothing moved for kStallMs.
-    bool drainPipe(QProcess *pipe);
+    void closePipe(CFramePipe *&pipe, bool kill);
 
     std::unique_ptr<QTemporaryDir> m_pTempDir;
     IVideoFrameProcessor *m_pFrameProcessor = nullptr;

@@ -25,6 +25,8 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 using namespace VideoInternal;
@@ -251,30 +253,59 @@ namespace {
 // may ask for by default; a refusal leaves the system's size.
 constexpr int kPipeBytes = 1 << 20;
 
-QProcess *startPipe(QObject *parent, const QString &program, const QStringList &args, bool reading)
+// Writing into a pipe whose reader has gone must fail with EPIPE, not end
+// the program (the encoder may stop taking frames).
+void ignoreBrokenPipes()
 {
-    auto *process = new QProcess(parent);
-    // Set in the child before it starts the program: its end of the pipe is
-    // its standard output (read pipe) or input (write pipe).
-    process->setChildProcessModifier([reading] {
-        (void)::fcntl(reading ? STDOUT_FILENO : STDIN_FILENO, F_SETPIPE_SZ, kPipeBytes);
+    struct sigaction current {};
+    if (::sigaction(SIGPIPE, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        ::sigemptyset(&ignore.sa_mask);
+        ::sigaction(SIGPIPE, &ignore, nullptr);
+    }
+}
+
+CFramePipe *startPipe(QObject *parent, const QString &program, const QStringList &args, bool reading)
+{
+    // The pipe is the program's own, not the process object's: its frames
+    // then cross it once, straight from and into the frame buffers. Both
+    // ends close on exec; the child's end becomes its standard output
+    // (reading) or input (writing) just before the program starts.
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return nullptr;
+    const int childEnd = reading ? fds[1] : fds[0];
+    const int ownEnd = reading ? fds[0] : fds[1];
+    // Our end waits with poll, so that a stalled program or a stop is seen.
+    (void)::fcntl(ownEnd, F_SETFL, ::fcntl(ownEnd, F_GETFL) | O_NONBLOCK);
+    if (!reading)
+        ignoreBrokenPipes();
+    auto *process = new CFramePipe(parent);
+    process->setChildProcessModifier([childEnd, reading] {
+        const int target = reading ? STDOUT_FILENO : STDIN_FILENO;
+        if (::dup2(childEnd, target) < 0)
+            ::_exit(127);
+        (void)::fcntl(target, F_SETPIPE_SZ, kPipeBytes);
     });
     process->setStandardErrorFile(QProcess::nullDevice());
-    if (reading)
-        process->setStandardInputFile(QProcess::nullDevice());
-    else
-        process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
     std::printf("CMovieHandling::OpenPipe() -> %s %s\n", qPrintable(program), qPrintable(args.join(QLatin1Char(' '))));
-    process->start(program, args, reading ? QIODevice::ReadOnly : QIODevice::WriteOnly);
-    if (!process->waitForStarted(30000)) {
+    process->start(program, args, QIODevice::ReadOnly);
+    const bool started = process->waitForStarted(30000);
+    ::close(childEnd);
+    if (!started) {
+        ::close(ownEnd);
         delete process;
         return nullptr;
     }
+    process->SetEnd(ownEnd);
     return process;
 }
 } // namespace
 
-QProcess *CMovieHandling::OpenReadPipe(const MovieJob &job, const QString &rate, bool setRate)
+CFramePipe *CMovieHandling::OpenReadPipe(const MovieJob &job, const QString &rate, bool setRate)
 {
     if (rate.isEmpty() || !m_pFFmpeg->Exists())
         return nullptr;
@@ -288,12 +319,12 @@ QProcess *CMovieHandling::OpenReadPipe(const MovieJob &job, const QString &rate,
     (void)setRate;
     args << ReadColourArgs(GetColour(SourceFile(job.m_SrcDesc.m_strPath, true)), QSize(), rate);
     args << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
-    QProcess *pipe = startPipe(this, m_pFFmpeg->GetPath(), args, true);
+    CFramePipe *pipe = startPipe(this, m_pFFmpeg->GetPath(), args, true);
     logLine(QStringLiteral("CMovieHandling::OpenReadPipe(): %1").arg((quintptr)pipe));
     return pipe;
 }
 
-QProcess *CMovieHandling::OpenWritePipe(const MovieJob &job, const QString &rate)
+CFramePipe *CMovieHandling::OpenWritePipe(const MovieJob &job, const QString &rate)
 {
     const QSize size = DstResolution(job);
     const QString out = TmpVideoStreamFile(job);
@@ -310,7 +341,7 @@ QProcess *CMovieHandling::OpenWritePipe(const MovieJob &job, const QString &rate
     if (job.m_DstDesc.m_eCodec == SDstDesc::eCODEC0)
         args << WriteColourArgs(GetColour(SourceFile(job.m_SrcDesc.m_strPath, true)));
     args << "-an" << "-y" << out;
-    QProcess *pipe = startPipe(this, m_pFFmpeg->GetPath(), args, false);
+    CFramePipe *pipe = startPipe(this, m_pFFmpeg->GetPath(), args, false);
     logLine(QStringLiteral("CMovieHandling::OpenWritePipe(): %1").arg((quintptr)pipe));
     return pipe;
 }
@@ -348,75 +379,88 @@ QSize CMovieHandling::DstResolution(const MovieJob &job)
     return GetResolution(SourceFile(job.m_SrcDesc.m_strPath, true));
 }
 
-qint64 CMovieHandling::ReadFromPipe(unsigned char *data, qint64 length, QProcess *pipe)
+void CFramePipe::CloseEnd()
 {
-    if (!data || !pipe || length <= 0)
+    if (m_iEnd >= 0)
+        ::close(m_iEnd);
+    m_iEnd = -1;
+}
+
+namespace {
+// Waits up to 100 ms until the pipe's end can be read (POLLIN) or written
+// (POLLOUT); a closed other end counts as ready, so that read and write
+// report it.
+void waitForPipe(int fd, short events)
+{
+    pollfd p{fd, events, 0};
+    (void)::poll(&p, 1, 100);
+}
+} // namespace
+
+qint64 CMovieHandling::ReadFromPipe(unsigned char *data, qint64 length, CFramePipe *pipe)
+{
+    if (!data || !pipe || pipe->End() < 0 || length <= 0)
         return 0;
     qint64 got = 0;
     qint64 lastData = nowMs();
     while (got < length) {
-        const qint64 n = pipe->read(reinterpret_cast<char *>(data) + got, length - got);
-        if (n < 0)
-            break;
+        const ssize_t n = ::read(pipe->End(), data + got, std::size_t(length - got));
         if (n > 0) {
             got += n;
             lastData = nowMs();
             continue;
         }
-        if (pipe->state() == QProcess::NotRunning && pipe->bytesAvailable() == 0)
+        if (n == 0)
+            break; // the end of the stream: the program closed its output
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
             break;
         if (m_bAbort || nowMs() - lastData > kStallMs)
             break;
-        pipe->waitForReadyRead(100);
+        waitForPipe(pipe->End(), POLLIN);
     }
     return got;
 }
 
-bool CMovieHandling::drainPipe(QProcess *pipe)
+qint64 CMovieHandling::WriteToPipe(const unsigned char *data, qint64 length, CFramePipe *pipe)
 {
+    if (!data || !pipe || pipe->End() < 0 || length <= 0 || pipe->state() != QProcess::Running)
+        return 0;
+    // The whole frame goes into the pipe before the call returns, as a
+    // blocking write would: the encoder then encodes it while the next one
+    // is being processed, and nothing of it waits in a buffer of ours.
+    qint64 put = 0;
     qint64 lastProgress = nowMs();
-    qint64 pending = pipe->bytesToWrite();
-    while (pipe->bytesToWrite() > 0) {
-        if (pipe->state() != QProcess::Running || m_bAbort || nowMs() - lastProgress > kStallMs)
-            return false;
-        pipe->waitForBytesWritten(100);
-        if (pipe->bytesToWrite() < pending) {
-            pending = pipe->bytesToWrite();
+    while (put < length) {
+        const ssize_t n = ::write(pipe->End(), data + put, std::size_t(length - put));
+        if (n > 0) {
+            put += n;
             lastProgress = nowMs();
+            continue;
         }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            break; // EPIPE: the encoder has stopped reading
+        if (m_bAbort || nowMs() - lastProgress > kStallMs || pipe->state() != QProcess::Running)
+            break;
+        waitForPipe(pipe->End(), POLLOUT);
     }
-    return true;
+    return put;
 }
 
-qint64 CMovieHandling::WriteToPipe(const unsigned char *data, qint64 length, QProcess *pipe)
-{
-    if (!data || !pipe || length <= 0 || pipe->state() != QProcess::Running)
-        return 0;
-    // Push out what an earlier call left; the encoder takes a frame at a time.
-    if (!drainPipe(pipe))
-        return 0;
-    const qint64 written = pipe->write(reinterpret_cast<const char *>(data), length);
-    if (written < 0)
-        return 0;
-    // Hand the whole frame to the encoder now, as a blocking write would: it
-    // then encodes this frame while the next one is being processed, instead
-    // of receiving it only while the loop waits for the decoder. A frame that
-    // does not get through is found by the next call's flush.
-    drainPipe(pipe);
-    return written;
-}
-
-void CMovieHandling::closePipe(QProcess *&pipe, bool kill)
+void CMovieHandling::closePipe(CFramePipe *&pipe, bool kill)
 {
     if (!pipe)
         return;
     if (kill) {
+        pipe->CloseEnd();
         pipe->kill();
         pipe->waitForFinished(5000);
     } else {
-        // Hand over what is buffered, then let the encoder finish its file.
-        drainPipe(pipe);
-        pipe->closeWriteChannel();
+        // The end of the input: the encoder finishes its file.
+        pipe->CloseEnd();
         if (!pipe->waitForFinished(kStallMs)) {
             pipe->kill();
             pipe->waitForFinished(5000);
@@ -691,8 +735,8 @@ int CMovieHandling::ProcessVideo(const MovieJob &job)
                 .arg(dstSize.height())
                 .arg(Helper::RoundToDecimals((float)dstBytes / 1048576.f, 1)));
 
-    QProcess *readPipe = OpenReadPipe(job, rate, changed);
-    QProcess *writePipe = readPipe ? OpenWritePipe(job, rate) : nullptr;
+    CFramePipe *readPipe = OpenReadPipe(job, rate, changed);
+    CFramePipe *writePipe = readPipe ? OpenWritePipe(job, rate) : nullptr;
     int written = 0;
     if (readPipe && writePipe && !m_bAbort) {
         unsigned char *in = srcFrame.HandleClearPolicy();

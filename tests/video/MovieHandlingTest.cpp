@@ -1269,7 +1269,7 @@ TEST_F(MovieHandlingTest, ExtractedFramesHaveTheReadPipesColours)
         ASSERT_GT(size.width(), 0);
         const qint64 bytes = qint64(size.width()) * size.height() * 3;
         QByteArray piped(bytes, 0);
-        QProcess *pipe = m_Handling.OpenReadPipe(job, m_Handling.GetFrameRate(src.m_strPath, true), false);
+        CFramePipe *pipe = m_Handling.OpenReadPipe(job, m_Handling.GetFrameRate(src.m_strPath, true), false);
         ASSERT_NE(pipe, nullptr);
         ASSERT_EQ(m_Handling.ReadFromPipe(reinterpret_cast<unsigned char *>(piped.data()), bytes, pipe), bytes);
         pipe->kill();
