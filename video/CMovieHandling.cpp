@@ -50,16 +50,12 @@ QStringList formatProbeArgs(const QString &file)
     return {"-v", "quiet", "-print_format", "ini", "-show_format", "-show_streams", file};
 }
 
-QStringList videoProbeArgs(const QString &file, int v)
+// Stream n of a kind: "v" video, "a" sound.
+QStringList streamProbeArgs(const QString &file, const char *kind, int n)
 {
     return {"-v", "quiet", "-print_format", "ini", "-show_entries", "stream", "-select_streams",
-            QStringLiteral("v:%1").arg(v), "-of", "default=nokey=0:noprint_wrappers=0", file};
-}
-
-QStringList audioProbeArgs(const QString &file, int a)
-{
-    return {"-v", "quiet", "-print_format", "ini", "-show_entries", "stream", "-select_streams",
-            QStringLiteral("a:%1").arg(a), "-of", "default=nokey=0:noprint_wrappers=0", file};
+            QStringLiteral("%1:%2").arg(QLatin1String(kind)).arg(n), "-of", "default=nokey=0:noprint_wrappers=0",
+            file};
 }
 
 template <size_t n> int nameIndex(const char *const (&names)[n], const QString &text)
@@ -550,6 +546,11 @@ int CMovieHandling::GetMetric(const QStringList &args, const QString &iniFile)
     return eOK;
 }
 
+bool CMovieHandling::unanswered(const QStringList &args, const QString &iniFile) const
+{
+    return !iniFile.isEmpty() && !Helper::FileNotEmpty(iniFile) && !m_ProbeAnswers.contains(probeKey(args));
+}
+
 bool CMovieHandling::reuseProbe(const QString &key, const QString &iniFile)
 {
     const auto known = key.isEmpty() ? m_ProbeAnswers.constEnd() : m_ProbeAnswers.constFind(key);
@@ -706,14 +707,12 @@ int CMovieHandling::GetFormatMetric(const QString &file)
     // side; their answers are kept and written to their cache files when
     // they are asked for (a clip without sound answers nothing and keeps
     // nothing).
-    if (!ini.isEmpty() && !Helper::FileNotEmpty(ini) && !m_ProbeAnswers.contains(probeKey(args))) {
-        const QStringList video = videoProbeArgs(file, 0);
-        if (!SrcVideoIniFile(0).isEmpty() && !Helper::FileNotEmpty(SrcVideoIniFile(0))
-            && !m_ProbeAnswers.contains(probeKey(video))) {
+    if (unanswered(args, ini)) {
+        const QStringList video = streamProbeArgs(file, "v", 0);
+        if (unanswered(video, SrcVideoIniFile(0))) {
             QList<QPair<QStringList, QString>> probes{qMakePair(args, ini), qMakePair(video, QString())};
-            const QStringList sound = audioProbeArgs(file, 0);
-            if (!SrcAudioIniFile(0).isEmpty() && !Helper::FileNotEmpty(SrcAudioIniFile(0))
-                && !m_ProbeAnswers.contains(probeKey(sound)))
+            const QStringList sound = streamProbeArgs(file, "a", 0);
+            if (unanswered(sound, SrcAudioIniFile(0)))
                 probes << qMakePair(sound, QString());
             const std::vector<bool> gained = probeSideBySide(probes);
             if (!gained.empty() && !gained.front()) {
@@ -730,7 +729,7 @@ int CMovieHandling::GetVideoMetric(const QString &file, int v)
 {
     if (!Helper::FileExists(file) || !Helper::IsValidIndex(v, CountStreams(file, 0)) || SrcVideoIniFile(v).isEmpty())
         return eFAILED;
-    const int r = GetMetric(videoProbeArgs(file, v), SrcVideoIniFile(v));
+    const int r = GetMetric(streamProbeArgs(file, "v", v), SrcVideoIniFile(v));
     return r == eOK || r == eNOT_NECESSARY ? eOK : eFAILED;
 }
 
@@ -750,20 +749,18 @@ int CMovieHandling::GetAudioMetric(const QString &file)
 {
     if (!Helper::FileExists(file))
         return eFAILED;
-    auto audioArgs = [&](int a) { return audioProbeArgs(file, a); };
     // The streams' probes do not depend on each other: those that neither
     // the cache nor a kept answer holds run side by side first.
     QList<QPair<QStringList, QString>> missing;
     for (int a = 0, n = CountStreams(file, 2); a < n; ++a) {
-        const QStringList args = audioArgs(a);
-        const QString ini = SrcAudioIniFile(a);
-        if (!ini.isEmpty() && !Helper::FileNotEmpty(ini) && !m_ProbeAnswers.contains(probeKey(args)))
-            missing << qMakePair(args, ini);
+        const QStringList args = streamProbeArgs(file, "a", a);
+        if (unanswered(args, SrcAudioIniFile(a)))
+            missing << qMakePair(args, SrcAudioIniFile(a));
     }
     probeSideBySide(missing);
     bool any = false;
     for (int a = 0; a < CountStreams(file, 2); ++a) {
-        const int r = GetMetric(audioArgs(a), SrcAudioIniFile(a));
+        const int r = GetMetric(streamProbeArgs(file, "a", a), SrcAudioIniFile(a));
         any = any || r == eOK || r == eNOT_NECESSARY;
     }
     return any ? eOK : eFAILED;

@@ -349,6 +349,9 @@ private:
     // the probed file (the last argument) on disk; empty when the file
     // cannot be read.
     QString probeKey(const QStringList &args) const;
+    // A question with a cache file that holds no answer yet and no answer
+    // kept for it: it has to be asked of ffprobe.
+    bool unanswered(const QStringList &args, const QString &iniFile) const;
     // Writes the cache file of a probe from an answer kept for the same
     // question of the same file; false when there is none.
     bool reuseProbe(const QString &key, const QString &iniFile);
