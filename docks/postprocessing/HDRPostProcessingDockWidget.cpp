@@ -9,6 +9,7 @@
 #include "CPPOperatorDefinitions.h"
 #include "GUIComboBox.h"
 #include "GUILineEdit.h"
+#include "GUIPagePolish.h"
 #include "GUIQueries.h"
 #include "GUIStyle.h"
 #include "HDRCollapsible.h"
@@ -566,6 +567,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
 
     m_pPageStack = new QStackedWidget(this);
     mainLayout()->addWidget(m_pPageStack);
+    GUI::DeferPolishOfHiddenPages(m_pPageStack);
 
     // Catalogues.
     for (HDRTonemappingListWidget *list : {m_pTonemappingList, static_cast<HDRTonemappingListWidget *>(m_pPostProcessList)}) {

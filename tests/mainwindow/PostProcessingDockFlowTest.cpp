@@ -1,6 +1,7 @@
 // The post-processing dock inside the main window: reached by the menu
 // command, editing the current chain and re-running it, and keeping its
 // section states.
+#include "GUIPagePolish.h"
 #include "HDRCollapsible.h"
 #include "RecalcTestSupport.h"
 #include "postprocessing/HDRPostProcessLists.h"
@@ -85,6 +86,53 @@ TEST_F(PostProcessingDockFlow, InTheHiddenExpertModeADoubleClickAddsAnOperatorAn
     inner->setValue(inner->maximum());
     page.Sliders.at(2)->sliderUpdated();
     EXPECT_NE(postProcessed(), withAura) << "the chain ran again";
+    window.m_pCurrentPostProcessing = nullptr;
+    dock()->SetPostProcessing(nullptr);
+}
+
+// The parameter pages hidden when the window first shows are styled only
+// when one is shown: the operator's page when a stack row selects it. The
+// stack keeps the size that fully styled pages give it, so the dock does
+// not change its size for the pages that wait.
+TEST_F(PostProcessingDockFlow, AHiddenParameterPageIsStyledWhenItsOperatorIsSelected)
+{
+    HDRMainWindow &window = buildWithSeries();
+    auto chain = std::make_unique<CPostProcessing>();
+    window.updatePostProcessing(chain.get(), nullptr);
+    window.show();
+    dock()->m_pExpertModeButton->click();
+    dock()->resize(dock()->width(), 1200);
+    QApplication::processEvents();
+    QStackedWidget *stack = dock()->m_pPageStack;
+    int aura = 0;
+    while (aura < dock()->OperatorCount() && dock()->Template(aura).m_strKernel != QLatin1String("MP_calcPixelGaussAura"))
+        ++aura;
+    ASSERT_LT(aura, dock()->OperatorCount());
+    QWidget *page = dock()->Page(aura).pPage;
+    ASSERT_NE(stack->currentWidget(), page);
+    auto styled = [](QWidget *w) {
+        for (QWidget *c : w->findChildren<QWidget *>())
+            if (!c->testAttribute(Qt::WA_WState_Polished))
+                return false;
+        return w->testAttribute(Qt::WA_WState_Polished);
+    };
+    EXPECT_FALSE(styled(page)) << "the page waits for its showing";
+    const QSize waiting = stack->sizeHint();
+
+    QListWidgetItem *entry = filterEntry(QStringLiteral("Aura"));
+    ASSERT_NE(entry, nullptr);
+    dock()->addNewOperator(entry);
+    QApplication::processEvents();
+    ASSERT_EQ(stack->currentWidget(), page);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_TRUE(styled(page));
+
+    for (int d = 0; d < dock()->OperatorCount(); ++d)
+        GUI::PolishPage(dock()->Page(d).pPage);
+    QApplication::processEvents();
+    for (int d = 0; d < dock()->OperatorCount(); ++d)
+        ASSERT_TRUE(styled(dock()->Page(d).pPage)) << d;
+    EXPECT_EQ(stack->sizeHint(), waiting) << "the stack measures as with every page styled";
     window.m_pCurrentPostProcessing = nullptr;
     dock()->SetPostProcessing(nullptr);
 }
