@@ -48,8 +48,8 @@ void polishTree(QWidget *widget, QList<QPointer<QWidget>> &styled)
 }
 
 // Watches the application's polish events: while the stack is styled for
-// the first time, that of a widget on a hidden page waits until the page is
-// raised or shown. Only these few kinds of event are looked at closer.
+// the first time, a widget on a hidden page is left unstyled until the page
+// is raised or shown. Only these few kinds of event are looked at closer.
 class CHiddenPagePolish : public QObject
 {
 public:
@@ -67,7 +67,7 @@ public:
         if (!watched->isWidgetType() || !m_pStack)
             return false;
         // The stack's own styling styles its pages next, and ends with the
-        // stack's parent hearing of it: only what falls in between waits.
+        // stack's parent hearing of it: only what falls in between is put off.
         if (watched == m_pStack) {
             if (type == QEvent::Polish)
                 m_bStackPolishing = true;

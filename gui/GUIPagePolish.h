@@ -16,9 +16,10 @@ namespace GUI {
 void DeferPolishOfHiddenPages(QStackedWidget *stack);
 
 // Gives a page of such a stack the style its deferral left out; nothing
-// for a page that is styled already. Call it before the page is shown
-// (the stack also does it when a page is raised or shown, as a fallback
-// for callers that switch pages directly).
+// for a page that is styled already. The stack does it itself when it
+// raises the page to show it (and, should a page be shown without being
+// raised, when its first widget is shown); a caller may style a page
+// ahead of that.
 void PolishPage(QWidget *page);
 
 } // namespace GUI

@@ -6,7 +6,6 @@
 
 #include "CApplicationSettings.h"
 #include "CPPPickerControl.h"
-#include "GUIPagePolish.h"
 #include "GUIQueries.h"
 #include "GUIStyle.h"
 #include "HDRCollapsible.h"
@@ -435,12 +434,9 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         return;
     if (m_pStackList->count() > 0 && !m_Pages.isEmpty()) {
         const int d = GetOperatorIndexOfRow(row);
-        // An operator without a definition has no page to show or fill. The
-        // page gets its style before it is shown (see the stack's deferral).
-        if (d >= 0) {
-            GUI::PolishPage(m_pPageStack->widget(d));
+        // An operator without a definition has no page to show or fill.
+        if (d >= 0)
             m_pPageStack->setCurrentIndex(d);
-        }
         if (expertMode())
             m_pPageStack->setVisible(d >= 0);
         {

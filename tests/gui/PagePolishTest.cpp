@@ -87,11 +87,11 @@ TEST(PagePolish, AHiddenPageIsStyledWhenRaisedAndLooksAsIfStyledWithTheWindow)
     QApplication::processEvents();
     ASSERT_TRUE(usual.styled(1) && usual.styled(2));
     EXPECT_TRUE(deferred.styled(0)) << "the page shown at start is styled with the window";
-    EXPECT_FALSE(deferred.styled(1)) << "a hidden page waits";
+    EXPECT_FALSE(deferred.styled(1)) << "a hidden page is styled only when raised";
     EXPECT_FALSE(deferred.styled(2));
     EXPECT_EQ(deferred.stack->sizeHint(), usual.stack->sizeHint());
 
-    // Polished ahead of its showing, as the dock does before it switches.
+    // Polished ahead of its showing, as a caller may.
     GUI::PolishPage(deferred.stack->widget(1));
     EXPECT_TRUE(deferred.styled(1));
     EXPECT_TRUE(deferred.stack->widget(1)->isHidden());

@@ -93,7 +93,7 @@ TEST_F(PostProcessingDockFlow, InTheHiddenExpertModeADoubleClickAddsAnOperatorAn
 // The parameter pages hidden when the window first shows are styled only
 // when one is shown: the operator's page when a stack row selects it. The
 // stack keeps the size that fully styled pages give it, so the dock does
-// not change its size for the pages that wait.
+// not change its size for the pages left unstyled.
 TEST_F(PostProcessingDockFlow, AHiddenParameterPageIsStyledWhenItsOperatorIsSelected)
 {
     HDRMainWindow &window = buildWithSeries();
@@ -116,8 +116,8 @@ TEST_F(PostProcessingDockFlow, AHiddenParameterPageIsStyledWhenItsOperatorIsSele
                 return false;
         return w->testAttribute(Qt::WA_WState_Polished);
     };
-    EXPECT_FALSE(styled(page)) << "the page waits for its showing";
-    const QSize waiting = stack->sizeHint();
+    EXPECT_FALSE(styled(page)) << "a hidden page is styled only when shown";
+    const QSize unstyled = stack->sizeHint();
 
     QListWidgetItem *entry = filterEntry(QStringLiteral("Aura"));
     ASSERT_NE(entry, nullptr);
@@ -132,7 +132,7 @@ TEST_F(PostProcessingDockFlow, AHiddenParameterPageIsStyledWhenItsOperatorIsSele
     QApplication::processEvents();
     for (int d = 0; d < dock()->OperatorCount(); ++d)
         ASSERT_TRUE(styled(dock()->Page(d).pPage)) << d;
-    EXPECT_EQ(stack->sizeHint(), waiting) << "the stack measures as with every page styled";
+    EXPECT_EQ(stack->sizeHint(), unstyled) << "the stack measures as with every page styled";
     window.m_pCurrentPostProcessing = nullptr;
     dock()->SetPostProcessing(nullptr);
 }
