@@ -304,8 +304,13 @@ void DevelopmentTargetSize(unsigned width, unsigned height, float factor, double
     const unsigned q = unsigned(int(f * 100.0));
     double tw = double(std::max<unsigned long long>(1ull, (unsigned long long)q * width / 100ull));
     double th = double(std::max<unsigned long long>(1ull, (unsigned long long)q * height / 100ull));
-    if (tw < 500.25 || th < 500.25) {
-        const double grow = 500.25 / std::min(tw, th);
+    // Small pictures are enlarged to the batch minimum (a quarter pixel
+    // above, so that the truncated side reaches it). The video edition's
+    // minimum is its own: a clip keeps its size from 120 px up, and the
+    // export writes the frames at the size they were developed at.
+    const double minimum = double(minimumBatchSide()) + 0.25;
+    if (tw < minimum || th < minimum) {
+        const double grow = minimum / std::min(tw, th);
         tw *= grow;
         th *= grow;
     }

@@ -492,6 +492,35 @@ TEST_F(Decode, RescaleTargetsTheDevelopmentSize)
     FreeImage_Unload(out);
 }
 
+// Small pictures are enlarged to the edition's own minimum: 500 px for
+// stills, 120 px in the video edition, whose clips keep their size above it.
+TEST_F(Decode, RescaleEnlargesToTheEditionsMinimum)
+{
+    struct Case {
+        bool video;
+        int w, h, expectW, expectH;
+    };
+    const Case cases[] = {
+        {false, 451, 300, 752, 500}, {false, 640, 360, 889, 500}, {true, 640, 360, 640, 360},
+        {true, 320, 240, 320, 240},  {true, 451, 300, 451, 300},  {true, 160, 120, 160, 120},
+        {true, 119, 90, 158, 120},
+    };
+    SExposureDevelopSettings s;
+    s.iScalingPercent = 100;
+    useSettings(s);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.video ? "video " : "stills ") << c.w << "x" << c.h);
+        MP_UI_SetVideoEdition(c.video ? 1 : 0);
+        FIBITMAP *bmp = makeRgb8(c.w, c.h, 24, 1, 2, 3);
+        EXPECT_EQ(RescaleChangesSize(unsigned(c.w), unsigned(c.h), -1.0f, -1, -1), c.expectW != c.w);
+        FIBITMAP *out = RescaleLoadedBitmap(bmp, -1.0f, -1, -1);
+        EXPECT_EQ(int(FreeImage_GetWidth(out)), c.expectW);
+        EXPECT_EQ(int(FreeImage_GetHeight(out)), c.expectH);
+        FreeImage_Unload(out);
+    }
+    MP_UI_SetVideoEdition(0);
+}
+
 TEST_F(Decode, ConvertOfTheSameSizeWritesIntoTheBlocksItHas)
 {
     getApplicationSettings()->m_bPreviewMode = false;

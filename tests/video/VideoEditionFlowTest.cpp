@@ -444,3 +444,33 @@ TEST_F(VideoEditionFlowTest, ResampledFramesDoNotDependOnTheFramesBefore)
     if (previewMode)
         m_pWindow->previewModeToggled(true);
 }
+
+// Clips under the stills' minimum size of 500 px keep their size through
+// the window's export (the video edition's own minimum is 120 px).
+TEST_F(VideoEditionFlowTest, SmallClipsAreExportedAtTheirOwnSize)
+{
+    ASSERT_TRUE(CClips::Get().ok());
+    ASSERT_NE(m_pEdition, nullptr);
+    m_pWindow->show();
+    for (const QSize size : {QSize(640, 360), QSize(320, 240)}) {
+        const QString name = QStringLiteral("small_%1x%2").arg(size.width()).arg(size.height());
+        SCOPED_TRACE(name.toStdString());
+        const QString clip = m_Out.filePath(name + QStringLiteral(".mp4"));
+        ASSERT_TRUE(VideoClips::run(
+            VideoClips::ffmpeg(),
+            {"-v", "quiet", "-f", "lavfi", "-i",
+             QStringLiteral("testsrc2=size=%1x%2:rate=25:duration=2").arg(size.width()).arg(size.height()), "-c:v",
+             "libx264", "-pix_fmt", "yuv420p", "-preset", "ultrafast", "-y", clip}));
+        m_pEdition->loadVideo(clip, true);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(m_pWindow->videoFilePath(), clip);
+        const QString out = m_Out.filePath(name + QStringLiteral("_export.mp4"));
+        m_pEdition->saveVideo(out);
+        ASSERT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
+        QByteArray probed;
+        ASSERT_TRUE(VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "v:0", "-show_entries",
+                                                             "stream=width,height", "-of", "csv=p=0", out},
+                                    &probed));
+        EXPECT_EQ(probed.trimmed().toStdString(), QStringLiteral("%1,%2").arg(size.width()).arg(size.height()).toStdString());
+    }
+}
