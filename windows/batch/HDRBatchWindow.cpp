@@ -45,6 +45,11 @@ const char *HDRBatchWindow::kSettingsFile = "batchsaveformat.ini";
 namespace {
 namespace batchwindow {
 
+// The pictures a batch series holds at most.
+constexpr int kBatchSeriesRoom = 3;
+// The smallest side a batch exposure takes (the video edition's own).
+int minimumPictureSide() { return MP_UI_GetVideoEdition() ? 120 : 500; }
+
 bool wideScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 int controlHeight() { return wideScreen() ? 32 : 24; }
 
@@ -764,8 +769,8 @@ void HDRBatchWindow::scanSourceFolder()
         connect(thread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished, Qt::QueuedConnection);
         m_vecLoadThreads.append(thread);
     }
-    m_pStatusLabel->setText(m_bVideo ? tr("Order wird nach Belichtungsreihen durchsucht...")
-                                     : tr("Order wird nach Bildmaterial durchsucht..."));
+    showStatus(m_bVideo ? tr("Order wird nach Belichtungsreihen durchsucht...")
+                        : tr("Order wird nach Bildmaterial durchsucht..."));
     m_bLoading = startLoadThreads();
     if (m_bLoading) {
         m_pProgressBar->setValue(0);
@@ -837,9 +842,19 @@ void HDRBatchWindow::removeAllSeriesWidgets()
         }
     }
     m_vecSeriesWidgets.clear();
+    m_vecRefusedLines.clear();
     m_pImagesGroupBox->setTitle(m_strImagesTitle);
     ForgetBatchCut();
     setSeriesButtonsEnabled(false);
+}
+
+void HDRBatchWindow::showStatus(const QString &text)
+{
+    m_strStatus = text;
+    QStringList lines = m_vecRefusedLines;
+    if (!text.isEmpty())
+        lines << text;
+    m_pStatusLabel->setText(lines.join(QLatin1Char('\n')));
 }
 
 void HDRBatchWindow::loadThreadFinished()
@@ -851,7 +866,16 @@ void HDRBatchWindow::loadThreadFinished()
     if (thread && m_vecLoadThreads.contains(thread)) {
         auto *exposure = new CExposureBatch;
         FIBITMAP *bitmap = thread->m_pBitmap;
-        if (!bitmap || !exposure->SetFile(thread->m_strFilePath, bitmap)
+        const int minimum = minimumPictureSide();
+        if (bitmap && (FreeImage_GetWidth(bitmap) < unsigned(minimum) || FreeImage_GetHeight(bitmap) < unsigned(minimum))) {
+            // A picture the exposure would refuse for its size is named,
+            // so that a folder of small pictures does not look empty.
+            m_vecRefusedLines << QFileInfo(thread->m_strFilePath).fileName() + QStringLiteral(": ")
+                                     + QCoreApplication::translate(
+                                         "CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung.");
+            showStatus(m_strStatus);
+            delete exposure;
+        } else if (!bitmap || !exposure->SetFile(thread->m_strFilePath, bitmap)
             || !exposure->Prepare(bitmap, thread->m_fTargetLuminance)) {
             delete exposure;
         } else if (matchMode() != 0) {
@@ -921,12 +945,23 @@ void HDRBatchWindow::groupAutomatically(CExposure *exposure, FIBITMAP *bitmap)
                 break; // the walk stops at once there
         }
     }
-    const int chosen = BatchCore::ChooseSeries(scores, BatchCore::GroupingThreshold(L, MP_UI_GetAlignMTBSize()));
-    if (chosen >= 0) {
-        if (!m_vecSeriesWidgets[chosen]->addExposure(exposure))
-            delete exposure;
-        return;
+    const float threshold = BatchCore::GroupingThreshold(L, MP_UI_GetAlignMTBSize());
+    int chosen = BatchCore::ChooseSeries(scores, threshold);
+    const auto full = [this](int i) { return m_vecSeriesWidgets[i]->series()->Count() >= kBatchSeriesRoom; };
+    if (chosen >= 0 && full(chosen)) {
+        // A full card takes no more pictures: the picture goes to the best
+        // card that still has room and beats the threshold, else to a card
+        // of its own, and is never lost.
+        QVector<float> withRoom(m_vecSeriesWidgets.size(), -1.0f);
+        for (int i = int(m_vecSeriesWidgets.size()) - 1; i >= 0; --i) {
+            HDRBatchExposureWidget *card = m_vecSeriesWidgets[i];
+            if (card && card->series() && card->series()->Count() > 0 && !full(i))
+                withRoom[i] = scores[i] >= 0.0f ? scores[i] : card->membershipScore(exposure);
+        }
+        chosen = BatchCore::ChooseSeries(withRoom, threshold);
     }
+    if (chosen >= 0 && m_vecSeriesWidgets[chosen]->addExposure(exposure))
+        return;
     addSeriesWidget(exposure);
 }
 
@@ -1036,7 +1071,8 @@ void HDRBatchWindow::startPreviews(int indexA, int indexB, bool recalculateHDR)
     if (!m_vecSeriesWidgets.isEmpty())
         setSeriesButtonsEnabled(true);
     if (m_vecSeriesWidgets.isEmpty()) {
-        m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
+        // Pictures named as refused were there: the folder is not empty.
+        showStatus(m_vecRefusedLines.isEmpty() ? tr("Der Quellordner enthält keine Bilddateien.") : QString());
         m_pProgressBar->setValue(0);
         m_bPreviewsComplete = true;
         m_pStartButton->setText(tr("Starten"));
@@ -1047,8 +1083,8 @@ void HDRBatchWindow::startPreviews(int indexA, int indexB, bool recalculateHDR)
     stopPreviewsThread();
     m_iPreviewIndexA = indexA;
     m_iPreviewIndexB = indexB;
-    m_pStatusLabel->setText(m_bVideo ? tr("Previews der gefundenen Belichtungsreihen werden erzeugt...")
-                                     : tr("Previews der gefundenen Bilder werden erzeugt..."));
+    showStatus(m_bVideo ? tr("Previews der gefundenen Belichtungsreihen werden erzeugt...")
+                        : tr("Previews der gefundenen Bilder werden erzeugt..."));
     m_pPreviewsThread = new HDRBatchPreviewsThread(quint32(m_vecSeriesWidgets.size()));
     connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this, &HDRBatchWindow::calculatePreview,
             Qt::QueuedConnection);
@@ -1095,10 +1131,10 @@ void HDRBatchWindow::previewsThreadFinished()
     m_iPreviewIndexA = -1;
     m_iPreviewIndexB = -1;
     if (m_iBrowserMode)
-        m_pStatusLabel->setText(tr("Bildersuche abgeschlossen"));
+        showStatus(tr("Bildersuche abgeschlossen"));
     else
-        m_pStatusLabel->setText(m_bVideo ? tr("Belichtungsreihen anpassen oder Berechnung starten")
-                                         : tr("Bilder anpassen oder Berechnung starten"));
+        showStatus(m_bVideo ? tr("Belichtungsreihen anpassen oder Berechnung starten")
+                            : tr("Bilder anpassen oder Berechnung starten"));
     QMutexLocker locker(&m_Mutex);
     m_bPreviewsComplete = true;
     if (m_bStartRequested && !m_pProcessThread)

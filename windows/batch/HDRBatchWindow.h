@@ -13,6 +13,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QRecursiveMutex>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -195,6 +196,9 @@ private:
     void stopLoadThreads();
     void stopPreviewsThread();
     void removeAllSeriesWidgets();
+    // The status line: the pictures refused since the scan began, one line
+    // each, above what the window is doing.
+    void showStatus(const QString &text);
     void newScan();
     void startBatch();
     void groupAutomatically(CExposure *exposure, FIBITMAP *bitmap);
@@ -253,6 +257,8 @@ private:
     QVBoxLayout *m_pImagesLayout = nullptr;
     QVector<HDRBatchExposureWidget *> m_vecSeriesWidgets;
     QLabel *m_pStatusLabel = nullptr;
+    QString m_strStatus;
+    QStringList m_vecRefusedLines;
     QProgressBar *m_pProgressBar = nullptr;
     HDRProgressThread *m_pProgressThread = nullptr;
     bool m_bCancelRequested = false;

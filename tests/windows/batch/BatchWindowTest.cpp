@@ -5,6 +5,7 @@
 #include "batch/HDRBatchWindow.h"
 
 #include "CApplicationSettings.h"
+#include "CExposure.h"
 #include "CImageFile.h"
 #include "GUIComboBox.h"
 #include "GUILineEdit.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
@@ -26,7 +28,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <random>
+#include <vector>
 
 namespace {
 namespace batchwindowtest {
@@ -53,12 +59,70 @@ void writeImage(const QString &path, int w, int h, int level)
     FreeImage_Unload(bmp);
 }
 
+// A picture in linear light with structure at several scales (soft blobs
+// over a fine texture), the same for every seed call.
+std::vector<float> linearPhoto(int w, int h)
+{
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    struct Blob {
+        float x, y, r, a;
+    };
+    std::vector<Blob> blobs;
+    for (int i = 0; i < 24; ++i)
+        blobs.push_back({unit(rng) * w, unit(rng) * h, 8.0f + unit(rng) * 40.0f, (unit(rng) - 0.4f) * 0.3f});
+    std::vector<float> picture(std::size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float v = 0.1f + 0.03f * unit(rng);
+            for (const Blob &b : blobs) {
+                const float dx = (x - b.x) / b.r, dy = (y - b.y) / b.r;
+                v += b.a * std::exp(-(dx * dx + dy * dy));
+            }
+            picture[std::size_t(y) * w + x] = std::clamp(v, 0.004f, 0.24f);
+        }
+    return picture;
+}
+
+// That picture times `gain` as a 16-bit TIFF, its content moved `shift`
+// pixels to the left (the edge column repeated).
+void writeLinearTiff(const QString &path, const std::vector<float> &picture, int w, int h, float gain, int shift)
+{
+    FIBITMAP *bmp = FreeImage_AllocateT(FIT_RGB16, w, h);
+    for (int y = 0; y < h; ++y) {
+        auto *p = reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(bmp, h - 1 - y));
+        for (int x = 0; x < w; ++x) {
+            const float v = std::min(1.0f, picture[std::size_t(y) * w + std::min(w - 1, x + shift)] * gain);
+            for (int c = 0; c < 3; ++c)
+                p[3 * x + c] = static_cast<unsigned short>(std::lround(v * (0.8f + 0.1f * c) * 65535.0f));
+        }
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bmp, QFile::encodeName(path).constData(), TIFF_NONE));
+    FreeImage_Unload(bmp);
+}
+
+void writeEightBit(const QString &path, FREE_IMAGE_FORMAT format, int w, int h)
+{
+    FIBITMAP *bmp = FreeImage_Allocate(w, h, 24);
+    for (int y = 0; y < h; ++y) {
+        BYTE *line = FreeImage_GetScanLine(bmp, y);
+        for (int x = 0; x < w; ++x) {
+            line[3 * x] = BYTE(40 + x % 150);
+            line[3 * x + 1] = BYTE(60 + y % 120);
+            line[3 * x + 2] = BYTE(90);
+        }
+    }
+    ASSERT_TRUE(FreeImage_Save(format, bmp, QFile::encodeName(path).constData(), 0));
+    FreeImage_Unload(bmp);
+}
+
 class BatchWindow : public testing::Test
 {
 protected:
     void SetUp() override
     {
         MP_resetSettings(8, 1920, 1080);
+        MP_UI_SetVideoEdition(video() ? 1 : 0);
         MP_UI_SetVerbose(0);
         CImageFile::SetCameraDisplayMatch(false);
         SetExposureSeriesHooks({});
@@ -72,9 +136,11 @@ protected:
     void TearDown() override
     {
         m_pWindow.reset();
+        MP_UI_SetVideoEdition(0);
         CImageFile::SetCameraDisplayMatch(true);
         getApplicationSettings()->m_bPreviewMode = true;
     }
+    virtual bool video() const { return false; }
     QString in() const { return m_dir.filePath(QStringLiteral("in")); }
     void commit(const QString &folder)
     {
@@ -92,8 +158,32 @@ protected:
             n += card ? 1 : 0;
         return n;
     }
+    // The files of every card, and the largest count a card holds.
+    QStringList filesInCards(int *largest = nullptr) const
+    {
+        QStringList files;
+        int most = 0;
+        for (auto *card : m_pWindow->seriesWidgets()) {
+            if (!card || !card->series())
+                continue;
+            most = std::max(most, card->series()->Count());
+            for (int k = 0; k < card->series()->Count(); ++k)
+                files << QFileInfo(card->series()->Exposure(k)->GetFilePath()).fileName();
+        }
+        if (largest)
+            *largest = most;
+        files.sort();
+        return files;
+    }
     QTemporaryDir m_dir{TestSupport::testHome() + QStringLiteral("/batchwindow-XXXXXX")};
     std::unique_ptr<HDRBatchWindow> m_pWindow;
+};
+
+// The video edition's batch window, grouping automatically.
+class VideoBatchWindow : public BatchWindow
+{
+protected:
+    bool video() const override { return true; }
 };
 
 } // namespace batchwindowtest
@@ -177,6 +267,87 @@ TEST_F(BatchWindow, BadFilesAreSkippedWithoutACard)
     ASSERT_EQ(cards(), 1);
     EXPECT_EQ(m_pWindow->seriesWidgets()[0]->title(), QStringLiteral("good_tif"));
     EXPECT_EQ(m_pWindow->progressBar()->value(), 100);
+}
+
+// A picture refused for its size is named in the status line, one line
+// each; the folder is called empty only when it holds no picture file.
+TEST_F(BatchWindow, PicturesRefusedForTheirSizeAreNamedInTheStatusLine)
+{
+    const QString refused = QStringLiteral(": Die geladene Bilddatei hat eine zu geringe Auflösung.");
+    writeEightBit(in() + QStringLiteral("/narrow.png"), FIF_PNG, 451, 300);
+    writeEightBit(in() + QStringLiteral("/landscape.jpg"), FIF_JPEG, 640, 427);
+    commit(in());
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(cards(), 0);
+    QStringList lines = m_pWindow->statusLabel()->text().split(QLatin1Char('\n'));
+    lines.sort();
+    EXPECT_EQ(lines.join(QLatin1Char('|')).toStdString(),
+              (QStringList{QStringLiteral("landscape.jpg") + refused, QStringLiteral("narrow.png") + refused})
+                  .join(QLatin1Char('|'))
+                  .toStdString());
+
+    // Beside a picture that is taken, the line stays above the window's own.
+    writeImage(in() + QStringLiteral("/good.tif"), 800, 600, 8000);
+    QFile::remove(in() + QStringLiteral("/landscape.jpg"));
+    m_pWindow->reloadClicked();
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(cards(), 1);
+    EXPECT_EQ(m_pWindow->statusLabel()->text().toStdString(),
+              (QStringLiteral("narrow.png") + refused + QStringLiteral("\nBilder anpassen oder Berechnung starten"))
+                  .toStdString());
+
+    // A new scan starts with no line of the one before.
+    QDir(in()).removeRecursively();
+    QDir().mkpath(in());
+    m_pWindow->reloadClicked();
+    ASSERT_TRUE(waitFor([this] { return !m_pWindow->isLoading(); }));
+    EXPECT_EQ(m_pWindow->statusLabel()->text(), QStringLiteral("Der Quellordner enthält keine Bilddateien."));
+}
+
+// A picture whose best card is full goes to another card or a card of its
+// own: every picture of the folder ends in a card, none holds more than three.
+TEST_F(VideoBatchWindow, NoPictureIsDroppedForAFullCard)
+{
+    ASSERT_EQ(m_pWindow->matchModeComboBox()->currentData().toInt(), 0);
+    const int w = 320, h = 240;
+    const std::vector<float> photo = linearPhoto(w, h);
+    const float gains[3] = {0.25f, 1.0f, 4.0f};
+    QStringList copies, brackets;
+    for (int i = 0; i < 6; ++i) {
+        copies << QStringLiteral("copy%1.tif").arg(i);
+        brackets << QStringLiteral("%1%2.tif").arg(i < 3 ? QLatin1Char('a') : QLatin1Char('b')).arg(i % 3);
+    }
+    struct SCase {
+        const char *what;
+        QStringList files;
+        std::function<void(const QString &, int)> write;
+        int cards;
+    };
+    const SCase cases[] = {
+        {"six copies", copies, [&](const QString &path, int) { writeLinearTiff(path, photo, w, h, 1.0f, 0); }, 2},
+        {"two brackets", brackets,
+         [&](const QString &path, int i) { writeLinearTiff(path, photo, w, h, gains[i % 3], i < 3 ? 0 : 8); }, -1},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(in()).removeRecursively();
+        QDir().mkpath(in());
+        for (int i = 0; i < c.files.size(); ++i)
+            c.write(in() + QLatin1Char('/') + c.files[i], i);
+        m_pWindow->reloadClicked();
+        commit(in());
+        ASSERT_TRUE(loaded());
+        int largest = 0;
+        QStringList expected = c.files;
+        expected.sort();
+        EXPECT_EQ(filesInCards(&largest).join(QLatin1Char(' ')).toStdString(),
+                  expected.join(QLatin1Char(' ')).toStdString());
+        EXPECT_LE(largest, 3);
+        if (c.cards > 0) {
+            EXPECT_EQ(cards(), c.cards);
+            EXPECT_EQ(largest, 3);
+        }
+    }
 }
 
 TEST_F(BatchWindow, CardThumbnailsAndTheFourthImage)
