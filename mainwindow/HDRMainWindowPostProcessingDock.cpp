@@ -18,6 +18,7 @@
 #include <QKeySequence>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 
 class HDRMainWindow::CPostProcessingDockHost : public QObject, public IPostProcessingDockHost
@@ -134,7 +135,15 @@ public:
     QString saveFileDialog(const QString &caption, const QString &startPath, const QString &filter) override
     {
         QString selected = filter;
-        return HDRMainWindow::runSaveFileDialog(m_pWindow, caption, startPath, filter, &selected);
+        // The filter's one pattern gives the ending the file must carry
+        // (".cube (*.cube)"): a name typed without it gets it, and the
+        // replace question is asked on that name.
+        static const QRegularExpression pattern(QStringLiteral("\\(\\*(\\.[A-Za-z0-9]+)\\)\\s*$"));
+        const QString ending = pattern.match(filter).captured(1);
+        const auto finalPath = [ending](const QString &chosen, const QString &) {
+            return ending.isEmpty() || chosen.endsWith(ending, Qt::CaseInsensitive) ? chosen : chosen + ending;
+        };
+        return HDRMainWindow::runFinalSaveDialog(m_pWindow, caption, startPath, filter, &selected, finalPath);
     }
     int loadImageToBuffer(const QString &path, int width, int height, std::uint16_t *rgb48, int *fullWidth,
                           int *fullHeight, bool withProgress) override

@@ -78,7 +78,8 @@ public:
     virtual QString userDataFolder() const { return QString(); }
 
     // The LUT workshop's files. The dialogs go through the main window's
-    // seams; an empty result means cancelled.
+    // seams; an empty result means cancelled. A saved name ends in the
+    // ending of the filter's one pattern, and replacing it has been agreed.
     virtual QString selectImageFile() { return QString(); }
     virtual QString openFileDialog(const QString &caption, const QString &folder, const QString &filter)
     {

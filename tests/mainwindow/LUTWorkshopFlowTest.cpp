@@ -1,6 +1,7 @@
 // The LUT workshop inside the main window: a `.cube` file loaded through the
 // open dialog, a slider and a database entry each change the preview.
 #include "CLUTDatabase.h"
+#include "HDRDialogBases.h"
 #include "GUIComboBox.h"
 #include "HDRSlider.h"
 #include "LUTFileSupport.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <utility>
+
 namespace lut_workshop_flow_test {
 
 using lut_files::negativeCube;
@@ -26,6 +29,7 @@ protected:
     void TearDown() override
     {
         HDRMainWindow::SetOpenFilesDialog({});
+        HDRMainWindow::SetSaveFileDialog({});
         QDir(LUTDatabase::Folder()).removeRecursively();
         RecalcTest::TearDown();
     }
@@ -194,6 +198,75 @@ TEST_F(LUTWorkshopFlow, TheLUTBrowserAppliesTheDoubleClickedVariant)
     ASSERT_EQ(names.size(), 8);
     EXPECT_EQ(dock()->m_pLUTComboBox->currentText(), names.at(5));
     EXPECT_EQ(dock()->GetLUTSize(), 2);
+    forget();
+}
+
+// "Export LUT" writes a file that ends in ".cube" whatever the name typed,
+// asks before it replaces that file, and the file loads back.
+TEST_F(LUTWorkshopFlow, AnExportedLUTEndsInCubeAsksOnThatNameAndLoadsBack)
+{
+    QTemporaryDir dir;
+    const QString cube = dir.filePath(QStringLiteral("negative.cube"));
+    writeLUTFile(cube, negativeCube());
+    QString opened = cube;
+    HDRMainWindow::SetOpenFilesDialog(
+        [&](QWidget *, const QString &, const QString &, const QString &, QString *, bool) {
+            return QStringList{opened};
+        });
+    // The typed answer once; asked again (after "Nein"), the user cancels.
+    QString answer;
+    HDRMainWindow::SetSaveFileDialog([&](QWidget *, const QString &, const QString &, const QString &, QString *) {
+        return std::exchange(answer, QString());
+    });
+    ready();
+    QStringList questions;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        auto *box = qobject_cast<HDRMessageBox *>(&dialog);
+        if (box && dialog.objectName() == QLatin1String("replaceFileBox")) {
+            questions << box->text();
+            box->noButton()->click();
+            return dialog.result();
+        }
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(dock()->m_pLUTLoadFromFileButton, Qt::LeftButton);
+    ASSERT_EQ(dock()->GetLUTSize(), 2);
+
+    struct SCase {
+        const char *typed, *written;
+    };
+    for (const SCase &c : {SCase{"exported", "exported.cube"}, SCase{"typed.cube", "typed.cube"},
+                           SCase{"shouted.CUBE", "shouted.CUBE"}, SCase{"dotted.cub", "dotted.cub.cube"}}) {
+        SCOPED_TRACE(c.typed);
+        answer = dir.filePath(QLatin1String(c.typed));
+        QTest::mouseClick(dock()->m_pLUTSaveButton, Qt::LeftButton);
+        const QString written = dir.filePath(QLatin1String(c.written));
+        ASSERT_TRUE(QFileInfo::exists(written));
+        if (qstrcmp(c.typed, c.written) != 0) {
+            EXPECT_FALSE(QFileInfo::exists(dir.filePath(QLatin1String(c.typed))));
+        }
+        EXPECT_TRUE(questions.isEmpty());
+        dock()->ResetLUT();
+        ASSERT_EQ(dock()->GetLUTSize(), 0);
+        opened = written;
+        QTest::mouseClick(dock()->m_pLUTLoadFromFileButton, Qt::LeftButton);
+        EXPECT_EQ(dock()->GetLUTSize(), 2) << "the exported file loads back";
+        EXPECT_EQ(dock()->LUTTitle(), QStringLiteral("Negative"));
+    }
+
+    // The file the export would replace is the one asked about; "Nein"
+    // keeps it as it was.
+    const QString kept = dir.filePath(QStringLiteral("old.cube"));
+    writeLUTFile(kept, "keep");
+    answer = dir.filePath(QStringLiteral("old"));
+    QTest::mouseClick(dock()->m_pLUTSaveButton, Qt::LeftButton);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions.first().contains(QStringLiteral("old.cube"))) << questions.first().toStdString();
+    QFile file(kept);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("keep"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("old"))));
     forget();
 }
 
