@@ -589,6 +589,10 @@ constexpr quint16 kIptcTag = 33723;
 
 constexpr quint16 kIccTag = 34675;
 
+// Photoshop's image resources, where some writers keep the IPTC block whole
+// (resource 0x0404) beside a cut or missing IPTC entry.
+constexpr quint16 kPhotoshopTag = 34377;
+
 struct STiffIptc {
     qint64 valueAt = -1;      // the first directory's block
     qint64 bytes = 0;
@@ -597,6 +601,8 @@ struct STiffIptc {
     std::vector<qint64> entries;
     qint64 iccAt = -1;        // the first directory's ICC profile
     qint64 iccBytes = 0;
+    qint64 photoshopAt = -1;  // the first directory's Photoshop resources
+    qint64 photoshopBytes = 0;
 };
 
 int tiffTypeSize(int type)
@@ -694,6 +700,11 @@ private:
                     found.iccAt = valueAt;
                     found.iccBytes = bytes;
                 }
+            } else if (tag == kPhotoshopTag && first) {
+                if ((type == 1 || type == 7) && bytes > 0 && valueAt + bytes <= m_dev.size()) {
+                    found.photoshopAt = valueAt;
+                    found.photoshopBytes = bytes;
+                }
             } else if (tag == 330 && subs && (unit == 4 || unit == 8) && bytes > 0 && n <= 16 &&
                        valueAt + bytes <= m_dev.size()) {
                 QByteArray values(int(bytes), '\0');
@@ -774,6 +785,64 @@ QByteArray carrierJpeg()
 
 const char kPhotoshop[] = "Photoshop 3.0"; // with its zero: 14 bytes
 
+// The IPTC resource (0x0404) among Photoshop image resources of n bytes.
+// The resources come from the file: every length is checked against what
+// is left before it is followed.
+QByteArray iptcFromPhotoshopResources(const uchar *s, qint64 sn)
+{
+    qint64 r = 0;
+    while (r + 12 <= sn && std::memcmp(s + r, "8BIM", 4) == 0) {
+        const quint16 id = be16(s + r + 4);
+        const int nameLength = s[r + 6];
+        qint64 q = r + 6 + ((nameLength + 2) & ~1);
+        if (q + 4 > sn)
+            break;
+        const qint64 size = be32(s + q);
+        q += 4;
+        if (size > sn - q)
+            break;
+        if (id == 0x0404)
+            return QByteArray(reinterpret_cast<const char *>(s + q), int(size));
+        r = q + size + (size & 1);
+    }
+    return QByteArray();
+}
+
+// Whether a block is made of whole IPTC datasets (tag marker, record,
+// number, length and that many bytes), with nothing after the last one
+// but the zeros that pad it to a word.
+bool wholeIptcDatasets(const QByteArray &block)
+{
+    const auto *d = reinterpret_cast<const uchar *>(block.constData());
+    const qint64 n = block.size();
+    qint64 pos = 0;
+    int datasets = 0;
+    while (pos < n && d[pos] == 0x1c) {
+        if (pos + 5 > n)
+            return false;
+        quint64 length = be16(d + pos + 3);
+        qint64 data = pos + 5;
+        if (length & 0x8000) {
+            // Extended dataset: the low bits give the size of the length.
+            const int lengthBytes = int(length & 0x7fff);
+            if (lengthBytes < 1 || lengthBytes > 4 || data + lengthBytes > n)
+                return false;
+            length = 0;
+            for (int i = 0; i < lengthBytes; ++i)
+                length = (length << 8) | d[data + i];
+            data += lengthBytes;
+        }
+        if (length > quint64(n - data))
+            return false;
+        pos = data + qint64(length);
+        ++datasets;
+    }
+    for (; pos < n; ++pos)
+        if (d[pos] != 0)
+            return false;
+    return datasets > 0;
+}
+
 // The IPTC resource (0x0404) of a JPEG's Photoshop segment.
 QByteArray iptcFromJpeg(const uchar *d, qint64 n)
 {
@@ -788,21 +857,9 @@ QByteArray iptcFromJpeg(const uchar *d, qint64 n)
         const uchar *s = d + pos + 4;
         const qint64 sn = length - 2;
         if (marker == 0xed && sn >= 14 && std::memcmp(s, kPhotoshop, 14) == 0) {
-            qint64 r = 14;
-            while (r + 12 <= sn && std::memcmp(s + r, "8BIM", 4) == 0) {
-                const quint16 id = be16(s + r + 4);
-                const int nameLength = s[r + 6];
-                qint64 q = r + 6 + ((nameLength + 2) & ~1);
-                if (q + 4 > sn)
-                    break;
-                const qint64 size = be32(s + q);
-                q += 4;
-                if (size > sn - q)
-                    break;
-                if (id == 0x0404)
-                    return QByteArray(reinterpret_cast<const char *>(s + q), int(size));
-                r = q + size + (size & 1);
-            }
+            const QByteArray block = iptcFromPhotoshopResources(s + 14, sn - 14);
+            if (!block.isEmpty())
+                return block;
         }
         pos += 2 + length;
     }
@@ -890,10 +947,27 @@ QByteArray MP_readTiffIptcBlock(const QString &path)
 {
     QFile file(path);
     STiffIptc found;
-    if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found) || found.valueAt < 0)
+    if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found))
         return QByteArray();
-    QByteArray block(int(found.bytes), '\0');
-    return readAt(file, found.valueAt, block.data(), found.bytes) ? block : QByteArray();
+    QByteArray block;
+    if (found.valueAt >= 0) {
+        block.resize(int(found.bytes));
+        if (!readAt(file, found.valueAt, block.data(), found.bytes))
+            block.clear();
+    }
+    // Some writers cut the IPTC entry short and keep the whole block only
+    // among the Photoshop resources: that one is taken when the entry does
+    // not hold whole datasets.
+    if (!wholeIptcDatasets(block) && found.photoshopAt >= 0 && found.photoshopBytes <= (qint64(1) << 24)) {
+        QByteArray resources(int(found.photoshopBytes), '\0');
+        if (readAt(file, found.photoshopAt, resources.data(), found.photoshopBytes)) {
+            const QByteArray fromResources = iptcFromPhotoshopResources(
+                reinterpret_cast<const uchar *>(resources.constData()), resources.size());
+            if (wholeIptcDatasets(fromResources))
+                return fromResources;
+        }
+    }
+    return block;
 }
 
 namespace {
@@ -928,8 +1002,16 @@ FIBITMAP *MP_loadTiff(const QString &path, int flags)
     STiffIptc found;
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found) || found.entries.empty())
+        if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found))
             return FreeImage_Load(FIF_TIFF, native.constData(), flags);
+    }
+    if (found.entries.empty()) {
+        // Nothing to hide from FreeImage; an IPTC block kept only among
+        // the Photoshop resources is still the picture's.
+        FIBITMAP *bitmap = FreeImage_Load(FIF_TIFF, native.constData(), flags);
+        if (bitmap && found.photoshopAt >= 0)
+            MP_setIptcFromBlock(bitmap, MP_readTiffIptcBlock(path));
+        return bitmap;
     }
     SPatchedFile handle;
     handle.file = std::fopen(native.constData(), "rb");

@@ -418,6 +418,67 @@ TEST_F(ImageGuard, TiffIptcBlocksOfEverySizeAreReadWithinTheirBounds)
     FreeImage_Unload(b);
 }
 
+// The Photoshop resources of a TIFF come from the file: the IPTC block is
+// taken from them only when the IPTC entry is cut and the resource is
+// whole, and no length in them is followed past the block.
+TEST_F(ImageGuard, TiffPhotoshopResourcesGiveTheIptcBlockWithinTheirBounds)
+{
+    const QByteArray whole = iptcBlock(40), cut = whole.left(9);
+    // Signature, id, name (its length byte, padded to even), declared size, data.
+    const auto resource = [](quint16 id, const QByteArray &name, quint32 size, const QByteArray &data) {
+        QByteArray r("8BIM", 4);
+        r.append(char(id >> 8)).append(char(id & 0xff)).append(char(name.size())).append(name);
+        if (r.size() % 2)
+            r.append('\0');
+        for (int shift = 24; shift >= 0; shift -= 8)
+            r.append(char((size >> shift) & 0xff));
+        r.append(data);
+        if (r.size() % 2)
+            r.append('\0');
+        return r;
+    };
+    const QByteArray other = resource(0x03ed, QByteArray(), 16, QByteArray(16, '\x01'));
+    struct SCase {
+        const char *what;
+        QByteArray resources;
+        QByteArray taken; // the block taken from the resources, empty for none
+    };
+    const SCase cases[] = {
+        {"after another resource", other + resource(0x0404, QByteArray(), 40, whole), whole},
+        {"with a name", resource(0x0404, "IPTC", 40, whole), whole},
+        {"padded datasets", resource(0x0404, QByteArray(), 44, whole + QByteArray(4, '\0')),
+         whole + QByteArray(4, '\0')},
+        {"a size past the block", resource(0x0404, QByteArray(), 0x7fffffffu, whole), QByteArray()},
+        {"a size past the block before it",
+         resource(0x03ed, QByteArray(), 0xffffffffu, QByteArray()) + resource(0x0404, QByteArray(), 40, whole),
+         QByteArray()},
+        {"a name past the block", QByteArray("8BIM\x04\x04\xff", 7) + whole, QByteArray()},
+        {"a header alone", QByteArray("8BIM\x04\x04", 6), QByteArray()},
+        {"another signature", QByteArray("XBIM") + resource(0x0404, QByteArray(), 40, whole).mid(4), QByteArray()},
+        {"cut datasets", resource(0x0404, QByteArray(), 20, whole.left(20)), QByteArray()},
+        {"an extended length past the block",
+         resource(0x0404, QByteArray(), 9, QByteArray("\x1c\x02\x78\x80\x04\x7f\xff\xff\xff", 9)),
+         QByteArray()},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool withEntry : {true, false}) {
+            SCOPED_TRACE(withEntry ? "beside a cut entry" : "without an entry");
+            writeAll(file("ps.tif"), handMadeTiff(6, 4, withEntry ? &cut : nullptr, -1, {{34377, 7, c.resources}}));
+            const QByteArray expected = !c.taken.isEmpty() ? c.taken : withEntry ? cut : QByteArray();
+            EXPECT_EQ(MP_readTiffIptcBlock(file("ps.tif")).toHex().toStdString(), expected.toHex().toStdString());
+            FIBITMAP *b = MP_loadTiff(file("ps.tif"), 0);
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(FreeImage_GetWidth(b), 6u);
+            EXPECT_EQ(iptcValue(b, "Caption-Abstract").size(), c.taken.isEmpty() ? 0 : 28);
+            FreeImage_Unload(b);
+        }
+    }
+    // A whole entry is kept whatever the resources hold.
+    writeAll(file("ps.tif"), handMadeTiff(6, 4, &whole, -1, {{34377, 7, resource(0x0404, QByteArray(), 13, iptcBlock(13))}}));
+    EXPECT_EQ(MP_readTiffIptcBlock(file("ps.tif")), whole);
+}
+
 TEST_F(ImageGuard, TiffIccProfileBesideAnExifDirectoryIsTheFilesOwn)
 {
     // libtiff frees the first directory's profile when FreeImage reads the

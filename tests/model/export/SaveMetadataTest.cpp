@@ -462,6 +462,143 @@ TEST_F(SaveMetadata, AResultOfARawFileNamesItsCamera)
     }
 }
 
+// IPTC datasets of record 2: version, copyright and date of creation.
+QByteArray copyrightAndDate()
+{
+    QByteArray b;
+    const auto dataset = [&b](int number, const QByteArray &value) {
+        b.append('\x1c').append('\x02').append(char(number));
+        b.append(char((value.size() >> 8) & 0x7f)).append(char(value.size() & 0xff)).append(value);
+    };
+    dataset(0, QByteArray("\x00\x04", 2));
+    dataset(116, "(c) Mara Lind");
+    dataset(55, "20240517");
+    return b;
+}
+
+// An uncompressed 8 x 8 RGB TIFF (little-endian) with the given IPTC entry
+// (33723, UNDEFINED; none when empty) and Photoshop resources (34377).
+QByteArray tiffWithIptc(const QByteArray &iptcEntry, const QByteArray &photoshop)
+{
+    const quint32 w = 8, h = 8;
+    QByteArray body;
+    struct SEntry {
+        quint16 tag, type;
+        quint32 count, value;
+    };
+    std::vector<SEntry> entries;
+    const auto blob = [&body](const QByteArray &bytes) {
+        const quint32 at = quint32(8 + body.size());
+        body.append(bytes);
+        if (body.size() % 2)
+            body.append('\0');
+        return at;
+    };
+    const quint32 bits = blob(QByteArray("\x08\x00\x08\x00\x08\x00", 6));
+    const quint32 pixels = blob(QByteArray(int(w * h * 3), '\x50'));
+    entries.push_back({256, 4, 1, w});
+    entries.push_back({257, 4, 1, h});
+    entries.push_back({258, 3, 3, bits});
+    entries.push_back({259, 3, 1, 1});
+    entries.push_back({262, 3, 1, 2});
+    entries.push_back({273, 4, 1, pixels});
+    entries.push_back({277, 3, 1, 3});
+    entries.push_back({278, 4, 1, h});
+    entries.push_back({279, 4, 1, w * h * 3});
+    if (!iptcEntry.isEmpty()) {
+        quint32 value = 0;
+        if (iptcEntry.size() <= 4)
+            value = qFromLittleEndian<quint32>((iptcEntry + QByteArray(4, '\0')).constData());
+        else
+            value = blob(iptcEntry);
+        entries.push_back({33723, 7, quint32(iptcEntry.size()), value});
+    }
+    if (!photoshop.isEmpty())
+        entries.push_back({34377, 1, quint32(photoshop.size()), blob(photoshop)});
+    QByteArray file("II\x2a\x00", 4);
+    const auto u16 = [&file](quint32 v) { file.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
+    const auto u32 = [&file](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            file.append(char((v >> (8 * i)) & 0xff));
+    };
+    u32(quint32(8 + body.size()));
+    file.append(body);
+    u16(quint32(entries.size()));
+    for (const SEntry &e : entries) {
+        u16(e.tag), u16(e.type), u32(e.count);
+        if (e.type == 3 && e.count == 1)
+            u16(e.value), u16(0);
+        else
+            u32(e.value);
+    }
+    u32(0);
+    return file;
+}
+
+// Photoshop image resources holding the given ones, in order.
+QByteArray photoshopResources(const std::vector<std::pair<quint16, QByteArray>> &resources)
+{
+    QByteArray b;
+    for (const auto &[id, data] : resources) {
+        b.append("8BIM", 4).append(char(id >> 8)).append(char(id & 0xff)).append('\0').append('\0');
+        for (int shift = 24; shift >= 0; shift -= 8)
+            b.append(char((data.size() >> shift) & 0xff));
+        b.append(data);
+        if (data.size() % 2)
+            b.append('\0');
+    }
+    return b;
+}
+
+// A TIFF whose IPTC entry is cut short (or missing) and whose whole IPTC
+// block sits among its Photoshop resources, as ImageMagick writes one: the
+// saved JPEG and TIFF carry the copyright and the date.
+TEST_F(SaveMetadata, IptcKeptOnlyAmongATiffsPhotoshopResourcesIsSaved)
+{
+    const QByteArray iptc = copyrightAndDate();
+    const QByteArray resources =
+        photoshopResources({{0x03ed, QByteArray(16, '\x01')}, {0x0404, iptc}, {0x0425, QByteArray(16, '\x02')}});
+    QStringList sources;
+    const auto write = [&](const char *name, const QByteArray &bytes) {
+        const QString path = dir.path() + QLatin1Char('/') + QLatin1String(name);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        sources << path;
+    };
+    write("cut.tif", tiffWithIptc(iptc.left(9), resources));
+    write("photoshop-only.tif", tiffWithIptc(QByteArray(), resources));
+
+    const QString convert = QStandardPaths::findExecutable(QStringLiteral("convert"));
+    if (!convert.isEmpty()) {
+        const QString jpeg = dir.path() + QStringLiteral("/camera.jpg");
+        FIBITMAP *b = FreeImage_Allocate(64, 48, 24);
+        ASSERT_TRUE(MP_setIptcFromBlock(b, iptc));
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(jpeg).constData(), 90));
+        FreeImage_Unload(b);
+        const QString converted = dir.path() + QStringLiteral("/converted.tif");
+        QProcess p;
+        p.start(convert, {jpeg, QStringLiteral("-depth"), QStringLiteral("16"), converted});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        sources << converted;
+    }
+    for (const QString &source : sources) {
+        SCOPED_TRACE(source.toStdString());
+        if (!source.endsWith(QLatin1String("converted.tif"))) { // ImageMagick writes the block its own way
+            EXPECT_EQ(MP_readTiffIptcBlock(source), iptc);
+        }
+        for (const char *name : {"iptc.jpg", "iptc.tif"}) {
+            SCOPED_TRACE(name);
+            FIBITMAP *b = load(save(QLatin1String(name), source));
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(iptcValue(b, "CopyrightNotice"), QStringLiteral("(c) Mara Lind"));
+            EXPECT_EQ(iptcValue(b, "DateCreated"), QStringLiteral("20240517"));
+            FreeImage_Unload(b);
+        }
+    }
+}
+
 TEST(SaveMetadataRules, DotsPerMetreAndTags)
 {
     FIBITMAP *b = FreeImage_Allocate(4, 4, 24);
