@@ -475,7 +475,8 @@ TEST_F(ImageGuard, TiffPhotoshopResourcesGiveTheIptcBlockWithinTheirBounds)
         }
     }
     // A whole entry is kept whatever the resources hold.
-    writeAll(file("ps.tif"), handMadeTiff(6, 4, &whole, -1, {{34377, 7, resource(0x0404, QByteArray(), 13, iptcBlock(13))}}));
+    writeAll(file("ps.tif"),
+             handMadeTiff(6, 4, &whole, -1, {{34377, 7, resource(0x0404, QByteArray(), 13, iptcBlock(13))}}));
     EXPECT_EQ(MP_readTiffIptcBlock(file("ps.tif")), whole);
 }
 

@@ -867,7 +867,8 @@ void HDRBatchWindow::loadThreadFinished()
         auto *exposure = new CExposureBatch;
         FIBITMAP *bitmap = thread->m_pBitmap;
         const int minimum = minimumPictureSide();
-        if (bitmap && (FreeImage_GetWidth(bitmap) < unsigned(minimum) || FreeImage_GetHeight(bitmap) < unsigned(minimum))) {
+        if (bitmap
+            && (FreeImage_GetWidth(bitmap) < unsigned(minimum) || FreeImage_GetHeight(bitmap) < unsigned(minimum))) {
             // A picture the exposure would refuse for its size is named,
             // so that a folder of small pictures does not look empty.
             m_vecRefusedLines << QFileInfo(thread->m_strFilePath).fileName() + QStringLiteral(": ")
