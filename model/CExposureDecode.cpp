@@ -191,12 +191,12 @@ int runInPlacePanorama(const char *name, std::uint16_t *image, int width, int he
 
 bool decPreviewMode() { return getApplicationSettings()->m_bPreviewMode; }
 
-int minimumBatchSide() { return MP_UI_GetVideoEdition() ? 120 : 500; }
-
 } // namespace exposuredecode
 } // namespace
 
 using namespace exposuredecode;
+
+int MinimumBatchSide() { return MP_UI_GetVideoEdition() ? 120 : 500; }
 
 const float *ExposureColourSpaceMatrix(int index)
 {
@@ -308,7 +308,7 @@ void DevelopmentTargetSize(unsigned width, unsigned height, float factor, double
     // above, so that the truncated side reaches it). The video edition's
     // minimum is its own: a clip keeps its size from 120 px up, and the
     // export writes the frames at the size they were developed at.
-    const double minimum = double(minimumBatchSide()) + 0.25;
+    const double minimum = double(MinimumBatchSide()) + 0.25;
     if (tw < minimum || th < minimum) {
         const double grow = minimum / std::min(tw, th);
         tw *= grow;
@@ -686,8 +686,8 @@ bool CExposureBatch::Convert(FIBITMAP **bitmap, float previewLuminance)
     FIBITMAP *source = bitmap ? *bitmap : nullptr;
     ReleaseImages();
     ReleaseWeightPlanes();
-    if (!source || !FreeImage_HasPixels(source) || FreeImage_GetWidth(source) < unsigned(minimumBatchSide()) ||
-        FreeImage_GetHeight(source) < unsigned(minimumBatchSide()) ||
+    if (!source || !FreeImage_HasPixels(source) || FreeImage_GetWidth(source) < unsigned(MinimumBatchSide()) ||
+        FreeImage_GetHeight(source) < unsigned(MinimumBatchSide()) ||
         FreeImage_GetWidth(source) != unsigned(m_iWidth) || FreeImage_GetHeight(source) != unsigned(m_iHeight))
         return false;
     if (!Allocate())

@@ -14,9 +14,13 @@ struct FIBITMAP;
 // bitmap without pixels or of another type.
 bool ConvertFIBitmapToRGB48(FIBITMAP *bitmap, std::uint16_t *out, bool parallel);
 
+// The smallest side a batch exposure takes: 500 px, the video edition's own
+// 120 px.
+int MinimumBatchSide();
+
 // The development size of a width x height picture: the scaling percentage
 // of the pixel count (times `factor` when > 0), sides raised so that the
-// smaller is at least 500.25, the area brought to at most 715.827881
+// smaller is at least MinimumBatchSide() + 0.25, the area brought to at most 715.827881
 // megapixels, then a side beyond 32767 brought to 32767 with the aspect
 // kept. Computed from a file's header before any pixel is decoded.
 void DevelopmentTargetSize(unsigned width, unsigned height, float factor, double *targetWidth, double *targetHeight);

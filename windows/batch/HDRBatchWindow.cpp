@@ -10,6 +10,7 @@
 #include "GUIMainWindowHost.h"
 #include "GUIStyle.h"
 #include "HDRBatchExposureWidget.h"
+#include "model/CExposureDecode.h"
 #include "HDRBatchThreads.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
@@ -47,8 +48,6 @@ namespace batchwindow {
 
 // The pictures a batch series holds at most.
 constexpr int kBatchSeriesRoom = 3;
-// The smallest side a batch exposure takes (the video edition's own).
-int minimumPictureSide() { return MP_UI_GetVideoEdition() ? 120 : 500; }
 
 bool wideScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 int controlHeight() { return wideScreen() ? 32 : 24; }
@@ -866,7 +865,7 @@ void HDRBatchWindow::loadThreadFinished()
     if (thread && m_vecLoadThreads.contains(thread)) {
         auto *exposure = new CExposureBatch;
         FIBITMAP *bitmap = thread->m_pBitmap;
-        const int minimum = minimumPictureSide();
+        const int minimum = MinimumBatchSide();
         if (bitmap
             && (FreeImage_GetWidth(bitmap) < unsigned(minimum) || FreeImage_GetHeight(bitmap) < unsigned(minimum))) {
             // A picture the exposure would refuse for its size is named,
