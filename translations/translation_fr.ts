@@ -10325,7 +10325,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Estimated time left: </source>
-        <translation>Temps restant estimé : </translation>
+        <translation>Temps restant estimé :</translation>
     </message>
     <message>
         <source>Tag</source>

@@ -11,6 +11,10 @@
 // group boxes, tabs and list entries in German, English and French.
 #include "CApplicationSettings.h"
 #include "GUIFit.h"
+#include "GUIStyle.h"
+#include "HDRProgressWindow.h"
+#include "HDRSlider.h"
+#include "options/HDROptionsWindow.h"
 #include "ProjectTestSupport.h"
 #include "RecalcTestSupport.h"
 #include "engine/settings/MP_limits.h"
@@ -509,6 +513,96 @@ TEST_F(SideWindowTexts, EverySideWindowHoldsItsTextsInEveryLanguage)
             QCoreApplication::removeTranslator(&own);
             QCoreApplication::removeTranslator(&qt);
         }
+    }
+}
+
+// The progress window after an error, its log holding a long line (a
+// missing file's full path), in both editions and each language: the
+// continue button and the time rows show their words whole.
+TEST_F(SideWindowTexts, TheProgressWindowHoldsItsTextsUnderALongLogLine)
+{
+    for (const char *locale : {"de_DE", "en_GB", "fr_FR"}) {
+        for (const int video : {0, 1}) {
+            const std::string edition = std::string(locale) + (video ? " Cinavo" : " Verdane");
+            SCOPED_TRACE(edition);
+            QTranslator own;
+            ASSERT_TRUE(own.load(QStringLiteral("translation_") + QLatin1String(locale), QStringLiteral(VERDANE_QM_DIR)));
+            QCoreApplication::installTranslator(&own);
+            MP_UI_SetVideoEdition(video);
+            HDRProgressWindow::ForgetPlacement();
+            {
+                HDRProgressWindow progress;
+                progress.setWindowStyleSheet(GUI::ResolveStyle(
+                    QStringLiteral("QWidget { background-color: #STYLE_BACKGROUND; }")));
+                SMessage line;
+                line.text = QStringLiteral("/home/someone/Pictures/holidays/2026/a folder with a long name/"
+                                           "DSC_0001_and_more.tif: ")
+                            + QCoreApplication::translate("CExposureSeries", "Die Datei wurde nicht gefunden.");
+                line.level = 2;
+                progress.receiveMessage(line, 0.5f);
+                // A job that fails fast ends before the window was due:
+                // the window comes up in its error state.
+                progress.enterErrorState();
+                progress.show();
+                QApplication::processEvents();
+                ASSERT_TRUE(progress.continueButton()->isVisible());
+                const QStringList clipped = clippedTexts(&progress);
+                EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n  ").toStdString();
+            }
+            MP_UI_SetVideoEdition(0);
+            QCoreApplication::removeTranslator(&own);
+        }
+    }
+}
+
+namespace {
+
+// Where a label draws its text, in the coordinates of `in`.
+QRect drawnTextRect(const QLabel *label, const QWidget *in)
+{
+    const QString text = GUI::DrawnCaption(label->text());
+    const QSize size(label->fontMetrics().horizontalAdvance(text), label->fontMetrics().height());
+    const QRect local = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, label->contentsRect());
+    return QRect(label->mapTo(in, local.topLeft()), local.size());
+}
+
+} // namespace
+
+// The JPEG quality slider of the options' file formats: its end captions
+// keep their distance from the title and the unit in every language.
+TEST_F(LabelWidths, TheJpegQualityCaptionsKeepClearOfTheTitle)
+{
+    for (const char *locale : {"de_DE", "en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator own;
+        ASSERT_TRUE(own.load(QStringLiteral("translation_") + QLatin1String(locale), QStringLiteral(VERDANE_QM_DIR)));
+        QCoreApplication::installTranslator(&own);
+        build();
+        ASSERT_NE(g_pOptionsWindow, nullptr);
+        HDRSlider *slider = g_pOptionsWindow->m_pFFjpgQualitySlider;
+        ASSERT_NE(slider, nullptr);
+        g_pOptionsWindow->show();
+        for (QWidget *w = slider; w && w != g_pOptionsWindow; w = w->parentWidget())
+            if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget()))
+                stack->setCurrentWidget(w);
+        QApplication::processEvents();
+        ASSERT_TRUE(slider->isVisible());
+        QList<QLabel *> row; // left to right: low end, title, unit, high end
+        for (QLabel *label : slider->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (label->isVisible() && !label->text().isEmpty())
+                row << label;
+        std::sort(row.begin(), row.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+        ASSERT_GE(row.size(), 3);
+        for (qsizetype i = 0; i + 1 < row.size(); ++i) {
+            const QRect left = drawnTextRect(row.at(i), slider), right = drawnTextRect(row.at(i + 1), slider);
+            if (row.at(i + 1) == slider->getUnitLabel() || row.at(i) == slider->getTitleLabel())
+                continue; // the title and the unit frame the value box
+            EXPECT_GE(right.left() - left.right() - 1, 4)
+                << "'" << row.at(i)->text().toStdString() << "' and '" << row.at(i + 1)->text().toStdString() << "'";
+        }
+        g_pOptionsWindow->hide();
+        m_pWindow.reset();
+        QCoreApplication::removeTranslator(&own);
     }
 }
 
