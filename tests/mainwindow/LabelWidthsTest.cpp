@@ -10,10 +10,18 @@
 // with a restore point hold the texts of their labels, buttons, check boxes,
 // group boxes, tabs and list entries in German, English and French.
 #include "CApplicationSettings.h"
+#include "GUIButtons.h"
 #include "GUIFit.h"
 #include "GUIStyle.h"
 #include "HDRProgressWindow.h"
 #include "HDRSlider.h"
+#include "CExposureSeries.h"
+#include "CutImageFiles.h"
+#include "SyntheticDng.h"
+#include "crop/CCropWindow.h"
+#include "crop/CScaleAndSaveWindow.h"
+#include "rawmodule/CRawModule.h"
+#include "rawmodule/CRawModuleControls.h"
 #include "options/HDROptionsWindow.h"
 #include "ProjectTestSupport.h"
 #include "RecalcTestSupport.h"
@@ -41,6 +49,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTextDocument>
+#include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -513,6 +523,130 @@ TEST_F(SideWindowTexts, EverySideWindowHoldsItsTextsInEveryLanguage)
             QCoreApplication::removeTranslator(&own);
             QCoreApplication::removeTranslator(&qt);
         }
+    }
+}
+
+// The windows the user works in over a picture, in each language: RAW
+// development, RAW adjust, the selective and the stencil painter, crop and
+// scale, and the message boxes of restore points and cut pictures.
+TEST_F(SideWindowTexts, TheWorkWindowsHoldTheirTextsInEveryLanguage)
+{
+    QTemporaryDir folder(TestSupport::testHome() + QStringLiteral("/work-windows-XXXXXX"));
+    const QString dng = folder.filePath(QStringLiteral("szene.dng"));
+    TestSupport::SDngScene scene;
+    scene.width = 128;
+    scene.height = 96;
+    ASSERT_TRUE(TestSupport::writeSyntheticDng(dng, scene));
+    // A TIFF cut after half its rows, its directory in front.
+    const QString cut = folder.filePath(QStringLiteral("halb.tif"));
+    const QByteArray tiff =
+        TestSupport::DirectoryFirstTiff(320, 240, 16, [](int x, int y, int c) { return 60 + (x * 3 + y + c * 40) % 120; });
+    ASSERT_TRUE(TestSupport::WriteLeadingPart(cut, tiff, tiff.size() / 2));
+    for (const char *locale : {"de_DE", "en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator qt, own;
+        ASSERT_TRUE(LoadQtCatalogue(qt, QString::fromLatin1(locale)));
+        ASSERT_TRUE(own.load(QStringLiteral("translation_") + QLatin1String(locale), QStringLiteral(VERDANE_QM_DIR)));
+        QCoreApplication::installTranslator(&qt);
+        QCoreApplication::installTranslator(&own);
+        m_Seen.clear();
+        m_Clipped.clear();
+        m_Keys.clear();
+        HDRMainWindow &window = buildWithSeries();
+        // Every dialog that comes up is looked at and closed.
+        GUI::SetModalRunner([&](QDialog &dialog) {
+            inspect(&dialog, windowName(&dialog));
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        window.rawDevelopmentAct->trigger();
+
+        auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(window.m_pPostProcessingDockWidget);
+        ASSERT_NE(dock, nullptr);
+        // The painters work on the chain's output.
+        auto chain = std::make_unique<CPostProcessing>();
+        chain->m_bForceUpdate = true;
+        window.m_pCurrentPostProcessing = chain.get();
+        dock->SetPostProcessing(chain.get());
+        window.updatePostProcessing(chain.get(), nullptr);
+        for (const auto &[painter, open] : {std::pair{window.m_pSelectivePainter, dock->m_pSelectivePainterOpenButton},
+                                            std::pair{window.m_pStencilPainter, dock->m_pStencilOpenButton}}) {
+            ASSERT_NE(painter, nullptr);
+            whenShown(painter, [&, painter = painter] {
+                inspect(painter, windowName(painter));
+                qobject_cast<QDialog *>(painter)->reject();
+                if (painter->isVisible())
+                    qobject_cast<QDialog *>(painter)->reject();
+            });
+            open->click();
+        }
+
+        ASSERT_NE(window.m_pCropWindow, nullptr);
+        auto *crop = qobject_cast<CCropWindow *>(window.m_pCropWindow);
+        ASSERT_NE(crop, nullptr);
+        inspect(crop, windowName(crop));
+        inspect(crop->ScaleAndSaveWindow(), windowName(crop->ScaleAndSaveWindow()));
+        crop->hide();
+
+        // The restore-point question of each limit.
+        g_pOptionsWindow->m_pUndoMaxAmount->setCurrentIndex(0); // 1 level
+        for (const double free : {50.0, 0.5}) {
+            window.setFreeSpaceQuery([free] { return free; });
+            window.clearUndo();
+            window.setUndoLevel(-1);
+            for (int i = 0; i < 2; ++i)
+                window.saveUndoLevel();
+            window.checkUndoStorage(true);
+        }
+        window.setFreeSpaceQuery({});
+
+        // RAW adjust over a series developed from a DNG.
+        auto *series = new CExposureSeries;
+        VecSExp files(1);
+        files[0].path = dng;
+        series->LoadExposures(files);
+        ASSERT_EQ(series->Count(), 1);
+        window.setExposureSeries(series);
+        QTimer::singleShot(0, g_RawModule, [&] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return g_RawModule && !g_RawModule->IsBusy(); }, 20000));
+            // It takes nine tenths of the screen, which offscreen is 800 x 600:
+            // sized as on the tests' 1920 x 1080.
+            g_RawModule->setFixedSize(1728, 972);
+            inspect(g_RawModule, windowName(g_RawModule));
+            QTest::mouseClick(g_RawModule->LowerControls()->CloseButton(), Qt::LeftButton);
+        });
+        window.rawModule();
+
+        // The warning of a cut picture.
+        window.loadImage(cut, true);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("IncompleteImageWarning") && top->isVisible())
+                inspect(top, windowName(top));
+
+        for (const char *expected : {"HDRRAWDevelopmentWindow", "selective_painter_window", "stencil_painter_window",
+                                     "crop_window", "rawmodule_window", "IncompleteImageWarning"})
+            EXPECT_TRUE(m_Seen.contains(QLatin1String(expected))) << expected << " not among "
+                                                                  << m_Seen.join(", ").toStdString();
+        EXPECT_GE(m_Seen.count(QStringLiteral("QMessageBox")) + m_Seen.count(QStringLiteral("HDRMessageBox")), 2)
+            << m_Seen.join(", ").toStdString();
+        std::printf("[ windows  ] %s: %s\n", locale, qPrintable(m_Seen.join(QStringLiteral(", "))));
+        for (auto &[name, lines] : m_Clipped) {
+            lines.removeDuplicates();
+            EXPECT_TRUE(lines.isEmpty()) << name.toStdString() << ":\n  " << lines.join("\n  ").toStdString();
+        }
+        for (auto &[name, keys] : m_Keys) {
+            keys.removeDuplicates();
+            EXPECT_TRUE(keys.isEmpty()) << name.toStdString() << " shows keys: " << keys.join(", ").toStdString();
+        }
+        GUI::SetModalRunner([](QDialog &dialog) {
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        window.m_pCurrentPostProcessing = nullptr;
+        dock->SetPostProcessing(nullptr);
+        m_pWindow.reset();
+        QCoreApplication::removeTranslator(&own);
+        QCoreApplication::removeTranslator(&qt);
     }
 }
 
