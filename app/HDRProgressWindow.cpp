@@ -305,6 +305,14 @@ void HDRProgressWindow::placeWindow()
     // log from getting their room.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // While the window is hidden, a button shown in it does not reach the
+    // layout's size hint until the layout is asked again: a window that
+    // comes up in its error state would keep the continue button at its
+    // minimum width.
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
     adjustSize();
     QRect frame = frameGeometry();
     if (g_ProgressRememberedRect.width() < 0) {

@@ -198,7 +198,12 @@ void HDRSlider::build(const QString &title, const QString &minText, const QStrin
         m_pSpinBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         row1->addLayout(group);
     } else {
+        // The title stands at the value box; its label is wider than most
+        // titles, and a title drawn from the label's left edge would run
+        // into the low end's caption.
         m_pTitleLabel->setMinimumWidth(w / 6 + 90);
+        m_pTitleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row1->addSpacing(4);
         row1->addWidget(m_pTitleLabel, 0, Qt::AlignRight | Qt::AlignVCenter);
         row1->addSpacing(2);
         row1->addWidget(m_pSpinBox);

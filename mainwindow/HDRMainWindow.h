@@ -1002,6 +1002,8 @@ private:
     int undoAmountLimit() const;
     double undoSafetyReserve() const;
     int countExcessUndoLevels() const;
+    // Free space of the drive holding the restore points in GiB, -1 when unknown.
+    double undoFreeGiB() const;
     QString m_strLastProjectError;
     IRestorePointTimeline *m_pRestorePointTimeline = nullptr;
     IHistoryView *m_pHistoryViewHost = nullptr;

@@ -43,7 +43,9 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include <FreeImage.h>
 
@@ -498,6 +500,48 @@ void HDRMainWindow::forgetIncompleteLoads()
     }
 }
 
+namespace {
+namespace main_window_files_warning {
+
+// A window shown before its host has no host to stay above, and the host,
+// shown later, covers it. Once the host is on screen, the window still open
+// is shown again as the host's transient window, which stays on top of the
+// host until it is answered.
+class CKeepAboveHost : public QObject
+{
+public:
+    CKeepAboveHost(QWidget *host, QWidget *window) : QObject(window), m_pHost(host), m_pWindow(window)
+    {
+        host->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_pHost && event->type() == QEvent::Show) {
+            m_pHost->removeEventFilter(this);
+            // Queued: the host is mapped by the time the window asks for it.
+            QTimer::singleShot(0, m_pWindow, [host = m_pHost, window = m_pWindow] {
+                if (!host || !window || !window->isVisible() || !host->windowHandle())
+                    return;
+                window->hide();
+                window->winId();
+                window->windowHandle()->setTransientParent(host->windowHandle());
+                window->show();
+                window->raise();
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_pHost;
+    QPointer<QWidget> m_pWindow;
+};
+
+} // namespace main_window_files_warning
+} // namespace
+
 void HDRMainWindow::showIncompleteLoadWarning()
 {
     const QStringList files = TakeIncompleteLoads();
@@ -516,6 +560,9 @@ void HDRMainWindow::showIncompleteLoadWarning()
     box->setWindowModality(Qt::NonModal);
     connect(box, &QDialog::finished, box, &QObject::deleteLater);
     m_pIncompleteLoadWarning = box;
+    // A picture given on the command line opens before the window shows.
+    if (!window()->isVisible())
+        new main_window_files_warning::CKeepAboveHost(window(), box);
     box->show();
 }
 

@@ -9,6 +9,7 @@
 #include "CExposureSeries.h"
 #include "CPresetsPreviewLock.h"
 #include "CProjectFolders.h"
+#include "CApplicationSettings.h"
 #include "CRestorePoints.h"
 #include "GUIDiagnosticLine.h"
 #include "GUIQueries.h"
@@ -25,10 +26,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QSettings>
 #include <QTime>
 
@@ -56,9 +59,11 @@ Pixels allocPixels(int width, int height)
     return Pixels(static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * height * 6)));
 }
 
+// The entry's date in the program's language.
 QString nowText()
 {
-    return QDate::currentDate().toString() + QStringLiteral(" - ") + QTime::currentTime().toString();
+    const QString name = getApplicationSettings()->Locale();
+    return RestorePointTimeText(QDateTime::currentDateTime(), name.isEmpty() ? QLocale() : QLocale(name));
 }
 
 } // namespace main_window_undo
@@ -87,12 +92,16 @@ double HDRMainWindow::undoSafetyReserve() const
     return g_pOptionsWindow ? g_pOptionsWindow->preferences().dUndoSafetyGB : 0.0;
 }
 
+double HDRMainWindow::undoFreeGiB() const
+{
+    return m_fnFreeGiB ? m_fnFreeGiB() : RestorePoints::FreeGiB(m_strUserDataFolder);
+}
+
 int HDRMainWindow::countExcessUndoLevels() const
 {
     return RestorePoints::CountExcessLevels(undoAmountLimit(), undoSafetyReserve(),
                                             RestorePoints::LevelsGiB(m_strUserDataFolder, m_iUndoLevel),
-                                            m_fnFreeGiB ? m_fnFreeGiB() : RestorePoints::FreeGiB(m_strUserDataFolder),
-                                            m_iUndoLevel);
+                                            undoFreeGiB(), m_iUndoLevel);
 }
 
 bool HDRMainWindow::deleteUndoLevel(int index)
@@ -116,10 +125,16 @@ void HDRMainWindow::checkUndoStorage(bool ask)
         return;
     const GUI::IQueryOptions *options = GUI::QueryOptions();
     if (ask && (!options || options->AlwaysShowSecurityQueries())) {
-        HDRMessageBox box(this, QMessageBox::Question, tr("Undo-Speicherplatz"),
-                          tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die "
-                             "Undo-Punkte automatisch bereinigen lassen?"),
-                          tr("Ja"), tr("Nein"));
+        // The question names the limit that was reached: with free space
+        // to spare, only the count of restore points can be the cause.
+        const double free = undoFreeGiB();
+        const bool lowSpace = free >= 0.0 && undoSafetyReserve() > free;
+        const QString question =
+            lowSpace ? tr("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die "
+                          "Undo-Punkte automatisch bereinigen lassen?")
+                     : tr("Die maximale Anzahl an Undo-Punkten ist erreicht. Wollen Sie die ältesten Undo-Punkte "
+                          "automatisch bereinigen lassen?");
+        HDRMessageBox box(this, QMessageBox::Question, tr("Undo-Speicherplatz"), question, tr("Ja"), tr("Nein"));
         box.setYesButtonDefault();
         box.setStyleSheet(GUI::SecurityQueryStyleSheet(MP_UI_GetScreenWidth()));
         GUI::RunModal(box);

@@ -14,9 +14,14 @@ What the tool does to translations/translation_de.ts:
     when missing).
 
 Keys ("RAW Skalierung Spinbox", "tooltip ...") and English sources need a
-German text written by hand: a source starting with one of KEY_PREFIXES is
-not copied but listed, and the tool ends with status 1. Write its German
-entry by hand, then run the tool again.
+German text written by hand, and so does every source the tool cannot show
+to be German: a source starting with one of KEY_PREFIXES, a source without
+a finished English entry, and a source whose English entry says the same
+(ignoring case, blanks, hyphens and dots) while the French one does not,
+unless every word of it is an abbreviation in capitals or on the list in
+translations/same_in_german.txt. Such a source is not copied but listed, and
+the tool ends with status 1. Write its German entry by hand (or its English
+and French ones first), then run the tool again.
 
 Usage (from the repository root, by hand after adding or merging texts):
     python3 tools/finish_german_catalogue.py           # rewrite in place
@@ -43,6 +48,8 @@ GERMAN_WITH_PREFIX = re.compile(r"^(LUT|RAW)[- ](Browser|speichern|Datei|einstel
 MESSAGE = re.compile(r"(?P<indent>[ \t]*)<message(?P<attrs>[^>]*)>(?P<body>.*?)</message>", re.S)
 CONTEXT = re.compile(r"<context>\s*<name>(?P<name>.*?)</name>(?P<body>.*?)</context>", re.S)
 TRANSLATION = re.compile(r"<translation([^>]*)>(.*?)</translation>", re.S)
+FILE_PATTERN = re.compile(r"\(\*\.[^)]*\)")
+WORD = re.compile(r"[A-Za-zÄÖÜäöüß]+")
 
 
 def messages(context_body):
@@ -60,20 +67,59 @@ def is_finished(message_body):
 
 
 def read_entries(path):
-    """{(context, source, comment): numerus} of a catalogue's live texts (vanished and obsolete ones left out)."""
+    """{(context, source, comment): (numerus, finished text or None)} of a catalogue's live texts
+    (vanished and obsolete ones left out)."""
     entries = {}
     for c in CONTEXT.finditer(path.read_text(encoding="utf-8")):
         for source, comment, m in messages(c.group("body")):
             t = TRANSLATION.search(m.group("body"))
             if t and ("vanished" in t.group(1) or "obsolete" in t.group(1)):
                 continue
-            entries[(c.group("name"), source, comment)] = 'numerus="yes"' in m.group("attrs")
+            text = None
+            if is_finished(m.group("body")):
+                forms = re.findall(r"<numerusform>(.*?)</numerusform>", t.group(2), re.S)
+                text = html.unescape(forms[0] if forms else t.group(2))
+            entries[(c.group("name"), source, comment)] = ('numerus="yes"' in m.group("attrs"), text)
     return entries
 
 
-def needs_hand(source):
-    plain = html.unescape(source)
-    return plain.startswith(KEY_PREFIXES) and not GERMAN_WITH_PREFIX.match(plain)
+def same_in_german_words(folder):
+    words = set()
+    listing = folder / "same_in_german.txt"
+    if listing.exists():
+        for line in listing.read_text(encoding="utf-8").splitlines():
+            line = line.strip()
+            if line and not line.startswith("#"):
+                words.add(line.lower())
+    return words
+
+
+def folded(text):
+    return re.sub(r"[\s.-]", "", text).lower()
+
+
+class Judge:
+    """Whether a source may stand as its own German text."""
+
+    def __init__(self, english, french, words):
+        self.english, self.french, self.words = english, french, words
+
+    def all_words_shared(self, plain):
+        return all(w.isupper() or w.lower() in self.words for w in WORD.findall(FILE_PATTERN.sub("", plain)))
+
+    def needs_hand(self, key):
+        plain = html.unescape(key[1])
+        if plain.startswith(KEY_PREFIXES) and not GERMAN_WITH_PREFIX.match(plain):
+            return True
+        english = self.english.get(key)
+        if english is None:
+            # Nothing says the source is German: an English source copied here
+            # would pass every later check as a finished German text.
+            return True
+        french = self.french.get(key)
+        if folded(english) == folded(plain) and (french is None or folded(french) != folded(plain)):
+            return not self.all_words_shared(plain)
+        return False
 
 
 def finished_message(indent, attrs, source, comment, numerus):
@@ -90,8 +136,9 @@ def finished_message(indent, attrs, source, comment, numerus):
     return "\n".join(lines)
 
 
-def finish(text, foreign, left):
-    """The German catalogue's text with every German source finished; keys go to `left`."""
+def finish(text, foreign, judge, left):
+    """The German catalogue's text with every German source finished; keys and sources
+    that may not be German go to `left`."""
     out, pos, seen = [], 0, set()
     for c in CONTEXT.finditer(text):
         name, body = c.group("name"), c.group("body")
@@ -100,7 +147,7 @@ def finish(text, foreign, left):
             seen.add((name, source, comment))
             if is_finished(m.group("body")):
                 continue
-            if needs_hand(source):
+            if judge.needs_hand((name, source, comment)):
                 left.append((name, source))
                 continue
             parts.append(body[bpos:m.start()])
@@ -114,7 +161,7 @@ def finish(text, foreign, left):
             if fc != name or (fc, fs, fcm) in seen:
                 continue
             seen.add((fc, fs, fcm))
-            if needs_hand(fs):
+            if judge.needs_hand((fc, fs, fcm)):
                 left.append((fc, fs))
                 continue
             added.append(finished_message("    ", ' numerus="yes"' if numerus else "", fs, fcm, numerus))
@@ -129,7 +176,7 @@ def finish(text, foreign, left):
         if (fc, fs, fcm) in seen:
             continue
         seen.add((fc, fs, fcm))
-        if needs_hand(fs):
+        if judge.needs_hand((fc, fs, fcm)):
             left.append((fc, fs))
             continue
         missing.setdefault(fc, []).append(finished_message("    ", ' numerus="yes"' if numerus else "", fs, fcm, numerus))
@@ -147,13 +194,17 @@ def main():
     args = parser.parse_args()
     folder = pathlib.Path(args.folder)
     german = folder / "translation_de.ts"
-    foreign = {}
+    foreign, finished = {}, {}
     for language in ("en", "fr"):
-        for key, numerus in read_entries(folder / f"translation_{language}.ts").items():
+        finished[language] = {}
+        for key, (numerus, translated) in read_entries(folder / f"translation_{language}.ts").items():
             foreign.setdefault(key, numerus)
+            if translated is not None:
+                finished[language][key] = translated
+    judge = Judge(finished["en"], finished["fr"], same_in_german_words(folder))
     text = german.read_text(encoding="utf-8")
     left = []
-    result = finish(text, foreign, left)
+    result = finish(text, foreign, judge, left)
     changed = result != text
     if args.check:
         if changed:

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Marks</source>
-        <translation>Marks</translation>
+        <translation>Punkte</translation>
     </message>
 </context>
 <context>
@@ -1484,7 +1484,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Resolution: %1x%2 Pixel (%3 MP)</source>
-        <translation>Resolution: %1x%2 Pixel (%3 MP)</translation>
+        <translation>Auflösung: %1x%2 Pixel (%3 MP)</translation>
     </message>
 </context>
 <context>
@@ -1754,7 +1754,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Banding</source>
-        <translation>Banding</translation>
+        <translation>Streifen</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window EntrauschenSchärfen Banding</source>
@@ -1946,7 +1946,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>brilliant</source>
-        <translation>brilliant</translation>
+        <translation>brillant</translation>
     </message>
     <message>
         <source>tooltip Raw Adjust Window Belichtung Brillianz</source>
@@ -4366,7 +4366,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Client Version</source>
-        <translation>Client Version</translation>
+        <translation>Client-Version</translation>
     </message>
     <message>
         <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
@@ -4393,7 +4393,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Post Processing</source>
-        <translation>Post Processing</translation>
+        <translation>Post-Processing</translation>
     </message>
     <message>
         <source>gefundene Belichtungsreihe verdane Browser</source>
@@ -4519,7 +4519,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Portable Floatmap 32-Bit (*.pfm)</source>
-        <translation>Portable Floatmap 32-Bit (*.pfm)</translation>
+        <translation>Portable Float Map 32-Bit (*.pfm)</translation>
     </message>
     <message>
         <source>Bilder</source>
@@ -5495,11 +5495,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Defaultfont</source>
-        <translation>Defaultfont</translation>
+        <translation>Standardschrift</translation>
     </message>
     <message>
         <source>Fontsize...</source>
-        <translation>Fontsize...</translation>
+        <translation>Schriftgröße...</translation>
     </message>
     <message>
         <source>Extras</source>
@@ -5515,7 +5515,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Addons</source>
-        <translation>Addons</translation>
+        <translation>Add-ons</translation>
     </message>
     <message>
         <source>Werkzeugleiste</source>
@@ -5686,6 +5686,10 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
         <translation>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</translation>
     </message>
     <message>
+        <source>Die maximale Anzahl an Undo-Punkten ist erreicht. Wollen Sie die ältesten Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Die maximale Anzahl an Undo-Punkten ist erreicht. Wollen Sie die ältesten Undo-Punkte automatisch bereinigen lassen?</translation>
+    </message>
+    <message>
         <source>Undo recovery</source>
         <translation>Rückgängig-Daten wiederherstellen</translation>
     </message>
@@ -5835,7 +5839,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Texture Database (*.tdb)</source>
-        <translation>Texture Database (*.tdb)</translation>
+        <translation>Texturdatenbank (*.tdb)</translation>
     </message>
     <message>
         <source>Texturdatenbank speichern</source>
@@ -6297,7 +6301,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Update-Information</source>
-        <translation>Update-Information</translation>
+        <translation>Update-Informationen</translation>
     </message>
     <message>
         <source>Diese Adresse im Browser öffnen?</source>
@@ -6464,7 +6468,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>HDR Presets</source>
-        <translation>HDR Presets</translation>
+        <translation>HDR-Presets</translation>
     </message>
     <message>
         <source>Geisterbildkorrektur</source>
@@ -7294,7 +7298,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Interlaced</source>
-        <translation>Interlaced</translation>
+        <translation>Zeilensprung</translation>
     </message>
     <message>
         <source>HDR-Bild</source>
@@ -9242,7 +9246,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>LUT Browser</source>
-        <translation>LUT Browser</translation>
+        <translation>LUT-Browser</translation>
     </message>
     <message>
         <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
@@ -10015,7 +10019,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Gallery</source>
-        <translation>Gallery</translation>
+        <translation>Galerie</translation>
     </message>
     <message>
         <source>Kamera</source>
@@ -10127,7 +10131,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Critical error</source>
-        <translation>Critical error</translation>
+        <translation>Kritischer Fehler</translation>
     </message>
     <message>
         <source>No post-processing presets found! Please reinstall...</source>
@@ -10169,7 +10173,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Time elapsed: </source>
-        <translation>Time elapsed: </translation>
+        <translation>Verstrichene Zeit: </translation>
     </message>
     <message>
         <source>Estimated time left: </source>
@@ -10288,7 +10292,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>1st order BSpline</source>
-        <translation>1st order BSpline</translation>
+        <translation>B-Spline 1. Ordnung</translation>
     </message>
     <message>
         <source>bilinear</source>
@@ -10296,11 +10300,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>cubic bspline</source>
-        <translation>cubic bspline</translation>
+        <translation>kubischer B-Spline</translation>
     </message>
     <message>
         <source>cubic</source>
-        <translation>cubic</translation>
+        <translation>bikubisch</translation>
     </message>
     <message>
         <source>O-Spline</source>
@@ -10308,7 +10312,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>sinc filter</source>
-        <translation>sinc filter</translation>
+        <translation>Sinc-Filter (Lanczos)</translation>
     </message>
     <message>
         <source>Colorspace sRGB</source>
@@ -10868,7 +10872,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>use local MTB</source>
-        <translation>use local MTB</translation>
+        <translation>lokale Bitmaps verwenden</translation>
     </message>
     <message>
         <source>tooltip use local MTB</source>
@@ -11631,7 +11635,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Welcome verlassen</source>
-        <translation>Welcome verlassen</translation>
+        <translation>Willkommensfenster schließen</translation>
     </message>
 </context>
 <context>
@@ -12005,7 +12009,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>RGB Transformation</source>
-        <translation>RGB Transformation</translation>
+        <translation>RGB-Transformation</translation>
     </message>
     <message>
         <source>Radius</source>
@@ -12865,11 +12869,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation>Dither</translation>
+        <translation>Dithering</translation>
     </message>
     <message>
         <source>Dither (Floyd Steinberg)</source>
-        <translation>Dither (Floyd Steinberg)</translation>
+        <translation>Dithering (Floyd-Steinberg)</translation>
     </message>
     <message>
         <source>Doppler</source>
@@ -13561,7 +13565,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation>Bleach Bypass</translation>
+        <translation>Bleach-Bypass</translation>
     </message>
     <message>
         <source>Farbkanal Gradation</source>
@@ -13797,7 +13801,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
-        <translation>Local Contrast (Mask)</translation>
+        <translation>Lokaler Kontrast (Maske)</translation>
     </message>
     <message>
         <source>Luminanz addieren</source>
@@ -13933,7 +13937,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Entrauschen (soften)</source>
-        <translation>Entrauschen (soften)</translation>
+        <translation>Entrauschen (weich)</translation>
     </message>
     <message>
         <source>Entrauschen Farbwolken</source>
@@ -14597,7 +14601,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Twist</source>
-        <translation>Twist</translation>
+        <translation>Verdrehen</translation>
     </message>
     <message>
         <source>Vertikal</source>
@@ -14633,7 +14637,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>horizontal Amplitude</source>
-        <translation>horizontal Amplitude</translation>
+        <translation>horizontale Amplitude</translation>
     </message>
     <message>
         <source>horizontal Frequenz</source>
@@ -15141,7 +15145,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Posterize</source>
-        <translation>Posterize</translation>
+        <translation>Tontrennung</translation>
     </message>
     <message>
         <source>Unter Wasser</source>
@@ -15261,7 +15265,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Solarize</source>
-        <translation>Solarize</translation>
+        <translation>Solarisation</translation>
     </message>
     <message>
         <source>eckig</source>
@@ -15297,7 +15301,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Psychedelic</source>
-        <translation>Psychedelic</translation>
+        <translation>Psychedelisch</translation>
     </message>
     <message>
         <source>tooltip AR Psychedelic Farbabstand</source>
@@ -15425,7 +15429,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Entrauschen (Gap Fill)</source>
-        <translation>Entrauschen (Gap Fill)</translation>
+        <translation>Entrauschen (Lücken füllen)</translation>
     </message>
     <message>
         <source>Entrauschen (Iterativ)</source>
@@ -15669,7 +15673,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Warp</source>
-        <translation>Warp</translation>
+        <translation>Raumverzerrung</translation>
     </message>
     <message>
         <source>leuchtend</source>
@@ -15701,7 +15705,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Halftone</source>
-        <translation>Halftone</translation>
+        <translation>Halbtonraster</translation>
     </message>
     <message>
         <source>tooltip LI Halftone Intensity</source>
@@ -17316,7 +17320,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Low-Key Portrait</source>
-        <translation>Low-Key Portrait</translation>
+        <translation>Low-Key-Porträt</translation>
     </message>
     <message>
         <source>Ölgemälde</source>
@@ -17376,7 +17380,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Bleach Bypass</source>
-        <translation>Bleach Bypass</translation>
+        <translation>Bleach-Bypass</translation>
     </message>
     <message>
         <source>Kino warm</source>

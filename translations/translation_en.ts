@@ -5486,6 +5486,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <translation>Little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
     </message>
     <message>
+        <source>Die maximale Anzahl an Undo-Punkten ist erreicht. Wollen Sie die ältesten Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>The maximum number of undo points has been reached. Do you want the oldest undo points to be cleaned up automatically?</translation>
+    </message>
+    <message>
         <source>Undo recovery</source>
         <translation>Undo recovery</translation>
     </message>

@@ -5486,6 +5486,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <translation>Il reste peu d&apos;espace pour d&apos;autres points d&apos;annulation. Voulez-vous que les points d&apos;annulation soient nettoyés automatiquement ?</translation>
     </message>
     <message>
+        <source>Die maximale Anzahl an Undo-Punkten ist erreicht. Wollen Sie die ältesten Undo-Punkte automatisch bereinigen lassen?</source>
+        <translation>Le nombre maximal de points d&apos;annulation est atteint. Voulez-vous que les points d&apos;annulation les plus anciens soient nettoyés automatiquement ?</translation>
+    </message>
+    <message>
         <source>Undo recovery</source>
         <translation>Récupération des points d&apos;annulation</translation>
     </message>
@@ -10321,7 +10325,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Estimated time left: </source>
-        <translation>Temps restant estimé : </translation>
+        <translation>Temps restant estimé :</translation>
     </message>
     <message>
         <source>Tag</source>

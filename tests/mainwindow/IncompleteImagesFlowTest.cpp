@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QWindow>
 
 #include <random>
 
@@ -160,6 +161,45 @@ TEST_F(IncompleteImagesFlow, ACutPictureOpensWithAWarningThatStaysUntilDismissed
     EXPECT_EQ(shownWarning(), nullptr);
     EXPECT_EQ(w.m_pExposureSeries->Master()->GetFilePath(), path(QStringLiteral("cut.png")));
     EXPECT_EQ(m_iBoxes, 0) << "no modal box in the way";
+}
+
+// A cut picture given on the command line opens before the main window
+// shows. A window manager keeps a transient window above its parent only
+// when the parent was on screen as the transient window came up: the
+// warning comes up (again) after the main window, as its transient window.
+TEST_F(IncompleteImagesFlow, TheWarningOfAPictureFromTheCommandLineStaysAboveTheMainWindow)
+{
+    makeFiles();
+    struct CShows : QObject {
+        QStringList order;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWidgetType()
+                && static_cast<QWidget *>(watched)->isWindow())
+                order << (watched->objectName() == QLatin1String("IncompleteImageWarning")
+                              ? QStringLiteral("warning")
+                              : QString::fromLatin1(watched->metaObject()->className()));
+            return false;
+        }
+    } shows;
+    qApp->installEventFilter(&shows);
+    HDRMainWindow &w = build(path(QStringLiteral("cut.jpg")));
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    ASSERT_EQ(w.m_pExposureSeries->Master()->GetFilePath(), path(QStringLiteral("cut.jpg")));
+    w.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    qApp->removeEventFilter(&shows);
+    QMessageBox *warning = shownWarning();
+    ASSERT_NE(warning, nullptr) << "the warning is on screen after the main window";
+    ASSERT_NE(warning->windowHandle(), nullptr);
+    ASSERT_NE(w.windowHandle(), nullptr);
+    EXPECT_EQ(warning->windowHandle()->transientParent(), w.windowHandle());
+    EXPECT_TRUE(warning->windowHandle()->isVisible());
+    const qsizetype mainShown = shows.order.indexOf(QStringLiteral("HDRMainWindow"));
+    ASSERT_GE(mainShown, 0) << shows.order.join(QStringLiteral(", ")).toStdString();
+    EXPECT_GT(shows.order.lastIndexOf(QStringLiteral("warning")), mainShown)
+        << "shown in this order: " << shows.order.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace incomplete_images_flow

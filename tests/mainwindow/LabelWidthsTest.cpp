@@ -10,7 +10,19 @@
 // with a restore point hold the texts of their labels, buttons, check boxes,
 // group boxes, tabs and list entries in German, English and French.
 #include "CApplicationSettings.h"
+#include "GUIButtons.h"
 #include "GUIFit.h"
+#include "GUIStyle.h"
+#include "HDRProgressWindow.h"
+#include "HDRSlider.h"
+#include "CExposureSeries.h"
+#include "CutImageFiles.h"
+#include "SyntheticDng.h"
+#include "crop/CCropWindow.h"
+#include "crop/CScaleAndSaveWindow.h"
+#include "rawmodule/CRawModule.h"
+#include "rawmodule/CRawModuleControls.h"
+#include "options/HDROptionsWindow.h"
 #include "ProjectTestSupport.h"
 #include "RecalcTestSupport.h"
 #include "engine/settings/MP_limits.h"
@@ -37,6 +49,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTextDocument>
+#include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {
@@ -509,6 +523,220 @@ TEST_F(SideWindowTexts, EverySideWindowHoldsItsTextsInEveryLanguage)
             QCoreApplication::removeTranslator(&own);
             QCoreApplication::removeTranslator(&qt);
         }
+    }
+}
+
+// The windows the user works in over a picture, in each language: RAW
+// development, RAW adjust, the selective and the stencil painter, crop and
+// scale, and the message boxes of restore points and cut pictures.
+TEST_F(SideWindowTexts, TheWorkWindowsHoldTheirTextsInEveryLanguage)
+{
+    QTemporaryDir folder(TestSupport::testHome() + QStringLiteral("/work-windows-XXXXXX"));
+    const QString dng = folder.filePath(QStringLiteral("szene.dng"));
+    TestSupport::SDngScene scene;
+    scene.width = 128;
+    scene.height = 96;
+    ASSERT_TRUE(TestSupport::writeSyntheticDng(dng, scene));
+    // A TIFF cut after half its rows, its directory in front.
+    const QString cut = folder.filePath(QStringLiteral("halb.tif"));
+    const QByteArray tiff =
+        TestSupport::DirectoryFirstTiff(320, 240, 16, [](int x, int y, int c) { return 60 + (x * 3 + y + c * 40) % 120; });
+    ASSERT_TRUE(TestSupport::WriteLeadingPart(cut, tiff, tiff.size() / 2));
+    for (const char *locale : {"de_DE", "en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator qt, own;
+        ASSERT_TRUE(LoadQtCatalogue(qt, QString::fromLatin1(locale)));
+        ASSERT_TRUE(own.load(QStringLiteral("translation_") + QLatin1String(locale), QStringLiteral(VERDANE_QM_DIR)));
+        QCoreApplication::installTranslator(&qt);
+        QCoreApplication::installTranslator(&own);
+        m_Seen.clear();
+        m_Clipped.clear();
+        m_Keys.clear();
+        HDRMainWindow &window = buildWithSeries();
+        // Every dialog that comes up is looked at and closed.
+        GUI::SetModalRunner([&](QDialog &dialog) {
+            inspect(&dialog, windowName(&dialog));
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        window.rawDevelopmentAct->trigger();
+
+        auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(window.m_pPostProcessingDockWidget);
+        ASSERT_NE(dock, nullptr);
+        // The painters work on the chain's output.
+        auto chain = std::make_unique<CPostProcessing>();
+        chain->m_bForceUpdate = true;
+        window.m_pCurrentPostProcessing = chain.get();
+        dock->SetPostProcessing(chain.get());
+        window.updatePostProcessing(chain.get(), nullptr);
+        for (const auto &[painter, open] : {std::pair{window.m_pSelectivePainter, dock->m_pSelectivePainterOpenButton},
+                                            std::pair{window.m_pStencilPainter, dock->m_pStencilOpenButton}}) {
+            ASSERT_NE(painter, nullptr);
+            whenShown(painter, [&, painter = painter] {
+                inspect(painter, windowName(painter));
+                qobject_cast<QDialog *>(painter)->reject();
+                if (painter->isVisible())
+                    qobject_cast<QDialog *>(painter)->reject();
+            });
+            open->click();
+        }
+
+        ASSERT_NE(window.m_pCropWindow, nullptr);
+        auto *crop = qobject_cast<CCropWindow *>(window.m_pCropWindow);
+        ASSERT_NE(crop, nullptr);
+        inspect(crop, windowName(crop));
+        inspect(crop->ScaleAndSaveWindow(), windowName(crop->ScaleAndSaveWindow()));
+        crop->hide();
+
+        // The restore-point question of each limit.
+        g_pOptionsWindow->m_pUndoMaxAmount->setCurrentIndex(0); // 1 level
+        for (const double free : {50.0, 0.5}) {
+            window.setFreeSpaceQuery([free] { return free; });
+            window.clearUndo();
+            window.setUndoLevel(-1);
+            for (int i = 0; i < 2; ++i)
+                window.saveUndoLevel();
+            window.checkUndoStorage(true);
+        }
+        window.setFreeSpaceQuery({});
+
+        // RAW adjust over a series developed from a DNG.
+        auto *series = new CExposureSeries;
+        VecSExp files(1);
+        files[0].path = dng;
+        series->LoadExposures(files);
+        ASSERT_EQ(series->Count(), 1);
+        window.setExposureSeries(series);
+        QTimer::singleShot(0, g_RawModule, [&] {
+            ASSERT_TRUE(QTest::qWaitFor([] { return g_RawModule && !g_RawModule->IsBusy(); }, 20000));
+            // It takes nine tenths of the screen, which offscreen is 800 x 600:
+            // sized as on the tests' 1920 x 1080.
+            g_RawModule->setFixedSize(1728, 972);
+            inspect(g_RawModule, windowName(g_RawModule));
+            QTest::mouseClick(g_RawModule->LowerControls()->CloseButton(), Qt::LeftButton);
+        });
+        window.rawModule();
+
+        // The warning of a cut picture.
+        window.loadImage(cut, true);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("IncompleteImageWarning") && top->isVisible())
+                inspect(top, windowName(top));
+
+        for (const char *expected : {"HDRRAWDevelopmentWindow", "selective_painter_window", "stencil_painter_window",
+                                     "crop_window", "rawmodule_window", "IncompleteImageWarning"})
+            EXPECT_TRUE(m_Seen.contains(QLatin1String(expected))) << expected << " not among "
+                                                                  << m_Seen.join(", ").toStdString();
+        EXPECT_GE(m_Seen.count(QStringLiteral("QMessageBox")) + m_Seen.count(QStringLiteral("HDRMessageBox")), 2)
+            << m_Seen.join(", ").toStdString();
+        std::printf("[ windows  ] %s: %s\n", locale, qPrintable(m_Seen.join(QStringLiteral(", "))));
+        for (auto &[name, lines] : m_Clipped) {
+            lines.removeDuplicates();
+            EXPECT_TRUE(lines.isEmpty()) << name.toStdString() << ":\n  " << lines.join("\n  ").toStdString();
+        }
+        for (auto &[name, keys] : m_Keys) {
+            keys.removeDuplicates();
+            EXPECT_TRUE(keys.isEmpty()) << name.toStdString() << " shows keys: " << keys.join(", ").toStdString();
+        }
+        GUI::SetModalRunner([](QDialog &dialog) {
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        window.m_pCurrentPostProcessing = nullptr;
+        dock->SetPostProcessing(nullptr);
+        m_pWindow.reset();
+        QCoreApplication::removeTranslator(&own);
+        QCoreApplication::removeTranslator(&qt);
+    }
+}
+
+// The progress window after an error, its log holding a long line (a
+// missing file's full path), in both editions and each language: the
+// continue button and the time rows show their words whole.
+TEST_F(SideWindowTexts, TheProgressWindowHoldsItsTextsUnderALongLogLine)
+{
+    for (const char *locale : {"de_DE", "en_GB", "fr_FR"}) {
+        for (const int video : {0, 1}) {
+            const std::string edition = std::string(locale) + (video ? " Cinavo" : " Verdane");
+            SCOPED_TRACE(edition);
+            QTranslator own;
+            ASSERT_TRUE(own.load(QStringLiteral("translation_") + QLatin1String(locale), QStringLiteral(VERDANE_QM_DIR)));
+            QCoreApplication::installTranslator(&own);
+            MP_UI_SetVideoEdition(video);
+            HDRProgressWindow::ForgetPlacement();
+            {
+                HDRProgressWindow progress;
+                progress.setWindowStyleSheet(GUI::ResolveStyle(
+                    QStringLiteral("QWidget { background-color: #STYLE_BACKGROUND; }")));
+                SMessage line;
+                line.text = QStringLiteral("/home/someone/Pictures/holidays/2026/a folder with a long name/"
+                                           "DSC_0001_and_more.tif: ")
+                            + QCoreApplication::translate("CExposureSeries", "Die Datei wurde nicht gefunden.");
+                line.level = 2;
+                progress.receiveMessage(line, 0.5f);
+                // A job that fails fast ends before the window was due:
+                // the window comes up in its error state.
+                progress.enterErrorState();
+                progress.show();
+                QApplication::processEvents();
+                ASSERT_TRUE(progress.continueButton()->isVisible());
+                const QStringList clipped = clippedTexts(&progress);
+                EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n  ").toStdString();
+            }
+            MP_UI_SetVideoEdition(0);
+            QCoreApplication::removeTranslator(&own);
+        }
+    }
+}
+
+namespace {
+
+// Where a label draws its text, in the coordinates of `in`.
+QRect drawnTextRect(const QLabel *label, const QWidget *in)
+{
+    const QString text = GUI::DrawnCaption(label->text());
+    const QSize size(label->fontMetrics().horizontalAdvance(text), label->fontMetrics().height());
+    const QRect local = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, label->contentsRect());
+    return QRect(label->mapTo(in, local.topLeft()), local.size());
+}
+
+} // namespace
+
+// The JPEG quality slider of the options' file formats: its end captions
+// keep their distance from the title and the unit in every language.
+TEST_F(LabelWidths, TheJpegQualityCaptionsKeepClearOfTheTitle)
+{
+    for (const char *locale : {"de_DE", "en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
+        QTranslator own;
+        ASSERT_TRUE(own.load(QStringLiteral("translation_") + QLatin1String(locale), QStringLiteral(VERDANE_QM_DIR)));
+        QCoreApplication::installTranslator(&own);
+        build();
+        ASSERT_NE(g_pOptionsWindow, nullptr);
+        HDRSlider *slider = g_pOptionsWindow->m_pFFjpgQualitySlider;
+        ASSERT_NE(slider, nullptr);
+        g_pOptionsWindow->show();
+        for (QWidget *w = slider; w && w != g_pOptionsWindow; w = w->parentWidget())
+            if (auto *stack = qobject_cast<QStackedWidget *>(w->parentWidget()))
+                stack->setCurrentWidget(w);
+        QApplication::processEvents();
+        ASSERT_TRUE(slider->isVisible());
+        QList<QLabel *> row; // left to right: low end, title, unit, high end
+        for (QLabel *label : slider->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (label->isVisible() && !label->text().isEmpty())
+                row << label;
+        std::sort(row.begin(), row.end(), [](QLabel *a, QLabel *b) { return a->x() < b->x(); });
+        ASSERT_GE(row.size(), 3);
+        for (qsizetype i = 0; i + 1 < row.size(); ++i) {
+            const QRect left = drawnTextRect(row.at(i), slider), right = drawnTextRect(row.at(i + 1), slider);
+            if (row.at(i + 1) == slider->getUnitLabel() || row.at(i) == slider->getTitleLabel())
+                continue; // the title and the unit frame the value box
+            EXPECT_GE(right.left() - left.right() - 1, 4)
+                << "'" << row.at(i)->text().toStdString() << "' and '" << row.at(i + 1)->text().toStdString() << "'";
+        }
+        g_pOptionsWindow->hide();
+        m_pWindow.reset();
+        QCoreApplication::removeTranslator(&own);
     }
 }
 

@@ -2,6 +2,7 @@
 // behind them (canvas, trimming, level reading, history files).
 #include "ProjectTestSupport.h"
 
+#include "CApplicationSettings.h"
 #include "CHistoryStore.h"
 #include "CProjectFolders.h"
 #include "CRestorePoints.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDirIterator>
 #include <QIcon>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
@@ -296,6 +298,73 @@ TEST_F(RestorePointTest, StorageCheckDropsTheOldestAndRenumbers)
     w.checkUndoStorage(true);
     EXPECT_EQ(m_boxTexts.size(), 1);
     EXPECT_EQ(w.undoLevel(), 5);
+}
+
+// The question names the limit that was reached: the count of restore
+// points, or the free space kept in reserve.
+TEST_F(RestorePointTest, TheStorageQuestionNamesTheLimitReached)
+{
+    HDRMainWindow &w = window();
+    CFakeTimeline timeline;
+    w.setRestorePointTimeline(&timeline);
+    loadSeries(w);
+    g_pOptionsWindow->m_pUndoMaxAmount->setCurrentIndex(1); // 5 levels
+    g_pOptionsWindow->m_pUndoSafetySpinBox->setValue(1.0);
+    const QString count = QString::fromUtf8("Die maximale Anzahl an Undo-Punkten ist erreicht. Wollen Sie die ältesten "
+                                            "Undo-Punkte automatisch bereinigen lassen?");
+    const QString storage = QString::fromUtf8("Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. "
+                                              "Wollen Sie die Undo-Punkte automatisch bereinigen lassen?");
+    const struct {
+        double free;
+        int levels; // restore points saved before the question
+        const QString *question;
+    } cases[] = {
+        {50.0, 6, &count},   // one point over the count, space to spare
+        {0.5, 2, &storage},  // under the count, the reserve above the free space
+        {0.5, 6, &storage},  // both: the space is what runs out
+    };
+    m_answer = QStringLiteral("Nein");
+    for (const auto &c : cases) {
+        w.clearUndo();
+        w.setUndoLevel(-1);
+        double free = c.free;
+        w.setFreeSpaceQuery([&free] { return free; });
+        for (int i = 0; i < c.levels; ++i)
+            ASSERT_TRUE(w.saveUndoLevel());
+        m_boxTexts.clear();
+        w.checkUndoStorage(true);
+        ASSERT_EQ(m_boxTexts.size(), 1) << c.free << " GB free, " << c.levels << " points";
+        EXPECT_EQ(m_boxTexts.first(), *c.question) << c.free << " GB free, " << c.levels << " points";
+    }
+    w.setFreeSpaceQuery({});
+}
+
+// A new restore point is dated in the program's language, not in Qt's
+// English text form.
+TEST_F(RestorePointTest, NewRestorePointsAreDatedInTheProgramLanguage)
+{
+    HDRMainWindow &w = window();
+    CFakeTimeline timeline;
+    w.setRestorePointTimeline(&timeline);
+    loadSeries(w);
+    const QString before = getApplicationSettings()->Locale();
+    for (const char *language : {"de_DE", "fr_FR"}) {
+        getApplicationSettings()->SetLocale(QLatin1String(language));
+        const QDate today = QDate::currentDate();
+        ASSERT_TRUE(w.saveUndoLevel()) << language;
+        ASSERT_FALSE(timeline.m_Entries.isEmpty());
+        const QString title = timeline.m_Entries.last().note;
+        for (const char *english : {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"})
+            EXPECT_FALSE(title.contains(QLatin1String(english))) << language << ": " << title.toStdString();
+        const QString day = QLocale(QLatin1String(language)).dayName(today.dayOfWeek(), QLocale::ShortFormat);
+        EXPECT_TRUE(title.contains(day)) << language << ": " << title.toStdString() << " lacks " << day.toStdString();
+        // The file keeps what the entry shows.
+        EXPECT_EQ(QSettings(level(w.undoLevel()) + QStringLiteral("/datetime.ini"), QSettings::IniFormat)
+                      .value(QStringLiteral("datetime"))
+                      .toString(),
+                  title);
+    }
+    getApplicationSettings()->SetLocale(before.isEmpty() ? QStringLiteral("de_DE") : before);
 }
 
 TEST_F(RestorePointTest, LevelsTravelWithTheProjectAndClosingClearsOnlyRestorePoints)

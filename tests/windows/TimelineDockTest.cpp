@@ -1,6 +1,7 @@
 // The restore-point timeline dock against a store whose levels are real
 // folders: titles, tool tips, notes, loading and deleting.
 #include "TestHome.h"
+#include "CApplicationSettings.h"
 #include "GUIQueries.h"
 #include "info/HDRExposureLabel.h"
 #include "windows/timeline/HDRTimelineDockWidget.h"
@@ -10,8 +11,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -241,6 +244,51 @@ TEST_F(TimelineDockTest, NotesReplaceTheDateOnDiskAndAnEmptyNoteEmptiesBoth)
                     .contains(QStringLiteral("datetime")));
     EXPECT_EQ(diskNote(1), QString());
     EXPECT_EQ(m_Dock.m_vecNotes.at(1), QString());
+}
+
+// A note is shown as the user typed it: an "&" is no keyboard mnemonic.
+TEST_F(TimelineDockTest, AnAmpersandInANoteIsShownAsTyped)
+{
+    const QString note = QStringLiteral("Katze & Hund");
+    m_Store.addLevel(note);
+    m_Store.addLevel(QStringLiteral("anders"));
+    m_strNote = note;
+    m_Dock.m_vecNoteButtons.at(1)->click();
+    for (int i = 0; i < 2; ++i) {
+        const QGroupBox *box = m_Dock.m_vecGroupBoxes.at(i);
+        // The group box draws its title with mnemonics: measured that way,
+        // what it shows is as wide as the note.
+        const QFontMetrics metrics(box->font());
+        EXPECT_EQ(metrics.size(Qt::TextShowMnemonic, box->title()).width(), metrics.size(0, note).width())
+            << i << ": " << box->title().toStdString();
+    }
+    EXPECT_EQ(m_Dock.m_vecNotes.at(1), note);
+    EXPECT_EQ(diskNote(1), note);
+}
+
+// The date a restore point is taken with is shown whole, in the program's
+// language and in the form of entries written before.
+TEST_F(TimelineDockTest, RestorePointDatesAreShownWhole)
+{
+    const QString before = getApplicationSettings()->Locale();
+    const QDateTime when(QDate(2026, 12, 30), QTime(11, 2, 22));
+    const struct {
+        const char *language, *date;
+    } cases[] = {
+        {"de_DE", "Mi., 30. Dez. 2026 - 11:02:22"},
+        {"fr_FR", "mer. 30 d\u00e9c. 2026 - 11:02:22"},
+        {"de_DE", "Wed Dec 30 2026 - 11:02:22"}, // written by an earlier version
+    };
+    for (const auto &c : cases) {
+        getApplicationSettings()->SetLocale(QLatin1String(c.language));
+        const QString date = QString::fromUtf8(c.date);
+        if (date.at(0) != QLatin1Char('W')) {
+            EXPECT_EQ(RestorePointTimeText(when, QLocale(QLatin1String(c.language))), date);
+        }
+        m_Store.addLevel(date);
+        EXPECT_EQ(m_Dock.m_vecGroupBoxes.last()->title(), date) << c.language;
+    }
+    getApplicationSettings()->SetLocale(before.isEmpty() ? QStringLiteral("de_DE") : before);
 }
 
 TEST_F(TimelineDockTest, LoadingSavesFirstOnlyAfterMoreThanThreeChanges)

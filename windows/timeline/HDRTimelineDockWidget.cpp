@@ -1,8 +1,10 @@
 #include "HDRTimelineDockWidget.h"
 
+#include "CApplicationSettings.h"
 #include "GUIFit.h"
 #include "GUIQueries.h"
 #include "GUIStyle.h"
+#include "HelperFunctions.h"
 #include "info/HDRExposureLabel.h"
 #include "IRestorePointStore.h"
 #include "RestorePointNote.h"
@@ -11,19 +13,18 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
-#include <QTime>
 #include <QToolTip>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -39,13 +40,12 @@ constexpr int kThumbBytes = kThumbWidth * kThumbHeight * 6;
 
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
-// The text a restore point is taken with: its date and time in Qt's text
-// forms, joined by " - ".
+// The text a restore point is taken with, in the program's language or in
+// the form earlier entries were written in.
 bool isTakenAtText(const QString &text)
 {
-    const qsizetype split = text.indexOf(QLatin1String(" - "));
-    return split > 0 && QDate::fromString(text.left(split), Qt::TextDate).isValid()
-           && QTime::fromString(text.mid(split + 3), Qt::TextDate).isValid();
+    const QString name = getApplicationSettings()->Locale();
+    return IsRestorePointTimeText(text, name.isEmpty() ? QLocale() : QLocale(name));
 }
 } // namespace
 
@@ -100,7 +100,8 @@ void HDRTimelineDockWidget::addEntry(const QByteArray &thumbnail, int level, con
     const bool large = largeScreen();
     auto *entryLayout = new QHBoxLayout;
     entryLayout->setContentsMargins(1, large ? 11 : 6, 1, 1);
-    auto *box = new QGroupBox(displayText(text), this);
+    // A note is the user's text: an "&" in it is shown, not taken for a mnemonic.
+    auto *box = new QGroupBox(Helper::CaptionText(displayText(text)), this);
     box->setLayout(entryLayout);
     GUI::WidenToText(box);
     m_pRowLayout->addWidget(box);
@@ -308,7 +309,7 @@ void HDRTimelineDockWidget::noteButtonClicked()
     QSettings ini(m_pStore->levelFolder(i) + QStringLiteral("/datetime.ini"), QSettings::IniFormat);
     ini.setValue(QStringLiteral("datetime"), text);
     ini.sync();
-    m_vecGroupBoxes.at(i)->setTitle(displayText(text));
+    m_vecGroupBoxes.at(i)->setTitle(Helper::CaptionText(displayText(text)));
     GUI::WidenToText(m_vecGroupBoxes.at(i));
     m_vecNotes[i] = text;
     rebuildToolTips();
