@@ -384,10 +384,10 @@ private:
     // destination as it was.
     bool commitDestination(const QString &finished, const QString &destination);
     // Ends a frame pipe's program: killed, or (kill false) its end of the
-    // pipe closed and waited for up to waitMs (then killed). True only when
-    // it ended by itself with exit status 0: an encoder that died or failed
+    // pipe closed and waited for (killed after kStallMs). True only when it
+    // ended by itself with exit status 0: an encoder that died or failed
     // half-way leaves a file that does not play.
-    bool closePipe(CFramePipe *&pipe, bool kill, int waitMs = kStallMs);
+    bool closePipe(CFramePipe *&pipe, bool kill);
     // Whether a finished result opens and holds a video stream with a
     // picture size, asked of ffprobe (nothing is decoded).
     bool resultReadsBack(const QString &file);

@@ -480,7 +480,7 @@ qint64 CMovieHandling::WriteToPipe(const unsigned char *data, qint64 length, CFr
     return put;
 }
 
-bool CMovieHandling::closePipe(CFramePipe *&pipe, bool kill, int waitMs)
+bool CMovieHandling::closePipe(CFramePipe *&pipe, bool kill)
 {
     if (!pipe)
         return false;
@@ -493,18 +493,18 @@ bool CMovieHandling::closePipe(CFramePipe *&pipe, bool kill, int waitMs)
         // The end of the input: an encoder finishes its file; a decoder whose
         // stream has ended is ending.
         pipe->CloseEnd();
-        pipe->waitForFinished(waitMs);
+        pipe->waitForFinished(kStallMs);
         if (pipe->state() != QProcess::NotRunning) {
             pipe->kill();
             pipe->waitForFinished(5000);
         } else {
             ended = pipe->exitStatus() == QProcess::NormalExit && pipe->exitCode() == 0;
             if (!ended)
-                logLine(QStringLiteral("CMovieHandling::closePipe() -> %1 ended with exit status %2 (%3).")
-                            .arg(pipe->program())
-                            .arg(pipe->exitCode())
-                            .arg(pipe->exitStatus() == QProcess::NormalExit ? QStringLiteral("exit")
-                                                                            : QStringLiteral("crash")));
+                logLine(pipe->exitStatus() == QProcess::NormalExit
+                            ? QStringLiteral("CMovieHandling::closePipe() -> %1 ended with exit code %2.")
+                                  .arg(pipe->program())
+                                  .arg(pipe->exitCode())
+                            : QStringLiteral("CMovieHandling::closePipe() -> %1 crashed.").arg(pipe->program()));
         }
     }
     delete pipe;
@@ -856,7 +856,7 @@ int CMovieHandling::ProcessVideo(const MovieJob &job)
         logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> Frames processed: %1").arg(written));
     // A decoder that died half-way ends the stream early, as the clip's end
     // does: only its exit status tells the two apart.
-    const bool decoderEnded = closePipe(readPipe, !streamEnded || m_bAbort, 5000);
+    const bool decoderEnded = closePipe(readPipe, !streamEnded || m_bAbort);
     const bool encoderEnded = closePipe(writePipe, m_bAbort);
     srcFrame.Destroy();
     dstFrame.Destroy();
