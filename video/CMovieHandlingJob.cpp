@@ -973,7 +973,9 @@ bool CMovieHandling::ExtractAudio(const MovieJob &job)
         const QString out = TmpAudioStreamFile(job, k);
         if (out.isEmpty())
             continue;
-        if (m_pFFmpeg->Start({"-threads", threads(), "-i", readVideo, "-map", QStringLiteral("0:a:%1").arg(k),
+        // With the source's time stamps the file starts at the stream's
+        // first sample that plays, whatever the container's start.
+        if (m_pFFmpeg->Start({"-threads", threads(), "-copyts", "-i", readVideo, "-map", QStringLiteral("0:a:%1").arg(k),
                               "-acodec", argument, "-vn", "-y", out},
                              true, false)
             && m_pFFmpeg->m_bSucceeded)
@@ -993,31 +995,59 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
     const QString video = TmpVideoStreamFile(job), raw = TmpRawMovieFile(job);
     if (!Helper::FileNotEmpty(video) || raw.isEmpty())
         return false;
-    // Each stream file starts at 0; the picture holds the frames from the
-    // video's first one on, so each sound keeps its offset to the picture
-    // from the read video: moved by its start minus the video's (a sound
-    // that starts first is trimmed by the container's edit list).
+    // The picture holds the frames from the video's first one on; each sound
+    // file (extracted with the source's time stamps) holds its stream from
+    // its first sample that plays. Each sound keeps its offset to the
+    // picture from the read video: moved by that first sample's time minus
+    // the video's start (a sound that starts first is trimmed by the
+    // container's edit list). The samples a decoder drops at a stream's
+    // start (an Opus stream's pre-skip) were put before the picture by the
+    // muxer as well: they are no offset between the two.
     const QString readVideo = SourceFile(job.m_SrcDesc.m_strPath, true);
-    auto startOf = [this](const QString &iniFile) {
+    auto seconds = [](const QString &text, double fallback) {
         bool ok = false;
-        const double t = iniValue(iniFile, QStringLiteral("STREAM"), QStringLiteral("start_time")).toDouble(&ok);
-        return ok && std::isfinite(t) && std::abs(t) < 86400.0 ? t : 0.0;
+        const double t = text.trimmed().toDouble(&ok);
+        return ok && std::isfinite(t) && std::abs(t) < 86400.0 ? t : fallback;
     };
     const int v = MainVideoStream(readVideo);
-    const double videoStart = Helper::IsValidIndex(v, CountStreams(readVideo, 0))
-                                      && GetVideoMetric(readVideo, v) <= eNOT_NECESSARY
-                                  ? startOf(SrcVideoIniFile(v))
-                                  : 0.0;
+    const double videoStart =
+        Helper::IsValidIndex(v, CountStreams(readVideo, 0)) && GetVideoMetric(readVideo, v) <= eNOT_NECESSARY
+            ? seconds(iniValue(SrcVideoIniFile(v), QStringLiteral("STREAM"), QStringLiteral("start_time")), 0.0)
+            : 0.0;
     const bool audioProbed = GetAudioMetric(readVideo) <= eNOT_NECESSARY;
     QStringList audio;
-    QList<double> shifts;
+    QList<double> stated, shifts;
+    // Only a stream stated to start before 0 has samples its decoder drops;
+    // its first sample that plays is asked of ffprobe (a few packets decoded).
+    QList<int> asked;
+    QList<QStringList> firstFrames;
     for (int k = 0; k < 8; ++k) {
         const QString file = TmpAudioStreamFile(job, k);
-        if (Helper::FileNotEmpty(file)) {
-            audio << file;
-            shifts << (audioProbed ? startOf(SrcAudioIniFile(k)) - videoStart : 0.0);
+        if (!Helper::FileNotEmpty(file))
+            continue;
+        audio << file;
+        stated << (audioProbed ? seconds(iniValue(SrcAudioIniFile(k), QStringLiteral("STREAM"),
+                                                  QStringLiteral("start_time")),
+                                         videoStart)
+                               : videoStart);
+        if (stated.back() < 0.0) {
+            asked << int(audio.size()) - 1;
+            firstFrames << QStringList{"-v", "quiet", "-select_streams", QStringLiteral("a:%1").arg(k),
+                                       "-read_intervals", "%+#8", "-show_entries", "frame=best_effort_timestamp_time",
+                                       "-of", "default=noprint_wrappers=1:nokey=1", readVideo};
         }
     }
+    QList<double> first = stated;
+    if (!firstFrames.isEmpty() && m_pFFprobe->Exists()) {
+        const std::vector<SSideRun> played = runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(),
+                                                           firstFrames, std::clamp(QThread::idealThreadCount(), 1, 8));
+        for (int j = 0; j < asked.size() && std::size_t(j) < played.size(); ++j)
+            if (played[std::size_t(j)].ok())
+                first[asked[j]] = seconds(QString::fromLatin1(played[std::size_t(j)].output.split('\n').value(0)),
+                                          stated[asked[j]]);
+    }
+    for (int i = 0; i < audio.size(); ++i)
+        shifts << first[i] - videoStart + std::max(0.0, first[i] - stated[i]);
     QStringList args{"-threads", threads(), "-i", video};
     for (int i = 0; i < audio.size(); ++i) {
         if (std::abs(shifts[i]) >= 0.0005)

@@ -611,13 +611,14 @@ TEST_F(MovieHandlingTest, FramesCrossThePipesInTheClipsOwnColour)
 }
 
 // The sound of a result starts with its picture and lasts as long as the
-// clip's, whether it was copied (AAC) or converted (PCM to AAC): the
-// encoder's lead-in stays hidden as in the clip.
+// clip's, whether it was copied (AAC) or converted (PCM or Opus to AAC): the
+// encoder's lead-in stays hidden as in the clip, and so does the Opus
+// decoder's pre-skip.
 TEST_F(MovieHandlingTest, SoundStartsWithThePictureAndKeepsItsLength)
 {
     if (!clips())
         return;
-    for (const char *clip : {"noise_aac.mp4", "noise_pcm.mov"}) {
+    for (const char *clip : {"noise_aac.mp4", "noise_pcm.mov", "clicks_opus.webm"}) {
         SCOPED_TRACE(clip);
         const QString source = CClips::Get().path(clip);
         const QString out = m_Out.filePath(QStringLiteral("sound_%1").arg(clip).replace('.', '_'));
@@ -637,7 +638,11 @@ TEST_F(MovieHandlingTest, SoundStartsWithThePictureAndKeepsItsLength)
         };
         const auto picture = timing(out + ".mp4", "v:0"), sound = timing(out + ".mp4", "a:0");
         EXPECT_EQ(sound.first, picture.first);
-        EXPECT_NEAR(sound.second, timing(source, "a:0").second, 0.001);
+        // WebM states no stream duration: the clip's sound lasts as long as
+        // its decoded samples.
+        const double length = QString(clip).endsWith(".webm") ? double(a.size()) / 48000.0 : timing(source, "a:0").second;
+        ASSERT_GT(length, 1.9);
+        EXPECT_NEAR(sound.second, length, 0.001);
     }
 }
 
