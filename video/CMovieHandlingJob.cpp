@@ -335,10 +335,9 @@ CFramePipe *CMovieHandling::OpenReadPipe(const MovieJob &job, const QString &rat
     // longer changes the command: the rate applies to every clip.
     // The frames come at the size the frame loop reads them by, whatever the
     // stream's pictures are: every read is then one whole frame, also when
-    // the probe misjudged the size.
-    // The rate filter alone makes the rate constant; the muxer's own
-    // constant-rate timing would add copies of the first frame to fill the
-    // time before a late video start.
+    // the probe misjudged the size. The rate filter alone makes the rate
+    // constant; the muxer's own constant-rate timing would add copies of the
+    // first frame to fill the time before a late video start.
     (void)setRate;
     const QString readVideo = SourceFile(job.m_SrcDesc.m_strPath, true);
     args << ReadColourArgs(GetColour(readVideo), GetResolution(readVideo), rate);
@@ -535,7 +534,8 @@ bool CMovieHandling::resultReadsBack(const QString &file)
             height = text.mid(7).toInt();
     }
     const bool readable = type == QLatin1String("video") && width > 0 && height > 0;
-    logLine(QStringLiteral("CMovieHandling::resultReadsBack() -> %1").arg(readable ? QStringLiteral("Video stream %1x%2.").arg(width).arg(height) : QStringLiteral("No readable video stream.")));
+    logLine(readable ? QStringLiteral("CMovieHandling::resultReadsBack() -> Video stream %1x%2.").arg(width).arg(height)
+                     : QStringLiteral("CMovieHandling::resultReadsBack() -> No readable video stream."));
     return readable;
 }
 
@@ -870,8 +870,8 @@ int CMovieHandling::ProcessVideo(const MovieJob &job)
         // progress lines can come out far too low and pass any result.
         const int probed = ProbedFrameCount(readVideo, rate);
         const int needed = std::max(1, Helper::Round((float)(probed > 0 ? probed : count) * 0.5f));
-        // The half bar is for a probe that misjudges the count; the encoder
-        // itself must have finished its file.
+        // The half bar is for a probe that misjudges the count; both
+        // programs must have ended by themselves, the encoder's file whole.
         result = written >= needed && decoderEnded && encoderEnded && Helper::FileNotEmpty(TmpVideoStreamFile(job))
                      ? eOK
                      : eFAILED;
