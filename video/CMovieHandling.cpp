@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <vector>
 
 #include <sys/stat.h>
@@ -989,6 +990,31 @@ QSize CMovieHandling::GetResolution(const QString &file)
     if (rotation == 90 || rotation == -90)
         size.transpose();
     return size;
+}
+
+QString CMovieHandling::GetDisplayAspect(const QString &file)
+{
+    const QSize size = GetResolution(file);
+    if (size.width() < 1 || size.height() < 1)
+        return QString();
+    const int v = MainVideoStream(file);
+    if (!Helper::IsValidIndex(v, CountStreams(file, 0)) || GetVideoMetric(file, v) > eNOT_NECESSARY)
+        return QString();
+    const auto ini = ReadIni(SrcVideoIniFile(v));
+    // "64:45"; "0:1" or "N/A" where the stream states none.
+    static const QRegularExpression ratio(QStringLiteral("^([1-9][0-9]{0,5}):([1-9][0-9]{0,5})$"));
+    const QRegularExpressionMatch m = ratio.match(ini.value(QStringLiteral("stream/sample_aspect_ratio")));
+    if (!m.hasMatch())
+        return QString();
+    qint64 num = m.captured(1).toLongLong(), den = m.captured(2).toLongLong();
+    // The size is the shown one; a quarter turn shows the samples turned too.
+    const int rotation = ini.value(QStringLiteral("side_data/rotation")).toInt();
+    if (rotation == 90 || rotation == -90)
+        std::swap(num, den);
+    num *= size.width();
+    den *= size.height();
+    const qint64 g = std::gcd(num, den);
+    return QStringLiteral("%1:%2").arg(num / g).arg(den / g);
 }
 
 namespace {

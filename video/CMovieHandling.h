@@ -226,6 +226,10 @@ public:
     int CountFramesFFmpeg(const QString &file, int v);
     int CountFramesFFprobe(const QString &file, int v);
     QSize GetResolution(const QString &file);
+    // The display aspect ("16:9") of a video's main stream as shown, from
+    // its sample aspect and its size (both turned with the stream's
+    // rotation); empty when the stream states no sample aspect.
+    QString GetDisplayAspect(const QString &file);
     QSize SrcResolution(const QString &src);
     QString GetAudioCodec(const QString &file, int a);
     // The colour of a video's main stream in ffprobe's names: primaries,
@@ -379,7 +383,14 @@ private:
     // Renames a finished file over the destination; false leaves the
     // destination as it was.
     bool commitDestination(const QString &finished, const QString &destination);
-    void closePipe(CFramePipe *&pipe, bool kill);
+    // Ends a frame pipe's program: killed, or (kill false) its end of the
+    // pipe closed and waited for (killed after kStallMs). True only when it
+    // ended by itself with exit status 0: an encoder that died or failed
+    // half-way leaves a file that does not play.
+    bool closePipe(CFramePipe *&pipe, bool kill);
+    // Whether a finished result opens and holds a video stream with a
+    // picture size, asked of ffprobe (nothing is decoded).
+    bool resultReadsBack(const QString &file);
 
     std::unique_ptr<QTemporaryDir> m_pTempDir;
     IVideoFrameProcessor *m_pFrameProcessor = nullptr;

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -33,6 +35,17 @@ using namespace VideoInternal;
 
 namespace {
 
+
+// A frame size the pipes can carry: sides from 1 to 32767 and no more
+// pixels than ffmpeg takes for one picture ((w + 128) x (h + 128) below
+// INT_MAX / 8). A probe that states more is refused before any frame buffer
+// is made, instead of buffers of gigabytes for a picture no pipe delivers.
+bool pipeFrameSize(const QSize &size)
+{
+    if (size.width() < 1 || size.height() < 1 || size.width() > 32767 || size.height() > 32767)
+        return false;
+    return (qint64(size.width()) + 128) * (qint64(size.height()) + 128) < qint64(INT_MAX / 8);
+}
 
 bool succeeded(int r)
 {
@@ -212,7 +225,7 @@ int CMovieHandling::ProcessJob(const MovieJob &job)
             logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Aborted."));
             result = eABORTED;
             // An abort during the audio stage still finishes the result.
-            if (succeeded(m))
+            if (succeeded(m) && resultReadsBack(m_strResultTmp))
                 commitDestination(m_strResultTmp, DstFile(job));
         } else if (!succeeded(e)) {
             error = QStringLiteral("0030");
@@ -222,7 +235,11 @@ int CMovieHandling::ProcessJob(const MovieJob &job)
             error = QStringLiteral("0230");
         } else if (!succeeded(m)) {
             error = QStringLiteral("0330");
-        } else if (!commitDestination(m_strResultTmp, DstFile(job))) {
+        } else if (!resultReadsBack(m_strResultTmp) || !commitDestination(m_strResultTmp, DstFile(job))) {
+            // Done only once the result opens as a video: a stage whose
+            // program failed unnoticed (a full disk, a muxer that stopped)
+            // leaves a file that does not play, and it never takes the
+            // destination's name.
             error = QStringLiteral("0330");
         } else {
             result = eOK;
@@ -316,8 +333,15 @@ CFramePipe *CMovieHandling::OpenReadPipe(const MovieJob &job, const QString &rat
     // its sound), in the stream's own matrix and range, which ffmpeg would
     // otherwise guess (BT.601 for an untagged HD stream). `setRate` no
     // longer changes the command: the rate applies to every clip.
+    // The frames come at the size the frame loop reads them by, whatever the
+    // stream's pictures are: every read is then one whole frame, also when
+    // the probe misjudged the size. The rate filter alone makes the rate
+    // constant; the muxer's own constant-rate timing would add copies of the
+    // first frame to fill the time before a late video start.
     (void)setRate;
-    args << ReadColourArgs(GetColour(SourceFile(job.m_SrcDesc.m_strPath, true)), QSize(), rate);
+    const QString readVideo = SourceFile(job.m_SrcDesc.m_strPath, true);
+    args << ReadColourArgs(GetColour(readVideo), GetResolution(readVideo), rate);
+    args << "-fps_mode" << "passthrough";
     args << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
     CFramePipe *pipe = startPipe(this, m_pFFmpeg->GetPath(), args, true);
     logLine(QStringLiteral("CMovieHandling::OpenReadPipe(): %1").arg((quintptr)pipe));
@@ -340,6 +364,11 @@ CFramePipe *CMovieHandling::OpenWritePipe(const MovieJob &job, const QString &ra
     // frames have no matrix.
     if (job.m_DstDesc.m_eCodec == SDstDesc::eCODEC0)
         args << WriteColourArgs(GetColour(SourceFile(job.m_SrcDesc.m_strPath, true)));
+    // The frames carry no pixel shape: a clip of non-square pixels keeps
+    // the shape it is shown in, whatever size the result has.
+    const QString aspect = GetDisplayAspect(SourceFile(job.m_SrcDesc.m_strPath, true));
+    if (!aspect.isEmpty())
+        args << "-aspect" << aspect;
     args << "-an" << "-y" << out;
     CFramePipe *pipe = startPipe(this, m_pFFmpeg->GetPath(), args, false);
     logLine(QStringLiteral("CMovieHandling::OpenWritePipe(): %1").arg((quintptr)pipe));
@@ -450,24 +479,64 @@ qint64 CMovieHandling::WriteToPipe(const unsigned char *data, qint64 length, CFr
     return put;
 }
 
-void CMovieHandling::closePipe(CFramePipe *&pipe, bool kill)
+bool CMovieHandling::closePipe(CFramePipe *&pipe, bool kill)
 {
     if (!pipe)
-        return;
+        return false;
+    bool ended = false;
     if (kill) {
         pipe->CloseEnd();
         pipe->kill();
         pipe->waitForFinished(5000);
     } else {
-        // The end of the input: the encoder finishes its file.
+        // The end of the input: an encoder finishes its file; a decoder whose
+        // stream has ended is ending.
         pipe->CloseEnd();
-        if (!pipe->waitForFinished(kStallMs)) {
+        pipe->waitForFinished(kStallMs);
+        if (pipe->state() != QProcess::NotRunning) {
             pipe->kill();
             pipe->waitForFinished(5000);
+        } else {
+            ended = pipe->exitStatus() == QProcess::NormalExit && pipe->exitCode() == 0;
+            if (!ended)
+                logLine(pipe->exitStatus() == QProcess::NormalExit
+                            ? QStringLiteral("CMovieHandling::closePipe() -> %1 ended with exit code %2.")
+                                  .arg(pipe->program())
+                                  .arg(pipe->exitCode())
+                            : QStringLiteral("CMovieHandling::closePipe() -> %1 crashed.").arg(pipe->program()));
         }
     }
     delete pipe;
     pipe = nullptr;
+    return ended;
+}
+
+bool CMovieHandling::resultReadsBack(const QString &file)
+{
+    if (!Helper::FileNotEmpty(file) || !m_pFFprobe->Exists())
+        return false;
+    const std::vector<SSideRun> runs =
+        runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(),
+                      {{"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=codec_type,width,height",
+                        "-of", "default=noprint_wrappers=1", file}},
+                      1);
+    if (runs.size() != 1 || !runs.front().ok())
+        return false;
+    QString type;
+    int width = 0, height = 0;
+    for (const QByteArray &line : runs.front().output.split('\n')) {
+        const QByteArray text = line.trimmed();
+        if (text.startsWith("codec_type="))
+            type = QString::fromLatin1(text.mid(11));
+        else if (text.startsWith("width="))
+            width = text.mid(6).toInt();
+        else if (text.startsWith("height="))
+            height = text.mid(7).toInt();
+    }
+    const bool readable = type == QLatin1String("video") && width > 0 && height > 0;
+    logLine(readable ? QStringLiteral("CMovieHandling::resultReadsBack() -> Video stream %1x%2.").arg(width).arg(height)
+                     : QStringLiteral("CMovieHandling::resultReadsBack() -> No readable video stream."));
+    return readable;
 }
 
 QString CMovieHandling::ExtractFrame(const QString &file, const QString &suffix, int positionMs, int maxReductionMs,
@@ -713,8 +782,7 @@ int CMovieHandling::ProcessVideo(const MovieJob &job)
         ProgressSetValue(42, 1.f);
     const QSize srcSize = GetResolution(readVideo);
     const QSize dstSize = DstResolution(job);
-    if (count < 1 || srcSize.width() < 1 || srcSize.height() < 1 || dstSize.width() < 1 || dstSize.height() < 1
-        || srcSize.width() > 32767 || srcSize.height() > 32767 || dstSize.width() > 32767 || dstSize.height() > 32767)
+    if (count < 1 || !pipeFrameSize(srcSize) || !pipeFrameSize(dstSize))
         return finish(eFAILED);
 
     Helper::CRGB24Buffer srcFrame, dstFrame;
@@ -738,6 +806,9 @@ int CMovieHandling::ProcessVideo(const MovieJob &job)
     CFramePipe *readPipe = OpenReadPipe(job, rate, changed);
     CFramePipe *writePipe = readPipe ? OpenWritePipe(job, rate) : nullptr;
     int written = 0;
+    // Whether the loop ended because the decoder's stream ended (not by a
+    // short write or a stop): the decoder has then finished by itself.
+    bool streamEnded = false;
     if (readPipe && writePipe && !m_bAbort) {
         unsigned char *in = srcFrame.HandleClearPolicy();
         unsigned char *out = dstFrame.HandleClearPolicy();
@@ -750,6 +821,7 @@ int CMovieHandling::ProcessVideo(const MovieJob &job)
                             .arg(srcBytes));
                 logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> errno: %1\n").arg(errno));
                 last = true;
+                streamEnded = true;
             } else {
                 if (m_pFrameProcessor) {
                     m_pFrameProcessor->ProcessVideoFrame(srcFrame, dstFrame);
@@ -782,8 +854,10 @@ int CMovieHandling::ProcessVideo(const MovieJob &job)
     }
     if (readPipe && writePipe)
         logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> Frames processed: %1").arg(written));
-    closePipe(readPipe, true);
-    closePipe(writePipe, m_bAbort);
+    // A decoder that died half-way ends the stream early, as the clip's end
+    // does: only its exit status tells the two apart.
+    const bool decoderEnded = closePipe(readPipe, !streamEnded || m_bAbort);
+    const bool encoderEnded = closePipe(writePipe, m_bAbort);
     srcFrame.Destroy();
     dstFrame.Destroy();
     int result;
@@ -796,7 +870,11 @@ int CMovieHandling::ProcessVideo(const MovieJob &job)
         // progress lines can come out far too low and pass any result.
         const int probed = ProbedFrameCount(readVideo, rate);
         const int needed = std::max(1, Helper::Round((float)(probed > 0 ? probed : count) * 0.5f));
-        result = written >= needed && Helper::FileNotEmpty(TmpVideoStreamFile(job)) ? eOK : eFAILED;
+        // The half bar is for a probe that misjudges the count; both
+        // programs must have ended by themselves, the encoder's file whole.
+        result = written >= needed && decoderEnded && encoderEnded && Helper::FileNotEmpty(TmpVideoStreamFile(job))
+                     ? eOK
+                     : eFAILED;
     }
     if (m_pProgressThread)
         ProgressSetValue(40, 1.f);
@@ -895,7 +973,9 @@ bool CMovieHandling::ExtractAudio(const MovieJob &job)
         const QString out = TmpAudioStreamFile(job, k);
         if (out.isEmpty())
             continue;
-        if (m_pFFmpeg->Start({"-threads", threads(), "-i", readVideo, "-map", QStringLiteral("0:a:%1").arg(k),
+        // With the source's time stamps the file starts at the stream's
+        // first sample that plays, whatever the container's start.
+        if (m_pFFmpeg->Start({"-threads", threads(), "-copyts", "-i", readVideo, "-map", QStringLiteral("0:a:%1").arg(k),
                               "-acodec", argument, "-vn", "-y", out},
                              true, false)
             && m_pFFmpeg->m_bSucceeded)
@@ -915,15 +995,65 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
     const QString video = TmpVideoStreamFile(job), raw = TmpRawMovieFile(job);
     if (!Helper::FileNotEmpty(video) || raw.isEmpty())
         return false;
+    // The picture holds the frames from the video's first one on; each sound
+    // file (extracted with the source's time stamps) holds its stream from
+    // its first sample that plays. Each sound keeps its offset to the
+    // picture from the read video: moved by that first sample's time minus
+    // the video's start (a sound that starts first is trimmed by the
+    // container's edit list). The samples a decoder drops at a stream's
+    // start (an Opus stream's pre-skip) were put before the picture by the
+    // muxer as well: they are no offset between the two.
+    const QString readVideo = SourceFile(job.m_SrcDesc.m_strPath, true);
+    auto seconds = [](const QString &text, double fallback) {
+        bool ok = false;
+        const double t = text.trimmed().toDouble(&ok);
+        return ok && std::isfinite(t) && std::abs(t) < 86400.0 ? t : fallback;
+    };
+    const int v = MainVideoStream(readVideo);
+    const double videoStart =
+        Helper::IsValidIndex(v, CountStreams(readVideo, 0)) && GetVideoMetric(readVideo, v) <= eNOT_NECESSARY
+            ? seconds(iniValue(SrcVideoIniFile(v), QStringLiteral("STREAM"), QStringLiteral("start_time")), 0.0)
+            : 0.0;
+    const bool audioProbed = GetAudioMetric(readVideo) <= eNOT_NECESSARY;
     QStringList audio;
+    QList<double> stated, shifts;
+    // Only a stream stated to start before 0 has samples its decoder drops;
+    // its first sample that plays is asked of ffprobe (a few packets decoded).
+    QList<int> asked;
+    QList<QStringList> firstFrames;
     for (int k = 0; k < 8; ++k) {
         const QString file = TmpAudioStreamFile(job, k);
-        if (Helper::FileNotEmpty(file))
-            audio << file;
+        if (!Helper::FileNotEmpty(file))
+            continue;
+        audio << file;
+        stated << (audioProbed ? seconds(iniValue(SrcAudioIniFile(k), QStringLiteral("STREAM"),
+                                                  QStringLiteral("start_time")),
+                                         videoStart)
+                               : videoStart);
+        if (stated.back() < 0.0) {
+            asked << int(audio.size()) - 1;
+            firstFrames << QStringList{"-v", "quiet", "-select_streams", QStringLiteral("a:%1").arg(k),
+                                       "-read_intervals", "%+#8", "-show_entries", "frame=best_effort_timestamp_time",
+                                       "-of", "default=noprint_wrappers=1:nokey=1", readVideo};
+        }
     }
+    QList<double> first = stated;
+    if (!firstFrames.isEmpty() && m_pFFprobe->Exists()) {
+        const std::vector<SSideRun> played = runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(),
+                                                           firstFrames, std::clamp(QThread::idealThreadCount(), 1, 8));
+        for (int j = 0; j < asked.size() && std::size_t(j) < played.size(); ++j)
+            if (played[std::size_t(j)].ok())
+                first[asked[j]] = seconds(QString::fromLatin1(played[std::size_t(j)].output.split('\n').value(0)),
+                                          stated[asked[j]]);
+    }
+    for (int i = 0; i < audio.size(); ++i)
+        shifts << first[i] - videoStart + std::max(0.0, first[i] - stated[i]);
     QStringList args{"-threads", threads(), "-i", video};
-    for (const QString &file : audio)
-        args << "-i" << file;
+    for (int i = 0; i < audio.size(); ++i) {
+        if (std::abs(shifts[i]) >= 0.0005)
+            args << "-itsoffset" << QString::number(shifts[i], 'f', 6);
+        args << "-i" << audio[i];
+    }
     args << "-map" << "0:v";
     for (int i = 1; i <= audio.size(); ++i)
         args << "-map" << QStringLiteral("%1:a").arg(i);

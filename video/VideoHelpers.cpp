@@ -282,6 +282,20 @@ QString NextFreeFileName(const QString &path, bool search)
     return QString();
 }
 
+namespace {
+// Whether two spellings name the same existing file ("..", ".", a linked
+// folder): the texts alone miss those.
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    if (a == b)
+        return true;
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+} // namespace
+
 void SetSaveDialogForTests(SaveDialogFunc dialog)
 {
     g_SaveDialog = std::move(dialog);
@@ -294,8 +308,8 @@ QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &
     const QString extension = suffix ? *suffix : QString();
     const QString proposal = path + QLatin1Char('.') + extension;
     QString start = path;
-    if (!proposal.isEmpty() && !sourcePath.isEmpty() && proposal == sourcePath)
-        start = NextFreeFileName(proposal, false);
+    if (sameFile(proposal, sourcePath))
+        start = NextFreeFileName(sourcePath, false);
     // The export drops a typed extension and adds its own: the file that is
     // written is compared with the source and asked about, not the name the
     // dialog saw.
@@ -311,8 +325,10 @@ QString GetSaveFileName(QWidget *parent, const QString &caption, const QString &
         CMovieHandling::SDstDesc destination;
         destination.SetPath(result);
         QString written = extension.isEmpty() ? result : AddExtension(destination.m_strPath, extension);
-        if (!sourcePath.isEmpty() && written == sourcePath)
-            written = NextFreeFileName(written, true);
+        // Another spelling of the source is the source: the result is
+        // numbered beside it.
+        if (sameFile(written, sourcePath))
+            written = NextFreeFileName(sourcePath, true);
         if (written.isEmpty() || !QFileInfo::exists(written)
             || HDRMainWindow::confirmReplaceFile(parent, caption, written))
             return written;

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -255,6 +256,55 @@ TEST(VideoHelpers, SaveDialogComparesAndAsksOnTheFileTheExportWrites)
         if (c.questions) {
             EXPECT_TRUE(questions.first().contains("Mein Video.mp4")) << questions.first().toStdString();
         }
+    }
+    Helper::SetSaveDialogForTests({});
+    GUI::SetModalRunner({});
+}
+
+// The open clip typed in another spelling (through "..", ".", a linked
+// folder) is still the open clip: the result is numbered beside it, no
+// replace question comes, and writing the result leaves the clip as it was.
+TEST(VideoHelpers, SaveDialogKnowsTheSourceInEverySpelling)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkdir("Videos"));
+    const QString dir = root.filePath("Videos");
+    const QString source = dir + "/clip.mp4";
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the clip being worked on");
+    }
+    ASSERT_TRUE(QFile::link(dir, root.filePath("linked")));
+    int questions = 0;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        ++questions;
+        if (auto *box = qobject_cast<HDRMessageBox *>(&dialog)) {
+            box->yesButton()->click();
+            return dialog.result();
+        }
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    for (const QString &typed : {dir + "/../Videos/clip", dir + "/./clip", root.filePath("linked") + "/clip",
+                                 root.filePath("linked") + "/clip.mp4"}) {
+        SCOPED_TRACE(typed.toStdString());
+        questions = 0;
+        Helper::SetSaveDialogForTests(
+            [&](QWidget *, const QString &, const QString &, const QString &, QString *) { return typed; });
+        QString suffix = "mp4";
+        const QString result =
+            Helper::GetSaveFileName(nullptr, "Video speichern", dir + "/Mein Video", "*.mp4", &suffix, source);
+        EXPECT_EQ(result.toStdString(), (dir + "/clip 2.mp4").toStdString());
+        EXPECT_EQ(questions, 0);
+        QFile out(result);
+        if (out.open(QIODevice::WriteOnly))
+            out.write("result");
+        out.close();
+        QFile in(source);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll().toStdString(), "the clip being worked on");
+        QFile::remove(dir + "/clip 2.mp4");
     }
     Helper::SetSaveDialogForTests({});
     GUI::SetModalRunner({});
@@ -561,13 +611,14 @@ TEST_F(MovieHandlingTest, FramesCrossThePipesInTheClipsOwnColour)
 }
 
 // The sound of a result starts with its picture and lasts as long as the
-// clip's, whether it was copied (AAC) or converted (PCM to AAC): the
-// encoder's lead-in stays hidden as in the clip.
+// clip's, whether it was copied (AAC) or converted (PCM or Opus to AAC): the
+// encoder's lead-in stays hidden as in the clip, and so does the Opus
+// decoder's pre-skip.
 TEST_F(MovieHandlingTest, SoundStartsWithThePictureAndKeepsItsLength)
 {
     if (!clips())
         return;
-    for (const char *clip : {"noise_aac.mp4", "noise_pcm.mov"}) {
+    for (const char *clip : {"noise_aac.mp4", "noise_pcm.mov", "clicks_opus.webm"}) {
         SCOPED_TRACE(clip);
         const QString source = CClips::Get().path(clip);
         const QString out = m_Out.filePath(QStringLiteral("sound_%1").arg(clip).replace('.', '_'));
@@ -587,7 +638,11 @@ TEST_F(MovieHandlingTest, SoundStartsWithThePictureAndKeepsItsLength)
         };
         const auto picture = timing(out + ".mp4", "v:0"), sound = timing(out + ".mp4", "a:0");
         EXPECT_EQ(sound.first, picture.first);
-        EXPECT_NEAR(sound.second, timing(source, "a:0").second, 0.001);
+        // WebM states no stream duration: the clip's sound lasts as long as
+        // its decoded samples.
+        const double length = QString(clip).endsWith(".webm") ? double(a.size()) / 48000.0 : timing(source, "a:0").second;
+        ASSERT_GT(length, 1.9);
+        EXPECT_NEAR(sound.second, length, 0.001);
     }
 }
 
@@ -870,7 +925,8 @@ TEST_F(MovieHandlingTest, ARepeatedProbeOfTheSameFileIsAnsweredFromTheCache)
     EXPECT_EQ(m_Handling.GetFrameRate(clip, true), "25/1");
     const int before = probeRuns(bin);
     EXPECT_EQ(exportClip(clip, m_Out.filePath("again_out")), CMovieHandling::eOK);
-    EXPECT_EQ(probeRuns(bin), before);
+    // The one run is the check that the finished result opens as a video.
+    EXPECT_EQ(probeRuns(bin), before + 1);
     EXPECT_TRUE(m_Errors.isEmpty());
     CBin::SetSearchFoldersForTests({});
 }
@@ -1401,4 +1457,261 @@ TEST_F(MovieHandlingTest, ChangingFrameRateKeepsPictureWithSound)
     ASSERT_EQ(clicks.size(), 10u);
     for (size_t i = 0; i < 10; ++i)
         EXPECT_LE(std::abs(flashes[i] - clicks[i]), 1.0 / rate + 0.001) << "flash " << i << " at " << flashes[i];
+}
+
+namespace {
+// A program folder with wrappers of the real ffmpeg and ffprobe. Each body
+// is shell text run before the real program, which "$real" names; a body
+// ends with its own exec of it, or is empty for the plain program. In the
+// ffmpeg body, $write is set for the write pipe's run (raw frames on its
+// input) and $read for the read pipe's (raw frames on its output).
+QString wrapperFolder(const QTemporaryDir &dir, const QString &ffmpegBody, const QString &ffprobeBody = QString())
+{
+    auto write = [&](const char *name, const QString &real, const QString &body) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write(QStringLiteral("#!/bin/sh\nreal='%1'\n"
+                               "prev=; write=; read=\n"
+                               "for a in \"$@\"; do [ \"$prev\" = -f ] && [ \"$a\" = rawvideo ] && write=1;\n"
+                               "  [ \"$prev\" = -f ] && [ \"$a\" = image2pipe ] && read=1; prev=$a; done\n"
+                               "%2\nexec \"$real\" \"$@\"\n")
+                    .arg(real, body)
+                    .toUtf8());
+        f.close();
+        return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    if (!write("ffmpeg", VideoClips::ffmpeg(), ffmpegBody) || !write("ffprobe", VideoClips::ffprobe(), ffprobeBody))
+        return QString();
+    return dir.path();
+}
+
+QByteArray probeText(const QString &file, const QStringList &entries)
+{
+    QByteArray out;
+    VideoClips::run(VideoClips::ffprobe(),
+                    QStringList{"-v", "quiet", "-select_streams", "v:0"} + entries + QStringList{"-of", "csv=p=0", file},
+                    &out);
+    return out.trimmed();
+}
+} // namespace
+
+// An export whose encoder or decoder breaks off half-way is no success, also
+// when more than half of the frames went through: the stage fails with its
+// code, and no file, whole or broken, is left under the target name.
+TEST_F(MovieHandlingTest, AnExportThatBreaksOffHalfWayFailsAndLeavesNoFile)
+{
+    if (!clips())
+        return;
+    const QString source = m_Out.filePath("long300.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i",
+                                                       "testsrc2=size=320x240:rate=25:duration=12", "-c:v", "libx264",
+                                                       "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-y", source}));
+    ASSERT_EQ(exportClip(source, m_Out.filePath("whole")), CMovieHandling::eOK);
+    EXPECT_TRUE(m_Errors.isEmpty());
+    const qint64 whole = QFileInfo(m_Out.filePath("whole.mp4")).size();
+    ASSERT_GT(whole, 100000);
+    // The encoder's file may grow to 60 % of the whole result (512-byte
+    // blocks); the decoder's output stops after 60 % of the frames.
+    const qint64 blocks = whole * 6 / 10 / 512;
+    const qint64 bytes = qint64(320) * 240 * 3 * 180;
+    struct SCase {
+        const char *name;
+        QString body;
+    };
+    const SCase cases[] = {
+        {"encoder killed by the file size limit", QStringLiteral("[ -n \"$write\" ] && ulimit -f %1").arg(blocks)},
+        {"encoder whose writes fail", QStringLiteral("[ -n \"$write\" ] && { trap '' XFSZ; ulimit -f %1; }").arg(blocks)},
+        {"decoder that dies", QStringLiteral("if [ -n \"$read\" ]; then \"$real\" \"$@\" | head -c %1; kill -SEGV $$; fi")
+                                  .arg(bytes)},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Errors.clear();
+        QTemporaryDir bin;
+        ASSERT_FALSE(wrapperFolder(bin, c.body).isEmpty());
+        CBin::SetSearchFoldersForTests({bin.path()});
+        const int r = exportClip(source, m_Out.filePath("broken"));
+        CBin::SetSearchFoldersForTests({});
+        EXPECT_EQ(r, CMovieHandling::eFAILED);
+        EXPECT_EQ(m_Errors.join(","), "0130");
+        EXPECT_FALSE(QFile::exists(m_Out.filePath("broken.mp4")));
+        EXPECT_TRUE(leftovers(m_Out.path()).isEmpty());
+        const QByteArray log = fileText(Helper::UserFolder() + "/MovieHandling.log");
+        const qsizetype at = log.indexOf("Frames processed: ");
+        ASSERT_GE(at, 0);
+        EXPECT_GT(log.mid(at + 18, 4).trimmed().toInt(), 150) << "more than half of the frames went through";
+    }
+}
+
+// A result that does not open as a video is no success either, whichever
+// stage made it: the finalisation fails and no file is left under the
+// target name.
+TEST_F(MovieHandlingTest, AResultThatDoesNotReadBackFailsTheFinalisation)
+{
+    if (!clips())
+        return;
+    // The finalising copy writes a file that is no movie and says it is done.
+    QTemporaryDir bin;
+    ASSERT_FALSE(wrapperFolder(bin, "for a in \"$@\"; do last=$a; done\n"
+                                    "case \"$*\" in *-map_metadata*) echo 'no movie' > \"$last\"; exit 0;; esac")
+                     .isEmpty());
+    CBin::SetSearchFoldersForTests({bin.path()});
+    const int r = exportClip(CClips::Get().path("clip.mp4"), m_Out.filePath("unreadable"));
+    CBin::SetSearchFoldersForTests({});
+    EXPECT_EQ(r, CMovieHandling::eFAILED);
+    EXPECT_EQ(m_Errors.join(","), "0330");
+    EXPECT_FALSE(QFile::exists(m_Out.filePath("unreadable.mp4")));
+    EXPECT_TRUE(leftovers(m_Out.path()).isEmpty());
+}
+
+// A probe that states a frame size the stream does not have: the read pipe
+// delivers frames of the stated size, so the export neither runs on nor
+// reads past frames; a size no pipe can carry fails at once.
+TEST_F(MovieHandlingTest, AProbedSizeTheStreamDoesNotHaveStillEndsTheExport)
+{
+    if (!clips())
+        return;
+    const QString source = m_Out.filePath("lied.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i",
+                                                       "testsrc2=size=320x240:rate=25:duration=2", "-c:v", "libx264",
+                                                       "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-y", source}));
+    ASSERT_EQ(exportClip(source, m_Out.filePath("truthful")), CMovieHandling::eOK);
+    const QByteArray frames =
+        probeText(m_Out.filePath("truthful.mp4"), {"-count_frames", "-show_entries", "stream=nb_read_frames"});
+    ASSERT_EQ(frames, "50");
+    for (int side : {4, 32767}) {
+        SCOPED_TRACE(side);
+        m_Errors.clear();
+        QTemporaryDir bin;
+        ASSERT_FALSE(wrapperFolder(bin, QString(),
+                                   QStringLiteral("\"$real\" \"$@\" | sed -e 's/^\\(coded_\\)\\{0,1\\}width=.*/\\1width=%1/' "
+                                                  "-e 's/^\\(coded_\\)\\{0,1\\}height=.*/\\1height=%1/'; exit 0")
+                                       .arg(side))
+                         .isEmpty());
+        CBin::SetSearchFoldersForTests({bin.path()});
+        QElapsedTimer clock;
+        clock.start();
+        const int r = exportClip(source, m_Out.filePath(QStringLiteral("lied%1").arg(side)));
+        const qint64 ms = clock.elapsed();
+        CBin::SetSearchFoldersForTests({});
+        EXPECT_LT(ms, 30000);
+        if (side == 4) {
+            EXPECT_EQ(r, CMovieHandling::eOK);
+            EXPECT_EQ(probeText(m_Out.filePath("lied4.mp4"), {"-count_frames", "-show_entries", "stream=nb_read_frames"}),
+                      frames);
+        } else {
+            EXPECT_TRUE(r == CMovieHandling::eOK || r == CMovieHandling::eFAILED) << r;
+        }
+    }
+}
+
+// A clip of non-square pixels is shown in its own shape after the export; a
+// clip that states no pixel shape is given none.
+TEST_F(MovieHandlingTest, TheResultKeepsTheClipsPixelShape)
+{
+    if (!clips())
+        return;
+    struct SCase {
+        const char *size, *sar;
+        QByteArray expected; // sample aspect, display aspect
+    };
+    const SCase cases[] = {
+        {"720x576", "64/45", "64:45,16:9"},
+        {"320x240", "1", "1:1,4:3"},
+        {"320x240", "0", "N/A,N/A"},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.size, c.sar).toStdString());
+        const QString name = QStringLiteral("shape_%1_%2").arg(c.size).arg(QString(c.sar).replace('/', '_'));
+        const QString source = m_Out.filePath(name + ".mp4");
+        ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                    {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i",
+                                     QStringLiteral("testsrc2=size=%1:rate=25:duration=1").arg(c.size), "-vf",
+                                     QStringLiteral("setsar=%1").arg(c.sar), "-c:v", "libx264", "-preset", "ultrafast",
+                                     "-pix_fmt", "yuv420p", "-y", source}));
+        const QString out = m_Out.filePath(name + "_out");
+        ASSERT_EQ(exportClip(source, out), CMovieHandling::eOK);
+        EXPECT_EQ(probeText(out + ".mp4", {"-show_entries", "stream=sample_aspect_ratio,display_aspect_ratio"}),
+                  c.expected);
+    }
+}
+
+namespace {
+// The times (in seconds, as a player shows them) of the frames of a file's
+// first video stream that turn white, and of the clicks of its first sound
+// stream; `frames` gets the number of frames.
+void flashesAndClicks(const QString &file, int w, int h, std::vector<double> &flashes, std::vector<double> &clicks,
+                      int &frames)
+{
+    QByteArray timeText;
+    VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "v:0", "-show_entries",
+                                            "frame=best_effort_timestamp_time", "-of", "default=nw=1:nk=1", file},
+                    &timeText);
+    QList<double> times;
+    for (const QByteArray &line : timeText.split('\n'))
+        if (!line.trimmed().isEmpty())
+            times << line.trimmed().toDouble();
+    QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-i", file, "-map", "0:v:0", "-fps_mode", "passthrough",
+                                   "-f", "rawvideo", "-pix_fmt", "gray", "-"});
+    p.waitForFinished(120000);
+    const QByteArray grey = p.readAllStandardOutput();
+    const qsizetype size = qsizetype(w) * h;
+    frames = int(grey.size() / size);
+    bool lit = false;
+    for (qsizetype f = 0; f < frames && f < times.size(); ++f) {
+        long sum = 0;
+        for (qsizetype i = 0; i < size; ++i)
+            sum += (unsigned char)grey[f * size + i];
+        const bool white = sum / size > 128;
+        if (white && !lit)
+            flashes.push_back(times[f]);
+        lit = white;
+    }
+    QByteArray start;
+    VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "a:0", "-show_entries",
+                                            "stream=start_time", "-of", "csv=p=0", file},
+                    &start);
+    const double soundStart = start.trimmed().toDouble();
+    const std::vector<qint16> sound = VideoClips::monoSamples(file);
+    long quiet = 44100;
+    for (size_t i = 0; i < sound.size(); ++i) {
+        if (std::abs(int(sound[i])) > 8000 && quiet > 4410)
+            clicks.push_back(soundStart + double(i) / 44100.0);
+        quiet = std::abs(int(sound[i])) > 8000 ? 0 : quiet + 1;
+    }
+}
+} // namespace
+
+// An MKV whose picture starts a little after its sound (the encoder's
+// delay): the result has the clip's frames, none added in front, and every
+// flash keeps its distance to its click.
+TEST_F(MovieHandlingTest, ALateVideoStartAddsNoFrameAndKeepsPictureWithSound)
+{
+    if (!clips())
+        return;
+    const QString source = m_Out.filePath("late.mkv");
+    const QString flash = "drawbox=c=white:t=fill:enable='lt(mod(t+0.001\\,0.4)\\,0.035)'";
+    const QString click = "aevalsrc=exprs='if(lt(mod(t+0.00001\\,0.4)\\,0.003)\\,0.8\\,0)':s=44100:d=10";
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i", "color=c=black:s=320x240:r=25:d=10," + flash,
+                                 "-f", "lavfi", "-i", click, "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac",
+                                 "-shortest", "-y", source}));
+    std::vector<double> srcFlashes, srcClicks, flashes, clicks;
+    int srcFrames = 0, frames = 0;
+    flashesAndClicks(source, 320, 240, srcFlashes, srcClicks, srcFrames);
+    ASSERT_EQ(srcFrames, 250);
+    ASSERT_EQ(srcFlashes.size(), 25u);
+    ASSERT_EQ(srcClicks.size(), 25u);
+    ASSERT_GT(probeText(source, {"-show_entries", "stream=start_time"}).toDouble(), 0.01) << "the picture starts late";
+    const QString out = m_Out.filePath("late_out");
+    ASSERT_EQ(exportClip(source, out), CMovieHandling::eOK);
+    flashesAndClicks(out + ".mp4", 320, 240, flashes, clicks, frames);
+    EXPECT_EQ(frames, 250);
+    ASSERT_EQ(flashes.size(), 25u);
+    ASSERT_EQ(clicks.size(), 25u);
+    for (size_t i = 0; i < 25; ++i)
+        EXPECT_NEAR(flashes[i] - clicks[i], srcFlashes[i] - srcClicks[i], 0.001) << "flash " << i;
 }

@@ -148,6 +148,13 @@ private:
         if (name == "noise_pcm.mov")
             return run(ffmpeg(), small + QStringList{"-f", "lavfi", "-i", "anoisesrc=d=2:c=pink:r=48000:a=0.3:seed=7"}
                                      + yuv + QStringList{"-c:a", "pcm_s16le", "-shortest", "-y", file});
+        // Clicks every quarter second, Opus in WebM (whose decoder drops
+        // its pre-skip at the start).
+        if (name == "clicks_opus.webm")
+            return run(ffmpeg(), small + QStringList{"-f", "lavfi", "-i",
+                                                     "aevalsrc=exprs='if(lt(mod(t\\,0.25)\\,0.002)\\,0.8\\,0)':s=48000:d=2",
+                                                     "-c:v", "libvpx-vp9", "-deadline", "realtime", "-cpu-used", "8",
+                                                     "-c:a", "libopus", "-shortest", "-y", file});
         if (name == "fast.mp4")
             return run(ffmpeg(), {"-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=0.5:size=64x48:rate=1000",
                                   "-c:v", "libx264", "-pix_fmt", "yuv420p", "-preset", "ultrafast", "-y", file});
