@@ -280,6 +280,47 @@ TEST(ExifBlockCheck, JpegXrGoesToItsReaderOnlyWithoutExifDirectories)
     EXPECT_TRUE(MP_streamForLibrary(FIF_JXR, container(0xbc01).left(15)).isEmpty());
 }
 
+// A JNG's picture data go to the JPEG reader whole: a file whose stream
+// carries a broken block is refused, one with a sound block opens.
+TEST_F(ExifBlockFiles, JngOpensOnlyWithASoundBlock)
+{
+    const auto chunk = [](const char *type, const QByteArray &data) {
+        QByteArray body = QByteArray(type, 4) + data;
+        quint32 crc = 0xffffffffu;
+        for (const char c : body) {
+            crc ^= uchar(c);
+            for (int k = 0; k < 8; ++k)
+                crc = crc & 1 ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
+        }
+        crc ^= 0xffffffffu;
+        QByteArray out;
+        for (const quint32 v : {quint32(data.size())})
+            for (int shift = 24; shift >= 0; shift -= 8)
+                out.append(char(v >> shift & 0xff));
+        out += body;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.append(char(crc >> shift & 0xff));
+        return out;
+    };
+    const auto jng = [&chunk](const QByteArray &block) {
+        // 16 x 16, colour, 8-bit samples, baseline, no alpha.
+        const QByteArray header("\0\0\0\x10\0\0\0\x10\x0a\x08\x08\0\0\0\0\0", 16);
+        return QByteArray("\x8bJNG\r\n\x1a\n", 8) + chunk("JHDR", header) +
+               chunk("JDAT", SyntheticExif::Jpeg(block, kColour)) + chunk("IEND", QByteArray());
+    };
+    const QString good = write("good.jng", jng(SyntheticExif::Block()));
+    FIBITMAP *b = CImageFile::Load(FIF_JNG, good, 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(b), 16u);
+    FreeImage_Unload(b);
+    for (const SFault &f : kBroken) {
+        SCOPED_TRACE(f.name);
+        const QString broken = write("broken.jng", jng(SyntheticExif::Block(f.fault)));
+        EXPECT_EQ(CImageFile::Load(FIF_JNG, broken, 0), nullptr);
+        EXPECT_EQ(CImageFile::Load(FIF_JNG, broken, FIF_LOAD_NOPIXELS), nullptr);
+    }
+}
+
 TEST_F(ExifBlockFiles, SoundBlocksKeepTheirExifAndZeroRationalsAreShownPlainly)
 {
     const QByteArray good = SyntheticExif::Block();
