@@ -18,7 +18,7 @@ bool MP_exifBlockSound(const QByteArray &block, QString *why = nullptr);
 // A JPEG file's bytes as the library may read them: the stream rebuilt as
 // libjpeg walks it, without the EXIF segments (APP1 "Exif\0\0") that fail
 // the check (MP_jpegStreamForLibrary); dropped (when not null) receives how
-// many segments went. The bytes come back unchanged when the walk keeps
+// many of those went. The bytes come back unchanged when the walk keeps
 // them all; empty when they do not start a JPEG.
 QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped = nullptr);
 

@@ -259,29 +259,25 @@ QByteArray MP_jpegStreamForLibrary(const QByteArray &jpeg, const char *where, in
             // length and goes on after it; any other segment stops it.
             if (!application)
                 return out;
-            count(dropped);
             at += 2;
             continue;
         }
         if (length > n - at)
             return out;
         const QByteArray data = jpeg.mid(at + 2, length - 2);
-        bool keep = true;
-        if (code == 0xe1) {
-            keep = false;
-            if (data.startsWith(kExifHeader)) {
-                QString why;
-                keep = MP_exifBlockSound(data.mid(kExifHeader.size()), &why);
-                if (!keep)
-                    MP_logDroppedExif(where, why);
-            } else {
-                keep = data.startsWith(kXmpHeader);
+        // Of the APP1 segments the library reads EXIF and XMP only; the
+        // others need not reach it.
+        bool keep = code != 0xe1 || data.startsWith(kXmpHeader);
+        if (code == 0xe1 && data.startsWith(kExifHeader)) {
+            QString why;
+            keep = MP_exifBlockSound(data.mid(kExifHeader.size()), &why);
+            if (!keep) {
+                MP_logDroppedExif(where, why);
+                count(dropped);
             }
         }
         if (keep)
             out += marker + jpeg.mid(at, length);
-        else
-            count(dropped);
         at += length;
     }
 }

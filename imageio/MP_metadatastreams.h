@@ -15,7 +15,8 @@
 // checked, or a structure that does not walk). Formats whose readers parse
 // no metadata the program has to check come back unchanged; so do TIFF
 // (read through MP_loadTiff) and camera RAW files (see MP_rawPreviewSound).
-// `dropped` (when not null) receives how many parts were left out.
+// `dropped` (when not null) receives how many parts were left out (for a
+// JPEG: how many EXIF blocks failed the check).
 QByteArray MP_streamForLibrary(int fif, const QByteArray &file, int *dropped = nullptr);
 
 // Whether FreeImage's reader of format `fif` may run at all: a reader that
@@ -34,7 +35,9 @@ bool MP_libraryReaderNeedsStream(int fif);
 // APP1 segment is kept only as a sound EXIF block ("Exif\0\0" header) or an
 // XMP packet, the picture data follow unchanged, and the stream ends where
 // libjpeg would stop at a marker it does not know. `where` names the way in
-// for the dropped-block line. Empty when the bytes do not start a JPEG.
+// for the dropped-block line; `dropped` (when not null) is raised by the
+// number of EXIF blocks that failed the check. Empty when the bytes do not
+// start a JPEG.
 QByteArray MP_jpegStreamForLibrary(const QByteArray &jpeg, const char *where, int *dropped = nullptr);
 
 // An embedded picture the library decodes by its contents (a RAW file's

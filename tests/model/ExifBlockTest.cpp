@@ -78,6 +78,23 @@ TEST(ExifBlockCheck, JpegLosesOnlyTheSegmentThatFails)
     const QByteArray bad = SyntheticExif::Jpeg(SyntheticExif::Block(EFault::eLoop), kColour);
     EXPECT_EQ(MP_jpegWithoutUnsoundExif(bad, &dropped), SyntheticExif::Jpeg(QByteArray(), kColour));
     EXPECT_EQ(dropped, 1);
+    // Bytes the decoder skips on its way to the next marker (anything but
+    // 0xFF, fill bytes, 0xFF 0x00 pairs) hide no segment from the check,
+    // and are not handed on.
+    const QByteArray plain = SyntheticExif::Jpeg(QByteArray(), kColour);
+    for (const QByteArray &skipped : {QByteArray(2, '\0'), QByteArray("\x17"), QByteArray("\xff\xff\xff"),
+                                      QByteArray("\xff\x00", 2), QByteArray("\x01\xff\x00\xff", 4)}) {
+        SCOPED_TRACE(skipped.toHex().toStdString());
+        EXPECT_EQ(MP_jpegWithoutUnsoundExif(bad.left(2) + skipped + bad.mid(2), &dropped), plain);
+        EXPECT_EQ(dropped, 1);
+        EXPECT_EQ(MP_jpegWithoutUnsoundExif(good.left(2) + skipped + good.mid(2), &dropped), good);
+        EXPECT_EQ(dropped, 0);
+    }
+    // Where the decoder stops (a marker it does not know), so does the stream.
+    EXPECT_EQ(MP_jpegWithoutUnsoundExif(QByteArray("\xff\xd8\xff\xf3", 4) + bad.mid(2), &dropped),
+              QByteArray("\xff\xd8", 2));
+    EXPECT_EQ(dropped, 0);
+    EXPECT_TRUE(MP_jpegWithoutUnsoundExif(QByteArray("\0\xff\xd8", 3)).isEmpty());
 }
 
 class ExifBlockFiles : public testing::Test
