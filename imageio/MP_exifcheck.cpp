@@ -1,5 +1,7 @@
 #include "MP_exifcheck.h"
 
+#include "MP_metadatastreams.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -204,44 +206,6 @@ private:
     QString m_why;
 };
 
-struct SSegment {
-    qint64 at;     // the marker
-    qint64 length; // marker and length field included
-    bool exif;
-};
-
-// The segments in front of the picture data; false when the bytes stop
-// being a JPEG before them.
-template <typename Read> bool segments(Read read, std::vector<SSegment> &out)
-{
-    QByteArray head = read(0, 2);
-    if (head != QByteArray("\xff\xd8", 2))
-        return false;
-    qint64 at = 2;
-    for (;;) {
-        const QByteArray marker = read(at, 4);
-        if (marker.size() < 2 || uchar(marker[0]) != 0xff)
-            return true; // not ours to judge: the decoder says what it is
-        const uchar code = uchar(marker[1]);
-        if (code == 0xff) {
-            ++at;
-            continue;
-        }
-        if (code == 0xd9 || code == 0xda || marker.size() < 4)
-            return true;
-        if (code == 0x01 || (code >= 0xd0 && code <= 0xd7)) {
-            at += 2;
-            continue;
-        }
-        const qint64 length = qint64(uchar(marker[2])) << 8 | uchar(marker[3]);
-        bool exif = false;
-        if (code == 0xe1 && length >= 8)
-            exif = read(at + 4, 6) == kExifHeader;
-        out.push_back({at, length + 2, exif});
-        at += length + 2;
-    }
-}
-
 } // namespace exifcheck
 } // namespace
 
@@ -253,43 +217,10 @@ bool MP_exifBlockSound(const QByteArray &block, QString *why)
 
 QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped)
 {
-    using namespace exifcheck;
     if (dropped)
         *dropped = 0;
-    std::vector<SSegment> list;
-    if (!segments([&jpeg](qint64 at, qint64 n) { return jpeg.mid(at, n); }, list))
-        return jpeg;
-    QByteArray out = jpeg;
-    for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (!it->exif)
-            continue;
-        QString why;
-        if (MP_exifBlockSound(jpeg.mid(it->at + 10, it->length - 10), &why))
-            continue;
-        MP_logDroppedExif("JPEG", why);
-        out.remove(it->at, std::min(it->length, out.size() - it->at));
-        if (dropped)
-            ++*dropped;
-    }
-    return out;
-}
-
-bool MP_jpegFileHasUnsoundExif(const QString &path)
-{
-    using namespace exifcheck;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    std::vector<SSegment> list;
-    const auto read = [&file](qint64 at, qint64 n) {
-        return file.seek(at) ? file.read(n) : QByteArray();
-    };
-    if (!segments(read, list))
-        return false;
-    for (const SSegment &s : list)
-        if (s.exif && !MP_exifBlockSound(read(s.at + 10, s.length - 10)))
-            return true;
-    return false;
+    const QByteArray out = MP_jpegStreamForLibrary(jpeg, "JPEG", dropped);
+    return out == jpeg ? jpeg : out;
 }
 
 void MP_logDroppedExif(const char *where, const QString &why)

@@ -15,14 +15,12 @@
 // why (when not null) receives the reason of a refusal.
 bool MP_exifBlockSound(const QByteArray &block, QString *why = nullptr);
 
-// A JPEG file's bytes without those of its EXIF segments (APP1 "Exif\0\0")
-// that fail the check; dropped (when not null) receives how many went. The
-// bytes come back unchanged when every block passes.
+// A JPEG file's bytes as the library may read them: the stream rebuilt as
+// libjpeg walks it, without the EXIF segments (APP1 "Exif\0\0") that fail
+// the check (MP_jpegStreamForLibrary); dropped (when not null) receives how
+// many of those went. The bytes come back unchanged when the walk keeps
+// them all; empty when they do not start a JPEG.
 QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped = nullptr);
-
-// True when the JPEG file at path has an EXIF segment that fails the check
-// (only the segments in front of the picture data are read).
-bool MP_jpegFileHasUnsoundExif(const QString &path);
 
 // Logs a dropped block ("EXIF block dropped (where): why").
 void MP_logDroppedExif(const char *where, const QString &why);

@@ -263,3 +263,28 @@ bool MP_rawHasEmbeddedPreview(const char *nativePath)
     Processor raw = openFile(nativePath);
     return raw && raw->unpack_thumb() == LIBRAW_SUCCESS;
 }
+
+SRawPreview MP_rawPreviewOf(const void *data, std::size_t size)
+{
+    using namespace rawdecode;
+    SRawPreview result;
+    if (!data || size == 0)
+        return result;
+    Processor raw(new (std::nothrow) Developer);
+    if (!raw || raw->open_buffer(const_cast<void *>(data), size) != LIBRAW_SUCCESS)
+        return result;
+    result.opened = true;
+    result.width = raw->imgdata.sizes.width;
+    result.height = raw->imgdata.sizes.height;
+    if (raw->unpack_thumb() != LIBRAW_SUCCESS)
+        return result;
+    result.embedded = true;
+    int error = 0;
+    libraw_processed_image_t *thumb = raw->dcraw_make_mem_thumb(&error);
+    if (!thumb)
+        return result;
+    if (thumb->type != LIBRAW_IMAGE_BITMAP)
+        result.encoded.assign(reinterpret_cast<const char *>(thumb->data), thumb->data_size);
+    LibRaw::dcraw_clear_mem(thumb);
+    return result;
+}

@@ -14,6 +14,7 @@
 // their own INT64.
 #include <cstddef>
 #include <functional>
+#include <string>
 
 struct SRawTarget {
     unsigned char *top = nullptr; // first byte of the top row; null: do not develop
@@ -56,3 +57,17 @@ SRawDeveloped MP_developRaw(const char *nativePath, const SRawDevelopment &reque
 // first step of FreeImage's preview load; without one that load develops the
 // whole file at 8 bits instead). Reads the file's header and the preview only.
 bool MP_rawHasEmbeddedPreview(const char *nativePath);
+
+// What FreeImage's RAW reader would take from a RAW file's bytes before it
+// decodes anything: the size its header gives and the embedded preview it
+// hands to the reader of the preview's format (LibRaw's thumbnail as
+// dcraw_make_mem_thumb writes it, an EXIF segment LibRaw makes included).
+struct SRawPreview {
+    bool opened = false;      // LibRaw reads the bytes as a RAW file
+    int width = 0;            // the size of FreeImage's header bitmap
+    int height = 0;
+    bool embedded = false;    // a preview LibRaw can unpack
+    std::string encoded;      // that preview where it is not a bitmap (its file's bytes)
+};
+
+SRawPreview MP_rawPreviewOf(const void *data, std::size_t size);

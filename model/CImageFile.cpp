@@ -7,6 +7,7 @@
 #include "engine/shared/MP_buffers.h"
 #include "MP_imageguard.h"
 #include "MP_imageheader.h"
+#include "MP_metadatastreams.h"
 #include "MP_rawdecode.h"
 #include "MP_tiffdirect.h"
 #include "engine/shared/MP_statistics.h"
@@ -31,6 +32,13 @@
 #include <thread>
 #include <vector>
 
+// The library's own header bitmaps (size and type, no pixels), as its
+// readers make them for FIF_LOAD_NOPIXELS: exported by the library, declared
+// only in its private headers.
+extern "C" FIBITMAP *DLL_CALLCONV FreeImage_AllocateHeaderT(BOOL header_only, FREE_IMAGE_TYPE type, int width,
+                                                           int height, int bpp, unsigned red_mask,
+                                                           unsigned green_mask, unsigned blue_mask);
+
 namespace {
 namespace imagefile {
 
@@ -52,12 +60,15 @@ QByteArray nativePath(const QString &path)
     return QFile::encodeName(path);
 }
 
+FIBITMAP *loadRawFile(const QString &path, int flags, bool previewOnly);
+
 // Average luminance of a RAW file's embedded preview, -1 when it cannot be
-// had. The preview is turned into RGB48 locally (each 8-bit channel as the
-// high byte) so that several load threads can measure at the same time.
+// had (a preview that fails its check gives none). The preview is turned
+// into RGB48 locally (each 8-bit channel as the high byte) so that several
+// load threads can measure at the same time.
 float previewLuminance(const QString &path)
 {
-    FIBITMAP *preview = CImageFile::Load(CImageFile::kFifRaw, path, CImageFile::kRawPreviewFlags);
+    FIBITMAP *preview = loadRawFile(path, CImageFile::kRawPreviewFlags, true);
     if (!preview)
         return -1.0f;
     FIBITMAP *rgb = FreeImage_ConvertTo24Bits(preview);
@@ -146,9 +157,10 @@ bool developRaw(const QString &path, quint64 need, float *luminance,
     return developed.developed;
 }
 
-// The bitmap FreeImage's reader gives for flags 0 (the same words, rows
-// bottom up, the metadata of the header FreeImage read), developed once.
-FIBITMAP *loadRaw(const QString &path, FIBITMAP *header, quint64 need, float *luminance)
+// The file developed once by LibRaw into a bitmap of the type FreeImage's
+// reader gives for flags 0 (16-bit RGB, rows bottom up), without metadata;
+// null when it does not develop here.
+FIBITMAP *developedBitmap(const QString &path, quint64 need, float *luminance)
 {
     FIBITMAP *bitmap = nullptr;
     const bool developed = developRaw(path, need, luminance, [&bitmap](int width, int height) {
@@ -160,9 +172,19 @@ FIBITMAP *loadRaw(const QString &path, FIBITMAP *header, quint64 need, float *lu
         }
         return target;
     });
-    if (!developed) {
-        if (bitmap)
-            FreeImage_Unload(bitmap);
+    if (!developed && bitmap) {
+        FreeImage_Unload(bitmap);
+        bitmap = nullptr;
+    }
+    return bitmap;
+}
+
+// The bitmap FreeImage's reader gives for flags 0 (the same words, rows
+// bottom up, the metadata of the header FreeImage read), developed once.
+FIBITMAP *loadRaw(const QString &path, FIBITMAP *header, quint64 need, float *luminance)
+{
+    FIBITMAP *bitmap = developedBitmap(path, need, luminance);
+    if (!bitmap) {
         if (luminance && *luminance < 0.0f)
             *luminance = previewLuminance(path);
         return CImageFile::Load(CImageFile::kFifRaw, path, 0);
@@ -173,6 +195,54 @@ FIBITMAP *loadRaw(const QString &path, FIBITMAP *header, quint64 need, float *lu
         FreeImage_SetDotsPerMeterY(bitmap, FreeImage_GetDotsPerMeterY(header));
     }
     return bitmap;
+}
+
+// The whole file: the check and the decode read the same bytes.
+bool readWhole(const QString &path, QByteArray *bytes)
+{
+    QFile file(path);
+    // The library's memory streams count in 32 bits.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > qint64(0x7fffffff))
+        return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError && !bytes->isEmpty();
+}
+
+FIBITMAP *loadFromBytes(int format, const QByteArray &bytes, int flags)
+{
+    FIMEMORY *memory =
+        FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(bytes.constData())), DWORD(bytes.size()));
+    FIBITMAP *bitmap = memory ? FreeImage_LoadFromMemory(FREE_IMAGE_FORMAT(format), memory, flags) : nullptr;
+    if (memory)
+        FreeImage_CloseMemory(memory);
+    return bitmap;
+}
+
+// FreeImage's RAW reader decodes the embedded preview by its contents and
+// reads its metadata on every load: it gets the file only when that preview
+// passes. Otherwise the file is developed by the program's own LibRaw path
+// without the preview's metadata (a header load gives LibRaw's size and no
+// metadata), and `previewOnly` callers get nothing.
+FIBITMAP *loadRawFile(const QString &path, int flags, bool previewOnly)
+{
+    QByteArray bytes;
+    if (!readWhole(path, &bytes))
+        return nullptr;
+    const SRawPreview preview = MP_rawPreviewOf(bytes.constData(), std::size_t(bytes.size()));
+    if (!preview.opened)
+        return nullptr; // the library's LibRaw cannot read it either
+    const QByteArray encoded = QByteArray::fromRawData(preview.encoded.data(), qsizetype(preview.encoded.size()));
+    if (MP_embeddedPictureSound(encoded, "RAW preview")) {
+        MP_beginTiffFile();
+        return loadFromBytes(CImageFile::kFifRaw, bytes, flags);
+    }
+    if (previewOnly)
+        return nullptr;
+    if (flags & FIF_LOAD_NOPIXELS)
+        return preview.width > 0 && preview.height > 0
+                   ? FreeImage_AllocateHeaderT(TRUE, FIT_RGB16, preview.width, preview.height, 8, 0, 0, 0)
+                   : nullptr;
+    return developedBitmap(path, 0, nullptr);
 }
 
 bool hasTiffHeader(const QString &path)
@@ -225,19 +295,18 @@ FIBITMAP *CImageFile::Load(int format, const QString &path, int flags)
             CheckDecodeSize(declared.width, declared.height, declared.bitsPerPixel, QFileInfo(path).size()) != eOK)
             return nullptr;
     }
-    if (format == FIF_JPEG && MP_jpegFileHasUnsoundExif(path)) {
-        // The decoder reads the EXIF segment itself: it gets the file
-        // without the blocks that fail the check.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+    if (!MP_libraryReaderAllowed(format))
+        return nullptr;
+    if (format == kFifRaw)
+        return imagefile::loadRawFile(path, flags, false);
+    if (MP_libraryReaderNeedsStream(format)) {
+        // The reader parses metadata out of the bytes: it gets them from
+        // memory, rebuilt from the parts that passed their checks.
+        QByteArray bytes;
+        if (!imagefile::readWhole(path, &bytes))
             return nullptr;
-        const QByteArray jpeg = MP_jpegWithoutUnsoundExif(file.readAll());
-        FIMEMORY *memory =
-            FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())), DWORD(jpeg.size()));
-        FIBITMAP *bitmap = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, flags) : nullptr;
-        if (memory)
-            FreeImage_CloseMemory(memory);
-        return bitmap;
+        const QByteArray checked = MP_streamForLibrary(format, bytes);
+        return checked.isEmpty() ? nullptr : imagefile::loadFromBytes(format, checked, flags);
     }
     MP_beginTiffFile();
     return FreeImage_Load(FREE_IMAGE_FORMAT(format), imagefile::nativePath(path).constData(), flags);

@@ -47,6 +47,12 @@ public:
     // MP_imageheader.h) gives null when its header cannot be read or the
     // size it declares fails CheckDecodeSize, and so does a Radiance file
     // with an unsound header (its size is checked for loads with pixels).
+    // Readers that parse metadata out of the file (JPEG, Photoshop, WebP,
+    // JNG) get its bytes read once and rebuilt from the parts that passed
+    // their checks (MP_metadatastreams.h); a RAW file goes to FreeImage's
+    // reader only when its embedded preview passes, else LibRaw develops it
+    // here without metadata; a JPEG XR file with EXIF directories (which its
+    // reader parses unchecked) and a format not known to be safe give null.
     static FIBITMAP *Load(int format, const QString &path, int flags);
     static bool Save(int format, FIBITMAP *bitmap, const QString &path, int flags);
     // Format from the file's contents (callers pass size 0).

@@ -5,6 +5,7 @@
 
 #include "MP_exifcheck.h"
 #include "MP_inflate.h"
+#include "MP_rawdecode.h"
 #include "engine/settings/MP_limits.h"
 #include <FreeImage.h>
 
@@ -135,10 +136,13 @@ FIBITMAP *LoadMetadataSource(const QString &path)
     // Only the metadata is wanted: where the format can, the header and its
     // metadata are read without decoding the picture (a 24-megapixel source
     // would otherwise cost a decode and a fresh image-sized block per save).
-    // RAW files keep the embedded preview, whose EXIF their loader reads.
+    // RAW files keep the embedded preview, whose EXIF their loader reads;
+    // one without a preview has no metadata but its header's, and its
+    // preview load would develop the whole file.
     int flags = 0;
     if (fif == CImageFile::kFifRaw)
-        flags = CImageFile::kRawPreviewFlags;
+        flags = MP_rawHasEmbeddedPreview(QFile::encodeName(path).constData()) ? CImageFile::kRawPreviewFlags
+                                                                              : FIF_LOAD_NOPIXELS;
     else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)))
         flags = FIF_LOAD_NOPIXELS;
     FIBITMAP *bitmap = CImageFile::Load(fif, path, flags);
@@ -696,6 +700,8 @@ FIBITMAP *LoadMetadataCarrier(const QByteArray &carrier)
         return nullptr;
     // The side file comes from the project folder, that is from outside.
     const QByteArray checked = MP_jpegWithoutUnsoundExif(carrier);
+    if (checked.isEmpty())
+        return nullptr;
     std::unique_ptr<FIMEMORY, metadatacarrier::MemoryCloser> memory(
         FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(checked.constData())), DWORD(checked.size())));
     if (!memory || FreeImage_GetFileTypeFromMemory(memory.get(), 0) != FIF_JPEG)

@@ -2,10 +2,17 @@
 // Small EXIF blocks as cameras write them (a first directory naming the
 // maker, an EXIF directory with the exposure time and a maker's note read
 // as a directory, a GPS directory), and the ways a crafted block breaks
-// them, together with JPEG and PNG files that carry a block.
+// them, together with the files that carry a block: JPEG (also with bytes
+// its decoder skips), Photoshop, WebP and a camera RAW file's preview.
+#include "SyntheticDng.h"
+
 #include <FreeImage.h>
 #include <QByteArray>
 #include <QtGlobal>
+
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace SyntheticExif {
 
@@ -89,6 +96,151 @@ inline QByteArray Jpeg(const QByteArray &block, const BYTE bgr[3])
     QByteArray segment("\xff\xe1", 2);
     segment.append(char(length >> 8)).append(char(length & 0xff)).append(payload);
     return bytes.left(2) + segment + bytes.mid(2);
+}
+
+// The same JPEG with bytes libjpeg skips in front of the EXIF segment: two
+// zero bytes right after the start, or (`afterJfif`) one zero byte between a
+// JFIF segment and the EXIF segment that follows it.
+inline QByteArray JpegWithStrayBytes(const QByteArray &block, const BYTE bgr[3], bool afterJfif)
+{
+    const QByteArray carrying = Jpeg(block, bgr);
+    if (!afterJfif)
+        return carrying.left(2) + QByteArray(2, '\0') + carrying.mid(2);
+    const QByteArray plain = Jpeg(QByteArray(), bgr);
+    const QByteArray segment = carrying.mid(2, carrying.size() - plain.size());
+    if (plain.size() < 6 || uchar(plain[3]) != 0xe0)
+        return QByteArray();
+    const int jfifEnd = 4 + (uchar(plain[4]) << 8 | uchar(plain[5]));
+    return plain.left(jfifEnd) + QByteArray(1, '\0') + segment + plain.mid(jfifEnd);
+}
+
+// A 16 x 16 Photoshop file of one colour (B, G, R: 8-bit RGB, raw planes)
+// with the given image resources (id, data), each with an empty name.
+inline QByteArray Psd(const std::vector<std::pair<quint16, QByteArray>> &resources, const BYTE bgr[3])
+{
+    QByteArray b;
+    const auto be16 = [&b](quint32 v) { b.append(char(v >> 8 & 0xff)).append(char(v & 0xff)); };
+    const auto be32 = [&b, &be16](quint32 v) { be16(v >> 16), be16(v & 0xffff); };
+    b.append("8BPS");
+    be16(1);
+    b.append(QByteArray(6, '\0'));
+    be16(3), be32(16), be32(16), be16(8), be16(3);
+    be32(0); // no colour mode data
+    QByteArray section;
+    for (const auto &[id, data] : resources) {
+        section.append("8BIM").append(char(id >> 8)).append(char(id & 0xff)).append(QByteArray(2, '\0'));
+        for (int shift = 24; shift >= 0; shift -= 8)
+            section.append(char(quint32(data.size()) >> shift & 0xff));
+        section.append(data);
+        if (data.size() & 1)
+            section.append('\0');
+    }
+    be32(quint32(section.size()));
+    b.append(section);
+    be32(0); // no layers
+    be16(0); // raw planes: red, green, blue
+    for (int c = 2; c >= 0; --c)
+        b.append(QByteArray(16 * 16, char(bgr[c])));
+    return b;
+}
+
+// A Photoshop thumbnail resource (1033, 1036): its 28-byte header for a
+// 16 x 16 JPEG thumbnail, then the JPEG.
+inline QByteArray PsdThumbnail(const QByteArray &jpeg)
+{
+    QByteArray b;
+    for (quint32 v : {1u, 16u, 16u, 48u, 768u, quint32(jpeg.size())})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            b.append(char(v >> shift & 0xff));
+    b.append("\0\x18\0\x01", 4); // 24 bits, one plane
+    return b + jpeg;
+}
+
+// A 16 x 16 WebP of one colour with its extended header (EXIF flag set), the
+// lossless picture FreeImage writes and an EXIF chunk ("Exif\0\0" and the
+// block).
+inline QByteArray WebP(const QByteArray &block, const BYTE bgr[3])
+{
+    QByteArray simple;
+    FIBITMAP *b = FreeImage_Allocate(16, 16, 24);
+    for (unsigned y = 0; y < 16; ++y)
+        for (unsigned x = 0; x < 16; ++x) {
+            RGBQUAD c{bgr[0], bgr[1], bgr[2], 0};
+            FreeImage_SetPixelColor(b, x, y, &c);
+        }
+    FIMEMORY *m = FreeImage_OpenMemory();
+    if (FreeImage_SaveToMemory(FIF_WEBP, b, m, WEBP_LOSSLESS)) {
+        BYTE *data = nullptr;
+        DWORD size = 0;
+        if (FreeImage_AcquireMemory(m, &data, &size))
+            simple = QByteArray(reinterpret_cast<const char *>(data), int(size));
+    }
+    FreeImage_CloseMemory(m);
+    FreeImage_Unload(b);
+    const qsizetype vp8l = simple.indexOf("VP8L");
+    if (vp8l < 0)
+        return QByteArray();
+    const auto le32 = [](quint32 v) {
+        QByteArray out;
+        for (int shift = 0; shift < 32; shift += 8)
+            out.append(char(v >> shift & 0xff));
+        return out;
+    };
+    QByteArray chunks = QByteArray("VP8X") + le32(10) + QByteArray("\x08\0\0\0\x0f\0\0\x0f\0\0", 10);
+    chunks += simple.mid(vp8l);
+    if (chunks.size() & 1)
+        chunks += '\0';
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + block;
+    chunks += QByteArray("EXIF") + le32(quint32(exif.size())) + exif;
+    if (exif.size() & 1)
+        chunks += '\0';
+    return QByteArray("RIFF") + le32(quint32(chunks.size() + 4)) + QByteArray("WEBP") + chunks;
+}
+
+// A camera RAW file (TestSupport's synthetic DNG, named a Canon) whose second
+// directory, chained from the first, is a 16 x 16 JPEG preview carrying the
+// block.
+inline QByteArray DngWithPreview(const QByteArray &block, const BYTE bgr[3])
+{
+    TestSupport::SDngScene scene;
+    scene.make = "Canon";
+    QByteArray b = TestSupport::makeSyntheticDngHead(scene);
+    for (int y = 0; y < scene.height; ++y)
+        for (int x = 0; x < scene.width; ++x) {
+            const int c = (y & 1) == 0 ? ((x & 1) == 0 ? 0 : 1) : ((x & 1) == 0 ? 1 : 2);
+            const quint16 v = TestSupport::dngSceneValue(scene, x, y, c);
+            b.append(char(v & 0xff)).append(char(v >> 8));
+        }
+    const auto u16 = [](QByteArray &to, quint32 v) { to.append(char(v & 0xff)).append(char(v >> 8 & 0xff)); };
+    const auto u32 = [&u16](QByteArray &to, quint32 v) { u16(to, v & 0xffff), u16(to, v >> 16); };
+    const QByteArray jpeg = Jpeg(block, bgr);
+    const quint32 jpegAt = quint32(b.size());
+    b.append(jpeg);
+    if (b.size() & 1)
+        b.append('\0');
+    const quint32 bitsAt = quint32(b.size());
+    u16(b, 8), u16(b, 8), u16(b, 8);
+    const quint32 ifdAt = quint32(b.size());
+    const quint32 entries[][4] = {{254, 4, 1, 1},      {256, 4, 1, 16},     {257, 4, 1, 16},
+                                  {258, 3, 3, bitsAt}, {259, 3, 1, 7},      {262, 3, 1, 6},
+                                  {273, 4, 1, jpegAt}, {277, 3, 1, 3},      {278, 4, 1, 16},
+                                  {279, 4, 1, quint32(jpeg.size())}};
+    u16(b, quint32(std::size(entries)));
+    for (const auto &e : entries) {
+        u16(b, e[0]), u16(b, e[1]), u32(b, e[2]);
+        if (e[1] == 3 && e[2] == 1)
+            u16(b, e[3]), u16(b, 0);
+        else
+            u32(b, e[3]);
+    }
+    u32(b, 0);
+    // The first directory's link to the next one follows its entries.
+    const int first = int(quint32(uchar(b[4])) | quint32(uchar(b[5])) << 8);
+    const int count = int(quint32(uchar(b[first])) | quint32(uchar(b[first + 1])) << 8);
+    QByteArray link;
+    u32(link, ifdAt);
+    b.replace(first + 2 + 12 * count, 4, link);
+    return b;
 }
 
 } // namespace SyntheticExif

@@ -135,17 +135,22 @@ SReader directTiff()
 }
 
 // EXIF blocks on each way in: the input's first byte picks a JPEG's
-// segment, a PNG's chunk, a JPEG 2000 box or a project's metadata file; the
-// rest is the block. Each is opened, its EXIF read and formatted as the dock
+// segment, a PNG's chunk, a JPEG 2000 box, a project's metadata file, a
+// JPEG's segment behind bytes its decoder skips (after the start, after a
+// JFIF segment), a Photoshop file's EXIF resource or thumbnail, a WebP's
+// EXIF chunk under a JPEG's name or a camera RAW file's preview; the rest
+// is the block. Each is opened, its EXIF read and formatted as the dock
 // shows it, and saved again with its metadata. Accepted: the block passes
 // the check.
+constexpr char kExifWays = 10;
+
 SReader exifBlocks()
 {
     return {"ExifBlock", true,
             [](const QString &) {
                 std::vector<QByteArray> seeds;
                 for (const auto fault : {SyntheticExif::EFault::eNone, SyntheticExif::EFault::eZeroRationals})
-                    for (char way = 0; way < 4; ++way)
+                    for (char way = 0; way < kExifWays; ++way)
                         seeds.push_back(way + SyntheticExif::Block(fault));
                 return seeds;
             },
@@ -154,15 +159,30 @@ SReader exifBlocks()
                     return false;
                 static const BYTE kGrey[3] = {90, 90, 90};
                 const QByteArray block = input.mid(1);
-                const int way = uchar(input[0]) % 4;
-                const QString path = work + (way == 1 ? QStringLiteral("/e.png")
-                                             : way == 2 ? QStringLiteral("/e.jp2")
-                                                        : QStringLiteral("/e.jpg"));
+                const int way = uchar(input[0]) % kExifWays;
+                const QString path = work + (way == 1                ? QStringLiteral("/e.png")
+                                             : way == 2              ? QStringLiteral("/e.jp2")
+                                             : way == 6 || way == 7  ? QStringLiteral("/e.psd")
+                                             : way == 9              ? QStringLiteral("/e.dng")
+                                                                     : QStringLiteral("/e.jpg"));
                 QFile::remove(path);
                 bool written = true;
-                if (way == 0 || way == 3) {
+                if (way != 1 && way != 2) {
+                    QByteArray bytes;
+                    switch (way) {
+                    case 4: bytes = SyntheticExif::JpegWithStrayBytes(block, kGrey, false); break;
+                    case 5: bytes = SyntheticExif::JpegWithStrayBytes(block, kGrey, true); break;
+                    case 6: bytes = SyntheticExif::Psd({{1058, block}}, kGrey); break;
+                    case 7:
+                        bytes = SyntheticExif::Psd({{1036, SyntheticExif::PsdThumbnail(SyntheticExif::Jpeg(block, kGrey))}},
+                                                   kGrey);
+                        break;
+                    case 8: bytes = SyntheticExif::WebP(block, kGrey); break;
+                    case 9: bytes = SyntheticExif::DngWithPreview(block, kGrey); break;
+                    default: bytes = SyntheticExif::Jpeg(block, kGrey); break;
+                    }
                     QFile f(path);
-                    written = f.open(QIODevice::WriteOnly) && f.write(SyntheticExif::Jpeg(block, kGrey)) > 0;
+                    written = f.open(QIODevice::WriteOnly) && f.write(bytes) > 0;
                 } else {
                     FIBITMAP *b = way == 1 ? FreeImage_Allocate(8, 8, 24) : FreeImage_AllocateT(FIT_RGB16, 64, 64);
                     written = CImageFile::Save(way == 1 ? FIF_PNG : FIF_JP2, b, path, 0) &&
@@ -179,8 +199,15 @@ SReader exifBlocks()
                     exif.LoadExifFromCarrier(carrier);
                 } else {
                     int error = 0;
-                    if (FIBITMAP *pixels = CImageFile::LoadImageToFiBitmap(path, nullptr, &error))
+                    float luminance = -1.0f;
+                    if (FIBITMAP *pixels = CImageFile::LoadImageToFiBitmap(path, way == 9 ? &luminance : nullptr, &error))
                         FreeImage_Unload(pixels);
+                    std::uint16_t *rgb48 = nullptr;
+                    if (way == 9)
+                        if (FIBITMAP *header = CImageFile::LoadRawDirect(path, &rgb48, &luminance)) {
+                            std::free(rgb48);
+                            FreeImage_Unload(header);
+                        }
                     exif.LoadExif(path);
                 }
                 if (FIBITMAP *source = LoadMetadataSource(path)) {

@@ -1,10 +1,13 @@
-// Crafted EXIF blocks on every way in (a JPEG's segment, a PNG's chunk, a
-// JPEG 2000 box, a project's metadata file): the picture opens with its
-// pixels, the block that fails the check is left out, and a sound block
-// with zero rationals is shown without the library's arithmetic.
+// Crafted EXIF blocks on every way in (a JPEG's segment, also behind bytes
+// the decoder skips, a PNG's chunk, a JPEG 2000 box, a Photoshop resource or
+// thumbnail, a WebP chunk, a RAW file's preview, a project's metadata file):
+// the picture opens with its pixels, the block that fails the check is left
+// out, and a sound block with zero rationals is shown without the library's
+// arithmetic.
 #include "CExifData.h"
 #include "CImageFile.h"
 #include "MP_exifcheck.h"
+#include "MP_metadatastreams.h"
 #include "SyntheticExif.h"
 #include "export/CSaveMetadata.h"
 
@@ -12,6 +15,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -71,6 +78,23 @@ TEST(ExifBlockCheck, JpegLosesOnlyTheSegmentThatFails)
     const QByteArray bad = SyntheticExif::Jpeg(SyntheticExif::Block(EFault::eLoop), kColour);
     EXPECT_EQ(MP_jpegWithoutUnsoundExif(bad, &dropped), SyntheticExif::Jpeg(QByteArray(), kColour));
     EXPECT_EQ(dropped, 1);
+    // Bytes the decoder skips on its way to the next marker (anything but
+    // 0xFF, fill bytes, 0xFF 0x00 pairs) hide no segment from the check,
+    // and are not handed on.
+    const QByteArray plain = SyntheticExif::Jpeg(QByteArray(), kColour);
+    for (const QByteArray &skipped : {QByteArray(2, '\0'), QByteArray("\x17"), QByteArray("\xff\xff\xff"),
+                                      QByteArray("\xff\x00", 2), QByteArray("\x01\xff\x00\xff", 4)}) {
+        SCOPED_TRACE(skipped.toHex().toStdString());
+        EXPECT_EQ(MP_jpegWithoutUnsoundExif(bad.left(2) + skipped + bad.mid(2), &dropped), plain);
+        EXPECT_EQ(dropped, 1);
+        EXPECT_EQ(MP_jpegWithoutUnsoundExif(good.left(2) + skipped + good.mid(2), &dropped), good);
+        EXPECT_EQ(dropped, 0);
+    }
+    // Where the decoder stops (a marker it does not know), so does the stream.
+    EXPECT_EQ(MP_jpegWithoutUnsoundExif(QByteArray("\xff\xd8\xff\xf3", 4) + bad.mid(2), &dropped),
+              QByteArray("\xff\xd8", 2));
+    EXPECT_EQ(dropped, 0);
+    EXPECT_TRUE(MP_jpegWithoutUnsoundExif(QByteArray("\0\xff\xd8", 3)).isEmpty());
 }
 
 class ExifBlockFiles : public testing::Test
@@ -99,18 +123,39 @@ protected:
         return path;
     }
 
+    // The picture opens with its pixels, with a luminance pointer (as a
+    // RAW's preview is measured) and without.
     static void expectPixels(const QString &path)
     {
-        int error = 0;
-        FIBITMAP *b = CImageFile::LoadImageToFiBitmap(path, nullptr, &error);
-        ASSERT_NE(b, nullptr) << error;
-        EXPECT_EQ(FreeImage_GetWidth(b), 16u);
-        RGBQUAD c{};
-        ASSERT_TRUE(FreeImage_GetPixelColor(b, 8, 8, &c));
-        EXPECT_NEAR(c.rgbRed, kColour[2], 3);
-        EXPECT_NEAR(c.rgbGreen, kColour[1], 3);
-        EXPECT_NEAR(c.rgbBlue, kColour[0], 3);
-        FreeImage_Unload(b);
+        for (const bool measure : {false, true}) {
+            SCOPED_TRACE(measure ? "with luminance" : "without luminance");
+            int error = 0;
+            float luminance = -2.0f;
+            FIBITMAP *b = CImageFile::LoadImageToFiBitmap(path, measure ? &luminance : nullptr, &error);
+            ASSERT_NE(b, nullptr) << error;
+            EXPECT_EQ(FreeImage_GetWidth(b), 16u);
+            RGBQUAD c{};
+            ASSERT_TRUE(FreeImage_GetPixelColor(b, 8, 8, &c));
+            EXPECT_NEAR(c.rgbRed, kColour[2], 3);
+            EXPECT_NEAR(c.rgbGreen, kColour[1], 3);
+            EXPECT_NEAR(c.rgbBlue, kColour[0], 3);
+            FreeImage_Unload(b);
+        }
+    }
+
+    // The ways in a block has besides a plain JPEG's segment and a PNG's
+    // chunk: bytes the JPEG decoder skips in front of the segment, a
+    // Photoshop file's EXIF resource and its thumbnails, a WebP's EXIF chunk
+    // under a JPEG's name.
+    std::vector<QString> otherWays(const QByteArray &block)
+    {
+        const QByteArray thumbnail = SyntheticExif::PsdThumbnail(SyntheticExif::Jpeg(block, kColour));
+        return {write("stray-after-start.jpg", SyntheticExif::JpegWithStrayBytes(block, kColour, false)),
+                write("stray-after-jfif.jpg", SyntheticExif::JpegWithStrayBytes(block, kColour, true)),
+                write("exif.psd", SyntheticExif::Psd({{1058, block}}, kColour)),
+                write("thumbnail.psd", SyntheticExif::Psd({{1036, thumbnail}}, kColour)),
+                write("old-thumbnail.psd", SyntheticExif::Psd({{1033, thumbnail}}, kColour)),
+                write("webp.jpg", SyntheticExif::WebP(block, kColour))};
     }
 
     QTemporaryDir dir;
@@ -121,7 +166,10 @@ TEST_F(ExifBlockFiles, BrokenBlocksOpenWithTheirPixelsAndWithoutExif)
     for (const SFault &f : kBroken) {
         SCOPED_TRACE(f.name);
         const QByteArray block = SyntheticExif::Block(f.fault);
-        for (const QString &path : {write("broken.jpg", SyntheticExif::Jpeg(block, kColour)), png("broken.png", block)}) {
+        std::vector<QString> paths = otherWays(block);
+        paths.push_back(write("broken.jpg", SyntheticExif::Jpeg(block, kColour)));
+        paths.push_back(png("broken.png", block));
+        for (const QString &path : paths) {
             SCOPED_TRACE(path.toStdString());
             expectPixels(path);
             CExifData d;
@@ -133,13 +181,160 @@ TEST_F(ExifBlockFiles, BrokenBlocksOpenWithTheirPixelsAndWithoutExif)
             // The metadata a save copies leaves the block out too.
             if (FIBITMAP *source = LoadMetadataSource(path)) {
                 EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, source), 0u);
+                EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, source), 0u);
                 FreeImage_Unload(source);
             }
         }
-        // A project's metadata file with the block.
+        // A project's metadata file with the block, also behind skipped bytes.
+        for (const QByteArray &carrier : {SyntheticExif::Jpeg(block, kColour),
+                                          SyntheticExif::JpegWithStrayBytes(block, kColour, false),
+                                          SyntheticExif::JpegWithStrayBytes(block, kColour, true)}) {
+            CExifData fromProject;
+            fromProject.LoadExifFromCarrier(carrier);
+            EXPECT_TRUE(fromProject.m_strCameraMaker.isEmpty());
+            EXPECT_FALSE(IsMetadataCarrier(carrier));
+        }
+    }
+}
+
+// A camera RAW file whose embedded JPEG preview carries a broken block: it
+// develops with its pixels, without the preview's luminance and metadata,
+// on every way it is read.
+TEST_F(ExifBlockFiles, RawWithABrokenPreviewDevelopsWithoutItsMetadata)
+{
+    for (const SFault &f : kBroken) {
+        SCOPED_TRACE(f.name);
+        const QString path = write("preview.dng", SyntheticExif::DngWithPreview(SyntheticExif::Block(f.fault), kColour));
+        for (const bool measure : {false, true}) {
+            int error = -1;
+            float luminance = -2.0f;
+            FIBITMAP *b = CImageFile::LoadImageToFiBitmap(path, measure ? &luminance : nullptr, &error);
+            ASSERT_NE(b, nullptr) << error;
+            EXPECT_EQ(FreeImage_GetWidth(b), 64u);
+            EXPECT_TRUE(FreeImage_HasPixels(b));
+            EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, b), 0u);
+            if (measure) {
+                EXPECT_EQ(luminance, -1.0f);
+            }
+            FreeImage_Unload(b);
+        }
+        std::uint16_t *rgb48 = nullptr;
+        float luminance = -2.0f;
+        FIBITMAP *header = CImageFile::LoadRawDirect(path, &rgb48, &luminance);
+        ASSERT_NE(header, nullptr);
+        EXPECT_NE(rgb48, nullptr);
+        EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, header), 0u);
+        EXPECT_EQ(luminance, -1.0f);
+        std::free(rgb48);
+        FreeImage_Unload(header);
+        CExifData d;
+        d.LoadExif(path);
+        EXPECT_TRUE(d.m_strExposureTime.isEmpty());
+        EXPECT_FALSE(d.m_Tables.contains(FIMD_EXIF_EXIF));
+        FIBITMAP *source = LoadMetadataSource(path);
+        ASSERT_NE(source, nullptr);
+        EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, source), 0u);
+        FreeImage_Unload(source);
+    }
+}
+
+// A sound block still reaches the library on each of these ways, and a
+// second EXIF resource, which the library's reader cannot read, is left out
+// whatever it holds.
+TEST_F(ExifBlockFiles, SoundBlocksReachTheLibraryOnTheOtherWays)
+{
+    const QByteArray good = SyntheticExif::Block();
+    for (const QString &path : otherWays(good)) {
+        SCOPED_TRACE(path.toStdString());
+        expectPixels(path);
+        FIBITMAP *source = LoadMetadataSource(path);
+        ASSERT_NE(source, nullptr);
+        // Thumbnails are left out whole: the block comes with the others.
+        const bool thumbnail = path.contains(QStringLiteral("thumbnail"));
+        EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, source) > 0, !thumbnail);
+        FreeImage_Unload(source);
+    }
+    for (const bool afterJfif : {false, true}) {
+        CExifData d;
+        d.LoadExif(write("stray.jpg", SyntheticExif::JpegWithStrayBytes(good, kColour, afterJfif)));
+        EXPECT_EQ(d.m_strExposureTime, QStringLiteral("1/125 sec"));
         CExifData fromProject;
-        fromProject.LoadExifFromCarrier(SyntheticExif::Jpeg(block, kColour));
-        EXPECT_TRUE(fromProject.m_strCameraMaker.isEmpty());
+        fromProject.LoadExifFromCarrier(SyntheticExif::JpegWithStrayBytes(good, kColour, afterJfif));
+        EXPECT_EQ(fromProject.m_strExposureTime, QStringLiteral("1/125 sec"));
+    }
+    expectPixels(write("exif3.psd", SyntheticExif::Psd({{1059, good}}, kColour)));
+
+    const QString dng = write("preview.dng", SyntheticExif::DngWithPreview(good, kColour));
+    CExifData d;
+    d.LoadExif(dng);
+    EXPECT_EQ(d.m_strExposureTime, QStringLiteral("1/125 sec"));
+    int error = -1;
+    float luminance = -2.0f;
+    FIBITMAP *b = CImageFile::LoadImageToFiBitmap(dng, &luminance, &error);
+    ASSERT_NE(b, nullptr) << error;
+    EXPECT_GT(FreeImage_GetMetadataCount(FIMD_EXIF_EXIF, b), 0u);
+    EXPECT_GE(luminance, 0.0f);
+    FreeImage_Unload(b);
+}
+
+// JPEG XR's reader parses the container's EXIF, GPS and interoperability
+// directories unchecked: a file whose first directory points at one does
+// not reach it, one without such a pointer goes to it unchanged.
+TEST(ExifBlockCheck, JpegXrGoesToItsReaderOnlyWithoutExifDirectories)
+{
+    const auto container = [](quint16 tag) {
+        QByteArray b("II\xbc\x01\x08\0\0\0\x01\0", 10);
+        b.append(char(tag & 0xff)).append(char(tag >> 8)).append("\x04\0\x01\0\0\0\x08\0\0\0", 10);
+        return b.append(QByteArray(4, '\0'));
+    };
+    EXPECT_EQ(MP_streamForLibrary(FIF_JXR, container(0xbc01)), container(0xbc01));
+    for (quint16 tag : {0x8769, 0x8825, 0xa005}) {
+        int dropped = 0;
+        EXPECT_TRUE(MP_streamForLibrary(FIF_JXR, container(tag), &dropped).isEmpty()) << tag;
+        EXPECT_EQ(dropped, 1);
+    }
+    // Cut inside its directory, it is no container.
+    EXPECT_TRUE(MP_streamForLibrary(FIF_JXR, container(0xbc01).left(15)).isEmpty());
+}
+
+// A JNG's picture data go to the JPEG reader whole: a file whose stream
+// carries a broken block is refused, one with a sound block opens.
+TEST_F(ExifBlockFiles, JngOpensOnlyWithASoundBlock)
+{
+    const auto chunk = [](const char *type, const QByteArray &data) {
+        QByteArray body = QByteArray(type, 4) + data;
+        quint32 crc = 0xffffffffu;
+        for (const char c : body) {
+            crc ^= uchar(c);
+            for (int k = 0; k < 8; ++k)
+                crc = crc & 1 ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
+        }
+        crc ^= 0xffffffffu;
+        QByteArray out;
+        for (const quint32 v : {quint32(data.size())})
+            for (int shift = 24; shift >= 0; shift -= 8)
+                out.append(char(v >> shift & 0xff));
+        out += body;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.append(char(crc >> shift & 0xff));
+        return out;
+    };
+    const auto jng = [&chunk](const QByteArray &block) {
+        // 16 x 16, colour, 8-bit samples, baseline, no alpha.
+        const QByteArray header("\0\0\0\x10\0\0\0\x10\x0a\x08\x08\0\0\0\0\0", 16);
+        return QByteArray("\x8bJNG\r\n\x1a\n", 8) + chunk("JHDR", header) +
+               chunk("JDAT", SyntheticExif::Jpeg(block, kColour)) + chunk("IEND", QByteArray());
+    };
+    const QString good = write("good.jng", jng(SyntheticExif::Block()));
+    FIBITMAP *b = CImageFile::Load(FIF_JNG, good, 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(b), 16u);
+    FreeImage_Unload(b);
+    for (const SFault &f : kBroken) {
+        SCOPED_TRACE(f.name);
+        const QString broken = write("broken.jng", jng(SyntheticExif::Block(f.fault)));
+        EXPECT_EQ(CImageFile::Load(FIF_JNG, broken, 0), nullptr);
+        EXPECT_EQ(CImageFile::Load(FIF_JNG, broken, FIF_LOAD_NOPIXELS), nullptr);
     }
 }
 

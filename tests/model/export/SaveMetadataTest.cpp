@@ -599,6 +599,55 @@ TEST_F(SaveMetadata, IptcKeptOnlyAmongATiffsPhotoshopResourcesIsSaved)
     }
 }
 
+// A RAW source without an embedded preview is read from its header alone
+// (its preview load would develop the whole file), and what a save takes
+// from it is what it took from that development: the files written from
+// either carry the same bytes.
+TEST_F(SaveMetadata, ARawSourceWithoutAPreviewIsReadFromItsHeader)
+{
+    TestSupport::SDngScene scene;
+    scene.make = "Canon";
+    scene.model = "EOS Synthetic";
+    const QString dng = dir.path() + QStringLiteral("/roh.dng");
+    ASSERT_TRUE(TestSupport::writeSyntheticDng(dng, scene));
+    FIBITMAP *header = LoadMetadataSource(dng);
+    ASSERT_NE(header, nullptr);
+    EXPECT_FALSE(FreeImage_HasPixels(header));
+    EXPECT_EQ(exifValue(header, FIMD_EXIF_MAIN, "Make"), QStringLiteral("Canon"));
+    EXPECT_EQ(exifValue(header, FIMD_EXIF_MAIN, "Model"), QStringLiteral("EOS Synthetic"));
+    // The source as its preview load gives it.
+    FIBITMAP *developed = CImageFile::Load(CImageFile::kFifRaw, dng, CImageFile::kRawPreviewFlags);
+    ASSERT_NE(developed, nullptr);
+    ASSERT_TRUE(FreeImage_HasPixels(developed));
+    TakeRawCameraNames(dng, developed);
+    const auto written = [this](FIBITMAP *from, int fif, const QString &name) {
+        FIBITMAP *out = FreeImage_Allocate(W, H, 24);
+        ApplySaveMetadata(from, out, 0);
+        if (fif == FIF_JPEG)
+            AddRawExifForJpeg(out);
+        const QString path = dir.path() + QLatin1Char('/') + name;
+        EXPECT_TRUE(CResultSaver::WriteBitmapFile(fif, out, path, fif == FIF_JPEG ? 90 : TIFF_NONE));
+        FreeImage_Unload(out);
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const int fif : {int(FIF_JPEG), int(FIF_TIFF)}) {
+        SCOPED_TRACE(fif);
+        const QByteArray before = written(developed, fif, QStringLiteral("before.out"));
+        EXPECT_FALSE(before.isEmpty());
+        EXPECT_EQ(written(header, fif, QStringLiteral("after.out")), before);
+    }
+    FreeImage_Unload(developed);
+    FreeImage_Unload(header);
+    // The whole save names the camera, at the program's resolution.
+    FIBITMAP *saved = LoadMetadataSource(save(QStringLiteral("r.jpg"), dng));
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(exifValue(saved, FIMD_EXIF_MAIN, "Make"), QStringLiteral("Canon"));
+    EXPECT_EQ(exifValue(saved, FIMD_EXIF_MAIN, "Model"), QStringLiteral("EOS Synthetic"));
+    EXPECT_NEAR(FreeImage_GetDotsPerMeterX(saved) * 0.0254, 300.0, 1.0);
+    FreeImage_Unload(saved);
+}
+
 TEST(SaveMetadataRules, DotsPerMetreAndTags)
 {
     FIBITMAP *b = FreeImage_Allocate(4, 4, 24);

@@ -1,0 +1,364 @@
+#include "MP_metadatastreams.h"
+
+#include "MP_exifcheck.h"
+
+#include <FreeImage.h>
+
+#include <QString>
+
+#include <memory>
+
+namespace {
+namespace metadatastreams {
+
+const QByteArray kExifHeader("Exif\0\0", 6);
+const QByteArray kXmpHeader("http://ns.adobe.com/xap/1.0/\0", 29);
+
+quint32 be16(const QByteArray &b, qint64 at)
+{
+    return quint32(uchar(b[at])) << 8 | uchar(b[at + 1]);
+}
+quint32 be32(const QByteArray &b, qint64 at)
+{
+    return be16(b, at) << 16 | be16(b, at + 2);
+}
+quint32 le32(const QByteArray &b, qint64 at)
+{
+    return quint32(uchar(b[at])) | quint32(uchar(b[at + 1])) << 8 | quint32(uchar(b[at + 2])) << 16 |
+           quint32(uchar(b[at + 3])) << 24;
+}
+QByteArray putBe32(quint32 v)
+{
+    QByteArray b;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        b.append(char(v >> shift & 0xff));
+    return b;
+}
+QByteArray putLe32(quint32 v)
+{
+    QByteArray b;
+    for (int shift = 0; shift < 32; shift += 8)
+        b.append(char(v >> shift & 0xff));
+    return b;
+}
+
+void count(int *dropped)
+{
+    if (dropped)
+        ++*dropped;
+}
+
+// Marker codes libjpeg reads a length-prefixed segment for; any other code
+// but the start of the picture data, its end and the restart and TEM
+// markers stops it with an error.
+bool segmentMarker(uchar code)
+{
+    return (code >= 0xc0 && code <= 0xcf) || code == 0xdb || code == 0xdc || code == 0xdd ||
+           (code >= 0xe0 && code <= 0xef) || code == 0xfe;
+}
+
+// Photoshop's image resources: the resolution (read as 16 bytes whatever the
+// resource says, so only a resource of that size), IPTC, the ICC profile and
+// XMP; the first EXIF block goes in after the check. The library's other
+// resources (thumbnails it decodes with its JPEG reader, a second EXIF block
+// it cannot read, names, captions, display settings) the program never uses.
+QByteArray psdStream(const QByteArray &in, int *dropped)
+{
+    const qint64 n = in.size();
+    if (n < 30 || !in.startsWith("8BPS"))
+        return {};
+    const qint64 colourAt = 26;
+    const qint64 resourcesAt = colourAt + 4 + qint64(be32(in, colourAt));
+    if (resourcesAt + 4 > n)
+        return {};
+    const qint64 start = resourcesAt + 4;
+    const qint64 end = start + qint64(be32(in, resourcesAt));
+    if (end > n)
+        return {};
+    QByteArray kept;
+    for (qint64 at = start; at < end;) {
+        if (at + 8 > end)
+            return {};
+        // Other signatures than Photoshop's own hold nothing the library reads.
+        const bool photoshop = in.mid(at, 4) == "8BIM";
+        const quint32 id = be16(in, at + 4);
+        const qint64 nameLength = uchar(in[at + 6]);
+        const qint64 sizeAt = at + 6 + ((nameLength + 2) & ~qint64(1)); // name and its length byte, even
+        if (sizeAt + 4 > end)
+            return {};
+        const qint64 size = be32(in, sizeAt);
+        const qint64 dataAt = sizeAt + 4;
+        if (size > end - dataAt)
+            return {};
+        const QByteArray data = in.mid(dataAt, size);
+        at = dataAt + size + (size & 1);
+        bool keep = photoshop && ((id == 1005 && size == 16) || id == 1028 || id == 1039 || id == 1060);
+        if (photoshop && id == 1058) {
+            QString why;
+            keep = MP_exifBlockSound(data, &why);
+            if (!keep)
+                MP_logDroppedExif("PSD", why);
+        }
+        if (!keep) {
+            count(dropped);
+            continue;
+        }
+        kept += QByteArray("8BIM") + char(id >> 8) + char(id & 0xff) + QByteArray(2, '\0') + putBe32(quint32(size)) +
+                data;
+        if (size & 1)
+            kept += '\0';
+    }
+    return in.left(resourcesAt) + putBe32(quint32(kept.size())) + kept + in.mid(end);
+}
+
+// A WebP file's chunks that FreeImage's reader (through libwebp's mux) takes:
+// the picture's own chunks, the ICC profile, XMP and an EXIF chunk whose
+// block passes the check. The extended header's EXIF flag follows what is
+// kept (libwebp refuses a file whose flags and chunks disagree).
+QByteArray webpStream(const QByteArray &in, int *dropped)
+{
+    const qint64 n = in.size();
+    if (n < 12 || !in.startsWith("RIFF") || in.mid(8, 4) != "WEBP")
+        return {};
+    const qint64 end = std::min<qint64>(n, 8 + qint64(le32(in, 4)));
+    static const char *const kChunks[] = {"VP8X", "VP8 ", "VP8L", "ALPH", "ANIM", "ANMF", "ICCP", "XMP "};
+    QByteArray kept;
+    qint64 extended = -1; // where the VP8X chunk's flags are in `kept`
+    bool exif = false;
+    for (qint64 at = 12; at < end;) {
+        if (at + 8 > end)
+            return {};
+        const QByteArray type = in.mid(at, 4);
+        const qint64 size = le32(in, at + 4);
+        if (size > end - at - 8)
+            return {};
+        const QByteArray data = in.mid(at + 8, size);
+        at += 8 + size + (size & 1);
+        bool keep = false;
+        for (const char *known : kChunks)
+            keep = keep || type == known;
+        if (type == "EXIF") {
+            QString why;
+            keep = !exif && MP_exifBlockSound(data, &why);
+            if (!keep)
+                MP_logDroppedExif("WebP", exif ? QStringLiteral("a second EXIF chunk") : why);
+            exif = exif || keep;
+        }
+        if (!keep) {
+            count(dropped);
+            continue;
+        }
+        if (type == "VP8X" && extended < 0 && size >= 1)
+            extended = kept.size() + 8;
+        kept += type + putLe32(quint32(size)) + data;
+        if (size & 1)
+            kept += '\0';
+    }
+    if (extended >= 0 && !exif)
+        kept[extended] = char(uchar(kept[extended]) & ~0x08);
+    return QByteArray("RIFF") + putLe32(quint32(kept.size() + 4)) + QByteArray("WEBP") + kept;
+}
+
+// FreeImage's MNG reader hands a JNG's picture data (JDAT chunks, and JDAA
+// for an alpha channel) to its JPEG reader whole: the file goes to the
+// library only when no part of those streams has to be left out.
+QByteArray jngStream(const QByteArray &in, int *dropped)
+{
+    const qint64 n = in.size();
+    if (n < 8 || (!in.startsWith("\x8aMNG\r\n\x1a\n") && !in.startsWith("\x8bJNG\r\n\x1a\n")))
+        return {};
+    QByteArray picture, alpha;
+    for (qint64 at = 8; at < n;) {
+        if (at + 12 > n)
+            return {};
+        const qint64 size = be32(in, at);
+        if (size > n - at - 12)
+            return {};
+        const QByteArray type = in.mid(at + 4, 4);
+        if (type == "JDAT")
+            picture += in.mid(at + 8, size);
+        else if (type == "JDAA")
+            alpha += in.mid(at + 8, size);
+        at += 12 + size;
+    }
+    int left = 0;
+    for (const QByteArray &stream : {picture, alpha})
+        if (!stream.isEmpty())
+            MP_jpegStreamForLibrary(stream, "JNG", &left);
+    if (dropped)
+        *dropped += left;
+    return left > 0 ? QByteArray() : in;
+}
+
+// JPEG XR: the library's reader follows the container's EXIF, GPS and
+// interoperability pointers and parses those directories unchecked. A file
+// whose first directory (the only one the decoder reads) has none goes to it
+// as it is; one with such a pointer is refused.
+QByteArray jxrStream(const QByteArray &in, int *dropped)
+{
+    const qint64 n = in.size();
+    if (n < 8 || !in.startsWith("II\xbc"))
+        return {};
+    const qint64 at = le32(in, 4);
+    if (at > n - 2)
+        return {};
+    const qint64 entries = quint32(uchar(in[at])) | quint32(uchar(in[at + 1])) << 8;
+    if (2 + 12 * entries > n - at)
+        return {};
+    for (qint64 e = 0; e < entries; ++e) {
+        const qint64 entry = at + 2 + 12 * e;
+        const quint32 tag = quint32(uchar(in[entry])) | quint32(uchar(in[entry + 1])) << 8;
+        if (tag == 0x8769 || tag == 0x8825 || tag == 0xa005) {
+            MP_logDroppedExif("JPEG XR", QStringLiteral("its reader parses the directory of tag 0x%1 unchecked")
+                                             .arg(tag, 4, 16, QLatin1Char('0')));
+            count(dropped);
+            return {};
+        }
+    }
+    return in;
+}
+
+} // namespace metadatastreams
+} // namespace
+
+QByteArray MP_jpegStreamForLibrary(const QByteArray &jpeg, const char *where, int *dropped)
+{
+    using namespace metadatastreams;
+    const qint64 n = jpeg.size();
+    if (n < 2 || uchar(jpeg[0]) != 0xff || uchar(jpeg[1]) != 0xd8)
+        return {};
+    QByteArray out("\xff\xd8", 2);
+    qint64 at = 2;
+    for (;;) {
+        // libjpeg's search for the next marker.
+        uchar code = 0;
+        do {
+            while (at < n && uchar(jpeg[at]) != 0xff)
+                ++at;
+            while (at < n && uchar(jpeg[at]) == 0xff)
+                ++at;
+            if (at >= n)
+                return out;
+            code = uchar(jpeg[at++]);
+        } while (code == 0);
+        const QByteArray marker = QByteArray(1, '\xff') + char(code);
+        if (code == 0xda) // the picture data and all after them, as they are
+            return out + marker + jpeg.mid(at);
+        if (code == 0xd9)
+            return out + marker;
+        if (code == 0x01 || (code >= 0xd0 && code <= 0xd7)) {
+            out += marker;
+            continue;
+        }
+        if (!segmentMarker(code) || at + 2 > n)
+            return out;
+        const qint64 length = be16(jpeg, at);
+        const bool application = code >= 0xe0 || code == 0xfe;
+        if (length < 2) {
+            // libjpeg keeps nothing of an application segment with a bogus
+            // length and goes on after it; any other segment stops it.
+            if (!application)
+                return out;
+            at += 2;
+            continue;
+        }
+        if (length > n - at)
+            return out;
+        const QByteArray data = jpeg.mid(at + 2, length - 2);
+        // Of the APP1 segments the library reads EXIF and XMP only; the
+        // others need not reach it.
+        bool keep = code != 0xe1 || data.startsWith(kXmpHeader);
+        if (code == 0xe1 && data.startsWith(kExifHeader)) {
+            QString why;
+            keep = MP_exifBlockSound(data.mid(kExifHeader.size()), &why);
+            if (!keep) {
+                MP_logDroppedExif(where, why);
+                count(dropped);
+            }
+        }
+        if (keep)
+            out += marker + jpeg.mid(at, length);
+        at += length;
+    }
+}
+
+bool MP_libraryReaderAllowed(int fif)
+{
+    switch (fif) {
+    case FIF_BMP: case FIF_ICO: case FIF_JPEG: case FIF_JNG: case FIF_KOALA: case FIF_LBM: case FIF_MNG:
+    case FIF_PBM: case FIF_PBMRAW: case FIF_PCD: case FIF_PCX: case FIF_PGM: case FIF_PGMRAW: case FIF_PNG:
+    case FIF_PPM: case FIF_PPMRAW: case FIF_RAS: case FIF_TARGA: case FIF_TIFF: case FIF_WBMP: case FIF_PSD:
+    case FIF_CUT: case FIF_XBM: case FIF_XPM: case FIF_DDS: case FIF_GIF: case FIF_HDR: case FIF_FAXG3:
+    case FIF_SGI: case FIF_EXR: case FIF_J2K: case FIF_JP2: case FIF_PFM: case FIF_PICT: case FIF_RAW:
+    case FIF_WEBP: case FIF_JXR:
+        return true;
+    default: // readers of formats not named here have not been looked at
+        return false;
+    }
+}
+
+bool MP_libraryReaderNeedsStream(int fif)
+{
+    switch (fif) {
+    case FIF_JPEG: case FIF_PSD: case FIF_WEBP: case FIF_JNG: case FIF_MNG: case FIF_RAW: case FIF_JXR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QByteArray MP_streamForLibrary(int fif, const QByteArray &file, int *dropped)
+{
+    using namespace metadatastreams;
+    if (dropped)
+        *dropped = 0;
+    if (!MP_libraryReaderAllowed(fif))
+        return {};
+    switch (fif) {
+    case FIF_JPEG: {
+        int left = 0;
+        QByteArray out = MP_jpegStreamForLibrary(file, "JPEG", &left);
+        if (dropped)
+            *dropped = left;
+        // A stream the walk leaves as it is stays the caller's own bytes.
+        return out == file ? file : out;
+    }
+    case FIF_PSD:
+        return psdStream(file, dropped);
+    case FIF_WEBP:
+        return webpStream(file, dropped);
+    case FIF_JNG:
+    case FIF_MNG:
+        return jngStream(file, dropped);
+    case FIF_JXR:
+        return jxrStream(file, dropped);
+    default:
+        return file;
+    }
+}
+
+bool MP_embeddedPictureSound(const QByteArray &picture, const char *where)
+{
+    if (picture.isEmpty())
+        return true;
+    FIMEMORY *memory =
+        FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(picture.constData())), DWORD(picture.size()));
+    if (!memory)
+        return false;
+    const int fif = FreeImage_GetFileTypeFromMemory(memory, 0);
+    FreeImage_CloseMemory(memory);
+    if (fif == FIF_UNKNOWN)
+        return true; // the library decodes nothing of it
+    // A TIFF or a RAW file as a preview would be read by readers the
+    // program guards on other ways only.
+    if (fif == FIF_TIFF || fif == FIF_RAW || !MP_libraryReaderAllowed(fif)) {
+        MP_logDroppedExif(where, QStringLiteral("an embedded picture of a format read unchecked"));
+        return false;
+    }
+    int dropped = 0;
+    if (fif == FIF_JPEG) {
+        MP_jpegStreamForLibrary(picture, where, &dropped);
+        return dropped == 0;
+    }
+    return !MP_streamForLibrary(fif, picture, &dropped).isEmpty() && dropped == 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The bytes FreeImage's readers get for the formats whose metadata they
+// parse themselves. Those readers trust what they find: an EXIF block in a
+// JPEG's segment, a Photoshop file's resource or a WebP chunk, or a JPEG
+// thumbnail they decode on the side, is read as it stands. Each stream is
+// rebuilt here from the parts the program has walked: the parts those
+// readers would read and the program does not use are left out, and an EXIF
+// block goes in only when it passes MP_exifBlockSound. The caller reads the
+// file once and hands the library the rebuilt bytes, so that no other bytes
+// than the checked ones are ever decoded.
+#include <QByteArray>
+
+// What FreeImage's reader of format `fif` may read of `file`, or an empty
+// array when the reader must not run (a format whose metadata path is not
+// checked, or a structure that does not walk). Formats whose readers parse
+// no metadata the program has to check come back unchanged; so do TIFF
+// (read through MP_loadTiff) and camera RAW files (see MP_rawPreviewSound).
+// `dropped` (when not null) receives how many parts were left out (for a
+// JPEG: how many EXIF blocks failed the check).
+QByteArray MP_streamForLibrary(int fif, const QByteArray &file, int *dropped = nullptr);
+
+// Whether FreeImage's reader of format `fif` may run at all: a reader that
+// reads no EXIF, or one whose stream MP_streamForLibrary rebuilds or checks
+// (a JPEG XR file only without EXIF directories, which its reader would
+// parse unchecked).
+bool MP_libraryReaderAllowed(int fif);
+
+// Whether the reader of `fif` parses metadata out of the file's bytes, so
+// that the file has to be read into memory and go through
+// MP_streamForLibrary (camera RAW files included: their preview).
+bool MP_libraryReaderNeedsStream(int fif);
+
+// The JPEG stream as libjpeg walks its markers: bytes between segments that
+// libjpeg skips (anything but 0xFF, fill bytes, 0xFF 0x00) are left out, an
+// APP1 segment is kept only as a sound EXIF block ("Exif\0\0" header) or an
+// XMP packet, the picture data follow unchanged, and the stream ends where
+// libjpeg would stop at a marker it does not know. `where` names the way in
+// for the dropped-block line; `dropped` (when not null) is raised by the
+// number of EXIF blocks that failed the check. Empty when the bytes do not
+// start a JPEG.
+QByteArray MP_jpegStreamForLibrary(const QByteArray &jpeg, const char *where, int *dropped = nullptr);
+
+// An embedded picture the library decodes by its contents (a RAW file's
+// preview): true when it is of a format whose reader may run and nothing
+// had to be left out of it.
+bool MP_embeddedPictureSound(const QByteArray &picture, const char *where);
