@@ -6,12 +6,15 @@
 #include "CImageFile.h"
 #include "MP_exifcheck.h"
 #include "SyntheticExif.h"
+#include "SyntheticExifShapes.h"
 #include "export/CSaveMetadata.h"
 
 #include <FreeImage.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -99,6 +102,22 @@ protected:
         return path;
     }
 
+    // A JPEG 2000 file of the same pixels with the block in its EXIF box.
+    QString jp2(const QString &name, const QByteArray &block)
+    {
+        const QString path = dir.filePath(name);
+        FIBITMAP *b = FreeImage_Allocate(16, 16, 24);
+        for (unsigned y = 0; y < 16; ++y)
+            for (unsigned x = 0; x < 16; ++x) {
+                RGBQUAD c{kColour[0], kColour[1], kColour[2], 0};
+                FreeImage_SetPixelColor(b, x, y, &c);
+            }
+        EXPECT_TRUE(CImageFile::Save(FIF_JP2, b, path, 0));
+        FreeImage_Unload(b);
+        EXPECT_TRUE(WriteJp2Metadata(path, block, QByteArray()));
+        return path;
+    }
+
     static void expectPixels(const QString &path)
     {
         int error = 0;
@@ -165,6 +184,68 @@ TEST_F(ExifBlockFiles, SoundBlocksKeepTheirExifAndZeroRationalsAreShownPlainly)
     CExifData fromProject;
     fromProject.LoadExifFromCarrier(SyntheticExif::Jpeg(zero, kColour));
     EXPECT_EQ(fromProject.m_strExposureTime, QStringLiteral("0/0"));
+}
+
+// The library reduces rationals in signed 32-bit arithmetic: a part of 0 or
+// -2^31 divides by zero or traps the processor (-2^31 / -1), and an unsigned
+// part above 2^31 - 1 turns negative. Such a tag is shown as its raw values,
+// every value whatever the count; a tag the library can reduce keeps its text.
+TEST_F(ExifBlockFiles, RationalsTheLibraryCannotReduceAreShownAsTheirRawValues)
+{
+    using namespace SyntheticExifShapes;
+    const quint32 kParts[] = {0, 1, 2, 3, 0x7fffffff, 0x80000000, 0x80000001, 0xfffffffd, 0xffffffff};
+    const auto fitsUnsigned = [](quint32 p) { return p >= 1 && p <= 0x7fffffff; };
+    const auto fitsSigned = [](quint32 p) { return p != 0 && p != 0x80000000; };
+    for (const int count : {1, 2})
+        for (const quint32 n : kParts)
+            for (const quint32 d : kParts) {
+                SCOPED_TRACE(QStringLiteral("count %1, %2/%3").arg(count).arg(n, 0, 16).arg(d, 0, 16).toStdString());
+                // With two values the first is a plain one: the second must be looked at too.
+                const std::vector<quint32> words = count == 2 ? std::vector<quint32>{1, 3, n, d}
+                                                              : std::vector<quint32>{n, d};
+                const QByteArray block = Block({Text(0x010f, QByteArray("Canon\0", 6))},
+                                               {{0x829a, 5, quint32(count), Words(words)},   // ExposureTime
+                                                {0x9201, 10, quint32(count), Words(words)}}); // ShutterSpeedValue
+                ASSERT_TRUE(MP_exifBlockSound(block));
+                const QString first = QStringLiteral("1/3 ");
+                const QString unsignedRaw = (count == 2 ? first : QString()) + QStringLiteral("%1/%2").arg(n).arg(d);
+                const QString signedRaw =
+                    (count == 2 ? first : QString()) + QStringLiteral("%1/%2").arg(qint32(n)).arg(qint32(d));
+                const bool ownUnsigned = !fitsUnsigned(n) || !fitsUnsigned(d);
+                const bool ownSigned = !fitsSigned(n) || !fitsSigned(d);
+                const auto expectTexts = [&](const CExifData &e, const char *way) {
+                    SCOPED_TRACE(way);
+                    EXPECT_EQ(e.m_strCameraMaker, QStringLiteral("Canon"));
+                    const QString table = e.m_Tables.value(FIMD_EXIF_EXIF);
+                    if (ownUnsigned)
+                        EXPECT_EQ(e.m_strExposureTime.toStdString(), unsignedRaw.toStdString());
+                    else
+                        EXPECT_TRUE(e.m_strExposureTime.endsWith(QStringLiteral(" sec"))) << e.m_strExposureTime.toStdString();
+                    const QString signedCell = QStringLiteral("<TD width=\"200\">%1</TD>").arg(signedRaw);
+                    EXPECT_EQ(table.contains(signedCell), ownSigned) << table.toStdString();
+                };
+                const QString jpegPath = write("r.jpg", SyntheticExif::Jpeg(block, kColour));
+                CExifData fromJpeg, fromPng, fromCarrier;
+                fromJpeg.LoadExif(jpegPath);
+                expectTexts(fromJpeg, "JPEG");
+                fromPng.LoadExif(png("r.png", block));
+                expectTexts(fromPng, "PNG");
+                fromCarrier.LoadExifFromCarrier(SyntheticExif::Jpeg(block, kColour));
+                expectTexts(fromCarrier, "project's metadata file");
+                // The JPEG a save writes from it carries the values on.
+                FIBITMAP *source = LoadMetadataSource(jpegPath);
+                ASSERT_NE(source, nullptr);
+                FIBITMAP *out = FreeImage_Allocate(16, 16, 24);
+                ApplySaveMetadata(source, out, 0);
+                AddRawExifForJpeg(out);
+                const QString saved = dir.filePath("saved.jpg");
+                EXPECT_TRUE(CImageFile::Save(FIF_JPEG, out, saved, 90));
+                FreeImage_Unload(out);
+                FreeImage_Unload(source);
+                CExifData fromSaved;
+                EXPECT_TRUE(fromSaved.LoadExif(saved));
+                expectTexts(fromSaved, "saved JPEG");
+            }
 }
 
 } // namespace
