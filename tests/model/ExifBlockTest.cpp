@@ -65,6 +65,69 @@ TEST(ExifBlockCheck, SoundBlocksPassAndBrokenOnesAreNamed)
         EXPECT_FALSE(MP_exifBlockSound(sound.left(size))) << size;
 }
 
+// Maker's notes the library reads past its buffers: one of no more bytes
+// than its entry holds, read as a directory all the same, and Sigma's
+// beside a camera model shorter than the ten bytes the library compares.
+struct SNoteCase {
+    const char *name;
+    QByteArray block;
+    bool sound;
+};
+
+std::vector<SNoteCase> makerNoteCases()
+{
+    using namespace SyntheticExifShapes;
+    std::vector<SNoteCase> cases;
+    for (const quint32 count : {0u, 1u, 2u, 3u, 4u}) {
+        QByteArray b = EmptyMakerNote();
+        b[86] = char(count);
+        static const char *const kNames[] = {"note of 0 bytes", "note of 1 byte", "note of 2 bytes", "note of 3 bytes",
+                                             "note of 4 bytes"};
+        cases.push_back({kNames[count], b, false});
+    }
+    const QByteArray sony("SONY\0", 5), sigma("SIGMA\0", 6), shortModel("NEX-3N\0\0", 8);
+    cases.push_back({"Sony maker, model of 8 bytes", SigmaNote(sony, shortModel), false});
+    cases.push_back({"Sigma maker, model of 8 bytes", SigmaNote(sigma, shortModel), false});
+    cases.push_back({"no model", SigmaNote(sigma, QByteArray()), false});
+    cases.push_back({"model of 9 bytes not as text", SigmaNote(sigma, "SD1 Merri", 7), false});
+    cases.push_back({"model of 9 bytes", SigmaNote(sigma, "SD1 Merri"), true});
+    cases.push_back({"model of 12 bytes", SigmaNote(sony, QByteArray("SD1 Merrill\0", 12)), true});
+    QByteArray sigmaHeader = SigmaNote(sigma, shortModel);
+    sigmaHeader.replace(sigmaHeader.indexOf("FOVEON"), 8, QByteArray("SIGMA\0\0\0", 8));
+    cases.push_back({"SIGMA header, model of 8 bytes", sigmaHeader, false});
+    // The library reads the EXIF directory where its pointer stands: a
+    // model behind the pointer, or a second one, is not the one it compares.
+    const std::vector<SEntry> exif = {{0x927c, 7, 16, QByteArray("FOVEON\0\0", 8) + QByteArray(8, '\0')}};
+    cases.push_back({"model behind the EXIF pointer",
+                     Block({Text(0x010f, sigma), {0x8769, 4, 1, QByteArray()}, Text(0x0110, QByteArray("SD1 Merrill\0", 12))},
+                           exif),
+                     false});
+    cases.push_back({"model named twice",
+                     Block({Text(0x010f, sigma), Text(0x0110, QByteArray("SD1 Merrill\0", 12)), Text(0x0110, shortModel)},
+                           exif),
+                     false});
+    cases.push_back({"maker named twice",
+                     Block({Text(0x010f, QByteArray("Canon\0", 6)), Text(0x010f, sony)}, {{0x829a, 5, 1, Words({1, 125})}}),
+                     false});
+    return cases;
+}
+
+TEST(ExifBlockCheck, MakerNotesTheLibraryReadsPastAreRefusedWithTheirReason)
+{
+    for (const SNoteCase &c : makerNoteCases()) {
+        QString why;
+        EXPECT_EQ(MP_exifBlockSound(c.block, &why), c.sound) << c.name;
+        EXPECT_EQ(why.isEmpty(), c.sound) << c.name << ": " << why.toStdString();
+    }
+    // The shapes the fuzzing keeps (a selector byte, then the block).
+    for (const char *name : {"note-of-no-bytes", "sigma-note-beside-short-model"}) {
+        QFile kept(QStringLiteral(VERDANE_SAMPLE_IMAGES "/kept/ExifBlock-") + QLatin1String(name) +
+                   QStringLiteral(".bin"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << name;
+        EXPECT_FALSE(MP_exifBlockSound(kept.readAll().mid(1))) << name;
+    }
+}
+
 TEST(ExifBlockCheck, JpegLosesOnlyTheSegmentThatFails)
 {
     const QByteArray good = SyntheticExif::Jpeg(SyntheticExif::Block(), kColour);
@@ -102,13 +165,14 @@ protected:
         return path;
     }
 
-    // A JPEG 2000 file of the same pixels with the block in its EXIF box.
+    // A JPEG 2000 file of the same colour with the block in its EXIF box
+    // (64 x 64 pixels: the library's writer takes no smaller picture).
     QString jp2(const QString &name, const QByteArray &block)
     {
         const QString path = dir.filePath(name);
-        FIBITMAP *b = FreeImage_Allocate(16, 16, 24);
-        for (unsigned y = 0; y < 16; ++y)
-            for (unsigned x = 0; x < 16; ++x) {
+        FIBITMAP *b = FreeImage_Allocate(kJp2Side, kJp2Side, 24);
+        for (unsigned y = 0; y < kJp2Side; ++y)
+            for (unsigned x = 0; x < kJp2Side; ++x) {
                 RGBQUAD c{kColour[0], kColour[1], kColour[2], 0};
                 FreeImage_SetPixelColor(b, x, y, &c);
             }
@@ -118,12 +182,14 @@ protected:
         return path;
     }
 
-    static void expectPixels(const QString &path)
+    static constexpr unsigned kJp2Side = 64;
+
+    static void expectPixels(const QString &path, unsigned width = 16)
     {
         int error = 0;
         FIBITMAP *b = CImageFile::LoadImageToFiBitmap(path, nullptr, &error);
         ASSERT_NE(b, nullptr) << error;
-        EXPECT_EQ(FreeImage_GetWidth(b), 16u);
+        EXPECT_EQ(FreeImage_GetWidth(b), width);
         RGBQUAD c{};
         ASSERT_TRUE(FreeImage_GetPixelColor(b, 8, 8, &c));
         EXPECT_NEAR(c.rgbRed, kColour[2], 3);
@@ -159,6 +225,28 @@ TEST_F(ExifBlockFiles, BrokenBlocksOpenWithTheirPixelsAndWithoutExif)
         CExifData fromProject;
         fromProject.LoadExifFromCarrier(SyntheticExif::Jpeg(block, kColour));
         EXPECT_TRUE(fromProject.m_strCameraMaker.isEmpty());
+    }
+}
+
+TEST_F(ExifBlockFiles, RefusedMakerNotesOpenWithTheirPixelsAndWithoutExif)
+{
+    for (const SNoteCase &c : makerNoteCases()) {
+        if (c.sound)
+            continue;
+        SCOPED_TRACE(c.name);
+        for (const QString &path : {write("note.jpg", SyntheticExif::Jpeg(c.block, kColour)), png("note.png", c.block),
+                                    jp2("note.jp2", c.block)}) {
+            SCOPED_TRACE(path.toStdString());
+            expectPixels(path, path.endsWith(QStringLiteral(".jp2")) ? kJp2Side : 16);
+            CExifData d;
+            d.LoadExif(path);
+            EXPECT_FALSE(d.m_Tables.contains(FIMD_EXIF_MAKERNOTE));
+            FIBITMAP *source = LoadMetadataSource(path);
+            ASSERT_NE(source, nullptr);
+            EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, source), 0u);
+            EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_MAKERNOTE, source), 0u);
+            FreeImage_Unload(source);
+        }
     }
 }
 
