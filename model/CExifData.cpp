@@ -64,7 +64,7 @@ QString tagText(int model, FITAG *tag)
     const QString own = zeroPartRationals(tag);
     if (!own.isEmpty())
         return own;
-    // The library's texts read the first value of a tag whatever its count.
+    // The library's texts read a tag's first value even where it has none.
     if (FreeImage_GetTagCount(tag) == 0 || !FreeImage_GetTagValue(tag))
         return QString();
     QMutexLocker lock(&g_tagTextMutex);
