@@ -99,4 +99,17 @@ inline QByteArray SigmaNote(const QByteArray &make, const QByteArray &model, qui
     return Block(first, {{0x829a, 5, 1, Words({1, 125})}, {0x927c, 7, quint32(note.size()), note}});
 }
 
+// Make "Canon" before the EXIF pointer and "Other" behind it; the EXIF
+// directory's maker's note is a directory holding one array of 40 bytes
+// (tag 0x0001, BYTE), its values at 98 behind the note's directory.
+inline QByteArray CanonNoteUnderSecondMaker()
+{
+    const QByteArray note = QByteArray("\x01\x00\x01\x00\x01\x00", 6) + Words({40, 98, 0}) + QByteArray(40, '\x05');
+    const QByteArray block = Block({Text(0x010f, QByteArray("Canon\0", 6)), {0x8769, 4, 1, QByteArray()},
+                                    Text(0x010f, QByteArray("Other\0", 6))},
+                                   {{0x927c, 7, quint32(note.size()), note}});
+    Q_ASSERT(block.indexOf(note) == 80); // the array's offset counts on it
+    return block;
+}
+
 } // namespace SyntheticExifShapes

@@ -106,9 +106,9 @@ std::vector<SNoteCase> makerNoteCases()
                      Block({Text(0x010f, sigma), Text(0x0110, QByteArray("SD1 Merrill\0", 12)), Text(0x0110, shortModel)},
                            exif),
                      false});
-    cases.push_back({"maker named twice",
-                     Block({Text(0x010f, QByteArray("Canon\0", 6)), Text(0x010f, sony)}, {{0x829a, 5, 1, Words({1, 125})}}),
-                     false});
+    // The library reads this note as Canon's (an array of bytes it reads
+    // as 16-bit values), the maker behind the pointer being read after it.
+    cases.push_back({"maker named again behind the EXIF pointer", CanonNoteUnderSecondMaker(), false});
     return cases;
 }
 
@@ -120,7 +120,7 @@ TEST(ExifBlockCheck, MakerNotesTheLibraryReadsPastAreRefusedWithTheirReason)
         EXPECT_EQ(why.isEmpty(), c.sound) << c.name << ": " << why.toStdString();
     }
     // The shapes the fuzzing keeps (a selector byte, then the block).
-    for (const char *name : {"note-of-no-bytes", "sigma-note-beside-short-model"}) {
+    for (const char *name : {"note-of-no-bytes", "sigma-note-beside-short-model", "canon-note-under-second-maker"}) {
         QFile kept(QStringLiteral(VERDANE_SAMPLE_IMAGES "/kept/ExifBlock-") + QLatin1String(name) +
                    QStringLiteral(".bin"));
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << name;
