@@ -119,6 +119,18 @@ private:
             // The library takes the maker's name whatever type its entry states.
             if (dir.kind == eMain && tag == 0x010f && size > 0)
                 m_make = m_b.mid(valueAt, size).constData(); // up to its first zero
+            if (dir.kind == eMain && (tag == 0x010f || tag == 0x0110)) {
+                // A later entry of the same name would replace the one the
+                // library has at hand when it reads the maker's note.
+                if (!m_named.insert(tag).second)
+                    return refuse(QStringLiteral("first directory names the camera's %1 twice")
+                                      .arg(tag == 0x010f ? QStringLiteral("maker") : QStringLiteral("model")));
+                // The library keeps a text's value with a closing zero byte.
+                if (tag == 0x0110 && !m_pointerSeen)
+                    m_modelBytes = size + (type == 2 ? 1 : 0);
+            }
+            if (dir.kind == eMain && (tag == 0x8769 || tag == 0x8825 || tag == 0xa005 || tag == 0x927c))
+                m_pointerSeen = true; // the library reads what it leads to before the entries behind it
             if (dir.kind == eThumbnail && tag == 0x0201)
                 thumbOffset = field;
             if (dir.kind == eThumbnail && tag == 0x0202)
@@ -138,7 +150,11 @@ private:
             if (tag == 0x8769 || tag == 0x8825 || tag == 0xa005) {
                 if (!push({dir.base + field, dir.base, dir.motorola, eSub}))
                     return false;
-            } else if (tag == 0x927c && size > 0) { // whatever its stated type
+            } else if (tag == 0x927c) { // whatever its stated type
+                // The library reads a directory even from a note of no more
+                // bytes than the entry holds itself.
+                if (size <= 4)
+                    return refuse(QStringLiteral("maker's note of %1 bytes").arg(size));
                 if (!makerNote(valueAt, size, dir))
                     return false;
             }
@@ -186,6 +202,14 @@ private:
                 return refuse(QStringLiteral("maker's note header beyond the block"));
             return push({at + qint64(u32(at + 8, false)), at, false, eMakerNote});
         }
+        // With Sigma's note the library compares the first ten bytes of
+        // the camera's model.
+        constexpr qint64 kSigmaModelBytes = 10;
+        if ((startsWith(at, length, "SIGMA\0\0\0", 8) || startsWith(at, length, "FOVEON\0\0", 8)) &&
+            m_modelBytes < kSigmaModelBytes)
+            return refuse(m_modelBytes < 0 ? QStringLiteral("Sigma maker's note without the camera's model before it")
+                                           : QStringLiteral("Sigma maker's note beside a camera model of %1 bytes")
+                                                 .arg(m_modelBytes));
         for (const SHeader &h : kHeaders)
             if (startsWith(at, length, h.signature, h.size))
                 return push({at + h.skip, parent.base, parent.motorola, eMakerNote});
@@ -203,6 +227,9 @@ private:
     std::vector<SDir> m_queue;
     std::set<qint64> m_seen;
     QByteArray m_make;
+    std::set<quint32> m_named;  // Make and Model entries of the first directory
+    qint64 m_modelBytes = -1;   // the model's value as the library keeps it; -1: none yet
+    bool m_pointerSeen = false; // the first directory led elsewhere already
     QString m_why;
 };
 

@@ -21,26 +21,41 @@ namespace exifdata {
 // the text is copied out under this lock.
 QMutex g_tagTextMutex;
 
-// The library's rational arithmetic divides by the parts of each value: a
-// rational with a zero part is written here, as its raw "n/d" values.
+// The library's rational arithmetic reduces each value by the greatest
+// common divisor of its parts, in signed 32-bit numbers, and reads an
+// unsigned value as signed: a zero part divides by zero, a part of -2^31
+// traps the processor in its remainders or divisions by -1, and an
+// unsigned part above 2^31 - 1 turns negative. It is handed only values
+// whose parts it keeps whole (RATIONAL: 1 .. 2^31 - 1; SRATIONAL: -(2^31 - 1)
+// .. -1 and 1 .. 2^31 - 1); a tag with any other value is written here, as
+// its raw "n/d" values, every value of the tag whatever its count.
+bool rationalPartFitsLibrary(quint32 part, bool isSigned)
+{
+    constexpr quint32 kLargest = 0x7fffffffu;
+    if (part >= 1 && part <= kLargest)
+        return true;
+    return isSigned && part > 0x80000000u; // -(2^31 - 1) .. -1
+}
+
 QString zeroPartRationals(FITAG *tag)
 {
     const FREE_IMAGE_MDTYPE type = FreeImage_GetTagType(tag);
     if (type != FIDT_RATIONAL && type != FIDT_SRATIONAL)
         return QString();
+    const bool isSigned = type == FIDT_SRATIONAL;
     const DWORD count = FreeImage_GetTagCount(tag);
     const auto *value = static_cast<const quint32 *>(FreeImage_GetTagValue(tag));
-    if (!value || count == 0 || FreeImage_GetTagLength(tag) < count * 8)
+    if (!value || count == 0 || FreeImage_GetTagLength(tag) / 8 < count)
         return QStringLiteral("0/0");
-    bool zero = false;
-    for (DWORD i = 0; i < 2 * count && !zero; ++i)
-        zero = value[i] == 0;
-    if (!zero)
+    bool fits = true;
+    for (DWORD i = 0; i < 2 * count && fits; ++i)
+        fits = rationalPartFitsLibrary(value[i], isSigned);
+    if (fits)
         return QString();
     QStringList parts;
     for (DWORD i = 0; i < count; ++i)
-        parts << (type == FIDT_RATIONAL ? QStringLiteral("%1/%2").arg(value[2 * i]).arg(value[2 * i + 1])
-                                        : QStringLiteral("%1/%2").arg(qint32(value[2 * i])).arg(qint32(value[2 * i + 1])));
+        parts << (isSigned ? QStringLiteral("%1/%2").arg(qint32(value[2 * i])).arg(qint32(value[2 * i + 1]))
+                           : QStringLiteral("%1/%2").arg(value[2 * i]).arg(value[2 * i + 1]));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -49,6 +64,9 @@ QString tagText(int model, FITAG *tag)
     const QString own = zeroPartRationals(tag);
     if (!own.isEmpty())
         return own;
+    // The library's texts read a tag's first value even where it has none.
+    if (FreeImage_GetTagCount(tag) == 0 || !FreeImage_GetTagValue(tag))
+        return QString();
     QMutexLocker lock(&g_tagTextMutex);
     const char *text = FreeImage_TagToString(FREE_IMAGE_MDMODEL(model), tag, nullptr);
     return text ? QString::fromUtf8(text) : QString();

@@ -10,14 +10,17 @@
 #include "MP_exifcheck.h"
 #include "export/CSaveMetadata.h"
 #include "tests/common/SyntheticExif.h"
+#include "tests/common/SyntheticExifShapes.h"
 
 #include <FreeImage.h>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <set>
 
 namespace {
 namespace imageformatfuzz {
@@ -134,6 +137,60 @@ SReader directTiff()
             }};
 }
 
+// The EXIF blocks of the camera photos installed on the machine (the photo
+// sets of Debian's wallpaper packages, where they carry EXIF): real makers'
+// notes to start from. None where no such photos are installed.
+std::vector<QByteArray> installedCameraBlocks()
+{
+    std::vector<QByteArray> blocks;
+    std::set<QByteArray> seen;
+    QDirIterator it(QStringLiteral("/usr/share/backgrounds"), {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray head = f.read(256 * 1024); // the segments in front of the picture data
+        qsizetype at = 2;
+        while (head.startsWith("\xff\xd8") && at + 4 <= head.size() && uchar(head[at]) == 0xff) {
+            const uchar code = uchar(head[at + 1]);
+            const qsizetype length = qsizetype(uchar(head[at + 2])) << 8 | uchar(head[at + 3]);
+            if (code == 0xda || code == 0xd9 || length < 2)
+                break;
+            const QByteArray payload = head.mid(at + 4, length - 2);
+            if (code == 0xe1 && payload.size() == length - 2 && payload.startsWith(QByteArray("Exif\0\0", 6))) {
+                const QByteArray block = payload.mid(6);
+                if (MP_exifBlockSound(block) && seen.insert(block).second)
+                    blocks.push_back(block);
+            }
+            at += 2 + length;
+        }
+    }
+    return blocks;
+}
+
+// Sound blocks of the makers whose notes the library reads in ways of their
+// own: Sony's with its header and without, Sigma's beside a model of the
+// length it compares.
+std::vector<QByteArray> makerShapedBlocks()
+{
+    using namespace SyntheticExifShapes;
+    const auto note = [](const QByteArray &header) {
+        return header + QByteArray("\x03\x00", 2) + // three entries: a number, a text, bytes
+               QByteArray("\x02\x01\x03\x00\x01\x00\x00\x00\x05\x00\x00\x00", 12) +
+               QByteArray("\x20\xb0\x02\x00\x04\x00\x00\x00Std\0", 12) +
+               QByteArray("\x00\xb0\x01\x00\x04\x00\x00\x00\x02\x00\x00\x00", 12) + Words({0});
+    };
+    const auto block = [](const QByteArray &make, const QByteArray &model, const QByteArray &makerNote) {
+        return Block({Text(0x010f, make), Text(0x0110, model)},
+                     {{0x829a, 5, 1, Words({1, 125})}, {0x927c, 7, quint32(makerNote.size()), makerNote}});
+    };
+    const QByteArray sony("SONY\0", 5), nex("NEX-3N\0\0", 8), sigma("SIGMA\0", 6), sd1("SIGMA SD1\0", 10);
+    return {block(sony, nex, note(QByteArray("SONY DSC \0\0\0", 12))), block(sony, nex, note(QByteArray())),
+            block(sigma, sd1, note(QByteArray("SIGMA\0\0\0\x01\x00", 10))),
+            block(sony, sd1, note(QByteArray("FOVEON\0\0\x01\x00", 10)))};
+}
+
 // EXIF blocks on each way in: the input's first byte picks a JPEG's
 // segment, a PNG's chunk, a JPEG 2000 box, a project's metadata file, a
 // JPEG's segment behind bytes its decoder skips (after the start, after a
@@ -149,9 +206,15 @@ SReader exifBlocks()
     return {"ExifBlock", true,
             [](const QString &) {
                 std::vector<QByteArray> seeds;
-                for (const auto fault : {SyntheticExif::EFault::eNone, SyntheticExif::EFault::eZeroRationals})
+                std::vector<QByteArray> blocks = {SyntheticExif::Block(SyntheticExif::EFault::eNone),
+                                                  SyntheticExif::Block(SyntheticExif::EFault::eZeroRationals)};
+                for (const QByteArray &b : makerShapedBlocks())
+                    blocks.push_back(b);
+                for (const QByteArray &b : installedCameraBlocks())
+                    blocks.push_back(b);
+                for (const QByteArray &block : blocks)
                     for (char way = 0; way < kExifWays; ++way)
-                        seeds.push_back(way + SyntheticExif::Block(fault));
+                        seeds.push_back(way + block);
                 return seeds;
             },
             [](const QString &work, const QByteArray &input) {

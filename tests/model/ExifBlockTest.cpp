@@ -9,6 +9,7 @@
 #include "MP_exifcheck.h"
 #include "MP_metadatastreams.h"
 #include "SyntheticExif.h"
+#include "SyntheticExifShapes.h"
 #include "export/CSaveMetadata.h"
 
 #include <FreeImage.h>
@@ -69,6 +70,69 @@ TEST(ExifBlockCheck, SoundBlocksPassAndBrokenOnesAreNamed)
         EXPECT_FALSE(MP_exifBlockSound(sound.left(size))) << size;
 }
 
+// Maker's notes the library reads past its buffers: one of no more bytes
+// than its entry holds, read as a directory all the same, and Sigma's
+// beside a camera model shorter than the ten bytes the library compares.
+struct SNoteCase {
+    const char *name;
+    QByteArray block;
+    bool sound;
+};
+
+std::vector<SNoteCase> makerNoteCases()
+{
+    using namespace SyntheticExifShapes;
+    std::vector<SNoteCase> cases;
+    for (const quint32 count : {0u, 1u, 2u, 3u, 4u}) {
+        QByteArray b = EmptyMakerNote();
+        b[86] = char(count);
+        static const char *const kNames[] = {"note of 0 bytes", "note of 1 byte", "note of 2 bytes", "note of 3 bytes",
+                                             "note of 4 bytes"};
+        cases.push_back({kNames[count], b, false});
+    }
+    const QByteArray sony("SONY\0", 5), sigma("SIGMA\0", 6), shortModel("NEX-3N\0\0", 8);
+    cases.push_back({"Sony maker, model of 8 bytes", SigmaNote(sony, shortModel), false});
+    cases.push_back({"Sigma maker, model of 8 bytes", SigmaNote(sigma, shortModel), false});
+    cases.push_back({"no model", SigmaNote(sigma, QByteArray()), false});
+    cases.push_back({"model of 9 bytes not as text", SigmaNote(sigma, "SD1 Merri", 7), false});
+    cases.push_back({"model of 9 bytes", SigmaNote(sigma, "SD1 Merri"), true});
+    cases.push_back({"model of 12 bytes", SigmaNote(sony, QByteArray("SD1 Merrill\0", 12)), true});
+    QByteArray sigmaHeader = SigmaNote(sigma, shortModel);
+    sigmaHeader.replace(sigmaHeader.indexOf("FOVEON"), 8, QByteArray("SIGMA\0\0\0", 8));
+    cases.push_back({"SIGMA header, model of 8 bytes", sigmaHeader, false});
+    // The library reads the EXIF directory where its pointer stands: a
+    // model behind the pointer, or a second one, is not the one it compares.
+    const std::vector<SEntry> exif = {{0x927c, 7, 16, QByteArray("FOVEON\0\0", 8) + QByteArray(8, '\0')}};
+    cases.push_back({"model behind the EXIF pointer",
+                     Block({Text(0x010f, sigma), {0x8769, 4, 1, QByteArray()}, Text(0x0110, QByteArray("SD1 Merrill\0", 12))},
+                           exif),
+                     false});
+    cases.push_back({"model named twice",
+                     Block({Text(0x010f, sigma), Text(0x0110, QByteArray("SD1 Merrill\0", 12)), Text(0x0110, shortModel)},
+                           exif),
+                     false});
+    // The library reads this note as Canon's (an array of bytes it reads
+    // as 16-bit values), the maker behind the pointer being read after it.
+    cases.push_back({"maker named again behind the EXIF pointer", CanonNoteUnderSecondMaker(), false});
+    return cases;
+}
+
+TEST(ExifBlockCheck, MakerNotesTheLibraryReadsPastAreRefusedWithTheirReason)
+{
+    for (const SNoteCase &c : makerNoteCases()) {
+        QString why;
+        EXPECT_EQ(MP_exifBlockSound(c.block, &why), c.sound) << c.name;
+        EXPECT_EQ(why.isEmpty(), c.sound) << c.name << ": " << why.toStdString();
+    }
+    // The shapes the fuzzing keeps (a selector byte, then the block).
+    for (const char *name : {"note-of-no-bytes", "sigma-note-beside-short-model", "canon-note-under-second-maker"}) {
+        QFile kept(QStringLiteral(VERDANE_SAMPLE_IMAGES "/kept/ExifBlock-") + QLatin1String(name) +
+                   QStringLiteral(".bin"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << name;
+        EXPECT_FALSE(MP_exifBlockSound(kept.readAll().mid(1))) << name;
+    }
+}
+
 TEST(ExifBlockCheck, JpegLosesOnlyTheSegmentThatFails)
 {
     const QByteArray good = SyntheticExif::Jpeg(SyntheticExif::Block(), kColour);
@@ -125,7 +189,7 @@ protected:
 
     // The picture opens with its pixels, with a luminance pointer (as a
     // RAW's preview is measured) and without.
-    static void expectPixels(const QString &path)
+    static void expectPixels(const QString &path, unsigned width = 16)
     {
         for (const bool measure : {false, true}) {
             SCOPED_TRACE(measure ? "with luminance" : "without luminance");
@@ -133,7 +197,7 @@ protected:
             float luminance = -2.0f;
             FIBITMAP *b = CImageFile::LoadImageToFiBitmap(path, measure ? &luminance : nullptr, &error);
             ASSERT_NE(b, nullptr) << error;
-            EXPECT_EQ(FreeImage_GetWidth(b), 16u);
+            EXPECT_EQ(FreeImage_GetWidth(b), width);
             RGBQUAD c{};
             ASSERT_TRUE(FreeImage_GetPixelColor(b, 8, 8, &c));
             EXPECT_NEAR(c.rgbRed, kColour[2], 3);
@@ -157,6 +221,25 @@ protected:
                 write("old-thumbnail.psd", SyntheticExif::Psd({{1033, thumbnail}}, kColour)),
                 write("webp.jpg", SyntheticExif::WebP(block, kColour))};
     }
+
+    // A JPEG 2000 file of the same colour with the block in its EXIF box
+    // (64 x 64 pixels: the library's writer takes no smaller picture).
+    QString jp2(const QString &name, const QByteArray &block)
+    {
+        const QString path = dir.filePath(name);
+        FIBITMAP *b = FreeImage_Allocate(kJp2Side, kJp2Side, 24);
+        for (unsigned y = 0; y < kJp2Side; ++y)
+            for (unsigned x = 0; x < kJp2Side; ++x) {
+                RGBQUAD c{kColour[0], kColour[1], kColour[2], 0};
+                FreeImage_SetPixelColor(b, x, y, &c);
+            }
+        EXPECT_TRUE(CImageFile::Save(FIF_JP2, b, path, 0));
+        FreeImage_Unload(b);
+        EXPECT_TRUE(WriteJp2Metadata(path, block, QByteArray()));
+        return path;
+    }
+
+    static constexpr unsigned kJp2Side = 64;
 
     QTemporaryDir dir;
 };
@@ -338,6 +421,28 @@ TEST_F(ExifBlockFiles, JngOpensOnlyWithASoundBlock)
     }
 }
 
+TEST_F(ExifBlockFiles, RefusedMakerNotesOpenWithTheirPixelsAndWithoutExif)
+{
+    for (const SNoteCase &c : makerNoteCases()) {
+        if (c.sound)
+            continue;
+        SCOPED_TRACE(c.name);
+        for (const QString &path : {write("note.jpg", SyntheticExif::Jpeg(c.block, kColour)), png("note.png", c.block),
+                                    jp2("note.jp2", c.block)}) {
+            SCOPED_TRACE(path.toStdString());
+            expectPixels(path, path.endsWith(QStringLiteral(".jp2")) ? kJp2Side : 16);
+            CExifData d;
+            d.LoadExif(path);
+            EXPECT_FALSE(d.m_Tables.contains(FIMD_EXIF_MAKERNOTE));
+            FIBITMAP *source = LoadMetadataSource(path);
+            ASSERT_NE(source, nullptr);
+            EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_MAIN, source), 0u);
+            EXPECT_EQ(FreeImage_GetMetadataCount(FIMD_EXIF_MAKERNOTE, source), 0u);
+            FreeImage_Unload(source);
+        }
+    }
+}
+
 TEST_F(ExifBlockFiles, SoundBlocksKeepTheirExifAndZeroRationalsAreShownPlainly)
 {
     const QByteArray good = SyntheticExif::Block();
@@ -360,6 +465,68 @@ TEST_F(ExifBlockFiles, SoundBlocksKeepTheirExifAndZeroRationalsAreShownPlainly)
     CExifData fromProject;
     fromProject.LoadExifFromCarrier(SyntheticExif::Jpeg(zero, kColour));
     EXPECT_EQ(fromProject.m_strExposureTime, QStringLiteral("0/0"));
+}
+
+// The library reduces rationals in signed 32-bit arithmetic: a part of 0 or
+// -2^31 divides by zero or traps the processor (-2^31 / -1), and an unsigned
+// part above 2^31 - 1 turns negative. Such a tag is shown as its raw values,
+// every value whatever the count; a tag the library can reduce keeps its text.
+TEST_F(ExifBlockFiles, RationalsTheLibraryCannotReduceAreShownAsTheirRawValues)
+{
+    using namespace SyntheticExifShapes;
+    const quint32 kParts[] = {0, 1, 2, 3, 0x7fffffff, 0x80000000, 0x80000001, 0xfffffffd, 0xffffffff};
+    const auto fitsUnsigned = [](quint32 p) { return p >= 1 && p <= 0x7fffffff; };
+    const auto fitsSigned = [](quint32 p) { return p != 0 && p != 0x80000000; };
+    for (const int count : {1, 2})
+        for (const quint32 n : kParts)
+            for (const quint32 d : kParts) {
+                SCOPED_TRACE(QStringLiteral("count %1, %2/%3").arg(count).arg(n, 0, 16).arg(d, 0, 16).toStdString());
+                // With two values the first is a plain one: the second must be looked at too.
+                const std::vector<quint32> words = count == 2 ? std::vector<quint32>{1, 3, n, d}
+                                                              : std::vector<quint32>{n, d};
+                const QByteArray block = Block({Text(0x010f, QByteArray("Canon\0", 6))},
+                                               {{0x829a, 5, quint32(count), Words(words)},   // ExposureTime
+                                                {0x9201, 10, quint32(count), Words(words)}}); // ShutterSpeedValue
+                ASSERT_TRUE(MP_exifBlockSound(block));
+                const QString first = QStringLiteral("1/3 ");
+                const QString unsignedRaw = (count == 2 ? first : QString()) + QStringLiteral("%1/%2").arg(n).arg(d);
+                const QString signedRaw =
+                    (count == 2 ? first : QString()) + QStringLiteral("%1/%2").arg(qint32(n)).arg(qint32(d));
+                const bool ownUnsigned = !fitsUnsigned(n) || !fitsUnsigned(d);
+                const bool ownSigned = !fitsSigned(n) || !fitsSigned(d);
+                const auto expectTexts = [&](const CExifData &e, const char *way) {
+                    SCOPED_TRACE(way);
+                    EXPECT_EQ(e.m_strCameraMaker, QStringLiteral("Canon"));
+                    const QString table = e.m_Tables.value(FIMD_EXIF_EXIF);
+                    if (ownUnsigned)
+                        EXPECT_EQ(e.m_strExposureTime.toStdString(), unsignedRaw.toStdString());
+                    else
+                        EXPECT_TRUE(e.m_strExposureTime.endsWith(QStringLiteral(" sec"))) << e.m_strExposureTime.toStdString();
+                    const QString signedCell = QStringLiteral("<TD width=\"200\">%1</TD>").arg(signedRaw);
+                    EXPECT_EQ(table.contains(signedCell), ownSigned) << table.toStdString();
+                };
+                const QString jpegPath = write("r.jpg", SyntheticExif::Jpeg(block, kColour));
+                CExifData fromJpeg, fromPng, fromCarrier;
+                fromJpeg.LoadExif(jpegPath);
+                expectTexts(fromJpeg, "JPEG");
+                fromPng.LoadExif(png("r.png", block));
+                expectTexts(fromPng, "PNG");
+                fromCarrier.LoadExifFromCarrier(SyntheticExif::Jpeg(block, kColour));
+                expectTexts(fromCarrier, "project's metadata file");
+                // The JPEG a save writes from it carries the values on.
+                FIBITMAP *source = LoadMetadataSource(jpegPath);
+                ASSERT_NE(source, nullptr);
+                FIBITMAP *out = FreeImage_Allocate(16, 16, 24);
+                ApplySaveMetadata(source, out, 0);
+                AddRawExifForJpeg(out);
+                const QString saved = dir.filePath("saved.jpg");
+                EXPECT_TRUE(CImageFile::Save(FIF_JPEG, out, saved, 90));
+                FreeImage_Unload(out);
+                FreeImage_Unload(source);
+                CExifData fromSaved;
+                EXPECT_TRUE(fromSaved.LoadExif(saved));
+                expectTexts(fromSaved, "saved JPEG");
+            }
 }
 
 } // namespace
