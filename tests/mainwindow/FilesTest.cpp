@@ -644,41 +644,35 @@ TEST_F(FilesTest, MessagesArrivingDuringTheSaveQuestionWaitTheirTurn)
 
         QStringList handled;
         HDRMainWindow::SetReceivedMessageProbe([&handled](const QString &text) { handled << text; });
-        int depth = 0, deepest = 0, questions = 0, workLost = 0;
+        int questions = 0, workLost = 0;
         qsizetype waitingDuringFirst = -1;
-        GUI::SetModalRunner([&](QDialog &dialog) {
-            deepest = qMax(deepest, ++depth);
+        const QString question = QStringLiteral("Projekt nicht gespeichert. Speichern?");
+        m_iDeepest = 0;
+        m_answersFor.insert(question, QStringLiteral("Abbrechen"));
+        m_onDialog = [&](QDialog &dialog) {
             auto *box = qobject_cast<QMessageBox *>(&dialog);
-            if (box && box->text() == QLatin1String("Projekt nicht gespeichert. Speichern?")) {
-                ++questions;
-                if (w.m_pExposureSeries != work)
-                    ++workLost;
-                if (questions == 1) {
-                    // The question's event loop delivers what the other
-                    // processes sent meanwhile.
-                    for (int i = 1; i <= arriving; ++i)
-                        QMetaObject::invokeMethod(
-                            &w, [&w, message = c.pattern.arg(i)] { w.receiveMessage(message); },
-                            Qt::QueuedConnection);
-                    QCoreApplication::processEvents();
-                    waitingDuringFirst = w.waitingMessageCount();
-                }
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == QLatin1String("Abbrechen")) {
-                        button->click();
-                        --depth;
-                        return box->result();
-                    }
+            if (!box || box->text() != question)
+                return false;
+            ++questions;
+            if (w.m_pExposureSeries != work)
+                ++workLost;
+            if (questions == 1) {
+                // The question's event loop delivers what the other
+                // processes sent meanwhile.
+                for (int i = 1; i <= arriving; ++i)
+                    QMetaObject::invokeMethod(
+                        &w, [&w, message = c.pattern.arg(i)] { w.receiveMessage(message); }, Qt::QueuedConnection);
+                QCoreApplication::processEvents();
+                waitingDuringFirst = w.waitingMessageCount();
             }
-            dialog.reject();
-            --depth;
-            return int(QDialog::Rejected);
-        });
+            return false; // answered "Abbrechen" as given above
+        };
+        answerBoxes();
 
         w.receiveMessage(c.pattern.arg(0));
         HDRMainWindow::SetReceivedMessageProbe({});
 
-        EXPECT_EQ(deepest, 1) << "a question opened inside another";
+        EXPECT_EQ(m_iDeepest, 1) << "a question opened inside another";
         EXPECT_EQ(waitingDuringFirst, waitCap);
         EXPECT_EQ(questions, 1 + waitCap);
         QStringList expected;
@@ -693,10 +687,8 @@ TEST_F(FilesTest, MessagesArrivingDuringTheSaveQuestionWaitTheirTurn)
         EXPECT_EQ(masterPath(w), first);
         EXPECT_TRUE(w.isProjectModified());
         EXPECT_EQ(w.waitingMessageCount(), 0);
-        GUI::SetModalRunner([](QDialog &dialog) {
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        m_onDialog = nullptr;
+        m_answersFor.clear();
     }
 }
 

@@ -63,16 +63,8 @@ protected:
         HDRMainWindow::SetSaveFileDialog(
             [this](QWidget *, const QString &, const QString &, const QString &, QString *) { return m_saveAnswer; });
         // The save question of the reset is answered "Nein".
-        GUI::SetModalRunner([](QDialog &dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == QLatin1String("Nein")) {
-                        button->click();
-                        return box->result();
-                    }
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        m_answer = QStringLiteral("Nein");
+        answerBoxes();
         m_a = picture(QStringLiteral("a.tif"), 320, 240, 1);
         m_b = picture(QStringLiteral("b.tif"), 240, 320, 7);
     }

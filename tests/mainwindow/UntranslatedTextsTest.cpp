@@ -57,10 +57,6 @@ private:
         // Qt asks every catalogue for the writing direction of its language.
         if (text == QLatin1String("QT_LAYOUT_DIRECTION"))
             return true;
-        // Open: the texture sliders' end marks have no entry in any
-        // catalogue; whether the slider shows them is still to be looked at.
-        if (text == QLatin1String("idx1") || text == QLatin1String("idx7"))
-            return true;
         // Qt's own classes ask in English, their source language, which its
         // English catalogue answers only for plural forms.
         static const QRegularExpression qtClass(QStringLiteral("^Q[A-Z][A-Za-z]+$"));
