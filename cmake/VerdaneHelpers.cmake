@@ -1,3 +1,24 @@
+# verdane_headers_alone(NAME HEADERS h... LIBS lib...): in the build without
+# unity batches, each header compiled on its own in a file of its own that
+# includes only it (by its path from the repository root), against LIBS.
+function(verdane_headers_alone name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+  if(CMAKE_UNITY_BUILD OR NOT ARG_HEADERS)
+    return()
+  endif()
+  set(alone)
+  foreach(h IN LISTS ARG_HEADERS)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${h})
+    string(MAKE_C_IDENTIFIER "${rel}" id)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/headers_alone/${id}.cpp)
+    file(CONFIGURE OUTPUT ${out} CONTENT "#include \"${rel}\"\n")
+    list(APPEND alone ${out})
+  endforeach()
+  add_library(${name}_headers_alone OBJECT ${alone})
+  set_target_properties(${name}_headers_alone PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name}_headers_alone PRIVATE ${ARG_LIBS})
+endfunction()
+
 # verdane_library(NAME [ROOT_INCLUDES_ONLY] <dir-relative sources are globbed> DEPS ...)
 # Every folder is one library; sources are picked up by glob so that adding
 # an operator file needs no edit of a shared list. Its headers are found by
@@ -47,21 +68,7 @@ function(verdane_library name)
   # The build without unity batches also compiles every header on its own,
   # so that a header that leans on what its includer happened to include
   # first fails there.
-  if(NOT CMAKE_UNITY_BUILD)
-    set(alone)
-    foreach(h IN LISTS hdrs)
-      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${h})
-      string(MAKE_C_IDENTIFIER "${rel}" id)
-      set(out ${CMAKE_CURRENT_BINARY_DIR}/headers_alone/${id}.cpp)
-      file(CONFIGURE OUTPUT ${out} CONTENT "#include \"${rel}\"\n")
-      list(APPEND alone ${out})
-    endforeach()
-    if(alone)
-      add_library(${name}_headers_alone OBJECT ${alone})
-      set_target_properties(${name}_headers_alone PROPERTIES AUTOMOC OFF)
-      target_link_libraries(${name}_headers_alone PRIVATE ${name} ${ARG_PRIVATE_DEPS})
-    endif()
-  endif()
+  verdane_headers_alone(${name} HEADERS ${hdrs} LIBS ${name} ${ARG_PRIVATE_DEPS})
 endfunction()
 
 # verdane_run_dependencies(TARGET DEP...): what a program or test needs
@@ -98,6 +105,8 @@ function(verdane_test name)
     set(main test_common)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
+  file(GLOB_RECURSE test_hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  verdane_headers_alone(${name} HEADERS ${test_hdrs} LIBS ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
   # Test files are merged into unity sources; gcc then reports fixtures in a
   # file's anonymous namespace as if they leaked into another file.
   target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
