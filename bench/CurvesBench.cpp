@@ -5,7 +5,7 @@
 // point, histogram equalisation and the polarising filter. Source to a separate destination, no
 // layer mode, no geometry. Without an OpenCL device the device benchmark is
 // skipped with a message.
-#include "BenchPicture.h"
+#include "bench/BenchPicture.h"
 #include "engine/MP_kernelrunner.h"
 #include "engine/MP_params.h"
 #include "engine/settings/MP_limits.h"

@@ -6,8 +6,8 @@
 //
 // --write-frame FILE writes the bench image as raw little-endian RGB48 for
 // bench/denoise_vs_ffmpeg.sh and bench/sharpen_vs_imagemagick.sh.
-#include "BenchMain.h"
-#include "BenchOperator.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/MP_init.h"

@@ -4,7 +4,7 @@
 // N threads. "cpu_ms" and "busy_cores" (BenchCpu.h) tell a pass that does
 // not scale from a busy machine; "GB_per_s" is the memory traffic of the
 // pass (bytes read and written), which BM_JobRunnerCopy bounds.
-#include "BenchCpu.h"
+#include "bench/BenchCpu.h"
 #include "engine/MP_jobs.h"
 #include "engine/shared/MP_lut.h"
 #include "engine/MP_params.h"

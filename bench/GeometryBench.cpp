@@ -1,7 +1,7 @@
 // Rotate (30 degrees), Twirl, LensCorrection, WaveDistort, Dissolve and the
 // luminance mask on a 24-megapixel RGB48 image on all cores, each at the
 // defaults of its operator definition (Rotate's angle set to 30 degrees).
-#include "BenchOperator.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/MP_dispatch.h"

@@ -6,8 +6,8 @@
 // `HdrMergeBench --write-tiffs DIR` writes the same three exposures as
 // uncompressed 16-bit RGB TIFF files exposure0.tif .. exposure2.tif into DIR
 // and exits (bench/merge_vs_enfuse.sh hands them to enfuse).
-#include "BenchMain.h"
-#include "BenchOperator.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchOperator.h"
 #include "engine/MP_init.h"
 #include "engine/MP_jobs.h"
 #include "engine/settings/MP_limits.h"

@@ -12,9 +12,9 @@
 // names the program folder of another set (an earlier build's, to compare).
 // Also the seamless texture creation of one 1024 x 1024 user texture by its
 // two quick methods.
-#include "BenchCpu.h"
-#include "BenchMain.h"
-#include "BenchHome.h"
+#include "bench/BenchCpu.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchHome.h"
 
 #include "docks/postprocessing/CPPOperatorDefinitions.h"
 

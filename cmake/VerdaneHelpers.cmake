@@ -19,15 +19,13 @@ function(verdane_headers_alone name)
   target_link_libraries(${name}_headers_alone PRIVATE ${ARG_LIBS})
 endfunction()
 
-# verdane_library(NAME [ROOT_INCLUDES_ONLY] <dir-relative sources are globbed> DEPS ...)
+# verdane_library(NAME <dir-relative sources are globbed> DEPS ...)
 # Every folder is one library; sources are picked up by glob so that adding
 # an operator file needs no edit of a shared list. Its headers are found by
-# their path from the repository root and, unless ROOT_INCLUDES_ONLY is
-# given, by their path inside the library's folder as well. With
-# ROOT_INCLUDES_ONLY a header has one spelling only, "<folder>/<path>", inside
-# the library and outside.
+# their path from the repository root only: a header has one spelling,
+# "<folder>/<path>", inside the library and outside.
 function(verdane_library name)
-  cmake_parse_arguments(ARG "ROOT_INCLUDES_ONLY" "" "DEPS;PRIVATE_DEPS;DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;DIRS" ${ARGN})
   set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(d IN LISTS ARG_DIRS)
     list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
@@ -59,11 +57,7 @@ function(verdane_library name)
       endforeach()
     endforeach()
   endif()
-  if(ARG_ROOT_INCLUDES_ONLY)
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  else()
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
-  endif()
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   # The build without unity batches also compiles every header on its own,
   # so that a header that leans on what its includer happened to include

@@ -7,7 +7,7 @@
 #include "engine/settings/MP_system.h"
 #include "engine/MP_traits.h"
 #include "engine/OpenCLManager.h"
-#include "PlatformFiles.h"
+#include "platform/PlatformFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

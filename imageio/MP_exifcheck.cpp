@@ -1,4 +1,4 @@
-#include "MP_exifcheck.h"
+#include "imageio/MP_exifcheck.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "MP_freeimage.h"
+#include "imageio/MP_freeimage.h"
 
 #include "engine/MP_jobs.h"
 #include "engine/settings/MP_limits.h"

@@ -1,4 +1,4 @@
-#include "MP_noise.h"
+#include "imageio/MP_noise.h"
 
 #include "engine/MP_jobs.h"
 #include "engine/settings/MP_limits.h"

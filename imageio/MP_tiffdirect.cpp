@@ -1,4 +1,4 @@
-#include "MP_tiffdirect.h"
+#include "imageio/MP_tiffdirect.h"
 
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/MP_jobs.h"

@@ -1,7 +1,7 @@
 // The series' result image and the global weights of its exposures.
-#include "CApplicationSettings.h"
-#include "CExposureEnvironment.h"
-#include "CExposureSeries.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CExposureSeries.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/MP_kernelrunner.h"
 #include "engine/shared/MP_math.h"
@@ -12,7 +12,7 @@
 #include "engine/shared/MP_statistics.h"
 #include "engine/shared/MP_tables.h"
 #include "engine/OpenCLManager.h"
-#include "ProgressService.h"
+#include "app/ProgressService.h"
 #include "engine/hdr/MP_align.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "CExposureSeries.h"
+#include "model/CExposureSeries.h"
 
 #include "engine/MP_kernelrunner.h"
 #include "engine/MP_params.h"

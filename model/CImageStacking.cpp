@@ -1,8 +1,8 @@
-#include "CImageStacking.h"
+#include "model/CImageStacking.h"
 
-#include "CAlignmentThread.h"
-#include "CExposureDecode.h"
-#include "CImageFile.h"
+#include "model/CAlignmentThread.h"
+#include "model/CExposureDecode.h"
+#include "model/CImageFile.h"
 #include "engine/MP_kernelrunner.h"
 #include "engine/MP_params.h"
 #include "engine/shared/MP_resample.h"
@@ -10,7 +10,7 @@
 #include "engine/stacking/MP_stacking.h"
 #include "engine/shared/MP_statistics.h"
 #include "engine/OpenCLManager.h"
-#include "export/CSaveFormats.h"
+#include "model/export/CSaveFormats.h"
 #include "engine/colour/MP_exposesynth.h"
 #include "engine/hdr/MP_align.h"
 

@@ -1,4 +1,4 @@
-#include "CLUTFromImage.h"
+#include "postprocessing/CLUTFromImage.h"
 
 #include "engine/MP_jobs.h"
 #include "engine/shared/MP_math.h"

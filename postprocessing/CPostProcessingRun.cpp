@@ -3,12 +3,12 @@
 // stencils and the LUT. Each engine step is told whether the image must be
 // uploaded to the device before it and read back after it, so that a row of
 // device operators transfers the image once.
-#include "CPostProcessing.h"
-#include "ChainRunRecord.h"
+#include "postprocessing/CPostProcessing.h"
+#include "postprocessing/ChainRunRecord.h"
 
-#include "PostProcessedPreview.h"
-#include "PostProcessingLinks.h"
-#include "ProgressService.h"
+#include "postprocessing/PostProcessedPreview.h"
+#include "postprocessing/PostProcessingLinks.h"
+#include "app/ProgressService.h"
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_lut.h"

@@ -1,4 +1,4 @@
-#include "PostProcessingLinks.h"
+#include "postprocessing/PostProcessingLinks.h"
 
 #include "engine/MP_kernelrunner.h"
 #include "engine/masks/MP_maskprimitives.h"

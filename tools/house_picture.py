@@ -82,11 +82,17 @@ def sources(folder):
                 yield os.path.join(directory, name)
 
 
+# Folders beside the libraries whose headers other parts include: the tests'
+# shared headers and the tools' libraries.
+SHARED_HEADER_FOLDERS = ["tests/common", "tools/looks", "tools/textures"]
+
+
 def resolve(including, target):
     """The repository file an include names, or None for an outside header."""
     top = os.path.relpath(including, ROOT).split(os.sep)[0]
     candidates = [os.path.dirname(including), os.path.join(ROOT, top), ROOT]
     candidates += [os.path.join(ROOT, f) for f in FOLDERS if f != top]
+    candidates += [os.path.join(ROOT, f) for f in SHARED_HEADER_FOLDERS]
     for base in candidates:
         path = os.path.normpath(os.path.join(base, target))
         if os.path.isfile(path):

@@ -1,4 +1,4 @@
-#include "CHDROperatorDefinitions.h"
+#include "docks/operator/CHDROperatorDefinitions.h"
 
 #include "engine/MP_params.h"
 

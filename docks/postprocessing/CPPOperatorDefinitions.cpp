@@ -1,5 +1,5 @@
-#include "CPPOperatorDefinitions.h"
-#include "CPostProcessing.h"
+#include "docks/postprocessing/CPPOperatorDefinitions.h"
+#include "postprocessing/CPostProcessing.h"
 
 #include "engine/settings/MP_system.h"
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "RawAdjustChain.h"
+#include "model/rawadjust/RawAdjustChain.h"
 
-#include "CExposureEnvironment.h"
-#include "CExposureSeries.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CExposureSeries.h"
 
 #include "engine/MP_dispatch.h"
 #include "engine/MP_kernelrunner.h"

@@ -3,7 +3,7 @@
 #include "engine/MP_init.h"
 #include "engine/MP_jobs.h"
 #include "engine/MP_operatordescriptor.h"
-#include "ShippedOperators.h"
+#include "tests/common/ShippedOperators.h"
 #include "engine/settings/MP_limits.h"
 
 #include <QFuture>

@@ -4,7 +4,7 @@
 // stop flag and the slice size. The stand-in is a vertical box blur under
 // the name of an operator that may use OpenCL and reads halo rows; its device
 // body is built into a test program next to the program text.
-#include "OpenCLTwin.h"
+#include "tests/engine/OpenCLTwin.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_kernelrunner.h"

@@ -8,8 +8,8 @@
 #include "engine/OpenCLManager.h"
 #include "engine/colour/MP_exposesynth.h"
 
-#include "FileSizeLimit.h"
-#include "TestHome.h"
+#include "tests/common/FileSizeLimit.h"
+#include "tests/common/TestHome.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "engine/MP_dispatch.h"
 #include "engine/MP_params.h"
-#include "ShippedOperators.h"
+#include "tests/common/ShippedOperators.h"
 
 #include <gtest/gtest.h>
 

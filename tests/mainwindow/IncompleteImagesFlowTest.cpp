@@ -3,12 +3,12 @@
 // window says so once the picture is on screen: a warning that stays until
 // the user dismisses it or opens the next picture. Whole pictures bring no
 // warning.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposureSeries.h"
-#include "CImageFile.h"
-#include "CutImageFiles.h"
-#include "ProgressService.h"
+#include "model/CExposureSeries.h"
+#include "model/CImageFile.h"
+#include "tests/common/CutImageFiles.h"
+#include "app/ProgressService.h"
 
 #include <FreeImage.h>
 

@@ -9,13 +9,13 @@
 // Every side window of both editions, each of its tabs, and the timeline
 // with a restore point hold the texts of their labels, buttons, check boxes,
 // group boxes, tabs and list entries in German, English and French.
-#include "CApplicationSettings.h"
-#include "GUIFit.h"
-#include "ProjectTestSupport.h"
-#include "RecalcTestSupport.h"
+#include "app/CApplicationSettings.h"
+#include "gui/GUIFit.h"
+#include "tests/mainwindow/ProjectTestSupport.h"
+#include "tests/mainwindow/RecalcTestSupport.h"
 #include "engine/settings/MP_limits.h"
-#include "picker/HDRPositionPicker.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "windows/picker/HDRPositionPicker.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
 #include "windows/timeline/HDRTimelineDockWidget.h"
 
 #include <QAbstractButton>

@@ -3,10 +3,10 @@
 // engine's screen seam, a fresh per-user folder and a program folder of the
 // test's own (current folder, shortcut file folder), modal boxes rejected and
 // counted, or answered by the test (answerBoxes).
-#include "CShortcutRegistry.h"
-#include "GUIQueries.h"
-#include "HDRMainWindow.h"
-#include "TestHome.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUIQueries.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "tests/common/TestHome.h"
 #include "engine/settings/MP_limits.h"
 #include <QAbstractButton>
 #include <QDialog>

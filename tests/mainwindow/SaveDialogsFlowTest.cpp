@@ -2,14 +2,14 @@
 // before they write: the file that would be replaced is asked about first,
 // "Nein" leaves it as it was, and every dialog starts in the folder of the
 // picture the user works on, never at the root.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposureSeries.h"
-#include "HDRDialogBases.h"
-#include "ProgressService.h"
-#include "export/CSaveFormats.h"
-#include "options/HDROptionsWindow.h"
-#include "textures/CUserTextures.h"
+#include "model/CExposureSeries.h"
+#include "gui/HDRDialogBases.h"
+#include "app/ProgressService.h"
+#include "model/export/CSaveFormats.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/textures/CUserTextures.h"
 
 #include <FreeImage.h>
 

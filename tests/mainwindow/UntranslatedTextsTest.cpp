@@ -5,10 +5,10 @@
 // The main window of both editions is built in German, English and French
 // with a picture, every dock, every menu, the windows it holds and the
 // parameter page of every operator of the expert dock.
-#include "CApplicationSettings.h"
-#include "ProjectTestSupport.h"
+#include "app/CApplicationSettings.h"
+#include "tests/mainwindow/ProjectTestSupport.h"
 #include "engine/settings/MP_limits.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,11 +2,11 @@
 // JPEG 2000 box, a project's metadata file): the picture opens with its
 // pixels, the block that fails the check is left out, and a sound block
 // with zero rationals is shown without the library's arithmetic.
-#include "CExifData.h"
-#include "CImageFile.h"
-#include "MP_exifcheck.h"
-#include "SyntheticExif.h"
-#include "export/CSaveMetadata.h"
+#include "model/CExifData.h"
+#include "model/CImageFile.h"
+#include "imageio/MP_exifcheck.h"
+#include "tests/common/SyntheticExif.h"
+#include "model/export/CSaveMetadata.h"
 
 #include <FreeImage.h>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "HDRBenchmarkWindow.h"
+#include "windows/benchmark/HDRBenchmarkWindow.h"
 
-#include "GUIComboBox.h"
-#include "GUIMainWindowHost.h"
-#include "GUIStyle.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIMainWindowHost.h"
+#include "gui/GUIStyle.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_kernelrunner.h"

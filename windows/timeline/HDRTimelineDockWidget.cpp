@@ -1,11 +1,11 @@
-#include "HDRTimelineDockWidget.h"
+#include "windows/timeline/HDRTimelineDockWidget.h"
 
-#include "GUIFit.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "info/HDRExposureLabel.h"
-#include "IRestorePointStore.h"
-#include "RestorePointNote.h"
+#include "gui/GUIFit.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "docks/info/HDRExposureLabel.h"
+#include "windows/timeline/IRestorePointStore.h"
+#include "windows/timeline/RestorePointNote.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/display/MP_view.h"
 

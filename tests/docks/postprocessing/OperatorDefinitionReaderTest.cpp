@@ -1,6 +1,6 @@
-#include "ShippedOperators.h"
-#include "TestHome.h"
-#include "postprocessing/CPPOperatorDefinitions.h"
+#include "tests/common/ShippedOperators.h"
+#include "tests/common/TestHome.h"
+#include "docks/postprocessing/CPPOperatorDefinitions.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,7 +2,7 @@
 // machine's OpenCL device (PoCL in CI): the foil and the warp are built,
 // wax paint's body waits under its guard and is compiled here with the
 // guard lifted.
-#include "../OpenCLTwin.h"
+#include "tests/engine/OpenCLTwin.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_init.h"

@@ -4,7 +4,7 @@
 // variant than the processor operator (no denoise step, no detail mask, a
 // linear strength), so it is held to the processor's direction of change,
 // not to its values.
-#include "../OpenCLTwin.h"
+#include "tests/engine/OpenCLTwin.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"

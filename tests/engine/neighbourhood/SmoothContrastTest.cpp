@@ -1,6 +1,6 @@
 // The smoothing, contrast and glow operators of the neighbourhood family, run
 // by their kernel names, and the band workers they share with other families.
-#include "../curves/LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 
 #include "engine/MP_jobs.h"
 #include "engine/shared/MP_fastpaths.h"
