@@ -15,7 +15,7 @@
 namespace mp_colour {
 
 constexpr int kTableSize = 65536;
-constexpr float kInv65535 = 1.5259022e-05f; // 1 / 65535 in single precision
+using ::kInv65535; // defined once, in engine/shared/MP_math.h
 constexpr float kInv32767 = 3.0518509e-05f; // 1 / 32767 in single precision
 
 // Masking curve of the running operator (or its second curve).

@@ -14,7 +14,6 @@
 namespace {
 constexpr int kLevels = 128;
 constexpr int kEntries = kLevels * kLevels * kLevels;
-constexpr float kInv65535 = 1.0f / 65535.0f;
 
 std::vector<unsigned short> g_hsvTable;       // 3 values per entry
 std::vector<unsigned short> g_selectionTable; // one weight per entry

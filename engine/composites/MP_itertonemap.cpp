@@ -26,7 +26,6 @@
 namespace {
 namespace itertm {
 
-constexpr float kInv65535 = 1.5259022e-05f;
 constexpr int kMaskRow = 5;
 constexpr int kLayerRow = 6;
 constexpr int kGeometryRow = 7;

@@ -62,7 +62,7 @@ extern MP_DenoiseState MP_denoiseState;
 
 namespace mp_dn {
 
-constexpr float kInv65535 = 1.5259022e-05f;
+using ::kInv65535; // defined once, in engine/shared/MP_math.h
 
 // The luminance-blend table of the family (65536 floats, a spline row at
 // i / 65535 clamped to 0..1); valid during one operator call.

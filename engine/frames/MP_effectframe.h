@@ -60,7 +60,7 @@ void MP_blendEffectTask(TaskFuncParams job);
 
 namespace mp_effects {
 
-constexpr float kInv65535 = 1.0f / 65535.0f;
+using ::kInv65535; // defined once, in engine/shared/MP_math.h
 constexpr float kPi = 3.1415927f;
 
 // Checks the call, prepares the geometry sets of `geometryRow` and fills the

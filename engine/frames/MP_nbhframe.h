@@ -82,7 +82,7 @@ inline const State &stateOf(const TaskFuncParams &job)
     return static_cast<const State &>(frame);
 }
 
-constexpr float kInv65535 = 1.5259022e-05f; // the float nearest 1 / 65535
+using ::kInv65535; // defined once, in engine/shared/MP_math.h
 
 // Engine thread count, 1..64.
 int threadCount();

@@ -43,7 +43,6 @@ void buildClampTable()
 }
 
 // Single-precision 1/65535.
-constexpr float kInv65535 = 1.0f / 65535.0f;
 
 float g_edgeExponent = -1.0f;
 float g_edgeMultiplier = -1.0f;

@@ -20,7 +20,6 @@ namespace mpretinex {
 constexpr int kMaxScales = 5;
 constexpr int kTableSize = 65536;
 constexpr int kGeometryRow = 7;
-constexpr float kInv65535 = 1.5259022e-05f;
 
 int threadCount() { return MP_clamp(MP_UI_GetThreadCount(), 1, 64); }
 
