@@ -3,7 +3,7 @@
 #include <QMutex>
 
 #include "app/SMessage.h"
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/settings/MP_preferences.h"
 namespace {
 

@@ -22,7 +22,7 @@
 #include "app/CApplicationSettings.h"
 #include "model/CExposureSeries.h"
 #include "model/CImageFile.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include "engine/shared/MP_tables.h"

@@ -5,12 +5,12 @@
 // widths), timed on a whole RGB48 picture. `defaults` sets the operator's
 // rows.
 #include "bench/BenchPicture.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 
 #include <benchmark/benchmark.h>
 

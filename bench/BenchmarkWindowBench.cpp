@@ -8,9 +8,9 @@
 // message. Runs offscreen under a private HOME.
 #include "bench/BenchMain.h"
 #include "bench/BenchHome.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/OpenCLManager.h"
 #include "windows/benchmark/HDRBenchmarkWindow.h"
 
 #include <benchmark/benchmark.h>

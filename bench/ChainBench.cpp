@@ -5,7 +5,7 @@
 // comes with the first chain operator that has one.
 #include "bench/BenchMain.h"
 #include "postprocessing/CPostProcessing.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "postprocessing/PostProcessedPreview.h"
 

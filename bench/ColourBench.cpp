@@ -2,7 +2,7 @@
 // greyscale, colour temperature, RGB transform and HSL, each with settings
 // that change every pixel (fast worker: no layer mode, no geometry).
 #include "bench/BenchPicture.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/colour/MP_colourmix.h"
 #include "engine/colour/MP_greyscale.h"

@@ -7,8 +7,8 @@
 // device); without one it is skipped.
 #include "bench/BenchOperator.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_kernelrunner.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/top/OpenCLManager.h"
 #include "engine/denoise/MP_nltile.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/artistic/MP_artistic.h"
 #include "engine/settings/MP_limits.h"
 

@@ -5,9 +5,9 @@
 // not scale from a busy machine; "GB_per_s" is the memory traffic of the
 // pass (bytes read and written), which BM_JobRunnerCopy bounds.
 #include "bench/BenchCpu.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_lut.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/hdr/MP_hdrweight.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"

@@ -4,9 +4,9 @@
 #include "bench/BenchOperator.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include <benchmark/benchmark.h>
 

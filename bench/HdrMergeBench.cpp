@@ -8,8 +8,8 @@
 // and exits (bench/merge_vs_enfuse.sh hands them to enfuse).
 #include "bench/BenchMain.h"
 #include "bench/BenchOperator.h"
-#include "engine/MP_init.h"
-#include "engine/MP_jobs.h"
+#include "engine/top/MP_init.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_tables.h"
 #include "engine/hdr/MP_hdrcalc.h"

@@ -5,7 +5,7 @@
 // 512 x 512 firework bursts and 1024 x 1024 fault-exposure leaks (8-bit).
 #include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 
 #include <algorithm>

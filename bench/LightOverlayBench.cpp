@@ -5,7 +5,7 @@
 // for the micro-structure group, which no loader fills).
 #include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 
 namespace {

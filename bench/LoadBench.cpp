@@ -21,7 +21,7 @@
 #include "model/CImageFile.h"
 #include "model/CImageLoadThread.h"
 #include "model/export/CResultSaver.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include <FreeImage.h>

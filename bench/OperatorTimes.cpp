@@ -37,7 +37,7 @@
 #include "docks/postprocessing/CPPOperatorDefinitions.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "windows/textures/CTextureFiles.h"
 
 #include <FreeImage.h>

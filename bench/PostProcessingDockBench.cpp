@@ -12,7 +12,7 @@
 #include "postprocessing/CPostProcessing.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "gui/HDRSlider.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "docks/postprocessing/HDRPostProcessLists.h"
 #include "docks/postprocessing/HDRPostProcessingDockWidget.h"

@@ -31,7 +31,7 @@
 #include "postprocessing/PostProcessedPreview.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 
 #include <FreeImage.h>

@@ -13,7 +13,7 @@
 #include "bench/BenchHome.h"
 #include "bench/BenchMain.h"
 #include "model/CExposureSeries.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "model/export/CResultSaver.h"
 #include "docks/info/HDRExposureLabel.h"

@@ -14,7 +14,7 @@
 #include "model/CExposureSeries.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "app/IProject.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include <FreeImage.h>

@@ -11,7 +11,7 @@
 #include "bench/BenchPicture.h"
 #include "model/CExposureSeries.h"
 #include "model/CImageFile.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "tests/common/SyntheticDng.h"
 #include "model/rawadjust/RawAdjustChain.h"

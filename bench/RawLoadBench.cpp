@@ -19,7 +19,7 @@
 #include "bench/BenchExposures.h"
 #include "app/CApplicationSettings.h"
 #include "model/CExposureEnvironment.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include "model/export/CResultSaver.h"

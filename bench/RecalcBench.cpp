@@ -18,7 +18,7 @@
 #include "postprocessing/CPostProcessing.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "gui/HDRSlider.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "docks/operator/HDROperatorDockWidget.h"
 #include "docks/operator/_QListWidgetWithContextMenu.h"

@@ -15,8 +15,8 @@
 // written.
 #include "bench/BenchExposures.h"
 #include "app/CApplicationSettings.h"
-#include "engine/MP_init.h"
-#include "engine/MP_jobs.h"
+#include "engine/top/MP_init.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include "model/export/CResultSaver.h"

@@ -7,7 +7,7 @@
 #include "bench/BenchMain.h"
 #include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/painter/MP_maskrender.h"
 #include "engine/painter/MP_selectivepainter.h"

@@ -5,7 +5,7 @@
 #include "app/CApplicationSettings.h"
 #include "model/CExposure.h"
 #include "model/CExposureSeries.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include <FreeImage.h>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // the others).
 #include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "docks/postprocessing/CPPOperatorDefinitions.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "windows/textures/CSeamlessTexture.h"
 #include "windows/textures/CTextureFiles.h"

@@ -12,7 +12,7 @@
 // ideal thread count follows `taskset`) and writes the result as a PFM.
 #include "bench/BenchMain.h"
 #include "bench/BenchCpu.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/tonemapping/MP_tonemapping.h"

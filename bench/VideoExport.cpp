@@ -10,7 +10,7 @@
 #include "bench/BenchHome.h"
 
 #include "video/CMovieHandling.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/videoframes/MP_video.h"
 #include "engine/display/MP_view.h"

@@ -26,7 +26,7 @@
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/OpenCLManager.h"
 #include "model/export/CMessageInterpreter.h"
 #include "windows/statistics/HDRStatistic.h"
 #include "windows/style/HDRStyleSelectWindow.h"

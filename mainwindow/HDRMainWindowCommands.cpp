@@ -19,7 +19,7 @@
 #include "app/HDRProgressThread.h"
 #include "app/ProgressService.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/shared/MP_statistics.h"

@@ -6,7 +6,7 @@
 #include "model/CImageFile.h"
 #include "model/CImageLoadThread.h"
 #include "engine/shared/MP_blur.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"

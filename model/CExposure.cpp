@@ -4,7 +4,7 @@
 #include "model/CExposureEnvironment.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/display/MP_charts.h"
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_statistics.h"
 #include "engine/display/MP_view.h"

@@ -5,7 +5,7 @@
 #include "model/CExposureEnvironment.h"
 #include "model/CExposureSeries.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include "app/ProgressService.h"

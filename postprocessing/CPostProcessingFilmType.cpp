@@ -5,8 +5,8 @@
 
 #include "postprocessing/PostProcessingLinks.h"
 
-#include "engine/MP_params.h"
-#include "engine/OpenCLManager.h"
+#include "engine/base/MP_params.h"
+#include "engine/top/OpenCLManager.h"
 
 #include <algorithm>
 #include <cmath>

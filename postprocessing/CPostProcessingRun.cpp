@@ -13,14 +13,14 @@
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_lut.h"
 #include "engine/shared/MP_math.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"
 #include "engine/shared/MP_statistics.h"
-#include "engine/MP_traits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/MP_traits.h"
+#include "engine/top/OpenCLManager.h"
 #include "engine/composites/MP_stencil.h"
 
 #include <QCoreApplication>

@@ -11,12 +11,12 @@
 #include "platform/PlatformRegistry.h"
 #include "app/WindowsRegistryHelper.h"
 #include "docks/postprocessing/HDRPostProcessingDockWidget.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"
-#include "engine/MP_speedtest.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/MP_speedtest.h"
+#include "engine/top/OpenCLManager.h"
 
 #include <QColor>
 #include <QDir>

@@ -17,10 +17,9 @@ With --links the folders' declared library dependencies (the DEPS of their
 CMakeLists.txt) are checked against the include edges: an include that the
 declared dependencies do not cover is listed.
 
-With --engine the engine's root files are two parts: the top (the files that
-assemble the operator table and start the engine, ENGINE_TOP) and the base
-(every other root file: parameters, band runner, progress, descriptors).
-The engine's parts are stacked in ENGINE_LAYERS, bottom first: settings;
+With --engine every folder of the engine is a part: engine/top holds the
+files that assemble the operator table and start the engine, engine/base
+the parameters, band runner, progress and descriptors. The engine's parts are stacked in ENGINE_LAYERS, bottom first: settings;
 the base; shared; frames, masks and display; the operator families with
 stacking and videoframes; composites (operators built from other families'
 operators or band tasks); the top. --check lists every include that goes up
@@ -59,19 +58,15 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 # family's record for its band tasks, is a composite above them.
 ENGINE_LAYERS = [
     ("settings", ["engine/settings"]),
-    ("base", ["engine (base)"]),
+    ("base", ["engine/base"]),
     ("shared", ["engine/shared"]),
     ("frames", ["engine/frames", "engine/masks", "engine/display"]),
     ("families", ["engine/tonemapping", "engine/colour", "engine/hdr", "engine/curves", "engine/neighbourhood",
                   "engine/denoise", "engine/geometry", "engine/artistic", "engine/effects", "engine/painter",
                   "engine/colourmodule", "engine/stacking", "engine/videoframes"]),
     ("composites", ["engine/composites"]),
-    ("top", ["engine (top)"]),
+    ("top", ["engine/top"]),
 ]
-# The engine root's files of the top layer (by name without extension); the
-# rest of the root is the base.
-ENGINE_TOP = {"MP_dispatch", "MP_init", "MP_kernelrunner", "MP_operators", "MP_speedtest", "MP_traits",
-              "OpenCLDeviceRule", "OpenCLManager"}
 
 
 def sources(folder):
@@ -118,7 +113,7 @@ def part_of(path, engine_families):
             return None
         if len(parts) > 2:
             return "engine/" + parts[1]
-        return "engine (top)" if os.path.splitext(parts[1])[0] in ENGINE_TOP else "engine (base)"
+        return "engine (root)"  # a file beside the folders: in no layer
     return parts[0] if parts[0] in FOLDERS else None
 
 

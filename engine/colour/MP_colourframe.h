@@ -4,10 +4,10 @@
 // chunked row passes with progress) and the small conversions every worker
 // needs. The tables are valid only during the operator call that filled
 // them; the engine runs one operator at a time, so nothing is locked.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,10 +8,10 @@
 //
 // One operator runs at a time (the dispatcher's engine lock): a top fills
 // MP_denoiseState between joins, its tasks only read it.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/frames/MP_nbhframe.h"
 
 #include <cstddef>

@@ -30,11 +30,11 @@
 //
 // Random draws happen on the calling thread only, from fixed seeds, so the
 // same parameters give the same picture whatever the band count.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_layerrows.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include <cstddef>
 #include <cstring>

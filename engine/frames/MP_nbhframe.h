@@ -9,10 +9,10 @@
 // runs at a time (the dispatcher's engine lock): a top fills its family's
 // record between joins and hands it to a schedule, its band tasks only read
 // it through job.shared.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "engine/hdr/MP_hdrcalc.h"
 #include "engine/shared/MP_math.h"
 
-#include "engine/MP_progress.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_progress.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_tables.h"

@@ -6,9 +6,9 @@
 //
 // Every member writes weights 1..65535: a weight of 0 would take an exposure
 // out of the fusion altogether, which no measure is meant to do.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #include <cmath>
 #include <cstddef>

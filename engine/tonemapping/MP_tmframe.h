@@ -5,10 +5,10 @@
 // the frame does the rest: buffers, plane, tables, worker choice and the
 // chunked band pass. Workers are templates over the member and the worker
 // kind, so the per-pixel path has no indirect calls.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/shared/MP_tables.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "model/export/CSaveFormats.h"
 #include "platform/PlatformFiles.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include <QCoreApplication>
 #include <QDir>

@@ -24,7 +24,7 @@
 #include "app/HDRProgressWindow.h"
 #include "app/ProgressService.h"
 #include "app/SMessage.h"
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 namespace {

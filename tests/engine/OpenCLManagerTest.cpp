@@ -4,7 +4,7 @@
 // when the machine has no OpenCL platform at all.
 #include "tests/engine/OpenCLTwin.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/OpenCLManager.h"
 #include "tests/common/ShippedOperators.h"
 
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 //
 // VERDANE_PRINT_OPERATOR_HASHES=1 prints the table from the running build
 // instead of comparing, for a change that moves results on purpose.
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
-#include "engine/MP_kernelrunner.h"
-#include "engine/MP_params.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/base/MP_params.h"
+#include "engine/top/MP_traits.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_buffers.h"
 

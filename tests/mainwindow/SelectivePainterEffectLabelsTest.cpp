@@ -7,7 +7,7 @@
 #include "tests/common/TestHome.h"
 
 #include "gui/GUIQueries.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "windows/painter/CSePa_Widgets.h"
 #include "windows/painter/CSelectivePainter.h"

@@ -7,7 +7,7 @@
 #include "model/CExposureEnvironment.h"
 #include "model/CImageFile.h"
 #include "model/CImageLoadThread.h"
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/settings/MP_limits.h"
 #include "tests/common/TestHome.h"
 

@@ -3,7 +3,7 @@
 #include "model/CExposure.h"
 #include "model/CImageFile.h"
 #include "model/CExposureEnvironment.h"
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_statistics.h"
 

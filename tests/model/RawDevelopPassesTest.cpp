@@ -6,8 +6,8 @@
 #include "model/CExposureEnvironment.h"
 #include "model/CExposureSeries.h"
 #include "model/CImageFile.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/denoise/MP_rawpasses.h"
 

@@ -2,7 +2,7 @@
 // maps of the exposures that show them.
 #include "app/CApplicationSettings.h"
 #include "model/CExposureSeries.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>

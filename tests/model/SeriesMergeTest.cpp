@@ -2,7 +2,7 @@
 // the global weights.
 #include "app/CApplicationSettings.h"
 #include "model/CExposureSeries.h"
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 

@@ -9,12 +9,12 @@
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_limits.h"
 
-#include "engine/MP_dispatch.h"
-#include "engine/MP_kernelrunner.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_kernelrunner.h"
 #include "engine/shared/MP_lut.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 #include "engine/masks/MP_maskprimitives.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/OpenCLManager.h"
 #include "tests/common/ResultHash.h"
 #include <new>
 #include "engine/tonemapping/MP_tonemapping.h"

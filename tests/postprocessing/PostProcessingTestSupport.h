@@ -8,8 +8,8 @@
 #include "postprocessing/PostProcessingLinks.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_init.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/composites/MP_stencil.h"
 

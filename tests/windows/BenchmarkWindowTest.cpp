@@ -6,10 +6,10 @@
 
 #include "gui/GUIComboBox.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/OpenCLManager.h"
 
 #include <QPixmap>
 #include <QPushButton>

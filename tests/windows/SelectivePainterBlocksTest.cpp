@@ -12,7 +12,7 @@
 #include "gui/GUIQueries.h"
 #include "gui/GUISlider.h"
 #include "gui/HDRCollapsible.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "gui/HDRDialogBases.h"
 #include "windows/painter/CSePa_CentralControls.h"

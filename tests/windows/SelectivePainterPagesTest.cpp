@@ -8,7 +8,7 @@
 #include "gui/GUIQueries.h"
 #include "gui/GUISlider.h"
 #include "gui/GUIStyle.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "windows/painter/CSePa_CentralControls.h"
 #include "windows/painter/CSePa_ColorWheel.h"

@@ -3,7 +3,7 @@
 #include "tests/common/TestHome.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "windows/painter/CSePa_Thumbnails.h"
 

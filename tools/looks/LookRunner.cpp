@@ -7,7 +7,7 @@
 #include "postprocessing/PostProcessingLinks.h"
 #include "docks/postprocessing/CPPOperatorDefinitions.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "windows/textures/CTextureFiles.h"
 

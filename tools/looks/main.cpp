@@ -37,7 +37,7 @@
 
 #include "postprocessing/PostProcessedPreview.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 
 #include <FreeImage.h>
 

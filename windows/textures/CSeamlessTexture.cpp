@@ -6,10 +6,10 @@
 #include "app/HDRProgressThread.h"
 #include "app/ProgressService.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_kernelrunner.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/OpenCLManager.h"
 #include "engine/composites/MP_stencil.h"
 
 #include <FreeImage.h>

@@ -314,8 +314,8 @@ TEST(OperatorDefinitionReader, ShippedFileHoldsOnlyAcceptedDefinitionsWithinTheR
 
 } // namespace
 
-#include "engine/MP_operatordescriptor.h"
-#include "engine/MP_traits.h"
+#include "engine/base/MP_operatordescriptor.h"
+#include "engine/top/MP_traits.h"
 
 namespace {
 

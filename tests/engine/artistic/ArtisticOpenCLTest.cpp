@@ -4,13 +4,13 @@
 // guard lifted.
 #include "tests/engine/OpenCLTwin.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
-#include "engine/MP_kernelrunner.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
+#include "engine/top/MP_kernelrunner.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // for any thread count, instead of indexing outside a table.
 #include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 
 #include <cmath>
 #include <cstring>

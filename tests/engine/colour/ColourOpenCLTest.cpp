@@ -7,7 +7,7 @@
 #include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 #include "engine/colour/MP_bwpoint.h"
 #include "engine/colour/MP_exposesynth.h"
 #include "engine/colour/MP_greyscale.h"

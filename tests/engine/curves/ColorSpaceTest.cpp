@@ -4,9 +4,9 @@
 // runner taking it to the device as a whole image and in stripes.
 #include "tests/engine/OpenCLTwin.h"
 #include "tests/engine/curves/LensTestSupport.h"
-#include "engine/MP_kernelrunner.h"
-#include "engine/MP_speedtest.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/top/MP_speedtest.h"
+#include "engine/top/OpenCLManager.h"
 #include "engine/curves/MP_colorspace.h"
 #include "engine/settings/MP_limits.h"
 

@@ -2,7 +2,7 @@
 // points where its result is known exactly.
 #include "tests/engine/curves/LensTestSupport.h"
 
-#include "engine/MP_kernelrunner.h"
+#include "engine/top/MP_kernelrunner.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/curves/MP_dirblur.h"
 #include "engine/curves/MP_radialblur.h"

@@ -3,7 +3,7 @@
 // portable and the processor's own candidate loops, plain and full workers,
 // and the same progress reports.
 #include "tests/engine/colour/ColourTestSupport.h"
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/denoise/MP_hdluminance.h"
 #include "engine/denoise/MP_nltile.h"

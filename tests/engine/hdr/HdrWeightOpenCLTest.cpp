@@ -3,8 +3,8 @@
 // built with the switch on and every body is run on the machine's OpenCL
 // device (PoCL in CI) against its processor twin on a 64 x 48 fixture.
 #include "tests/engine/OpenCLTwin.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"
 

@@ -3,8 +3,8 @@
 // their order shows here, with the fast paths on and off alike.
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/composites/MP_localcontrast.h"

@@ -4,7 +4,7 @@
 // a stopped run either done or as they were.
 #include "tests/engine/curves/LensTestSupport.h"
 
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/shared/MP_fastpaths.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 
 #include "model/CDataBuffer.h"
 #include "gui/GUIQueries.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "helper/ProjectDataBlockList.h"

@@ -6,8 +6,8 @@
 #include "tests/model/rawadjust/RawAdjustTestSeries.h"
 #include "model/rawadjust/RawAdjustChain.h"
 
-#include "engine/MP_dispatch.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "tests/common/ResultHash.h"

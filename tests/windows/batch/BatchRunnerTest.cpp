@@ -6,7 +6,7 @@
 #include "app/CApplicationSettings.h"
 #include "model/CExposureSeries.h"
 #include "model/CImageFile.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "tests/common/FileSizeLimit.h"
 #include "postprocessing/PostProcessingLinks.h"

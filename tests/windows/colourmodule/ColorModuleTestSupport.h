@@ -7,7 +7,7 @@
 #include "windows/colourmodule/CColorLayer.h"
 #include "windows/colourmodule/CColorModule.h"
 #include "windows/colourmodule/CColorModuleImages.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include <QApplication>
