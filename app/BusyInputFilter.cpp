@@ -1,4 +1,4 @@
-#include "BusyInputFilter.h"
+#include "app/BusyInputFilter.h"
 
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"

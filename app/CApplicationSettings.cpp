@@ -1,4 +1,4 @@
-#include "CApplicationSettings.h"
+#include "app/CApplicationSettings.h"
 
 #include "engine/settings/MP_limits.h"
 #include <QDir>

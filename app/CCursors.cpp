@@ -1,4 +1,4 @@
-#include "CCursors.h"
+#include "app/CCursors.h"
 
 #include <QCoreApplication>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "CDesktopFileType.h"
+#include "app/CDesktopFileType.h"
 
-#include "PlatformFiles.h"
-#include "WindowsRegistryHelper.h"
+#include "platform/PlatformFiles.h"
+#include "app/WindowsRegistryHelper.h"
 
 #include <QDir>
 #include <QFile>

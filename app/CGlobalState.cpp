@@ -1,4 +1,4 @@
-#include "CGlobalState.h"
+#include "app/CGlobalState.h"
 
 #include <QCoreApplication>
 #include <QEvent>

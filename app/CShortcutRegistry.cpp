@@ -1,6 +1,6 @@
-#include "CShortcutRegistry.h"
+#include "app/CShortcutRegistry.h"
 
-#include "GUIDiagnosticLine.h"
+#include "gui/GUIDiagnosticLine.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "CWorkerWait.h"
+#include "app/CWorkerWait.h"
 
-#include "PlatformThreadMarks.h"
+#include "platform/PlatformThreadMarks.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "CrashRescue.h"
+#include "app/CrashRescue.h"
 
 #include "engine/settings/MP_limits.h"
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "FileDownloader.h"
+#include "app/FileDownloader.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

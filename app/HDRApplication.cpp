@@ -1,8 +1,8 @@
-#include "HDRApplication.h"
+#include "app/HDRApplication.h"
 
-#include "BusyInputFilter.h"
-#include "CSingleInstance.h"
-#include "CrashRescue.h"
+#include "app/BusyInputFilter.h"
+#include "app/CSingleInstance.h"
+#include "app/CrashRescue.h"
 
 #include <QFileOpenEvent>
 #include <QMetaMethod>

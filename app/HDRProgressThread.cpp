@@ -1,5 +1,5 @@
-#include "HDRProgressThread.h"
-#include "PlatformThreadMarks.h"
+#include "app/HDRProgressThread.h"
+#include "platform/PlatformThreadMarks.h"
 
 #include <algorithm>
 #include <atomic>
@@ -15,10 +15,10 @@
 
 #include <chrono>
 
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "HDRProgressWindow.h"
-#include "ProgressService.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "app/HDRProgressWindow.h"
+#include "app/ProgressService.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 namespace {

@@ -9,7 +9,7 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "SMessage.h"
+#include "app/SMessage.h"
 
 class HDRProgressWindow;
 

@@ -1,4 +1,4 @@
-#include "HDRProgressWindow.h"
+#include "app/HDRProgressWindow.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,9 +14,9 @@
 
 #include <utility>
 
-#include "GUIMainWindowHost.h"
-#include "GUIStyle.h"
-#include "ProgressService.h"
+#include "gui/GUIMainWindowHost.h"
+#include "gui/GUIStyle.h"
+#include "app/ProgressService.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"

@@ -15,7 +15,7 @@
 
 #include <functional>
 
-#include "SMessage.h"
+#include "app/SMessage.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,4 +1,4 @@
-#include "IProject.h"
+#include "app/IProject.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,9 +1,9 @@
-#include "ProgressService.h"
+#include "app/ProgressService.h"
 
 #include <QMutex>
 
-#include "SMessage.h"
-#include "engine/MP_dispatch.h"
+#include "app/SMessage.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/settings/MP_preferences.h"
 namespace {
 

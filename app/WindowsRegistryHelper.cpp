@@ -1,9 +1,9 @@
-#include "WindowsRegistryHelper.h"
+#include "app/WindowsRegistryHelper.h"
 
-#include "CDesktopFileType.h"
-#include "GUIDiagnosticLine.h"
-#include "GUIQueries.h"
-#include "PlatformRegistry.h"
+#include "app/CDesktopFileType.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/GUIQueries.h"
+#include "platform/PlatformRegistry.h"
 
 #include <QDir>
 #include <QMessageBox>

@@ -13,10 +13,10 @@
 // aligners, bench/align_vs_hugin.sh) and ends; `--align-files MASTER
 // EXPOSURE` loads two files through the program's loader and aligns them,
 // the whole process that the script times.
-#include "BenchMain.h"
+#include "bench/BenchMain.h"
 #include "engine/hdr/MP_align.h"
 
-#include "BenchExposures.h"
+#include "bench/BenchExposures.h"
 #include "engine/shared/MP_buffers.h"
 
 #include "engine/shared/MP_sampling.h"

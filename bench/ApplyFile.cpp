@@ -15,18 +15,18 @@
 // the ideal thread count, which follows `taskset`). The time of each phase
 // goes to standard error; the exit status is 0 only when the result was
 // written.
-#include "BenchExposures.h"
-#include "BenchOperator.h"
-#include "CApplicationSettings.h"
-#include "CCubeLUTFile.h"
+#include "bench/BenchExposures.h"
+#include "bench/BenchOperator.h"
+#include "app/CApplicationSettings.h"
+#include "postprocessing/CCubeLUTFile.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
-#include "engine/MP_jobs.h"
+#include "engine/top/MP_init.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_lut.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
-#include "export/CResultSaver.h"
-#include "export/CSaveFormats.h"
+#include "model/export/CResultSaver.h"
+#include "model/export/CSaveFormats.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>

@@ -6,8 +6,8 @@
 // `ArtisticBench --write-rgb48 FILE` writes Warp's picture (seed 5) as raw
 // little-endian 16-bit RGB and ends, so that a peer can be timed on the
 // same pixels (bench/warp_vs_gmic.sh).
-#include "BenchMain.h"
-#include "BenchOperator.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
 

@@ -17,17 +17,17 @@
 //                                    window's TIFF compression box (0 none,
 //                                    its start value; without it the
 //                                    writer's own choice, LZW)
-#include "BenchMain.h"
-#include "BenchHome.h"
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "CImageFile.h"
-#include "engine/MP_init.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchHome.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "model/CImageFile.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include "engine/shared/MP_tables.h"
-#include "batch/CBatchRunner.h"
-#include "export/CSaveFormats.h"
+#include "windows/batch/CBatchRunner.h"
+#include "model/export/CSaveFormats.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>

@@ -3,8 +3,8 @@
 // threads (16-bit RGB TIFF files straight into RGB48), then each picture
 // prepared on the calling thread. For the whole-process programs of the
 // peer comparisons.
-#include "CExposure.h"
-#include "CImageLoadThread.h"
+#include "model/CExposure.h"
+#include "model/CImageLoadThread.h"
 
 #include <FreeImage.h>
 #include <QStringList>

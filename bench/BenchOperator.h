@@ -4,13 +4,13 @@
 // (kernel unit 0.5, sampling-step divisor 0.65 x 17.5, the operator's kernel
 // widths), timed on a whole RGB48 picture. `defaults` sets the operator's
 // rows.
-#include "BenchPicture.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "bench/BenchPicture.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // The picture of the chain benchmarks: the landscape reference scene of the
 // looks tool, drawn small and enlarged, with fixed noise, so that operators
 // whose work depends on the content see a photograph's structure.
-#include "LookScenes.h"
+#include "tools/looks/LookScenes.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // A one-exposure series of 6000 x 4000 with a 1224 x 816 preview (about the
 // engine's one-megapixel preview), filled with a colour gradient: the
 // picture the main-window benchmarks work on.
-#include "CExposureSeries.h"
+#include "model/CExposureSeries.h"
 
 #include <cstddef>
 #include <cstdint>

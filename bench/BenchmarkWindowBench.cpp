@@ -6,12 +6,12 @@
 // selects the device: 0 the processor bands, 1 the OpenCL processor device
 // (PoCL); without an OpenCL platform the device runs are skipped with a
 // message. Runs offscreen under a private HOME.
-#include "BenchMain.h"
-#include "BenchHome.h"
-#include "engine/MP_init.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchHome.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/OpenCLManager.h"
-#include "benchmark/HDRBenchmarkWindow.h"
+#include "engine/top/OpenCLManager.h"
+#include "windows/benchmark/HDRBenchmarkWindow.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Box blur of a 24-megapixel RGB48 image on all cores, for a few sizes; the
 // running sums should make the cost independent of the radius.
-#include "BenchPicture.h"
+#include "bench/BenchPicture.h"
 #include "engine/shared/MP_blur.h"
 #include "engine/settings/MP_limits.h"
 #include <benchmark/benchmark.h>

@@ -3,11 +3,11 @@
 // 24-megapixel image on the processor, through the chain run. None of these
 // operators has an OpenCL body yet, so the device variant of this benchmark
 // comes with the first chain operator that has one.
-#include "BenchMain.h"
-#include "CPostProcessing.h"
-#include "engine/MP_init.h"
+#include "bench/BenchMain.h"
+#include "postprocessing/CPostProcessing.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "PostProcessedPreview.h"
+#include "postprocessing/PostProcessedPreview.h"
 
 #include <QCoreApplication>
 #include <QThread>

@@ -3,8 +3,8 @@
 // parameter block the kernel runner prepares (kernel unit 0.5, sampling-step
 // divisor 0.65 x 17.5); each fast and with the fast paths switched off (the
 // per-pixel loop) in the same binary.
-#include "BenchMain.h"
-#include "BenchOperator.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_fastpaths.h"
 
 namespace {

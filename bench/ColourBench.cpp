@@ -1,8 +1,8 @@
 // Point colour operators on a 24-megapixel RGB48 image on all cores:
 // greyscale, colour temperature, RGB transform and HSL, each with settings
 // that change every pixel (fast worker: no layer mode, no geometry).
-#include "BenchPicture.h"
-#include "engine/MP_params.h"
+#include "bench/BenchPicture.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/colour/MP_colourmix.h"
 #include "engine/colour/MP_greyscale.h"

@@ -5,7 +5,7 @@
 // With "--apply in.rgb48 out.rgb48 [width height]" the program instead reads
 // a raw rgb48le frame, applies the same six layers and writes the result: the
 // whole process that colourmodule_vs_ffmpeg.sh times against ffmpeg.
-#include "BenchMain.h"
+#include "bench/BenchMain.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/colourmodule/MP_colourmodule.h"
 

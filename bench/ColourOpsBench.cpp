@@ -9,8 +9,8 @@
 // PPM, runs one operator (Erode, DitherFS, FractalGrain, AnalogGrain, LocalWhitebalance)
 // and writes the result, so that bench/colourops_vs_peers.sh can time whole
 // processes against ImageMagick and ffmpeg on the same file.
-#include "BenchMain.h"
-#include "engine/MP_init.h"
+#include "bench/BenchMain.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_fastpaths.h"

@@ -5,17 +5,17 @@
 // point, histogram equalisation and the polarising filter. Source to a separate destination, no
 // layer mode, no geometry. Without an OpenCL device the device benchmark is
 // skipped with a message.
-#include "BenchPicture.h"
-#include "engine/MP_kernelrunner.h"
-#include "engine/MP_params.h"
+#include "bench/BenchPicture.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/OpenCLManager.h"
 #include "engine/composites/MP_bwcomposites.h"
 #include "engine/curves/MP_colorgradation.h"
 #include "engine/curves/MP_colorspace.h"
 #include "engine/composites/MP_colourcomposites.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 
 #include <benchmark/benchmark.h>
 

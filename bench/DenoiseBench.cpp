@@ -6,13 +6,13 @@
 //
 // --write-frame FILE writes the bench image as raw little-endian RGB48 for
 // bench/denoise_vs_ffmpeg.sh and bench/sharpen_vs_imagemagick.sh.
-#include "BenchMain.h"
-#include "BenchOperator.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/denoise/MP_adaptivesharpen.h"
 #include "engine/denoise/MP_dnaverage.h"

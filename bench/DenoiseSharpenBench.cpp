@@ -5,10 +5,10 @@
 // 0.65 x 17.5). The device run goes through executeKernel on the machine's
 // OpenCL device (PoCL's processor device where there is no graphics
 // device); without one it is skipped.
-#include "BenchOperator.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_kernelrunner.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/top/OpenCLManager.h"
 #include "engine/denoise/MP_nltile.h"
 
 #include <QFile>

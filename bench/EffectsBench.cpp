@@ -1,10 +1,10 @@
 // Light, weather, painting and drawing operators on a 24-megapixel RGB48
 // picture on all cores, at the defaults of their definitions. The texture
 // slots they read (snow atlas, chalk texture) are filled synthetically.
-#include "BenchOperator.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/artistic/MP_artistic.h"
 #include "engine/settings/MP_limits.h"
 

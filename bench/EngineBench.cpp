@@ -4,10 +4,10 @@
 // N threads. "cpu_ms" and "busy_cores" (BenchCpu.h) tell a pass that does
 // not scale from a busy machine; "GB_per_s" is the memory traffic of the
 // pass (bytes read and written), which BM_JobRunnerCopy bounds.
-#include "BenchCpu.h"
-#include "engine/MP_jobs.h"
+#include "bench/BenchCpu.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_lut.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/hdr/MP_hdrweight.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"

@@ -11,15 +11,15 @@
 // width (default: the ideal thread count, which follows `taskset`). The
 // time of each phase goes to standard error; the exit status is 0 only when
 // the result was written.
-#include "BenchExposures.h"
-#include "CApplicationSettings.h"
+#include "bench/BenchExposures.h"
+#include "app/CApplicationSettings.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
-#include "engine/MP_jobs.h"
+#include "engine/top/MP_init.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include "engine/shared/MP_tables.h"
-#include "export/CResultSaver.h"
+#include "model/export/CResultSaver.h"
 #include "engine/hdr/MP_hdrcalc.h"
 #include "engine/hdr/MP_hdrweight.h"
 

@@ -1,12 +1,12 @@
 // Rotate (30 degrees), Twirl, LensCorrection, WaveDistort, Dissolve and the
 // luminance mask on a 24-megapixel RGB48 image on all cores, each at the
 // defaults of its operator definition (Rotate's angle set to 30 degrees).
-#include "BenchOperator.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include <benchmark/benchmark.h>
 

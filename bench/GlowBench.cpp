@@ -2,7 +2,7 @@
 // the aging chain with the real operators it runs, on a 24-megapixel RGB48
 // picture on all cores, each at the defaults of its operator definition, as
 // the kernel runner prepares it.
-#include "BenchOperator.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_fastpaths.h"
 
 #include <algorithm>

@@ -4,11 +4,11 @@
 // 16-bit TIFF, on all cores. With HANDOVER_BENCH_TIFF set, the source is
 // also written there as a 16-bit TIFF for the ImageMagick comparison
 // (bench/handover_gamma_vs_imagemagick.sh).
-#include "BenchHome.h"
-#include "BenchMain.h"
+#include "bench/BenchHome.h"
+#include "bench/BenchMain.h"
 #include "engine/settings/MP_limits.h"
-#include "export/CHandOver.h"
-#include "export/CResultSaver.h"
+#include "model/export/CHandOver.h"
+#include "model/export/CResultSaver.h"
 
 #include <FreeImage.h>
 

@@ -6,10 +6,10 @@
 // `HdrMergeBench --write-tiffs DIR` writes the same three exposures as
 // uncompressed 16-bit RGB TIFF files exposure0.tif .. exposure2.tif into DIR
 // and exits (bench/merge_vs_enfuse.sh hands them to enfuse).
-#include "BenchMain.h"
-#include "BenchOperator.h"
-#include "engine/MP_init.h"
-#include "engine/MP_jobs.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchOperator.h"
+#include "engine/top/MP_init.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_tables.h"
 #include "engine/hdr/MP_hdrcalc.h"

@@ -11,11 +11,11 @@
 //
 // "processor_over_device" is the twin's time divided by the device run's
 // time. Without an OpenCL device the device benchmarks are skipped.
-#include "engine/MP_dispatch.h"
-#include "engine/MP_kernelrunner.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/OpenCLManager.h"
 
 #include <QThread>
 #include <benchmark/benchmark.h>

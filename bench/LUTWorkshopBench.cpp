@@ -1,9 +1,9 @@
 // The LUT workshop's table work at the largest size, N = 64: a `.cube` file
 // written and read, the fourteen-slider adjustment of a table and a table
 // built from a 1000 x 1000 reference picture.
-#include "BenchPicture.h"
-#include "CCubeLUTFile.h"
-#include "CLUTFromImage.h"
+#include "bench/BenchPicture.h"
+#include "postprocessing/CCubeLUTFile.h"
+#include "postprocessing/CLUTFromImage.h"
 #include "engine/shared/MP_lut.h"
 #include "engine/settings/MP_limits.h"
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // 24-megapixel RGB48 image on all cores, each with the defaults of its
 // operator definition and the parameter block the kernel runner prepares
 // (kernel unit 0.5, sampling-step divisor 0.65 x 17.5).
-#include "BenchOperator.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
 

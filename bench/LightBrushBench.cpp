@@ -3,9 +3,9 @@
 // synthetic pictures of the loader's sizes: 64 x 64 and 128 x 128 16-bit
 // round brushes, 1000 x 1000 glow and border shapes, 600 x 600 spots,
 // 512 x 512 firework bursts and 1024 x 1024 fault-exposure leaks (8-bit).
-#include "BenchOperator.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 
 #include <algorithm>

@@ -3,9 +3,9 @@
 // definitions. Texture slots hold synthetic 8-bit textures of the loader's
 // sizes (1024 x 1024 frames and scenes, 1000 x 1000 light shapes; 512 x 512
 // for the micro-structure group, which no loader fills).
-#include "BenchOperator.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 
 namespace {

@@ -16,12 +16,12 @@
 // FreeImage alone, and a result TIFF written through the checked writer
 // (every write checked, flushed to the disk, read back, renamed) against
 // FreeImage_Save alone.
-#include "BenchMain.h"
-#include "CExposure.h"
-#include "CImageFile.h"
-#include "CImageLoadThread.h"
-#include "export/CResultSaver.h"
-#include "engine/MP_init.h"
+#include "bench/BenchMain.h"
+#include "model/CExposure.h"
+#include "model/CImageFile.h"
+#include "model/CImageLoadThread.h"
+#include "model/export/CResultSaver.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include <FreeImage.h>

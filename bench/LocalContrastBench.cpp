@@ -5,7 +5,7 @@
 // eight-pixel path must match): the same work on both sides, back to back in
 // one run. The radius slider is given in hundredths (10 and 15 are those of
 // the shipped presets, 50 the definition's default).
-#include "BenchOperator.h"
+#include "bench/BenchOperator.h"
 
 #include "engine/neighbourhood/MP_localcontrastmean.h"
 

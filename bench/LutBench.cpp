@@ -1,5 +1,5 @@
 // 33-node 3D LUT applied to a 24-megapixel RGB48 image on all cores.
-#include "BenchPicture.h"
+#include "bench/BenchPicture.h"
 #include "engine/shared/MP_lut.h"
 #include "engine/settings/MP_limits.h"
 #include <benchmark/benchmark.h>

@@ -9,7 +9,7 @@
 //   BM_Parse*/n      the definition parser on the same documents (what the
 //                    dock runs before reading), BM_DomParse*/n the DOM's own
 //                    parser for comparison
-#include "postprocessing/CPPOperatorDefinitions.h"
+#include "docks/postprocessing/CPPOperatorDefinitions.h"
 
 #include <benchmark/benchmark.h>
 

@@ -27,17 +27,17 @@
 // --runs (default 2) is an upper bound: a run over 5 s is not repeated. The
 // report script (operator_table.sh) runs one process per operator under a
 // time limit and sorts the lines into its table.
-#include "BenchHome.h"
-#include "BenchScene.h"
+#include "bench/BenchHome.h"
+#include "bench/BenchScene.h"
 
-#include "CPostProcessing.h"
-#include "LookRunner.h"
-#include "PostProcessedPreview.h"
-#include "PostProcessingLinks.h"
+#include "postprocessing/CPostProcessing.h"
+#include "tools/looks/LookRunner.h"
+#include "postprocessing/PostProcessedPreview.h"
+#include "postprocessing/PostProcessingLinks.h"
 #include "docks/postprocessing/CPPOperatorDefinitions.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "windows/textures/CTextureFiles.h"
 
 #include <FreeImage.h>

@@ -2,8 +2,8 @@
 // geometry painter's view with 32 sets on a 3840 x 2160 view, and the
 // stencil painter's 200 stencils applied to a 24-megapixel RGB48 image (as
 // the post-processing chain applies them, source and destination the same).
-#include "BenchOperator.h"
-#include "engine/MP_init.h"
+#include "bench/BenchOperator.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/display/MP_view.h"
 #include "engine/composites/MP_stencil.h"

@@ -1,7 +1,7 @@
 // The panorama viewer's picture: a perspective view of a 6000 x 3000
 // equirectangular RGB48 image rendered into the 2304 x 1152 picture of a
 // 2560-pixel screen, on all cores, as every animation step draws it.
-#include "BenchPicture.h"
+#include "bench/BenchPicture.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/display/MP_view.h"
 

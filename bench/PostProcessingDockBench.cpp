@@ -4,20 +4,20 @@
 // run on a 6000 x 4000 image (full-size mode) and the new preview pixmap.
 //
 // The real main window runs offscreen under a private HOME, on all cores.
-#include "BenchMain.h"
-#include "BenchHome.h"
-#include "BenchSeries.h"
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "CPostProcessing.h"
-#include "HDRMainWindow.h"
-#include "HDRSlider.h"
-#include "engine/MP_init.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchHome.h"
+#include "bench/BenchSeries.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "postprocessing/CPostProcessing.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "gui/HDRSlider.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "postprocessing/HDRPostProcessLists.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "preview/HDRImagePreview.h"
-#include "preview/PreviewLabel.h"
+#include "docks/postprocessing/HDRPostProcessLists.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "docks/preview/PreviewLabel.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>

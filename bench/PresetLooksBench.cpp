@@ -20,18 +20,18 @@
 // VERDANE_BENCH_HASH=1 also prints "hash <tab> FILE <tab> 16 hex digits" for
 // each preset, FNV-1a over the 16-bit values of its last run's picture, so
 // that two builds can be shown to give the same bits.
-#include "BenchCpu.h"
-#include "BenchScene.h"
-#include "BenchHome.h"
-#include "BenchMain.h"
+#include "bench/BenchCpu.h"
+#include "bench/BenchScene.h"
+#include "bench/BenchHome.h"
+#include "bench/BenchMain.h"
 
-#include "CPostProcessing.h"
-#include "LookRunner.h"
-#include "LookScenes.h"
-#include "PostProcessedPreview.h"
+#include "postprocessing/CPostProcessing.h"
+#include "tools/looks/LookRunner.h"
+#include "tools/looks/LookScenes.h"
+#include "postprocessing/PostProcessedPreview.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 
 #include <FreeImage.h>

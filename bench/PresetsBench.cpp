@@ -10,15 +10,15 @@
 // environment variable PRESETS_BENCH_TIFF set, the gallery picture is also
 // written there as a 16-bit TIFF first, so that a peer tool can encode the
 // same picture (bench/gallery_jpeg_vs_imagemagick.sh).
-#include "BenchHome.h"
-#include "BenchMain.h"
-#include "CExposureSeries.h"
-#include "engine/MP_init.h"
+#include "bench/BenchHome.h"
+#include "bench/BenchMain.h"
+#include "model/CExposureSeries.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "export/CResultSaver.h"
-#include "info/HDRExposureLabel.h"
-#include "presets/HDRPresetGroupBox.h"
-#include "presets/HDRPresetsDockWidget.h"
+#include "model/export/CResultSaver.h"
+#include "docks/info/HDRExposureLabel.h"
+#include "docks/presets/HDRPresetGroupBox.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>

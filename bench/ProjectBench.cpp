@@ -7,14 +7,14 @@
 // the project stores (the three RGB48 images and their signed weight maps,
 // one after the other) to that file, so that bench/project_vs_zstd_gzip.sh
 // can run general-purpose compressors on the same bytes.
-#include "BenchMain.h"
-#include "BenchHome.h"
-#include "CApplicationSettings.h"
-#include "CDataBuffer.h"
-#include "CExposureSeries.h"
-#include "HDRMainWindow.h"
-#include "IProject.h"
-#include "engine/MP_init.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchHome.h"
+#include "app/CApplicationSettings.h"
+#include "model/CDataBuffer.h"
+#include "model/CExposureSeries.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "app/IProject.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include <FreeImage.h>

@@ -7,14 +7,14 @@
 //   RawAdjustBench --decode IN.dng OUT.tiff    decode through FreeImage/LibRaw, save 16-bit TIFF
 //   RawAdjustBench --develop IN.tiff OUT.tiff  the five steps on a 16-bit TIFF
 // Each mode's exit status is 0 only when its output was written.
-#include "BenchMain.h"
-#include "BenchPicture.h"
-#include "CExposureSeries.h"
-#include "CImageFile.h"
-#include "engine/MP_init.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchPicture.h"
+#include "model/CExposureSeries.h"
+#include "model/CImageFile.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "SyntheticDng.h"
-#include "rawadjust/RawAdjustChain.h"
+#include "tests/common/SyntheticDng.h"
+#include "model/rawadjust/RawAdjustChain.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>

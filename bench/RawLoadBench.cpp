@@ -15,16 +15,16 @@
 //                                        16 bits, ".tif" 8; IN as
 //                                        metadata source, TIFF uncompressed
 //                                        as the options window starts)
-#include "BenchMain.h"
-#include "BenchExposures.h"
-#include "CApplicationSettings.h"
-#include "CExposureEnvironment.h"
-#include "engine/MP_init.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchExposures.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureEnvironment.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
-#include "export/CResultSaver.h"
-#include "export/CSaveFormats.h"
-#include "SyntheticDng.h"
+#include "model/export/CResultSaver.h"
+#include "model/export/CSaveFormats.h"
+#include "tests/common/SyntheticDng.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>

@@ -3,15 +3,15 @@
 // brightness table over every view pixel when the gamma is not 1, the help
 // grid over it) and the histogram of a 6000 x 4000 RGB48 picture. Runs
 // under a private HOME.
-#include "BenchPicture.h"
-#include "BenchMain.h"
-#include "BenchHome.h"
+#include "bench/BenchPicture.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchHome.h"
 #include "engine/settings/MP_limits.h"
-#include "rawmodule/CRawModule.h"
-#include "rawmodule/CRawModuleControls.h"
-#include "rawmodule/CRawModuleHistogram.h"
-#include "rawmodule/CRawModuleImage.h"
-#include "rawmodule/CRawModulePickers.h"
+#include "windows/rawmodule/CRawModule.h"
+#include "windows/rawmodule/CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleHistogram.h"
+#include "windows/rawmodule/CRawModuleImage.h"
+#include "windows/rawmodule/CRawModulePickers.h"
 
 #include <benchmark/benchmark.h>
 

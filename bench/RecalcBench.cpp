@@ -10,22 +10,22 @@
 // The real main window runs offscreen under a private HOME. Arg 1: preview
 // mode (the merge works on the preview image, the usual case while the user
 // drags a slider); arg 0: full-size mode (full and preview pass).
-#include "BenchMain.h"
-#include "CApplicationSettings.h"
-#include "BenchHome.h"
-#include "BenchSeries.h"
-#include "CExposureSeries.h"
-#include "CPostProcessing.h"
-#include "HDRMainWindow.h"
-#include "HDRSlider.h"
-#include "engine/MP_init.h"
+#include "bench/BenchMain.h"
+#include "app/CApplicationSettings.h"
+#include "bench/BenchHome.h"
+#include "bench/BenchSeries.h"
+#include "model/CExposureSeries.h"
+#include "postprocessing/CPostProcessing.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "gui/HDRSlider.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "operator/HDROperatorDockWidget.h"
-#include "operator/_QListWidgetWithContextMenu.h"
-#include "postprocessing/HDRPostProcessLists.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "preview/HDRImagePreview.h"
-#include "preview/PreviewLabel.h"
+#include "docks/operator/HDROperatorDockWidget.h"
+#include "docks/operator/_QListWidgetWithContextMenu.h"
+#include "docks/postprocessing/HDRPostProcessLists.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "docks/preview/PreviewLabel.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>

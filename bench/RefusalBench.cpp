@@ -6,7 +6,7 @@
 // nothing: FreeImage alone would decode the whole picture (seconds and
 // gigabytes a file), which is what the refusal saves. The files are made
 // once into a private folder; every iteration reads one afresh from disk.
-#include "CImageFile.h"
+#include "model/CImageFile.h"
 
 #include <FreeImage.h>
 #include <QFile>

@@ -1,7 +1,7 @@
 // Resampling of a 24-megapixel RGB48 image on all cores: a reduction to a
 // quarter of each side (area average) as the previews and exports use it,
 // and, for comparison, a reduction by 1.5 (bilinear) and a band-parallel copy.
-#include "BenchPicture.h"
+#include "bench/BenchPicture.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
 #include <benchmark/benchmark.h>

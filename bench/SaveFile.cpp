@@ -13,14 +13,14 @@
 // --no-metadata saves without a metadata source. The time of each phase
 // goes to standard error; the exit status is 0 only when the file was
 // written.
-#include "BenchExposures.h"
-#include "CApplicationSettings.h"
-#include "engine/MP_init.h"
-#include "engine/MP_jobs.h"
+#include "bench/BenchExposures.h"
+#include "app/CApplicationSettings.h"
+#include "engine/top/MP_init.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
-#include "export/CResultSaver.h"
-#include "export/CSaveFormats.h"
+#include "model/export/CResultSaver.h"
+#include "model/export/CSaveFormats.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>

@@ -4,10 +4,10 @@
 // the whole-mask erode, dilate and median passes of a grey16 mask.
 // `--write-mask <file>` writes the benchmark's mask as raw little-endian
 // grey16 (the peer script's input) and exits.
-#include "BenchMain.h"
-#include "BenchOperator.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/painter/MP_maskrender.h"
 #include "engine/painter/MP_selectivepainter.h"

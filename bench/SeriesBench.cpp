@@ -1,11 +1,11 @@
 // A series of three 24-megapixel 16-bit TIFF exposures (-2, 0, +2 EV of one
 // scene, written once into a private folder): loading into the series, and
 // the merge with both its preview and full passes.
-#include "BenchMain.h"
-#include "CApplicationSettings.h"
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "engine/MP_init.h"
+#include "bench/BenchMain.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include <FreeImage.h>
 #include <QApplication>

@@ -6,8 +6,8 @@
 // `SmoothContrastBench --write-picture FILE` writes the picture the
 // benchmarks run on as raw little-endian RGB48 (6000 x 4000) and exits, so
 // that bench/smoothcontrast_vs_ffmpeg.sh hands ffmpeg the same frame.
-#include "BenchMain.h"
-#include "BenchOperator.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_fastpaths.h"
 
 #include <cstdio>

@@ -4,8 +4,8 @@
 // cores. The files are written once into a private folder, or into
 // STACK_BENCH_DIR when set, so that bench/stack_vs_imagemagick.sh can hand
 // the same files to ImageMagick.
-#include "BenchMain.h"
-#include "CImageStacking.h"
+#include "bench/BenchMain.h"
+#include "model/CImageStacking.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/stacking/MP_stacking.h"
 

@@ -2,9 +2,9 @@
 // at the defaults of their definitions. Their texture slots are filled with
 // synthetic 512 x 512 textures (16-bit for light, tone and dust, 8-bit for
 // the others).
-#include "BenchOperator.h"
+#include "bench/BenchOperator.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 
 namespace {

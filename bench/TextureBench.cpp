@@ -12,14 +12,14 @@
 // names the program folder of another set (an earlier build's, to compare).
 // Also the seamless texture creation of one 1024 x 1024 user texture by its
 // two quick methods.
-#include "BenchCpu.h"
-#include "BenchMain.h"
-#include "BenchHome.h"
+#include "bench/BenchCpu.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchHome.h"
 
 #include "docks/postprocessing/CPPOperatorDefinitions.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "windows/textures/CSeamlessTexture.h"
 #include "windows/textures/CTextureFiles.h"

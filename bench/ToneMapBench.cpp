@@ -10,9 +10,9 @@
 // process for the same script: it reads a colour PFM, maps it with the
 // benchmark's block (radius 0.1) on all cores the process may use (the
 // ideal thread count follows `taskset`) and writes the result as a PFM.
-#include "BenchMain.h"
-#include "BenchCpu.h"
-#include "engine/MP_init.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchCpu.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/tonemapping/MP_tonemapping.h"

@@ -6,8 +6,8 @@
 // the engine's thread count (0: all cores).
 //
 //   VibranceBench [--benchmark_filter=...]
-#include "BenchMain.h"
-#include "BenchOperator.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchOperator.h"
 #include "engine/colour/MP_vibrance.h"
 
 #include <benchmark/benchmark.h>

@@ -7,10 +7,10 @@
 //
 // Usage: VideoExport <clip> <destination without extension> [empty|temperature]
 // Prints "frames <n> seconds <s> fps <f>".
-#include "BenchHome.h"
+#include "bench/BenchHome.h"
 
-#include "CMovieHandling.h"
-#include "engine/MP_params.h"
+#include "video/CMovieHandling.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/videoframes/MP_video.h"
 #include "engine/display/MP_view.h"

@@ -13,14 +13,14 @@
 // switches the engine's fast paths off, for a before/after of one binary).
 // Prints "load <s> export <s> result <code>" on standard output: the export
 // time is that of the whole export, from the menu's call to its return.
-#include "BenchHome.h"
+#include "bench/BenchHome.h"
 
-#include "CApplicationSettings.h"
-#include "CPostProcessing.h"
-#include "CShortcutRegistry.h"
-#include "CVideoEdition.h"
-#include "GUIQueries.h"
-#include "HDRMainWindow.h"
+#include "app/CApplicationSettings.h"
+#include "postprocessing/CPostProcessing.h"
+#include "app/CShortcutRegistry.h"
+#include "video/CVideoEdition.h"
+#include "gui/GUIQueries.h"
+#include "mainwindow/HDRMainWindow.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"

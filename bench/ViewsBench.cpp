@@ -3,12 +3,12 @@
 // 60 Hz), and the compare dock's picture of two 6000 x 4000 RGB48 images
 // letterboxed into 1600 x 900 with a diagonal split, on all cores.
 // Runs offscreen under a private HOME.
-#include "BenchPicture.h"
-#include "BenchMain.h"
-#include "BenchHome.h"
+#include "bench/BenchPicture.h"
+#include "bench/BenchMain.h"
+#include "bench/BenchHome.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/display/MP_view.h"
-#include "views/HDRAlgorithmBrowser.h"
+#include "windows/views/HDRAlgorithmBrowser.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,12 +2,12 @@
 // their 3 % margin cut (argument 1; 0 = none), letterboxed into 800 x 600,
 // written as JPEG with a burnt-in subtitle by the result writer, and packed
 // into the QuickTime container. One iteration is one whole movie.
-#include "BenchHome.h"
-#include "BenchMain.h"
+#include "bench/BenchHome.h"
+#include "bench/BenchMain.h"
 #include "engine/settings/MP_limits.h"
-#include "export/CResultSaver.h"
-#include "export/CWebAnimation.h"
-#include "export/SCropData.h"
+#include "model/export/CResultSaver.h"
+#include "model/export/CWebAnimation.h"
+#include "model/export/SCropData.h"
 
 #include <FreeImage.h>
 

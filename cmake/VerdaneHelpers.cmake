@@ -1,12 +1,31 @@
-# verdane_library(NAME [ROOT_INCLUDES_ONLY] <dir-relative sources are globbed> DEPS ...)
+# verdane_headers_alone(NAME HEADERS h... LIBS lib...): in the build without
+# unity batches, each header compiled on its own in a file of its own that
+# includes only it (by its path from the repository root), against LIBS.
+function(verdane_headers_alone name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;LIBS" ${ARGN})
+  if(CMAKE_UNITY_BUILD OR NOT ARG_HEADERS)
+    return()
+  endif()
+  set(alone)
+  foreach(h IN LISTS ARG_HEADERS)
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${h})
+    string(MAKE_C_IDENTIFIER "${rel}" id)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/headers_alone/${id}.cpp)
+    file(CONFIGURE OUTPUT ${out} CONTENT "#include \"${rel}\"\n")
+    list(APPEND alone ${out})
+  endforeach()
+  add_library(${name}_headers_alone OBJECT ${alone})
+  set_target_properties(${name}_headers_alone PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name}_headers_alone PRIVATE ${ARG_LIBS})
+endfunction()
+
+# verdane_library(NAME <dir-relative sources are globbed> DEPS ...)
 # Every folder is one library; sources are picked up by glob so that adding
 # an operator file needs no edit of a shared list. Its headers are found by
-# their path from the repository root and, unless ROOT_INCLUDES_ONLY is
-# given, by their path inside the library's folder as well. With
-# ROOT_INCLUDES_ONLY a header has one spelling only, "<folder>/<path>", inside
-# the library and outside.
+# their path from the repository root only: a header has one spelling,
+# "<folder>/<path>", inside the library and outside.
 function(verdane_library name)
-  cmake_parse_arguments(ARG "ROOT_INCLUDES_ONLY" "" "DEPS;PRIVATE_DEPS;DIRS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;DIRS" ${ARGN})
   set(globs ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(d IN LISTS ARG_DIRS)
     list(APPEND globs ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
@@ -38,30 +57,12 @@ function(verdane_library name)
       endforeach()
     endforeach()
   endif()
-  if(ARG_ROOT_INCLUDES_ONLY)
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  else()
-    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
-  endif()
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   # The build without unity batches also compiles every header on its own,
   # so that a header that leans on what its includer happened to include
   # first fails there.
-  if(NOT CMAKE_UNITY_BUILD)
-    set(alone)
-    foreach(h IN LISTS hdrs)
-      file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${h})
-      string(MAKE_C_IDENTIFIER "${rel}" id)
-      set(out ${CMAKE_CURRENT_BINARY_DIR}/headers_alone/${id}.cpp)
-      file(CONFIGURE OUTPUT ${out} CONTENT "#include \"${rel}\"\n")
-      list(APPEND alone ${out})
-    endforeach()
-    if(alone)
-      add_library(${name}_headers_alone OBJECT ${alone})
-      set_target_properties(${name}_headers_alone PROPERTIES AUTOMOC OFF)
-      target_link_libraries(${name}_headers_alone PRIVATE ${name} ${ARG_PRIVATE_DEPS})
-    endif()
-  endif()
+  verdane_headers_alone(${name} HEADERS ${hdrs} LIBS ${name} ${ARG_PRIVATE_DEPS})
 endfunction()
 
 # verdane_run_dependencies(TARGET DEP...): what a program or test needs
@@ -98,6 +99,8 @@ function(verdane_test name)
     set(main test_common)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
+  file(GLOB_RECURSE test_hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  verdane_headers_alone(${name} HEADERS ${test_hdrs} LIBS ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
   # Test files are merged into unity sources; gcc then reports fixtures in a
   # file's anonymous namespace as if they leaked into another file.
   target_compile_options(${name} PRIVATE -Wno-subobject-linkage)

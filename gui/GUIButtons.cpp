@@ -1,7 +1,7 @@
-#include "GUIButtons.h"
+#include "gui/GUIButtons.h"
 
-#include "GUIDiagnosticLine.h"
-#include "GUIMainWindowHost.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/GUIMainWindowHost.h"
 
 #include <QAbstractButton>
 #include <QContextMenuEvent>

@@ -1,5 +1,5 @@
 #pragma once
-#include "GUIOpacityWidgets.h"
+#include "gui/GUIOpacityWidgets.h"
 
 #include <QColor>
 #include <QIcon>

@@ -1,9 +1,9 @@
-#include "GUIColorElement.h"
+#include "gui/GUIColorElement.h"
 
-#include "GUIDiagnosticLine.h"
-#include "GUIMainWindowHost.h"
-#include "GUISlider.h"
-#include "GUIStyle.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/GUIMainWindowHost.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
 
 #include <QHBoxLayout>
 

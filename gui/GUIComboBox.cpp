@@ -1,7 +1,7 @@
-#include "GUIComboBox.h"
+#include "gui/GUIComboBox.h"
 
-#include "GUIDiagnosticLine.h"
-#include "GUIStyle.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/GUIStyle.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>

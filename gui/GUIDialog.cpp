@@ -1,6 +1,6 @@
-#include "GUIDialog.h"
+#include "gui/GUIDialog.h"
 
-#include "GUIDiagnosticLine.h"
+#include "gui/GUIDiagnosticLine.h"
 
 GUI::CDialog::CDialog(QWidget *parent) : QDialog(parent) {}
 

@@ -1,4 +1,4 @@
-#include "GUIFit.h"
+#include "gui/GUIFit.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

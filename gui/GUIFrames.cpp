@@ -1,6 +1,6 @@
-#include "GUIFrames.h"
+#include "gui/GUIFrames.h"
 
-#include "GUIStyle.h"
+#include "gui/GUIStyle.h"
 
 #include <QStyle>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "GUIDiagnosticLine.h"
-#include "GUISlider.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/GUISlider.h"
 
 #include <QPushButton>
 #include <QStackedWidget>

@@ -1,7 +1,7 @@
-#include "GUILineEdit.h"
+#include "gui/GUILineEdit.h"
 
-#include "GUIDiagnosticLine.h"
-#include "GUIStyle.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/GUIStyle.h"
 #include "engine/settings/MP_limits.h"
 #include <QHBoxLayout>
 #include <QIcon>

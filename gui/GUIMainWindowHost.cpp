@@ -1,4 +1,4 @@
-#include "GUIMainWindowHost.h"
+#include "gui/GUIMainWindowHost.h"
 
 namespace {
 GUI::IMainWindowHost *g_pMainWindowHost = nullptr;

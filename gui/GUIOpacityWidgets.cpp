@@ -1,6 +1,6 @@
-#include "GUIOpacityWidgets.h"
+#include "gui/GUIOpacityWidgets.h"
 
-#include "GUIStyle.h"
+#include "gui/GUIStyle.h"
 #include "helper/HelperFunctions.h"
 
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "GUIPagePolish.h"
+#include "gui/GUIPagePolish.h"
 
 #include <QApplication>
 #include <QChildEvent>

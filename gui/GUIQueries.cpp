@@ -1,7 +1,7 @@
-#include "GUIQueries.h"
+#include "gui/GUIQueries.h"
 
-#include "GUIDiagnosticLine.h"
-#include "HDRDialogBases.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/HDRDialogBases.h"
 #include "engine/settings/MP_preferences.h"
 namespace {
 GUI::ModalRunner g_modalRunner;

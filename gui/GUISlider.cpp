@@ -1,6 +1,6 @@
-#include "GUISlider.h"
+#include "gui/GUISlider.h"
 
-#include "GUIStyle.h"
+#include "gui/GUIStyle.h"
 #include "helper/HelperFunctions.h"
 
 #include <QGridLayout>

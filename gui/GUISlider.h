@@ -6,7 +6,7 @@
 // mouse wheel works only while the control has the focus (otherwise the event
 // goes on to the surrounding scroll area), and a value that differs from a
 // reference value can be marked in a tag colour.
-#include "GUIOpacityWidgets.h"
+#include "gui/GUIOpacityWidgets.h"
 
 #include <QDoubleSpinBox>
 #include <QFocusEvent>

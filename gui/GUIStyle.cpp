@@ -1,4 +1,4 @@
-#include "GUIStyle.h"
+#include "gui/GUIStyle.h"
 
 #include "engine/settings/MP_preferences.h"
 #include <QColor>

@@ -1,6 +1,6 @@
-#include "HDRCollapsible.h"
+#include "gui/HDRCollapsible.h"
 
-#include "GUIStyle.h"
+#include "gui/GUIStyle.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,7 +1,7 @@
-#include "HDRDialogBases.h"
-#include "GUIStyle.h"
+#include "gui/HDRDialogBases.h"
+#include "gui/GUIStyle.h"
 
-#include "GUIMainWindowHost.h"
+#include "gui/GUIMainWindowHost.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "HDRDockWidget.h"
+#include "gui/HDRDockWidget.h"
 
-#include "GUIMainWindowHost.h"
+#include "gui/GUIMainWindowHost.h"
 #include "engine/settings/MP_preferences.h"
 #include <QScrollArea>
 #include <QScrollBar>

@@ -1,7 +1,7 @@
-#include "HDRSlider.h"
+#include "gui/HDRSlider.h"
 
-#include "GUISlider.h"
-#include "GUIStyle.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include "helper/HelperFunctions.h"

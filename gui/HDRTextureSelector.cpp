@@ -1,8 +1,8 @@
-#include "HDRTextureSelector.h"
+#include "gui/HDRTextureSelector.h"
 
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "HDRSlider.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "gui/HDRSlider.h"
 #include "engine/settings/MP_preferences.h"
 
 #include <QAbstractSlider>

@@ -4,7 +4,7 @@
 // hold relative coordinates (0..1 by default), the int forms pixels. Bounds
 // may be given in either order: min > max means the range [max, min].
 
-#include "SBoundedRect.h"
+#include "helper/SBoundedRect.h"
 
 #include <QPoint>
 #include <QRect>

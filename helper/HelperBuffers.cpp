@@ -1,5 +1,5 @@
-#include "HelperBuffers.h"
-#include "HelperFunctions.h"
+#include "helper/HelperBuffers.h"
+#include "helper/HelperFunctions.h"
 
 #include <QImage>
 

@@ -4,7 +4,7 @@
 // clear policy decides when a new array is zero-filled (at once, on first
 // access, or never). No locking: the owner serialises creation and first use.
 
-#include "HelperExceptions.h"
+#include "helper/HelperExceptions.h"
 
 #include <QSize>
 

@@ -1,4 +1,4 @@
-#include "HelperExceptions.h"
+#include "helper/HelperExceptions.h"
 
 namespace Helper {
 

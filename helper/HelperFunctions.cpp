@@ -1,4 +1,4 @@
-#include "HelperFunctions.h"
+#include "helper/HelperFunctions.h"
 
 #include <QCoreApplication>
 #include <QFont>

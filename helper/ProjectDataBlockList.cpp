@@ -1,5 +1,5 @@
-#include "ProjectDataBlockList.h"
-#include "HelperExceptions.h"
+#include "helper/ProjectDataBlockList.h"
+#include "helper/HelperExceptions.h"
 
 #include <atomic>
 

@@ -1,7 +1,7 @@
-#include "SBoundedRect.h"
+#include "helper/SBoundedRect.h"
 
-#include "HelperBounded.h"
-#include "HelperFunctions.h"
+#include "helper/HelperBounded.h"
+#include "helper/HelperFunctions.h"
 
 #include <algorithm>
 

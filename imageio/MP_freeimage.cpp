@@ -1,6 +1,6 @@
-#include "MP_freeimage.h"
+#include "imageio/MP_freeimage.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include <FreeImage.h>
 

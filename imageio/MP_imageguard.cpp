@@ -1,5 +1,5 @@
-#include "MP_imageguard.h"
-#include "MP_tiffmessages.h"
+#include "imageio/MP_imageguard.h"
+#include "imageio/MP_tiffmessages.h"
 
 #include <FreeImage.h>
 #include <png.h>

@@ -1,4 +1,4 @@
-#include "MP_imageheader.h"
+#include "imageio/MP_imageheader.h"
 
 #include <FreeImage.h>
 

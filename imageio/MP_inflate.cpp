@@ -1,4 +1,4 @@
-#include "MP_inflate.h"
+#include "imageio/MP_inflate.h"
 
 #include <zlib.h>
 

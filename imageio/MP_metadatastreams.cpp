@@ -1,6 +1,6 @@
-#include "MP_metadatastreams.h"
+#include "imageio/MP_metadatastreams.h"
 
-#include "MP_exifcheck.h"
+#include "imageio/MP_exifcheck.h"
 
 #include <FreeImage.h>
 

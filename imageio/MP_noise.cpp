@@ -1,6 +1,6 @@
-#include "MP_noise.h"
+#include "imageio/MP_noise.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "MP_rawdecode.h"
+#include "imageio/MP_rawdecode.h"
 
-#include "MP_tiffdirect.h"
+#include "imageio/MP_tiffdirect.h"
 #include "engine/shared/MP_statistics.h"
 
 #include <libraw/libraw.h>

@@ -1,7 +1,7 @@
-#include "MP_tiffdirect.h"
+#include "imageio/MP_tiffdirect.h"
 
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 
 #include <QFile>

@@ -10,7 +10,7 @@
 // Every other TIFF (other compressions, tiled, planar, other sample sizes,
 // orientations or fill orders, BigTIFF) is left to FreeImage, and so is a
 // file whose strip does not unpack cleanly to its rows.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "MP_tiffmessages.h"
+#include "imageio/MP_tiffmessages.h"
 
 #include "engine/settings/MP_limits.h"
 #include <dlfcn.h>

@@ -1,6 +1,6 @@
-#include "MP_tiffpack.h"
+#include "imageio/MP_tiffpack.h"
 
-#include "MP_tiffdirect.h"
+#include "imageio/MP_tiffdirect.h"
 
 #include <FreeImage.h>
 #include <tiffio.h>

@@ -1,4 +1,4 @@
-#include "CHistoryStore.h"
+#include "mainwindow/CHistoryStore.h"
 
 #include <QDate>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "CPresetsPreviewLock.h"
+#include "mainwindow/CPresetsPreviewLock.h"
 
 #include <QPointer>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "CProjectFolders.h"
+#include "mainwindow/CProjectFolders.h"
 
 #include <QDir>
 #include <QFile>

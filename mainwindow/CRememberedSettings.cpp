@@ -1,6 +1,6 @@
-#include "CRememberedSettings.h"
+#include "mainwindow/CRememberedSettings.h"
 
-#include "CApplicationSettings.h"
+#include "app/CApplicationSettings.h"
 #include "engine/settings/MP_limits.h"
 #include <QDir>
 #include <QFileInfo>

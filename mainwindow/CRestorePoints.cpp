@@ -1,7 +1,7 @@
-#include "CRestorePoints.h"
+#include "mainwindow/CRestorePoints.h"
 
-#include "CProjectFolders.h"
-#include "PlatformSystem.h"
+#include "mainwindow/CProjectFolders.h"
+#include "platform/PlatformSystem.h"
 
 #include <QDirIterator>
 #include <QFile>

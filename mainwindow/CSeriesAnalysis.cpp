@@ -1,4 +1,4 @@
-#include "CSeriesAnalysis.h"
+#include "mainwindow/CSeriesAnalysis.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
-#include "CStyleEngine.h"
+#include "mainwindow/CStyleEngine.h"
 
-#include "CApplicationSettings.h"
-#include "GUIDiagnosticLine.h"
-#include "GUIStyle.h"
+#include "app/CApplicationSettings.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/GUIStyle.h"
 #include "engine/settings/MP_preferences.h"
 #include <QFile>
 #include <QFileInfo>

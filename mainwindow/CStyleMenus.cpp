@@ -1,8 +1,8 @@
-#include "CStyleMenus.h"
-#include "GUIStyle.h"
+#include "mainwindow/CStyleMenus.h"
+#include "gui/GUIStyle.h"
 
-#include "CStyleEngine.h"
-#include "GUIQueries.h"
+#include "mainwindow/CStyleEngine.h"
+#include "gui/GUIQueries.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -9,13 +9,13 @@
 // each is created by its own clearly named construction step (see the
 // create... functions below). A step whose component does not exist yet
 // leaves its member null, and everything that uses the member checks it.
-#include "CStyleMenus.h"
-#include "CUpdateCheck.h"
-#include "CHistoryStore.h"
-#include "CRestorePoints.h"
-#include "CrashRescue.h"
-#include "GUIMainWindowHost.h"
-#include "HDRMainWindowTypes.h"
+#include "mainwindow/CStyleMenus.h"
+#include "mainwindow/CUpdateCheck.h"
+#include "mainwindow/CHistoryStore.h"
+#include "mainwindow/CRestorePoints.h"
+#include "app/CrashRescue.h"
+#include "gui/GUIMainWindowHost.h"
+#include "mainwindow/HDRMainWindowTypes.h"
 
 #include <QMainWindow>
 #include <QMutex>

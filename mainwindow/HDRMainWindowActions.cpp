@@ -1,20 +1,20 @@
 // Actions, menus, tool bars and shortcuts of the main window.
-#include "HDRMainWindow.h"
-#include "IVideoEdition.h"
-#include "GUIStyle.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/IVideoEdition.h"
+#include "gui/GUIStyle.h"
 
-#include "CShortcutRegistry.h"
-#include "info/HDRShortcutWindow.h"
-#include "crop/CCropWindow.h"
-#include "CStyleEngine.h"
-#include "GUIComboBox.h"
+#include "app/CShortcutRegistry.h"
+#include "windows/info/HDRShortcutWindow.h"
+#include "windows/crop/CCropWindow.h"
+#include "mainwindow/CStyleEngine.h"
+#include "gui/GUIComboBox.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
-#include "preview/HDRImagePreview.h"
-#include "views/CSRCompareWindow.h"
-#include "views/HDRAlgorithmBrowser.h"
-#include "views/HDRHistoryView.h"
-#include "rawmodule/CRawModule.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "windows/views/CSRCompareWindow.h"
+#include "windows/views/HDRAlgorithmBrowser.h"
+#include "windows/views/HDRHistoryView.h"
+#include "windows/rawmodule/CRawModule.h"
 
 #include <QAction>
 #include <QFontDatabase>

@@ -1,19 +1,19 @@
 // The batch window in the main window: its construction with everything it
 // reads of the docks and options, and the three commands that run it.
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "GUIQueries.h"
+#include "gui/GUIQueries.h"
 #include "engine/shared/MP_buffers.h"
-#include "batch/HDRBatchWindow.h"
-#include "info/HDRInfoDockWidget.h"
-#include "operator/HDROperatorDockWidget.h"
-#include "operator/_QListWidgetWithContextMenu.h"
-#include "options/HDROptionsWindow.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "presets/HDRPresetGroupBox.h"
-#include "presets/HDRPresetsDockWidget.h"
-#include "rawdevelopment/HDRRAWDevelopmentWindow.h"
-#include "CPostProcessing.h"
+#include "windows/batch/HDRBatchWindow.h"
+#include "docks/info/HDRInfoDockWidget.h"
+#include "docks/operator/HDROperatorDockWidget.h"
+#include "docks/operator/_QListWidgetWithContextMenu.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/presets/HDRPresetGroupBox.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
+#include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
+#include "postprocessing/CPostProcessing.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 // The crop window as the main window uses it: built once with the side
 // windows, it serves the crop command (the exposure series) and the result
 // save (crop, subtitle and target size).
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "CExposureSeries.h"
-#include "crop/CCropWindow.h"
-#include "export/SCropData.h"
+#include "model/CExposureSeries.h"
+#include "windows/crop/CCropWindow.h"
+#include "model/export/SCropData.h"
 
 #include <QPushButton>
 

@@ -5,28 +5,28 @@
 // grey pictures (depth map, mask) saved on their own. The names, folders and
 // pixel work live in model/export/CHandOver; this file holds the dialogs and
 // the window state around them.
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "GUIComboBox.h"
+#include "gui/GUIComboBox.h"
 
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "GUIDiagnosticLine.h"
-#include "GUIQueries.h"
-#include "HDRDialogBases.h"
-#include "HDRProgressThread.h"
-#include "PlatformFiles.h"
-#include "ProgressService.h"
-#include "engine/MP_kernelrunner.h"
-#include "engine/OpenCLManager.h"
-#include "engine/MP_params.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRDialogBases.h"
+#include "app/HDRProgressThread.h"
+#include "platform/PlatformFiles.h"
+#include "app/ProgressService.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/top/OpenCLManager.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
-#include "export/CHandOver.h"
-#include "export/CInterchangeFile.h"
-#include "export/CSaveFormats.h"
-#include "options/HDROptionsWindow.h"
-#include "preview/HDRImagePreview.h"
+#include "model/export/CHandOver.h"
+#include "model/export/CInterchangeFile.h"
+#include "model/export/CSaveFormats.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "docks/preview/HDRImagePreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>

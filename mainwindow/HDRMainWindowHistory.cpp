@@ -2,20 +2,20 @@
 // every load of images, trimmed to its limits, and reopening an entry. The
 // history view reaches this through IHistoryView; until a view is installed
 // the window lists the entries in a plain list dialog of its own.
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "CExposureSeries.h"
-#include "CHistoryStore.h"
-#include "CPresetsPreviewLock.h"
-#include "GUIQueries.h"
-#include "HDRProgressThread.h"
-#include "ProgressService.h"
+#include "model/CExposureSeries.h"
+#include "mainwindow/CHistoryStore.h"
+#include "mainwindow/CPresetsPreviewLock.h"
+#include "gui/GUIQueries.h"
+#include "app/HDRProgressThread.h"
+#include "app/ProgressService.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"
-#include "views/HDRHistoryView.h"
+#include "windows/views/HDRHistoryView.h"
 
 #include <QAction>
 #include <QCoreApplication>

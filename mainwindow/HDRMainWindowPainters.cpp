@@ -2,18 +2,18 @@
 // post-processing dock (which opens them), handed to the dock and to the
 // post-processing chain (which applies the stencils), and given their
 // shortcut groups.
-#include "HDRMainWindow.h"
-#include "SelectivePainterLink.h"
-#include "SelectivePainterServices.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/SelectivePainterLink.h"
+#include "mainwindow/SelectivePainterServices.h"
 
 #include "engine/settings/MP_limits.h"
-#include "geometry/CGeometryPainter.h"
-#include "painter/CSePa_SideControls.h"
-#include "painter/CSelectivePainter.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "postprocessing/IPostProcessingDockHost.h"
+#include "windows/geometry/CGeometryPainter.h"
+#include "windows/painter/CSePa_SideControls.h"
+#include "windows/painter/CSelectivePainter.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/IPostProcessingDockHost.h"
 #include "postprocessing/PostProcessingLinks.h"
-#include "stencil/CStencilPainter.h"
+#include "windows/stencil/CStencilPainter.h"
 
 #include <QPointer>
 

@@ -1,12 +1,12 @@
 // The position picker's links to the main window: it becomes the view of the
 // post-processing dock's picker controls and asks the main window for its
 // curve files.
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "options/HDROptionsWindow.h"
-#include "picker/CPositionPickerViews.h"
-#include "picker/HDRPositionPicker.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/picker/CPositionPickerViews.h"
+#include "windows/picker/HDRPositionPicker.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <QFileInfo>
 

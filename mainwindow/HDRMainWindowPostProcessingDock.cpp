@@ -1,18 +1,18 @@
 // The post-processing dock's construction step, its connections and what it
 // asks of this window.
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "CPostProcessing.h"
-#include "CRememberedSettings.h"
-#include "options/HDROptionsWindow.h"
-#include "presets/HDRPresetsDockWidget.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "postprocessing/IPostProcessingDockHost.h"
-#include "preview/HDRImagePreview.h"
-#include "preview/PreviewLabel.h"
-#include "views/HDRAlgorithmBrowser.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "postprocessing/CPostProcessing.h"
+#include "mainwindow/CRememberedSettings.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/IPostProcessingDockHost.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "docks/preview/PreviewLabel.h"
+#include "windows/views/HDRAlgorithmBrowser.h"
 
 #include <QEvent>
 #include <QKeySequence>

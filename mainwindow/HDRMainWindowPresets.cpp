@@ -1,18 +1,18 @@
 // The presets dock and the preset combine window in the main window: their
 // construction and the services the dock reaches through its host.
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "CExposureSeries.h"
-#include "CPostProcessing.h"
-#include "CPresetsPreviewLock.h"
-#include "options/HDROptionsWindow.h"
-#include "MainWindowPresets.h"
-#include "presets/HDRPresetCombineWindow.h"
-#include "presets/HDRPresetGroupBox.h"
-#include "presets/HDRPresetsDockWidget.h"
-#include "presets/IPresetsDockHost.h"
-#include "preview/HDRImagePreview.h"
-#include "views/HDRAlgorithmBrowser.h"
+#include "model/CExposureSeries.h"
+#include "postprocessing/CPostProcessing.h"
+#include "mainwindow/CPresetsPreviewLock.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "mainwindow/MainWindowPresets.h"
+#include "docks/presets/HDRPresetCombineWindow.h"
+#include "docks/presets/HDRPresetGroupBox.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
+#include "docks/presets/IPresetsDockHost.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "windows/views/HDRAlgorithmBrowser.h"
 
 #include <QPushButton>
 

@@ -1,19 +1,19 @@
 // Printing the result on one page and copying the preview's picture to the
 // clipboard.
-#include "HDRMainWindow.h"
-#include "CResultPrinting.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "mainwindow/CResultPrinting.h"
 
-#include "CExposureSeries.h"
-#include "GUIDiagnosticLine.h"
-#include "GUIQueries.h"
-#include "HDRDialogBases.h"
-#include "HDRProgressThread.h"
-#include "ProgressService.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRDialogBases.h"
+#include "app/HDRProgressThread.h"
+#include "app/ProgressService.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/display/MP_view.h"
-#include "presets/HDRPresetsDockWidget.h"
-#include "preview/HDRImagePreview.h"
-#include "preview/PreviewLabel.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "docks/preview/PreviewLabel.h"
 
 #include <QAction>
 #include <QClipboard>

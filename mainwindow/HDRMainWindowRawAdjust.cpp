@@ -1,11 +1,11 @@
 // The RAW adjust module's hand-over: a confirmed record develops the series.
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "CExposureSeries.h"
-#include "HDRProgressThread.h"
-#include "ProgressService.h"
-#include "rawadjust/CRawModuleCalcThread.h"
-#include "rawadjust/SRawModuleData.h"
+#include "model/CExposureSeries.h"
+#include "app/HDRProgressThread.h"
+#include "app/ProgressService.h"
+#include "model/rawadjust/CRawModuleCalcThread.h"
+#include "model/rawadjust/SRawModuleData.h"
 
 #include <QCoreApplication>
 

@@ -1,10 +1,10 @@
 // The RAW development dialog in the main window: built once with the side
 // windows, read by the model through its snapshot, and kept in step with the
 // operator dock's de-ghosting controls.
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "operator/HDROperatorDockWidget.h"
-#include "rawdevelopment/HDRRAWDevelopmentWindow.h"
+#include "docks/operator/HDROperatorDockWidget.h"
+#include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 
 void HDRMainWindow::createRAWDevelopmentWindow()
 {

@@ -2,24 +2,24 @@
 // frame: the kind box, the file choice, the memory check, the run under the
 // progress window and the save dialog of the mean. The run itself lives in
 // the model (CImageStacking).
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "CImageFile.h"
-#include "CImageStacking.h"
-#include "GUIQueries.h"
-#include "HDRDialogBases.h"
-#include "HDRProgressThread.h"
-#include "ProgressService.h"
+#include "model/CImageFile.h"
+#include "model/CImageStacking.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRDialogBases.h"
+#include "app/HDRProgressThread.h"
+#include "app/ProgressService.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/hdr/MP_align.h"
-#include "export/CResultSaver.h"
-#include "export/CSaveFormats.h"
-#include "options/HDROptionsWindow.h"
-#include "rawdevelopment/HDRRAWDevelopmentWindow.h"
+#include "model/export/CResultSaver.h"
+#include "model/export/CSaveFormats.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,19 +3,19 @@
 // texture slots with their database, and seamless textures. The work lives
 // in windows/textures/; these members add the dialogs, the questions and the
 // remembered folders.
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "GUIQueries.h"
-#include "HDRProgressThread.h"
-#include "ProgressService.h"
-#include "addons/CAddonManager.h"
+#include "gui/GUIQueries.h"
+#include "app/HDRProgressThread.h"
+#include "app/ProgressService.h"
+#include "windows/addons/CAddonManager.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/settings/MP_preferences.h"
-#include "export/CSaveFormats.h"
-#include "options/HDROptionsWindow.h"
-#include "textures/CSeamlessTexture.h"
-#include "textures/CTextureFiles.h"
-#include "textures/CUserTextures.h"
+#include "model/export/CSaveFormats.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/textures/CSeamlessTexture.h"
+#include "windows/textures/CTextureFiles.h"
+#include "windows/textures/CUserTextures.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 // The restore-point timeline dock and its link to the main window: the main
 // window tells the dock about its levels (IRestorePointTimeline); the dock
 // reaches the levels through IRestorePointStore.
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "CRestorePoints.h"
+#include "mainwindow/CRestorePoints.h"
 #include "engine/settings/MP_preferences.h"
-#include "timeline/HDRTimelineDockWidget.h"
-#include "timeline/IRestorePointStore.h"
+#include "windows/timeline/HDRTimelineDockWidget.h"
+#include "windows/timeline/IRestorePointStore.h"
 
 #include <QAction>
 

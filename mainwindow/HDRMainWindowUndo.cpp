@@ -3,25 +3,25 @@
 // bringing them along with a project and deleting them when the window closes.
 // The levels live in the per-user data folder; the timeline dock only shows
 // them (IRestorePointTimeline).
-#include "GUIStyle.h"
-#include "HDRMainWindow.h"
+#include "gui/GUIStyle.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "CExposureSeries.h"
-#include "CPresetsPreviewLock.h"
-#include "CProjectFolders.h"
-#include "CApplicationSettings.h"
-#include "CRestorePoints.h"
-#include "GUIDiagnosticLine.h"
-#include "GUIQueries.h"
-#include "HDRDialogBases.h"
-#include "HDRProgressThread.h"
-#include "ProgressService.h"
+#include "model/CExposureSeries.h"
+#include "mainwindow/CPresetsPreviewLock.h"
+#include "mainwindow/CProjectFolders.h"
+#include "app/CApplicationSettings.h"
+#include "mainwindow/CRestorePoints.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRDialogBases.h"
+#include "app/HDRProgressThread.h"
+#include "app/ProgressService.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_preferences.h"
-#include "GUISlider.h"
-#include "options/HDROptionsWindow.h"
-#include "timeline/RestorePointNote.h"
+#include "gui/GUISlider.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/timeline/RestorePointNote.h"
 
 #include <QAction>
 #include <QCoreApplication>

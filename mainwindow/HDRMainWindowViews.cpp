@@ -1,14 +1,14 @@
 // The views around the image that the main window builds once: the compare
 // dock, fed with the pair of the current stage, and the super-resolution
 // compare window that the expert dock's magnifier opens.
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "GUIStyle.h"
-#include "options/HDROptionsWindow.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "views/CCompareDockWidget.h"
-#include "views/CCompareViews.h"
-#include "views/CSRCompareWindow.h"
+#include "gui/GUIStyle.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "windows/views/CCompareDockWidget.h"
+#include "windows/views/CCompareViews.h"
+#include "windows/views/CSRCompareWindow.h"
 
 #include <QAction>
 #include <QPointer>

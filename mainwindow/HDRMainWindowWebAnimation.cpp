@@ -1,21 +1,21 @@
 // The before-and-after web animation of the current picture: fourteen JPEG
 // frames with an HTML page, or one QuickTime movie, and the menu commands and
 // the post-processing dock's button that start them.
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "CExposureSeries.h"
-#include "GUIQueries.h"
-#include "HDRProgressThread.h"
-#include "ProgressService.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIQueries.h"
+#include "app/HDRProgressThread.h"
+#include "app/ProgressService.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
-#include "export/CResultSaver.h"
-#include "export/CWebAnimation.h"
-#include "export/SCropData.h"
-#include "options/HDROptionsWindow.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "postprocessing/IPostProcessingDockHost.h"
+#include "model/export/CResultSaver.h"
+#include "model/export/CWebAnimation.h"
+#include "model/export/SCropData.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/IPostProcessingDockHost.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "IVideoEdition.h"
+#include "mainwindow/IVideoEdition.h"
 
 namespace {
 VideoEditionFactory &factory()

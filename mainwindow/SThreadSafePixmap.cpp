@@ -1,8 +1,8 @@
-#include "SThreadSafePixmap.h"
+#include "mainwindow/SThreadSafePixmap.h"
 
-#include "CExposureEnvironment.h"
-#include "CWorkerWait.h"
-#include "GUIDiagnosticLine.h"
+#include "model/CExposureEnvironment.h"
+#include "app/CWorkerWait.h"
+#include "gui/GUIDiagnosticLine.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

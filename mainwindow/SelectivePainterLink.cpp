@@ -1,10 +1,10 @@
-#include "SelectivePainterLink.h"
+#include "mainwindow/SelectivePainterLink.h"
 
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "GUIQueries.h"
-#include "painter/CSelectivePainterModel.h"
-#include "painter/ISePa_Host.h"
+#include "gui/GUIQueries.h"
+#include "model/painter/CSelectivePainterModel.h"
+#include "model/painter/ISePa_Host.h"
 #include "postprocessing/PostProcessingLinks.h"
 
 #include <QPointer>

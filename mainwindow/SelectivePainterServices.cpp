@@ -1,9 +1,9 @@
-#include "SelectivePainterServices.h"
+#include "mainwindow/SelectivePainterServices.h"
 
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
-#include "painter/CSelectivePainter.h"
-#include "painter/ISePa_WindowServices.h"
+#include "windows/painter/CSelectivePainter.h"
+#include "windows/painter/ISePa_WindowServices.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "CDataBuffer.h"
+#include "model/CDataBuffer.h"
 
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"

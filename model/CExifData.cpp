@@ -1,7 +1,7 @@
-#include "CExifData.h"
+#include "model/CExifData.h"
 
-#include "CImageFile.h"
-#include "export/CSaveMetadata.h"
+#include "model/CImageFile.h"
+#include "model/export/CSaveMetadata.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include <FreeImage.h>

@@ -1,14 +1,14 @@
-#include "CExposure.h"
+#include "model/CExposure.h"
 
-#include "CApplicationSettings.h"
-#include "CExposureEnvironment.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureEnvironment.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/display/MP_charts.h"
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_statistics.h"
 #include "engine/display/MP_view.h"
-#include "ProgressService.h"
+#include "app/ProgressService.h"
 
 #include <QImage>
 #include <QMutex>

@@ -10,7 +10,7 @@
 //
 // Which arrays image code works on is decided by the application's
 // preview-mode flag (getApplicationSettings()->m_bPreviewMode).
-#include "HelperExceptions.h"
+#include "helper/HelperExceptions.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "CExposureEnvironment.h"
+#include "model/CExposureEnvironment.h"
 
 #include <QCoreApplication>
 #include <QMutex>

@@ -1,10 +1,10 @@
-#include "CExposureSeries.h"
+#include "model/CExposureSeries.h"
 
-#include "CApplicationSettings.h"
-#include "CExifData.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExifData.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
-#include "ProgressService.h"
+#include "app/ProgressService.h"
 
 #include <QCoreApplication>
 

@@ -8,9 +8,9 @@
 // The main window's series holds one source exposure; batch series hold up
 // to three. A series is used from one thread at a time; its jobs run on
 // worker threads only inside CAlignmentThreadPool::Run.
-#include "CExposure.h"
-#include "IProject.h"
-#include "IRawGeometryValues.h"
+#include "model/CExposure.h"
+#include "app/IProject.h"
+#include "model/IRawGeometryValues.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -7,18 +7,18 @@
 // written, and a re-exposed exposure goes back to its original pixels when
 // no search moved it. The originals of all searched exposures are kept
 // until the searches end, so a stop leaves the series exactly as it was.
-#include "CAlignmentThread.h"
-#include "CExposureEnvironment.h"
-#include "CExposureSeries.h"
+#include "model/CAlignmentThread.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CExposureSeries.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_kernelrunner.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/base/MP_params.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include "engine/shared/MP_statistics.h"
-#include "engine/OpenCLManager.h"
-#include "ProgressService.h"
+#include "engine/top/OpenCLManager.h"
+#include "app/ProgressService.h"
 #include "engine/hdr/MP_align.h"
 
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
 // Automatic de-ghosting: areas where a source exposure differs from the
 // master because something moved are stamped as negative circles into the
 // exposure's signed weight maps, which are then softened by a box blur.
-#include "CAlignmentThread.h"
-#include "CExposureEnvironment.h"
-#include "CExposureSeries.h"
+#include "model/CAlignmentThread.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CExposureSeries.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
-#include "ProgressService.h"
+#include "app/ProgressService.h"
 #include "engine/hdr/MP_deghost.h"
 
 #include <QCoreApplication>

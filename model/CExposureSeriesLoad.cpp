@@ -1,10 +1,10 @@
 // Turning decoded image files into the series' exposure.
-#include "CExposureDecode.h"
-#include "CExposureEnvironment.h"
-#include "CExposureSeries.h"
-#include "CImageLoadThread.h"
+#include "model/CExposureDecode.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CExposureSeries.h"
+#include "model/CImageLoadThread.h"
 #include "engine/settings/MP_limits.h"
-#include "ProgressService.h"
+#include "app/ProgressService.h"
 
 #include <FreeImage.h>
 

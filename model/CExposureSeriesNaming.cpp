@@ -1,6 +1,6 @@
 // Camera description, default save name and the membership score of a
 // series.
-#include "CExposureSeries.h"
+#include "model/CExposureSeries.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/hdr/MP_align.h"
 

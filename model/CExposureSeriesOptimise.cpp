@@ -1,12 +1,12 @@
 // Exposure optimisation: spreads the mean luminances of the source
 // exposures evenly between the darkest and the brightest of them.
-#include "CAlignmentThread.h"
-#include "CExposureSeries.h"
+#include "model/CAlignmentThread.h"
+#include "model/CExposureSeries.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include "engine/shared/MP_statistics.h"
-#include "ProgressService.h"
+#include "app/ProgressService.h"
 
 #include <QCoreApplication>
 

@@ -2,14 +2,14 @@
 // exposure's arrays as data-buffer files in the data folder. Projects that
 // hold only the group of the first exposure (older writers kept just that
 // one) still open: reading stops at the first missing group.
-#include "CAlignmentThread.h"
-#include "CDataBuffer.h"
-#include "CExposureSeries.h"
+#include "model/CAlignmentThread.h"
+#include "model/CDataBuffer.h"
+#include "model/CExposureSeries.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
-#include "ProgressService.h"
-#include "export/CSaveMetadata.h"
+#include "app/ProgressService.h"
+#include "model/export/CSaveMetadata.h"
 
 #include <FreeImage.h>
 

@@ -1,9 +1,9 @@
-#include "CExposureSeries.h"
+#include "model/CExposureSeries.h"
 
-#include "engine/MP_kernelrunner.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/OpenCLManager.h"
 
 #include <cmath>
 #include <cstddef>

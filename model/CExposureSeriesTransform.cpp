@@ -1,6 +1,6 @@
 // Geometric operations on every exposure of a series, one worker job each.
-#include "CAlignmentThread.h"
-#include "CExposureSeries.h"
+#include "model/CAlignmentThread.h"
+#include "model/CExposureSeries.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"

@@ -1,17 +1,17 @@
-#include "CImageFile.h"
-#include "MP_tiffmessages.h"
+#include "model/CImageFile.h"
+#include "imageio/MP_tiffmessages.h"
 
-#include "MP_exifcheck.h"
+#include "imageio/MP_exifcheck.h"
 
-#include "CExposureDecode.h"
+#include "model/CExposureDecode.h"
 #include "engine/shared/MP_buffers.h"
-#include "MP_imageguard.h"
-#include "MP_imageheader.h"
-#include "MP_metadatastreams.h"
-#include "MP_rawdecode.h"
-#include "MP_tiffdirect.h"
+#include "imageio/MP_imageguard.h"
+#include "imageio/MP_imageheader.h"
+#include "imageio/MP_metadatastreams.h"
+#include "imageio/MP_rawdecode.h"
+#include "imageio/MP_tiffdirect.h"
 #include "engine/shared/MP_statistics.h"
-#include "PlatformSystem.h"
+#include "platform/PlatformSystem.h"
 
 #include <FreeImage.h>
 

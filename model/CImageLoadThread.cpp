@@ -1,13 +1,13 @@
-#include "CImageLoadThread.h"
+#include "model/CImageLoadThread.h"
 
-#include "CExposure.h"
-#include "CExposureDecode.h"
-#include "CWorkerWait.h"
-#include "CImageFile.h"
+#include "model/CExposure.h"
+#include "model/CExposureDecode.h"
+#include "app/CWorkerWait.h"
+#include "model/CImageFile.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
-#include "PlatformThreadMarks.h"
-#include "ProgressService.h"
+#include "platform/PlatformThreadMarks.h"
+#include "app/ProgressService.h"
 
 #include <FreeImage.h>
 

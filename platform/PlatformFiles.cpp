@@ -1,4 +1,4 @@
-#include "PlatformFiles.h"
+#include "platform/PlatformFiles.h"
 
 #include <QFile>
 #include <QSaveFile>

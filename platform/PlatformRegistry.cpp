@@ -1,6 +1,6 @@
-#include "PlatformRegistry.h"
+#include "platform/PlatformRegistry.h"
 
-#include "PlatformFiles.h"
+#include "platform/PlatformFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "PlatformSystem.h"
+#include "platform/PlatformSystem.h"
 
 #include <QStorageInfo>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "CCubeLUTFile.h"
+#include "postprocessing/CCubeLUTFile.h"
 
 #include <QFile>
 #include <QSaveFile>

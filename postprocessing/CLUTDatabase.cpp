@@ -1,4 +1,4 @@
-#include "CLUTDatabase.h"
+#include "postprocessing/CLUTDatabase.h"
 
 #include <QDir>
 #include <QFileInfo>

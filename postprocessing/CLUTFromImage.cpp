@@ -1,6 +1,6 @@
-#include "CLUTFromImage.h"
+#include "postprocessing/CLUTFromImage.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/settings/MP_limits.h"
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "CPostProcessing.h"
+#include "postprocessing/CPostProcessing.h"
 
-#include "PostProcessingLinks.h"
+#include "postprocessing/PostProcessingLinks.h"
 
 CPostProcessing::CPostProcessing() = default;
 CPostProcessing::~CPostProcessing() = default;

@@ -1,12 +1,12 @@
 // The film-type pass: a row of the dock's film-type table, blended with the
 // intensity towards its neutral values, turned into up to twelve engine
 // operators. Every operator moves the image to the device and back.
-#include "CPostProcessing.h"
+#include "postprocessing/CPostProcessing.h"
 
-#include "PostProcessingLinks.h"
+#include "postprocessing/PostProcessingLinks.h"
 
-#include "engine/MP_params.h"
-#include "engine/OpenCLManager.h"
+#include "engine/base/MP_params.h"
+#include "engine/top/OpenCLManager.h"
 
 #include <algorithm>
 #include <cmath>

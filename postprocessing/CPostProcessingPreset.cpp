@@ -2,11 +2,11 @@
 // what it accepts (sizes, counts, value types, kernel names) and all or
 // nothing: a file that is refused leaves the chain as it was. Writing goes
 // through a temporary file that replaces the preset only when complete.
-#include "CPostProcessing.h"
+#include "postprocessing/CPostProcessing.h"
 
 #include "engine/settings/MP_limits.h"
-#include "PlatformFiles.h"
-#include "PostProcessingLinks.h"
+#include "platform/PlatformFiles.h"
+#include "postprocessing/PostProcessingLinks.h"
 
 #include <QDateTime>
 #include <QFileInfo>

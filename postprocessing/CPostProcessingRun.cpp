@@ -3,24 +3,24 @@
 // stencils and the LUT. Each engine step is told whether the image must be
 // uploaded to the device before it and read back after it, so that a row of
 // device operators transfers the image once.
-#include "CPostProcessing.h"
-#include "ChainRunRecord.h"
+#include "postprocessing/CPostProcessing.h"
+#include "postprocessing/ChainRunRecord.h"
 
-#include "PostProcessedPreview.h"
-#include "PostProcessingLinks.h"
-#include "ProgressService.h"
+#include "postprocessing/PostProcessedPreview.h"
+#include "postprocessing/PostProcessingLinks.h"
+#include "app/ProgressService.h"
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_lut.h"
 #include "engine/shared/MP_math.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"
 #include "engine/shared/MP_statistics.h"
-#include "engine/MP_traits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/MP_traits.h"
+#include "engine/top/OpenCLManager.h"
 #include "engine/composites/MP_stencil.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "PostProcessedPreview.h"
+#include "postprocessing/PostProcessedPreview.h"
 
 #include "engine/shared/MP_resample.h"
 #include "engine/shared/MP_statistics.h"

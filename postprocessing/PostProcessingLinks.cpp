@@ -1,6 +1,6 @@
-#include "PostProcessingLinks.h"
+#include "postprocessing/PostProcessingLinks.h"
 
-#include "engine/MP_kernelrunner.h"
+#include "engine/top/MP_kernelrunner.h"
 #include "engine/masks/MP_maskprimitives.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 // The dock, LUT and host interfaces are read only in the GUI thread: a run
 // reads the value assembled from them (SChainRunSettings), never the
 // interfaces themselves.
-#include "CPostProcessingRunSettings.h"
+#include "postprocessing/CPostProcessingRunSettings.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "PresetsLink.h"
+#include "postprocessing/PresetsLink.h"
 
 namespace {
 PostProcessingLinks::IPresets *g_pPresets = nullptr;

@@ -1,6 +1,6 @@
-#include "CVideoEdition.h"
-#include "Startup.h"
-#include "StartupSteps.h"
+#include "video/CVideoEdition.h"
+#include "programs/Startup.h"
+#include "programs/StartupSteps.h"
 
 int main(int argc, char **argv)
 {

@@ -1,12 +1,12 @@
-#include "LatencyProbe.h"
+#include "programs/LatencyProbe.h"
 
-#include "CPostProcessing.h"
-#include "ChainRunRecord.h"
-#include "HDRSlider.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "presets/HDRPresetGroupBox.h"
-#include "preview/HDRImagePreview.h"
-#include "preview/PreviewLabel.h"
+#include "postprocessing/CPostProcessing.h"
+#include "postprocessing/ChainRunRecord.h"
+#include "gui/HDRSlider.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/presets/HDRPresetGroupBox.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "docks/preview/PreviewLabel.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

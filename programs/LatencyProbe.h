@@ -30,7 +30,7 @@
 // VERDANE_LATENCY_TILE names the timed tile (part of its text) instead; VERDANE_LATENCY_SLIDER the slider (part of its title). Without
 // a picture on the command line only the first line can come; with the value
 // "picture" the program ends a second after the first picture.
-#include "ChainRunRecord.h"
+#include "postprocessing/ChainRunRecord.h"
 
 #include <cstdint>
 

@@ -1,13 +1,13 @@
-#include "StartupSteps.h"
+#include "programs/StartupSteps.h"
 
-#include "MP_tiffmessages.h"
+#include "imageio/MP_tiffmessages.h"
 #include <QColor>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPixmap>
 #include <QPainter>
 
-#include "WindowsRegistryHelper.h"
+#include "app/WindowsRegistryHelper.h"
 
 #include <FreeImage.h>
 

@@ -1,5 +1,5 @@
-#include "Startup.h"
-#include "StartupSteps.h"
+#include "programs/Startup.h"
+#include "programs/StartupSteps.h"
 
 int main(int argc, char **argv)
 {

@@ -10,17 +10,20 @@
 # need are made.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# The engine's layers first: it takes a second and names every include that
-# goes up or sideways between the engine's parts.
+# The engine's layers and the one spelling of includes first, then the
+# includes between libraries against their declared dependencies: each
+# takes a second and names every include it refuses.
 python3 "$root/tools/house_picture.py" --check
+python3 "$root/tools/house_picture.py" --links
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 build="$root/build-alone"
 flags="-O0 -DNDEBUG"
 if [ ! -f "$build/build.ninja" ] ||
    ! grep -qx "CMAKE_CXX_FLAGS_RELWITHDEBINFO:STRING=$flags" "$build/CMakeCache.txt" ||
-   ! grep -qx "VERDANE_CHECK_ONLY:BOOL=ON" "$build/CMakeCache.txt"; then
+   ! grep -qx "VERDANE_CHECK_ONLY:BOOL=ON" "$build/CMakeCache.txt" ||
+   ! grep -qx "VERDANE_BUILD_BENCH:BOOL=ON" "$build/CMakeCache.txt"; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVERDANE_UNITY=OFF -DVERDANE_BUILD_BENCH=OFF -DVERDANE_CHECK_ONLY=ON \
+    -DVERDANE_UNITY=OFF -DVERDANE_BUILD_BENCH=ON -DVERDANE_CHECK_ONLY=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$flags"
 fi
 # Every object file of the build; ninja brings the generated headers and

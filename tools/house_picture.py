@@ -17,24 +17,26 @@ With --links the folders' declared library dependencies (the DEPS of their
 CMakeLists.txt) are checked against the include edges: an include that the
 declared dependencies do not cover is listed.
 
-With --engine the engine's root files are two parts: the top (the files that
-assemble the operator table and start the engine, ENGINE_TOP) and the base
-(every other root file: parameters, band runner, progress, descriptors).
-The engine's parts are stacked in ENGINE_LAYERS, bottom first: settings;
+With --engine every folder of the engine is a part: engine/top holds the
+files that assemble the operator table and start the engine, engine/base
+the parameters, band runner, progress and descriptors. The engine's parts are stacked in ENGINE_LAYERS, bottom first: settings;
 the base; shared; frames, masks and display; the operator families with
 stacking and videoframes; composites (operators built from other families'
 operators or band tasks); the top. --check lists every include that goes up
 a layer or sideways to another part of the same layer (so no operator family
 includes another, in either direction), every engine file outside the
-declared parts, and every include of an engine header that is not spelled
-"engine/<path>", and exits 1 when there is one.
+declared parts, and every include of one of the repository's headers that
+is not spelled by its path from the repository root, and exits 1 when there
+is one. --links exits 1 when an include between libraries is not covered by
+their declared dependencies.
 
     python3 tools/house_picture.py            # folders
     python3 tools/house_picture.py --engine   # engine base, top and families
     python3 tools/house_picture.py --links    # folders against their DEPS
-    python3 tools/house_picture.py --check    # the engine's layers
+    python3 tools/house_picture.py --check    # the engine's layers, one spelling
 
-Exit code 0 except for --check; the other numbers are for reading.
+Exit code 0 except for --check and --links; the other numbers are for
+reading.
 """
 
 import argparse
@@ -56,19 +58,15 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 # family's record for its band tasks, is a composite above them.
 ENGINE_LAYERS = [
     ("settings", ["engine/settings"]),
-    ("base", ["engine (base)"]),
+    ("base", ["engine/base"]),
     ("shared", ["engine/shared"]),
     ("frames", ["engine/frames", "engine/masks", "engine/display"]),
     ("families", ["engine/tonemapping", "engine/colour", "engine/hdr", "engine/curves", "engine/neighbourhood",
                   "engine/denoise", "engine/geometry", "engine/artistic", "engine/effects", "engine/painter",
                   "engine/colourmodule", "engine/stacking", "engine/videoframes"]),
     ("composites", ["engine/composites"]),
-    ("top", ["engine (top)"]),
+    ("top", ["engine/top"]),
 ]
-# The engine root's files of the top layer (by name without extension); the
-# rest of the root is the base.
-ENGINE_TOP = {"MP_dispatch", "MP_init", "MP_kernelrunner", "MP_operators", "MP_speedtest", "MP_traits",
-              "OpenCLDeviceRule", "OpenCLManager"}
 
 
 def sources(folder):
@@ -79,11 +77,17 @@ def sources(folder):
                 yield os.path.join(directory, name)
 
 
+# Folders beside the libraries whose headers other parts include: the tests'
+# shared headers and the tools' libraries.
+SHARED_HEADER_FOLDERS = ["tests/common", "tools/looks", "tools/textures"]
+
+
 def resolve(including, target):
     """The repository file an include names, or None for an outside header."""
     top = os.path.relpath(including, ROOT).split(os.sep)[0]
     candidates = [os.path.dirname(including), os.path.join(ROOT, top), ROOT]
     candidates += [os.path.join(ROOT, f) for f in FOLDERS if f != top]
+    candidates += [os.path.join(ROOT, f) for f in SHARED_HEADER_FOLDERS]
     for base in candidates:
         path = os.path.normpath(os.path.join(base, target))
         if os.path.isfile(path):
@@ -109,7 +113,7 @@ def part_of(path, engine_families):
             return None
         if len(parts) > 2:
             return "engine/" + parts[1]
-        return "engine (top)" if os.path.splitext(parts[1])[0] in ENGINE_TOP else "engine (base)"
+        return "engine (root)"  # a file beside the folders: in no layer
     return parts[0] if parts[0] in FOLDERS else None
 
 
@@ -248,18 +252,35 @@ def layer_offences():
 
 
 def spelling_offences():
-    """Includes of engine headers in any C++ file of the repository that are
-    not spelled "engine/<path>", the one form the build's include folders
-    allow (a sibling's bare name still resolves by the including file's
-    folder, so the build alone does not catch it)."""
+    """Includes of the repository's own headers, in any C++ file of the
+    repository, that are not spelled by the header's path from the
+    repository root ("engine/<path>", "model/export/CResultSaver.h",
+    "tests/common/TestHome.h"): the one form every file can use, whatever
+    its folder. Other spellings still resolve through the including file's
+    folder or a library's folder, so the build alone does not catch them."""
     offences = []
     for folder in sorted(set(FOLDERS) | {"tests", "bench", "tools"}):
         for path in sources(folder):
             for line, name, resolved in includes_of(path):
                 spelled = os.path.relpath(resolved, ROOT).replace(os.sep, "/")
-                if spelled.startswith("engine/") and name != spelled:
+                if name != spelled:
                     offences.append("%s:%d: includes \"%s\": spell it \"%s\"" % (
                         os.path.relpath(path, ROOT), line, name, spelled))
+    return offences
+
+
+def link_offences(edges):
+    """Includes between libraries that the declared dependencies (DEPS of
+    their CMakeLists.txt, followed through) do not allow, as lines."""
+    declared = declared_dependencies()
+    offences = []
+    for v in sorted(edges):
+        if v not in declared:
+            continue
+        allowed = reach(v, declared)
+        for w in sorted(edges[v]):
+            if w not in allowed:
+                offences.append("%s includes %s (%d)" % (v, w, edges[v][w]))
     return offences
 
 
@@ -297,17 +318,13 @@ def main():
         if circle:
             print("    e.g. " + " -> ".join("%s" % c for c in circle))
     if args.links and not args.engine:
-        declared = declared_dependencies()
+        offences = link_offences(edges)
         print("includes not covered by the declared library dependencies:")
-        missing = 0
-        for v in sorted(edges):
-            allowed = reach(v, declared)
-            for w in sorted(edges[v]):
-                if w not in allowed and v in declared:
-                    missing += 1
-                    print("  %s includes %s (%d)" % (v, w, edges[v][w]))
-        if not missing:
+        for offence in offences:
+            print("  " + offence)
+        if not offences:
             print("  none")
+        return 1 if offences else 0
     return 0
 
 

@@ -1,8 +1,8 @@
-#include "CMovieHandling.h"
-#include "VideoHelpers.h"
-#include "VideoInternal.h"
+#include "video/CMovieHandling.h"
+#include "video/VideoHelpers.h"
+#include "video/VideoInternal.h"
 
-#include "HelperFunctions.h"
+#include "helper/HelperFunctions.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,13 +1,13 @@
-#include "CMovieHandling.h"
-#include "VideoHelpers.h"
-#include "VideoInternal.h"
+#include "video/CMovieHandling.h"
+#include "video/VideoHelpers.h"
+#include "video/VideoInternal.h"
 
-#include "GUIQueries.h"
-#include "HDRProgressThread.h"
-#include "HDRProgressWindow.h"
-#include "HelperFunctions.h"
+#include "gui/GUIQueries.h"
+#include "app/HDRProgressThread.h"
+#include "app/HDRProgressWindow.h"
+#include "helper/HelperFunctions.h"
 #include "engine/settings/MP_limits.h"
-#include "ProgressService.h"
+#include "app/ProgressService.h"
 
 #include <QApplication>
 #include <QDateTime>

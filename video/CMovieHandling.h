@@ -5,7 +5,7 @@
 // from an argument list through QProcess (never through a shell); the frame
 // pipes are ffmpeg's standard output and input. Every wait is bounded, so a
 // stalled program cannot hang the window.
-#include "HelperBuffers.h"
+#include "helper/HelperBuffers.h"
 
 #include <QHash>
 #include <QMetaType>

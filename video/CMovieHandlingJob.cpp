@@ -1,14 +1,14 @@
 // The job level of CMovieHandling: opening and running a job, the frame
 // pipes and extraction, conversion, the frame loop, audio and metadata.
-#include "CMovieHandling.h"
-#include "VideoHelpers.h"
-#include "VideoInternal.h"
+#include "video/CMovieHandling.h"
+#include "video/VideoHelpers.h"
+#include "video/VideoInternal.h"
 
-#include "HDRProgressThread.h"
-#include "HDRProgressWindow.h"
-#include "HelperFunctions.h"
-#include "GUIQueries.h"
-#include "ProgressService.h"
+#include "app/HDRProgressThread.h"
+#include "app/HDRProgressWindow.h"
+#include "helper/HelperFunctions.h"
+#include "gui/GUIQueries.h"
+#include "app/ProgressService.h"
 
 #include <QApplication>
 #include <QDateTime>

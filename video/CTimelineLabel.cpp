@@ -1,11 +1,11 @@
-#include "CTimelineLabel.h"
+#include "video/CTimelineLabel.h"
 
-#include "CVideoDockWidget.h"
-#include "VideoHelpers.h"
-#include "VideoInternal.h"
+#include "video/CVideoDockWidget.h"
+#include "video/VideoHelpers.h"
+#include "video/VideoInternal.h"
 
-#include "GUIStyle.h"
-#include "HelperFunctions.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperFunctions.h"
 #include "engine/settings/MP_preferences.h"
 #include <QEvent>
 #include <QFontMetrics>

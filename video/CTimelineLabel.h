@@ -2,7 +2,7 @@
 // The video dock's timeline: a film strip with thumbnails of the clip from
 // its first to its last frame, a marker at the current position and the time
 // beside it. Clicking or dragging chooses the position.
-#include "HelperBuffers.h"
+#include "helper/HelperBuffers.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,13 +1,13 @@
-#include "CVideoDockWidget.h"
+#include "video/CVideoDockWidget.h"
 
-#include "CTimelineLabel.h"
-#include "VideoHelpers.h"
-#include "VideoInternal.h"
+#include "video/CTimelineLabel.h"
+#include "video/VideoHelpers.h"
+#include "video/VideoInternal.h"
 
-#include "GUIButtons.h"
-#include "GUIComboBox.h"
-#include "GUIStyle.h"
-#include "HelperFunctions.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperFunctions.h"
 #include "engine/settings/MP_limits.h"
 #include <QCoreApplication>
 #include <QHBoxLayout>

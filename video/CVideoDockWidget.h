@@ -3,8 +3,8 @@
 // output options of the next export, play buttons, the position steps, the
 // timeline strip and the save button. It stores its descriptions and the
 // timeline position in the project.
-#include "CMovieHandling.h"
-#include "IProject.h"
+#include "video/CMovieHandling.h"
+#include "app/IProject.h"
 
 #include <QDockWidget>
 #include <QSize>

@@ -3,9 +3,9 @@
 // and the video dock, offers the commands that open a clip and export it,
 // and does the per-frame work of an export (frame into the master exposure,
 // HDR and post-processing, result back into the output frame).
-#include "CMovieHandling.h"
-#include "CVideoDockWidget.h"
-#include "IVideoEdition.h"
+#include "video/CMovieHandling.h"
+#include "video/CVideoDockWidget.h"
+#include "mainwindow/IVideoEdition.h"
 
 #include <QObject>
 #include <QString>

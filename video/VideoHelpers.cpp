@@ -1,7 +1,7 @@
-#include "VideoHelpers.h"
+#include "video/VideoHelpers.h"
 
-#include "CMovieHandling.h"
-#include "HDRMainWindow.h"
+#include "video/CMovieHandling.h"
+#include "mainwindow/HDRMainWindow.h"
 
 #include "engine/settings/MP_limits.h"
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
-#include "HDRExifDockwidget.h"
-#include "GUIStyle.h"
+#include "docks/info/HDRExifDockwidget.h"
+#include "gui/GUIStyle.h"
 
-#include "CExifData.h"
-#include "CExposureSeries.h"
-#include "HDRCollapsible.h"
+#include "model/CExifData.h"
+#include "model/CExposureSeries.h"
+#include "gui/HDRCollapsible.h"
 #include "engine/settings/MP_limits.h"
 #include <QCloseEvent>
 #include <QDesktopServices>

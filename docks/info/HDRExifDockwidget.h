@@ -4,7 +4,7 @@
 // file. The exposure formats the tables (values HTML-escaped); the dock only
 // lays them out. It keeps its own copies of the titles and tables, so an
 // exposure may be destroyed at any time after setExposure.
-#include "HDRDockWidget.h"
+#include "gui/HDRDockWidget.h"
 
 #include <QMap>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "HDRExposureDockWidget.h"
+#include "docks/info/HDRExposureDockWidget.h"
 
-#include "CExposureSeries.h"
-#include "GUIComboBox.h"
-#include "GUIStyle.h"
-#include "HDRExposureGroupBox.h"
-#include "HDRSlider.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIStyle.h"
+#include "docks/info/HDRExposureGroupBox.h"
+#include "gui/HDRSlider.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include <QGroupBox>

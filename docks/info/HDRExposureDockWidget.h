@@ -6,8 +6,8 @@
 // the card's seven signals are relayed under the same names (the main
 // window's slot runs before the dock removes the thumbnail highlights), and
 // the series commands come as Sig... signals.
-#include "HDRDockWidget.h"
-#include "IProject.h"
+#include "gui/HDRDockWidget.h"
+#include "app/IProject.h"
 
 class CExposure;
 class CExposureSeries;

@@ -1,13 +1,13 @@
-#include "HDRExposureGroupBox.h"
+#include "docks/info/HDRExposureGroupBox.h"
 
-#include "CExposureSeries.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "HelperFunctions.h"
-#include "HDRDialogBases.h"
-#include "HDRExposureDockWidget.h"
-#include "HDRExposureLabel.h"
-#include "HDRSlider.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperFunctions.h"
+#include "gui/HDRDialogBases.h"
+#include "docks/info/HDRExposureDockWidget.h"
+#include "docks/info/HDRExposureLabel.h"
+#include "gui/HDRSlider.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

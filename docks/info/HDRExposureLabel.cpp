@@ -1,6 +1,6 @@
-#include "HDRExposureLabel.h"
+#include "docks/info/HDRExposureLabel.h"
 
-#include "GUIStyle.h"
+#include "gui/GUIStyle.h"
 #include "engine/settings/MP_preferences.h"
 QSize HDRExposureLabel::sizeForScreen(int screenWidth)
 {

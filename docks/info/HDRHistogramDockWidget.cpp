@@ -1,9 +1,9 @@
-#include "HDRHistogramDockWidget.h"
-#include "GUIStyle.h"
+#include "docks/info/HDRHistogramDockWidget.h"
+#include "gui/GUIStyle.h"
 
-#include "CExposure.h"
+#include "model/CExposure.h"
 #include "engine/settings/MP_preferences.h"
-#include "_QLabel.h"
+#include "docks/info/_QLabel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -4,7 +4,7 @@
 // The dock draws nothing by itself: the main window reads the boxes and the
 // picture size (or lets renderHistogram do both), draws the histogram of the
 // image it shows and hands it back with setHistogramPixmap.
-#include "HDRDockWidget.h"
+#include "gui/HDRDockWidget.h"
 
 #include <QPixmap>
 

@@ -1,4 +1,4 @@
-#include "HDRInfoDockWidget.h"
+#include "docks/info/HDRInfoDockWidget.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>

@@ -3,7 +3,7 @@
 // makes two: the information dock, through which info buttons and the docks'
 // info mode show their help texts (reachable everywhere as g_pInfoDock), and
 // the start information dock with centred content.
-#include "HDRDockWidget.h"
+#include "gui/HDRDockWidget.h"
 
 class QTextBrowser;
 

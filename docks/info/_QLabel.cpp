@@ -1,4 +1,4 @@
-#include "_QLabel.h"
+#include "docks/info/_QLabel.h"
 
 _QLabel::_QLabel(QWidget *parent, Qt::WindowFlags flags) : QLabel(parent, flags) {}
 

@@ -1,6 +1,6 @@
-#include "CHDROperatorDefinitions.h"
+#include "docks/operator/CHDROperatorDefinitions.h"
 
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #include <QCoreApplication>
 #include <QDomDocument>

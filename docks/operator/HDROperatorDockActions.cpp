@@ -1,11 +1,11 @@
 // Dynamics, de-ghosting, fusion, depth-map and export actions of the HDR
 // operator dock.
-#include "HDROperatorDockWidget.h"
+#include "docks/operator/HDROperatorDockWidget.h"
 
-#include "CApplicationSettings.h"
-#include "GUIComboBox.h"
-#include "GUIQueries.h"
-#include "HDRSlider.h"
+#include "app/CApplicationSettings.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRSlider.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/shared/MP_statistics.h"

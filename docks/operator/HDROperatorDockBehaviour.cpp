@@ -1,15 +1,15 @@
 // Presets, operator list, parameter sliders and smoothing of the HDR
 // operator dock, and its interface to the series.
-#include "HDROperatorDockWidget.h"
+#include "docks/operator/HDROperatorDockWidget.h"
 
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "CHDROperatorDefinitions.h"
-#include "GUIComboBox.h"
-#include "GUIStyle.h"
-#include "HDRPresetTable.h"
-#include "HDRSlider.h"
-#include "_QListWidgetWithContextMenu.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "docks/operator/CHDROperatorDefinitions.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIStyle.h"
+#include "docks/operator/HDRPresetTable.h"
+#include "gui/HDRSlider.h"
+#include "docks/operator/_QListWidgetWithContextMenu.h"
 #include "engine/display/MP_view.h"
 
 #include <QGroupBox>

@@ -1,10 +1,10 @@
 // The HDR operator dock's part of a project file: the keys under "OperatorDock/".
-#include "HDROperatorDockWidget.h"
+#include "docks/operator/HDROperatorDockWidget.h"
 
-#include "GUIComboBox.h"
-#include "GUIDiagnosticLine.h"
-#include "HDRSlider.h"
-#include "_QListWidgetWithContextMenu.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/HDRSlider.h"
+#include "docks/operator/_QListWidgetWithContextMenu.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
-#include "HDROperatorDockWidget.h"
+#include "docks/operator/HDROperatorDockWidget.h"
 
-#include "CHDROperatorDefinitions.h"
-#include "GUIComboBox.h"
-#include "GUIStyle.h"
-#include "HDRPresetTable.h"
-#include "HDRSlider.h"
-#include "_QListWidgetWithContextMenu.h"
+#include "docks/operator/CHDROperatorDefinitions.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIStyle.h"
+#include "docks/operator/HDRPresetTable.h"
+#include "gui/HDRSlider.h"
+#include "docks/operator/_QListWidgetWithContextMenu.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include <QCheckBox>

@@ -10,9 +10,9 @@
 // slider values are exactly those of the preset. As soon as the user moves
 // away from it the combo shows "individuell" (index -1) and the user's values
 // stay as they are.
-#include "HDRDockWidget.h"
-#include "IHDROperatorDockHost.h"
-#include "IProject.h"
+#include "gui/HDRDockWidget.h"
+#include "docks/operator/IHDROperatorDockHost.h"
+#include "app/IProject.h"
 
 #include <QVector>
 

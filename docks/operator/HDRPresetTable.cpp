@@ -1,4 +1,4 @@
-#include "HDRPresetTable.h"
+#include "docks/operator/HDRPresetTable.h"
 
 #include <QCoreApplication>
 

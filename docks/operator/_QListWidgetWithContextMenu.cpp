@@ -1,4 +1,4 @@
-#include "_QListWidgetWithContextMenu.h"
+#include "docks/operator/_QListWidgetWithContextMenu.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "CPPDockEdition.h"
+#include "docks/postprocessing/CPPDockEdition.h"
 
 #include "engine/settings/MP_limits.h"
 const CPPDockEdition &CPPDockEdition::Image()

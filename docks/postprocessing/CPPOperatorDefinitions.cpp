@@ -1,5 +1,5 @@
-#include "CPPOperatorDefinitions.h"
-#include "CPostProcessing.h"
+#include "docks/postprocessing/CPPOperatorDefinitions.h"
+#include "postprocessing/CPostProcessing.h"
 
 #include "engine/settings/MP_system.h"
 #include <QCoreApplication>
@@ -198,8 +198,11 @@ SPPControl readControl(const QDomElement &e, int kind)
         c.bHasTexture = ReadFlag(e, "hastexture");
         c.strStyle = translated(e, "style");
         c.strName = translated(e, "name");
-        c.strLow = translated(e, "low");
-        c.strHigh = translated(e, "high");
+        // A texture slider is never shown (its button picks the texture):
+        // its end marks, the slot numbers "idx1".."idxN", are kept as written
+        // and no catalogue is asked for them.
+        c.strLow = c.bHasTexture ? e.attribute(QStringLiteral("low")) : translated(e, "low");
+        c.strHigh = c.bHasTexture ? e.attribute(QStringLiteral("high")) : translated(e, "high");
         c.strUnit = e.attribute(QStringLiteral("unit"));
         c.iMin = ReadInt(e, "min");
         c.iMax = ReadInt(e, "max");

@@ -1,6 +1,6 @@
-#include "CPPPickerControl.h"
+#include "docks/postprocessing/CPPPickerControl.h"
 
-#include "IPostProcessingDockHost.h"
+#include "docks/postprocessing/IPostProcessingDockHost.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "HDRPostProcessLists.h"
-#include "GUIStyle.h"
-#include "CPPDockEdition.h"
+#include "docks/postprocessing/HDRPostProcessLists.h"
+#include "gui/GUIStyle.h"
+#include "docks/postprocessing/CPPDockEdition.h"
 
-#include "HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QContextMenuEvent>

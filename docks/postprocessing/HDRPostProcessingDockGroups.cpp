@@ -3,19 +3,19 @@
 // assistant, the optimiser assistant and the colour tones. The film type and
 // the grey conversion reach the chains; the structure values are handed to
 // every chain; the optimiser and colour-tone values only ask for a re-run.
-#include "HDRPostProcessingDockWidget.h"
-#include "CPPDockEdition.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/CPPDockEdition.h"
 
-#include "CApplicationSettings.h"
-#include "GUIComboBox.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "HDRSlider.h"
-#include "IPostProcessingDockHost.h"
-#include "PresetsLink.h"
+#include "app/CApplicationSettings.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "gui/HDRSlider.h"
+#include "docks/postprocessing/IPostProcessingDockHost.h"
+#include "postprocessing/PresetsLink.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"
-#include "presets/IVariantBrowser.h"
+#include "docks/presets/IVariantBrowser.h"
 
 #include <QDir>
 #include <QDomDocument>

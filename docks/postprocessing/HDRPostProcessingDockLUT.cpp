@@ -1,24 +1,24 @@
 // The LUT workshop of the post-processing dock: its controls, the `.cube`
 // files, the LUT database with its browser, the LUT built from a reference
 // picture and the LUT's layer-mode browser.
-#include "HDRPostProcessingDockWidget.h"
-#include "CPPDockEdition.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/CPPDockEdition.h"
 
-#include "CApplicationSettings.h"
-#include "CCubeLUTFile.h"
-#include "CLUTDatabase.h"
-#include "CLUTFromImage.h"
-#include "GUIComboBox.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "HDRSlider.h"
-#include "IPostProcessingDockHost.h"
+#include "app/CApplicationSettings.h"
+#include "postprocessing/CCubeLUTFile.h"
+#include "postprocessing/CLUTDatabase.h"
+#include "postprocessing/CLUTFromImage.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "gui/HDRSlider.h"
+#include "docks/postprocessing/IPostProcessingDockHost.h"
 #include "engine/shared/MP_lut.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"
 #include "engine/display/MP_view.h"
-#include "presets/IVariantBrowser.h"
+#include "docks/presets/IVariantBrowser.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The editing modes, the export buttons and the smaller groups' buttons:
 // repeated tone mapping, stencil and selective painter, web animation,
 // panorama, radius display and copy to the original.
-#include "HDRPostProcessingDockWidget.h"
-#include "HDRPostProcessingDockKit.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/HDRPostProcessingDockKit.h"
 
 using namespace ppdockkit;
 

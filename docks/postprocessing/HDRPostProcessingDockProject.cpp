@@ -1,8 +1,8 @@
 // The dock's frame (information text, style sheets, collapsible states) and
 // its keys in a project file.
-#include "HDRPostProcessingDockWidget.h"
-#include "HDRPostProcessingDockKit.h"
-#include "PresetsLink.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/HDRPostProcessingDockKit.h"
+#include "postprocessing/PresetsLink.h"
 
 using namespace ppdockkit;
 

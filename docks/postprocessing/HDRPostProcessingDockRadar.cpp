@@ -1,6 +1,6 @@
 // The magnifier.
-#include "HDRPostProcessingDockWidget.h"
-#include "HDRPostProcessingDockKit.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/HDRPostProcessingDockKit.h"
 
 using namespace ppdockkit;
 

@@ -1,18 +1,18 @@
 // The operator stack: adding, copying, selecting, switching, reordering,
 // resetting and removing operators, and writing page controls into the rows
 // of the selected operator and back.
-#include "HDRPostProcessingDockWidget.h"
-#include "CPPDockEdition.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/CPPDockEdition.h"
 
-#include "CApplicationSettings.h"
-#include "CPPPickerControl.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "HDRCollapsible.h"
-#include "HDRPostProcessLists.h"
-#include "HDRSlider.h"
-#include "HDRTextureSelector.h"
-#include "IPostProcessingDockHost.h"
+#include "app/CApplicationSettings.h"
+#include "docks/postprocessing/CPPPickerControl.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "gui/HDRCollapsible.h"
+#include "docks/postprocessing/HDRPostProcessLists.h"
+#include "gui/HDRSlider.h"
+#include "gui/HDRTextureSelector.h"
+#include "docks/postprocessing/IPostProcessingDockHost.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include <QComboBox>

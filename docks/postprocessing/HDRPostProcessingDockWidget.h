@@ -15,10 +15,10 @@
 // groups are built hidden: the film type reaches the chain's film-type pass,
 // the grey conversion and structure values reach every chain, and the
 // optimiser and colour-tone values only ask for a re-run.
-#include "CPostProcessing.h"
-#include "HDRDockWidget.h"
-#include "IProject.h"
-#include "PostProcessingLinks.h"
+#include "postprocessing/CPostProcessing.h"
+#include "gui/HDRDockWidget.h"
+#include "app/IProject.h"
+#include "postprocessing/PostProcessingLinks.h"
 
 #include <QList>
 #include <QMap>

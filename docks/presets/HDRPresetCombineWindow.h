@@ -3,7 +3,7 @@
 // B of the presets dock, sees both and their combination (all operators of
 // A followed by all of B) as tiles, and stores the combination under a name
 // as a new user preset.
-#include "HDRDialogBases.h"
+#include "gui/HDRDialogBases.h"
 
 class HDRPresetGroupBox;
 class HDRPresetsDockWidget;

@@ -1,14 +1,14 @@
 // The filter area of the presets dock: hidden category toggles, the browser
 // button, the search field and the search-tag list, and the rule that makes
 // a tile visible.
-#include "HDRPresetsDockWidget.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
 
-#include "CPostProcessing.h"
-#include "GUIComboBox.h"
-#include "GUILineEdit.h"
-#include "GUIStyle.h"
-#include "HDRPresetGroupBox.h"
-#include "PresetsScreen.h"
+#include "postprocessing/CPostProcessing.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUILineEdit.h"
+#include "gui/GUIStyle.h"
+#include "docks/presets/HDRPresetGroupBox.h"
+#include "docks/presets/PresetsScreen.h"
 #include "engine/settings/MP_limits.h"
 #include <QHBoxLayout>
 #include <QIcon>

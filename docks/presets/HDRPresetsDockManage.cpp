@@ -1,10 +1,10 @@
 // User presets (new file names, copies, adoption of written files, deletion
 // and order) and the dock's part of a project.
-#include "HDRPresetsDockWidget.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
 
-#include "CPostProcessing.h"
-#include "GUIQueries.h"
-#include "HDRPresetGroupBox.h"
+#include "postprocessing/CPostProcessing.h"
+#include "gui/GUIQueries.h"
+#include "docks/presets/HDRPresetGroupBox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,18 +1,18 @@
 // Construction, tiles, selection, arrangement and the tile pictures of the
 // presets dock.
-#include "HDRPresetsDockWidget.h"
-#include "SystemPresetTexts.h" // the system presets' names and search tags, for lupdate
+#include "docks/presets/HDRPresetsDockWidget.h"
+#include "docks/presets/SystemPresetTexts.h" // the system presets' names and search tags, for lupdate
 
-#include "CExposureSeries.h"
-#include "CPostProcessing.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "HDRDialogBases.h"
-#include "info/HDRExposureLabel.h"
-#include "HDRPresetGroupBox.h"
-#include "IPresetsDockHost.h"
-#include "PostProcessedPreview.h"
-#include "PresetsScreen.h"
+#include "model/CExposureSeries.h"
+#include "postprocessing/CPostProcessing.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "gui/HDRDialogBases.h"
+#include "docks/info/HDRExposureLabel.h"
+#include "docks/presets/HDRPresetGroupBox.h"
+#include "docks/presets/IPresetsDockHost.h"
+#include "postprocessing/PostProcessedPreview.h"
+#include "docks/presets/PresetsScreen.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include <QAction>

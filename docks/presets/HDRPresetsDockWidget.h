@@ -6,9 +6,9 @@
 // the category filter (hidden toggles), the browser button, the search
 // field and the search-tag list. The pictures are computed in the GUI
 // thread by a 20 ms timer while the dock is visible.
-#include "HDRDockWidget.h"
-#include "IProject.h"
-#include "PresetsLink.h"
+#include "gui/HDRDockWidget.h"
+#include "app/IProject.h"
+#include "postprocessing/PresetsLink.h"
 
 #include <QPushButton>
 #include <QStringList>

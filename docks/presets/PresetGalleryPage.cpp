@@ -1,4 +1,4 @@
-#include "PresetGalleryPage.h"
+#include "docks/presets/PresetGalleryPage.h"
 
 #include <QUrl>
 

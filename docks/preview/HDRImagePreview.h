@@ -88,7 +88,6 @@ public:
     // Fits the next picture handed to setPixmap to the window (a new picture
     // whose size the preview does not know yet).
     void fitNextPicture() { m_bFitNextPicture = true; }
-    bool isNextPictureFitted() const { return m_bFitNextPicture; }
     void saveViewState();
     void restoreViewState();
 

@@ -1,9 +1,9 @@
-#include "PreviewLabel.h"
+#include "docks/preview/PreviewLabel.h"
 
-#include "HDRImagePreview.h"
-#include "PreviewRules.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "docks/preview/PreviewRules.h"
 
-#include "CExposure.h"
+#include "model/CExposure.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/display/MP_view.h"
 

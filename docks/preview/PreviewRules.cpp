@@ -1,4 +1,4 @@
-#include "PreviewRules.h"
+#include "docks/preview/PreviewRules.h"
 
 #include <QCoreApplication>
 

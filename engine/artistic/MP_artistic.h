@@ -8,7 +8,7 @@
 // width or height below 1; Pop-Art, Psycho, Halftone, Warp, wax paint and
 // foil -1 when a working buffer cannot be had (the picture is then left as it
 // was). Source and destination may be the same buffer.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/shared/MP_effectblend.h" // MP_blendEffectLayerWorker: an effect image laid over its source
 
 #define MP_ARTISTIC_DECLARE(name)                                                                               \

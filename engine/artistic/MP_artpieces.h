@@ -2,7 +2,7 @@
 // Small pieces the artistic operators share: a colour's store, the family
 // state cleared for a picture, and the start of the tops whose kernel walk
 // wraps its columns in a panorama (black and white, wax paint and foil).
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/frames/MP_artisticframe.h"
 
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include "engine/artistic/MP_artpieces.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/frames/MP_nbhtoolkit.h"
@@ -376,7 +376,7 @@ int MP_calcPixelThemeMosaik(int width, int height, unsigned short *src, unsigned
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_mosaic()
 {

@@ -15,7 +15,7 @@
 // Read the source, write the destination (the same buffer is allowed).
 // Results: 0, -1 when the stamp slot is empty or a buffer or the geometry
 // tables cannot be had (destination untouched), -2, -7 as usual.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #define MP_GRAIN_STAMP_FIRST_SLOT 900
 #define MP_GRAIN_STAMP_COUNT 18

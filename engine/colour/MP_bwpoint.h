@@ -10,7 +10,7 @@
 // buffer. Results: 0 done, -1 table memory (or the geometry tables) not to
 // be had (destination and block untouched), -2 missing image or block, -7
 // width or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // b/w point: the caller sets lummin / lummax; no rows, no layer or geometry.
 // The table is allocated per call.

@@ -2,7 +2,7 @@
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/colour/MP_colourops.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/colour/MP_pointpass.h"
 #include "engine/shared/MP_lut.h"
 
@@ -188,7 +188,7 @@ int MP_calcPixelColorHarmonic(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_colorharmonic()
 {

@@ -11,7 +11,7 @@
 // allowed). Returns 0; -1 when the reference slot is empty or a table or
 // buffer cannot be had (destination untouched, no progress, no table
 // applied); -2, -7 as usual.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #define MP_COLORHARMONIC_FIRST_SLOT 950
 #define MP_COLORHARMONIC_SLOTS 30

@@ -8,9 +8,9 @@
 //
 // The composites' code names the same tasks MP_MT_Calc...; those names are
 // aliases of the one implementation here.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/frames/MP_nbhframe.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/colour/MP_colourstate.h"
 
 #include <cstdint>

@@ -4,10 +4,10 @@
 // chunked row passes with progress) and the small conversions every worker
 // needs. The tables are valid only during the operator call that filled
 // them; the engine runs one operator at a time, so nothing is locked.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,7 +15,7 @@
 namespace mp_colour {
 
 constexpr int kTableSize = 65536;
-constexpr float kInv65535 = 1.5259022e-05f; // 1 / 65535 in single precision
+using ::kInv65535; // defined once, in engine/shared/MP_math.h
 constexpr float kInv32767 = 3.0518509e-05f; // 1 / 32767 in single precision
 
 // Masking curve of the running operator (or its second curve).

@@ -22,7 +22,7 @@
 // destination first. The pixel-size arguments are not read (RGB48).
 // Results: 0, -1 when a buffer or the geometry tables cannot be had
 // (destination untouched), -2 missing buffer or block, -7 size below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelDoppler;
 MP_Operator MP_calcPixelRemoveArtifacts;

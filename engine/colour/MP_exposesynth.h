@@ -21,7 +21,7 @@
 // be allocated; -2 missing buffer or block, or (ReExposePicture) exposure
 // values at or beyond 1.5, where the curve is undefined; -7 width or height
 // below 1. The destination is untouched on every failure.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short *src, unsigned short *dst,
                                        int srcBpp, int dstBpp, MP_Params *params);

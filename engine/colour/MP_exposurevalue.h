@@ -23,7 +23,7 @@
 // Results: 0 done, -1 the scratch buffer (ExposureValue) or the geometry
 // tables could not be had (destination untouched), -2 missing buffer or
 // block, -7 width or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelExposureValue;
 MP_Operator MP_calcPixelBalanceShadowLight;

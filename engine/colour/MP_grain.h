@@ -15,7 +15,7 @@
 // grain buffer or the geometry tables cannot be had (destination untouched),
 // -2 missing buffer or block, -7 size below 1. The fractal members report
 // progress 1 after their octaves, before the main pass.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelAddGrain;
 MP_Operator MP_calcPixelFractalGrain;

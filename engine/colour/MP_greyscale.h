@@ -17,7 +17,7 @@
 // pixel sizes are not read; 0 done, -1 geometry tables not to be had
 // (destination untouched), -2 missing buffer or block, -7 width or height
 // below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelGreyscale;
 MP_Operator MP_calcPixelColorFilter;

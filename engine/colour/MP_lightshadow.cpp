@@ -1,7 +1,7 @@
 #include "engine/colour/MP_lightshadow.h"
 
 #include "engine/colour/MP_colourframe.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/shared/MP_operatorhelpers.h"
 
 #include <cmath>
@@ -274,7 +274,7 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short *src, uns
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_lightshadow()
 {

@@ -17,7 +17,7 @@
 // geometry sets keep their codes. Results: 0 done, -1 the geometry tables
 // could not be allocated, -2 missing buffer or block, -7 width or height
 // below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelLightShadow;
 MP_Operator MP_calcPixelColorLightShadow;

@@ -12,7 +12,7 @@
 // operator works on RGB48. Returns 0, -1 when the scratch buffer, the
 // luminance plane or the geometry tables cannot be had (destination
 // untouched), -2 for a missing buffer or block, -7 for a size below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelLocalWhitebalance;
 

@@ -2,7 +2,7 @@
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/colour/MP_colourops.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/colour/MP_pointpass.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_fastpaths.h"
@@ -358,7 +358,7 @@ int MP_calcPixelDilate(int width, int height, unsigned short *src, unsigned shor
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_morphology()
 {

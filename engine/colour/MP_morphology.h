@@ -11,7 +11,7 @@
 // A radius below 0 counts as 0 (an exact copy). Results: 0, -1 when a
 // buffer or the geometry tables cannot be had (destination untouched), -2,
 // -7 as usual.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelErode;
 MP_Operator MP_calcPixelDilate;

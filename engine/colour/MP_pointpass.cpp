@@ -1,7 +1,7 @@
 #include "engine/colour/MP_pointpass.h"
 
-#include "engine/MP_progress.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_progress.h"
+#include "engine/base/MP_jobs.h"
 
 namespace mp_colour {
 

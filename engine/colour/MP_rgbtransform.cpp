@@ -3,7 +3,7 @@
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_colstate.h"
 #include "engine/colour/MP_colourbands.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/colour/MP_pointpass.h"
 #include "engine/colour/MP_colourstate.h"
 
@@ -189,7 +189,7 @@ int MP_calcPixelWeighedRGB(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_rgbtransform()
 {

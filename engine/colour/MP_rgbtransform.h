@@ -16,7 +16,7 @@
 // always RGB48, whatever the pixel-size arguments say. 0 done, -1 the
 // temporary image (or the geometry tables) not to be had (destination
 // untouched), -2 missing buffer or block, -7 width or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelRGBTransform;
 MP_Operator MP_calcPixelWeighedRGB;

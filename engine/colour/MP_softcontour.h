@@ -20,7 +20,7 @@
 // read no luminance weights (their luminance is a fixed channel mix) and not
 // the pixel-size arguments. Results: 0, -1 when the plane memory or the
 // geometry tables cannot be had (image untouched), -2, -7 as usual.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelSoftContour;
 MP_Operator MP_calcPixelSoftRGBContrast;

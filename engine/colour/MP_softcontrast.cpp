@@ -1,7 +1,7 @@
 #include "engine/colour/MP_softcontrast.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/colour/MP_colourops.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/colour/MP_softframe.h"
@@ -445,7 +445,7 @@ int MP_calcPixelSoftDetailPrecalc(int width, int height, unsigned short *, unsig
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_softcontrast()
 {

@@ -29,7 +29,7 @@
 // untouched), -2 missing destination or block, -7 width or height below 1.
 // SoftContrast and SoftDetail report the end of their progress range, also
 // when they fail for want of memory.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelLuminanceContrast;
 MP_Operator MP_calcPixelSoftContrast;

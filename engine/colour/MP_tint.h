@@ -11,7 +11,7 @@
 // RGB48 source and destination (may be one buffer); the two pixel sizes are
 // not read. 0 done, -1 geometry tables not to be had, -2 missing buffer or
 // block, -7 width or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelColorTint;
 MP_Operator MP_calcPixelRedEyes;

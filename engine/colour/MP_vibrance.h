@@ -18,7 +18,7 @@
 // pixel-size arguments are not read. Results: 0 done, -1 the geometry or curve tables
 // could not be allocated (destination untouched), -2 missing buffer or block,
 // -7 width or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelColorVibrance;
 MP_Operator MP_calcPixelSmartColorVibrance;

@@ -1,6 +1,6 @@
 #include "engine/colourmodule/MP_colourmodule.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
@@ -14,7 +14,6 @@
 namespace {
 constexpr int kLevels = 128;
 constexpr int kEntries = kLevels * kLevels * kLevels;
-constexpr float kInv65535 = 1.0f / 65535.0f;
 
 std::vector<unsigned short> g_hsvTable;       // 3 values per entry
 std::vector<unsigned short> g_selectionTable; // one weight per entry

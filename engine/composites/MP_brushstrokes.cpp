@@ -10,7 +10,7 @@
 #include "engine/effects/MP_structureframe.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/artistic/MP_artistic.h"
 #include "engine/masks/MP_detailmask.h"
@@ -292,7 +292,7 @@ int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short *src, unsig
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_brushstrokes()
 {

@@ -5,7 +5,7 @@
 // the wax relief); "Pinselstriche (Aquarell)" paints on a white sheet, each
 // layer only where the picture's detail lies in that layer's band. Call form
 // of the effect family (MP_effects.h).
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelPaintbrush;
 MP_Operator MP_calcPixelAquaPaintbrush;

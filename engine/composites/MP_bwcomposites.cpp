@@ -1,7 +1,7 @@
 #include "engine/composites/MP_bwcomposites.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/curves/MP_gradation.h"
 #include "engine/frames/MP_pointframe.h"
 #include "engine/settings/MP_limits.h"
@@ -273,7 +273,7 @@ int MP_calcPixelHistogramEqualize(int width, int height, unsigned short *src, un
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_bwcomposites()
 {

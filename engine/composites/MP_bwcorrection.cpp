@@ -5,7 +5,7 @@
 #include "engine/composites/MP_bwcomposites.h"
 #include "engine/curves/MP_colorgradation.h"
 #include "engine/composites/MP_compositesteps.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/curves/MP_gradation.h"
 #include "engine/frames/MP_pointframe.h"
 #include "engine/colour/MP_colourbands.h"
@@ -265,7 +265,7 @@ int MP_calcPixelFlattenLuminance(int width, int height, unsigned short *src, uns
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_bwcorrection()
 {

@@ -20,7 +20,7 @@
 // Both divide the dispatcher's stored progress scale among their steps (by 3
 // and by 2) and move its offset on; the change stays for the rest of the
 // run. Both return -1 without a progress report when a buffer cannot be had.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelBWcorrection;
 

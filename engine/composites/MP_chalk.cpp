@@ -5,8 +5,8 @@
 #include "engine/effects/MP_effects.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_progress.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/denoise/MP_dnminmax.h"
 
@@ -286,7 +286,7 @@ int MP_calcPixelChalkPaint(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_chalk()
 {

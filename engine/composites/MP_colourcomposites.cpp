@@ -4,7 +4,7 @@
 #include "engine/curves/MP_colorgradation.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/composites/MP_compositesteps.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/curves/MP_gradation.h"
 #include "engine/frames/MP_pointframe.h"
 #include "engine/shared/MP_statistics.h"
@@ -324,7 +324,7 @@ int MP_calcPixelToneCalibrate(int width, int height, unsigned short *src, unsign
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_colourcomposites()
 {

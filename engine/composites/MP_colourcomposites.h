@@ -26,7 +26,7 @@
 // Results: 0; -1 when the result buffer cannot be had or an operator of the
 // chain fails (destination untouched); -2 without an image or block; -7 for
 // a width or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelPolfilter;
 MP_Operator MP_calcPixelPastell;

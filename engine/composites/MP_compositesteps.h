@@ -3,9 +3,9 @@
 // private copy of the block: rows of an inner step, and the final layer blend
 // of the composite's result buffer over the source.
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/frames/MP_lensframe.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/frames/MP_nbhframe.h"
 #include "engine/colour/MP_colourstate.h"
 

@@ -23,7 +23,7 @@
 // null caller buffer) or the blur, the geometry tables or the stretch
 // failed; -2 without an image or block; -7 for a width or height below 1.
 // On -1 before the main pass the destination is untouched.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/neighbourhood/MP_nbhstate.h"
 
 MP_Operator MP_calcPixelGaussSmooth;

@@ -6,9 +6,9 @@
 #include "engine/artistic/MP_artistic.h"
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
@@ -1796,7 +1796,7 @@ int MP_calcPixelSmoke(int width, int height, unsigned short *src, unsigned short
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_glow()
 {

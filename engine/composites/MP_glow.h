@@ -13,7 +13,7 @@
 // may be the same buffer. Streak, flame and trail deposits are summed as
 // 64-bit fixed-point integers, so the result does not depend on the thread
 // count.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #define MP_GLOW_DECLARE(name)                                                                                   \
     int name(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,            \

@@ -1,7 +1,7 @@
 #include "engine/composites/MP_gradientsharpen.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/composites/MP_localcontrast.h"
 #include "engine/frames/MP_nbhframe.h"
 #include "engine/frames/MP_nbhtoolkit.h"
@@ -289,7 +289,7 @@ int MP_calcPixelGradientSoften(int width, int height, unsigned short *src, unsig
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_gradientsharpen()
 {

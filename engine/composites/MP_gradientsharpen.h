@@ -7,7 +7,7 @@
 // Rows: 0 radius (hidden), 1 "Konturen", 2 strength, 3 quality (hidden, not
 // read), 4 masking spline (handed to local contrast), 5 layer mode and
 // opacity, 6 geometry.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // 0; -1 when a buffer cannot be allocated or the local contrast step fails
 // (dst untouched); -2 without an image or block, -7 for a bad size. A run

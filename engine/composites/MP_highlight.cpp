@@ -2,7 +2,7 @@
 
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/frames/MP_nbhframe.h"
 #include "engine/frames/MP_nbhtoolkit.h"
 #include "engine/settings/MP_limits.h"
@@ -243,7 +243,7 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short *src, uns
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_highlight()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Highlight recovery and protection: bright areas are pulled down and their
 // hue restored; nothing is reconstructed from other channels.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #include <cstdint>
 

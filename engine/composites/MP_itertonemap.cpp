@@ -1,7 +1,7 @@
 #include "engine/composites/MP_itertonemap.h"
 
-#include "engine/MP_progress.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_progress.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
@@ -26,7 +26,6 @@
 namespace {
 namespace itertm {
 
-constexpr float kInv65535 = 1.5259022e-05f;
 constexpr int kMaskRow = 5;
 constexpr int kLayerRow = 6;
 constexpr int kGeometryRow = 7;
@@ -465,7 +464,7 @@ int MP_calcPixelTMiterbrillance(int width, int height, unsigned short *src, unsi
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_itertonemap()
 {

@@ -20,7 +20,7 @@
 // or a smoothing step asked for while the hook below is emptied; -7 width or height
 // below 1; otherwise the result of the first chain step that failed. On
 // every failure the destination is untouched.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelTMitercontrast;
 MP_Operator MP_calcPixelTMiterbrillance;

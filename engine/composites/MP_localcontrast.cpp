@@ -2,7 +2,7 @@
 #include "engine/neighbourhood/MP_localcontrastmean.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/frames/MP_nbhframe.h"
 #include "engine/neighbourhood/MP_nbhwindowframe.h"
 #include "engine/frames/MP_nbhtoolkit.h"
@@ -387,7 +387,7 @@ int MP_calcPixelLocalContrastPrecalc(int width, int height, unsigned short *src,
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_localcontrast()
 {

@@ -3,7 +3,7 @@
 // it, its inversion and a view of it laid over the result. Window, tables,
 // strength and per-pixel work are those of the local contrast operator.
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/composites/MP_localcontrast.h"
 #include "engine/neighbourhood/MP_maskluminanceplane.h"
 #include "engine/frames/MP_nbhsmoothing.h"
@@ -181,7 +181,7 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_masklocalcontrast()
 {

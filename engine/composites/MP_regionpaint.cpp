@@ -11,9 +11,9 @@
 #include "engine/effects/MP_effects.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/artistic/MP_artistic.h"
 
@@ -1297,7 +1297,7 @@ int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned sho
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_regionpaint()
 {

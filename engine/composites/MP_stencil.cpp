@@ -3,7 +3,7 @@
 
 #include "engine/shared/MP_blur.h"
 #include "engine/hdr/MP_hdrweightframe.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"

@@ -14,7 +14,7 @@
 // block is never changed; source and destination may be the same buffer.
 // The dispatcher's progress range is shared among the steps and stays moved
 // on after the call.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #define MP_STYLES_DECLARE(name)                                                                                 \
     int name(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,            \

@@ -1,7 +1,7 @@
 #include "engine/curves/MP_bokeh.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/curves/MP_lensrun.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/shared/MP_sampling.h"
@@ -691,7 +691,7 @@ int MP_calcPixelBokehLight(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_bokeh()
 {

@@ -16,7 +16,7 @@
 // Results: 0; -1 when the scratch table, the weight buffer or the geometry
 // tables cannot be had (destination untouched); -2 without an image or
 // block; -7 for a width or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/curves/MP_curvesstate.h"
 
 MP_Operator MP_calcPixelAdjustLuminance;

@@ -6,7 +6,7 @@
 // coefficient becomes trunc(c x 1024); XYZ keeps two extra bits (>> 8), the
 // result is shifted back (>> 12) and clamped to 0..65535. No combo, no
 // geometry, no progress, nothing allocated.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // src and dst may be the same buffer. Returns 0; -2 without an image or
 // block, -7 for a width or height below 1.

@@ -1,7 +1,7 @@
 #include "engine/curves/MP_gradation.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_tables.h"
@@ -380,7 +380,7 @@ int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short *src,
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_gradation()
 {

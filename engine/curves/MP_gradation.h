@@ -4,7 +4,7 @@
 //
 // Rows: 0 the curve (six points, x at even, y at odd elements; the end knots
 // are pinned at -0.01 and 1.01), 1 layer mode and opacity, 2 geometry.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/curves/MP_curvesstate.h"
 
 // Gain table in the one-sided power table (the fast path takes it from a

@@ -14,7 +14,7 @@
 // Results: 0; -1 when the geometry tables of a row that holds sets cannot be
 // had (destination untouched); -2 without an image or block; -7 for a width
 // or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/curves/MP_curvesstate.h"
 
 MP_Operator MP_calcPixelpercentbwpoint;

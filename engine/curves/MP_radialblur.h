@@ -18,7 +18,7 @@
 // (dst not written); -2 without a buffer or block; -7 for a width or height
 // below 1. A run ended by the engine's stop flag returns 0 and leaves dst as
 // it was.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelDirSharpen;
 MP_Operator MP_calcPixelRadialBlur;

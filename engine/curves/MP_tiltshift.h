@@ -23,7 +23,7 @@
 // All return 0 otherwise, -2 without a buffer or block, -7 for a width or
 // height below 1. A TiltShift run ended by the engine's stop flag returns 0
 // and leaves dst as it was.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelTiltShift;
 MP_Operator MP_calcPixelTiltColor;

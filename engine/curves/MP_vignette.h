@@ -17,7 +17,7 @@
 // Point operators: src and dst may be the same image. Returns 0; -1 when the
 // geometry tables cannot be had (dst not written); -2 without a buffer or
 // block; -7 for a width or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelVignette;
 MP_Operator MP_calcPixelCenterLight;

@@ -12,8 +12,8 @@
 // a missing image or block, -7 for a width or height below 1. Source and
 // destination may be one buffer: the result is built in the engine scratch
 // buffer and copied at the end (not after a stop).
-#include "engine/MP_jobs.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_jobs.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelGradientSharpen;
 

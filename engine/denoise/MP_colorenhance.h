@@ -14,7 +14,7 @@
 // luminance plane cannot be had (destination untouched), -2 for a missing
 // image or block, -7 for a width or height below 1. Source and destination
 // may be the same image.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelColorEnhance;
 MP_Operator MP_calcPixelArtworkEnhance;

@@ -2,7 +2,7 @@
 #include "engine/denoise/MP_nltile.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/frames/MP_nbhtoolkit.h"
 

@@ -8,10 +8,10 @@
 //
 // One operator runs at a time (the dispatcher's engine lock): a top fills
 // MP_denoiseState between joins, its tasks only read it.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/frames/MP_nbhframe.h"
 
 #include <cstddef>
@@ -62,7 +62,7 @@ extern MP_DenoiseState MP_denoiseState;
 
 namespace mp_dn {
 
-constexpr float kInv65535 = 1.5259022e-05f;
+using ::kInv65535; // defined once, in engine/shared/MP_math.h
 
 // The luminance-blend table of the family (65536 floats, a spline row at
 // i / 65535 clamped to 0..1); valid during one operator call.

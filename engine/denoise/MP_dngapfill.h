@@ -12,8 +12,8 @@
 // or block, -7 for a width or height below 1. Source and destination may be
 // the same image. A run stopped by the engine's stop flag leaves the
 // destination as it was.
-#include "engine/MP_jobs.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_jobs.h"
+#include "engine/base/MP_params.h"
 #include "engine/frames/MP_fillcurvetablerow3.h"
 
 MP_Operator MP_calcPixelDeNoiseGapfill;

@@ -2,7 +2,7 @@
 // The mask display the masked denoise and sharpen tops lay over a result;
 // their detail, block-artefact, normalise, smooth and invert steps are the
 // engine's mask services (masks/MP_detailmask.h, masks/MP_maskprimitives.h).
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 namespace mp_dn {
 

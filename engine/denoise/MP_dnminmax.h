@@ -11,7 +11,7 @@
 // missing image or block, -7 for a width or height below 1. Source and
 // destination may be the same image. Overwrites MP_curveTable, the family
 // spline table and the geometry tables.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelDeNoiseMinMax;
 

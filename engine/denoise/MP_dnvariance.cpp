@@ -1,7 +1,7 @@
 #include "engine/denoise/MP_dnvariance.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/denoise/MP_dnframe.h"
 #include "engine/denoise/MP_dngapfill.h"
 #include "engine/shared/MP_math.h"
@@ -252,7 +252,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short *src, uns
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_dnvariance()
 {

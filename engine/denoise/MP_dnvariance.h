@@ -16,7 +16,7 @@
 // block, -7 for a width or height below 1. Source and destination may be the
 // same image. A run stopped by the engine's stop flag leaves the destination
 // as it was.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelDeNoiseVariance;
 MP_Operator MP_calcPixelDeNoiseIterative;

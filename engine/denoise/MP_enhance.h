@@ -10,8 +10,8 @@
 // image or block, -7 for a width or height below 1. Source and destination
 // may be the same image: the window is read from the luminance plane. The
 // result is written straight to the destination.
-#include "engine/MP_jobs.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_jobs.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelEnhance;
 

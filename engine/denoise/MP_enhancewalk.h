@@ -1,8 +1,8 @@
 #pragma once
 // The pixel walk of the edge and colour enhancers' main pass.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/denoise/MP_dnframe.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/frames/MP_nbhframe.h"

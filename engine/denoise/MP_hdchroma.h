@@ -3,7 +3,7 @@
 // and the HD chroma sharpen. Tops: (width, height, source, destination, 6,
 // 6, params) -> 0, -1 without the scratch buffer (nothing written), -2 for
 // a missing image or block, -7 for a width or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelDeNoiseHD;
 MP_Operator MP_calcPixelDeNoiseUHD;

@@ -1,7 +1,7 @@
 #include "engine/denoise/MP_hdluminance.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/denoise/MP_dnframe.h"
 #include "engine/denoise/MP_dnmasks.h"
 #include "engine/denoise/MP_nlmeans.h"
@@ -864,7 +864,7 @@ int MP_calcPixelMaskHDLumSharpen(int width, int height, unsigned short *src, uns
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_hdluminance()
 {

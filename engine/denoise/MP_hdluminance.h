@@ -7,7 +7,7 @@
 // when a buffer cannot be had (nothing written), -2 for a missing image or
 // block, -7 for a width or height below 1. Source and destination may be
 // the same image.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelDeNoiseLumHD;
 MP_Operator MP_calcPixelDeNoiseLumIterHD;

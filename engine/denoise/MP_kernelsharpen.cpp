@@ -1,7 +1,7 @@
 #include "engine/denoise/MP_kernelsharpen.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/denoise/MP_dnframe.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/shared/MP_math.h"
@@ -1183,7 +1183,7 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short *src, u
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_kernelsharpen()
 {

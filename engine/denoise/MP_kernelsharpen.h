@@ -20,8 +20,8 @@
 // buffer; distinct buffers give the same result (the source is copied into
 // the destination first and sharpened there). The parameter block is
 // restored from a copy taken at entry before every geometry preparation.
-#include "engine/MP_jobs.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_jobs.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelKernelSharpen;
 MP_Operator MP_calcPixelKernelRGBSharpen;

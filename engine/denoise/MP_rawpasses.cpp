@@ -2,7 +2,7 @@
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/denoise/MP_dnframe.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
@@ -454,7 +454,7 @@ int MP_calcPixelRAWGeometry(int width, int height, unsigned short *src, unsigned
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_rawpasses()
 {

@@ -11,7 +11,7 @@
 // engine's scratch buffer and copy it to the destination at the end; a run
 // ended by the stop flag leaves the destination as it was. Source and
 // destination may be the same image.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelDeNoiseMedian;
 MP_Operator MP_calcPixelCombinedPrePass;

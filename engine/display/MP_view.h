@@ -8,7 +8,7 @@
 // texture thumbnail) fill the bars with 0xFF000000 | MP_UI_GetBackgroundColor().
 // Band renderers run on job group 0 and keep one process-wide state record
 // per family: GUI thread only, one render at a time.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // --- conversions ---------------------------------------------------------------
 void MP_convertRGB48ToARGB32(int width, int height, const unsigned short *src, unsigned int *out);

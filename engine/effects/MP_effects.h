@@ -4,7 +4,7 @@
 // destination, bytes per pixel twice, parameter block) -> 0, -1 when a
 // buffer or texture slot cannot be had (destination untouched), -2 for a
 // missing image or block, -7 for a width or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #define MP_EFFECTS_DECLARE(name)                                                                                \
     int name(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,            \

@@ -7,7 +7,7 @@
 
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -209,7 +209,7 @@ int MP_calcPixelFlash(int width, int height, unsigned short *src, unsigned short
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_flash()
 {

@@ -11,7 +11,7 @@
 // -7 for a width or height below 1. Every slot is checked for its buffer,
 // its size and its bytes per texel before anything is read: slots can come
 // from add-on packages.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #define MP_LIGHTOVERLAYS_DECLARE(name)                                                                          \
     int name(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,            \

@@ -6,8 +6,8 @@
 
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_progress.h"
+#include "engine/base/MP_jobs.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -151,7 +151,7 @@ int MP_calcPixelLightPaint(int width, int height, unsigned short *src, unsigned 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_lightpaint()
 {

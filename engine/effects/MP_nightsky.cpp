@@ -322,7 +322,7 @@ int MP_calcPixelMoon(int width, int height, unsigned short *src, unsigned short 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_nightsky()
 {

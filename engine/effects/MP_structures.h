@@ -9,7 +9,7 @@
 // Texture slots can come from add-on packages, so every operator checks its
 // slot's buffer, size and bytes per texel against what it reads before it
 // reads anything.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #define MP_STRUCTURES_DECLARE(name)                                                                             \
     int name(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,            \

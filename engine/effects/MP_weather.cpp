@@ -8,7 +8,7 @@
 #include "engine/effects/MP_effects.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -309,7 +309,7 @@ int MP_calcPixelSnow(int width, int height, unsigned short *src, unsigned short 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_weather()
 {

@@ -3,10 +3,10 @@
 // between joins, the band loop over the rows, and the layer tail that lays an
 // effect colour over the pixel's source colour. Pixel operators here read
 // only their own source pixel, so they write the destination directly.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/shared/MP_sampling.h"
 
 #include <cstddef>

@@ -30,11 +30,11 @@
 //
 // Random draws happen on the calling thread only, from fixed seeds, so the
 // same parameters give the same picture whatever the band count.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_layerrows.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include <cstddef>
 #include <cstring>
@@ -60,7 +60,7 @@ void MP_blendEffectTask(TaskFuncParams job);
 
 namespace mp_effects {
 
-constexpr float kInv65535 = 1.0f / 65535.0f;
+using ::kInv65535; // defined once, in engine/shared/MP_math.h
 constexpr float kPi = 3.1415927f;
 
 // Checks the call, prepares the geometry sets of `geometryRow` and fills the

@@ -1,6 +1,6 @@
 #pragma once
 // Curve table of the spline in parameter row 3.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // Entries [ystart, yend) of MP_curveTable: the six-point spline of row 3 at
 // i / 65535, clamped to 0..1. Reads no family state.

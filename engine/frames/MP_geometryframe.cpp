@@ -1,7 +1,7 @@
 #include "engine/frames/MP_geometryframe.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
 #include <cstring>

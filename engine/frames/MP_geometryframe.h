@@ -7,10 +7,10 @@
 // into the destination, so source and destination may be the same buffer.
 // For operator files: the geometry operators' public tops are in
 // geometry/MP_geometry.h.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/shared/MP_sampling.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "engine/frames/MP_lensrows.h"
 
-#include "engine/MP_progress.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_progress.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include <cstring>
 

@@ -8,10 +8,10 @@
 // These operators stand on the neighbourhood operator frame (frame part of
 // the family record, schedules, final blend); one operator runs at a time,
 // so the tables and the family records need no locks.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/frames/MP_nbhframe.h"
 #include "engine/frames/MP_nbhtoolkit.h"
 

@@ -1,6 +1,6 @@
 #include "engine/frames/MP_nbhframe.h"
 
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_limits.h"
 

@@ -9,10 +9,10 @@
 // runs at a time (the dispatcher's engine lock): a top fills its family's
 // record between joins and hands it to a schedule, its band tasks only read
 // it through job.shared.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -82,7 +82,7 @@ inline const State &stateOf(const TaskFuncParams &job)
     return static_cast<const State &>(frame);
 }
 
-constexpr float kInv65535 = 1.5259022e-05f; // the float nearest 1 / 65535
+using ::kInv65535; // defined once, in engine/shared/MP_math.h
 
 // Engine thread count, 1..64.
 int threadCount();

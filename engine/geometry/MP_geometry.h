@@ -10,7 +10,7 @@
 // 16-bit texture in slot 2) is missing, -2 for a missing image or block,
 // -7 for a width or height below 1. Source and destination may be the same
 // buffer.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #define MP_GEOMETRY_DECLARE(name)                                                                               \
     int name(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,            \

@@ -2,7 +2,7 @@
 #include "engine/geometry/MP_geometry.h"
 #include "engine/geometry/MP_geometryprepare.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
 #include <cmath>
@@ -191,7 +191,7 @@ int MP_calcPixelAirbag(int width, int height, unsigned short *src, unsigned shor
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_rotations()
 {

@@ -3,7 +3,7 @@
 #include "engine/hdr/MP_align.h"
 #include "engine/hdr/MP_alignprivate.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 // Pieces the alignment searches share; not for callers outside engine/hdr.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 

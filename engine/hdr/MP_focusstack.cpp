@@ -440,7 +440,7 @@ MP_FOCUS_TYPED(MP_calcPixelHDRfocusstackpyramidrgb, MP_calcFocusStackPyramid, 3)
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_focusstack()
 {

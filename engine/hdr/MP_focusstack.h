@@ -8,7 +8,7 @@
 // Results: 0 map written; -1 working memory missing or a resampling step
 // failed (nothing written); -2 missing source, destination or parameters;
 // -7 width or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // Single-measure operators on the luminance.
 MP_Operator MP_calcPixelHDRfocusstacklin;

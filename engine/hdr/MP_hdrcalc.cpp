@@ -1,7 +1,8 @@
 #include "engine/hdr/MP_hdrcalc.h"
+#include "engine/shared/MP_math.h"
 
-#include "engine/MP_progress.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_progress.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_tables.h"
@@ -17,7 +18,6 @@ namespace mphdrcalc {
 
 // The float nearest to 1 / 65535; every 16-bit value enters the float merge
 // multiplied by it.
-constexpr float kInv65535 = 1.5259022e-05f;
 constexpr int kStageMaxSamples = 96;
 
 void reportProgress(int step, float fraction)

@@ -19,7 +19,7 @@
 // Results: 0 map written; -1 working memory missing (nothing written);
 // -2 missing source, destination or parameters; -7 width or height below 1.
 // The work runs in row bands on job group 0; only one member runs at a time.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // Per-pixel measures.
 MP_Operator MP_calcPixelHDRaverage;

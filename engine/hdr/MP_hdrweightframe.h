@@ -6,8 +6,9 @@
 //
 // Every member writes weights 1..65535: a weight of 0 would take an exposure
 // out of the fusion altogether, which no measure is meant to do.
-#include "engine/MP_jobs.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_jobs.h"
+#include "engine/shared/MP_math.h"
+#include "engine/base/MP_params.h"
 
 #include <cmath>
 #include <cstddef>
@@ -19,7 +20,7 @@
 namespace mp_hdrweight {
 
 constexpr int kLevels = 65536;
-constexpr float kInv65535 = 1.5259022e-05f;
+using ::kInv65535; // defined once, in engine/shared/MP_math.h
 constexpr int kMaxRadius = 500; // offsets -500..500 of lx[] and the spatial table
 constexpr int kKernelSide = 2 * kMaxRadius + 1;
 

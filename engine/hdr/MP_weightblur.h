@@ -3,7 +3,7 @@
 // sums: per repeat one horizontal and one vertical pass, at a cost that does
 // not depend on the radius. In panorama mode the horizontal pass wraps round
 // the left and right edges; rows are always clamped.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // p[0][0] total radius in pixels, p[1][0] number of repeats (raw values);
 // each repeat has radius int(p[0][0] / p[1][0]), cut to width - 1 (but at

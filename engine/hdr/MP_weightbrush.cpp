@@ -2,7 +2,7 @@
 
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_tables.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include <cmath>
 #include <cstdint>

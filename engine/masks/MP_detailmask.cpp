@@ -1,6 +1,6 @@
 #include "engine/masks/MP_detailmask.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/masks/MP_maskprimitives.h"
 #include "engine/shared/MP_math.h"
 #include "engine/settings/MP_limits.h"

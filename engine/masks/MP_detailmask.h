@@ -5,7 +5,7 @@
 // finish every value with the add-luminance amount and the sign flag
 // (MP_finishMaskValue), write the whole target plane and do nothing when a
 // plane is missing or a side is below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // Detail mask of the plane `in` into `out`. The power table (2^19 entries,
 // exponent 0.8 - 0.799 sqrt(0.99 strength)) is process-wide and rebuilt when

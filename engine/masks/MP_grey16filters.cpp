@@ -1,7 +1,7 @@
 #include "engine/masks/MP_grey16filters.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/settings/MP_limits.h"
 #include <cstddef>

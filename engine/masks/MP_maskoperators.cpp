@@ -4,7 +4,7 @@
 #include "engine/shared/MP_colstate.h"
 #include "engine/masks/MP_detailmask.h"
 #include "engine/masks/MP_grey16filters.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/masks/MP_maskprimitives.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
@@ -420,7 +420,7 @@ int maskRemoveEntry(int width, int height, unsigned short *src, unsigned short *
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_maskoperators()
 {

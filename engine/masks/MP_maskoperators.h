@@ -10,7 +10,7 @@
 // allocated (nothing written), -2 for a missing image or block, or when the
 // shared mask or work mask is missing or not of the image's size, -7 for a
 // width or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #define MP_MASK_DECLARE(name)                                                                                   \
     int name(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,            \

@@ -1,7 +1,7 @@
 #include "engine/masks/MP_maskprimitives.h"
 
 #include "engine/shared/MP_blur.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/settings/MP_limits.h"
 #include <cmath>

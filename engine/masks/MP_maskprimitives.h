@@ -8,7 +8,7 @@
 // rows into bands on job group 0, so none may run from inside a task, and
 // none keeps state between calls. Missing planes or sizes below 1 do
 // nothing.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // result = (result x m + earlier x (16384 - m)) >> 14 per channel with
 // m = mask >> 2: a full mask keeps 16383/16384 of the result.

@@ -2,7 +2,7 @@
 
 #include "engine/masks/MP_detailmask.h"
 #include "engine/masks/MP_maskprimitives.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_tables.h"
@@ -16,7 +16,6 @@ namespace {
 namespace mppresmooth {
 
 // Single-precision 1/65535.
-constexpr float kInv65535 = 1.0f / 65535.0f;
 
 // Highest set bit of a group of four flags (first, 2 x first, ...), 1..4, or 0.
 int flagLevel(int flags, int first)

@@ -3,7 +3,7 @@
 // pre-pass flag word (MP_UI_GetPrePassFlags) switches on. It forks its own
 // bands on job group 0: call it from the operator's starting thread, never
 // from inside a task.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // Fills dst (width x height RGB48, not src) with the source pre-smoothed as
 // the pre-pass flag word asks: chroma normalisation (bits 0x100..0x800),

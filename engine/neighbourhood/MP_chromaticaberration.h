@@ -5,7 +5,7 @@
 //
 // Rows: 0 radius (1..50 px, up to 30 px used), 1 strength ("Schärfe"),
 // 2 layer mode and opacity, 3 geometry.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // 0, -1 when the scratch buffer cannot be had (dst untouched), -2 without an
 // image or block, -7 for a width or height below 1. src and dst may be the

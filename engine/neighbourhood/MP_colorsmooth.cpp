@@ -217,7 +217,7 @@ template void mp_colorsmooth::rows<mp_colorsmooth::GateIndex::Sky, false>(const 
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_colorsmooth()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Shared by the colour smoothing and the sky smoothing, which differ only in
 // how the plain worker finds its place in the hue gate table.
-#include "engine/MP_jobs.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_jobs.h"
+#include "engine/base/MP_params.h"
 
 namespace mp_colorsmooth {
 

@@ -3,8 +3,8 @@
 #include "engine/neighbourhood/MP_nbhdenoise.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_progress.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/frames/MP_nbhtoolkit.h"
 #include "engine/neighbourhood/MP_nbhwindowframe.h"
 #include "engine/settings/MP_limits.h"
@@ -187,7 +187,7 @@ int MP_calcPixelDeNoiseColor(int width, int height, unsigned short *src, unsigne
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_denoisecolor()
 {

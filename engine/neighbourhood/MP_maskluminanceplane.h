@@ -1,6 +1,6 @@
 #pragma once
 // Grey16 plane that a detail mask is built from.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // Rows [ystart, yend) of `luminance` from the RGB48 `source`:
 // (wr R + wg G + wb B) >> 14 with the block's luminance weights in 14-bit

@@ -2,7 +2,7 @@
 // Small-radius sharpeners: each pixel's luminance is stretched within the
 // luminance range of its 3 x 3 neighbourhood and its R, G and B are scaled
 // by the resulting factor (hue and saturation stay).
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // Rows: 0 strength, 1 masking spline, 2 layer mode and opacity, 3 geometry.
 // 0, -1 when the scratch buffer cannot be had (dst untouched), -2 without an

@@ -1,6 +1,6 @@
 #pragma once
 // View of a detail mask laid over an operator's result.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // Rows [ystart, yend) of the family state's `destination` (RGB48, read and
 // written in place): with L the `luminance` plane, M the `maskPlane`, the

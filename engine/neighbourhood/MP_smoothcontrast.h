@@ -5,7 +5,7 @@
 // over the pass schedule. Results: 0; -1 when a buffer cannot be had (dst
 // then not written); -2 without an image or block; -7 for a side below 1.
 // Source and destination may be the same image.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/neighbourhood/MP_nbhstate.h"
 
 // "Farbkanal Weichzeichnung": rows 0 radius, 1..3 red, green, blue share,

@@ -1,6 +1,6 @@
 #include "engine/painter/MP_maskrender.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // each band a task on job group 0 with ystart/yend in the range's own
 // numbering; returns after every band has finished. MP_runBands does the
 // same for ranges that start at 0.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 
 inline void MP_SP_runBandRange(MP_WorkerFunc worker, void *shared, int first, int last, int bands)
 {

@@ -6,7 +6,7 @@
 
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"

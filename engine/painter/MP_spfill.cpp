@@ -4,7 +4,7 @@
 
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include <algorithm>

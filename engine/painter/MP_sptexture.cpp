@@ -4,7 +4,7 @@
 #include "engine/painter/MP_selectivepainter.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"

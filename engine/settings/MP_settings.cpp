@@ -1,7 +1,7 @@
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"
-#include "PlatformSystem.h"
+#include "platform/PlatformSystem.h"
 
 #include <QString>
 

@@ -20,7 +20,7 @@
 // height <= 0 (RGB48 members; the others return 0 for such sizes).
 // The parallel (MP_MT_) members run on job group 0 and must not be called
 // from inside a task.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #define MP_BLUR_BAD_SIZE (-99)
 

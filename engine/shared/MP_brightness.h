@@ -1,7 +1,7 @@
 #pragma once
 // Brightness matching of an exposure: re-exposes it so that the mid-tone
 // weighted mean luminance of its preview reaches a target.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // Searches the re-expose curve by bisection (at most seven curves) on a
 // quarter-size copy of the preview, then applies the best curve to the

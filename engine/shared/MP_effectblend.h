@@ -4,7 +4,7 @@
 // geometry_needed 0: none), writing the result into the destination. The
 // destination may be the source; the effect image is used as work space and
 // is overwritten. Returns what MP_blendLayerImage returns (0, -2, -7).
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 int MP_blendEffectLayerWorker(int width, int height, const unsigned short *source, unsigned short *effect,
                               unsigned short *destination, int layerMethod, float opacity,

@@ -2,7 +2,7 @@
 // per pixel and over whole 16-bit images.
 #include "engine/shared/MP_operatorhelpers.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_layerrows.h"
 #include "engine/settings/MP_limits.h"
 #include <array>

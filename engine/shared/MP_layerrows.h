@@ -6,7 +6,7 @@
 // without effect at opacity >= 1 without geometry copies eff (nothing when
 // eff is dst). Does nothing for a missing image, a width below 1 or an empty
 // range.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 void MP_blendLayerRowsRGB48(int width, int y0, int y1, const unsigned short *src, const unsigned short *eff,
                             unsigned short *dst, int mode, float opacity, const MP_Params *geometry = nullptr);

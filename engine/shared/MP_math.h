@@ -3,6 +3,10 @@
 // Single precision, no state. The colour conversions use the same formulas as
 // their twins in the OpenCL program so that both paths render alike.
 
+// 1 / 65535 in single precision (the float nearest it): a 16-bit code
+// times this is its working value 0..1.
+inline constexpr float kInv65535 = 1.0f / 65535.0f;
+
 // Three floats handed around by value (colours, directions).
 struct MP_float3 {
     float x, y, z;

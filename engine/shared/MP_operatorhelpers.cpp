@@ -1,7 +1,7 @@
 // Kernel profile, sampling step, HD split count and geometry sets.
 #include "engine/shared/MP_operatorhelpers.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include <climits>
 #include <cmath>

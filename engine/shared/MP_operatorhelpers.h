@@ -5,7 +5,7 @@
 // (up to 32 soft ellipse/rectangle shapes per operator) that restrict where
 // an operator acts.
 #include "engine/shared/MP_math.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // ---------------------------------------------------------------------------
 // Kernel profile and sampling step

@@ -2,7 +2,7 @@
 
 #include "engine/shared/MP_buffers.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
 #include <algorithm>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 // Whole-image geometry on RGB48 images (3 x 16 bits a pixel, rows packed)
 // and grey16 planes: mirroring in place, copying, resampling a rectangular
 // source region to a destination size, and rotation about a centre with

@@ -15,7 +15,7 @@
 // 0); wrapped reads tile the image in both directions. Callers pass positive
 // sizes and valid arrays; nothing else is checked.
 #include "engine/shared/MP_math.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 // 1 / 65535 in single precision: the 16-bit to float factor of the engine.
 #define MP_INV65535 1.5259022e-05f

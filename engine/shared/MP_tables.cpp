@@ -1,6 +1,6 @@
 #include "engine/shared/MP_tables.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_simdrows.h"
 #include "engine/settings/MP_limits.h"
@@ -43,7 +43,6 @@ void buildClampTable()
 }
 
 // Single-precision 1/65535.
-constexpr float kInv65535 = 1.0f / 65535.0f;
 
 float g_edgeExponent = -1.0f;
 float g_edgeMultiplier = -1.0f;

@@ -7,7 +7,7 @@
 // The builds fork their own bands on job group 0: call them from the
 // operator's starting thread, never from inside a task. Readers run after
 // the build has joined; nothing is locked.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #define MP_TABLE_SIZE 65536
 

@@ -1,6 +1,6 @@
 #include "engine/stacking/MP_stacking.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include <algorithm>
 

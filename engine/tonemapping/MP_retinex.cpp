@@ -1,8 +1,8 @@
 #include "engine/tonemapping/MP_retinex.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_progress.h"
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_progress.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
@@ -20,7 +20,6 @@ namespace mpretinex {
 constexpr int kMaxScales = 5;
 constexpr int kTableSize = 65536;
 constexpr int kGeometryRow = 7;
-constexpr float kInv65535 = 1.5259022e-05f;
 
 int threadCount() { return MP_clamp(MP_UI_GetThreadCount(), 1, 64); }
 
@@ -591,7 +590,7 @@ int MP_calcPixelLumRetinexPrecalc(int width, int height, unsigned short *src, un
 // --- descriptors ---------------------------------------------------------------------
 // What the dispatcher, the operator traits and the OpenCL manager know about
 // the operators of this file.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 MP_OperatorList MP_operators_retinex()
 {

@@ -17,7 +17,7 @@
 // destination may be the same buffer. Results: 0 done, -1 a buffer could not
 // be had (destination untouched), -2 missing buffer or block, -7 width or
 // height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelRetinex;
 MP_Operator MP_calcPixelLumRetinex;

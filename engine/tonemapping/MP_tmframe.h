@@ -5,10 +5,10 @@
 // the frame does the rest: buffers, plane, tables, worker choice and the
 // chunked band pass. Workers are templates over the member and the worker
 // kind, so the per-pixel path has no indirect calls.
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/shared/MP_tables.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ namespace mp_tonemap {
 constexpr int kMaxKernel = 500; // offsets -500..500 of the kernel weight table and lx[]
 constexpr int kKernelSide = 2 * kMaxKernel + 1;
 constexpr int kTableSize = 65536;
-constexpr float kInv65535 = 1.5259022e-05f;
+using ::kInv65535; // defined once, in engine/shared/MP_math.h
 constexpr int kGeometryRow = 7;
 
 enum WorkerKind { kFull = 0, kKernel = 1, k3x3 = 2 };

@@ -13,7 +13,7 @@
 // Source and destination may be the same buffer. Results: 0 done, -1 an
 // allocation failed (destination untouched), -2 missing buffer or block,
 // -7 width or height below 1.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 MP_Operator MP_calcPixelTMmeandiff;
 MP_Operator MP_calcPixelTMmeanlog;

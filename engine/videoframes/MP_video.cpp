@@ -1,6 +1,6 @@
 #include "engine/videoframes/MP_video.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_fastpaths.h"
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "CAspectRatio.h"
+#include "model/export/CAspectRatio.h"
 
 #include <cmath>
 

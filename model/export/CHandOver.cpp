@@ -1,8 +1,8 @@
-#include "CHandOver.h"
+#include "model/export/CHandOver.h"
 
-#include "CSaveFormats.h"
-#include "PlatformFiles.h"
-#include "engine/MP_jobs.h"
+#include "model/export/CSaveFormats.h"
+#include "platform/PlatformFiles.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "CImageOpening.h"
+#include "model/export/CImageOpening.h"
 
-#include "CExposureEnvironment.h"
-#include "CImageLoadThread.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CImageLoadThread.h"
 
-#include "CApplicationSettings.h"
-#include "HDRProgressThread.h"
+#include "app/CApplicationSettings.h"
+#include "app/HDRProgressThread.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // filter ("lastfilefilter.ini"), the dialog's start folder, the usage key of
 // the first file's format, the readability test that turns the chosen files
 // into the list of entries of one series, and the hand-over to the series.
-#include "CExposureSeries.h"
+#include "model/CExposureSeries.h"
 
 #include <QString>
 #include <QStringList>

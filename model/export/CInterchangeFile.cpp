@@ -1,6 +1,6 @@
-#include "export/CInterchangeFile.h"
+#include "model/export/CInterchangeFile.h"
 
-#include "export/CSaveFormats.h"
+#include "model/export/CSaveFormats.h"
 
 #include <QCoreApplication>
 #include <QDir>

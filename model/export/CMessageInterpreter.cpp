@@ -1,4 +1,4 @@
-#include "CMessageInterpreter.h"
+#include "model/export/CMessageInterpreter.h"
 
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"

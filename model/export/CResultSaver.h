@@ -10,7 +10,7 @@
 // renamed over it only when every write reached the disk (FreeImage itself
 // reports success for a file cut short by a full disk) and the file reads
 // back as a picture, so a failed write leaves what was there before.
-#include "CropSubtitle.h"
+#include "model/export/CropSubtitle.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "CSaveFormats.h"
+#include "model/export/CSaveFormats.h"
 
-#include "CApplicationSettings.h"
-#include "CImageFile.h"
+#include "app/CApplicationSettings.h"
+#include "model/CImageFile.h"
 
 #include <FreeImage.h>
 

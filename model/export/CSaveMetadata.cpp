@@ -1,11 +1,11 @@
-#include "CSaveMetadata.h"
+#include "model/export/CSaveMetadata.h"
 
-#include "CExposureSeries.h"
-#include "CImageFile.h"
+#include "model/CExposureSeries.h"
+#include "model/CImageFile.h"
 
-#include "MP_exifcheck.h"
-#include "MP_inflate.h"
-#include "MP_rawdecode.h"
+#include "imageio/MP_exifcheck.h"
+#include "imageio/MP_inflate.h"
+#include "imageio/MP_rawdecode.h"
 #include "engine/settings/MP_limits.h"
 #include <FreeImage.h>
 

@@ -1,4 +1,4 @@
-#include "CWebAnimation.h"
+#include "model/export/CWebAnimation.h"
 
 #include "engine/shared/MP_resample.h"
 

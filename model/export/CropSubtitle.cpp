@@ -1,6 +1,6 @@
-#include "CropSubtitle.h"
+#include "model/export/CropSubtitle.h"
 
-#include "SCropData.h"
+#include "model/export/SCropData.h"
 
 #include "engine/settings/MP_system.h"
 #include "engine/display/MP_view.h"

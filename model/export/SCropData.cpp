@@ -1,6 +1,6 @@
-#include "SCropData.h"
+#include "model/export/SCropData.h"
 
-#include "CExposureSeries.h"
+#include "model/CExposureSeries.h"
 #include "engine/shared/MP_math.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 // Everything the user chooses in the crop window for the saved result: the
 // crop as fractions of the image, the crop aspect, helper lines, the burnt-in
 // subtitle and the target size. A plain value type; copies are independent.
-#include "CAspectRatio.h"
-#include "HelperBounded.h"
+#include "model/export/CAspectRatio.h"
+#include "helper/HelperBounded.h"
 
 #include <QString>
 

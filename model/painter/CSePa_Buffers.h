@@ -3,11 +3,11 @@
 // record) and the container base that carries all buffers of one kind
 // through crop, mirror, flip and rotation and lists them for the project's
 // data files.
-#include "CSePa_Params.h"
+#include "model/painter/CSePa_Params.h"
 
-#include "HelperBuffers.h"
-#include "HelperExceptions.h"
-#include "ProjectDataBlockList.h"
+#include "helper/HelperBuffers.h"
+#include "helper/HelperExceptions.h"
+#include "helper/ProjectDataBlockList.h"
 
 #include <QObject>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "CSePa_ImageContainer.h"
+#include "model/painter/CSePa_ImageContainer.h"
 
 #include <cstdio>
 

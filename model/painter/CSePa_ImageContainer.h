@@ -2,8 +2,8 @@
 // The pictures of the composite masks: one RGB48 image per composite slot at
 // the painter's image size, and a checkerboard that stands in for a slot
 // without a picture.
-#include "CSePa_Buffers.h"
-#include "CSePa_MaskDescription.h"
+#include "model/painter/CSePa_Buffers.h"
+#include "model/painter/CSePa_MaskDescription.h"
 
 #include <QObject>
 

@@ -1,9 +1,9 @@
-#include "CSePa_MaskContainer.h"
+#include "model/painter/CSePa_MaskContainer.h"
 
-#include "CSePa_Painter.h"
-#include "ISePa_Host.h"
+#include "model/painter/CSePa_Painter.h"
+#include "model/painter/ISePa_Host.h"
 
-#include "HelperFunctions.h"
+#include "helper/HelperFunctions.h"
 #include "engine/painter/MP_maskrender.h"
 #include "engine/painter/MP_selectivepainter.h"
 

@@ -3,8 +3,8 @@
 // record per slot of every mask type, the selected mask, a copy buffer, the
 // overlay mask of the pick preview and a pool of five buffers for undo and
 // redo. Whole-mask operations work on the selected mask.
-#include "CSePa_Buffers.h"
-#include "CSePa_MaskDescription.h"
+#include "model/painter/CSePa_Buffers.h"
+#include "model/painter/CSePa_MaskDescription.h"
 
 #include <QImage>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "CSePa_MaskDescription.h"
+#include "model/painter/CSePa_MaskDescription.h"
 
 #include <QComboBox>
 #include <QVector>

@@ -1,7 +1,7 @@
-#include "CSePa_Painter.h"
+#include "model/painter/CSePa_Painter.h"
 
-#include "CSePa_ImageContainer.h"
-#include "ISePa_Host.h"
+#include "model/painter/CSePa_ImageContainer.h"
+#include "model/painter/ISePa_Host.h"
 
 #include "engine/painter/MP_maskrender.h"
 

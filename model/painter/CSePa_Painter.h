@@ -4,7 +4,7 @@
 // up to date by rendering the effect layers over the brush area or the whole
 // image. Owns the effect parameter record that the renderer and the
 // post-processing chain read.
-#include "CSePa_MaskContainer.h"
+#include "model/painter/CSePa_MaskContainer.h"
 
 #include "engine/painter/MP_selectivepainter.h"
 

@@ -1,6 +1,6 @@
-#include "CSePa_Params.h"
+#include "model/painter/CSePa_Params.h"
 
-#include "CSePa_MaskDescription.h"
+#include "model/painter/CSePa_MaskDescription.h"
 
 #include <QSettings>
 

@@ -4,10 +4,10 @@
 // in the folder: sizes must have the proportions of the image being
 // edited, every data file must have the length its buffer needs, a linked
 // folder is refused.
-#include "CSePa_ImageContainer.h"
-#include "CSePa_MaskContainer.h"
+#include "model/painter/CSePa_ImageContainer.h"
+#include "model/painter/CSePa_MaskContainer.h"
 
-#include "CDataBuffer.h"
+#include "model/CDataBuffer.h"
 #include "engine/settings/MP_preferences.h"
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "CSelectivePainterModel.h"
+#include "model/painter/CSelectivePainterModel.h"
 
-#include "ISePa_Host.h"
+#include "model/painter/ISePa_Host.h"
 
-#include "GUIQueries.h"
+#include "gui/GUIQueries.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,12 +4,12 @@
 // and name lists. It takes part in project save and load (folder
 // "SelectivePainter" of the project's data folder) and renders its effect
 // layers onto an image for the post-processing chain.
-#include "CSePa_ImageContainer.h"
-#include "CSePa_MaskContainer.h"
-#include "CSePa_Painter.h"
-#include "CSePa_Params.h"
+#include "model/painter/CSePa_ImageContainer.h"
+#include "model/painter/CSePa_MaskContainer.h"
+#include "model/painter/CSePa_Painter.h"
+#include "model/painter/CSePa_Params.h"
 
-#include "IProject.h"
+#include "app/IProject.h"
 
 #include <QObject>
 #include <QVector>

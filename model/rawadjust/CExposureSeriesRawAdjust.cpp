@@ -1,9 +1,9 @@
 // The series' part of the RAW adjustment: the chain on a buffer, the
 // development of every source exposure and the painter's masks.
-#include "CExposureSeries.h"
-#include "rawadjust/RawAdjustChain.h"
+#include "model/CExposureSeries.h"
+#include "model/rawadjust/RawAdjustChain.h"
 
-#include "ProgressService.h"
+#include "app/ProgressService.h"
 
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"

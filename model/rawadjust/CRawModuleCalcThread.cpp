@@ -1,8 +1,8 @@
-#include "CRawModuleCalcThread.h"
+#include "model/rawadjust/CRawModuleCalcThread.h"
 
-#include "RawAdjustChain.h"
+#include "model/rawadjust/RawAdjustChain.h"
 
-#include "CExposureSeries.h"
+#include "model/CExposureSeries.h"
 
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_preferences.h"

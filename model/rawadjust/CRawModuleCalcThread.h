@@ -10,10 +10,10 @@
 // request while another run is on is dropped and the picture stays pending;
 // every update pass retries, and the end of each run emits SigUpdate(4),
 // which makes the dialog run such a pass.
-#include "SRawModuleData.h"
+#include "model/rawadjust/SRawModuleData.h"
 
-#include "HelperBounded.h"
-#include "HelperBuffers.h"
+#include "helper/HelperBounded.h"
+#include "helper/HelperBuffers.h"
 
 #include <QObject>
 #include <QSize>

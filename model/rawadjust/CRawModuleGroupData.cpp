@@ -1,6 +1,6 @@
-#include "CRawModuleGroupData.h"
+#include "model/rawadjust/CRawModuleGroupData.h"
 
-#include "SRawModuleData.h"
+#include "model/rawadjust/SRawModuleData.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "CRawModuleProfile.h"
+#include "model/rawadjust/CRawModuleProfile.h"
 
-#include "GUIQueries.h"
+#include "gui/GUIQueries.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -8,7 +8,7 @@
 // the loaded profiles, the entries its combo box shows, the current profile,
 // the enabled state of its buttons and the operations behind them. The
 // questions it asks go through the GUI query seams.
-#include "SRawModuleData.h"
+#include "model/rawadjust/SRawModuleData.h"
 
 #include <QMetaType>
 #include <QObject>

@@ -1,16 +1,16 @@
-#include "RawAdjustChain.h"
+#include "model/rawadjust/RawAdjustChain.h"
 
-#include "CExposureEnvironment.h"
-#include "CExposureSeries.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CExposureSeries.h"
 
-#include "engine/MP_dispatch.h"
-#include "engine/MP_kernelrunner.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/base/MP_params.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/shared/MP_statistics.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/OpenCLManager.h"
 
 #include <QElapsedTimer>
 

@@ -3,8 +3,8 @@
 // RAW adjust record to an RGB48 buffer. Only steps whose values differ from
 // their neutral value run; the progress of the chain is shared among the
 // steps by fixed cost weights.
-#include "IRawGeometryValues.h"
-#include "SRawModuleData.h"
+#include "model/IRawGeometryValues.h"
+#include "model/rawadjust/SRawModuleData.h"
 
 #include <QSize>
 

@@ -1,4 +1,4 @@
-#include "RawModuleDescriptors.h"
+#include "model/rawadjust/RawModuleDescriptors.h"
 
 #include <QColor>
 

@@ -6,7 +6,7 @@
 //
 // The record keeps each float value as a fraction 0..1 of its control's
 // range; StoredToDisplayed and DisplayedToStored convert.
-#include "SRawModuleData.h"
+#include "model/rawadjust/SRawModuleData.h"
 
 #include <QObject>
 #include <QString>

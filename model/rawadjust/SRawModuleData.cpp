@@ -1,4 +1,4 @@
-#include "SRawModuleData.h"
+#include "model/rawadjust/SRawModuleData.h"
 
 #include <QSettings>
 #include <QVariant>

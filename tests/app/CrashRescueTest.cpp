@@ -1,6 +1,6 @@
 // The last resort of event delivery: an exception is caught, the open project
 // is saved as a recovery project, the user is told and the loop ends.
-#include "CrashRescue.h"
+#include "app/CrashRescue.h"
 #include "engine/settings/MP_limits.h"
 #include <QEvent>
 #include <QObject>

@@ -1,6 +1,6 @@
 // The application cursors: default arrows until loaded, then the pictures
 // from the resources with their hot spots.
-#include "CCursors.h"
+#include "app/CCursors.h"
 
 #include <QBitmap>
 #include <QImage>

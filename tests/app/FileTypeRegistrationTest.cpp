@@ -1,9 +1,9 @@
-#include "CDesktopFileType.h"
-#include "FileSizeLimit.h"
-#include "GUIQueries.h"
-#include "PlatformRegistry.h"
-#include "TestHome.h"
-#include "WindowsRegistryHelper.h"
+#include "app/CDesktopFileType.h"
+#include "tests/common/FileSizeLimit.h"
+#include "gui/GUIQueries.h"
+#include "platform/PlatformRegistry.h"
+#include "tests/common/TestHome.h"
+#include "app/WindowsRegistryHelper.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Input held back while a long operation runs, and the global input state
 // that lets one receiver see mouse, key and drop events before any widget.
-#include "BusyInputFilter.h"
-#include "CGlobalState.h"
+#include "app/BusyInputFilter.h"
+#include "app/CGlobalState.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include <QApplication>

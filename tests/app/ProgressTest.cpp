@@ -18,13 +18,13 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <gtest/gtest.h>
 
-#include "GUIMainWindowHost.h"
-#include "GUIStyle.h"
-#include "HDRProgressThread.h"
-#include "HDRProgressWindow.h"
-#include "ProgressService.h"
-#include "SMessage.h"
-#include "engine/MP_dispatch.h"
+#include "gui/GUIMainWindowHost.h"
+#include "gui/GUIStyle.h"
+#include "app/HDRProgressThread.h"
+#include "app/HDRProgressWindow.h"
+#include "app/ProgressService.h"
+#include "app/SMessage.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 namespace {

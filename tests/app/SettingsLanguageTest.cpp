@@ -1,7 +1,7 @@
 // Application settings and language: locale choice, fall-back through the
 // supported locales, "language.ini" and the shipped translation files.
-#include "CApplicationSettings.h"
-#include "TestHome.h"
+#include "app/CApplicationSettings.h"
+#include "tests/common/TestHome.h"
 #include "engine/settings/MP_limits.h"
 #include <QDir>
 #include <QFile>

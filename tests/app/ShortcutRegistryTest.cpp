@@ -1,5 +1,5 @@
-#include "CShortcutRegistry.h"
-#include "TestHome.h"
+#include "app/CShortcutRegistry.h"
+#include "tests/common/TestHome.h"
 
 #include <QApplication>
 #include <QCoreApplication>

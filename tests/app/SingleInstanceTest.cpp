@@ -1,8 +1,8 @@
 // The single-instance channel: in-process checks of the listener and its
 // framing, and two-process runs of the real application object through the
 // probe program built beside this test.
-#include "CSingleInstance.h"
-#include "TestHome.h"
+#include "app/CSingleInstance.h"
+#include "tests/common/TestHome.h"
 
 #include <QCoreApplication>
 #include <QDir>

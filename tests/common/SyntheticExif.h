@@ -4,7 +4,7 @@
 // as a directory, a GPS directory), and the ways a crafted block breaks
 // them, together with the files that carry a block: JPEG (also with bytes
 // its decoder skips), Photoshop, WebP and a camera RAW file's preview.
-#include "SyntheticDng.h"
+#include "tests/common/SyntheticDng.h"
 
 #include <FreeImage.h>
 #include <QByteArray>

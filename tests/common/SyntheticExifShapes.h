@@ -3,7 +3,7 @@
 // EXIF directory of the entries given, their values laid out behind them.
 // Also the shapes of maker's notes that once made the library read past its
 // buffers (a note of no bytes, a Sigma note beside a short camera model).
-#include "SyntheticExif.h"
+#include "tests/common/SyntheticExif.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "TestHome.h"
+#include "tests/common/TestHome.h"
 
 #ifdef VERDANE_TEST_GUI
 #include <QApplication>

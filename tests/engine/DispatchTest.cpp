@@ -1,9 +1,9 @@
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
-#include "engine/MP_jobs.h"
-#include "engine/MP_operatordescriptor.h"
-#include "ShippedOperators.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
+#include "engine/base/MP_jobs.h"
+#include "engine/base/MP_operatordescriptor.h"
+#include "tests/common/ShippedOperators.h"
 #include "engine/settings/MP_limits.h"
 
 #include <QFuture>

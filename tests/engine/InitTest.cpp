@@ -1,5 +1,5 @@
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"

@@ -1,5 +1,5 @@
-#include "engine/MP_dispatch.h"
-#include "engine/MP_jobs.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 

@@ -4,15 +4,15 @@
 // stop flag and the slice size. The stand-in is a vertical box blur under
 // the name of an operator that may use OpenCL and reads halo rows; its device
 // body is built into a test program next to the program text.
-#include "OpenCLTwin.h"
+#include "tests/engine/OpenCLTwin.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_kernelrunner.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_kernelrunner.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/MP_traits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/MP_traits.h"
+#include "engine/top/OpenCLManager.h"
 #include "engine/colour/MP_exposesynth.h"
 
 #include <gtest/gtest.h>

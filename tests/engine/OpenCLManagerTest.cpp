@@ -2,10 +2,10 @@
 // creation, whole-image slots and the OpenCLCheck helper. Tests that need a
 // device run on the machine's OpenCL platform (PoCL in CI); they skip only
 // when the machine has no OpenCL platform at all.
-#include "OpenCLTwin.h"
+#include "tests/engine/OpenCLTwin.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/OpenCLManager.h"
-#include "ShippedOperators.h"
+#include "engine/top/OpenCLManager.h"
+#include "tests/common/ShippedOperators.h"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 // The embedded OpenCL program: its text, the prepended defines, the kernel
 // table, the Params record against MP_Params, and the shared helpers against
 // their processor twins on the machine's OpenCL device (PoCL in CI).
-#include "OpenCLTwin.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "tests/engine/OpenCLTwin.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/OpenCLManager.h"
-#include "ShippedOperators.h"
+#include "engine/top/OpenCLManager.h"
+#include "tests/common/ShippedOperators.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 // device result with its processor twin. Without an OpenCL library or
 // platform the tests skip, saying why.
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
-#include "engine/MP_kernelrunner.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/OpenCLManager.h"
 
 #include <gtest/gtest.h>
 

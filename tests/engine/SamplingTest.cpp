@@ -1,6 +1,6 @@
 #include "engine/shared/MP_sampling.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #include <gtest/gtest.h>
 

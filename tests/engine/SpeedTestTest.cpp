@@ -1,15 +1,15 @@
 // kernel.ini (the start counter, the flags, bad content) and the speed
 // test's comparison rule.
-#include "engine/MP_dispatch.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/MP_speedtest.h"
-#include "engine/MP_traits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/MP_speedtest.h"
+#include "engine/top/MP_traits.h"
+#include "engine/top/OpenCLManager.h"
 #include "engine/colour/MP_exposesynth.h"
 
-#include "FileSizeLimit.h"
-#include "TestHome.h"
+#include "tests/common/FileSizeLimit.h"
+#include "tests/common/TestHome.h"
 
 #include <gtest/gtest.h>
 

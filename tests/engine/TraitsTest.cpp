@@ -1,8 +1,8 @@
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 
-#include "engine/MP_dispatch.h"
-#include "engine/MP_params.h"
-#include "ShippedOperators.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/base/MP_params.h"
+#include "tests/common/ShippedOperators.h"
 
 #include <gtest/gtest.h>
 

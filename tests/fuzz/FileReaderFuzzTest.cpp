@@ -11,15 +11,15 @@
 // file left there is the failing input. Such an input goes into the reader's
 // seed folder once the fault is mended (a seed the reader refuses is allowed
 // there only as "crash-*": it must not crash, but need not be accepted).
-#include "FuzzSupport.h"
+#include "tests/fuzz/FuzzSupport.h"
 
-#include "CCubeLUTFile.h"
-#include "CExposureSeries.h"
+#include "postprocessing/CCubeLUTFile.h"
+#include "model/CExposureSeries.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
-#include "TestHome.h"
-#include "export/CInterchangeFile.h"
-#include "postprocessing/CPPOperatorDefinitions.h"
+#include "tests/common/TestHome.h"
+#include "model/export/CInterchangeFile.h"
+#include "docks/postprocessing/CPPOperatorDefinitions.h"
 #include "windows/addons/CAddonManager.h"
 
 #include <QDir>

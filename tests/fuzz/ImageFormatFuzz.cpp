@@ -3,12 +3,12 @@
 // from the sample files in tests/data/images, which it must accept, and from
 // the files kept under tests/data/images/kept/ (named "<target>-...") that
 // once made a reader fail. Every input goes through the program's loader.
-#include "FuzzReader.h"
+#include "tests/fuzz/FuzzReader.h"
 
-#include "CExifData.h"
-#include "CImageFile.h"
-#include "MP_exifcheck.h"
-#include "export/CSaveMetadata.h"
+#include "model/CExifData.h"
+#include "model/CImageFile.h"
+#include "imageio/MP_exifcheck.h"
+#include "model/export/CSaveMetadata.h"
 #include "tests/common/SyntheticExif.h"
 #include "tests/common/SyntheticExifShapes.h"
 

@@ -17,22 +17,22 @@
 // A failing input is written to "fuzz-failure-<reader>.bin" in the current
 // folder when the sanitizer ends the run, and the output names the reader and
 // the input's number; --gtest_filter=ReaderFuzz.<reader> runs one reader.
-#include "FuzzReader.h"
+#include "tests/fuzz/FuzzReader.h"
 
-#include "CDataBuffer.h"
-#include "FuzzSupport.h"
-#include "CDesktopFileType.h"
+#include "model/CDataBuffer.h"
+#include "tests/fuzz/FuzzSupport.h"
+#include "app/CDesktopFileType.h"
 #include "docks/operator/CHDROperatorDefinitions.h"
-#include "CImageFile.h"
-#include "CPostProcessing.h"
-#include "CShortcutRegistry.h"
-#include "GUIQueries.h"
+#include "model/CImageFile.h"
+#include "postprocessing/CPostProcessing.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUIQueries.h"
 #include "engine/settings/MP_preferences.h"
-#include "engine/MP_speedtest.h"
-#include "engine/MP_traits.h"
-#include "PlatformRegistry.h"
-#include "TestHome.h"
-#include "WindowsRegistryHelper.h"
+#include "engine/top/MP_speedtest.h"
+#include "engine/top/MP_traits.h"
+#include "platform/PlatformRegistry.h"
+#include "tests/common/TestHome.h"
+#include "app/WindowsRegistryHelper.h"
 
 #include <FreeImage.h>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Leaf widgets of the kit: screen rule, style seam, opacity label, check box,
 // separator line and the label bases.
-#include "GUIOpacityWidgets.h"
-#include "GUIStyle.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "gui/GUIStyle.h"
 #include "engine/settings/MP_preferences.h"
 #include <QPainter>
 #include <QSignalSpy>

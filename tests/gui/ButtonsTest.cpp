@@ -1,8 +1,8 @@
-#include "FakeMainWindow.h"
-#include "GUIButtons.h"
-#include "GUIFrames.h"
-#include "GUIStyle.h"
-#include "SpontaneousWheel.h"
+#include "tests/gui/FakeMainWindow.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIFrames.h"
+#include "gui/GUIStyle.h"
+#include "tests/gui/SpontaneousWheel.h"
 
 #include <QContextMenuEvent>
 #include <QHoverEvent>

@@ -1,8 +1,8 @@
 // HDRCollapsible: opening and closing by header clicks, registered widgets
 // and layouts, the arrow icons and the disabled-collapsing mode.
-#include "HDRCollapsible.h"
-#include "GUIStyle.h"
-#include "ScreenSizeForTest.h"
+#include "gui/HDRCollapsible.h"
+#include "gui/GUIStyle.h"
+#include "tests/gui/ScreenSizeForTest.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "FakeMainWindow.h"
-#include "GUIColorElement.h"
-#include "GUIComboBox.h"
-#include "GUILineEdit.h"
-#include "GUISlider.h"
-#include "GUIStyle.h"
-#include "SpontaneousWheel.h"
+#include "tests/gui/FakeMainWindow.h"
+#include "gui/GUIColorElement.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUILineEdit.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
+#include "tests/gui/SpontaneousWheel.h"
 #include "engine/settings/MP_limits.h"
 #include <QFile>
 #include <QTemporaryDir>

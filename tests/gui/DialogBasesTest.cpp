@@ -1,7 +1,7 @@
-#include "FakeMainWindow.h"
-#include "HDRDialogBases.h"
-#include "HDRDockWidget.h"
-#include "ScreenSizeForTest.h"
+#include "tests/gui/FakeMainWindow.h"
+#include "gui/HDRDialogBases.h"
+#include "gui/HDRDockWidget.h"
+#include "tests/gui/ScreenSizeForTest.h"
 
 #include <QBoxLayout>
 #include <QLabel>

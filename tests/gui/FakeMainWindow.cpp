@@ -1,4 +1,4 @@
-#include "FakeMainWindow.h"
+#include "tests/gui/FakeMainWindow.h"
 
 FakeMainWindow::FakeMainWindow()
 {

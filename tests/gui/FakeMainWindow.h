@@ -1,5 +1,5 @@
 #pragma once
-#include "GUIMainWindowHost.h"
+#include "gui/GUIMainWindowHost.h"
 
 #include <QList>
 #include <QWidget>

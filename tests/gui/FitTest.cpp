@@ -3,7 +3,7 @@
 // sheet that narrows the room comes only before it is shown; a caption that
 // fits leaves the width alone. A list box that keeps its width opens a list
 // that shows each entry whole.
-#include "GUIFit.h"
+#include "gui/GUIFit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

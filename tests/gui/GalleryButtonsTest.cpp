@@ -1,9 +1,9 @@
-#include "FakeMainWindow.h"
-#include "GUIButtons.h"
-#include "GUIColorElement.h"
-#include "GUIComboBox.h"
-#include "GUILineEdit.h"
-#include "HDRDialogBases.h"
+#include "tests/gui/FakeMainWindow.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIColorElement.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUILineEdit.h"
+#include "gui/HDRDialogBases.h"
 
 #include <QImage>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 // Writes a picture of each main widget of the slider and section kit, so that
 // a person can look at them: into $VERDANE_GALLERY_DIR when set, otherwise
 // into the test's private home folder. Checks sizes, not pixels.
-#include "GUISlider.h"
-#include "HDRCollapsible.h"
-#include "HDRSlider.h"
-#include "ScreenSizeForTest.h"
-#include "TestHome.h"
+#include "gui/GUISlider.h"
+#include "gui/HDRCollapsible.h"
+#include "gui/HDRSlider.h"
+#include "tests/gui/ScreenSizeForTest.h"
+#include "tests/common/TestHome.h"
 
 #include <QDir>
 #include <QImageReader>

@@ -1,10 +1,10 @@
 // HDRSlider: value arithmetic, reporting of drags, clicks, keys, wheel and
 // spin-box entries, quantisation, silent enabling and the radius mode.
-#include "HDRSlider.h"
-#include "GUISlider.h"
-#include "ScreenSizeForTest.h"
-#include "SliderTestSupport.h"
-#include "SpontaneousWheel.h"
+#include "gui/HDRSlider.h"
+#include "gui/GUISlider.h"
+#include "tests/gui/ScreenSizeForTest.h"
+#include "tests/gui/SliderTestSupport.h"
+#include "tests/gui/SpontaneousWheel.h"
 #include "engine/settings/MP_limits.h"
 #include <QLabel>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "GUIHideCapsule.h"
+#include "gui/GUIHideCapsule.h"
 
 #include <QPushButton>
 #include <QTest>

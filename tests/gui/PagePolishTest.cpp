@@ -2,7 +2,7 @@
 // first raised or explicitly polished, and then look and measure as if they
 // had been styled with the window; a page that was current at the first show,
 // or one built later, is styled as usual.
-#include "GUIPagePolish.h"
+#include "gui/GUIPagePolish.h"
 
 #include <QApplication>
 #include <QGroupBox>

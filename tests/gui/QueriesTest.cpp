@@ -1,7 +1,7 @@
-#include "GUIDialog.h"
-#include "GUIQueries.h"
-#include "HDRDialogBases.h"
-#include "ScreenSizeForTest.h"
+#include "gui/GUIDialog.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRDialogBases.h"
+#include "tests/gui/ScreenSizeForTest.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

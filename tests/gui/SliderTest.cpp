@@ -1,10 +1,10 @@
 // Integer slider, composite CSlider and the spin boxes of the kit, driven
 // offscreen with real mouse, key and wheel events.
-#include "GUISlider.h"
-#include "GUIStyle.h"
-#include "ScreenSizeForTest.h"
-#include "SliderTestSupport.h"
-#include "SpontaneousWheel.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
+#include "tests/gui/ScreenSizeForTest.h"
+#include "tests/gui/SliderTestSupport.h"
+#include "tests/gui/SpontaneousWheel.h"
 
 #include <QLineEdit>
 #include <QScrollArea>

@@ -1,7 +1,7 @@
-#include "HDRTextureSelector.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "ScreenSizeForTest.h"
+#include "gui/HDRTextureSelector.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "tests/gui/ScreenSizeForTest.h"
 #include "engine/shared/MP_buffers.h"
 
 #include <QPushButton>

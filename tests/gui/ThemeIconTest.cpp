@@ -1,6 +1,6 @@
 // GUI::ThemeIcon: the icon QIcon::fromTheme gives, the fallback for names the
 // theme lacks, and a remembered name that follows a later change of theme.
-#include "GUIStyle.h"
+#include "gui/GUIStyle.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "HelperBounded.h"
-#include "HelperExceptions.h"
-#include "ProjectDataBlockList.h"
+#include "helper/HelperBounded.h"
+#include "helper/HelperExceptions.h"
+#include "helper/ProjectDataBlockList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "HelperBuffers.h"
+#include "helper/HelperBuffers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Integer bounded points and rectangles: clamping in either range order,
 // range operations and sub-rectangles from fractions.
-#include "HelperBounded.h"
-#include "SBoundedRect.h"
+#include "helper/HelperBounded.h"
+#include "helper/SBoundedRect.h"
 
 #include <gtest/gtest.h>
 

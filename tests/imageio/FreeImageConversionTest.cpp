@@ -1,5 +1,5 @@
-#include "MP_freeimage.h"
-#include "MP_noise.h"
+#include "imageio/MP_freeimage.h"
+#include "imageio/MP_noise.h"
 
 #include "engine/settings/MP_limits.h"
 #include <FreeImage.h>

@@ -1,9 +1,9 @@
 // Guards around FreeImage's readers: EXR headers against the file size,
 // files that end before their pixels, and the TIFF IPTC block.
-#include "MP_imageguard.h"
+#include "imageio/MP_imageguard.h"
 
-#include "CutImageFiles.h"
-#include "TestHome.h"
+#include "tests/common/CutImageFiles.h"
+#include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
 #include <QElapsedTimer>

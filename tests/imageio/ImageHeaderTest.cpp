@@ -1,9 +1,9 @@
 // Picture sizes read from file headers without FreeImage: equal to what
 // FreeImage decodes for every sample, exactly what a changed header claims,
 // and a refusal for every header FreeImage's readers would mishandle.
-#include "MP_imageheader.h"
+#include "imageio/MP_imageheader.h"
 
-#include "TestHome.h"
+#include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
 #include <QDir>

@@ -1,5 +1,5 @@
 // Bounded inflating of zlib streams from files (a PNG's colour profile).
-#include "MP_inflate.h"
+#include "imageio/MP_inflate.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -2,7 +2,7 @@
 // strips of several rows, uncompressed or packed, and the files that must be
 // left to FreeImage (other layouts, strips that leave the file or do not
 // unpack).
-#include "MP_tiffdirect.h"
+#include "imageio/MP_tiffdirect.h"
 #include "engine/shared/MP_fastpaths.h"
 
 #include <FreeImage.h>

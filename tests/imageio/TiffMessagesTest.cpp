@@ -1,8 +1,8 @@
 // libtiff's notices about EXIF tags it has no field for show nowhere, and a
 // real error of a damaged file shows once per file.
 #include "engine/settings/MP_limits.h"
-#include "MP_tiffmessages.h"
-#include "TestHome.h"
+#include "imageio/MP_tiffmessages.h"
+#include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
 #include <QDataStream>

@@ -2,7 +2,7 @@
 // them itself, writes: the same tags with the same values in every
 // directory (the thumbnail's too) and the same bytes in every strip; only
 // where the strips and directories lie may differ.
-#include "MP_tiffpack.h"
+#include "imageio/MP_tiffpack.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>

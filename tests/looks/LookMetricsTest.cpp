@@ -2,9 +2,9 @@
 // CIEDE2000 against the published test pairs of its authors (Sharma, Wu and
 // Dalal, 2005), clipping as the display shows it, and the shift of a grey
 // patch.
-#include "LookGates.h"
-#include "LookMetrics.h"
-#include "LookScenes.h"
+#include "tools/looks/LookGates.h"
+#include "tools/looks/LookMetrics.h"
+#include "tools/looks/LookScenes.h"
 
 #include <gtest/gtest.h>
 

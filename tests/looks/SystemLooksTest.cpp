@@ -3,12 +3,12 @@
 // dock, none clipping what the scene kept, the natural ones keeping the
 // strength of the colours and the greys grey, every two of an edition clearly
 // different, and their names and search tags translated.
-#include "LookMetrics.h"
-#include "LookPhotos.h"
-#include "LookRunner.h"
+#include "tools/looks/LookMetrics.h"
+#include "tools/looks/LookPhotos.h"
+#include "tools/looks/LookRunner.h"
 
-#include "CPostProcessing.h"
-#include "PostProcessedPreview.h"
+#include "postprocessing/CPostProcessing.h"
+#include "postprocessing/PostProcessedPreview.h"
 #include "engine/shared/MP_buffers.h"
 
 #include <FreeImage.h>

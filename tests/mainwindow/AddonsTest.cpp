@@ -1,8 +1,8 @@
 // The Addons menu and the ".praddon" drop in the running main window: import,
 // start-up loading after a restart, information and removal.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "addons/CAddonManager.h"
+#include "windows/addons/CAddonManager.h"
 
 #include <QAction>
 #include <QDropEvent>

@@ -2,16 +2,16 @@
 // commands open it, a bracket folder is scanned and "Starten" writes the
 // result, the format choice outlives the window, and the browser hands one
 // card's files back as a project.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposureSeries.h"
-#include "GUILineEdit.h"
-#include "GUIComboBox.h"
-#include "batch/HDRBatchExposureWidget.h"
-#include "batch/HDRBatchWindow.h"
-#include "rawdevelopment/HDRRAWDevelopmentWindow.h"
-#include "HDRProgressWindow.h"
-#include "ProgressService.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUILineEdit.h"
+#include "gui/GUIComboBox.h"
+#include "windows/batch/HDRBatchExposureWidget.h"
+#include "windows/batch/HDRBatchWindow.h"
+#include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
+#include "app/HDRProgressWindow.h"
+#include "app/ProgressService.h"
 #include "engine/settings/MP_limits.h"
 
 #include <FreeImage.h>

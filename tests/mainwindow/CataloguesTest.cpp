@@ -4,7 +4,7 @@
 // included. The texts are what lupdate finds in the sources now, so a later
 // change that adds a text without its entries fails here with the list of
 // missing texts.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 // The exposure, analysis and geometry commands of the main window: the rules
 // behind them as tables, and the slots driven on a small in-memory series.
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "CSeriesAnalysis.h"
-#include "MainWindowTestSupport.h"
-#include "export/SCropData.h"
-#include "info/HDRExposureDockWidget.h"
-#include "preview/HDRImagePreview.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "mainwindow/CSeriesAnalysis.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "model/export/SCropData.h"
+#include "docks/info/HDRExposureDockWidget.h"
+#include "docks/preview/HDRImagePreview.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>

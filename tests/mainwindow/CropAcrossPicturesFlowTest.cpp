@@ -1,16 +1,16 @@
 // The crop window across pictures of different shapes in one session: a
 // picture that opens is cropped by its own shape, never by the shape of the
 // picture before it, and a crop the user never drew never shrinks the result.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposureSeries.h"
-#include "HDRProgressThread.h"
-#include "ProgressService.h"
-#include "options/HDROptionsWindow.h"
-#include "crop/CCropSections.h"
-#include "crop/CCropWindow.h"
-#include "crop/CScaleAndSaveWindow.h"
-#include "GUIComboBox.h"
+#include "model/CExposureSeries.h"
+#include "app/HDRProgressThread.h"
+#include "app/ProgressService.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/crop/CCropSections.h"
+#include "windows/crop/CCropWindow.h"
+#include "windows/crop/CScaleAndSaveWindow.h"
+#include "gui/GUIComboBox.h"
 
 #include <FreeImage.h>
 

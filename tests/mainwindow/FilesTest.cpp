@@ -1,28 +1,28 @@
 // Opening images and series through the main window's slots, saving the
 // result through the save dialog seam, second-instance messages and drops.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_limits.h"
 
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "HDRProgressThread.h"
-#include "HDRProgressWindow.h"
-#include "PostProcessedPreview.h"
-#include "ProgressService.h"
-#include "export/CResultSaver.h"
-#include "export/CMessageInterpreter.h"
-#include "export/CSaveFormats.h"
-#include "info/HDRExifDockwidget.h"
-#include "info/HDRHistogramDockWidget.h"
-#include "preview/HDRImagePreview.h"
-#include "options/HDROptionsWindow.h"
-#include "crop/CCropLabel.h"
-#include "crop/CCropRegion.h"
-#include "crop/CCropSections.h"
-#include "crop/CCropWindow.h"
-#include "crop/CScaleAndSaveWindow.h"
-#include "GUIComboBox.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "app/HDRProgressThread.h"
+#include "app/HDRProgressWindow.h"
+#include "postprocessing/PostProcessedPreview.h"
+#include "app/ProgressService.h"
+#include "model/export/CResultSaver.h"
+#include "model/export/CMessageInterpreter.h"
+#include "model/export/CSaveFormats.h"
+#include "docks/info/HDRExifDockwidget.h"
+#include "docks/info/HDRHistogramDockWidget.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/crop/CCropLabel.h"
+#include "windows/crop/CCropRegion.h"
+#include "windows/crop/CCropSections.h"
+#include "windows/crop/CCropWindow.h"
+#include "windows/crop/CScaleAndSaveWindow.h"
+#include "gui/GUIComboBox.h"
 
 #include <FreeImage.h>
 
@@ -644,41 +644,35 @@ TEST_F(FilesTest, MessagesArrivingDuringTheSaveQuestionWaitTheirTurn)
 
         QStringList handled;
         HDRMainWindow::SetReceivedMessageProbe([&handled](const QString &text) { handled << text; });
-        int depth = 0, deepest = 0, questions = 0, workLost = 0;
+        int questions = 0, workLost = 0;
         qsizetype waitingDuringFirst = -1;
-        GUI::SetModalRunner([&](QDialog &dialog) {
-            deepest = qMax(deepest, ++depth);
+        const QString question = QStringLiteral("Projekt nicht gespeichert. Speichern?");
+        m_iDeepest = 0;
+        m_answersFor.insert(question, QStringLiteral("Abbrechen"));
+        m_onDialog = [&](QDialog &dialog) {
             auto *box = qobject_cast<QMessageBox *>(&dialog);
-            if (box && box->text() == QLatin1String("Projekt nicht gespeichert. Speichern?")) {
-                ++questions;
-                if (w.m_pExposureSeries != work)
-                    ++workLost;
-                if (questions == 1) {
-                    // The question's event loop delivers what the other
-                    // processes sent meanwhile.
-                    for (int i = 1; i <= arriving; ++i)
-                        QMetaObject::invokeMethod(
-                            &w, [&w, message = c.pattern.arg(i)] { w.receiveMessage(message); },
-                            Qt::QueuedConnection);
-                    QCoreApplication::processEvents();
-                    waitingDuringFirst = w.waitingMessageCount();
-                }
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == QLatin1String("Abbrechen")) {
-                        button->click();
-                        --depth;
-                        return box->result();
-                    }
+            if (!box || box->text() != question)
+                return false;
+            ++questions;
+            if (w.m_pExposureSeries != work)
+                ++workLost;
+            if (questions == 1) {
+                // The question's event loop delivers what the other
+                // processes sent meanwhile.
+                for (int i = 1; i <= arriving; ++i)
+                    QMetaObject::invokeMethod(
+                        &w, [&w, message = c.pattern.arg(i)] { w.receiveMessage(message); }, Qt::QueuedConnection);
+                QCoreApplication::processEvents();
+                waitingDuringFirst = w.waitingMessageCount();
             }
-            dialog.reject();
-            --depth;
-            return int(QDialog::Rejected);
-        });
+            return false; // answered "Abbrechen" as given above
+        };
+        answerBoxes();
 
         w.receiveMessage(c.pattern.arg(0));
         HDRMainWindow::SetReceivedMessageProbe({});
 
-        EXPECT_EQ(deepest, 1) << "a question opened inside another";
+        EXPECT_EQ(m_iDeepest, 1) << "a question opened inside another";
         EXPECT_EQ(waitingDuringFirst, waitCap);
         EXPECT_EQ(questions, 1 + waitCap);
         QStringList expected;
@@ -693,10 +687,8 @@ TEST_F(FilesTest, MessagesArrivingDuringTheSaveQuestionWaitTheirTurn)
         EXPECT_EQ(masterPath(w), first);
         EXPECT_TRUE(w.isProjectModified());
         EXPECT_EQ(w.waitingMessageCount(), 0);
-        GUI::SetModalRunner([](QDialog &dialog) {
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        m_onDialog = nullptr;
+        m_answersFor.clear();
     }
 }
 

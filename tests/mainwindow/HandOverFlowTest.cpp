@@ -1,17 +1,17 @@
 // The hand-over flows of the running main window, offscreen: a recording
 // script stands in for the external editors and the family's applications
 // and writes the arguments it was started with.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CApplicationSettings.h"
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "GUIComboBox.h"
-#include "GUILineEdit.h"
-#include "ProgressService.h"
-#include "operator/HDROperatorDockWidget.h"
-#include "options/HDROptionsWindow.h"
-#include "preview/HDRImagePreview.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUILineEdit.h"
+#include "app/ProgressService.h"
+#include "docks/operator/HDROperatorDockWidget.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "docks/preview/HDRImagePreview.h"
 
 #include <FreeImage.h>
 

@@ -2,11 +2,11 @@
 // name without a picture gives an empty icon: a blank button the user has
 // to guess. Later changes are held to the same rule, so the failure lists
 // each missing name with the file that uses it.
-#include "GUIQueries.h"
-#include "HDRProgressThread.h"
-#include "HDRProgressWindow.h"
-#include "MainWindowTestSupport.h"
-#include "ProgressService.h"
+#include "gui/GUIQueries.h"
+#include "app/HDRProgressThread.h"
+#include "app/HDRProgressWindow.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "app/ProgressService.h"
 
 #include <QDirIterator>
 #include <QPushButton>

@@ -3,12 +3,12 @@
 // window says so once the picture is on screen: a warning that stays until
 // the user dismisses it or opens the next picture. Whole pictures bring no
 // warning.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposureSeries.h"
-#include "CImageFile.h"
-#include "CutImageFiles.h"
-#include "ProgressService.h"
+#include "model/CExposureSeries.h"
+#include "model/CImageFile.h"
+#include "tests/common/CutImageFiles.h"
+#include "app/ProgressService.h"
 
 #include <FreeImage.h>
 
@@ -29,31 +29,13 @@ protected:
     {
         MainWindowTest::SetUp();
         ASSERT_TRUE(m_images.isValid());
-        // The question about unsaved work before the next picture is answered "Nein".
-        GUI::SetModalRunner([this](QDialog &dialog) {
-            // The stacking command asks for the kind of frames first.
-            if (dialog.objectName() == QLatin1String("stackKindBox")) {
-                for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
-                    if (button->text() == QLatin1String("Biasframes")) {
-                        button->click();
-                        return dialog.result();
-                    }
-            }
-            if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
-                if (box->text() == QLatin1String("Der Stacking Vorgang ist abgeschlossen.")) {
-                    box->reject();
-                    return int(QDialog::Rejected);
-                }
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == QLatin1String("Nein")) {
-                        button->click();
-                        return box->result();
-                    }
-            }
-            ++m_iBoxes;
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        // The question about unsaved work before the next picture is answered
+        // "Nein"; the stacking command asks for the kind of frames first, and
+        // its closing note is only acknowledged.
+        m_answer = QStringLiteral("Nein");
+        m_answersFor.insert(QStringLiteral("stackKindBox"), QStringLiteral("Biasframes"));
+        m_answersFor.insert(QStringLiteral("Der Stacking Vorgang ist abgeschlossen."), QString());
+        answerBoxes();
         SetProgressOptionReader([] { return int(ProgressOptionNever); });
     }
     void TearDown() override

@@ -1,13 +1,13 @@
 // The LUT workshop inside the main window: a `.cube` file loaded through the
 // open dialog, a slider and a database entry each change the preview.
-#include "CLUTDatabase.h"
-#include "HDRDialogBases.h"
-#include "GUIComboBox.h"
-#include "HDRSlider.h"
-#include "LUTFileSupport.h"
-#include "RecalcTestSupport.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "views/HDRAlgorithmBrowser.h"
+#include "postprocessing/CLUTDatabase.h"
+#include "gui/HDRDialogBases.h"
+#include "gui/GUIComboBox.h"
+#include "gui/HDRSlider.h"
+#include "tests/mainwindow/LUTFileSupport.h"
+#include "tests/mainwindow/RecalcTestSupport.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "windows/views/HDRAlgorithmBrowser.h"
 
 #include <QDir>
 #include <QFile>

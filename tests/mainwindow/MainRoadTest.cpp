@@ -3,20 +3,20 @@
 // and save a 16-bit TIFF. The saved pixels are those of the chosen chain run
 // on the merged image. The first test takes only what a user reaches; the
 // others say which hidden way in they take.
-#include "CLUTDatabase.h"
-#include "GUIComboBox.h"
-#include "HDRSlider.h"
-#include "LUTFileSupport.h"
-#include "PresetFileSupport.h"
-#include "RecalcTestSupport.h"
+#include "postprocessing/CLUTDatabase.h"
+#include "gui/GUIComboBox.h"
+#include "gui/HDRSlider.h"
+#include "tests/mainwindow/LUTFileSupport.h"
+#include "tests/mainwindow/PresetFileSupport.h"
+#include "tests/mainwindow/RecalcTestSupport.h"
 
-#include "crop/CCropSections.h"
-#include "crop/CCropWindow.h"
-#include "info/HDRExposureLabel.h"
-#include "postprocessing/HDRPostProcessLists.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "presets/HDRPresetGroupBox.h"
-#include "presets/HDRPresetsDockWidget.h"
+#include "windows/crop/CCropSections.h"
+#include "windows/crop/CCropWindow.h"
+#include "docks/info/HDRExposureLabel.h"
+#include "docks/postprocessing/HDRPostProcessLists.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/presets/HDRPresetGroupBox.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
 
 #include <FreeImage.h>
 

@@ -1,11 +1,11 @@
 // Window state (window.ini), stages, full screen, closing, the event filter,
 // the recovery prompt, the preview lock and a screenshot of the whole window.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_limits.h"
 
-#include "CPresetsPreviewLock.h"
-#include "GUIComboBox.h"
+#include "mainwindow/CPresetsPreviewLock.h"
+#include "gui/GUIComboBox.h"
 
 #include <QAction>
 #include <QApplication>

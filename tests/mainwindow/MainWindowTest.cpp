@@ -1,11 +1,11 @@
 // Construction, actions, menus, tool bars, title, link settings and shortcuts
 // of the main window, driven offscreen under the test's private home folder.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_limits.h"
 
-#include "CExposureSeries.h"
-#include "GUIComboBox.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIComboBox.h"
 
 #include <QAction>
 #include <QDockWidget>

@@ -3,20 +3,22 @@
 // engine's screen seam, a fresh per-user folder and a program folder of the
 // test's own (current folder, shortcut file folder), modal boxes rejected and
 // counted, or answered by the test (answerBoxes).
-#include "CShortcutRegistry.h"
-#include "GUIQueries.h"
-#include "HDRMainWindow.h"
-#include "TestHome.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUIQueries.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "tests/common/TestHome.h"
 #include "engine/settings/MP_limits.h"
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 class MainWindowTest : public ::testing::Test
@@ -66,24 +68,56 @@ protected:
         options.setValue(QStringLiteral("ProgressBar/m_pProgressBarComboBox"), 0);
     }
 
-    // Message boxes are answered from here on: each box's text is kept in
-    // m_boxTexts and the button whose text is the next of m_answers (once
-    // they are used up, m_answer) is clicked. A box without that button, and
-    // any other dialog, is rejected and counted as by the default runner.
+    // Dialogs are answered from here on. A dialog whose object name, or a
+    // message box whose text, is a key of m_answersFor gets that answer;
+    // every other message box the next of m_answers (once they are used up,
+    // m_answer). The answer is the text of the button to click; an empty one
+    // closes the dialog as rejected without counting it. Each box's text is
+    // kept in m_boxTexts; m_onDialog (when set) sees every dialog first and
+    // may answer it itself (it then returns true); m_iDeepest is the deepest
+    // nesting of dialogs seen. A
+    // dialog without the button, and any other dialog, is rejected and
+    // counted as by the default runner.
     void answerBoxes()
     {
         GUI::SetModalRunner([this](QDialog &dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
-                m_boxTexts << box->text();
-                const QString answer = m_answers.isEmpty() ? m_answer : m_answers.takeFirst();
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == answer) {
-                        button->click();
-                        return box->result();
-                    }
-            }
-            return rejectCounted(dialog);
+            ++m_iDepth;
+            m_iDeepest = qMax(m_iDeepest, m_iDepth);
+            const int result = answer(dialog);
+            --m_iDepth;
+            return result;
         });
+    }
+
+    int answer(QDialog &dialog)
+    {
+        auto *box = qobject_cast<QMessageBox *>(&dialog);
+        if (box)
+            m_boxTexts << box->text();
+        if (m_onDialog && m_onDialog(dialog))
+            return dialog.result();
+        auto given = m_answersFor.constFind(dialog.objectName());
+        if (given == m_answersFor.constEnd() && box)
+            given = m_answersFor.constFind(box->text());
+        QString text;
+        if (given != m_answersFor.constEnd()) {
+            if (given->isEmpty()) {
+                dialog.reject();
+                return int(QDialog::Rejected);
+            }
+            text = *given;
+        } else if (box) {
+            text = m_answers.isEmpty() ? m_answer : m_answers.takeFirst();
+        } else {
+            return rejectCounted(dialog);
+        }
+        const QList<QAbstractButton *> buttons = box ? box->buttons() : dialog.findChildren<QAbstractButton *>();
+        for (QAbstractButton *button : buttons)
+            if (button->text() == text) {
+                button->click();
+                return dialog.result();
+            }
+        return rejectCounted(dialog);
     }
 
     int rejectCounted(QDialog &dialog)
@@ -112,4 +146,8 @@ protected:
     QString m_answer;              // answerBoxes: the button clicked once m_answers are used up
     QStringList m_answers;         // answerBoxes: the buttons to click, box by box
     QStringList m_boxTexts;        // answerBoxes: the text of every box shown
+    QMap<QString, QString> m_answersFor;      // answerBoxes: answers by object name or box text
+    std::function<bool(QDialog &)> m_onDialog; // answerBoxes: sees every dialog first; true: answered it
+    int m_iDepth = 0;                          // answerBoxes: dialogs open now
+    int m_iDeepest = 0;                        // answerBoxes: the most dialogs open at once
 };

@@ -1,27 +1,27 @@
 // One picture's work stays with it: what was painted, stencilled or zoomed
 // on one picture does not reach the next one opened in the same session,
 // and the loads read the options of the window they belong to.
-#include "RecalcTestSupport.h"
-#include "ProjectTestSupport.h"
+#include "tests/mainwindow/RecalcTestSupport.h"
+#include "tests/mainwindow/ProjectTestSupport.h"
 
-#include "CExposure.h"
-#include "CExposureEnvironment.h"
-#include "CExposureSeries.h"
-#include "GUIButtons.h"
-#include "GUIComboBox.h"
-#include "GUISlider.h"
-#include "ProgressService.h"
-#include "options/HDROptionsWindow.h"
-#include "painter/CSePa_Widgets.h"
-#include "painter/CSelectivePainter.h"
-#include "painter/CSelectivePainterModel.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "preview/HDRImagePreview.h"
-#include "rawadjust/SRawModuleData.h"
-#include "rawmodule/CRawModule.h"
-#include "rawmodule/CRawModuleControls.h"
-#include "stencil/CStencilPainter.h"
-#include "SelectivePainterLink.h"
+#include "model/CExposure.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUISlider.h"
+#include "app/ProgressService.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/painter/CSePa_Widgets.h"
+#include "windows/painter/CSelectivePainter.h"
+#include "model/painter/CSelectivePainterModel.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "model/rawadjust/SRawModuleData.h"
+#include "windows/rawmodule/CRawModule.h"
+#include "windows/rawmodule/CRawModuleControls.h"
+#include "windows/stencil/CStencilPainter.h"
+#include "mainwindow/SelectivePainterLink.h"
 
 #include <FreeImage.h>
 
@@ -63,16 +63,8 @@ protected:
         HDRMainWindow::SetSaveFileDialog(
             [this](QWidget *, const QString &, const QString &, const QString &, QString *) { return m_saveAnswer; });
         // The save question of the reset is answered "Nein".
-        GUI::SetModalRunner([](QDialog &dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
-                for (QAbstractButton *button : box->buttons())
-                    if (button->text() == QLatin1String("Nein")) {
-                        button->click();
-                        return box->result();
-                    }
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        m_answer = QStringLiteral("Nein");
+        answerBoxes();
         m_a = picture(QStringLiteral("a.tif"), 320, 240, 1);
         m_b = picture(QStringLiteral("b.tif"), 240, 320, 7);
     }

@@ -1,9 +1,9 @@
 // The row captions of the options window keep the fixed widths of its
 // layout in every language, so a translation has to fit them: each caption
 // of each tab, opened from the settings command, shows its whole text.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "options/HDROptionsWindow.h"
+#include "windows/options/HDROptionsWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>

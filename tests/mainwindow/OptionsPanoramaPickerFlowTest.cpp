@@ -1,22 +1,22 @@
 // The options window, the panorama viewer and the position picker as the
 // running program offers them: opened by their menu commands, driven with
 // clicks, and their effects read from the main window's state.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposureEnvironment.h"
-#include "CGlobalState.h"
-#include "FileSizeLimit.h"
-#include "PostProcessingLinks.h"
-#include "GUIComboBox.h"
-#include "GUILineEdit.h"
-#include "GUISlider.h"
-#include "options/HDROptionsWindow.h"
-#include "panorama/HDRPanoramaView.h"
-#include "picker/HDRPositionPicker.h"
-#include "postprocessing/CPPPickerControl.h"
-#include "postprocessing/IPostProcessingDockHost.h"
-#include "preview/HDRImagePreview.h"
-#include "preview/PreviewLabel.h"
+#include "model/CExposureEnvironment.h"
+#include "app/CGlobalState.h"
+#include "tests/common/FileSizeLimit.h"
+#include "postprocessing/PostProcessingLinks.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUILineEdit.h"
+#include "gui/GUISlider.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/panorama/HDRPanoramaView.h"
+#include "windows/picker/HDRPositionPicker.h"
+#include "docks/postprocessing/CPPPickerControl.h"
+#include "docks/postprocessing/IPostProcessingDockHost.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "docks/preview/PreviewLabel.h"
 #include "engine/settings/MP_limits.h"
 
 #include <QAction>

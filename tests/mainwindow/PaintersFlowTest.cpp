@@ -1,20 +1,20 @@
 // The geometry painter and the stencil painter inside the running main
 // window: opened from the post-processing dock, edited, and used by the
 // chain afterwards.
-#include "GUIButtons.h"
-#include "GUISlider.h"
-#include "RecalcTestSupport.h"
-#include "geometry/CGePaControls.h"
-#include "geometry/CGeometryLabel.h"
-#include "geometry/CGeometryPainter.h"
-#include "GUIComboBox.h"
-#include "painter/CSePa_Widgets.h"
-#include "painter/CSelectivePainter.h"
-#include "postprocessing/CPPPickerControl.h"
-#include "postprocessing/HDRPostProcessLists.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "stencil/CStencilLabel.h"
-#include "stencil/CStencilPainter.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUISlider.h"
+#include "tests/mainwindow/RecalcTestSupport.h"
+#include "windows/geometry/CGePaControls.h"
+#include "windows/geometry/CGeometryLabel.h"
+#include "windows/geometry/CGeometryPainter.h"
+#include "gui/GUIComboBox.h"
+#include "windows/painter/CSePa_Widgets.h"
+#include "windows/painter/CSelectivePainter.h"
+#include "docks/postprocessing/CPPPickerControl.h"
+#include "docks/postprocessing/HDRPostProcessLists.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "windows/stencil/CStencilLabel.h"
+#include "windows/stencil/CStencilPainter.h"
 
 #include <QListWidget>
 #include <QMouseEvent>

@@ -1,13 +1,13 @@
 // The post-processing dock inside the main window: reached by the menu
 // command, editing the current chain and re-running it, and keeping its
 // section states.
-#include "GUIPagePolish.h"
-#include "HDRCollapsible.h"
-#include "RecalcTestSupport.h"
-#include "postprocessing/HDRPostProcessLists.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "HDRTextureSelector.h"
-#include "postprocessing/CPPOperatorDefinitions.h"
+#include "gui/GUIPagePolish.h"
+#include "gui/HDRCollapsible.h"
+#include "tests/mainwindow/RecalcTestSupport.h"
+#include "docks/postprocessing/HDRPostProcessLists.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "gui/HDRTextureSelector.h"
+#include "docks/postprocessing/CPPOperatorDefinitions.h"
 
 #include <QComboBox>
 #include <QDomDocument>

@@ -1,13 +1,13 @@
 // The presets dock in the running window: the menu command shows it, a tile
 // click changes the preview, and import, export, gallery and combination run
 // from the dock's context menu.
-#include "PresetFileSupport.h"
-#include "RecalcTestSupport.h"
+#include "tests/mainwindow/PresetFileSupport.h"
+#include "tests/mainwindow/RecalcTestSupport.h"
 
-#include "info/HDRExposureLabel.h"
-#include "presets/HDRPresetCombineWindow.h"
-#include "presets/HDRPresetGroupBox.h"
-#include "presets/HDRPresetsDockWidget.h"
+#include "docks/info/HDRExposureLabel.h"
+#include "docks/presets/HDRPresetCombineWindow.h"
+#include "docks/presets/HDRPresetGroupBox.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
 
 #include "engine/shared/MP_buffers.h"
 

@@ -1,12 +1,12 @@
 // Printing the result (to a PDF file behind the dialog seam) and copying the
 // preview's picture to the clipboard, driven through the real main window.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CResultPrinting.h"
-#include "HDRProgressThread.h"
-#include "ProgressService.h"
-#include "preview/HDRImagePreview.h"
-#include "preview/PreviewLabel.h"
+#include "mainwindow/CResultPrinting.h"
+#include "app/HDRProgressThread.h"
+#include "app/ProgressService.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "docks/preview/PreviewLabel.h"
 
 #include <FreeImage.h>
 

@@ -1,5 +1,5 @@
 // Folder trees and the atomic writer on their own.
-#include "CProjectFolders.h"
+#include "mainwindow/CProjectFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,16 +1,16 @@
 // A project keeps the chosen preset and its edited chain: saved, reset to the
 // start page and opened again, the window shows the same selected tile and
 // the post-processing dock the same chain.
-#include "PresetFileSupport.h"
-#include "ProjectTestSupport.h"
+#include "tests/mainwindow/PresetFileSupport.h"
+#include "tests/mainwindow/ProjectTestSupport.h"
 
-#include "CPostProcessing.h"
-#include "GUILineEdit.h"
-#include "info/HDRExposureLabel.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "postprocessing/HDRPostProcessLists.h"
-#include "presets/HDRPresetGroupBox.h"
-#include "presets/HDRPresetsDockWidget.h"
+#include "postprocessing/CPostProcessing.h"
+#include "gui/GUILineEdit.h"
+#include "docks/info/HDRExposureLabel.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/HDRPostProcessLists.h"
+#include "docks/presets/HDRPresetGroupBox.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,15 +1,15 @@
 // Projects in the real main window: save as and open, the atomic writer's
 // failures, bad project files, the unsaved-changes question and the recovery
 // project.
-#include "ProjectTestSupport.h"
+#include "tests/mainwindow/ProjectTestSupport.h"
 
-#include "CAlignmentThread.h"
-#include "CProjectFolders.h"
-#include "CExifData.h"
-#include "HDRCollapsible.h"
-#include "export/CSaveMetadata.h"
-#include "info/HDRExifDockwidget.h"
-#include "../model/export/ExportTestSupport.h"
+#include "model/CAlignmentThread.h"
+#include "mainwindow/CProjectFolders.h"
+#include "model/CExifData.h"
+#include "gui/HDRCollapsible.h"
+#include "model/export/CSaveMetadata.h"
+#include "docks/info/HDRExifDockwidget.h"
+#include "tests/model/export/ExportTestSupport.h"
 #include "engine/hdr/MP_imagecodec.h"
 #include "engine/settings/MP_preferences.h"
 

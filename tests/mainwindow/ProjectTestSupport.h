@@ -2,13 +2,13 @@
 // Shared parts of the project tests: a window with images loaded through its
 // own slots, dialogs answered by the test, snapshots of folder trees, and
 // participants that stand in for the components of other libraries.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 #include "engine/settings/MP_preferences.h"
 
-#include "CExposureSeries.h"
-#include "IProject.h"
-#include "ProgressService.h"
-#include "options/HDROptionsWindow.h"
+#include "model/CExposureSeries.h"
+#include "app/IProject.h"
+#include "app/ProgressService.h"
+#include "windows/options/HDROptionsWindow.h"
 
 #include <FreeImage.h>
 

@@ -1,11 +1,11 @@
 // The main window develops its series with a confirmed RAW adjust record,
 // never at the same time as a preview calculation.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "rawadjust/CRawModuleCalcThread.h"
-#include "rawadjust/RawAdjustChain.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "model/rawadjust/CRawModuleCalcThread.h"
+#include "model/rawadjust/RawAdjustChain.h"
 
 #include <QMutex>
 #include <QSignalSpy>

@@ -3,15 +3,15 @@
 // reaches the loading of a camera RAW file, the de-ghosting controls of the
 // dialog and the operator dock follow each other, and the camera page goes
 // to the web browser.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 #include "engine/settings/MP_preferences.h"
 
-#include "CExposureEnvironment.h"
-#include "CExposureSeries.h"
-#include "GUIComboBox.h"
-#include "HDRSlider.h"
-#include "SyntheticDng.h"
-#include "operator/HDROperatorDockWidget.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIComboBox.h"
+#include "gui/HDRSlider.h"
+#include "tests/common/SyntheticDng.h"
+#include "docks/operator/HDROperatorDockWidget.h"
 #include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 #include "windows/rawdevelopment/HDRRawformatWindow.h"
 

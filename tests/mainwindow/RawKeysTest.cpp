@@ -6,8 +6,8 @@
 // widgets, docks, side windows and actions carry, the parameter page of
 // every operator of the expert dock included: no text, tool tip, list or
 // combo entry may be a key.
-#include "ProjectTestSupport.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "tests/mainwindow/ProjectTestSupport.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -3,21 +3,21 @@
 // writes; the profile bar adds a user profile there and resets to the
 // defaults; in the post-processing stage the presets dock's tile pictures
 // rest while the dialog is open.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "GUIButtons.h"
-#include "GUIComboBox.h"
-#include "GUIQueries.h"
-#include "HDRDialogBases.h"
-#include "SyntheticDng.h"
-#include "presets/HDRPresetsDockWidget.h"
-#include "rawadjust/CRawModuleProfile.h"
-#include "rawadjust/CRawModuleCalcThread.h"
-#include "rawmodule/CRawModule.h"
-#include "rawmodule/CRawModuleControls.h"
-#include "rawmodule/CRawModuleProfileBar.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRDialogBases.h"
+#include "tests/common/SyntheticDng.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
+#include "model/rawadjust/CRawModuleProfile.h"
+#include "model/rawadjust/CRawModuleCalcThread.h"
+#include "windows/rawmodule/CRawModule.h"
+#include "windows/rawmodule/CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleProfileBar.h"
 
 #include <QFile>
 #include <QInputDialog>

@@ -2,17 +2,17 @@
 // writes, the dialog opened by the main window, an exposure slider moved,
 // the preview recalculated by the thread, and "Anwenden" developing the
 // series; camera profiles kept across openings.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "GUIButtons.h"
-#include "HDRDialogBases.h"
-#include "SyntheticDng.h"
-#include "rawadjust/CRawModuleCalcThread.h"
-#include "rawmodule/CRawModule.h"
-#include "rawmodule/CRawModuleControls.h"
-#include "rawmodule/CRawModuleImage.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIButtons.h"
+#include "gui/HDRDialogBases.h"
+#include "tests/common/SyntheticDng.h"
+#include "model/rawadjust/CRawModuleCalcThread.h"
+#include "windows/rawmodule/CRawModule.h"
+#include "windows/rawmodule/CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleImage.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -3,20 +3,20 @@
 // the dialog with both in the strip, thumbnails calculated by the thread, the
 // second card chosen, the white-balance colour picked from the preview and
 // applied to the series.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "GUIButtons.h"
-#include "GUISlider.h"
-#include "SyntheticDng.h"
-#include "rawadjust/CRawModuleCalcThread.h"
-#include "rawmodule/CRawModule.h"
-#include "rawmodule/CRawModuleControls.h"
-#include "rawmodule/CRawModuleHistogram.h"
-#include "rawmodule/CRawModuleImage.h"
-#include "rawmodule/CRawModulePickers.h"
-#include "rawmodule/CRawModuleStrip.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUISlider.h"
+#include "tests/common/SyntheticDng.h"
+#include "model/rawadjust/CRawModuleCalcThread.h"
+#include "windows/rawmodule/CRawModule.h"
+#include "windows/rawmodule/CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleHistogram.h"
+#include "windows/rawmodule/CRawModuleImage.h"
+#include "windows/rawmodule/CRawModulePickers.h"
+#include "windows/rawmodule/CRawModuleStrip.h"
 
 #include <QTemporaryDir>
 #include <QTest>

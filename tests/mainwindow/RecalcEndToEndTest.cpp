@@ -2,11 +2,11 @@
 // 16-bit TIFFs, opened through the window, an operator chosen in the real
 // operator dock, a post-processing chain made current, the result saved as
 // a 16-bit TIFF; and a screenshot of the loaded window with its docks.
-#include "RecalcTestSupport.h"
+#include "tests/mainwindow/RecalcTestSupport.h"
 
-#include "HDRProgressWindow.h"
-#include "export/CResultSaver.h"
-#include "info/HDRExifDockwidget.h"
+#include "app/HDRProgressWindow.h"
+#include "model/export/CResultSaver.h"
+#include "docks/info/HDRExifDockwidget.h"
 
 #include <FreeImage.h>
 

@@ -1,11 +1,11 @@
 // Recalculation and preview refresh, post-processing control, and the real
 // docks, preview and options window in the main window.
-#include "RecalcTestSupport.h"
+#include "tests/mainwindow/RecalcTestSupport.h"
 
-#include "export/CSaveFormats.h"
-#include "info/HDRInfoDockWidget.h"
-#include "options/HDROptionsWindow.h"
-#include "GUIComboBox.h"
+#include "model/export/CSaveFormats.h"
+#include "docks/info/HDRInfoDockWidget.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "gui/GUIComboBox.h"
 
 #include <QCheckBox>
 #include <QPushButton>

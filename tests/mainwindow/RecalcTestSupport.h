@@ -2,19 +2,19 @@
 // Helpers of the recalculation tests: a main window with a small series made
 // in memory, the real docks and preview reached by their types, and a
 // user's step of an operator slider.
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "CPostProcessing.h"
-#include "HDRSlider.h"
-#include "MainWindowTestSupport.h"
-#include "PostProcessedPreview.h"
-#include "info/HDRExposureDockWidget.h"
-#include "info/HDRHistogramDockWidget.h"
-#include "info/_QLabel.h"
-#include "operator/HDROperatorDockWidget.h"
-#include "operator/_QListWidgetWithContextMenu.h"
-#include "preview/HDRImagePreview.h"
-#include "preview/PreviewLabel.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "postprocessing/CPostProcessing.h"
+#include "gui/HDRSlider.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
+#include "postprocessing/PostProcessedPreview.h"
+#include "docks/info/HDRExposureDockWidget.h"
+#include "docks/info/HDRHistogramDockWidget.h"
+#include "docks/info/_QLabel.h"
+#include "docks/operator/HDROperatorDockWidget.h"
+#include "docks/operator/_QListWidgetWithContextMenu.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "docks/preview/PreviewLabel.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "CRememberedSettings.h"
+#include "mainwindow/CRememberedSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,14 +1,14 @@
 // Opening other work over unsaved changes asks first and changes nothing
 // before the answer allows it: "Abbrechen" leaves the window as it was (open
 // tool window, crop, edit mode, full screen), "Ja" saves the work as it is.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposureSeries.h"
-#include "ProgressService.h"
-#include "crop/CCropLabel.h"
-#include "crop/CCropRegion.h"
-#include "crop/CCropSections.h"
-#include "crop/CCropWindow.h"
+#include "model/CExposureSeries.h"
+#include "app/ProgressService.h"
+#include "windows/crop/CCropLabel.h"
+#include "windows/crop/CCropRegion.h"
+#include "windows/crop/CCropSections.h"
+#include "windows/crop/CCropWindow.h"
 
 #include <FreeImage.h>
 

@@ -1,17 +1,17 @@
 // Restore points and the history in the real main window, and the rules
 // behind them (canvas, trimming, level reading, history files).
-#include "ProjectTestSupport.h"
+#include "tests/mainwindow/ProjectTestSupport.h"
 
-#include "CApplicationSettings.h"
-#include "CHistoryStore.h"
-#include "CProjectFolders.h"
-#include "CRestorePoints.h"
-#include "GUIButtons.h"
-#include "GUIComboBox.h"
-#include "rawmodule/CRawModule.h"
-#include "rawmodule/CRawModuleControls.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "views/HDRHistoryView.h"
+#include "app/CApplicationSettings.h"
+#include "mainwindow/CHistoryStore.h"
+#include "mainwindow/CProjectFolders.h"
+#include "mainwindow/CRestorePoints.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIComboBox.h"
+#include "windows/rawmodule/CRawModule.h"
+#include "windows/rawmodule/CRawModuleControls.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "windows/views/HDRHistoryView.h"
 #include "engine/settings/MP_preferences.h"
 
 #include <QAction>

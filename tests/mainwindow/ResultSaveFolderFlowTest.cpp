@@ -1,12 +1,12 @@
 // The folder the "Ergebnisbild speichern" dialog starts in: the options'
 // results folder, else the remembered folder, else the picture's folder,
 // else the home folder; never the root or the program's own folder.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposureSeries.h"
-#include "ProgressService.h"
-#include "export/CSaveFormats.h"
-#include "options/HDROptionsWindow.h"
+#include "model/CExposureSeries.h"
+#include "app/ProgressService.h"
+#include "model/export/CSaveFormats.h"
+#include "windows/options/HDROptionsWindow.h"
 
 #include <FreeImage.h>
 

@@ -2,14 +2,14 @@
 // before they write: the file that would be replaced is asked about first,
 // "Nein" leaves it as it was, and every dialog starts in the folder of the
 // picture the user works on, never at the root.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposureSeries.h"
-#include "HDRDialogBases.h"
-#include "ProgressService.h"
-#include "export/CSaveFormats.h"
-#include "options/HDROptionsWindow.h"
-#include "textures/CUserTextures.h"
+#include "model/CExposureSeries.h"
+#include "gui/HDRDialogBases.h"
+#include "app/ProgressService.h"
+#include "model/export/CSaveFormats.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/textures/CUserTextures.h"
 
 #include <FreeImage.h>
 
@@ -61,29 +61,25 @@ protected:
         MainWindowTest::SetUp();
         ASSERT_TRUE(m_work.isValid());
         SetProgressOptionReader([] { return int(ProgressOptionNever); });
-        GUI::SetModalRunner([this](QDialog &dialog) {
-            if (auto *box = qobject_cast<HDRMessageBox *>(&dialog);
-                box && dialog.objectName() == QLatin1String("replaceFileBox")) {
-                m_questions << box->text();
-                (m_bReplace ? box->yesButton() : box->noButton())->click();
-                return dialog.result();
-            }
-            if (dialog.objectName() == QLatin1String("stackKindBox"))
-                for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
-                    if (button->text() == QLatin1String("Biasframes")) {
-                        button->click();
-                        return dialog.result();
-                    }
-            dialog.reject();
-            return int(QDialog::Rejected);
-        });
+        // The replace question is answered as m_bReplace says; the stacking
+        // command asks for the kind of frames first.
+        m_onDialog = [this](QDialog &dialog) {
+            auto *box = qobject_cast<HDRMessageBox *>(&dialog);
+            if (!box || dialog.objectName() != QLatin1String("replaceFileBox"))
+                return false;
+            m_questions << box->text();
+            (m_bReplace ? box->yesButton() : box->noButton())->click();
+            return true;
+        };
+        m_answersFor.insert(QStringLiteral("stackKindBox"), QStringLiteral("Biasframes"));
+        answerBoxes();
         // The first answer is the given one, every later one a cancel.
         HDRMainWindow::SetSaveFileDialog(
             [this](QWidget *, const QString &, const QString &start, const QString &, QString *) {
                 m_starts << start;
                 if (m_starts.size() > 1)
                     return QString();
-                return m_answer.isNull() ? start : m_answer;
+                return m_fileAnswer.isNull() ? start : m_fileAnswer;
             });
         HDRMainWindow::SetOpenFilesDialog(
             [this](QWidget *, const QString &, const QString &folder, const QString &, QString *, bool) {
@@ -123,7 +119,7 @@ protected:
     }
 
     QTemporaryDir m_work;
-    QString m_answer; // null: accept the proposal
+    QString m_fileAnswer; // the save dialog's answer; null: accept the proposal
     bool m_bReplace = false;
     QStringList m_starts, m_questions;
 };
@@ -186,7 +182,7 @@ TEST_F(SaveDialogsFlow, EveryCompletingDialogAsksOnTheFileItWritesAndStartsInThe
         QFile::remove(LastSaveFormatFilePath()); // nothing remembered: a fresh session's first dialog
         writeFile(c.existing, "keep");
         clear();
-        m_answer = c.answer;
+        m_fileAnswer = c.answer;
         c.run();
         ASSERT_FALSE(m_starts.isEmpty());
         EXPECT_EQ(folderOf(m_starts.first()).toStdString(), pictures.toStdString());
@@ -238,7 +234,7 @@ TEST_F(SaveDialogsFlow, OpenDialogsStartInThePicturesFolderOrARememberedOneNever
                 HDRMainWindow::storeLastDialogPath(f.remembered + QStringLiteral("/x.tif"),
                                                    QStringLiteral("lastDialogPath"), true);
             clear();
-            m_answer = QString();
+            m_fileAnswer = QString();
             d.run(w);
             ASSERT_FALSE(m_starts.isEmpty());
             const QString expected = d.keepsPicture || f.expected == remembered ? f.expected : QDir::homePath();

@@ -3,16 +3,16 @@
 // contrast). Each mask is filled in the real dialog, the property is
 // measured before and after, and the name the mask list shows for it must
 // name the direction the picture actually moved, in every catalogue.
-#include "GUIComboBox.h"
-#include "TestHome.h"
+#include "gui/GUIComboBox.h"
+#include "tests/common/TestHome.h"
 
-#include "GUIQueries.h"
-#include "engine/MP_init.h"
+#include "gui/GUIQueries.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "painter/CSePa_Widgets.h"
-#include "painter/CSelectivePainter.h"
-#include "painter/CSelectivePainterModel.h"
-#include "painter/ISePa_Host.h"
+#include "windows/painter/CSePa_Widgets.h"
+#include "windows/painter/CSelectivePainter.h"
+#include "model/painter/CSelectivePainterModel.h"
+#include "model/painter/ISePa_Host.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,21 +2,21 @@
 // dialog on the full-size image (preview off), the chain later runs on the
 // half-size preview, and a project written and read in that state keeps the
 // painted masks.
-#include "RecalcTestSupport.h"
-#include "GUIHideCapsule.h"
-#include "PaintSpy.h"
-#include "GUISlider.h"
-#include "HDRCollapsible.h"
-#include "GUIComboBox.h"
-#include "HDRDialogBases.h"
-#include "painter/CSePa_MaskSlots.h"
-#include "painter/CSePa_Radar.h"
-#include "painter/CSePa_SideControls.h"
-#include "painter/CSePa_Widgets.h"
-#include "painter/CSelectivePainter.h"
-#include "painter/CSelectivePainterModel.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "SelectivePainterLink.h"
+#include "tests/mainwindow/RecalcTestSupport.h"
+#include "gui/GUIHideCapsule.h"
+#include "tests/common/PaintSpy.h"
+#include "gui/GUISlider.h"
+#include "gui/HDRCollapsible.h"
+#include "gui/GUIComboBox.h"
+#include "gui/HDRDialogBases.h"
+#include "windows/painter/CSePa_MaskSlots.h"
+#include "windows/painter/CSePa_Radar.h"
+#include "windows/painter/CSePa_SideControls.h"
+#include "windows/painter/CSePa_Widgets.h"
+#include "windows/painter/CSelectivePainter.h"
+#include "model/painter/CSelectivePainterModel.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "mainwindow/SelectivePainterLink.h"
 
 #include <QDialog>
 #include <QComboBox>

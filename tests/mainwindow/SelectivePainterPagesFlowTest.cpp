@@ -2,17 +2,17 @@
 // opened from the post-processing dock, a picture file loaded into the first
 // composite slot through the main window's file dialog and image loader,
 // and the chain's output showing the picture where the mask was painted.
-#include "RecalcTestSupport.h"
-#include "textures/CUserTextures.h"
-#include "painter/CSePa_Thumbnails.h"
-#include "painter/CSePa_CentralControls.h"
-#include "painter/CSePa_CompositePage.h"
-#include "painter/CSePa_TypeControlStack.h"
-#include "painter/CSePa_Widgets.h"
-#include "painter/CSelectivePainterModel.h"
-#include "SelectivePainterLink.h"
-#include "painter/CSelectivePainter.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "tests/mainwindow/RecalcTestSupport.h"
+#include "windows/textures/CUserTextures.h"
+#include "windows/painter/CSePa_Thumbnails.h"
+#include "windows/painter/CSePa_CentralControls.h"
+#include "windows/painter/CSePa_CompositePage.h"
+#include "windows/painter/CSePa_TypeControlStack.h"
+#include "windows/painter/CSePa_Widgets.h"
+#include "model/painter/CSelectivePainterModel.h"
+#include "mainwindow/SelectivePainterLink.h"
+#include "windows/painter/CSelectivePainter.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -1,12 +1,12 @@
 // The sequence player in the running main window: built with the window,
 // opened by its command on a series of three loaded exposures, played with
 // injected ticks, and sent back to its defaults by a new project.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "GUIQueries.h"
-#include "sequence/CSequencePlayer.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIQueries.h"
+#include "windows/sequence/CSequencePlayer.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
 // The small side windows reached from the real main window: the about
 // command opens the about window modally, the welcome window is built hidden
 // and follows "welcome.ini".
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
 #include "windows/info/HDRAboutWindow.h"
 #include "windows/info/HDRWelcomeWindow.h"

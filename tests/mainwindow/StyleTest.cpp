@@ -1,8 +1,8 @@
-#include "CStyleEngine.h"
-#include "CStyleMenus.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "HDRDialogBases.h"
+#include "mainwindow/CStyleEngine.h"
+#include "mainwindow/CStyleMenus.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "gui/HDRDialogBases.h"
 #include "engine/settings/MP_preferences.h"
 #include <QAction>
 #include <QColor>

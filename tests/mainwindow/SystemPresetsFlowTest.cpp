@@ -2,13 +2,13 @@
 // valid tile, enough of them in every category, their search tags in the
 // search (cleared again for a new picture), and a look with a texture drawn
 // with the system textures once the system-textures add-on is imported.
-#include "RecalcTestSupport.h"
+#include "tests/mainwindow/RecalcTestSupport.h"
 
-#include "GUIComboBox.h"
-#include "GUILineEdit.h"
-#include "info/HDRExposureLabel.h"
-#include "presets/HDRPresetGroupBox.h"
-#include "presets/HDRPresetsDockWidget.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUILineEdit.h"
+#include "docks/info/HDRExposureLabel.h"
+#include "docks/presets/HDRPresetGroupBox.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
 #include "engine/shared/MP_buffers.h"
 
 #include <FreeImage.h>

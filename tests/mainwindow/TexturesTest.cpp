@@ -2,11 +2,11 @@
 // the program restarted as a new user would, the set loaded once after the
 // first series, the seamless-texture questions, the texture database
 // dialogs and the texture export.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "textures/CTextureFiles.h"
-#include "textures/CUserTextures.h"
+#include "windows/textures/CTextureFiles.h"
+#include "windows/textures/CUserTextures.h"
 
 #include <FreeImage.h>
 

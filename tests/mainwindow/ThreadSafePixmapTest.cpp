@@ -1,7 +1,7 @@
-#include "SThreadSafePixmap.h"
+#include "mainwindow/SThreadSafePixmap.h"
 
-#include "CExposureEnvironment.h"
-#include "CWorkerWait.h"
+#include "model/CExposureEnvironment.h"
+#include "app/CWorkerWait.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,12 +1,12 @@
 // The restore-point timeline in the real main window: taking restore points
 // fills the dock and shows it, the delete button of the middle entry removes
 // that level and renumbers the later one, loading one keeps the entries.
-#include "ProjectTestSupport.h"
+#include "tests/mainwindow/ProjectTestSupport.h"
 
-#include "CRestorePoints.h"
-#include "GUIComboBox.h"
-#include "options/HDROptionsWindow.h"
-#include "info/HDRExposureLabel.h"
+#include "mainwindow/CRestorePoints.h"
+#include "gui/GUIComboBox.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "docks/info/HDRExposureLabel.h"
 #include "windows/timeline/HDRTimelineDockWidget.h"
 #include "windows/timeline/RestorePointNote.h"
 

@@ -5,10 +5,10 @@
 // The main window of both editions is built in German, English and French
 // with a picture, every dock, every menu, the windows it holds and the
 // parameter page of every operator of the expert dock.
-#include "CApplicationSettings.h"
-#include "ProjectTestSupport.h"
+#include "app/CApplicationSettings.h"
+#include "tests/mainwindow/ProjectTestSupport.h"
 #include "engine/settings/MP_limits.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -56,10 +56,6 @@ private:
             return true;
         // Qt asks every catalogue for the writing direction of its language.
         if (text == QLatin1String("QT_LAYOUT_DIRECTION"))
-            return true;
-        // Open: the texture sliders' end marks have no entry in any
-        // catalogue; whether the slider shows them is still to be looked at.
-        if (text == QLatin1String("idx1") || text == QLatin1String("idx7"))
             return true;
         // Qt's own classes ask in English, their source language, which its
         // English catalogue answers only for plural forms.

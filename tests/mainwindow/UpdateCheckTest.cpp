@@ -1,7 +1,7 @@
-#include "CUpdateCheck.h"
-#include "CApplicationSettings.h"
-#include "FileSizeLimit.h"
-#include "GUIQueries.h"
+#include "mainwindow/CUpdateCheck.h"
+#include "app/CApplicationSettings.h"
+#include "tests/common/FileSizeLimit.h"
+#include "gui/GUIQueries.h"
 
 #include <QAbstractButton>
 #include <QLabel>

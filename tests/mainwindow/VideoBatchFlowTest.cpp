@@ -2,13 +2,13 @@
 // command opens the edition's window, a bracket of three pictures becomes
 // one series, the series is edited through the cards' menus, and "Starten"
 // writes one result named after the series.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "CExposureSeries.h"
-#include "GUIComboBox.h"
-#include "GUILineEdit.h"
-#include "batch/HDRBatchExposureWidget.h"
-#include "batch/HDRBatchWindow.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUILineEdit.h"
+#include "windows/batch/HDRBatchExposureWidget.h"
+#include "windows/batch/HDRBatchWindow.h"
 #include "engine/settings/MP_limits.h"
 
 #include <FreeImage.h>

@@ -3,14 +3,14 @@
 // writes "Cinavo 1/options.ini"; the main window's preview and post-processing
 // dock are the edition's; the RAW development command opens the edition's
 // dialog and writes "Cinavo 1/rawdev.ini".
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "GUIComboBox.h"
-#include "TestHome.h"
-#include "options/HDROptionsWindow.h"
-#include "postprocessing/HDRPostProcessLists.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "preview/HDRImagePreview.h"
+#include "gui/GUIComboBox.h"
+#include "tests/common/TestHome.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "docks/postprocessing/HDRPostProcessLists.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/preview/HDRImagePreview.h"
 #include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 #include "engine/settings/MP_limits.h"
 

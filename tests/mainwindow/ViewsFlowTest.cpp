@@ -1,10 +1,10 @@
 // The views around the image in the running main window: "Compare Window"
 // shows the before/after pair and a drag moves the split line.
-#include "RecalcTestSupport.h"
-#include "views/CCompareDockWidget.h"
-#include "views/CCompareViews.h"
-#include "views/CSRCompareWindow.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "tests/mainwindow/RecalcTestSupport.h"
+#include "windows/views/CCompareDockWidget.h"
+#include "windows/views/CCompareViews.h"
+#include "windows/views/CSRCompareWindow.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <QAction>
 #include <QMouseEvent>

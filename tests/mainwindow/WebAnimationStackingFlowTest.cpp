@@ -1,16 +1,16 @@
 // The Datei menu's web animation page, web animation movie and stacking
 // commands, driven through the real main window with every dialog answered
 // by the test and every file written into a temporary folder.
-#include "MainWindowTestSupport.h"
+#include "tests/mainwindow/MainWindowTestSupport.h"
 
-#include "HDRProgressThread.h"
-#include "ProgressService.h"
-#include "export/CSaveFormats.h"
-#include "export/CWebAnimation.h"
-#include "export/SCropData.h"
-#include "crop/CCropSections.h"
-#include "crop/CCropWindow.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "app/HDRProgressThread.h"
+#include "app/ProgressService.h"
+#include "model/export/CSaveFormats.h"
+#include "model/export/CWebAnimation.h"
+#include "model/export/SCropData.h"
+#include "windows/crop/CCropSections.h"
+#include "windows/crop/CCropWindow.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <FreeImage.h>
 

@@ -1,8 +1,8 @@
-#include "CDataBuffer.h"
+#include "model/CDataBuffer.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
-#include "ProjectDataBlockList.h"
-#include "HelperExceptions.h"
+#include "helper/ProjectDataBlockList.h"
+#include "helper/HelperExceptions.h"
 #include "tests/common/TestHome.h"
 
 #include <QDir>

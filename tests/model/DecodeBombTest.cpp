@@ -1,16 +1,16 @@
 // Files whose header claims more than they hold or than memory allows, long
 // panoramas and thin strips, and files that end early.
-#include "CAlignmentThread.h"
-#include "CExposure.h"
-#include "CExposureDecode.h"
-#include "CExposureEnvironment.h"
-#include "CImageFile.h"
-#include "CImageLoadThread.h"
-#include "MP_imageheader.h"
+#include "model/CAlignmentThread.h"
+#include "model/CExposure.h"
+#include "model/CExposureDecode.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CImageFile.h"
+#include "model/CImageLoadThread.h"
+#include "imageio/MP_imageheader.h"
 #include "engine/settings/MP_limits.h"
-#include "CutImageFiles.h"
-#include "ProgressLog.h"
-#include "TestHome.h"
+#include "tests/common/CutImageFiles.h"
+#include "tests/model/ProgressLog.h"
+#include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
 #include <QDir>

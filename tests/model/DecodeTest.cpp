@@ -1,15 +1,15 @@
 // Decoding of FreeImage bitmaps, loading of real files through an exposure,
 // the pre-processing passes chosen by the development settings, rescaling
 // to the development size and reloading.
-#include "CApplicationSettings.h"
-#include "CExposure.h"
-#include "CExposureDecode.h"
-#include "CExposureEnvironment.h"
-#include "CImageFile.h"
-#include "CImageLoadThread.h"
-#include "engine/MP_dispatch.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposure.h"
+#include "model/CExposureDecode.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CImageFile.h"
+#include "model/CImageLoadThread.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/settings/MP_limits.h"
-#include "TestHome.h"
+#include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
 #include <QDir>

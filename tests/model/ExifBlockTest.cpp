@@ -4,13 +4,13 @@
 // the picture opens with its pixels, the block that fails the check is left
 // out, and a sound block with zero rationals is shown without the library's
 // arithmetic.
-#include "CExifData.h"
-#include "CImageFile.h"
-#include "MP_exifcheck.h"
-#include "MP_metadatastreams.h"
-#include "SyntheticExif.h"
-#include "SyntheticExifShapes.h"
-#include "export/CSaveMetadata.h"
+#include "model/CExifData.h"
+#include "model/CImageFile.h"
+#include "imageio/MP_exifcheck.h"
+#include "imageio/MP_metadatastreams.h"
+#include "tests/common/SyntheticExif.h"
+#include "tests/common/SyntheticExifShapes.h"
+#include "model/export/CSaveMetadata.h"
 
 #include <FreeImage.h>
 #include <QFile>

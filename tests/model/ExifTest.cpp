@@ -1,7 +1,7 @@
-#include "CExifData.h"
-#include "CImageFile.h"
-#include "SyntheticDng.h"
-#include "export/CSaveMetadata.h"
+#include "model/CExifData.h"
+#include "model/CImageFile.h"
+#include "tests/common/SyntheticDng.h"
+#include "model/export/CSaveMetadata.h"
 #include "tests/common/TestHome.h"
 
 #include <FreeImage.h>

@@ -1,8 +1,8 @@
 // Exposure optimisation: the series' source exposures are brought to
 // evenly spread mean luminances between the darkest and the brightest.
-#include "CApplicationSettings.h"
-#include "CExposureEnvironment.h"
-#include "CExposureSeries.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CExposureSeries.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_statistics.h"
 

@@ -1,6 +1,6 @@
 // Exposure memory, sizes and the pixmap makers with their shared scratch array.
-#include "CApplicationSettings.h"
-#include "CExposure.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposure.h"
 #include "engine/settings/MP_limits.h"
 #include <QCoreApplication>
 #include <QImage>

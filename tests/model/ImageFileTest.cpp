@@ -1,4 +1,4 @@
-#include "CImageFile.h"
+#include "model/CImageFile.h"
 #include "tests/common/TestHome.h"
 
 #include <FreeImage.h>

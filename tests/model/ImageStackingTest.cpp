@@ -1,9 +1,9 @@
 // Stacking rules: file order, memory check, names and format memory, the
 // mean of a run with bad input among the files, and the light-frame steps.
-#include "CImageStacking.h"
-#include "CApplicationSettings.h"
+#include "model/CImageStacking.h"
+#include "app/CApplicationSettings.h"
 #include "engine/settings/MP_limits.h"
-#include "export/CSaveFormats.h"
+#include "model/export/CSaveFormats.h"
 
 #include <FreeImage.h>
 

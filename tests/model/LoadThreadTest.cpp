@@ -1,12 +1,12 @@
 // Parallel loading of image files in waves, readability checks and failures.
-#include "CImageFile.h"
-#include "CImageLoadThread.h"
-#include "HDRProgressThread.h"
-#include "ProgressService.h"
-#include "SMessage.h"
+#include "model/CImageFile.h"
+#include "model/CImageLoadThread.h"
+#include "app/HDRProgressThread.h"
+#include "app/ProgressService.h"
+#include "app/SMessage.h"
 #include "engine/settings/MP_limits.h"
-#include "SyntheticDng.h"
-#include "TestHome.h"
+#include "tests/common/SyntheticDng.h"
+#include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
 #include <QDir>

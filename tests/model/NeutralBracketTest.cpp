@@ -4,13 +4,13 @@
 // of the development options, which stretches each channel between the mean
 // colours of the darkest and the brightest pixels, parts them where those
 // pixels are coloured.
-#include "CApplicationSettings.h"
-#include "CExposureEnvironment.h"
-#include "CExposureSeries.h"
-#include "CImageFile.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CExposureSeries.h"
+#include "model/CImageFile.h"
 #include "engine/settings/MP_limits.h"
-#include "TestHome.h"
-#include "export/CResultSaver.h"
+#include "tests/common/TestHome.h"
+#include "model/export/CResultSaver.h"
 
 #include <FreeImage.h>
 #include <QFile>

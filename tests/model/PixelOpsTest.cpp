@@ -1,9 +1,9 @@
 // Geometric transforms, re-exposure and the camera-preview adjustment of one exposure.
-#include "CApplicationSettings.h"
-#include "CExposure.h"
-#include "CImageFile.h"
-#include "CExposureEnvironment.h"
-#include "engine/MP_dispatch.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposure.h"
+#include "model/CImageFile.h"
+#include "model/CExposureEnvironment.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_statistics.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // Collects the progress lines sent while it lives; the progress window is
 // shown at once and its wait for "continue" after error lines is answered.
-#include "GUIStyle.h"
-#include "HDRProgressThread.h"
-#include "ProgressService.h"
-#include "SMessage.h"
-#include "TestStyle.h"
+#include "gui/GUIStyle.h"
+#include "app/HDRProgressThread.h"
+#include "app/ProgressService.h"
+#include "app/SMessage.h"
+#include "tests/common/TestStyle.h"
 
 #include <QSignalSpy>
 #include <QStringList>

@@ -1,12 +1,12 @@
 // Camera RAW files are developed once, straight through LibRaw: the load gives
 // the words, size and preview luminance FreeImage's own RAW reader gives.
-#include "CImageFile.h"
-#include "CImageLoadThread.h"
+#include "model/CImageFile.h"
+#include "model/CImageLoadThread.h"
 #include "engine/settings/MP_limits.h"
-#include "MP_rawdecode.h"
+#include "imageio/MP_rawdecode.h"
 #include "engine/shared/MP_statistics.h"
-#include "SyntheticDng.h"
-#include "TestHome.h"
+#include "tests/common/SyntheticDng.h"
+#include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
 #include <QDir>

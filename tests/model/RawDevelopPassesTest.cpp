@@ -1,13 +1,13 @@
 // The development passes of a loaded picture run the real denoise, median
 // and pre-pass operators through the kernel runner, and the series' RAW
 // geometry step transforms images and grey planes.
-#include "CApplicationSettings.h"
-#include "CExposure.h"
-#include "CExposureEnvironment.h"
-#include "CExposureSeries.h"
-#include "CImageFile.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_params.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposure.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CExposureSeries.h"
+#include "model/CImageFile.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/denoise/MP_rawpasses.h"
 

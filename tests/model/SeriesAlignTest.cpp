@@ -1,18 +1,18 @@
 // Alignment of a series and, end to end, alignment followed by de-ghosting
 // on synthetic exposures with known shifts, a rotation and a moving object.
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "GUIStyle.h"
-#include "HDRProgressThread.h"
-#include "ProgressLog.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIStyle.h"
+#include "app/HDRProgressThread.h"
+#include "tests/model/ProgressLog.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/shared/MP_brightness.h"
 #include "engine/settings/MP_limits.h"
-#include "ProgressService.h"
-#include "ResultHash.h"
-#include "SMessage.h"
+#include "app/ProgressService.h"
+#include "tests/common/ResultHash.h"
+#include "app/SMessage.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

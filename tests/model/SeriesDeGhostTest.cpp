@@ -1,8 +1,8 @@
 // De-ghosting of a series: moving objects are marked in the signed weight
 // maps of the exposures that show them.
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "engine/MP_init.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>

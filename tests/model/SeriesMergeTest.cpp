@@ -1,8 +1,8 @@
 // The series' result: source choice, passes, the unchanged-inputs test and
 // the global weights.
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "engine/MP_dispatch.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 

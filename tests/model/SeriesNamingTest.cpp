@@ -1,5 +1,5 @@
 // Camera description, default save name and membership score of a series.
-#include "CExposureSeries.h"
+#include "model/CExposureSeries.h"
 #include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 

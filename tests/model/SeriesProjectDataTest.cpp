@@ -1,11 +1,11 @@
 // The series' keys and data files in a project, and bad project input.
-#include "CExposureSeries.h"
+#include "model/CExposureSeries.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
-#include "TestHome.h"
-#include "CExifData.h"
-#include "export/CSaveMetadata.h"
-#include "export/ExportTestSupport.h"
+#include "tests/common/TestHome.h"
+#include "model/CExifData.h"
+#include "model/export/CSaveMetadata.h"
+#include "tests/model/export/ExportTestSupport.h"
 
 #include <QColorSpace>
 

@@ -1,15 +1,15 @@
 // The exposure series: master choice, calculation state, loading files and
 // the series transforms.
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "CImageFile.h"
-#include "GUIStyle.h"
-#include "HDRProgressThread.h"
-#include "ProgressLog.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "model/CImageFile.h"
+#include "gui/GUIStyle.h"
+#include "app/HDRProgressThread.h"
+#include "tests/model/ProgressLog.h"
 #include "engine/settings/MP_limits.h"
-#include "ProgressService.h"
-#include "SMessage.h"
-#include "TestHome.h"
+#include "app/ProgressService.h"
+#include "app/SMessage.h"
+#include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
 #include <QDir>

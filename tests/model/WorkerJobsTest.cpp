@@ -1,11 +1,11 @@
 // Worker-thread pool waves and the series jobs that do not need a file series.
-#include "CAlignmentThread.h"
-#include "CApplicationSettings.h"
-#include "CExposure.h"
+#include "model/CAlignmentThread.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposure.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
-#include "TestHome.h"
+#include "tests/common/TestHome.h"
 #include "engine/hdr/MP_imagecodec.h"
 #include "engine/hdr/MP_weightbrush.h"
 

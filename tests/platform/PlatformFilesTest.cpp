@@ -1,6 +1,6 @@
-#include "FileSizeLimit.h"
-#include "PlatformFiles.h"
-#include "TestHome.h"
+#include "tests/common/FileSizeLimit.h"
+#include "platform/PlatformFiles.h"
+#include "tests/common/TestHome.h"
 
 #include <QDir>
 #include <QFile>

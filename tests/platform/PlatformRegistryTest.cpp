@@ -1,6 +1,6 @@
-#include "PlatformRegistry.h"
-#include "FileSizeLimit.h"
-#include "TestHome.h"
+#include "platform/PlatformRegistry.h"
+#include "tests/common/FileSizeLimit.h"
+#include "tests/common/TestHome.h"
 
 #include <QDir>
 #include <QFile>

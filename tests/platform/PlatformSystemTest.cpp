@@ -1,5 +1,5 @@
-#include "PlatformSystem.h"
-#include "TestHome.h"
+#include "platform/PlatformSystem.h"
+#include "tests/common/TestHome.h"
 
 #include <QDir>
 #include <QFile>

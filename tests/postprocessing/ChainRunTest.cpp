@@ -4,18 +4,18 @@
 // the batch thread's bookkeeping; with a recording runner where the engine
 // steps themselves are the subject, and with the real kernel runner and
 // dispatcher (stand-in and real operators) where the pixels are.
-#include "PostProcessingTestSupport.h"
-#include "ChainRunRecord.h"
+#include "tests/postprocessing/PostProcessingTestSupport.h"
+#include "postprocessing/ChainRunRecord.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_limits.h"
 
-#include "engine/MP_dispatch.h"
-#include "engine/MP_kernelrunner.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_kernelrunner.h"
 #include "engine/shared/MP_lut.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 #include "engine/masks/MP_maskprimitives.h"
-#include "engine/OpenCLManager.h"
-#include "ResultHash.h"
+#include "engine/top/OpenCLManager.h"
+#include "tests/common/ResultHash.h"
 #include <new>
 #include "engine/tonemapping/MP_tonemapping.h"
 

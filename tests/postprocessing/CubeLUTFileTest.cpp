@@ -1,6 +1,6 @@
-#include "CCubeLUTFile.h"
-#include "CLUTDatabase.h"
-#include "TestHome.h"
+#include "postprocessing/CCubeLUTFile.h"
+#include "postprocessing/CLUTDatabase.h"
+#include "tests/common/TestHome.h"
 
 #include <QDir>
 #include <QFile>

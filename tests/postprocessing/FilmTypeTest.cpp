@@ -1,6 +1,6 @@
 // Film-type passes: which operators a film type turns into, with which
 // values, blended by the intensity, and where the pass runs in the chain.
-#include "PostProcessingTestSupport.h"
+#include "tests/postprocessing/PostProcessingTestSupport.h"
 #include "engine/settings/MP_preferences.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
-#include "CCubeLUTFile.h"
-#include "CLUTFromImage.h"
+#include "postprocessing/CCubeLUTFile.h"
+#include "postprocessing/CLUTFromImage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The chain record: defaults, display texts, the layer icon code and value
 // semantics of operator entries.
-#include "PostProcessingTestSupport.h"
+#include "tests/postprocessing/PostProcessingTestSupport.h"
 
 #include <QTranslator>
 

@@ -3,13 +3,13 @@
 // every engine step (and can act as the operator), stand-ins for the dock,
 // the LUT state, the host, the selective painter and the stencil painter,
 // and a fixture that puts the engine and every link back afterwards.
-#include "CPostProcessing.h"
-#include "PostProcessedPreview.h"
-#include "PostProcessingLinks.h"
+#include "postprocessing/CPostProcessing.h"
+#include "postprocessing/PostProcessedPreview.h"
+#include "postprocessing/PostProcessingLinks.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_init.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/composites/MP_stencil.h"
 

@@ -2,10 +2,10 @@
 // row caps, case of key names), the dock's kernel filter, and bad files
 // that must be refused with an error while the chain and the disk stay as
 // they were.
-#include "PostProcessingTestSupport.h"
+#include "tests/postprocessing/PostProcessingTestSupport.h"
 
-#include "FileSizeLimit.h"
-#include "TestHome.h"
+#include "tests/common/FileSizeLimit.h"
+#include "tests/common/TestHome.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

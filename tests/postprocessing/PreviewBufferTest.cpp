@@ -1,7 +1,7 @@
 // Post-processed preview arrays: allocation and reuse, fitting to the
 // source's aspect, copy versus scaling, independence of the two slots, and
 // the border colour that goes with the pixmap.
-#include "PostProcessingTestSupport.h"
+#include "tests/postprocessing/PostProcessingTestSupport.h"
 
 #include <QImage>
 

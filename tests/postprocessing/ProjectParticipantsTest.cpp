@@ -1,6 +1,6 @@
 // Project participants: registration order, removal, the broadcasts and the
 // loading flag, and participants that join during a walk.
-#include "IProject.h"
+#include "app/IProject.h"
 
 #include <QSettings>
 

@@ -1,7 +1,7 @@
 // The presets shipped with the program are a user's first impression of the
 // chain: each must keep a dark and a bright picture recognisable rather than
 // crushing its shadows to black or burning its lights to white.
-#include "PostProcessingTestSupport.h"
+#include "tests/postprocessing/PostProcessingTestSupport.h"
 
 #include <QDir>
 

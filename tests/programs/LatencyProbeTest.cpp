@@ -1,7 +1,7 @@
 // The measuring aid's reading of a preview paint after a tile's click: only
 // a run of the clicked tile's own chain that ended after the click ends the
 // wait, and a run of it that failed gives no time.
-#include "LatencyProbe.h"
+#include "programs/LatencyProbe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "StartupSteps.h"
+#include "programs/StartupSteps.h"
 
 #include <QCoreApplication>
 #include <QDir>

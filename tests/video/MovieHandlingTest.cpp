@@ -1,9 +1,9 @@
-#include "CMovieHandling.h"
-#include "VideoClips.h"
-#include "VideoHelpers.h"
+#include "video/CMovieHandling.h"
+#include "tests/video/VideoClips.h"
+#include "video/VideoHelpers.h"
 
-#include "GUIQueries.h"
-#include "HDRDialogBases.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRDialogBases.h"
 #include "engine/settings/MP_limits.h"
 #include <QDir>
 #include <QFile>

@@ -3,14 +3,14 @@
 // and icons of the clip commands, the keys the shipped shortcut file gives
 // them, and the batch window, image stacking, sequence player and web
 // animation reached from the window.
-#include "VideoClips.h"
-#include "VideoHelpers.h"
-#include "VideoWindowFixture.h"
+#include "tests/video/VideoClips.h"
+#include "video/VideoHelpers.h"
+#include "tests/video/VideoWindowFixture.h"
 
-#include "CExposureSeries.h"
-#include "ProgressService.h"
-#include "batch/HDRBatchWindow.h"
-#include "export/CSaveFormats.h"
+#include "model/CExposureSeries.h"
+#include "app/ProgressService.h"
+#include "windows/batch/HDRBatchWindow.h"
+#include "model/export/CSaveFormats.h"
 
 #include <QAction>
 #include <QCoreApplication>

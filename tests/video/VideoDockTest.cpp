@@ -1,10 +1,10 @@
-#include "CTimelineLabel.h"
-#include "CVideoDockWidget.h"
-#include "VideoClips.h"
-#include "VideoHelpers.h"
+#include "video/CTimelineLabel.h"
+#include "video/CVideoDockWidget.h"
+#include "tests/video/VideoClips.h"
+#include "video/VideoHelpers.h"
 
-#include "GUIComboBox.h"
-#include "GUIButtons.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIButtons.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include <QFile>

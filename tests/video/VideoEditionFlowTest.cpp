@@ -1,22 +1,22 @@
 // The video edition's main road through the real main window, offscreen:
 // open a clip, move along its timeline, export it with the current look.
-#include "CVideoEdition.h"
-#include "VideoClips.h"
+#include "video/CVideoEdition.h"
+#include "tests/video/VideoClips.h"
 
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "CApplicationSettings.h"
-#include "CPostProcessing.h"
-#include "CShortcutRegistry.h"
-#include "GUIButtons.h"
-#include "GUIQueries.h"
-#include "HDRMainWindow.h"
-#include "HDRProgressWindow.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "app/CApplicationSettings.h"
+#include "postprocessing/CPostProcessing.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIQueries.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "app/HDRProgressWindow.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/videoframes/MP_video.h"
 #include "engine/display/MP_view.h"
-#include "TestHome.h"
+#include "tests/common/TestHome.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
 // The video edition's main window: construction with its extension, the
 // recovery project at start-up, tool bar sets, result command states and a
 // project that is saved and opened again with its clip.
-#include "CVideoEdition.h"
-#include "VideoClips.h"
+#include "video/CVideoEdition.h"
+#include "tests/video/VideoClips.h"
 
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "CShortcutRegistry.h"
-#include "GUIQueries.h"
-#include "HDRMainWindow.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUIQueries.h"
+#include "mainwindow/HDRMainWindow.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include <QAbstractButton>

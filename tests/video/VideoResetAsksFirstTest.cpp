@@ -1,11 +1,11 @@
 // Opening another clip over unsaved changes asks before the clip goes:
 // "Abbrechen" keeps the clip with its timeline and export, "Ja" saves a
 // project that still names the clip (under the clip's name).
-#include "VideoClips.h"
-#include "VideoWindowFixture.h"
+#include "tests/video/VideoClips.h"
+#include "tests/video/VideoWindowFixture.h"
 
-#include "CExposureSeries.h"
-#include "CVideoDockWidget.h"
+#include "model/CExposureSeries.h"
+#include "video/CVideoDockWidget.h"
 
 #include <QAction>
 #include <QCoreApplication>

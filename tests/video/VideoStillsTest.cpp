@@ -1,13 +1,13 @@
 // Still images of the video edition: no source metadata in any written
 // picture, the result save with its remembered format, the synthetic
 // exposure series and the series transforms.
-#include "VideoWindowFixture.h"
+#include "tests/video/VideoWindowFixture.h"
 
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "export/CResultSaver.h"
-#include "export/CSaveFormats.h"
-#include "export/SCropData.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "model/export/CResultSaver.h"
+#include "model/export/CSaveFormats.h"
+#include "model/export/SCropData.h"
 
 #include <FreeImage.h>
 

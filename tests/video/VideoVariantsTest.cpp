@@ -1,19 +1,19 @@
 // The video edition's own forms of shared main-window work, driven through a
 // real Cinavo main window offscreen: the web animation page and movie, the
 // keyboard shortcut table, and the absence of the selective painter.
-#include "CVideoEdition.h"
-#include "VideoClips.h"
+#include "video/CVideoEdition.h"
+#include "tests/video/VideoClips.h"
 
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "CShortcutRegistry.h"
-#include "GUIQueries.h"
-#include "HDRMainWindow.h"
-#include "HDRProgressThread.h"
-#include "IProject.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUIQueries.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "app/HDRProgressThread.h"
+#include "app/IProject.h"
 #include "engine/settings/MP_limits.h"
-#include "ProgressService.h"
-#include "export/SCropData.h"
+#include "app/ProgressService.h"
+#include "model/export/SCropData.h"
 
 #include <algorithm>
 

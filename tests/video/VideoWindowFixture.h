@@ -2,12 +2,12 @@
 // A video edition's main window built offscreen in a private program
 // folder: message boxes are answered by button text (or rejected), the save
 // and project dialogs answer what the test set, every dialog run is kept.
-#include "CVideoEdition.h"
+#include "video/CVideoEdition.h"
 
-#include "CApplicationSettings.h"
-#include "CShortcutRegistry.h"
-#include "GUIQueries.h"
-#include "HDRMainWindow.h"
+#include "app/CApplicationSettings.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUIQueries.h"
+#include "mainwindow/HDRMainWindow.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include <QAbstractButton>

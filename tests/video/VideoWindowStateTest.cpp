@@ -1,12 +1,12 @@
 // The video edition's window state, layout reset, style choices, menu bar,
 // operator hand-over without the RAW development window, and a start-up
 // whose command-line file is missing while a recovery project exists.
-#include "VideoWindowFixture.h"
+#include "tests/video/VideoWindowFixture.h"
 
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "preview/HDRImagePreview.h"
-#include "rawdevelopment/HDRRAWDevelopmentWindow.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 #include "engine/settings/MP_preferences.h"
 
 #include <QAction>

@@ -2,14 +2,14 @@
 // on the processor and on the machine's OpenCL device (PoCL in CI), the
 // figures of the result page, the action keys, the needle, a narrower
 // picture and failed buffer allocations.
-#include "benchmark/HDRBenchmarkWindow.h"
+#include "windows/benchmark/HDRBenchmarkWindow.h"
 
-#include "GUIComboBox.h"
+#include "gui/GUIComboBox.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/OpenCLManager.h"
 
 #include <QPixmap>
 #include <QPushButton>

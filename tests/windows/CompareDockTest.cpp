@@ -1,6 +1,6 @@
 #include "engine/settings/MP_preferences.h"
-#include "views/CCompareDockWidget.h"
-#include "views/CCompareViews.h"
+#include "windows/views/CCompareDockWidget.h"
+#include "windows/views/CCompareViews.h"
 
 #include <QApplication>
 #include <QMouseEvent>

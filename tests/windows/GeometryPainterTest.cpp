@@ -1,11 +1,11 @@
 // The geometry painter: the set slots and their row encoding, the list
 // operations, handle placement and dragging, the sliders, and a run of the
 // dialog on a stand-in picker.
-#include "GUIQueries.h"
-#include "GUISlider.h"
-#include "geometry/CGePaControls.h"
-#include "geometry/CGeometryLabel.h"
-#include "geometry/CGeometryPainter.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUISlider.h"
+#include "windows/geometry/CGePaControls.h"
+#include "windows/geometry/CGeometryLabel.h"
+#include "windows/geometry/CGeometryPainter.h"
 
 #include <QApplication>
 #include <QLabel>

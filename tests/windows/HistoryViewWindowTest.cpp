@@ -1,6 +1,6 @@
-#include "GUIQueries.h"
+#include "gui/GUIQueries.h"
 #include "engine/settings/MP_preferences.h"
-#include "views/HDRHistoryView.h"
+#include "windows/views/HDRHistoryView.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "TestHome.h"
+#include "tests/common/TestHome.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "windows/info/HDRAboutWindow.h"

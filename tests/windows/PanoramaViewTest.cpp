@@ -1,6 +1,6 @@
-#include "CApplicationSettings.h"
+#include "app/CApplicationSettings.h"
 #include "engine/settings/MP_preferences.h"
-#include "panorama/HDRPanoramaView.h"
+#include "windows/panorama/HDRPanoramaView.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "CGlobalState.h"
-#include "GUIComboBox.h"
-#include "GUISlider.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "app/CGlobalState.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUISlider.h"
 #include "engine/display/MP_charts.h"
 #include "engine/settings/MP_preferences.h"
-#include "picker/HDRPositionPicker.h"
-#include "preview/HDRImagePreview.h"
-#include "preview/PreviewLabel.h"
+#include "windows/picker/HDRPositionPicker.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "docks/preview/PreviewLabel.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,15 +1,15 @@
 // The RAW development dialog on its own: its defaults, "rawdev.ini" with good
 // and bad contents, the queries, the white-balance picker, the reactions and
 // the snapshot the load threads read.
-#include "CApplicationSettings.h"
-#include "CExposureEnvironment.h"
-#include "CImageFile.h"
-#include "GUIComboBox.h"
-#include "GUIQueries.h"
-#include "HDRSlider.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureEnvironment.h"
+#include "model/CImageFile.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRSlider.h"
 #include "engine/display/MP_charts.h"
 #include "engine/settings/MP_limits.h"
-#include "info/HDRInfoDockWidget.h"
+#include "docks/info/HDRInfoDockWidget.h"
 #include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 
 #include <QAtomicInt>

@@ -1,14 +1,14 @@
 // The separators and headlines of the RAW adjust column: a line separator's
 // height, and each shown only while a control it introduces is active for
 // the image size of the series.
-#include "rawmodule/CRawModule.h"
-#include "rawmodule/CRawModuleControls.h"
-#include "rawmodule/CRawModuleLayoutControls.h"
+#include "windows/rawmodule/CRawModule.h"
+#include "windows/rawmodule/CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleLayoutControls.h"
 
-#include "CExposure.h"
-#include "CExposureSeries.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
 #include "engine/settings/MP_limits.h"
-#include "rawadjust/CRawModuleCalcThread.h"
+#include "model/rawadjust/CRawModuleCalcThread.h"
 
 #include <QStringList>
 

@@ -1,19 +1,19 @@
 // The profile bar of the RAW adjust dialog driven through its widgets: the
 // buttons' enabled states, reset to the defaults, adding a user profile and
 // the entry menu (select, rename, delete), with the files they leave on disk.
-#include "rawmodule/CRawModule.h"
-#include "rawmodule/CRawModuleControls.h"
-#include "rawmodule/CRawModuleProfileBar.h"
+#include "windows/rawmodule/CRawModule.h"
+#include "windows/rawmodule/CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleProfileBar.h"
 
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "GUIButtons.h"
-#include "GUIComboBox.h"
-#include "GUIQueries.h"
-#include "HDRDialogBases.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRDialogBases.h"
 #include "engine/settings/MP_limits.h"
-#include "rawadjust/CRawModuleCalcThread.h"
-#include "rawadjust/CRawModuleProfile.h"
+#include "model/rawadjust/CRawModuleCalcThread.h"
+#include "model/rawadjust/CRawModuleProfile.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,21 +1,21 @@
 // The RAW adjust dialog's views: the exposure strip choosing the previewed
 // exposure, the colour and rotate pickers working through the preview, the
 // help grid, and the histogram with the colour under the mouse.
-#include "rawmodule/CRawModule.h"
-#include "rawmodule/CRawModuleControls.h"
-#include "rawmodule/CRawModuleHistogram.h"
-#include "rawmodule/CRawModuleImage.h"
-#include "rawmodule/CRawModulePickers.h"
-#include "rawmodule/CRawModuleSpinner.h"
-#include "rawmodule/CRawModuleStrip.h"
+#include "windows/rawmodule/CRawModule.h"
+#include "windows/rawmodule/CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleHistogram.h"
+#include "windows/rawmodule/CRawModuleImage.h"
+#include "windows/rawmodule/CRawModulePickers.h"
+#include "windows/rawmodule/CRawModuleSpinner.h"
+#include "windows/rawmodule/CRawModuleStrip.h"
 
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "GUIButtons.h"
-#include "GUIColorElement.h"
-#include "GUISlider.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIColorElement.h"
+#include "gui/GUISlider.h"
 #include "engine/settings/MP_limits.h"
-#include "rawadjust/CRawModuleCalcThread.h"
+#include "model/rawadjust/CRawModuleCalcThread.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // The supported-camera list: the table, the page with and without a maker
 // filter, and the page handed to the web browser.
-#include "CApplicationSettings.h"
-#include "GUIComboBox.h"
+#include "app/CApplicationSettings.h"
+#include "gui/GUIComboBox.h"
 #include "engine/settings/MP_limits.h"
 #include "windows/info/InfoPageText.h"
 #include "windows/rawdevelopment/HDRRawformatWindow.h"

@@ -1,5 +1,5 @@
 #include "engine/settings/MP_preferences.h"
-#include "views/CSRCompareWindow.h"
+#include "windows/views/CSRCompareWindow.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,25 +2,25 @@
 // controls with the texture selector, the thumbnail buttons and the colour
 // wheel, driven at widget level on a small image with services that stand
 // in for the main window.
-#include "TestHome.h"
+#include "tests/common/TestHome.h"
 
-#include "CCursors.h"
-#include "GUIQueries.h"
-#include "GUISlider.h"
-#include "GUIStyle.h"
-#include "engine/MP_init.h"
+#include "app/CCursors.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "painter/CSePa_CentralControls.h"
-#include "painter/CSePa_ColorWheel.h"
-#include "painter/CSePa_CompositePage.h"
-#include "painter/CSePa_TexturePage.h"
-#include "painter/CSePa_Thumbnails.h"
-#include "painter/CSePa_TypeControlStack.h"
-#include "painter/CSePa_Widgets.h"
-#include "painter/CSelectivePainter.h"
-#include "painter/CSelectivePainterModel.h"
-#include "painter/ISePa_Host.h"
-#include "painter/ISePa_WindowServices.h"
+#include "windows/painter/CSePa_CentralControls.h"
+#include "windows/painter/CSePa_ColorWheel.h"
+#include "windows/painter/CSePa_CompositePage.h"
+#include "windows/painter/CSePa_TexturePage.h"
+#include "windows/painter/CSePa_Thumbnails.h"
+#include "windows/painter/CSePa_TypeControlStack.h"
+#include "windows/painter/CSePa_Widgets.h"
+#include "windows/painter/CSelectivePainter.h"
+#include "model/painter/CSelectivePainterModel.h"
+#include "model/painter/ISePa_Host.h"
+#include "windows/painter/ISePa_WindowServices.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,17 +2,17 @@
 // its model, a mask chosen from the list, strokes, fills and picks driven by
 // mouse events on the painting view, the paint records per mask, the enable
 // rules of the operations bar, and bad input that must change nothing.
-#include "TestHome.h"
+#include "tests/common/TestHome.h"
 
-#include "GUIHideCapsule.h"
-#include "GUIComboBox.h"
-#include "GUIQueries.h"
-#include "engine/MP_init.h"
+#include "gui/GUIHideCapsule.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIQueries.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "painter/CSePa_Widgets.h"
-#include "painter/CSelectivePainter.h"
-#include "painter/CSelectivePainterModel.h"
-#include "painter/ISePa_Host.h"
+#include "windows/painter/CSePa_Widgets.h"
+#include "windows/painter/CSelectivePainter.h"
+#include "model/painter/CSelectivePainterModel.h"
+#include "model/painter/ISePa_Host.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The selective painter's thumbnail buttons: sizes, the image, texture and
 // empty displays, and the selector thumbnail's painted buttons.
-#include "TestHome.h"
+#include "tests/common/TestHome.h"
 
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "painter/CSePa_Thumbnails.h"
+#include "windows/painter/CSePa_Thumbnails.h"
 
 #include <QApplication>
 #include <QMouseEvent>

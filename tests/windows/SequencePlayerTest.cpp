@@ -1,9 +1,9 @@
 // The sequence player's playback: speed ranges per series length, the
 // position-to-frames rule, and the ticks (driven with an injected clock)
 // that move, turn and wrap the position.
-#include "GUISlider.h"
-#include "HDRSlider.h"
-#include "sequence/CSequencePlayer.h"
+#include "gui/GUISlider.h"
+#include "gui/HDRSlider.h"
+#include "windows/sequence/CSequencePlayer.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // The shortcut list: what the registry handed out, in request order, per
 // category of the page, and its export to the web browser.
-#include "CApplicationSettings.h"
-#include "CShortcutRegistry.h"
+#include "app/CApplicationSettings.h"
+#include "app/CShortcutRegistry.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "windows/info/HDRShortcutWindow.h"

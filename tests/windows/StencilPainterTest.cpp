@@ -1,13 +1,13 @@
 // The stencil painter: the stencil set and its operations, the accessors
 // the project and the chain use (with bad input), the view's zoom geometry
 // and the edit threshold, and the dialog's show contract.
-#include "GUIComboBox.h"
-#include "GUIOpacityWidgets.h"
-#include "GUIButtons.h"
-#include "GUISlider.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUISlider.h"
 #include "engine/composites/MP_stencil.h"
-#include "stencil/CStencilLabel.h"
-#include "stencil/CStencilPainter.h"
+#include "windows/stencil/CStencilLabel.h"
+#include "windows/stencil/CStencilPainter.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // The restore-point timeline dock against a store whose levels are real
 // folders: titles, tool tips, notes, loading and deleting.
-#include "TestHome.h"
-#include "CApplicationSettings.h"
-#include "GUIQueries.h"
-#include "info/HDRExposureLabel.h"
+#include "tests/common/TestHome.h"
+#include "app/CApplicationSettings.h"
+#include "gui/GUIQueries.h"
+#include "docks/info/HDRExposureLabel.h"
 #include "windows/timeline/HDRTimelineDockWidget.h"
 #include "windows/timeline/IRestorePointStore.h"
 #include "windows/timeline/RestorePointNote.h"

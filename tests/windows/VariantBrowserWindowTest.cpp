@@ -1,6 +1,6 @@
-#include "GUIQueries.h"
+#include "gui/GUIQueries.h"
 #include "engine/settings/MP_preferences.h"
-#include "views/HDRAlgorithmBrowser.h"
+#include "windows/views/HDRAlgorithmBrowser.h"
 
 #include <QApplication>
 #include <QMouseEvent>

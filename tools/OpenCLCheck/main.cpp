@@ -12,7 +12,7 @@
 //
 // The library is loaded at run time, as in the engine: nothing links against
 // OpenCL, and <CL/cl.h> provides the types only.
-#include "engine/OpenCLDeviceRule.h"
+#include "engine/top/OpenCLDeviceRule.h"
 
 #include <QLibrary>
 

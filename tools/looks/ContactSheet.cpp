@@ -1,4 +1,4 @@
-#include "ContactSheet.h"
+#include "tools/looks/ContactSheet.h"
 
 #include <QFont>
 #include <QPainter>

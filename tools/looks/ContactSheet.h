@@ -2,7 +2,7 @@
 // The contact sheet of the looks: one row per preset (its name, category and
 // search tags beside the results), one column per reference scene, the
 // scenes themselves in the first row.
-#include "LookRunner.h"
+#include "tools/looks/LookRunner.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "LookGates.h"
+#include "tools/looks/LookGates.h"
 
 #include <QtConcurrent>
 

@@ -28,8 +28,8 @@
 // - two looks of one kind that users told apart badly differ clearly on
 //   real photos: their results lie at least 6 dE00 apart as the mean over
 //   a set of photos.
-#include "LookMetrics.h"
-#include "LookScenes.h"
+#include "tools/looks/LookMetrics.h"
+#include "tools/looks/LookScenes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "LookMetrics.h"
+#include "tools/looks/LookMetrics.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "LookPhotos.h"
+#include "tools/looks/LookPhotos.h"
 
-#include "CExposureDecode.h"
-#include "CImageFile.h"
+#include "model/CExposureDecode.h"
+#include "model/CImageFile.h"
 
 #include <FreeImage.h>
 

@@ -3,7 +3,7 @@
 // mate-backgrounds package (GPL-2+, see its copyright file; the repository
 // keeps no copy of them), read through the program's own loader as a picture
 // opened by the user is read.
-#include "LookScenes.h"
+#include "tools/looks/LookScenes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,13 +1,13 @@
-#include "LookRunner.h"
+#include "tools/looks/LookRunner.h"
 
-#include "LookMetrics.h"
+#include "tools/looks/LookMetrics.h"
 
-#include "CPostProcessing.h"
-#include "PostProcessedPreview.h"
-#include "PostProcessingLinks.h"
+#include "postprocessing/CPostProcessing.h"
+#include "postprocessing/PostProcessedPreview.h"
+#include "postprocessing/PostProcessingLinks.h"
 #include "docks/postprocessing/CPPOperatorDefinitions.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "windows/textures/CTextureFiles.h"
 

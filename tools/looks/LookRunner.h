@@ -4,8 +4,8 @@
 // checked against the operator definitions the post-processing dock accepts,
 // and run through the chain run on each scene as if the scene were a picture
 // of the edition's nominal size shown at the scene's size.
-#include "LookGates.h"
-#include "LookScenes.h"
+#include "tools/looks/LookGates.h"
+#include "tools/looks/LookScenes.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "LookScenes.h"
+#include "tools/looks/LookScenes.h"
 
-#include "TextureCanvas.h"
+#include "tools/textures/TextureCanvas.h"
 
 #include <algorithm>
 #include <cmath>

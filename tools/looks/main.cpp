@@ -30,14 +30,14 @@
 // scene, the share of a scene's mean chroma lost, the largest shift of a grey
 // patch (CIEDE2000, whole and colour only) and the smallest mean CIEDE2000 to
 // another preset of the same edition.
-#include "ContactSheet.h"
-#include "LookMetrics.h"
-#include "LookPhotos.h"
-#include "LookRunner.h"
+#include "tools/looks/ContactSheet.h"
+#include "tools/looks/LookMetrics.h"
+#include "tools/looks/LookPhotos.h"
+#include "tools/looks/LookRunner.h"
 
-#include "PostProcessedPreview.h"
+#include "postprocessing/PostProcessedPreview.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 
 #include <FreeImage.h>
 

@@ -20,7 +20,7 @@
 // agree without it, so that none outlives its reason.
 // Every kernel that a definition names must have a descriptor. Operators
 // without a definition are reached only from code; their rows are their own.
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "TextureCanvas.h"
+#include "tools/textures/TextureCanvas.h"
 
 #include <algorithm>
 

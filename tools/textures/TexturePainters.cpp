@@ -1,4 +1,4 @@
-#include "TexturePainters.h"
+#include "tools/textures/TexturePainters.h"
 
 #include <algorithm>
 #include <cmath>

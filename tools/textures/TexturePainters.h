@@ -4,7 +4,7 @@
 // neutral values, light on black for the light layers, white where a
 // multiplying overlay must leave the picture alone, exact zeros and whites
 // where an operator tests a threshold.
-#include "TextureCanvas.h"
+#include "tools/textures/TextureCanvas.h"
 
 #include <string>
 

@@ -12,7 +12,7 @@
 // that no picture of an earlier run shadows the new one. "textures.stamp"
 // marks a complete set; given base names ("an_paper01"), only those files
 // are drawn and no stamp is written.
-#include "TexturePainters.h"
+#include "tools/textures/TexturePainters.h"
 #include "windows/textures/CTextureTable.h"
 
 #include <FreeImage.h>

@@ -1,6 +1,6 @@
-#include "CVideoMenus.h"
+#include "video/mainwindow/CVideoMenus.h"
 
-#include "HDRMainWindow.h"
+#include "mainwindow/HDRMainWindow.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
-#include "CVideoShortcuts.h"
+#include "video/mainwindow/CVideoShortcuts.h"
 
-#include "CShortcutRegistry.h"
-#include "HDRMainWindow.h"
+#include "app/CShortcutRegistry.h"
+#include "mainwindow/HDRMainWindow.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -1,7 +1,7 @@
-#include "CVideoWindowVariant.h"
+#include "video/mainwindow/CVideoWindowVariant.h"
 
-#include "CExposureSeries.h"
-#include "HDRMainWindow.h"
+#include "model/CExposureSeries.h"
+#include "mainwindow/HDRMainWindow.h"
 
 #include <QAction>
 #include <QPushButton>

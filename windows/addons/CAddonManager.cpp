@@ -1,4 +1,4 @@
-#include "CAddonManager.h"
+#include "windows/addons/CAddonManager.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "CBatchCore.h"
+#include "windows/batch/CBatchCore.h"
 
 #include <QDir>
 #include <QDirIterator>

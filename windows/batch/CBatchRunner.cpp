@@ -1,14 +1,14 @@
-#include "CBatchRunner.h"
+#include "windows/batch/CBatchRunner.h"
 
-#include "CApplicationSettings.h"
-#include "CBatchCore.h"
-#include "CExposureSeries.h"
-#include "CPostProcessing.h"
+#include "app/CApplicationSettings.h"
+#include "windows/batch/CBatchCore.h"
+#include "model/CExposureSeries.h"
+#include "postprocessing/CPostProcessing.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
-#include "PostProcessedPreview.h"
-#include "ProgressService.h"
-#include "export/CResultSaver.h"
+#include "postprocessing/PostProcessedPreview.h"
+#include "app/ProgressService.h"
+#include "model/export/CResultSaver.h"
 
 #include <FreeImage.h>
 

@@ -8,7 +8,7 @@
 // either post-processed and written as an 8/16-bit image or fused into a
 // float bitmap and written in an HDR format. Nothing is ever overwritten:
 // every result gets a fresh name (title, title_0, title_1, ...).
-#include "CPostProcessingRunSettings.h"
+#include "postprocessing/CPostProcessingRunSettings.h"
 
 #include <QCoreApplication>
 #include <QString>

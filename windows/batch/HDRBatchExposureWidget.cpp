@@ -1,13 +1,13 @@
-#include "HDRBatchExposureWidget.h"
+#include "windows/batch/HDRBatchExposureWidget.h"
 
-#include "CApplicationSettings.h"
-#include "CBatchCore.h"
-#include "CPostProcessing.h"
-#include "GUIStyle.h"
-#include "HelperFunctions.h"
+#include "app/CApplicationSettings.h"
+#include "windows/batch/CBatchCore.h"
+#include "postprocessing/CPostProcessing.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperFunctions.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
-#include "PostProcessedPreview.h"
+#include "postprocessing/PostProcessedPreview.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

@@ -5,9 +5,9 @@
 // first), a preview of the processed result and a context menu, which in the
 // video edition also moves, cuts, pastes and removes single images. The card
 // owns its series.
-#include "CExposureSeries.h"
+#include "model/CExposureSeries.h"
 
-#include "info/HDRExposureLabel.h"
+#include "docks/info/HDRExposureLabel.h"
 
 #include <QGroupBox>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "HDRBatchThreads.h"
+#include "windows/batch/HDRBatchThreads.h"
 
-#include "CImageFile.h"
+#include "model/CImageFile.h"
 
 #include <FreeImage.h>
 

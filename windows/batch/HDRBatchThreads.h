@@ -3,7 +3,7 @@
 // (decodes it, nothing else), the previews thread (only paces the previews
 // pass with one signal per card; all rendering stays in the GUI thread) and
 // the process thread (runs CBatchRunner on the snapshot taken at start).
-#include "CBatchRunner.h"
+#include "windows/batch/CBatchRunner.h"
 
 #include <QString>
 #include <QThread>

@@ -6,9 +6,9 @@
 //
 // What it needs of the main window, its docks and options comes through
 // SBatchWindowHost; an empty member means that part is not there.
-#include "CBatchRunner.h"
-#include "CExposureSeries.h"
-#include "HDRDialogBases.h"
+#include "windows/batch/CBatchRunner.h"
+#include "model/CExposureSeries.h"
+#include "gui/HDRDialogBases.h"
 
 #include <QMutex>
 #include <QPointer>

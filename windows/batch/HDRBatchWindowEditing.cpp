@@ -2,9 +2,9 @@
 // cutting and pasting an image between series, removing one image, and
 // dropping every one-image series. The video edition's cards reach these
 // slots through their context menus and the series buttons.
-#include "HDRBatchWindow.h"
+#include "windows/batch/HDRBatchWindow.h"
 
-#include "HDRBatchExposureWidget.h"
+#include "windows/batch/HDRBatchExposureWidget.h"
 
 #include <QPushButton>
 #include <QScrollArea>

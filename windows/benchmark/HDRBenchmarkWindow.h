@@ -5,7 +5,7 @@
 // it shows the points and the stars and keeps animating until it is closed.
 // Nothing is stored; the only outputs are the page, the gauge and the action
 // keys handed to the host.
-#include "HDRDialogBases.h"
+#include "gui/HDRDialogBases.h"
 
 #include <QImage>
 #include <QLabel>

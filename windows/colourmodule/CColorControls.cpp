@@ -1,13 +1,13 @@
-#include "CColorControls.h"
+#include "windows/colourmodule/CColorControls.h"
 
-#include "CColorImage.h"
-#include "CColorLayer.h"
-#include "CColorModule.h"
-#include "CColorModuleImages.h"
-#include "GUIButtons.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "options/HDROptionsWindow.h"
+#include "windows/colourmodule/CColorImage.h"
+#include "windows/colourmodule/CColorLayer.h"
+#include "windows/colourmodule/CColorModule.h"
+#include "windows/colourmodule/CColorModuleImages.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "windows/options/HDROptionsWindow.h"
 
 #include <QCursor>
 #include <QDir>

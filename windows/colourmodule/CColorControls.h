@@ -2,7 +2,7 @@
 // The layer list of the colour module: up to six layers one below the other,
 // the layer clipboard, the picks from the module's image, the shortcut slots
 // that act on the open layer, and the layer files (INI, suffix "cml").
-#include "SColorLayerSettings.h"
+#include "windows/colourmodule/SColorLayerSettings.h"
 
 #include <QColor>
 #include <QPointF>

@@ -1,13 +1,13 @@
-#include "CColorImage.h"
+#include "windows/colourmodule/CColorImage.h"
 
-#include "CColorControls.h"
-#include "CColorLayer.h"
-#include "CColorModule.h"
-#include "CColorModuleControls.h"
-#include "GUIOpacityWidgets.h"
-#include "HelperExceptions.h"
-#include "HelperFunctions.h"
-#include "SColorLayerSettings.h"
+#include "windows/colourmodule/CColorControls.h"
+#include "windows/colourmodule/CColorLayer.h"
+#include "windows/colourmodule/CColorModule.h"
+#include "windows/colourmodule/CColorModuleControls.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "helper/HelperExceptions.h"
+#include "helper/HelperFunctions.h"
+#include "windows/colourmodule/SColorLayerSettings.h"
 #include "engine/colourmodule/MP_colourmodule.h"
 
 #include <QLineF>

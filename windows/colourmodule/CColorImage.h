@@ -5,8 +5,8 @@
 // handles (two spokes, two arcs) that the user drags; the whole sector moves
 // too. Unselected colours are shown darker; an inactive layer in grey. The
 // pictures are shared by all circles and freed with the last one.
-#include "GUIOpacityWidgets.h"
-#include "HelperBuffers.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "helper/HelperBuffers.h"
 
 #include <QImage>
 #include <QPointF>

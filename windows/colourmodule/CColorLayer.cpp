@@ -1,16 +1,16 @@
-#include "CColorLayer.h"
+#include "windows/colourmodule/CColorLayer.h"
 
-#include "CColorControls.h"
-#include "CColorImage.h"
-#include "CColorModule.h"
-#include "CColorModuleControls.h"
-#include "CColorModuleImages.h"
-#include "GUIColorElement.h"
-#include "GUIOpacityWidgets.h"
-#include "GUIQueries.h"
-#include "GUISlider.h"
-#include "GUIStyle.h"
-#include "HelperFunctions.h"
+#include "windows/colourmodule/CColorControls.h"
+#include "windows/colourmodule/CColorImage.h"
+#include "windows/colourmodule/CColorModule.h"
+#include "windows/colourmodule/CColorModuleControls.h"
+#include "windows/colourmodule/CColorModuleImages.h"
+#include "gui/GUIColorElement.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperFunctions.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>

@@ -7,8 +7,8 @@
 // layer is open. All data live in the layer's SColorLayerSettings; every
 // change is announced with SigUpdate(uint), and UpdateControls() is the only
 // place where controls are set from the record.
-#include "GUIButtons.h"
-#include "SColorLayerSettings.h"
+#include "gui/GUIButtons.h"
+#include "windows/colourmodule/SColorLayerSettings.h"
 
 #include <QWidget>
 

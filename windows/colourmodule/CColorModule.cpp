@@ -1,12 +1,12 @@
-#include "CColorModule.h"
+#include "windows/colourmodule/CColorModule.h"
 
-#include "CColorControls.h"
-#include "CColorLayer.h"
-#include "CColorModuleControls.h"
-#include "CColorModuleImages.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "HelperExceptions.h"
+#include "windows/colourmodule/CColorControls.h"
+#include "windows/colourmodule/CColorLayer.h"
+#include "windows/colourmodule/CColorModuleControls.h"
+#include "windows/colourmodule/CColorModuleImages.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperExceptions.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

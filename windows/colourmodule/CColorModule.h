@@ -5,8 +5,8 @@
 // every part reports changes by SigUpdate(uint) with the update flags below,
 // and OnUpdate(uint) hands them out to the parts in a fixed order. All work
 // runs on the GUI thread; the engine functions block while their bands run.
-#include "GUIDialog.h"
-#include "HelperBuffers.h"
+#include "gui/GUIDialog.h"
+#include "helper/HelperBuffers.h"
 #include "engine/colourmodule/MP_colourmodule.h"
 
 #include <QString>

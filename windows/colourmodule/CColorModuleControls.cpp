@@ -1,12 +1,12 @@
-#include "CColorModuleControls.h"
+#include "windows/colourmodule/CColorModuleControls.h"
 
-#include "CColorModule.h"
-#include "CColorModuleImages.h"
-#include "GUIButtons.h"
-#include "GUIColorElement.h"
-#include "GUISlider.h"
-#include "GUIStyle.h"
-#include "HelperFunctions.h"
+#include "windows/colourmodule/CColorModule.h"
+#include "windows/colourmodule/CColorModuleImages.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIColorElement.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperFunctions.h"
 #include "engine/settings/MP_preferences.h"
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -3,8 +3,8 @@
 // picked (CImage), the overview that shows and moves the visible part
 // (CRadarImage), the histogram of the result (CHistogrammImage) and the
 // magnifier that follows the cursor while a source colour is picked.
-#include "GUIOpacityWidgets.h"
-#include "HelperBuffers.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "helper/HelperBuffers.h"
 
 #include <QImage>
 #include <QLabel>

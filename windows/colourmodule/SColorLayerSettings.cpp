@@ -1,4 +1,4 @@
-#include "SColorLayerSettings.h"
+#include "windows/colourmodule/SColorLayerSettings.h"
 
 #include <QSettings>
 

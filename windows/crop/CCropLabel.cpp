@@ -1,10 +1,10 @@
-#include "CCropLabel.h"
+#include "windows/crop/CCropLabel.h"
 
-#include "CCropRegion.h"
-#include "CCropWindow.h"
-#include "CShortcutRegistry.h"
-#include "export/CropSubtitle.h"
-#include "export/SCropData.h"
+#include "windows/crop/CCropRegion.h"
+#include "windows/crop/CCropWindow.h"
+#include "app/CShortcutRegistry.h"
+#include "model/export/CropSubtitle.h"
+#include "model/export/SCropData.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -4,8 +4,8 @@
 // the handles over it, previews the subtitle and turns pointer input and the
 // move shortcuts into changes of its crop model. After every change it emits
 // SigUpdate, which the window answers by rendering again.
-#include "GUIOpacityWidgets.h"
-#include "HelperBounded.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "helper/HelperBounded.h"
 
 class CCropRegion;
 class CCropWindow;

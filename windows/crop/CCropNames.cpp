@@ -1,6 +1,6 @@
-#include "CCropNames.h"
+#include "windows/crop/CCropNames.h"
 
-#include "HelperFunctions.h"
+#include "helper/HelperFunctions.h"
 
 #include <QtGlobal>
 

@@ -5,7 +5,7 @@
 // translator installed at that moment. An aspect name may consist of several
 // parts joined by g_strSpaceSeparator; each part is translated on its own
 // (context "CCropTopControls") and the parts are shown joined by one blank.
-#include "export/CAspectRatio.h"
+#include "model/export/CAspectRatio.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "CCropRegion.h"
+#include "windows/crop/CCropRegion.h"
 
-#include "HelperFunctions.h"
+#include "helper/HelperFunctions.h"
 #include "engine/settings/MP_preferences.h"
-#include "export/SCropData.h"
+#include "model/export/SCropData.h"
 
 #include <QLineF>
 #include <QMouseEvent>

@@ -6,7 +6,7 @@
 // than the smallest side m = 12 s + 4 (s = the window's handle size) and keeps
 // the chosen aspect when one is set. The model reads the crop window's record
 // (aspect, centre crop, helper lines) through the pointer it is given.
-#include "HelperBounded.h"
+#include "helper/HelperBounded.h"
 
 #include <QPoint>
 #include <QVector>

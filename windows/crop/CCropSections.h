@@ -4,8 +4,8 @@
 // They hold no crop state of their own: every action writes straight into
 // the window's record (or calls the window) and the top and subtitle
 // sections then report with SigUpdate(3).
-#include "GUIFrames.h"
-#include "GUIHideCapsule.h"
+#include "gui/GUIFrames.h"
+#include "gui/GUIHideCapsule.h"
 
 #include <QVector>
 #include <QWidget>

@@ -1,16 +1,16 @@
-#include "CCropWindow.h"
+#include "windows/crop/CCropWindow.h"
 
-#include "CCropLabel.h"
-#include "CCropRegion.h"
-#include "CCropSections.h"
-#include "CScaleAndSaveWindow.h"
-#include "GUIComboBox.h"
-#include "GUIDiagnosticLine.h"
-#include "HelperFunctions.h"
+#include "windows/crop/CCropLabel.h"
+#include "windows/crop/CCropRegion.h"
+#include "windows/crop/CCropSections.h"
+#include "windows/crop/CScaleAndSaveWindow.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "helper/HelperFunctions.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/display/MP_view.h"
-#include "export/CropSubtitle.h"
+#include "model/export/CropSubtitle.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

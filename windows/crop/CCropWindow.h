@@ -6,13 +6,13 @@
 // handed back). The window shows the displayed result image in its crop
 // view; the control sections and the scale-and-save dialog write into the
 // window's own record, which survives between openings until it is reset.
-#include "GUIDialog.h"
-#include "IProject.h"
-#include "export/SCropData.h"
+#include "gui/GUIDialog.h"
+#include "app/IProject.h"
+#include "model/export/SCropData.h"
 
 #include <QString>
 
-#include "HelperBuffers.h"
+#include "helper/HelperBuffers.h"
 
 class QLabel;
 class QPainter;

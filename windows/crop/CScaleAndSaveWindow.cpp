@@ -1,13 +1,13 @@
-#include "CScaleAndSaveWindow.h"
+#include "windows/crop/CScaleAndSaveWindow.h"
 
-#include "CCropNames.h"
-#include "CCropWindow.h"
-#include "GUIComboBox.h"
-#include "GUIDiagnosticLine.h"
-#include "GUISlider.h"
-#include "GUIStyle.h"
-#include "HelperFunctions.h"
-#include "export/SCropData.h"
+#include "windows/crop/CCropNames.h"
+#include "windows/crop/CCropWindow.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperFunctions.h"
+#include "model/export/SCropData.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

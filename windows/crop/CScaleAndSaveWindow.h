@@ -4,9 +4,9 @@
 // CScaleRules. It edits the crop window's record live; "Speichern" accepts,
 // "Zurück" (or the close button) goes back to the crop window and keeps what
 // was set.
-#include "CScaleRules.h"
-#include "GUIDialog.h"
-#include "GUIFrames.h"
+#include "windows/crop/CScaleRules.h"
+#include "gui/GUIDialog.h"
+#include "gui/GUIFrames.h"
 
 class QPushButton;
 class CCropWindow;

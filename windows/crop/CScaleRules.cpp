@@ -1,8 +1,8 @@
-#include "CScaleRules.h"
+#include "windows/crop/CScaleRules.h"
 
-#include "CCropNames.h"
-#include "HelperFunctions.h"
-#include "export/SCropData.h"
+#include "windows/crop/CCropNames.h"
+#include "helper/HelperFunctions.h"
+#include "model/export/SCropData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "CGePaControls.h"
+#include "windows/geometry/CGePaControls.h"
 
-#include "CGeometryLabel.h"
-#include "CGeometryPainter.h"
-#include "CShortcutRegistry.h"
-#include "GUIButtons.h"
-#include "GUISlider.h"
-#include "GUIStyle.h"
-#include "HelperFunctions.h"
+#include "windows/geometry/CGeometryLabel.h"
+#include "windows/geometry/CGeometryPainter.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperFunctions.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 // The geometry painter's two tool sections: the sliders for shape, sharpness
 // and intensity of the selected set above the view, and the buttons that
 // add, copy, delete, invert and select sets and choose the display below.
-#include "GUIFrames.h"
+#include "gui/GUIFrames.h"
 
 class CGeometryPainter;
 class CShortcutRegistry;

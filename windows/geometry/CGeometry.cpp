@@ -1,9 +1,9 @@
-#include "CGeometry.h"
+#include "windows/geometry/CGeometry.h"
 
-#include "CGePaControls.h"
-#include "CGeometryLabel.h"
-#include "CGeometryPainter.h"
-#include "HelperFunctions.h"
+#include "windows/geometry/CGePaControls.h"
+#include "windows/geometry/CGeometryLabel.h"
+#include "windows/geometry/CGeometryPainter.h"
+#include "helper/HelperFunctions.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -3,7 +3,7 @@
 // operator's effect), the slot object that holds it with its editing state,
 // and the picker interface through which the painter reads and commits the
 // operator's 256-float geometry row.
-#include "HelperBounded.h"
+#include "helper/HelperBounded.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,8 +1,8 @@
-#include "CGeometryLabel.h"
+#include "windows/geometry/CGeometryLabel.h"
 
-#include "CGePaControls.h"
-#include "CGeometryPainter.h"
-#include "HelperFunctions.h"
+#include "windows/geometry/CGePaControls.h"
+#include "windows/geometry/CGeometryPainter.h"
+#include "helper/HelperFunctions.h"
 #include "engine/display/MP_view.h"
 
 #include <QImage>

@@ -3,10 +3,10 @@
 // the geometry sets overlaid as the engine computes it, and outlines,
 // centre markers and resize handles to edit the 32 set slots by mouse. It
 // owns the slots and the list operations on them.
-#include "CGeometry.h"
-#include "GUIOpacityWidgets.h"
-#include "HelperBuffers.h"
-#include "SBoundedRect.h"
+#include "windows/geometry/CGeometry.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "helper/HelperBuffers.h"
+#include "helper/SBoundedRect.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
-#include "CGeometryPainter.h"
+#include "windows/geometry/CGeometryPainter.h"
 
-#include "CGePaControls.h"
-#include "CGeometryLabel.h"
-#include "CShortcutRegistry.h"
-#include "GUIQueries.h"
+#include "windows/geometry/CGePaControls.h"
+#include "windows/geometry/CGeometryLabel.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUIQueries.h"
 #include "engine/settings/MP_system.h"
-#include "postprocessing/CPPPickerControl.h"
+#include "docks/postprocessing/CPPPickerControl.h"
 
 #include <QCursor>
 #include <QEnterEvent>

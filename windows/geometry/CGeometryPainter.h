@@ -3,9 +3,9 @@
 // to 32 geometric masks of one post-processing operator. Every finished edit
 // is written into the operator's geometry picker at once, so the operator
 // is recomputed while the window is open.
-#include "CGeometry.h"
-#include "GUIDialog.h"
-#include "postprocessing/IPostProcessingDockHost.h"
+#include "windows/geometry/CGeometry.h"
+#include "gui/GUIDialog.h"
+#include "docks/postprocessing/IPostProcessingDockHost.h"
 
 #include <QSize>
 

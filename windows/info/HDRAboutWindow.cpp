@@ -1,7 +1,7 @@
-#include "HDRAboutWindow.h"
+#include "windows/info/HDRAboutWindow.h"
 
-#include "GUIStyle.h"
-#include "InfoPageText.h"
+#include "gui/GUIStyle.h"
+#include "windows/info/InfoPageText.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include <QCoreApplication>

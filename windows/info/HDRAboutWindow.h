@@ -1,7 +1,7 @@
 #pragma once
 // The about window: version, credits and licence texts in three read-only
 // browsers, and an "OK" button. The texts are fixed when the window is built.
-#include "HDRDialogBases.h"
+#include "gui/HDRDialogBases.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "HDRShortcutWindow.h"
-#include "GUIFit.h"
+#include "windows/info/HDRShortcutWindow.h"
+#include "gui/GUIFit.h"
 
-#include "CApplicationSettings.h"
-#include "CShortcutRegistry.h"
-#include "GUIStyle.h"
-#include "InfoPageText.h"
+#include "app/CApplicationSettings.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUIStyle.h"
+#include "windows/info/InfoPageText.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // The shortcut list: every key sequence the windows received from the
 // shortcut registry, grouped by window, as one page that can also be handed
 // to the web browser.
-#include "HDRDialogBases.h"
+#include "gui/HDRDialogBases.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "HDRWelcomeWindow.h"
-#include "GUIFit.h"
+#include "windows/info/HDRWelcomeWindow.h"
+#include "gui/GUIFit.h"
 
-#include "GUIDiagnosticLine.h"
-#include "GUIStyle.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "gui/GUIStyle.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 // button. The box's state is the window's only stored value: "ShowAlways"
 // in "welcome.ini" of the per-user data folder (the main window keeps its
 // own "Hash" in the same file; writes here leave it in place).
-#include "HDRDialogBases.h"
+#include "gui/HDRDialogBases.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "InfoPageText.h"
+#include "windows/info/InfoPageText.h"
 
 #include <QCoreApplication>
 

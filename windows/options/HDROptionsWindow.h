@@ -13,8 +13,8 @@
 // value (SOptionsPreferences) that the window writes in the GUI thread
 // whenever a control changes; readers in any thread get a copy of it and
 // never touch a widget.
-#include "GUIQueries.h"
-#include "HDRDialogBases.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRDialogBases.h"
 
 #include <QMutex>
 #include <QString>

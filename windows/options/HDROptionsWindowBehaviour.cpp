@@ -1,7 +1,7 @@
 // Showing and closing with the information texts, tab changes, the
 // validation slot, the program page's slots and the getters.
-#include "HDROptionsWindow.h"
-#include "HDROptionsWindowKit.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/options/HDROptionsWindowKit.h"
 
 using namespace options_window;
 

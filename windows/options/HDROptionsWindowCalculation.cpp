@@ -1,6 +1,6 @@
 // The calculation page: previews and luminance weights.
-#include "HDROptionsWindow.h"
-#include "HDROptionsWindowKit.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/options/HDROptionsWindowKit.h"
 
 using namespace options_window;
 

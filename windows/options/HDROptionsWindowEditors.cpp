@@ -1,6 +1,6 @@
 // The twelve external editor slots.
-#include "HDROptionsWindow.h"
-#include "HDROptionsWindowKit.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/options/HDROptionsWindowKit.h"
 
 using namespace options_window;
 

@@ -1,7 +1,7 @@
 // The five pages of the options window and their controls.
-#include "GUIFit.h"
-#include "HDROptionsWindow.h"
-#include "HDROptionsWindowKit.h"
+#include "gui/GUIFit.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/options/HDROptionsWindowKit.h"
 
 using namespace options_window;
 

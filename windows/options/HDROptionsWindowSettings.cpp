@@ -1,7 +1,7 @@
 // The values: the preferences others read, the defaults, reading and writing
 // options.ini, and the OK, Cancel and default buttons.
-#include "HDROptionsWindow.h"
-#include "HDROptionsWindowKit.h"
+#include "windows/options/HDROptionsWindow.h"
+#include "windows/options/HDROptionsWindowKit.h"
 
 #include <cstdio>
 

@@ -1,12 +1,12 @@
-#include "CSePa_CentralControls.h"
+#include "windows/painter/CSePa_CentralControls.h"
 
-#include "CSePa_ColorWheel.h"
-#include "CSePa_Thumbnails.h"
-#include "GUIHideCapsule.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "HelperFunctions.h"
-#include "ISePa_WindowServices.h"
+#include "windows/painter/CSePa_ColorWheel.h"
+#include "windows/painter/CSePa_Thumbnails.h"
+#include "gui/GUIHideCapsule.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperFunctions.h"
+#include "windows/painter/ISePa_WindowServices.h"
 #include "engine/settings/MP_preferences.h"
 #include <QGridLayout>
 #include <QHBoxLayout>

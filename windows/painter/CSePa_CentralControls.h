@@ -8,7 +8,7 @@
 // thumbnails' small buttons import, export and delete single textures, and
 // the database controls load, save or reset the whole set through the main
 // window's texture services.
-#include "GUIFrames.h"
+#include "gui/GUIFrames.h"
 
 #include <QColor>
 #include <QWidget>

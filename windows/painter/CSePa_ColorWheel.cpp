@@ -1,8 +1,8 @@
-#include "CSePa_ColorWheel.h"
+#include "windows/painter/CSePa_ColorWheel.h"
 
-#include "CCursors.h"
-#include "GUIStyle.h"
-#include "HelperFunctions.h"
+#include "app/CCursors.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperFunctions.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -4,8 +4,8 @@
 // rim, smooth or as a grating of 30 hue sectors and 6 brightness rings. A
 // marker shows where the colour handed in on opening lies; a press on a
 // coloured pixel picks that colour and closes the page.
-#include "GUIOpacityWidgets.h"
-#include "HelperBuffers.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "helper/HelperBuffers.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,12 +1,12 @@
-#include "CSePa_CompositePage.h"
-#include "CSePa_SideControls.h"
+#include "windows/painter/CSePa_CompositePage.h"
+#include "windows/painter/CSePa_SideControls.h"
 
-#include "GUIButtons.h"
-#include "GUIQueries.h"
-#include "GUISlider.h"
-#include "GUIStyle.h"
-#include "ISePa_WindowServices.h"
-#include "painter/CSelectivePainterModel.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
+#include "windows/painter/ISePa_WindowServices.h"
+#include "model/painter/CSelectivePainterModel.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 // tone the picture. Every change goes into the selected mask's record (or the
 // slot's picture) and recalculates the whole result at once; the mask
 // controls hold the page's slots.
-#include "CSePa_Thumbnails.h"
+#include "windows/painter/CSePa_Thumbnails.h"
 
 #include <QWidget>
 

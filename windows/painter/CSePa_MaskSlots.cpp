@@ -1,15 +1,15 @@
-#include "CSePa_MaskSlots.h"
+#include "windows/painter/CSePa_MaskSlots.h"
 
-#include "CSePa_CompositePage.h"
-#include "CSePa_Widgets.h"
-#include "GUIButtons.h"
-#include "GUIComboBox.h"
-#include "GUIOpacityWidgets.h"
-#include "GUIQueries.h"
-#include "GUISlider.h"
-#include "GUIStyle.h"
-#include "painter/CSelectivePainterModel.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "windows/painter/CSePa_CompositePage.h"
+#include "windows/painter/CSePa_Widgets.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
+#include "model/painter/CSelectivePainterModel.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <QAction>
 #include <QComboBox>

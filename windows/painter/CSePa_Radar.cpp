@@ -1,7 +1,7 @@
-#include "CSePa_Radar.h"
+#include "windows/painter/CSePa_Radar.h"
 
-#include "GUIOpacityWidgets.h"
-#include "HelperFunctions.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "helper/HelperFunctions.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/display/MP_view.h"
 

@@ -1,14 +1,14 @@
-#include "CSePa_SideControls.h"
+#include "windows/painter/CSePa_SideControls.h"
 
-#include "CSePa_Radar.h"
-#include "CSePa_Widgets.h"
-#include "CShortcutRegistry.h"
-#include "GUISlider.h"
-#include "GUIStyle.h"
-#include "HDRCollapsible.h"
-#include "HelperFunctions.h"
+#include "windows/painter/CSePa_Radar.h"
+#include "windows/painter/CSePa_Widgets.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
+#include "gui/HDRCollapsible.h"
+#include "helper/HelperFunctions.h"
 #include "engine/settings/MP_preferences.h"
-#include "painter/CSelectivePainterModel.h"
+#include "model/painter/CSelectivePainterModel.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 // section with the 1:1 button and the zoom slider, the mask display (opacity
 // of the coloured mask over the image, its colour, the opacity override of
 // the "toggleMaskOpacity" shortcut) and the close button.
-#include "GUIFrames.h"
+#include "gui/GUIFrames.h"
 
 #include <QColor>
 

@@ -1,8 +1,8 @@
-#include "CSePa_TexturePage.h"
+#include "windows/painter/CSePa_TexturePage.h"
 
-#include "CSePa_CompositePage.h"
-#include "GUISlider.h"
-#include "painter/CSelectivePainterModel.h"
+#include "windows/painter/CSePa_CompositePage.h"
+#include "gui/GUISlider.h"
+#include "model/painter/CSelectivePainterModel.h"
 
 #include <QCoreApplication>
 #include <QPushButton>

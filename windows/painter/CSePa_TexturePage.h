@@ -4,7 +4,7 @@
 // selector, and fifteen sliders that lay the texture over the image. Every
 // change goes into the selected mask's record and recalculates the whole
 // result at once; the mask controls hold the page's slots.
-#include "CSePa_Thumbnails.h"
+#include "windows/painter/CSePa_Thumbnails.h"
 
 #include <QWidget>
 

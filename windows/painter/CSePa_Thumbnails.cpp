@@ -1,8 +1,8 @@
-#include "CSePa_Thumbnails.h"
+#include "windows/painter/CSePa_Thumbnails.h"
 
-#include "GUIStyle.h"
-#include "HelperBuffers.h"
-#include "HelperFunctions.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperBuffers.h"
+#include "helper/HelperFunctions.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/display/MP_view.h"

@@ -4,8 +4,8 @@
 // nothing). The texture selector's thumbnails add five small buttons painted
 // over the picture (open, close, load, save, delete) that appear while the
 // mouse is over the thumbnail.
-#include "GUIButtons.h"
-#include "HelperBounded.h"
+#include "gui/GUIButtons.h"
+#include "helper/HelperBounded.h"
 
 #include <QIcon>
 #include <QObject>

@@ -1,11 +1,11 @@
-#include "CSePa_TypeControlStack.h"
+#include "windows/painter/CSePa_TypeControlStack.h"
 
-#include "CSePa_CompositePage.h"
-#include "CSePa_TexturePage.h"
-#include "painter/CSelectivePainterModel.h"
+#include "windows/painter/CSePa_CompositePage.h"
+#include "windows/painter/CSePa_TexturePage.h"
+#include "model/painter/CSelectivePainterModel.h"
 
-#include "GUIStyle.h"
-#include "HelperFunctions.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperFunctions.h"
 
 #include <QColor>
 #include <QVBoxLayout>

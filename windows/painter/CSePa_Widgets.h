@@ -4,8 +4,8 @@
 // mask controls (type, sub-type, activation and the mask operations bar).
 // Each block reports a change with SigUpdate(flags); the dialog answers with
 // one update pass over all blocks.
-#include "CSePa_SideControls.h"
-#include "painter/CSePa_MaskDescription.h"
+#include "windows/painter/CSePa_SideControls.h"
+#include "model/painter/CSePa_MaskDescription.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,16 +1,16 @@
-#include "CSelectivePainter.h"
+#include "windows/painter/CSelectivePainter.h"
 
-#include "CSePa_CentralControls.h"
-#include "CSePa_CompositePage.h"
-#include "CSePa_TexturePage.h"
-#include "CSePa_TypeControlStack.h"
-#include "CSePa_Radar.h"
-#include "CSePa_SideControls.h"
-#include "CSePa_Widgets.h"
-#include "CShortcutRegistry.h"
-#include "GUIStyle.h"
-#include "GUIQueries.h"
-#include "painter/CSelectivePainterModel.h"
+#include "windows/painter/CSePa_CentralControls.h"
+#include "windows/painter/CSePa_CompositePage.h"
+#include "windows/painter/CSePa_TexturePage.h"
+#include "windows/painter/CSePa_TypeControlStack.h"
+#include "windows/painter/CSePa_Radar.h"
+#include "windows/painter/CSePa_SideControls.h"
+#include "windows/painter/CSePa_Widgets.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUIStyle.h"
+#include "gui/GUIQueries.h"
+#include "model/painter/CSelectivePainterModel.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 // model is the chain's painter step and the project participant) and is the
 // hub of its blocks: every block reports a change with SigUpdate(flags) and
 // the dialog answers with one update pass over all of them.
-#include "GUIDialog.h"
+#include "gui/GUIDialog.h"
 
 #include <QSize>
 

@@ -5,7 +5,7 @@
 // like a joystick (the offset from the press point sets the speed), the
 // wheel zooms, "Panorama Automatic" lets it turn along a fixed path, and the
 // drag directions can be inverted (kept in "panorama.ini").
-#include "HDRDialogBases.h"
+#include "gui/HDRDialogBases.h"
 
 #include <QLabel>
 #include <QPoint>

@@ -1,7 +1,7 @@
-#include "CPositionPickerViews.h"
+#include "windows/picker/CPositionPickerViews.h"
 
-#include "HDRPositionPicker.h"
-#include "postprocessing/CPPPickerControl.h"
+#include "windows/picker/HDRPositionPicker.h"
+#include "docks/postprocessing/CPPPickerControl.h"
 
 #include <QPointer>
 

@@ -1,17 +1,17 @@
-#include "HDRPositionPicker.h"
+#include "windows/picker/HDRPositionPicker.h"
 
-#include "CApplicationSettings.h"
-#include "CCursors.h"
-#include "CExposureSeries.h"
-#include "GUIComboBox.h"
-#include "GUIFit.h"
-#include "GUISlider.h"
-#include "GUIStyle.h"
+#include "app/CApplicationSettings.h"
+#include "app/CCursors.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIFit.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
 #include "engine/display/MP_charts.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/display/MP_view.h"
-#include "preview/HDRImagePreview.h"
-#include "preview/PreviewLabel.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "docks/preview/PreviewLabel.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -11,7 +11,7 @@
 // state), chooses preset curves, mirrors a curve and exchanges curves through
 // the picker clipboard file "spline.ini" and through curve files. Every user
 // change ends with valueUpdated(); a drag only on release.
-#include "CGlobalState.h"
+#include "app/CGlobalState.h"
 
 #include <QLabel>
 #include <QWidget>

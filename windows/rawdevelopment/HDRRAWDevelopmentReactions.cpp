@@ -1,11 +1,11 @@
 // What the RAW development dialog does while the user works in it: exclusive
 // button groups, dependent controls, the long-calculation warning, confirming,
 // and the white-balance picker (list, spin box and colour-temperature strip).
-#include "HDRRAWDevelopmentWindow.h"
+#include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 
-#include "GUIComboBox.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
 #include "engine/display/MP_charts.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"

@@ -1,12 +1,12 @@
 // The RAW development dialog's memory ("rawdev.ini"), its queries, the
 // option-group snapshot, the de-ghosting copy from the operator dock and the
 // snapshot record that threads outside the GUI read.
-#include "HDRRAWDevelopmentWindow.h"
+#include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 
-#include "CApplicationSettings.h"
-#include "CImageFile.h"
-#include "GUIComboBox.h"
-#include "HDRSlider.h"
+#include "app/CApplicationSettings.h"
+#include "model/CImageFile.h"
+#include "gui/GUIComboBox.h"
+#include "gui/HDRSlider.h"
 #include "engine/settings/MP_limits.h"
 #include <QCheckBox>
 #include <QFileInfo>

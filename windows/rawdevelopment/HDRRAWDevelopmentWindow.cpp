@@ -1,13 +1,13 @@
 // Construction, defaults, showing and closing of the RAW development dialog.
 // Its settings file and queries are in HDRRAWDevelopmentSettings.cpp, its
 // reactions and the white-balance picker in HDRRAWDevelopmentReactions.cpp.
-#include "HDRRAWDevelopmentWindow.h"
+#include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 
-#include "GUIComboBox.h"
-#include "GUIMainWindowHost.h"
-#include "GUIStyle.h"
-#include "HDRSlider.h"
-#include "info/HDRInfoDockWidget.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIMainWindowHost.h"
+#include "gui/GUIStyle.h"
+#include "gui/HDRSlider.h"
+#include "docks/info/HDRInfoDockWidget.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/shared/MP_statistics.h"

@@ -8,10 +8,10 @@
 // of a control renews a snapshot record (in the GUI thread, under a mutex),
 // and the model reads that snapshot through the reader the main window
 // installs (installDevelopSettingsReader).
-#include "CExposureEnvironment.h"
-#include "HDRDialogBases.h"
+#include "model/CExposureEnvironment.h"
+#include "gui/HDRDialogBases.h"
 #include "docks/operator/IHDROperatorDockHost.h"
-#include "SMessage.h" // f32
+#include "app/SMessage.h" // f32
 
 #include <QLabel>
 #include <QMutex>
@@ -20,7 +20,7 @@
 #include <functional>
 #include <memory>
 
-#include "GUISlider.h"
+#include "gui/GUISlider.h"
 
 class HDRSlider;
 class QCheckBox;

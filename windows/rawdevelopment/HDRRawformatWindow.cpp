@@ -1,10 +1,10 @@
-#include "HDRRawformatWindow.h"
-#include "GUIFit.h"
+#include "windows/rawdevelopment/HDRRawformatWindow.h"
+#include "gui/GUIFit.h"
 
-#include "CApplicationSettings.h"
-#include "GUIComboBox.h"
-#include "GUIStyle.h"
-#include "info/InfoPageText.h"
+#include "app/CApplicationSettings.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIStyle.h"
+#include "windows/info/InfoPageText.h"
 #include "engine/settings/MP_preferences.h"
 #include <QDesktopServices>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 // The supported-camera list: the compiled-in table of camera models whose
 // RAW files the image edition reads, grouped by maker as one page, with a
 // maker filter and an export of the page to the web browser.
-#include "HDRDialogBases.h"
+#include "gui/HDRDialogBases.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // with the maker's model texts in list order, separated by ", " (no model
 // text holds a comma). Letters, case and punctuation are data: "Sigma SD1
 // Merill" and "Panasonic DC-ZS70" (twice) stand as the list has them.
-#include "HDRRawformatWindow.h"
+#include "windows/rawdevelopment/HDRRawformatWindow.h"
 
 #include <iterator>
 

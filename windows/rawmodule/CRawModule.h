@@ -3,9 +3,9 @@
 // current series' RAW development with a live preview. It holds the default
 // record (from the descriptors) and the working record the controls edit;
 // on "Anwenden" the caller develops the series with the working record.
-#include "GUIDialog.h"
-#include "IProject.h"
-#include "rawadjust/SRawModuleData.h"
+#include "gui/GUIDialog.h"
+#include "app/IProject.h"
+#include "model/rawadjust/SRawModuleData.h"
 
 class CExposureSeries;
 class CShortcutRegistry;

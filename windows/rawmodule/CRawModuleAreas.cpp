@@ -1,12 +1,12 @@
-#include "CRawModuleAreas.h"
+#include "windows/rawmodule/CRawModuleAreas.h"
 
-#include "CRawModuleControls.h"
-#include "CRawModuleImage.h"
+#include "windows/rawmodule/CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleImage.h"
 
-#include "GUISlider.h"
+#include "gui/GUISlider.h"
 
-#include "CExposure.h"
-#include "HelperFunctions.h"
+#include "model/CExposure.h"
+#include "helper/HelperFunctions.h"
 #include "engine/settings/MP_preferences.h"
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // The information area beside the preview of the RAW adjust dialog: the
 // resolution and the recording data of the series' master exposure.
-#include "HDRCollapsible.h"
+#include "gui/HDRCollapsible.h"
 
 class CExposure;
 class CRawModuleImage;

@@ -1,16 +1,16 @@
-#include "CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleControls.h"
 
-#include "CRawModule.h"
-#include "CRawModuleLayoutControls.h"
+#include "windows/rawmodule/CRawModule.h"
+#include "windows/rawmodule/CRawModuleLayoutControls.h"
 
-#include "CExposureSeries.h"
-#include "GUIButtons.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
 #include "engine/settings/MP_preferences.h"
-#include "rawadjust/CRawModuleGroupData.h"
-#include "rawadjust/RawModuleDescriptors.h"
-#include "CRawModulePickers.h"
+#include "model/rawadjust/CRawModuleGroupData.h"
+#include "model/rawadjust/RawModuleDescriptors.h"
+#include "windows/rawmodule/CRawModulePickers.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

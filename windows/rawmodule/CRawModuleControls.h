@@ -3,14 +3,14 @@
 // controls built from the descriptor tables and the group table, each
 // control bound to one value of the dialog's working record; and the bar
 // with the Apply and Close buttons below it.
-#include "GUIFrames.h"
-#include "HDRCollapsible.h"
+#include "gui/GUIFrames.h"
+#include "gui/HDRCollapsible.h"
 
 #include <QComboBox>
 #include <QScrollArea>
 #include <QVarLengthArray>
 
-#include "GUISlider.h"
+#include "gui/GUISlider.h"
 
 class CRawModule;
 class CRawModuleLayoutControlHeadline;

@@ -2,10 +2,10 @@
 // the group's values are at their defaults, "User" once they differ. The
 // entries are a display: neither can be chosen, by mouse or by the Up and
 // Down keys, and showing one applies nothing.
-#include "CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleControls.h"
 
-#include "GUIComboBox.h"
-#include "rawadjust/CRawModuleGroupData.h"
+#include "gui/GUIComboBox.h"
+#include "model/rawadjust/CRawModuleGroupData.h"
 
 #include <QBoxLayout>
 #include <QSignalMapper>

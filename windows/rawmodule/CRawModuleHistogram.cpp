@@ -1,10 +1,10 @@
-#include "CRawModuleHistogram.h"
+#include "windows/rawmodule/CRawModuleHistogram.h"
 
-#include "CRawModuleControls.h"
-#include "CRawModuleLayout.h"
+#include "windows/rawmodule/CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleLayout.h"
 
-#include "GUIColorElement.h"
-#include "GUIStyle.h"
+#include "gui/GUIColorElement.h"
+#include "gui/GUIStyle.h"
 #include "engine/display/MP_charts.h"
 #include "engine/settings/MP_preferences.h"
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #pragma once
 // The histogram area beside the RAW adjust preview: the histogram of the
 // shown picture and the colour under the mouse as RGB and HSL values.
-#include "HDRCollapsible.h"
+#include "gui/HDRCollapsible.h"
 
-#include "HelperBounded.h"
-#include "HelperBuffers.h"
+#include "helper/HelperBounded.h"
+#include "helper/HelperBuffers.h"
 
 #include <QColor>
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "CRawModuleImage.h"
+#include "windows/rawmodule/CRawModuleImage.h"
 
-#include "CRawModule.h"
-#include "CRawModuleControls.h"
-#include "CRawModuleHistogram.h"
-#include "CRawModulePickers.h"
-#include "CRawModuleSpinner.h"
+#include "windows/rawmodule/CRawModule.h"
+#include "windows/rawmodule/CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleHistogram.h"
+#include "windows/rawmodule/CRawModulePickers.h"
+#include "windows/rawmodule/CRawModuleSpinner.h"
 
-#include "CCursors.h"
-#include "CShortcutRegistry.h"
-#include "HelperFunctions.h"
+#include "app/CCursors.h"
+#include "app/CShortcutRegistry.h"
+#include "helper/HelperFunctions.h"
 
 #include <QApplication>
 #include <QCursor>

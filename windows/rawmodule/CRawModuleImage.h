@@ -5,9 +5,9 @@
 // pans, holds the right button to see the unprocessed picture, picks the
 // white-balance colour and draws a line to straighten the horizon; the view
 // draws the help grid and the line over the picture.
-#include "rawadjust/CRawModuleCalcThread.h"
+#include "model/rawadjust/CRawModuleCalcThread.h"
 
-#include "GUIOpacityWidgets.h"
+#include "gui/GUIOpacityWidgets.h"
 
 #include <QImage>
 #include <QLineF>

@@ -1,7 +1,7 @@
-#include "CRawModuleLayoutControls.h"
+#include "windows/rawmodule/CRawModuleLayoutControls.h"
 
-#include "GUIOpacityWidgets.h"
-#include "rawadjust/SRawModuleData.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "model/rawadjust/SRawModuleData.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

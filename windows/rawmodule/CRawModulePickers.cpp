@@ -1,14 +1,14 @@
-#include "CRawModulePickers.h"
+#include "windows/rawmodule/CRawModulePickers.h"
 
-#include "CRawModuleControls.h"
-#include "CRawModuleLayout.h"
+#include "windows/rawmodule/CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleLayout.h"
 
-#include "GUIButtons.h"
-#include "GUISlider.h"
-#include "GUIStyle.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUISlider.h"
+#include "gui/GUIStyle.h"
 #include "engine/settings/MP_preferences.h"
-#include "rawadjust/RawModuleDescriptors.h"
-#include "rawadjust/SRawModuleData.h"
+#include "model/rawadjust/RawModuleDescriptors.h"
+#include "model/rawadjust/SRawModuleData.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
-#include "CRawModuleProfileBar.h"
+#include "windows/rawmodule/CRawModuleProfileBar.h"
 
-#include "CRawModule.h"
+#include "windows/rawmodule/CRawModule.h"
 
-#include "GUIButtons.h"
-#include "GUIComboBox.h"
-#include "GUIStyle.h"
-#include "rawadjust/CRawModuleProfile.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUIStyle.h"
+#include "model/rawadjust/CRawModuleProfile.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

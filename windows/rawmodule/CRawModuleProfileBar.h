@@ -5,7 +5,7 @@
 // save it into the current profile and select the camera's own profile. A
 // right click on an entry of the open list offers selecting, renaming and
 // deleting. The widgets show CRawModuleProfileList, which does the work.
-#include "GUIFrames.h"
+#include "gui/GUIFrames.h"
 
 #include <functional>
 

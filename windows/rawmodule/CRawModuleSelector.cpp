@@ -1,11 +1,11 @@
-#include "CRawModuleSelector.h"
+#include "windows/rawmodule/CRawModuleSelector.h"
 
-#include "CRawModuleControls.h"
+#include "windows/rawmodule/CRawModuleControls.h"
 
-#include "GUIStyle.h"
+#include "gui/GUIStyle.h"
 #include "engine/settings/MP_preferences.h"
-#include "rawadjust/CRawModuleGroupData.h"
-#include "rawadjust/SRawModuleData.h"
+#include "model/rawadjust/CRawModuleGroupData.h"
+#include "model/rawadjust/SRawModuleData.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

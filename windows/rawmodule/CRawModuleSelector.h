@@ -3,8 +3,8 @@
 // groups and one per group of the group table. Pressing a button narrows
 // the column to that group; a button is framed while its group holds
 // values that differ from their defaults.
-#include "GUIButtons.h"
-#include "GUIFrames.h"
+#include "gui/GUIButtons.h"
+#include "gui/GUIFrames.h"
 
 #include <QVarLengthArray>
 

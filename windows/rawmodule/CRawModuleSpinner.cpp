@@ -1,4 +1,4 @@
-#include "CRawModuleSpinner.h"
+#include "windows/rawmodule/CRawModuleSpinner.h"
 
 #include "engine/settings/MP_preferences.h"
 #include <QPainter>

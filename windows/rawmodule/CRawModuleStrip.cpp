@@ -1,13 +1,13 @@
-#include "CRawModuleStrip.h"
+#include "windows/rawmodule/CRawModuleStrip.h"
 
-#include "CRawModuleImage.h"
-#include "CRawModuleLayout.h"
-#include "CRawModuleSpinner.h"
+#include "windows/rawmodule/CRawModuleImage.h"
+#include "windows/rawmodule/CRawModuleLayout.h"
+#include "windows/rawmodule/CRawModuleSpinner.h"
 
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "GUIStyle.h"
-#include "HelperFunctions.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIStyle.h"
+#include "helper/HelperFunctions.h"
 #include "engine/settings/MP_preferences.h"
 #include <QFileInfo>
 #include <QMouseEvent>

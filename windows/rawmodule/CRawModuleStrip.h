@@ -3,9 +3,9 @@
 // of the series, each with a thumbnail developed with the working record.
 // Clicking a card chooses the exposure the large preview shows. The strip is
 // shown only when the series has more than one usable exposure.
-#include "GUIFrames.h"
+#include "gui/GUIFrames.h"
 
-#include "rawadjust/CRawModuleCalcThread.h"
+#include "model/rawadjust/CRawModuleCalcThread.h"
 
 #include <QGroupBox>
 #include <QImage>

@@ -3,10 +3,10 @@
 // with a film strip as its timeline. The playback state lives in two plain
 // records that tests drive without widgets; the dialog ticks them from a
 // GUI-thread timer and composes the picture through the engine.
-#include "GUIDialog.h"
-#include "GUIFrames.h"
-#include "GUIOpacityWidgets.h"
-#include "HelperBuffers.h"
+#include "gui/GUIDialog.h"
+#include "gui/GUIFrames.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "helper/HelperBuffers.h"
 
 #include <QRectF>
 #include <QSize>

@@ -1,7 +1,7 @@
-#include "HDRStatistic.h"
+#include "windows/statistics/HDRStatistic.h"
 
 #include "engine/settings/MP_limits.h"
-#include "info/InfoPageText.h"
+#include "windows/info/InfoPageText.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "HDRStatisticWindow.h"
-#include "GUIFit.h"
+#include "windows/statistics/HDRStatisticWindow.h"
+#include "gui/GUIFit.h"
 
-#include "GUIStyle.h"
-#include "HDRStatistic.h"
+#include "gui/GUIStyle.h"
+#include "windows/statistics/HDRStatistic.h"
 #include "engine/settings/MP_preferences.h"
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 // The statistics window: the usage counters as one read-only page, rebuilt
 // each time the window is shown.
-#include "HDRDialogBases.h"
+#include "gui/HDRDialogBases.h"
 
 #include <functional>
 

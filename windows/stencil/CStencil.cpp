@@ -1,8 +1,8 @@
-#include "CStencil.h"
+#include "windows/stencil/CStencil.h"
 
-#include "CStencilLabel.h"
-#include "CStencilPainter.h"
-#include "HelperFunctions.h"
+#include "windows/stencil/CStencilLabel.h"
+#include "windows/stencil/CStencilPainter.h"
+#include "helper/HelperFunctions.h"
 
 #include <QLine>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "CStencilLabel.h"
+#include "windows/stencil/CStencilLabel.h"
 
-#include "CStencilPainter.h"
-#include "HelperFunctions.h"
+#include "windows/stencil/CStencilPainter.h"
+#include "helper/HelperFunctions.h"
 #include "engine/composites/MP_stencil.h"
 
 #include <QCursor>

@@ -2,8 +2,8 @@
 // The stencil painter's zoomable view: shows the corrected preview, owns the
 // 200 stencil slots with their operations, and places, selects, drags and
 // draws the stencils.
-#include "CStencil.h"
-#include "GUIOpacityWidgets.h"
+#include "windows/stencil/CStencil.h"
+#include "gui/GUIOpacityWidgets.h"
 #include "engine/composites/MP_stencil.h"
 
 #include <QRectF>

@@ -3,10 +3,10 @@
 // scratches and sensor dust from the finished image with stencils. It also
 // serves the stencils to the project (the post-processing dock) and to the
 // post-processing chain, which applies them at its end.
-#include "CStencil.h"
-#include "GUIDialog.h"
-#include "HelperBounded.h"
-#include "HelperBuffers.h"
+#include "windows/stencil/CStencil.h"
+#include "gui/GUIDialog.h"
+#include "helper/HelperBounded.h"
+#include "helper/HelperBuffers.h"
 #include "postprocessing/PostProcessingLinks.h"
 
 #include <QPixmap>

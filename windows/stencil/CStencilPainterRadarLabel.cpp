@@ -1,8 +1,8 @@
-#include "CStencilPainterRadarLabel.h"
+#include "windows/stencil/CStencilPainterRadarLabel.h"
 
-#include "CStencilLabel.h"
-#include "CStencilPainter.h"
-#include "HelperFunctions.h"
+#include "windows/stencil/CStencilLabel.h"
+#include "windows/stencil/CStencilPainter.h"
+#include "helper/HelperFunctions.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -2,7 +2,7 @@
 // The stencil painter's overview: the whole uncorrected image with a frame
 // around the part the view shows; clicking and dragging moves the view's
 // zoom centre, the wheel zooms the view.
-#include "GUIOpacityWidgets.h"
+#include "gui/GUIOpacityWidgets.h"
 
 #include <QRectF>
 

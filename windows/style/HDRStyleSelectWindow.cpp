@@ -1,8 +1,8 @@
-#include "HDRStyleSelectWindow.h"
-#include "GUIFit.h"
+#include "windows/style/HDRStyleSelectWindow.h"
+#include "gui/GUIFit.h"
 
-#include "GUIMainWindowHost.h"
-#include "GUIStyle.h"
+#include "gui/GUIMainWindowHost.h"
+#include "gui/GUIStyle.h"
 #include "engine/display/MP_charts.h"
 #include "engine/settings/MP_preferences.h"
 #include <QCheckBox>

@@ -2,7 +2,7 @@
 // The interface style window: the colour of the free style picked in a
 // colour field (dark or bright variant) and rounded or square borders. It
 // only works on the two values its owner hands in and reads back.
-#include "HDRDialogBases.h"
+#include "gui/HDRDialogBases.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
-#include "HDRStylePresetPickers.h"
+#include "windows/stylepickers/HDRStylePresetPickers.h"
 
-#include "GUIStyle.h"
+#include "gui/GUIStyle.h"
 #include "engine/settings/MP_preferences.h"
 #include <QHBoxLayout>
 #include <QIcon>

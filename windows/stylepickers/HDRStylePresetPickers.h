@@ -3,7 +3,7 @@
 // gradients, grain defaults and tone-mapping styles. A click on a picture
 // records its index and closes the window; whoever runs a picker modally
 // reads m_iSelectedPreset afterwards (-1: nothing chosen this showing).
-#include "HDRDialogBases.h"
+#include "gui/HDRDialogBases.h"
 
 #include <functional>
 #include <vector>

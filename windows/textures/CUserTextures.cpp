@@ -1,7 +1,7 @@
-#include "CUserTextures.h"
+#include "windows/textures/CUserTextures.h"
 
-#include "CTextureFiles.h"
-#include "ProgressService.h"
+#include "windows/textures/CTextureFiles.h"
+#include "app/ProgressService.h"
 
 #include "engine/shared/MP_buffers.h"
 

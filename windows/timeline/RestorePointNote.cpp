@@ -1,4 +1,4 @@
-#include "RestorePointNote.h"
+#include "windows/timeline/RestorePointNote.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "CCompareDockWidget.h"
+#include "windows/views/CCompareDockWidget.h"
 
-#include "CCompareViews.h"
-#include "GUIStyle.h"
+#include "windows/views/CCompareViews.h"
+#include "gui/GUIStyle.h"
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "CCompareViews.h"
+#include "windows/views/CCompareViews.h"
 
 #include "engine/settings/MP_preferences.h"
 #include "engine/display/MP_view.h"

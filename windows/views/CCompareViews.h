@@ -4,8 +4,8 @@
 // bar under it, whose two thresholds choose the hatched luminance zones. Both
 // render through the engine into a grow-only buffer and report every user
 // change with SigUpdate(), on which the dock renders both again.
-#include "GUIOpacityWidgets.h"
-#include "SCompareSplit.h"
+#include "gui/GUIOpacityWidgets.h"
+#include "windows/views/SCompareSplit.h"
 #include "helper/HelperBuffers.h"
 
 #include <functional>

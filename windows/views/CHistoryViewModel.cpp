@@ -1,4 +1,4 @@
-#include "CHistoryViewModel.h"
+#include "windows/views/CHistoryViewModel.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "CSRCompareWindow.h"
+#include "windows/views/CSRCompareWindow.h"
 
-#include "CShortcutRegistry.h"
-#include "GUIStyle.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUIStyle.h"
 #include "engine/shared/MP_resample.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"

@@ -3,9 +3,9 @@
 // (which may be larger) at the processed picture's pixel scale, split at the
 // middle or side by side, with an overview radar and a loupe. It only shows;
 // nothing it does changes the work.
-#include "GUIDialog.h"
-#include "GUIFrames.h"
-#include "GUIOpacityWidgets.h"
+#include "gui/GUIDialog.h"
+#include "gui/GUIFrames.h"
+#include "gui/GUIOpacityWidgets.h"
 #include "docks/postprocessing/IPostProcessingDockHost.h"
 #include "helper/HelperBuffers.h"
 

@@ -1,4 +1,4 @@
-#include "CVariantBrowserModel.h"
+#include "windows/views/CVariantBrowserModel.h"
 
 #include <algorithm>
 #include <cmath>

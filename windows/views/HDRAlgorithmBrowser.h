@@ -4,9 +4,9 @@
 // fill it through IVariantBrowser, run it modally and read the chosen index.
 // The rules (grid, fades, zoom and pan, choice) live in CVariantBrowserModel;
 // this window draws the frames and turns mouse and keys into model calls.
-#include "CVariantBrowserModel.h"
-#include "HDRDialogBases.h"
-#include "ViewFrameWidgets.h"
+#include "windows/views/CVariantBrowserModel.h"
+#include "gui/HDRDialogBases.h"
+#include "windows/views/ViewFrameWidgets.h"
 #include "docks/presets/IVariantBrowser.h"
 
 #include <QLabel>

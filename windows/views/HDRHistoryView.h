@@ -5,9 +5,9 @@
 // row sweep, and opens an entry by double click. The history folder is reached
 // only through IHistoryEntryStore; the rules of naming, filtering and paging
 // live in CHistoryViewModel.
-#include "CHistoryViewModel.h"
-#include "HDRDialogBases.h"
-#include "ViewFrameWidgets.h"
+#include "windows/views/CHistoryViewModel.h"
+#include "gui/HDRDialogBases.h"
+#include "windows/views/ViewFrameWidgets.h"
 
 #include <QImage>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "SCompareSplit.h"
+#include "windows/views/SCompareSplit.h"
 
 #include "helper/HelperFunctions.h"
 

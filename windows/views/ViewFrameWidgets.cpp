@@ -1,4 +1,4 @@
-#include "ViewFrameWidgets.h"
+#include "windows/views/ViewFrameWidgets.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -14,8 +14,8 @@
 // The tests' source glob takes this file into the test binary as well; only
 // the probe's own target defines VERDANE_APP_PROBE and so compiles it.
 #ifdef VERDANE_APP_PROBE
-#include "GUIQueries.h"
-#include "HDRApplication.h"
+#include "gui/GUIQueries.h"
+#include "app/HDRApplication.h"
 
 #include <QDialog>
 #include <QEventLoop>

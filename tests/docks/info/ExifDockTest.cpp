@@ -1,8 +1,8 @@
 // The EXIF dock: groups by metadata block, their sizes, escaped values, the
 // map address and an exposure that goes away while the dock still shows it.
-#include "HDRCollapsible.h"
-#include "InfoDocksTestSupport.h"
-#include "info/HDRExifDockwidget.h"
+#include "gui/HDRCollapsible.h"
+#include "tests/docks/info/InfoDocksTestSupport.h"
+#include "docks/info/HDRExifDockwidget.h"
 
 #include <QLabel>
 #include <QMainWindow>

@@ -1,11 +1,11 @@
 // The exposure card and its thumbnail label: sizes, flags, what the card
 // shows and which signals the user's actions send.
-#include "GUIQueries.h"
-#include "HDRSlider.h"
-#include "InfoDocksTestSupport.h"
-#include "info/HDRExposureDockWidget.h"
-#include "info/HDRExposureGroupBox.h"
-#include "info/HDRExposureLabel.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRSlider.h"
+#include "tests/docks/info/InfoDocksTestSupport.h"
+#include "docks/info/HDRExposureDockWidget.h"
+#include "docks/info/HDRExposureGroupBox.h"
+#include "docks/info/HDRExposureLabel.h"
 
 #include <QCheckBox>
 #include <QDialog>

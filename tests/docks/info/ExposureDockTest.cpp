@@ -1,13 +1,13 @@
 // The exposure dock: the series in the card, weight presets, the project
 // key, the series commands and the relayed signals.
-#include "HDRSlider.h"
-#include "IProject.h"
-#include "InfoDocksTestSupport.h"
-#include "TestHome.h"
-#include "info/HDRExposureDockWidget.h"
-#include "info/HDRExposureGroupBox.h"
-#include "info/HDRExposureLabel.h"
-#include "GUIComboBox.h"
+#include "gui/HDRSlider.h"
+#include "app/IProject.h"
+#include "tests/docks/info/InfoDocksTestSupport.h"
+#include "tests/common/TestHome.h"
+#include "docks/info/HDRExposureDockWidget.h"
+#include "docks/info/HDRExposureGroupBox.h"
+#include "docks/info/HDRExposureLabel.h"
+#include "gui/GUIComboBox.h"
 #include "engine/settings/MP_limits.h"
 
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // The histogram dock: boxes, signals, picture size and a drawn histogram.
-#include "info/HDRHistogramDockWidget.h"
-#include "InfoDocksTestSupport.h"
-#include "info/_QLabel.h"
+#include "docks/info/HDRHistogramDockWidget.h"
+#include "tests/docks/info/InfoDocksTestSupport.h"
+#include "docks/info/_QLabel.h"
 #include "engine/settings/MP_limits.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The information dock: sizing by dock area, centred content, links and HTML.
-#include "info/HDRInfoDockWidget.h"
-#include "InfoDocksTestSupport.h"
-#include "UrlCatcher.h"
+#include "docks/info/HDRInfoDockWidget.h"
+#include "tests/docks/info/InfoDocksTestSupport.h"
+#include "tests/docks/info/UrlCatcher.h"
 
 #include <QMainWindow>
 #include <QScrollBar>

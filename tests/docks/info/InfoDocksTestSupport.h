@@ -1,12 +1,12 @@
 #pragma once
 // Small fixtures of the information dock tests: engine state, exposures and
 // a series made in memory.
-#include "../../gui/ScreenSizeForTest.h"
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "GUIStyle.h"
+#include "tests/gui/ScreenSizeForTest.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "gui/GUIStyle.h"
 #include "engine/settings/MP_limits.h"
-#include "TestStyle.h"
+#include "tests/common/TestStyle.h"
 
 #include <algorithm>
 #include <memory>

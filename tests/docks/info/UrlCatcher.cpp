@@ -1,4 +1,4 @@
-#include "UrlCatcher.h"
+#include "tests/docks/info/UrlCatcher.h"
 
 #include <QDesktopServices>
 

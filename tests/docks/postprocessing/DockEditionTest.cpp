@@ -2,20 +2,20 @@
 // then the video edition's dock (a preset's chain that can be switched and
 // tuned but not edited, no painters) and the project keys of both editions,
 // every one of which a load must read back.
-#include "CPostProcessing.h"
-#include "GUIQueries.h"
-#include "GUIStyle.h"
-#include "HDRCollapsible.h"
-#include "HDRDialogBases.h"
-#include "HDRSlider.h"
-#include "StdoutCapture.h"
-#include "TestStyle.h"
+#include "postprocessing/CPostProcessing.h"
+#include "gui/GUIQueries.h"
+#include "gui/GUIStyle.h"
+#include "gui/HDRCollapsible.h"
+#include "gui/HDRDialogBases.h"
+#include "gui/HDRSlider.h"
+#include "tests/docks/postprocessing/StdoutCapture.h"
+#include "tests/common/TestStyle.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
-#include "postprocessing/CPPDockEdition.h"
-#include "postprocessing/HDRPostProcessLists.h"
-#include "postprocessing/HDRPostProcessingDockWidget.h"
-#include "postprocessing/IPostProcessingDockHost.h"
+#include "docks/postprocessing/CPPDockEdition.h"
+#include "docks/postprocessing/HDRPostProcessLists.h"
+#include "docks/postprocessing/HDRPostProcessingDockWidget.h"
+#include "docks/postprocessing/IPostProcessingDockHost.h"
 
 #include <QCheckBox>
 #include <QComboBox>

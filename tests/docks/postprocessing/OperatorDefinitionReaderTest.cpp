@@ -1,6 +1,6 @@
-#include "ShippedOperators.h"
-#include "TestHome.h"
-#include "postprocessing/CPPOperatorDefinitions.h"
+#include "tests/common/ShippedOperators.h"
+#include "tests/common/TestHome.h"
+#include "docks/postprocessing/CPPOperatorDefinitions.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -314,8 +314,8 @@ TEST(OperatorDefinitionReader, ShippedFileHoldsOnlyAcceptedDefinitionsWithinTheR
 
 } // namespace
 
-#include "engine/MP_operatordescriptor.h"
-#include "engine/MP_traits.h"
+#include "engine/base/MP_operatordescriptor.h"
+#include "engine/top/MP_traits.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The texts of the operator definition files reach lupdate only through the
 // header that the build generates from them (OperatorDefinitionTexts.h).
-#include "operator/CHDROperatorDefinitions.h"
-#include "postprocessing/CPPOperatorDefinitions.h"
+#include "docks/operator/CHDROperatorDefinitions.h"
+#include "docks/postprocessing/CPPOperatorDefinitions.h"
 #include "postprocessing/OperatorDefinitionTexts.h"
 
 #include <QDomDocument>

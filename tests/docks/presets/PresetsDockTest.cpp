@@ -1,8 +1,8 @@
 // Construction, order, tiles, filters, search and the tile pictures.
-#include "PresetsTestSupport.h"
+#include "tests/docks/presets/PresetsTestSupport.h"
 
-#include "GUIComboBox.h"
-#include "GUILineEdit.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUILineEdit.h"
 #include "engine/settings/MP_limits.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 // Import and export, the preset browser, the gallery and the combine window.
-#include "PresetsTestSupport.h"
+#include "tests/docks/presets/PresetsTestSupport.h"
 #include "engine/settings/MP_preferences.h"
 
-#include "GUIComboBox.h"
-#include "GUILineEdit.h"
-#include "presets/HDRPresetCombineWindow.h"
-#include "presets/PresetGalleryPage.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUILineEdit.h"
+#include "docks/presets/HDRPresetCombineWindow.h"
+#include "docks/presets/PresetGalleryPage.h"
 
 #include <QDesktopServices>
 #include <QPushButton>

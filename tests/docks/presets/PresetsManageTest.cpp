@@ -1,6 +1,6 @@
 // User presets (names, copies, deletion, order), the tile's own actions and
 // the dock's part of a project.
-#include "PresetsTestSupport.h"
+#include "tests/docks/presets/PresetsTestSupport.h"
 
 #include <QPushButton>
 #include <QScrollArea>

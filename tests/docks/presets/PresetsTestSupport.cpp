@@ -1,2 +1,2 @@
 // The moc of the test helpers with signals and slots.
-#include "PresetsTestSupport.h"
+#include "tests/docks/presets/PresetsTestSupport.h"

@@ -4,22 +4,22 @@
 // a 1920 x 1080 screen, boxes answered by the test, a host that records what
 // the dock asks of the main window, a parent that plays the main window's
 // part in applying chains, and small preset files written in code.
-#include "CExposureSeries.h"
-#include "CPostProcessing.h"
-#include "GUIQueries.h"
-#include "HDRDialogBases.h"
-#include "IProject.h"
-#include "PostProcessedPreview.h"
-#include "PostProcessingLinks.h"
-#include "TestHome.h"
-#include "TestStyle.h"
-#include "GUIStyle.h"
+#include "model/CExposureSeries.h"
+#include "postprocessing/CPostProcessing.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRDialogBases.h"
+#include "app/IProject.h"
+#include "postprocessing/PostProcessedPreview.h"
+#include "postprocessing/PostProcessingLinks.h"
+#include "tests/common/TestHome.h"
+#include "tests/common/TestStyle.h"
+#include "gui/GUIStyle.h"
 #include "engine/settings/MP_limits.h"
-#include "info/HDRExposureLabel.h"
-#include "presets/HDRPresetGroupBox.h"
-#include "presets/HDRPresetsDockWidget.h"
-#include "presets/IPresetsDockHost.h"
-#include "presets/IVariantBrowser.h"
+#include "docks/info/HDRExposureLabel.h"
+#include "docks/presets/HDRPresetGroupBox.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
+#include "docks/presets/IPresetsDockHost.h"
+#include "docks/presets/IVariantBrowser.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,13 +1,13 @@
 // The central preview driven offscreen: zoom by buttons, slots, wheel and
 // double click, dragging with the navigator, the source swap of the right
 // button, the mode toggles, the status row and the busy overlay.
-#include "preview/HDRImagePreview.h"
-#include "HDRSlider.h"
-#include "preview/IImagePreviewHost.h"
-#include "preview/PreviewLabel.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "gui/HDRSlider.h"
+#include "docks/preview/IImagePreviewHost.h"
+#include "docks/preview/PreviewLabel.h"
 
-#include "CApplicationSettings.h"
-#include "CExposure.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposure.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "tests/gui/ScreenSizeForTest.h"

@@ -1,6 +1,6 @@
 // The preview's arithmetic as tables: zoom steps, fit, busy-overlay texts and
 // remaining time, the navigator decision and the status-row texts.
-#include "preview/PreviewRules.h"
+#include "docks/preview/PreviewRules.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // machine's OpenCL device (PoCL in CI): the foil and the warp are built,
 // wax paint's body waits under its guard and is compiled here with the
 // guard lifted.
-#include "../OpenCLTwin.h"
+#include "tests/engine/OpenCLTwin.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
-#include "engine/MP_kernelrunner.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
+#include "engine/top/MP_kernelrunner.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Automatic black and white point: the point table, the fast and full
 // workers, geometry, and what it refuses.
-#include "ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/colour/MP_bwpoint.h"
 
 #include <cmath>

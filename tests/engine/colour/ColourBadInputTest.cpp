@@ -2,9 +2,9 @@
 // each refuses (missing images, empty sizes) and that control values that
 // are not numbers, infinite or outside 0..1 still give a result, the same
 // for any thread count, instead of indexing outside a table.
-#include "ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,7 +1,7 @@
 // The band tasks the colour operators share with the composites, started as
 // a composite starts them: the family state filled, row bands on the runner.
-#include "ColourTestSupport.h"
-#include "engine/MP_jobs.h"
+#include "tests/engine/colour/ColourTestSupport.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/colour/MP_colourbands.h"
 #include "engine/frames/MP_nbhtoolkit.h"

@@ -2,8 +2,8 @@
 // colour scheme, soft contour and morphology operators: every one names a
 // built kernel, and its controls, taken in row order, put the masking curve
 // and the geometry sets in the rows the engine reads them from.
-#include "engine/MP_dispatch.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_traits.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

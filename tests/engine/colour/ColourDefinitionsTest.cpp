@@ -2,8 +2,8 @@
 // each names a built kernel, and the rows its controls take (grouped by
 // kind: sliders, positions, lines, splines, colours, combos, geometry) are
 // the rows the operator and its traits read.
-#include "engine/MP_dispatch.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_traits.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

@@ -3,11 +3,11 @@
 // the build keeps but the kernel runner never launches (the traits keep it
 // on the processor), and the colour intensity, whose guard the engine's
 // prepended defines set; here it is compiled with the guard lifted.
-#include "../OpenCLTwin.h"
-#include "ColourTestSupport.h"
+#include "tests/engine/OpenCLTwin.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 #include "engine/colour/MP_bwpoint.h"
 #include "engine/colour/MP_exposesynth.h"
 #include "engine/colour/MP_greyscale.h"

@@ -2,7 +2,7 @@
 // scheme, soft contour and morphology operators, as one table: hostile
 // slider values and tiny images, allocations that fail, and the operators
 // that work in place getting a separate source.
-#include "ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/colour/MP_analoggrain.h"
 #include "engine/colour/MP_colorharmonic.h"
 #include "engine/colour/MP_dither.h"

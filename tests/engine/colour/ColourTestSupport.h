@@ -2,10 +2,10 @@
 // Small synthetic images, parameter blocks and run helpers shared by the
 // tests of the colour and exposure operators.
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_init.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_init.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 

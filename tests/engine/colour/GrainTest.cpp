@@ -1,8 +1,8 @@
-#include "ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/colour/MP_analoggrain.h"
 #include "engine/colour/MP_grain.h"
 #include "engine/settings/MP_limits.h"
-#include "../../common/ResultHash.h"
+#include "tests/common/ResultHash.h"
 
 #include <cmath>
 

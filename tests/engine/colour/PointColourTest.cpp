@@ -2,7 +2,7 @@
 // blend, colour mix and temperature, RGB transform and weighed RGB, tint and
 // red eyes, the black and white points, HSL. Expected values are worked out
 // from the operators' formulas.
-#include "ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/colour/MP_bwpoint.h"
 #include "engine/colour/MP_colourmix.h"
 #include "engine/colour/MP_greyscale.h"

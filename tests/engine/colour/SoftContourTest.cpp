@@ -1,4 +1,4 @@
-#include "ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/colour/MP_softcontour.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/colour/MP_softcontrast.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_limits.h"

@@ -1,4 +1,4 @@
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_math.h"
 #include "engine/colourmodule/MP_colourmodule.h"

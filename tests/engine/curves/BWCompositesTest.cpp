@@ -2,7 +2,7 @@
 // equalisation: the points they find, the curves they write, the masked
 // blend, the video edition's rule, and the composites' answer to an inner
 // step that fails (destination untouched).
-#include "LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 #include "engine/composites/MP_bwcomposites.h"
 #include "engine/curves/MP_gradation.h"
 #include "engine/settings/MP_limits.h"

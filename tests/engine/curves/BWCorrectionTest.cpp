@@ -1,7 +1,7 @@
 // White correction: neutral sliders run no step, the knots follow the
 // median, the level and cast sliders act where they should, and a refused
 // buffer leaves the destination untouched.
-#include "LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 #include "engine/composites/MP_bwcorrection.h"
 
 #include <limits>

@@ -2,7 +2,7 @@
 // as the one-pixel gathers: random pictures, odd sizes, one column or row,
 // windows larger than the working image, layer and geometry masks that give
 // neighbouring rows different windows.
-#include "LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 #include "engine/shared/MP_fastpaths.h"
 
 #include <algorithm>

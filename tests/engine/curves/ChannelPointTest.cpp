@@ -2,7 +2,7 @@
 // sepia, channel gamma and sigmoid, colour palette and spectrum, colour
 // balance and channel exchange. Exact codes where the arithmetic fixes them,
 // the stated figures within their rounding, and bad input.
-#include "LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 #include "engine/composites/MP_channelpoint.h"
 
 #include <cstdint>

@@ -2,11 +2,11 @@
 // its two shifts, clamping, in-place bands, bad coefficients), its device body
 // against it on the machine's OpenCL device (PoCL in CI), and the kernel
 // runner taking it to the device as a whole image and in stripes.
-#include "../OpenCLTwin.h"
-#include "LensTestSupport.h"
-#include "engine/MP_kernelrunner.h"
-#include "engine/MP_speedtest.h"
-#include "engine/OpenCLManager.h"
+#include "tests/engine/OpenCLTwin.h"
+#include "tests/engine/curves/LensTestSupport.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/top/MP_speedtest.h"
+#include "engine/top/OpenCLManager.h"
 #include "engine/curves/MP_colorspace.h"
 #include "engine/settings/MP_limits.h"
 

@@ -1,7 +1,7 @@
 // Polarising filter and pastel colours: the chain against its operators run
 // one by one, the pastel lift, the final blend, the caller's kernel widths
 // left alone, and a failing step that leaves the destination untouched.
-#include "LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 #include "engine/shared/MP_statistics.h"
 #include "engine/colour/MP_bwpoint.h"
 #include "engine/colour/MP_lightshadow.h"

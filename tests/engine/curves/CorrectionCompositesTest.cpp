@@ -2,7 +2,7 @@
 // operators must leave, the flattening pulls a flat area at the base
 // colour's luminance towards its power curve, both narrow the stored
 // progress range as they go, and refused buffers leave the destination.
-#include "LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 #include "engine/colour/MP_lightshadow.h"
 #include "engine/composites/MP_bwcorrection.h"
 

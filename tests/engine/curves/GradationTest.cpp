@@ -1,8 +1,8 @@
 // Gradation curves: the curve acts through the luminance gain C(L) / L.
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/curves/MP_gradation.h"

@@ -1,7 +1,7 @@
 // The operator definitions of the hue, position, relief, lens and blur
 // operators: one definition per kernel, in its family's section, whose
 // controls give the parameter rows the operator reads.
-#include "LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

@@ -5,7 +5,7 @@
 // preview scaling, and a layer blend with a geometry mask (the directional
 // sharpening shares the directional blur's sums); the focus blur's window
 // means of eight pixels at once.
-#include "LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 #include "engine/shared/MP_fastpaths.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Hue, position, relief, lens and blur operators: what each computes at the
 // points where its result is known exactly.
-#include "LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 
-#include "engine/MP_kernelrunner.h"
+#include "engine/top/MP_kernelrunner.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/curves/MP_dirblur.h"
 #include "engine/curves/MP_radialblur.h"

@@ -1,7 +1,7 @@
 // Hue, position, relief, lens and blur operators under bad input: values
 // outside their controls, tiny images, refused allocations, the stop flag and
 // unusable aperture slots.
-#include "LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 #include "engine/settings/MP_limits.h"
 
 #include <cstdint>

@@ -4,12 +4,12 @@
 // (defaults of the operator definitions), the kernel widths the kernel runner
 // would fill, synthetic images and the run helpers.
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 
 #include <gtest/gtest.h>
 

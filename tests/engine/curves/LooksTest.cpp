@@ -1,7 +1,7 @@
 // Percentile black and white point, bleach bypass, the Sin City looks, tone
 // value adjustment and the channel gradation curves: the stated figures,
 // exact codes where the arithmetic fixes them, bad input and refused memory.
-#include "LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 #include "engine/curves/MP_colorgradation.h"
 #include "engine/curves/MP_gradation.h"
 #include "engine/curves/MP_looks.h"

@@ -1,6 +1,6 @@
 // The 3 x 3 average denoise and the sub-average pass after tone mapping:
 // identities, border windows, fixed values, geometry and failures.
-#include "../colour/ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/shared/MP_math.h"
 #include "engine/denoise/MP_dnaverage.h"
 #include "engine/settings/MP_limits.h"

@@ -1,7 +1,7 @@
 // The deblur sharpeners (blind, colour and local) and the adaptive gradient
 // sharpen; one bad-input table for every operator of the second denoise and
 // sharpen set.
-#include "../colour/ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/denoise/MP_adaptivesharpen.h"

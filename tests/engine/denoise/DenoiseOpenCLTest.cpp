@@ -8,8 +8,8 @@
 // few codes, not exactly (tolerances below). The sharpen kernels use h with
 // the factor 0.2 and 2c - r: their processor reference is 2c - (the
 // processor denoise at the strength that gives the same h).
-#include "../OpenCLTwin.h"
-#include "../colour/ColourTestSupport.h"
+#include "tests/engine/OpenCLTwin.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/denoise/MP_colorenhance.h"

@@ -1,7 +1,7 @@
 // The hue and artistic edge enhancers, the gap-fill, variance and iterative
 // denoisers: identities, the cases their controls fix, the workers, and the
 // faults they must not have.
-#include "../colour/ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/denoise/MP_colorenhance.h"
 #include "engine/denoise/MP_dngapfill.h"

@@ -1,7 +1,7 @@
 // The edge enhancers' eight-lane window sums against the per-pixel walk of
 // the same build: every code equal, over sizes from one pixel to windows
 // much smaller than the picture, loop steps, panorama and layer settings.
-#include "../colour/ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/denoise/MP_colorenhance.h"

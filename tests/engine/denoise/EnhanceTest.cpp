@@ -1,6 +1,6 @@
 // The edge enhancer: identities, the radius-0 window, black pixels, the
 // workers, panorama, geometry and bad input.
-#include "../colour/ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/denoise/MP_enhance.h"
 #include "engine/settings/MP_limits.h"

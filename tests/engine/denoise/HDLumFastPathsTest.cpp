@@ -2,8 +2,8 @@
 // plain forms: every output code equal, on pictures of edge sizes, with the
 // portable and the processor's own candidate loops, plain and full workers,
 // and the same progress reports.
-#include "../colour/ColourTestSupport.h"
-#include "engine/MP_dispatch.h"
+#include "tests/engine/colour/ColourTestSupport.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/denoise/MP_hdluminance.h"
 #include "engine/denoise/MP_nltile.h"

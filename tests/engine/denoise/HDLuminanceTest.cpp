@@ -1,8 +1,8 @@
 // Non-local means operators on luminance and on colour channels: radii,
 // the clipped patch and search window, a plain reference of the filter,
 // the blend steps, the masked forms and the frame's edge cases.
-#include "../colour/ColourTestSupport.h"
-#include "engine/MP_jobs.h"
+#include "tests/engine/colour/ColourTestSupport.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/denoise/MP_dnframe.h"
 #include "engine/denoise/MP_dnmasks.h"
 #include "engine/denoise/MP_hdchroma.h"

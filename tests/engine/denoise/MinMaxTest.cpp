@@ -1,6 +1,6 @@
 // The min-max luminance denoise: identities, the worked example, the curve
 // read at the pixel's own luminance, panorama columns, workers and failures.
-#include "../colour/ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/denoise/MP_dnminmax.h"
 #include "engine/settings/MP_limits.h"

@@ -2,7 +2,7 @@
 // per-pixel loop it replaces for interior pixels: equal codes, bit for bit,
 // on random pictures and edge sizes, in portable vector code and with the
 // processor's own instructions.
-#include "../colour/ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/denoise/MP_hdchroma.h"
 #include "engine/denoise/MP_hdluminance.h"
 #include "engine/denoise/MP_nltile.h"

@@ -1,6 +1,6 @@
 // The median denoise, the combined pre-pass and the RAW geometry: values of
 // fixed cases, panorama windows, the auto-fit and the stop flag.
-#include "../colour/ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/denoise/MP_rawpasses.h"

@@ -2,7 +2,7 @@
 // in every row, tiny and thin images, an 8-bit picture in the 16-bit snow
 // slot, missing buffers. Each call ends with a result code and, where it
 // reports success, leaves defined pixels.
-#include "EffectsTestUtil.h"
+#include "tests/engine/effects/EffectsTestUtil.h"
 
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/effects/MP_effects.h"

@@ -1,7 +1,7 @@
 // Brush strokes ("Pinselstriche", "Pinselstriche (Aquarell)"): strokes from
 // a synthetic 16-bit brush slot, layer counts, band independence, the wax
 // relief hand-over and the failure paths.
-#include "EffectsTestUtil.h"
+#include "tests/engine/effects/EffectsTestUtil.h"
 
 #include "engine/composites/MP_brushstrokes.h"
 #include "engine/settings/MP_limits.h"

@@ -1,5 +1,5 @@
 // Chalk drawing and hatching.
-#include "EffectsTestUtil.h"
+#include "tests/engine/effects/EffectsTestUtil.h"
 
 #include "engine/effects/MP_effects.h"
 #include "engine/shared/MP_fastpaths.h"

@@ -1,4 +1,4 @@
-#include "EffectsTestUtil.h"
+#include "tests/engine/effects/EffectsTestUtil.h"
 
 #include "engine/shared/MP_statistics.h"
 #include "engine/colour/MP_colourmix.h"

@@ -1,5 +1,5 @@
 // Oil paint, pencil drawings, comic style and light drawing.
-#include "EffectsTestUtil.h"
+#include "tests/engine/effects/EffectsTestUtil.h"
 
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/effects/MP_effects.h"

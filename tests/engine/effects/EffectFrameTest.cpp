@@ -1,4 +1,4 @@
-#include "EffectsTestUtil.h"
+#include "tests/engine/effects/EffectsTestUtil.h"
 
 #include "engine/frames/MP_effectframe.h"
 #include "engine/settings/MP_system.h"

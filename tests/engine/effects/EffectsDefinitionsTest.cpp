@@ -1,7 +1,7 @@
 // The definitions of the light, weather, painting and drawing operators: one
 // per built kernel, inside the family's section, controls in the XML order
 // the operators read (colour before position for the three that list it so).
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

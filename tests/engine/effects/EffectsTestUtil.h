@@ -1,8 +1,8 @@
 #pragma once
 // Small images and parameter blocks for the effect operator tests.
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Film frame, projection, light window, laser and micro-structure, with their
 // texture slots filled by small synthetic textures.
-#include "EffectsTestUtil.h"
+#include "tests/engine/effects/EffectsTestUtil.h"
 
 #include "engine/effects/MP_lightoverlays.h"
 #include "engine/settings/MP_limits.h"

@@ -1,7 +1,7 @@
 // The definitions of the brush strokes and the light layers: inside the
 // family's section, controls in the order of their parameter rows, and the
 // kernels built.
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 
 #include <gtest/gtest.h>
 

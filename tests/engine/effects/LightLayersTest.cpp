@@ -1,6 +1,6 @@
 // Light layers: glow, spot, firework, light border and fault exposure, with
 // small synthetic 8-bit light textures in their slots.
-#include "EffectsTestUtil.h"
+#include "tests/engine/effects/EffectsTestUtil.h"
 
 #include "engine/effects/MP_lightlayers.h"
 #include "engine/settings/MP_limits.h"

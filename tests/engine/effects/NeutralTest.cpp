@@ -1,6 +1,6 @@
 // Settings at which the light and weather operators leave the picture, and
 // what they do just off them.
-#include "EffectsTestUtil.h"
+#include "tests/engine/effects/EffectsTestUtil.h"
 
 #include "engine/effects/MP_effects.h"
 #include "engine/settings/MP_limits.h"

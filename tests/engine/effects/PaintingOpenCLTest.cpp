@@ -3,9 +3,9 @@
 // runner, whole and in stripes, against its processor twin. Colour pencil,
 // oil paint and comic style wait under their guards: here they are compiled
 // with the guards lifted and run against their twins.
-#include "../curves/LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 
-#include "../OpenCLTwin.h"
+#include "tests/engine/OpenCLTwin.h"
 #include "engine/shared/MP_sampling.h"
 
 #include <algorithm>

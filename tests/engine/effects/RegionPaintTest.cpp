@@ -1,5 +1,5 @@
 // Region painting against a plain recursive fill of the same rules.
-#include "EffectsTestUtil.h"
+#include "tests/engine/effects/EffectsTestUtil.h"
 
 #include "engine/effects/MP_effects.h"
 #include "engine/shared/MP_fastpaths.h"

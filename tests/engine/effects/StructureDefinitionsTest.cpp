@@ -1,6 +1,6 @@
 // The definitions of the structure and light overlays: one per built kernel,
 // inside the family's section, controls in the order of their parameter rows.
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

@@ -1,6 +1,6 @@
 // Structure tone, dust, vignette, light and double exposure: the overlays of
 // texture slots, filled here with small synthetic textures.
-#include "EffectsTestUtil.h"
+#include "tests/engine/effects/EffectsTestUtil.h"
 
 #include "engine/effects/MP_structures.h"
 #include "engine/settings/MP_limits.h"

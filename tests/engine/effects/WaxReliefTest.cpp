@@ -1,7 +1,7 @@
 // The wax relief that ends the baroque painting and the brush strokes: the
 // result equals the picture without the relief step followed by the wax
 // operator on the rows the painters hand it.
-#include "EffectsTestUtil.h"
+#include "tests/engine/effects/EffectsTestUtil.h"
 
 #include "engine/artistic/MP_artistic.h"
 

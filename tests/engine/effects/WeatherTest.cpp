@@ -1,5 +1,5 @@
 // Rain, snow and rainbow.
-#include "EffectsTestUtil.h"
+#include "tests/engine/effects/EffectsTestUtil.h"
 
 #include "engine/effects/MP_effects.h"
 #include "engine/settings/MP_limits.h"

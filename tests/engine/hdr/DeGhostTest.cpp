@@ -1,5 +1,5 @@
 #include "engine/hdr/MP_deghost.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/hdr/MP_weightbrush.h"
 

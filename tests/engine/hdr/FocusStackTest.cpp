@@ -1,6 +1,6 @@
 // Focus-stacking operators: sharp halves, flat images, thresholds.
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/hdr/MP_focusstack.h"

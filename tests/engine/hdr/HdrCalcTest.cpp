@@ -1,5 +1,5 @@
 #include "engine/hdr/MP_hdrcalc.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_tables.h"
 

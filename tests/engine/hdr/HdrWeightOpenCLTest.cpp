@@ -2,9 +2,9 @@
 // leaves their algorithm switches off, so they never run in the program; here the text is
 // built with the switch on and every body is run on the machine's OpenCL
 // device (PoCL in CI) against its processor twin on a 64 x 48 fixture.
-#include "../OpenCLTwin.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "tests/engine/OpenCLTwin.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"
 

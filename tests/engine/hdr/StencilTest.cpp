@@ -1,5 +1,5 @@
 // Stencil presets, colour table, search, application and variation view.
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/composites/MP_stencil.h"
 

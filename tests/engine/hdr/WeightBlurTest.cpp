@@ -1,5 +1,5 @@
 // Running-sum blur of weight planes.
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/hdr/MP_weightblur.h"
 

@@ -1,6 +1,6 @@
 #include "engine/shared/MP_blur.h"
-#include "engine/MP_init.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_init.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/hdr/MP_weightbrush.h"
 

@@ -1,6 +1,6 @@
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_tables.h"
 #include "engine/masks/MP_detailmask.h"

@@ -1,6 +1,6 @@
 // The colour and sky smoothing's row loop over eight pixels at a time gives
 // the codes of their per-pixel loop.
-#include "../curves/LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_limits.h"

@@ -4,9 +4,9 @@
 // stripes, against their processor twins. Colour denoise, flatten denoise
 // and sharpen wait under their prepended guards: here they are compiled with
 // the guards lifted and run against their twins on a flat image.
-#include "../curves/LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 
-#include "../OpenCLTwin.h"
+#include "tests/engine/OpenCLTwin.h"
 #include "engine/shared/MP_sampling.h"
 
 #include <algorithm>

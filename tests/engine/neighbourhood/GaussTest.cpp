@@ -1,7 +1,7 @@
 // Gauss smoothing, the aura and its buffered form for the iterative tone
 // mapper. References are built from the shared blur and the automatic black
 // and white point, which have tests of their own.
-#include "../colour/ColourTestSupport.h"
+#include "tests/engine/colour/ColourTestSupport.h"
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_statistics.h"
 #include "engine/colour/MP_bwpoint.h"

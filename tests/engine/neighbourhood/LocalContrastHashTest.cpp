@@ -1,11 +1,10 @@
 // Local contrast results pinned to the bit: FNV-1a hashes of the operator's
-// output for several parameter blocks, recorded before the operator's inner
-// loops were reworked for speed. Any change of a value's operations or their
-// order shows here, with the fast paths on and off alike.
+// output for several parameter blocks. Any change of a value's operations or
+// their order shows here, with the fast paths on and off alike.
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/composites/MP_localcontrast.h"

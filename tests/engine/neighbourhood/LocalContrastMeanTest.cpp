@@ -1,8 +1,8 @@
 // The eight-pixel path of the local contrast mean against the one-pixel
 // walk: row means and whole operator results must agree to the bit.
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/composites/MP_localcontrast.h"

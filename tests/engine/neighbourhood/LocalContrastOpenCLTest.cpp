@@ -4,9 +4,9 @@
 // variant than the processor operator (no denoise step, no detail mask, a
 // linear strength), so it is held to the processor's direction of change,
 // not to its values.
-#include "../OpenCLTwin.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "tests/engine/OpenCLTwin.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"

@@ -3,7 +3,7 @@
 // give the plain loops' values to the bit, at any size and setting.
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_tables.h"
 #include "engine/denoise/MP_dnminmax.h"

@@ -1,7 +1,7 @@
 // Local contrast and the mask building blocks it runs on.
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/composites/MP_localcontrast.h"

@@ -1,7 +1,7 @@
 // The frame and toolkit shared by the neighbourhood operators: radius rule,
 // schedules, final blend, tables and the window walk.
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/frames/MP_nbhframe.h"

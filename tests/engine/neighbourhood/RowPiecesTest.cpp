@@ -2,9 +2,9 @@
 // give the bits of the band waves they replace (fast paths off), on every
 // engine thread count, make the same progress reports, and leave the rows of
 // a stopped run either done or as they were.
-#include "../curves/LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 #include "engine/shared/MP_fastpaths.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // them out, so the program is built here with their guards lifted and each
 // kernel is run against its processor twin on the machine's OpenCL device
 // (PoCL in CI).
-#include "../curves/LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 
-#include "../OpenCLTwin.h"
+#include "tests/engine/OpenCLTwin.h"
 #include "engine/shared/MP_sampling.h"
 
 #include <algorithm>

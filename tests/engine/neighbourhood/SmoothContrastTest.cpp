@@ -1,8 +1,8 @@
 // The smoothing, contrast and glow operators of the neighbourhood family, run
 // by their kernel names, and the band workers they share with other families.
-#include "../curves/LensTestSupport.h"
+#include "tests/engine/curves/LensTestSupport.h"
 
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/frames/MP_fillcurvetablerow3.h"
 #include "engine/neighbourhood/MP_maskluminanceplane.h"

@@ -1,4 +1,4 @@
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/painter/MP_maskrender.h"
 

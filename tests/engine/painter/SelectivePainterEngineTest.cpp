@@ -1,7 +1,7 @@
 // The selective painter's engine: mask tools, brush stamps, fill, pick-mask
 // creation and the effect layer renderer.
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/painter/MP_selectivepainter.h"
 

@@ -2,7 +2,7 @@
 // texture slot (no texture mask type is enabled in the product, so the
 // renderer is driven directly).
 #include "engine/shared/MP_buffers.h"
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/painter/MP_selectivepainter.h"
 

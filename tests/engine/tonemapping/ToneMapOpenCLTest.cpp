@@ -2,9 +2,9 @@
 // (and prepends a define for each); here the text is built with both lifted
 // and the kernels run on the machine's OpenCL device (PoCL in CI) beside
 // their processor twins on a 64 x 48 fixture.
-#include "../OpenCLTwin.h"
-#include "engine/MP_dispatch.h"
-#include "engine/MP_init.h"
+#include "tests/engine/OpenCLTwin.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/top/MP_init.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"

@@ -1,10 +1,10 @@
 // Crop rectangles, the crop record, subtitle painting and the crop, subtitle
 // and scale steps of the save path.
-#include "ExportTestSupport.h"
-#include "export/CropSubtitle.h"
-#include "export/SCropData.h"
+#include "tests/model/export/ExportTestSupport.h"
+#include "model/export/CropSubtitle.h"
+#include "model/export/SCropData.h"
 
-#include "CExposureSeries.h"
+#include "model/CExposureSeries.h"
 #include "engine/settings/MP_limits.h"
 #include <QFontInfo>
 #include <QImage>

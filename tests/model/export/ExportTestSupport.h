@@ -1,9 +1,9 @@
 #pragma once
 // Shared pieces of the export tests: a synthetic RGB48 picture, a reporter
 // that records what the saver reports, and FreeImage helpers.
-#include "export/CResultSaver.h"
+#include "model/export/CResultSaver.h"
 
-#include "CImageFile.h"
+#include "model/CImageFile.h"
 
 #include <FreeImage.h>
 

@@ -1,6 +1,6 @@
 // Names, folders, family link files and series pixel work of the hand-over.
-#include "export/CHandOver.h"
-#include "export/CSaveFormats.h"
+#include "model/export/CHandOver.h"
+#include "model/export/CSaveFormats.h"
 
 #include "engine/settings/MP_limits.h"
 #include <QDir>

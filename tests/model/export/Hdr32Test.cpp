@@ -1,12 +1,12 @@
 // The 32-bit results: the merge of all active exposures, the prepared float
 // picture, the direct HDR writer and the exposure TIFFs with weight alpha.
-#include "ExportTestSupport.h"
-#include "export/CSaveFormats.h"
-#include "export/SCropData.h"
+#include "tests/model/export/ExportTestSupport.h"
+#include "model/export/CSaveFormats.h"
+#include "model/export/SCropData.h"
 
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "MP_freeimage.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "imageio/MP_freeimage.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/hdr/MP_hdrcalc.h"
 

@@ -1,8 +1,8 @@
 // The image file filter, the remembered filter, dialog folders, format keys
 // and the readability test that builds a series' entries.
-#include "export/CImageOpening.h"
+#include "model/export/CImageOpening.h"
 
-#include "CExposureEnvironment.h"
+#include "model/CExposureEnvironment.h"
 #include <FreeImage.h>
 
 #include <QFile>

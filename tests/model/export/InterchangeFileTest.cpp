@@ -1,6 +1,6 @@
 // The plug-in interchange file: element order, HTML text, the image count,
 // bad input, and the check of the place the result is written back to.
-#include "export/CInterchangeFile.h"
+#include "model/export/CInterchangeFile.h"
 
 #include <QDir>
 #include <QFile>

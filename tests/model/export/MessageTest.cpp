@@ -1,7 +1,7 @@
 // Command-line and second-instance messages: parsing (also of hostile
 // texts), the interpreter's flags and refusals, and the drop decisions with
 // an offscreen drop onto a real widget.
-#include "export/CMessageInterpreter.h"
+#include "model/export/CMessageInterpreter.h"
 
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"

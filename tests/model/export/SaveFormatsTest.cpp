@@ -1,12 +1,12 @@
 // Every output format written from a small synthetic picture and read back
 // with FreeImage; file names, refusals, failure reports and save flags.
-#include "ExportTestSupport.h"
-#include "export/CSaveFormats.h"
-#include "export/CSaveMetadata.h"
+#include "tests/model/export/ExportTestSupport.h"
+#include "model/export/CSaveFormats.h"
+#include "model/export/CSaveMetadata.h"
 
-#include "CApplicationSettings.h"
-#include "FileSizeLimit.h"
-#include "MP_freeimage.h"
+#include "app/CApplicationSettings.h"
+#include "tests/common/FileSizeLimit.h"
+#include "imageio/MP_freeimage.h"
 #include "engine/settings/MP_limits.h"
 #include <QDir>
 #include <QFile>

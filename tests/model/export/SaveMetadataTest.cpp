@@ -1,17 +1,17 @@
 // Metadata, ICC profile, resolution and program tags of saved files.
-#include "ExportTestSupport.h"
-#include "export/CSaveFormats.h"
-#include "export/CSaveMetadata.h"
-#include "export/CResultSaver.h"
+#include "tests/model/export/ExportTestSupport.h"
+#include "model/export/CSaveFormats.h"
+#include "model/export/CSaveMetadata.h"
+#include "model/export/CResultSaver.h"
 
-#include "CExifData.h"
-#include "CExposureSeries.h"
+#include "model/CExifData.h"
+#include "model/CExposureSeries.h"
 #include "engine/shared/MP_buffers.h"
-#include "MP_freeimage.h"
-#include "MP_imageguard.h"
-#include "MP_tiffpack.h"
+#include "imageio/MP_freeimage.h"
+#include "imageio/MP_imageguard.h"
+#include "imageio/MP_tiffpack.h"
 #include "engine/settings/MP_limits.h"
-#include "SyntheticDng.h"
+#include "tests/common/SyntheticDng.h"
 
 #include <QColorSpace>
 #include <QCoreApplication>

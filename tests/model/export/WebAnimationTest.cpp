@@ -1,5 +1,5 @@
 // The web animation's frame rules, its page and its movie container.
-#include "export/CWebAnimation.h"
+#include "model/export/CWebAnimation.h"
 
 #include <FreeImage.h>
 

@@ -1,15 +1,15 @@
 // The selective painter's model: mask descriptions, records, containers,
 // undo, the painter and the project data with its safe loading.
-#include "TestHome.h"
+#include "tests/common/TestHome.h"
 
-#include "CDataBuffer.h"
-#include "GUIQueries.h"
-#include "engine/MP_init.h"
+#include "model/CDataBuffer.h"
+#include "gui/GUIQueries.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
-#include "ProjectDataBlockList.h"
-#include "painter/CSelectivePainterModel.h"
-#include "painter/ISePa_Host.h"
+#include "helper/ProjectDataBlockList.h"
+#include "model/painter/CSelectivePainterModel.h"
+#include "model/painter/ISePa_Host.h"
 
 #include <QDataStream>
 #include <QDialog>

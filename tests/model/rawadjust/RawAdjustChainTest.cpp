@@ -1,16 +1,16 @@
 // The RAW adjustment chain with a recording runner: which operators run, in
 // which order, with which parameter rows and progress spans; failures end
 // the chain; the engine flags come back; the series' development.
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "RawAdjustTestSeries.h"
-#include "rawadjust/RawAdjustChain.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "tests/model/rawadjust/RawAdjustTestSeries.h"
+#include "model/rawadjust/RawAdjustChain.h"
 
-#include "engine/MP_dispatch.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
-#include "ResultHash.h"
+#include "tests/common/ResultHash.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

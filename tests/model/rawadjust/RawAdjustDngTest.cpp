@@ -1,9 +1,9 @@
 // A RAW file written by the test goes through the real decoder into a
 // series, which is then developed with a RAW adjust record.
-#include "CExposureSeries.h"
-#include "CImageFile.h"
-#include "SyntheticDng.h"
-#include "rawadjust/RawAdjustChain.h"
+#include "model/CExposureSeries.h"
+#include "model/CImageFile.h"
+#include "tests/common/SyntheticDng.h"
+#include "model/rawadjust/RawAdjustChain.h"
 
 #include "engine/settings/MP_limits.h"
 #include <FreeImage.h>

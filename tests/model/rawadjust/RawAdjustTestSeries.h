@@ -1,8 +1,8 @@
 #pragma once
 // A series for the RAW adjust tests: exposures with full and preview pictures
 // allocated (not filled), added one by one.
-#include "CExposure.h"
-#include "CExposureSeries.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
 
 namespace rawadjusttest {
 

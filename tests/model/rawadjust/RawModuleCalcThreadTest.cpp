@@ -1,11 +1,11 @@
 // The RAW adjust calculation thread: one run at a time, a change during a
 // run waits for the next pass, empty requests still end the busy state, and
 // the thumbnail size rule.
-#include "CExposure.h"
-#include "CExposureSeries.h"
-#include "RawAdjustTestSeries.h"
-#include "rawadjust/CRawModuleCalcThread.h"
-#include "rawadjust/RawAdjustChain.h"
+#include "model/CExposure.h"
+#include "model/CExposureSeries.h"
+#include "tests/model/rawadjust/RawAdjustTestSeries.h"
+#include "model/rawadjust/CRawModuleCalcThread.h"
+#include "model/rawadjust/RawAdjustChain.h"
 
 #include "engine/settings/MP_limits.h"
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
 // The RAW adjust record: layout, clearing, comparison, the settings layout
 // of profile files, the header check; the descriptor and group tables.
-#include "rawadjust/CRawModuleGroupData.h"
-#include "rawadjust/RawModuleDescriptors.h"
-#include "rawadjust/SRawModuleData.h"
+#include "model/rawadjust/CRawModuleGroupData.h"
+#include "model/rawadjust/RawModuleDescriptors.h"
+#include "model/rawadjust/SRawModuleData.h"
 
 #include <QDataStream>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Camera and user profiles: folders, names, digest, the list the profile bar
 // shows, adding, renaming and deleting, and profile files with bad content.
-#include "rawadjust/CRawModuleProfile.h"
+#include "model/rawadjust/CRawModuleProfile.h"
 
-#include "GUIQueries.h"
-#include "HDRDialogBases.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRDialogBases.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The batch window's rules without the window: scan, waves, grouping,
 // names, remaining time and remembered formats.
-#include "batch/CBatchCore.h"
+#include "windows/batch/CBatchCore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,17 +1,17 @@
 // The unattended run without the window: it works from its start snapshot,
 // passes the cards from the last to the first, never overwrites a file and
 // goes on after a series that fails.
-#include "batch/CBatchRunner.h"
+#include "windows/batch/CBatchRunner.h"
 
-#include "CApplicationSettings.h"
-#include "CExposureSeries.h"
-#include "CImageFile.h"
-#include "engine/MP_init.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposureSeries.h"
+#include "model/CImageFile.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
-#include "FileSizeLimit.h"
-#include "PostProcessingLinks.h"
-#include "../../postprocessing/PostProcessingTestSupport.h"
-#include "TestHome.h"
+#include "tests/common/FileSizeLimit.h"
+#include "postprocessing/PostProcessingLinks.h"
+#include "tests/postprocessing/PostProcessingTestSupport.h"
+#include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
 

@@ -2,15 +2,15 @@
 // controls, grouping by size in the fixed modes, and the editing of series
 // through the cards' context menus (new series, cut, paste, remove image)
 // and the series buttons.
-#include "batch/HDRBatchExposureWidget.h"
-#include "batch/HDRBatchWindow.h"
+#include "windows/batch/HDRBatchExposureWidget.h"
+#include "windows/batch/HDRBatchWindow.h"
 
-#include "CApplicationSettings.h"
-#include "CImageFile.h"
-#include "GUIComboBox.h"
-#include "GUILineEdit.h"
+#include "app/CApplicationSettings.h"
+#include "model/CImageFile.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUILineEdit.h"
 #include "engine/settings/MP_limits.h"
-#include "TestHome.h"
+#include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
 

@@ -1,16 +1,16 @@
 // The batch window on its own, offscreen: committed source paths, load
 // waves, cards and their thumbnails, the previews pass, bad files, and a
 // close in the middle of a run.
-#include "batch/HDRBatchExposureWidget.h"
-#include "batch/HDRBatchWindow.h"
+#include "windows/batch/HDRBatchExposureWidget.h"
+#include "windows/batch/HDRBatchWindow.h"
 
-#include "CApplicationSettings.h"
-#include "CExposure.h"
-#include "CImageFile.h"
-#include "GUIComboBox.h"
-#include "GUILineEdit.h"
+#include "app/CApplicationSettings.h"
+#include "model/CExposure.h"
+#include "model/CImageFile.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUILineEdit.h"
 #include "engine/settings/MP_limits.h"
-#include "TestHome.h"
+#include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
 

@@ -1,4 +1,4 @@
-#include "colourmodule/SColorLayerSettings.h"
+#include "windows/colourmodule/SColorLayerSettings.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

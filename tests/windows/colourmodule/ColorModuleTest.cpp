@@ -1,12 +1,12 @@
 // The colour module through its test harness: driver and caches, the
 // controls, the view and the colour circle, the layer list and its files,
 // and the user's flows from picking to the changed picture.
-#include "ColorModuleTestSupport.h"
+#include "tests/windows/colourmodule/ColorModuleTestSupport.h"
 
-#include "GUIColorElement.h"
-#include "GUISlider.h"
-#include "colourmodule/CColorImage.h"
-#include "colourmodule/CColorModuleControls.h"
+#include "gui/GUIColorElement.h"
+#include "gui/GUISlider.h"
+#include "windows/colourmodule/CColorImage.h"
+#include "windows/colourmodule/CColorModuleControls.h"
 #include "engine/settings/MP_limits.h"
 
 #include <QFile>

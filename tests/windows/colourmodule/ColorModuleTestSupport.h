@@ -1,13 +1,13 @@
 #pragma once
 // A host that hands the colour module a post-processed picture, and a module
 // built on it offscreen: the module is reached only through this harness.
-#include "GUIQueries.h"
-#include "HDRDialogBases.h"
-#include "colourmodule/CColorControls.h"
-#include "colourmodule/CColorLayer.h"
-#include "colourmodule/CColorModule.h"
-#include "colourmodule/CColorModuleImages.h"
-#include "engine/MP_init.h"
+#include "gui/GUIQueries.h"
+#include "gui/HDRDialogBases.h"
+#include "windows/colourmodule/CColorControls.h"
+#include "windows/colourmodule/CColorLayer.h"
+#include "windows/colourmodule/CColorModule.h"
+#include "windows/colourmodule/CColorModuleImages.h"
+#include "engine/top/MP_init.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include <QApplication>

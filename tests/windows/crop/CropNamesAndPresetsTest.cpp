@@ -1,6 +1,6 @@
 // Aspect presets and the name tables of the crop and scale-and-save windows.
-#include "crop/CCropNames.h"
-#include "export/CAspectRatio.h"
+#include "windows/crop/CCropNames.h"
+#include "model/export/CAspectRatio.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,7 +1,7 @@
 // The crop model: dragging, aspect, centre crop, moves and the relative crop;
 // and the helper lines it paints.
-#include "crop/CCropRegion.h"
-#include "export/SCropData.h"
+#include "windows/crop/CCropRegion.h"
+#include "model/export/SCropData.h"
 
 #include <QImage>
 #include <QPainter>

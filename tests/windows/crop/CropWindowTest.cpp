@@ -1,14 +1,14 @@
 // The crop window driven as a user would: shown modally on a synthetic
 // image, dragged, answered with its buttons, with the scale-and-save dialog.
-#include "CShortcutRegistry.h"
-#include "GUIComboBox.h"
-#include "GUILineEdit.h"
-#include "GUISlider.h"
-#include "crop/CCropLabel.h"
-#include "crop/CCropRegion.h"
-#include "crop/CCropSections.h"
-#include "crop/CCropWindow.h"
-#include "crop/CScaleAndSaveWindow.h"
+#include "app/CShortcutRegistry.h"
+#include "gui/GUIComboBox.h"
+#include "gui/GUILineEdit.h"
+#include "gui/GUISlider.h"
+#include "windows/crop/CCropLabel.h"
+#include "windows/crop/CCropRegion.h"
+#include "windows/crop/CCropSections.h"
+#include "windows/crop/CCropWindow.h"
+#include "windows/crop/CScaleAndSaveWindow.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Which scale presets are offered for a crop size and how presets and typed
 // values become the target size.
-#include "crop/CScaleRules.h"
-#include "export/SCropData.h"
+#include "windows/crop/CScaleRules.h"
+#include "model/export/SCropData.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 // A field left out takes the answer that most operators have: processor
 // only, no yes/no facts, halo not listed (500 rows), no spline or geometry
 // row, always active, no OpenCL kernel.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #include <span>
 

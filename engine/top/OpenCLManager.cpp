@@ -1,12 +1,12 @@
 // OpenCL manager: run-time loading of the OpenCL library, device probes,
 // contexts, queues and the program built from the embedded kernel text.
-#include "engine/OpenCLManager.h"
+#include "engine/top/OpenCLManager.h"
 
-#include "engine/OpenCLDeviceRule.h"
+#include "engine/top/OpenCLDeviceRule.h"
 
-#include "engine/MP_dispatch.h"
-#include "engine/MP_operatordescriptor.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/base/MP_operatordescriptor.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
 #include <QFile>

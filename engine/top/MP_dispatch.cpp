@@ -1,6 +1,6 @@
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -33,7 +33,7 @@
 //
 // Runs never overlap: the runner holds the engine lock (MP_EngineLock) for
 // the whole run.
-#include "engine/MP_dispatch.h"
+#include "engine/top/MP_dispatch.h"
 
 #include <cstdint>
 

@@ -2,8 +2,8 @@
 // Kernel-name dispatcher: turns a kernel name ("MP_calcPixel" + operator
 // name) into a call of the processor operator of that name. The engine
 // entry lock and the progress context it stores are in MP_progress.h.
-#include "engine/MP_params.h"
-#include "engine/MP_progress.h"
+#include "engine/base/MP_params.h"
+#include "engine/base/MP_progress.h"
 
 // Runs the operator whose kernel name equals `name` exactly. Returns the
 // operator's result (0 done, -1 allocation failed, -2 missing buffer), or -2

@@ -1,4 +1,4 @@
-#include "engine/MP_operatordescriptor.h"
+#include "engine/base/MP_operatordescriptor.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "engine/MP_init.h"
+#include "engine/top/MP_init.h"
 
 #include "engine/artistic/MP_artistic.h"
 

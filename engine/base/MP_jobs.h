@@ -1,7 +1,7 @@
 #pragma once
 // Fork-and-join job runner: one task per band on the global thread pool,
 // kept in one of 64 job groups so that a starter waits for exactly its tasks.
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #include <cstddef>
 

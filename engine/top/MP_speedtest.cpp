@@ -1,13 +1,13 @@
 // Kernel speed test and kernel.ini.
-#include "engine/MP_speedtest.h"
+#include "engine/top/MP_speedtest.h"
 
-#include "engine/MP_kernelrunner.h"
-#include "engine/MP_params.h"
+#include "engine/top/MP_kernelrunner.h"
+#include "engine/base/MP_params.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_system.h"
-#include "engine/MP_traits.h"
-#include "engine/OpenCLManager.h"
-#include "PlatformFiles.h"
+#include "engine/top/MP_traits.h"
+#include "engine/top/OpenCLManager.h"
+#include "platform/PlatformFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

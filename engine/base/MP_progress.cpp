@@ -1,4 +1,4 @@
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 
 #include <QRecursiveMutex>
 

@@ -1,6 +1,6 @@
-#include "engine/MP_jobs.h"
+#include "engine/base/MP_jobs.h"
 
-#include "engine/MP_progress.h"
+#include "engine/base/MP_progress.h"
 #include "engine/settings/MP_limits.h"
 #include <QFuture>
 #include <QThreadPool>

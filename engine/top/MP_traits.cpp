@@ -1,9 +1,9 @@
-#include "engine/MP_traits.h"
+#include "engine/top/MP_traits.h"
 
-#include "engine/MP_dispatch.h"
-#include "engine/MP_operatordescriptor.h"
+#include "engine/top/MP_dispatch.h"
+#include "engine/base/MP_operatordescriptor.h"
 
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 
 #include <atomic>
 #include <climits>

@@ -1,16 +1,16 @@
 // Kernel runner: device choice, whole-image and striped OpenCL runs, the
 // slicer that enqueues a kernel in bounded packs, and the processor fallback.
-#include "engine/MP_kernelrunner.h"
+#include "engine/top/MP_kernelrunner.h"
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_operatorhelpers.h"
-#include "engine/MP_params.h"
+#include "engine/base/MP_params.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"
-#include "engine/MP_traits.h"
-#include "engine/OpenCLManager.h"
+#include "engine/top/MP_traits.h"
+#include "engine/top/OpenCLManager.h"
 #include "engine/colour/MP_exposesynth.h"
 
 #include <algorithm>
