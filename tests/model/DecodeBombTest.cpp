@@ -395,8 +395,8 @@ TEST_F(DecodeBomb, ACutFileShowsNoCopiesOfItsOwnRows)
     struct TiffCase {
         int bits, rowsPerStrip;
     };
-    for (const TiffCase &c : {TiffCase{8, 1}, TiffCase{8, 16}, TiffCase{8, 64}, TiffCase{8, H}, TiffCase{16, 1},
-                              TiffCase{16, 16}, TiffCase{16, 64}, TiffCase{16, H}}) {
+    for (const TiffCase &c : {TiffCase{8, 1}, TiffCase{8, 16}, TiffCase{8, 64}, TiffCase{8, 100}, TiffCase{8, H},
+                              TiffCase{16, 1}, TiffCase{16, 16}, TiffCase{16, 64}, TiffCase{16, H}}) {
         SCOPED_TRACE(testing::Message() << c.bits << " bits, " << c.rowsPerStrip << " rows a strip");
         const QByteArray whole = c.bits == 16 ? TestSupport::DirectoryFirstTiff(W, H, c.rowsPerStrip, pattern16, 16)
                                               : TestSupport::DirectoryFirstTiff(W, H, c.rowsPerStrip, pattern8);
