@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -496,6 +497,149 @@ bool tiffIncomplete(const uchar *d, qint64 n)
     return false;
 }
 
+// The first row (top row 0) of a TIFF's first picture that lies in a strip
+// or tile the file does not hold whole (its offset plus byte count past the
+// end), read from the strip table as the direct reader reads it: rows per
+// strip held to the height (the whole picture when the tag is missing), and
+// with separate planes each plane's strips counted from the top again.
+// -1 when every strip is held or the directory cannot tell.
+qint64 tiffFirstLostRow(const uchar *d, qint64 n)
+{
+    if (n < 8)
+        return -1;
+    const bool big = d[0] == 'M' && d[1] == 'M';
+    if (!big && !(d[0] == 'I' && d[1] == 'I'))
+        return -1;
+    auto u16 = [big](const uchar *p) { return big ? be16(p) : le16(p); };
+    auto u32 = [big](const uchar *p) { return big ? be32(p) : le32(p); };
+    auto u64 = [big, u32](const uchar *p) {
+        return big ? (quint64(u32(p)) << 32) | u32(p + 4) : (quint64(u32(p + 4)) << 32) | u32(p);
+    };
+    const quint16 version = u16(d + 2);
+    const bool bigTiff = version == 43;
+    if ((version != 42 && !bigTiff) || (bigTiff && n < 16))
+        return -1;
+    const quint64 first = bigTiff ? u64(d + 8) : u32(d + 4);
+    const int countSize = bigTiff ? 8 : 2, entrySize = bigTiff ? 20 : 12, inlineSize = bigTiff ? 8 : 4;
+    if (first == 0 || qint64(first) + countSize > n)
+        return -1;
+    const quint64 count = bigTiff ? u64(d + first) : u16(d + first);
+    const qint64 entries = qint64(first) + countSize;
+    if (count > 65535 || entries + qint64(count) * entrySize > n)
+        return -1;
+    struct SArray {
+        int unit = 0;
+        quint64 count = 0;
+        qint64 at = -1;
+    };
+    // Tags 256 width, 257 height, 277 samples, 278 rows per strip, 284
+    // planar configuration, 322 / 323 tile width / length; 273 / 279 strip
+    // and 324 / 325 tile offsets and byte counts.
+    std::map<quint16, SArray> tags;
+    for (quint64 i = 0; i < count; ++i) {
+        const uchar *e = d + entries + qint64(i) * entrySize;
+        const quint16 tag = u16(e), type = u16(e + 2);
+        const int unit = type == 3 ? 2 : (type == 4 ? 4 : (type == 16 ? 8 : 0));
+        const quint64 values = bigTiff ? u64(e + 4) : u32(e + 4);
+        if (unit == 0 || values == 0 || values > (quint64(1) << 32))
+            continue;
+        SArray a;
+        a.unit = unit;
+        a.count = values;
+        a.at = qint64(values) * unit <= inlineSize ? qint64(e - d) + (bigTiff ? 12 : 8)
+                                                 : qint64(bigTiff ? u64(e + 12) : u32(e + 8));
+        if (a.at < 0 || a.at + qint64(values) * unit > n)
+            continue;
+        tags.emplace(tag, a);
+    }
+    auto value = [&](const SArray &a, quint64 i) -> quint64 {
+        const uchar *p = d + a.at + qint64(i) * a.unit;
+        return a.unit == 2 ? u16(p) : (a.unit == 4 ? u32(p) : u64(p));
+    };
+    auto single = [&](quint16 tag, quint64 absent) {
+        const auto it = tags.find(tag);
+        return it == tags.end() ? absent : value(it->second, 0);
+    };
+    const quint64 width = single(256, 0), height = single(257, 0);
+    if (width == 0 || height == 0)
+        return -1;
+    const bool tiled = tags.count(324) != 0;
+    const quint16 offsetTag = tiled ? 324 : 273, bytesTag = tiled ? 325 : 279;
+    if (!tags.count(offsetTag))
+        return -1;
+    const SArray offsets = tags.at(offsetTag);
+    const SArray *bytes = tags.count(bytesTag) ? &tags.at(bytesTag) : nullptr;
+    // Rows each strip or row of tiles covers, and the strips or tiles a
+    // plane has (a tile row holds tiles across the width).
+    quint64 rowsEach = 0, perPlane = 0, across = 1;
+    if (tiled) {
+        const quint64 tileWidth = single(322, 0), tileLength = single(323, 0);
+        if (tileWidth == 0 || tileLength == 0)
+            return -1;
+        rowsEach = tileLength;
+        across = (width + tileWidth - 1) / tileWidth;
+        perPlane = across * ((height + tileLength - 1) / tileLength);
+    } else {
+        rowsEach = std::min<quint64>(single(278, height), height);
+        if (rowsEach == 0)
+            return -1;
+        perPlane = (height + rowsEach - 1) / rowsEach;
+    }
+    const bool planes = single(284, 1) == 2;
+    qint64 lost = -1;
+    for (quint64 i = 0; i < offsets.count; ++i) {
+        const quint64 at = value(offsets, i);
+        const quint64 length = bytes && i < bytes->count ? value(*bytes, i) : 1;
+        if (length == 0 || (at < quint64(n) && length <= quint64(n) - at))
+            continue;
+        const quint64 inPlane = planes && perPlane > 0 ? i % perPlane : i;
+        const qint64 row = qint64(std::min<quint64>(height, inPlane / across * rowsEach));
+        if (lost < 0 || row < lost)
+            lost = row;
+    }
+    return lost;
+}
+
+// Sets rows first .. height - 1 (top row 0) of a bitmap to black: every
+// sample 0, an alpha opaque, a palette's darkest entry.
+void blackenRows(FIBITMAP *bitmap, qint64 first)
+{
+    const unsigned height = FreeImage_GetHeight(bitmap), line = FreeImage_GetLine(bitmap);
+    if (first < 0 || first >= qint64(height) || line == 0 || !FreeImage_HasPixels(bitmap))
+        return;
+    const FREE_IMAGE_TYPE type = FreeImage_GetImageType(bitmap);
+    const unsigned bpp = FreeImage_GetBPP(bitmap), width = FreeImage_GetWidth(bitmap);
+    uchar fill = 0;
+    if (type == FIT_BITMAP && bpp <= 8 && FreeImage_GetPalette(bitmap)) {
+        const RGBQUAD *palette = FreeImage_GetPalette(bitmap);
+        const unsigned colours = FreeImage_GetColorsUsed(bitmap);
+        unsigned darkest = 0;
+        for (unsigned i = 1; i < colours; ++i)
+            if (palette[i].rgbRed + palette[i].rgbGreen + palette[i].rgbBlue <
+                palette[darkest].rgbRed + palette[darkest].rgbGreen + palette[darkest].rgbBlue)
+                darkest = i;
+        // The index repeated over the byte for 1, 2 and 4 bits a pixel.
+        for (unsigned shift = 0; shift < 8; shift += std::max(1u, bpp))
+            fill = uchar(fill | (darkest << shift));
+    }
+    for (qint64 y = first; y < qint64(height); ++y) {
+        uchar *row = FreeImage_GetScanLine(bitmap, int(height - 1 - unsigned(y)));
+        std::memset(row, fill, line);
+        if (type == FIT_BITMAP && bpp == 32) {
+            for (unsigned x = 0; x < width; ++x)
+                row[x * 4 + FI_RGBA_ALPHA] = 0xff;
+        } else if (type == FIT_RGBA16) {
+            auto *p = reinterpret_cast<FIRGBA16 *>(row);
+            for (unsigned x = 0; x < width; ++x)
+                p[x].alpha = 0xffff;
+        } else if (type == FIT_RGBAF) {
+            auto *p = reinterpret_cast<FIRGBAF *>(row);
+            for (unsigned x = 0; x < width; ++x)
+                p[x].alpha = 1.0f;
+        }
+    }
+}
+
 // --- PNG cut short ----------------------------------------------------------------------
 
 struct SPngSource {
@@ -912,6 +1056,25 @@ bool MP_imageFileIncomplete(int fif, const QString &path)
     }
     file.unmap(const_cast<uchar *>(d));
     return incomplete;
+}
+
+bool MP_blackenLostRows(int fif, const QString &path, FIBITMAP *bitmap)
+{
+    if (!MP_imageFileIncomplete(fif, path))
+        return false;
+    if (!bitmap || fif != FIF_TIFF)
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return true;
+    const qint64 n = file.size();
+    const uchar *d = file.map(0, n);
+    if (!d)
+        return true;
+    const qint64 lost = tiffFirstLostRow(d, n);
+    file.unmap(const_cast<uchar *>(d));
+    blackenRows(bitmap, lost);
+    return true;
 }
 
 FIBITMAP *MP_loadIncompletePng(const QString &path)

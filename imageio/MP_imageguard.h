@@ -39,6 +39,14 @@ bool MP_exrHeaderSound(const QByteArray &file);
 // advance, and for every other format.
 bool MP_imageFileIncomplete(int fif, const QString &path);
 
+// MP_imageFileIncomplete, and for a file it flags, nothing of the file's
+// own shown where its rows are lost: in the bitmap decoded from a TIFF
+// every row from the first strip or tile the file does not hold whole
+// (offset plus byte count past its end) is set to black, rather than to
+// what the decoder filled in (copies of earlier rows). The other formats'
+// decoders leave no copies of their rows there. The bitmap may be null.
+bool MP_blackenLostRows(int fif, const QString &path, FIBITMAP *bitmap);
+
 // The rows a PNG file holds before it ends, as FreeImage would not give
 // them: a 24-bit bitmap (RGB16 for a 16-bit file; palette and grey expanded,
 // alpha dropped, the ICC profile kept) whose rows past the end are

@@ -463,7 +463,7 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
         // picture; one whose contents FreeImage knows is a damaged picture.
         if (code == eOK && !bitmap)
             code = knownByContents ? eDECODE_FAILED : eNOT_AN_IMAGE;
-        if (code == eOK && MP_imageFileIncomplete(format, path))
+        if (code == eOK && MP_blackenLostRows(format, path, bitmap))
             code = eINCOMPLETE;
         if (rawHeader)
             FreeImage_Unload(rawHeader);

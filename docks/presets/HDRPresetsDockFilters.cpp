@@ -250,8 +250,14 @@ void HDRPresetsDockWidget::ResetSearchFilter()
     // The tiles the search hid come back with it: an empty field over a
     // filtered list would hide looks with nothing left to show why, and the
     // next picture would open with the first look of that hidden filter.
-    if (searched)
+    if (searched) {
         setAllVisibleStates();
+        // The search left one part of the list: the tile of the look in use
+        // may now lie far down the whole list, out of sight. The dock is
+        // laid out again once the next picture is shown, so it is scrolled
+        // to then.
+        m_bRevealSelected = true;
+    }
 }
 
 QString HDRPresetsDockWidget::GetCheckedFilterText() const

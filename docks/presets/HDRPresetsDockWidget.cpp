@@ -545,6 +545,13 @@ void HDRPresetsDockWidget::UpdateAllPreviews(int)
         m_pScrollAreaPresets->horizontalScrollBar()->setValue(m_iPendingScrollHor);
         m_iPendingScrollHor = -1;
     }
+    if (m_bRevealSelected) {
+        m_bRevealSelected = false;
+        // The tiles take their places first, for the scroll to find the
+        // framed one.
+        m_pPresetsGridLayout->activate();
+        EnsureSelectedVisible();
+    }
 }
 
 void HDRPresetsDockWidget::ClearAllPreviews()

@@ -200,6 +200,9 @@ private:
     std::vector<HDRPresetGroupBox *> m_vecPresetGroupBoxes;
     int m_iPendingScrollVer = -1;
     int m_iPendingScrollHor = -1;
+    // A cleared search brought the hidden tiles back: the next refresh of
+    // the tiles scrolls the list to the framed one.
+    bool m_bRevealSelected = false;
     QString m_strInfoText;
     bool m_bAutoSelect = true;
     QTimer m_PreviewTimer;

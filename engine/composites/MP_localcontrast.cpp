@@ -91,7 +91,10 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
         }
         MP_localContrastDenoiseBlock(local, params);
         // The denoise step takes a tenth of the range of a full run.
-        const int rc = mp_dn::deNoiseMinMax(width, height, src, denoiseCopy, local, precalc ? 1.0f : 0.1f);
+        // Both 3 x 3 steps read the neighbourhood full-size pixels span,
+        // so that a preview's mask and pull match the saved picture's.
+        const int rc = mp_dn::deNoiseMinMax(width, height, src, denoiseCopy, local, precalc ? 1.0f : 0.1f,
+                                            params->previewscalingfactor);
         std::free(local);
         if (rc != 0) {
             freeOwn();
@@ -118,7 +121,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 
     // Detail mask; inverted for a negative strength so that flat areas are
     // the ones flattened further.
-    MP_calcDetailMask(0.8f, 0.0f, k, 1, t, width, height, luminance, maskPlane);
+    MP_calcDetailMaskAtScale(0.8f, 0.0f, k, 1, t, width, height, luminance, maskPlane, params->previewscalingfactor);
     const float m = params->previewscalingfactor * 20.0f;
     if (m >= 0.001f) {
         MP_normalizeMask(maskPlane, width, height);

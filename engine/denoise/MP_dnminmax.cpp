@@ -80,10 +80,33 @@ MP_TARGET_AVX2 int minMaxEights(const MP_DenoiseState &st, int y, const int rows
 }
 #endif
 
-template <bool Full>
+// Largest, smallest value and sum of the 3 x 3 window with its samples
+// `spacing` pixels apart, read between the pixels: on a picture smaller than
+// the full-size one, the window then covers what 3 x 3 full-size pixels
+// cover.
+WindowRange spacedWindowRange(const MP_DenoiseState &st, int x, int y, float spacing)
+{
+    float hi = 0.0f, lo = 65535.0f, sum = 0.0f;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const float v = MP_samplePlane16(st.lumPlane, st.width, st.height, float(x) + float(dx) * spacing,
+                                             float(y) + float(dy) * spacing, st.panorama != 0);
+            hi = v > hi ? v : hi;
+            lo = v < lo ? v : lo;
+            sum += v;
+        }
+    WindowRange r;
+    r.hi = int(hi + 0.5f);
+    r.lo = int(lo + 0.5f);
+    r.sum = int(sum + 0.5f);
+    return r;
+}
+
+template <bool Full, bool Spaced>
 void minMaxWorker(TaskFuncParams job)
 {
     const MP_DenoiseState &st = *static_cast<const MP_DenoiseState *>(job.shared);
+    const float spacing = Spaced ? *static_cast<const float *>(job.buf1) : 1.0f;
     const MP_Params *params = job.params;
     const int w = st.width, h = st.height;
     const bool geo = Full && params->geometry_needed != 0;
@@ -92,7 +115,7 @@ void minMaxWorker(TaskFuncParams job)
     const float b = powf(s, 0.25f);
     const float k = (1.0f - a) * 10.0f + 1.0f;
 #if MP_HAVE_AVX2_TARGET
-    const bool eights = !Full && w >= 3 && MP_fastPaths() && MP_cpuHasAvx2();
+    const bool eights = !Full && !Spaced && w >= 3 && MP_fastPaths() && MP_cpuHasAvx2();
 #endif
     for (int y = job.ystart; y < job.yend; ++y) {
         const int rows[3] = {y > 0 ? y - 1 : 0, y, y + 1 < h ? y + 1 : h - 1};
@@ -109,9 +132,14 @@ void minMaxWorker(TaskFuncParams job)
                     return;
                 }
             }
-            int cols[3];
-            windowColumns(x, w, st.panorama != 0, cols);
-            const WindowRange range = windowRange(st.lumPlane, w, rows, cols);
+            WindowRange range;
+            if (Spaced) {
+                range = spacedWindowRange(st, x, y, spacing);
+            } else {
+                int cols[3];
+                windowColumns(x, w, st.panorama != 0, cols);
+                range = windowRange(st.lumPlane, w, rows, cols);
+            }
             const int hi = range.hi, lo = range.lo, sum = range.sum;
             const int L0 = st.lumPlane[at];
             float gain = 1.0f;
@@ -155,7 +183,7 @@ void minMaxWorker(TaskFuncParams job)
 namespace mp_dn {
 
 int deNoiseMinMax(int width, int height, const unsigned short *src, unsigned short *dst, MP_Params *params,
-                  float progressShare)
+                  float progressShare, float scale)
 {
     using namespace mpdnminmax;
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
@@ -184,7 +212,13 @@ int deNoiseMinMax(int width, int height, const unsigned short *src, unsigned sho
     st.panorama = MP_UI_GetPanoramaMode() != 0;
     const int t = threadCount();
     const int U = MP_max(1, int(float(height) / float(t * 64)));
-    MP_runBandWaves(full ? &minMaxWorker<true> : &minMaxWorker<false>, job, height, t, U, true, 8, progressShare);
+    // At full size (and for a scale that is no scale) the window is the
+    // plane's own 3 x 3 pixels.
+    const bool spaced = scale > 0.0f && scale < 1.0f;
+    job.buf1 = &scale;
+    MP_WorkerFunc worker = full ? (spaced ? &minMaxWorker<true, true> : &minMaxWorker<true, false>)
+                                : (spaced ? &minMaxWorker<false, true> : &minMaxWorker<false, false>);
+    MP_runBandWaves(worker, job, height, t, U, true, 8, progressShare);
     std::free(plane);
     st.lumPlane = nullptr;
     return 0;

@@ -18,7 +18,10 @@ MP_Operator MP_calcPixelDeNoiseMinMax;
 namespace mp_dn {
 // The top's work for callers inside another operator: its progress rises to
 // `progressShare` of the stored progress range (reported after sub-passes
-// 0, 8, 16 ...).
+// 0, 8, 16 ...). `scale`: the picture's size relative to the full-size one
+// (0 < scale < 1, a preview): the 3 x 3 window's samples then lie `scale`
+// pixels apart, read between the pixels, so that the preview is pulled as
+// the full-size picture is; any other value reads the plain window.
 int deNoiseMinMax(int width, int height, const unsigned short *src, unsigned short *dst, MP_Params *params,
-                  float progressShare);
+                  float progressShare, float scale = 1.0f);
 } // namespace mp_dn

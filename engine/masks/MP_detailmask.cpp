@@ -3,6 +3,7 @@
 #include "engine/base/MP_jobs.h"
 #include "engine/masks/MP_maskprimitives.h"
 #include "engine/shared/MP_math.h"
+#include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_simdrows.h"
 #include <cmath>
@@ -24,6 +25,7 @@ struct MaskJob {
     float amount = 0.0f;
     float sign = 1.0f;
     float epsilon = 0.0f;
+    float spacing = 1.0f; // between the window's samples, in pixels of the plane
     const unsigned short *plane = nullptr; // source (detail) or luminance (block)
     unsigned short *mask = nullptr;
 };
@@ -200,6 +202,41 @@ void detailRows(TaskFuncParams job)
     }
 }
 
+// The same weighted variance on a picture smaller than the full-size one:
+// the nine samples lie `spacing` pixels apart (the picture's scale), read
+// bilinearly, so that the window covers what three by three full-size
+// pixels cover and the mask sees the structure the full-size run sees.
+void scaledDetailRows(TaskFuncParams job)
+{
+    const auto &st = *static_cast<const MaskJob *>(job.shared);
+    const int w = st.width, h = st.height;
+    const float norm = (1.0f - st.epsilon) / (16.0f * 65535.0f * 65535.0f);
+    const float d = st.spacing;
+    const bool wrap = st.panorama;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(w);
+        const unsigned short *mid = st.plane + row;
+        unsigned short *out = st.mask + row;
+        const float fy = float(y);
+        for (int x = 0; x < w; ++x) {
+            const float fx = float(x);
+            float s[9];
+            int i = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    s[i++] = (dx == 0 && dy == 0)
+                                 ? float(mid[x])
+                                 : MP_samplePlane16(st.plane, w, h, fx + float(dx) * d, fy + float(dy) * d, wrap);
+            const float m = (s[0] + s[1] + s[2] + s[3] + s[4] + s[5] + s[6] + s[7] + s[8]) * 0.11111111f;
+            const float d0 = m - s[0], d1 = m - s[1], d2 = m - s[2], d3 = m - s[3], d4 = m - s[4];
+            const float d5 = m - s[5], d6 = m - s[6], d7 = m - s[7], d8 = m - s[8];
+            const float D = d0 * d0 + 2.0f * d1 * d1 + d2 * d2 + 2.0f * d3 * d3 + 4.0f * d4 * d4
+                + 2.0f * d5 * d5 + d6 * d6 + 2.0f * d7 * d7 + d8 * d8;
+            out[x] = MP_finishMaskValue(s_table[tableIndex(D * norm + st.epsilon)], mid[x], st.amount, st.sign);
+        }
+    }
+}
+
 void blockRows(TaskFuncParams job)
 {
     const auto &st = *static_cast<const MaskJob *>(job.shared);
@@ -228,6 +265,12 @@ float sanitised(float v, float fallback) { return v == v ? v : fallback; }
 void MP_calcDetailMask(float strength, float lumAdd, float sign, int rebuild, int bands, int width, int height,
                        const unsigned short *in, unsigned short *out, const MP_Params *)
 {
+    MP_calcDetailMaskAtScale(strength, lumAdd, sign, rebuild, bands, width, height, in, out, 1.0f);
+}
+
+void MP_calcDetailMaskAtScale(float strength, float lumAdd, float sign, int rebuild, int bands, int width,
+                              int height, const unsigned short *in, unsigned short *out, float scale)
+{
     using namespace mpdetailmask;
     if (!in || !out || width < 1 || height < 1)
         return;
@@ -248,7 +291,12 @@ void MP_calcDetailMask(float strength, float lumAdd, float sign, int rebuild, in
     st.epsilon = ((1.0f - st.strength) * 0.99f + 0.01f) * 0.0001f;
     st.plane = in;
     st.mask = out;
-    MP_runRowBands(&detailRows, &st, height, MP_maskBandCount(width, height, bands < 1 ? 1 : bands));
+    // At full size (and for a scale that is no scale) the window is the
+    // plane's own 3 x 3 pixels.
+    const bool scaled = scale > 0.0f && scale < 1.0f;
+    st.spacing = scaled ? scale : 1.0f;
+    MP_runRowBands(scaled ? &scaledDetailRows : &detailRows, &st, height,
+                   MP_maskBandCount(width, height, bands < 1 ? 1 : bands));
 }
 
 void MP_calcBlockArtifactMask(float strength, float lumAdd, float sign, int bands, int width, int height,

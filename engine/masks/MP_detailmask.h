@@ -14,6 +14,13 @@
 // wanted, lowered for small planes. Columns wrap in panorama mode.
 void MP_calcDetailMask(float strength, float lumAdd, float sign, int rebuild, int bands, int width, int height,
                        const unsigned short *in, unsigned short *out, const MP_Params *params = nullptr);
+// The same mask on a picture shown at `scale` of its full size (0 < scale
+// < 1): the window's samples lie `scale` pixels apart, read between the
+// pixels, so that the mask measures the structure of 3 x 3 full-size
+// pixels and a preview's mask matches the full-size one. Any other scale
+// is the plain mask.
+void MP_calcDetailMaskAtScale(float strength, float lumAdd, float sign, int rebuild, int bands, int width,
+                              int height, const unsigned short *in, unsigned short *out, float scale);
 
 // Block-artefact mask: darkest at the four centre pixels of every 8 x 8 block
 // (anchored at the top-left pixel), 65535 at the block corners, with the

@@ -17,6 +17,8 @@
 #include "engine/shared/MP_math.h"
 #include "engine/base/MP_params.h"
 
+#include <cstddef>
+
 // 1 / 65535 in single precision: the 16-bit to float factor of the engine.
 #define MP_INV65535 1.5259022e-05f
 
@@ -95,6 +97,33 @@ void MP_sampleRow16ZoomColumns(float y, int n, int height, const unsigned short 
 // Same, but entries whose valid flag is not 1 leave the output pixel unchanged.
 void MP_sampleRow16ZoomColumnsAlt(float y, int n, int height, const unsigned short *src,
                                   unsigned short *out, const int *table);
+
+// --- grey planes ------------------------------------------------------------------
+// Bilinear read of a grey16 plane in float at (x, y): rows held at the top
+// and bottom rows, columns at the outer columns, or wrapped round when
+// `wrapColumns` (a panorama's seam). Used where a fixed neighbourhood of
+// full-size pixels is read on a smaller picture, between its pixels.
+inline float MP_samplePlane16(const unsigned short *plane, int width, int height, float x, float y,
+                              bool wrapColumns)
+{
+    y = y < 0.0f ? 0.0f : (y > float(height - 1) ? float(height - 1) : y);
+    if (wrapColumns) {
+        x = x < 0.0f ? x + float(width) : (x >= float(width) ? x - float(width) : x);
+        if (!(x >= 0.0f && x < float(width)))
+            x = 0.0f;
+    } else {
+        x = x < 0.0f ? 0.0f : (x > float(width - 1) ? float(width - 1) : x);
+    }
+    const int x0 = int(x), y0 = int(y);
+    const int x1 = x0 + 1 < width ? x0 + 1 : (wrapColumns ? 0 : x0);
+    const int y1 = y0 + 1 < height ? y0 + 1 : y0;
+    const float fx = x - float(x0), fy = y - float(y0);
+    const unsigned short *r0 = plane + std::size_t(y0) * std::size_t(width);
+    const unsigned short *r1 = plane + std::size_t(y1) * std::size_t(width);
+    const float top = float(r0[x0]) + (float(r0[x1]) - float(r0[x0])) * fx;
+    const float bottom = float(r1[x0]) + (float(r1[x1]) - float(r1[x0])) * fx;
+    return top + (bottom - top) * fy;
+}
 
 // --- six-point curve -------------------------------------------------------------------
 // The curve of a "spline" control: a natural cubic spline through

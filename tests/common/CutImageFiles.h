@@ -12,12 +12,13 @@
 
 namespace TestSupport {
 
-// An uncompressed little-endian 8-bit RGB TIFF of width x height in strips
-// of rowsPerStrip rows, its directory right after the header. Pixel (x, y)
-// holds the value pattern(x, y, channel).
+// An uncompressed little-endian RGB TIFF of width x height in strips of
+// rowsPerStrip rows, 8 or 16 bits a sample, its directory right after the
+// header. Pixel (x, y) holds the value pattern(x, y, channel).
 template <typename Pattern>
-QByteArray DirectoryFirstTiff(int width, int height, int rowsPerStrip, Pattern pattern)
+QByteArray DirectoryFirstTiff(int width, int height, int rowsPerStrip, Pattern pattern, int bits = 8)
 {
+    const quint32 sample = bits == 16 ? 2 : 1;
     QByteArray d;
     auto u16 = [&d](quint32 v) { d.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
     auto u32 = [&d](quint32 v) {
@@ -29,7 +30,7 @@ QByteArray DirectoryFirstTiff(int width, int height, int rowsPerStrip, Pattern p
     const quint32 directoryBytes = 2 + entries * 12 + 4;
     const quint32 bitsAt = 8 + directoryBytes, offsetsAt = bitsAt + 6, countsAt = offsetsAt + 4 * strips,
                   dataAt = countsAt + 4 * strips;
-    const quint32 stripBytes = quint32(width) * 3 * quint32(rowsPerStrip);
+    const quint32 stripBytes = quint32(width) * 3 * sample * quint32(rowsPerStrip);
     d.append("II", 2);
     u16(42);
     u32(8);
@@ -48,22 +49,26 @@ QByteArray DirectoryFirstTiff(int width, int height, int rowsPerStrip, Pattern p
     entry(273, 4, strips, strips == 1 ? dataAt : offsetsAt);
     entry(277, 3, 1, 3);
     entry(278, 4, 1, quint32(rowsPerStrip));
-    entry(279, 4, strips, strips == 1 ? quint32(width) * 3 * quint32(height) : countsAt);
+    entry(279, 4, strips, strips == 1 ? quint32(width) * 3 * sample * quint32(height) : countsAt);
     entry(284, 3, 1, 1);
     u32(0);
-    u16(8);
-    u16(8);
-    u16(8);
+    u16(quint32(bits));
+    u16(quint32(bits));
+    u16(quint32(bits));
     for (quint32 s = 0; s < strips; ++s)
         u32(dataAt + s * stripBytes);
     for (quint32 s = 0; s < strips; ++s) {
         const int rows = std::min(rowsPerStrip, height - int(s) * rowsPerStrip);
-        u32(quint32(width) * 3 * quint32(rows));
+        u32(quint32(width) * 3 * sample * quint32(rows));
     }
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            for (int c = 0; c < 3; ++c)
-                d.append(char(pattern(x, y, c)));
+            for (int c = 0; c < 3; ++c) {
+                const int v = pattern(x, y, c);
+                d.append(char(v & 0xff));
+                if (sample == 2)
+                    d.append(char((v >> 8) & 0xff));
+            }
     return d;
 }
 

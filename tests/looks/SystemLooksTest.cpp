@@ -10,6 +10,7 @@
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/PostProcessedPreview.h"
 #include "engine/shared/MP_buffers.h"
+#include "engine/settings/MP_limits.h"
 
 #include <FreeImage.h>
 
@@ -61,7 +62,13 @@ struct SWaiting
     const char *set, *file, *gate;
 };
 // A vector, so that the list may be empty.
-const std::vector<SWaiting> kWaiting = {};
+const std::vector<SWaiting> kWaiting = {
+    // Dark gaps between sunlit leaves that their chains crush at full size
+    // more than the main window's preview shows.
+    {"shaded foliage", "verdanepp_v2_20_architecture_structure.ini", "full size clips"},
+    {"shaded foliage", "verdanepp_v2_37_artistic_vintage.ini", "full size clips"},
+    {"shaded foliage", "cinavopp_v2_13_video_silent_film.ini", "full size clips"},
+};
 
 // `mine`: the looks whose waiting entries this run answers for (all of
 // them, unless the set's looks are split over several runs).
@@ -354,6 +361,59 @@ INSTANTIATE_TEST_SUITE_P(BothSets, SystemLooksOnPhotos, ::testing::ValuesIn(phot
                          [](const ::testing::TestParamInfo<SPhotoShard> &info) {
                              return std::string(info.param.set->name) + "_" + std::to_string(info.param.shard + 1);
                          });
+
+// What the user previews is what the user saves, on deep shade with lit
+// leaves whose dark gaps (10 to 30 pixels at 6000 x 4000) are coarser than
+// a pixel of the main window's preview (857 pixels wide): every look,
+// sharded as on the photos, clips at full size at most kMaxPreviewClipGap
+// more than in that preview.
+class SystemLooksOnShadedFoliage : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(SystemLooksOnShadedFoliage, TheFullSizePictureClipsAsThePreviewShows)
+{
+    const int shard = GetParam();
+    startEngineOnce();
+    const std::vector<SPreset> all = ReadSystemPresets(QStringLiteral(VERDANE_SOURCE_DIR "/resources/presets"));
+    ASSERT_FALSE(all.empty());
+    SScene full;
+    full.key = QStringLiteral("shaded foliage");
+    full.width = 6000;
+    full.height = 4000;
+    full.pixels = TestSupport::ShadedFoliage(full.width, full.height);
+    SScene preview;
+    preview.key = PreviewKey(full.key);
+    preview.pixels = TestSupport::ShrunkByBlocks(full.pixels, full.width, full.height, 7, &preview.width,
+                                                 &preview.height);
+    const QSize size(full.width, full.height);
+    const double sourceFull = ChannelClippedShare(full.pixels), sourcePreview = ChannelClippedShare(preview.pixels);
+    QStringList failures;
+    int measured = 0;
+    for (const SPreset &p : all) {
+        if (shardOf(all, p.fileName) != shard)
+            continue;
+        MP_UI_SetVideoEdition(p.edition == QLatin1String("cinavo") ? 1 : 0);
+        SPictureFigures f, small;
+        int code = 0, smallCode = 0;
+        f.clipBefore = sourceFull;
+        f.clipAfter = ChannelClippedShare(RunOnScene(*p.chain, full, size, &code));
+        small.clipBefore = sourcePreview;
+        small.clipAfter = ChannelClippedShare(RunOnScene(*p.chain, preview, size, &smallCode));
+        EXPECT_EQ(code, 0) << p.fileName.toStdString();
+        EXPECT_EQ(smallCode, 0) << p.fileName.toStdString();
+        for (const QString &why : PreviewGapFailures(f, small))
+            failures << QStringLiteral("%1 on %2: %3").arg(p.fileName, full.key, why);
+        ++measured;
+    }
+    MP_UI_SetVideoEdition(0);
+    freePreviewBuffers();
+    EXPECT_GT(measured, 0);
+    expectOnlyWaiting("shaded foliage", failures, [&](const QString &file) { return shardOf(all, file) == shard; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, SystemLooksOnShadedFoliage, ::testing::Range(0, kShards),
+                         [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param + 1); });
 
 // The look the dock applies first must not wash out a strongly coloured
 // picture: saturated reds, greens and blues keep their chroma.

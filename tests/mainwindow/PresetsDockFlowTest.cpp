@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QUrl>
 
 namespace {
@@ -168,6 +169,80 @@ TEST_F(PresetsDockFlowTest, AChangedImageRedrawsThePicturesAndKeepsThePreset)
     EXPECT_EQ(window.m_pCurrentPostProcessing, presets->GetPresetGroupBox(1)->GetPostProcessing());
     EXPECT_EQ(presets->GetHighlightedPreset(), presets->GetPresetGroupBox(1));
     EXPECT_TRUE(presets->IsPreviewTimerActive());
+}
+
+// The scroll area a tile is listed in (the tile sits in its widget, in its viewport).
+QScrollArea *scrollAreaOf(QWidget *tile)
+{
+    for (QWidget *w = tile->parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w))
+            return area;
+    return nullptr;
+}
+
+// The next picture opens with the look in use, and its tile is the only
+// one framed and in sight, whether the look was found by a search (which
+// the next picture clears, bringing back a list longer than the dock) or
+// picked from the whole list.
+TEST_F(PresetsDockFlowTest, TheNextPictureFramesTheTileOfTheLookInUseWithOrWithoutASearch)
+{
+    // A list longer than the dock shows, the searched look far down it.
+    for (int i = 0; i < 12; ++i)
+        writeExposurePreset(settingsFolder() + QStringLiteral("verdanepp_v2_y%1.ini").arg(i, 2, 10, QLatin1Char('0')),
+                            QStringLiteral("Stufe %1").arg(i), 0.55f + 0.02f * float(i));
+    writeExposurePreset(settingsFolder() + QStringLiteral("verdanepp_v2_z_dark.ini"), QStringLiteral("Dunkel"), 0.3f);
+    QTemporaryDir pictures;
+    ASSERT_TRUE(pictures.isValid());
+    const QString a = pictures.filePath(QStringLiteral("a.tif")), b = pictures.filePath(QStringLiteral("b.tif"));
+    ASSERT_TRUE(ProjectTestSupport::writeTiff16(a, 120, 80, 1));
+    ASSERT_TRUE(ProjectTestSupport::writeTiff16(b, 80, 120, 5));
+    for (const bool searched : {false, true}) {
+        SCOPED_TRACE(searched ? "found by a search" : "picked from the list");
+        HDRMainWindow &window = build();
+        window.setGeometry(0, 0, 1600, 1000);
+        window.show();
+        m_answer = QStringLiteral("Nein"); // keep nothing of the first picture
+        answerBoxes();
+        window.loadImage(a, true);
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        if (!window.postProcessingAct->isChecked())
+            window.postProcessingAct->trigger();
+        QApplication::processEvents();
+        HDRPresetsDockWidget *presets = dock();
+        ASSERT_NE(presets, nullptr);
+        HDRPresetGroupBox *dark = nullptr;
+        for (int i = 0; i < presets->GetPresetCount(); ++i)
+            if (presets->GetPresetGroupBox(i)->GetPostProcessing()->m_strDisplayName == QLatin1String("Dunkel"))
+                dark = presets->GetPresetGroupBox(i);
+        ASSERT_NE(dark, nullptr);
+        ASSERT_NE(presets->GetHighlightedPreset(), dark) << "the picture opens with another look";
+        if (searched) {
+            presets->SearchLineEdit()->setText(QStringLiteral("Dunkel"));
+            for (int i = 0; i < presets->GetPresetCount(); ++i)
+                ASSERT_EQ(presets->GetPresetGroupBox(i)->m_bVisible, presets->GetPresetGroupBox(i) == dark);
+        }
+        QApplication::processEvents();
+        if (!searched)
+            scrollAreaOf(dark)->ensureWidgetVisible(dark); // as a user scrolls down to it
+        QTest::mouseClick(dark->GetLabel(), Qt::LeftButton);
+        ASSERT_EQ(window.m_pCurrentPostProcessing, dark->GetPostProcessing());
+        QApplication::processEvents();
+        ASSERT_FALSE(dark->visibleRegion().isEmpty()) << "the chosen tile is in sight";
+
+        window.setProjectModified(true);
+        window.loadImage(b, true);
+        ASSERT_NE(window.m_pExposureSeries, nullptr);
+        QApplication::processEvents();
+        EXPECT_TRUE(presets->SearchLineEdit()->text().isEmpty());
+        EXPECT_EQ(window.m_pCurrentPostProcessing, dark->GetPostProcessing()) << "the picture opens with the look";
+        EXPECT_TRUE(dark->m_bVisible);
+        EXPECT_FALSE(dark->visibleRegion().isEmpty()) << "the framed tile is in sight";
+        for (int i = 0; i < presets->GetPresetCount(); ++i) {
+            HDRPresetGroupBox *tile = presets->GetPresetGroupBox(i);
+            EXPECT_EQ(tile->IsHighlighted(), tile == dark)
+                << tile->GetPostProcessing()->m_strDisplayName.toStdString() << " framed: " << tile->IsHighlighted();
+        }
+    }
 }
 
 TEST_F(PresetsDockFlowTest, ImportFromTheContextMenu)

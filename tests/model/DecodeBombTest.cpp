@@ -18,7 +18,9 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 namespace decodebombtest {
@@ -365,6 +367,110 @@ TEST_F(DecodeBomb, CutBinaryPnmFilesLoadWithAWarning)
         EXPECT_EQ(error, CImageFile::eINCOMPLETE);
         EXPECT_EQ(FreeImage_GetWidth(b), 64u);
         FreeImage_Unload(b);
+    }
+}
+
+// The rows of a bitmap, top row first, as bytes.
+std::vector<QByteArray> rowsOf(FIBITMAP *b)
+{
+    std::vector<QByteArray> rows;
+    const unsigned h = FreeImage_GetHeight(b), line = FreeImage_GetLine(b);
+    for (unsigned y = 0; y < h; ++y)
+        rows.emplace_back(reinterpret_cast<const char *>(FreeImage_GetScanLine(b, int(h - 1 - y))), int(line));
+    return rows;
+}
+
+// A cut file shows nothing of its own in place of what it lost: a TIFF's
+// rows from the first strip the file does not hold whole are black and the
+// rows above are the uncut file's (8 and 16 bits, strips of 1, 16 and 64
+// rows and one strip for the whole picture, cut at 60 % of the bytes); the
+// other formats the warning covers, cut at half, repeat none of their rows
+// in the part they lost. No two rows of the uncut pictures are equal and
+// none is black.
+TEST_F(DecodeBomb, ACutFileShowsNoCopiesOfItsOwnRows)
+{
+    constexpr int W = 160, H = 150;
+    const auto pattern16 = [](int x, int y, int c) { return 1 + (x * 37 + y * 211 + c * 5000) % 65000; };
+    const auto pattern8 = [](int x, int y, int c) { return 1 + (x + 7 * y + 50 * c) % 250; };
+    struct TiffCase {
+        int bits, rowsPerStrip;
+    };
+    for (const TiffCase &c : {TiffCase{8, 1}, TiffCase{8, 16}, TiffCase{8, 64}, TiffCase{8, 100}, TiffCase{8, H},
+                              TiffCase{16, 1}, TiffCase{16, 16}, TiffCase{16, 64}, TiffCase{16, H}}) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, " << c.rowsPerStrip << " rows a strip");
+        const QByteArray whole = c.bits == 16 ? TestSupport::DirectoryFirstTiff(W, H, c.rowsPerStrip, pattern16, 16)
+                                              : TestSupport::DirectoryFirstTiff(W, H, c.rowsPerStrip, pattern8);
+        const QString wholePath = folder + QStringLiteral("/whole.tif"), cutPath = folder + QStringLiteral("/cut.tif");
+        writeAll(wholePath, whole);
+        const qsizetype keep = whole.size() * 6 / 10;
+        writeAll(cutPath, whole.left(keep));
+        // The strips lie one after the other at the end of the file.
+        const qsizetype stripBytes = qsizetype(W) * 3 * (c.bits / 8) * c.rowsPerStrip;
+        const qsizetype dataAt = whole.size() - qsizetype(W) * 3 * (c.bits / 8) * H;
+        const int firstLost = std::min(H, int((keep - dataAt) / stripBytes) * c.rowsPerStrip);
+        int error = -1;
+        FIBITMAP *uncut = CImageFile::LoadImageToFiBitmap(wholePath, nullptr, &error);
+        ASSERT_NE(uncut, nullptr);
+        ASSERT_EQ(error, CImageFile::eOK);
+        FIBITMAP *b = CImageFile::LoadImageToFiBitmap(cutPath, nullptr, &error);
+        ASSERT_NE(b, nullptr) << "the cut picture opens";
+        EXPECT_EQ(error, CImageFile::eINCOMPLETE);
+        const std::vector<QByteArray> rows = rowsOf(b), uncutRows = rowsOf(uncut);
+        ASSERT_EQ(rows.size(), uncutRows.size());
+        const QByteArray black(rows.front().size(), '\0');
+        for (int y = 0; y < H; ++y) {
+            if (y < firstLost) {
+                ASSERT_EQ(rows[std::size_t(y)], uncutRows[std::size_t(y)]) << "row " << y << " is held whole";
+            } else {
+                ASSERT_EQ(rows[std::size_t(y)], black) << "row " << y << " of " << H << ", lost from " << firstLost;
+            }
+        }
+        FreeImage_Unload(b);
+        FreeImage_Unload(uncut);
+    }
+
+    struct Form {
+        FREE_IMAGE_FORMAT fif;
+        const char *name;
+        int flags;
+    };
+    for (const Form &form : {Form{FIF_JPEG, "cut.jpg", 95}, Form{FIF_PNG, "cut.png", 0}, Form{FIF_BMP, "cut.bmp", 0},
+                             Form{FIF_TARGA, "cut.tga", 0}, Form{FIF_PPMRAW, "cut.ppm", 0}}) {
+        SCOPED_TRACE(form.name);
+        FIBITMAP *source = FreeImage_Allocate(W, H, 24);
+        for (int y = 0; y < H; ++y) {
+            BYTE *line = FreeImage_GetScanLine(source, H - 1 - y);
+            for (int x = 0; x < W; ++x) {
+                line[x * 3 + FI_RGBA_RED] = BYTE(pattern8(x, y, 0));
+                line[x * 3 + FI_RGBA_GREEN] = BYTE(pattern8(x, y, 1));
+                line[x * 3 + FI_RGBA_BLUE] = BYTE(pattern8(x, y, 2));
+            }
+        }
+        const QString path = saved(source, form.fif, form.name, form.flags);
+        int error = -1;
+        FIBITMAP *uncut = CImageFile::LoadImageToFiBitmap(path, nullptr, &error);
+        ASSERT_NE(uncut, nullptr);
+        ASSERT_EQ(error, CImageFile::eOK);
+        const std::vector<QByteArray> uncutRows = rowsOf(uncut);
+        FreeImage_Unload(uncut);
+        for (std::size_t a = 0; a < uncutRows.size(); ++a)
+            for (std::size_t b = a + 1; b < uncutRows.size(); ++b)
+                ASSERT_NE(uncutRows[a], uncutRows[b]) << "rows " << a << " and " << b << " of the uncut picture";
+        const QByteArray whole = readAll(path);
+        writeAll(path, whole.left(whole.size() / 2));
+        FIBITMAP *b = CImageFile::LoadImageToFiBitmap(path, nullptr, &error);
+        ASSERT_NE(b, nullptr) << "the cut picture opens";
+        EXPECT_EQ(error, CImageFile::eINCOMPLETE);
+        const std::vector<QByteArray> rows = rowsOf(b);
+        FreeImage_Unload(b);
+        ASSERT_EQ(rows.size(), uncutRows.size());
+        // A row the cut changed is a row of its own, not one of the others.
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            if (rows[y] == uncutRows[y])
+                continue;
+            for (std::size_t other = 0; other < uncutRows.size(); ++other)
+                ASSERT_NE(rows[y], uncutRows[other]) << "row " << y << " repeats row " << other;
+        }
     }
 }
 

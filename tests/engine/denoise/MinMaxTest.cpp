@@ -138,4 +138,40 @@ TEST_F(MinMax, BadInputAndFailedPlane)
     EXPECT_EQ(dst, Image(img.size(), 5));
 }
 
+// A preview at a quarter of the picture's size is pulled as the full-size
+// picture is where both hold the same shape: a luminance fold (a V across
+// the columns, steepest at the full-size pixels' own scale) four times as
+// steep in the preview. Read at a quarter pixel apart, the preview's window
+// sees what the full-size 3 x 3 window sees, and its fold keeps the
+// full-size pull; the plain window pulls it harder.
+TEST_F(MinMax, APreviewReadsTheWindowOfFullSizePixels)
+{
+    const auto fold = [](int w, int centre, int slope) {
+        Image img(std::size_t(w) * 3 * 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    img[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)(20000 + slope * std::abs(x - centre));
+        return img;
+    };
+    const int fullW = 64, previewW = 16;
+    const Image full = fold(fullW, 32, 300), preview = fold(previewW, 8, 1200);
+    const auto pulled = [](const Image &src, int w, float scale) {
+        MP_Params p = minMax(1.0f);
+        Image in = src, out(src.size());
+        EXPECT_EQ(mp_dn::deNoiseMinMax(w, 3, in.data(), out.data(), &p, 1.0f, scale), 0);
+        return out;
+    };
+    const Image fullOut = pulled(full, fullW, 1.0f), spaced = pulled(preview, previewW, 0.25f),
+                plain = pulled(preview, previewW, 1.0f);
+    const std::size_t foldAt = (std::size_t(1) * fullW + 32) * 3, previewFoldAt = (std::size_t(1) * previewW + 8) * 3;
+    ASSERT_GT(int(fullOut[foldAt]), int(full[foldAt]) + 20) << "the fold is pulled towards its neighbours";
+    for (int x = 2; x < previewW - 2; ++x) {
+        const std::size_t at = (std::size_t(1) * previewW + x) * 3, fullAt = (std::size_t(1) * fullW + 4 * x) * 3;
+        ASSERT_EQ(preview[at], full[fullAt]);
+        EXPECT_NEAR(int(spaced[at]), int(fullOut[fullAt]), 2) << "column " << x;
+    }
+    EXPECT_GT(int(plain[previewFoldAt]) - int(fullOut[foldAt]), 100);
+}
+
 } // namespace minmax_test

@@ -1,6 +1,8 @@
 // Local contrast results pinned to the bit: FNV-1a hashes of the operator's
-// output for several parameter blocks. Any change of a value's operations or
-// their order shows here, with the fast paths on and off alike.
+// output for several parameter blocks of reduced pictures (previews, whose
+// 3 x 3 steps read full-size pixels between their own). Any change of a
+// value's operations or their order shows here, with the fast paths on and
+// off alike.
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/top/MP_dispatch.h"
@@ -123,13 +125,13 @@ protected:
 TEST_F(LocalContrastHash, ResultsKeepTheirBits)
 {
     const Case cases[] = {
-        {"plain, radius 20", 203, 97, 0.1f, 0.33f, 0.4f, 10.0f, 0, 100.0f, 0, false, 0x91516b377e37769eull},
-        {"plain, strong, radius 12", 131, 77, 0.12f, 0.9f, 0.2f, 10.0f, 0, 100.0f, 0, false, 0xb174b7589cc7673bull},
-        {"negative strength, panorama", 150, 61, 0.1f, 0.1f, 0.3f, 10.0f, 0, 100.0f, 1, false, 0xce141c14103ca357ull},
-        {"masked worker, layer 3 at 60 %", 117, 53, 0.15f, 0.7f, 0.2f, 10.0f, 3, 60.0f, 0, false, 0x89c79d1fab9425acull},
-        {"loop step above 1", 240, 45, 0.9f, 0.8f, 0.2f, 4.0f, 0, 100.0f, 0, false, 0xa4037c01ef8d01c8ull},
-        {"precalculated variant", 96, 64, 0.1f, 0.6f, 0.3f, 10.0f, 0, 100.0f, 0, true, 0x9b28f45ee60247d3ull},
-        {"narrower than the window", 7, 40, 0.2f, 0.7f, 0.2f, 10.0f, 0, 100.0f, 0, false, 0x3278e5e3b681b84eull},
+        {"plain, radius 20", 203, 97, 0.1f, 0.33f, 0.4f, 10.0f, 0, 100.0f, 0, false, 0x7a411617d8b7b1f8ull},
+        {"plain, strong, radius 12", 131, 77, 0.12f, 0.9f, 0.2f, 10.0f, 0, 100.0f, 0, false, 0x2e5d5f7a8e524073ull},
+        {"negative strength, panorama", 150, 61, 0.1f, 0.1f, 0.3f, 10.0f, 0, 100.0f, 1, false, 0x430bfd6d1cc979f9ull},
+        {"masked worker, layer 3 at 60 %", 117, 53, 0.15f, 0.7f, 0.2f, 10.0f, 3, 60.0f, 0, false, 0x52b64b6cef2befdaull},
+        {"loop step above 1", 240, 45, 0.9f, 0.8f, 0.2f, 4.0f, 0, 100.0f, 0, false, 0xf0bad8423afbf088ull},
+        {"precalculated variant", 96, 64, 0.1f, 0.6f, 0.3f, 10.0f, 0, 100.0f, 0, true, 0x32eb5900eece59f0ull},
+        {"narrower than the window", 7, 40, 0.2f, 0.7f, 0.2f, 10.0f, 0, 100.0f, 0, false, 0xdd0136da6c4b471aull},
     };
     for (bool fast : {true, false}) {
         MP_setFastPaths(fast);

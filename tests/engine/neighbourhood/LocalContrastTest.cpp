@@ -8,6 +8,7 @@
 #include "engine/neighbourhood/MP_smoothcontrast.h"
 #include "engine/masks/MP_detailmask.h"
 #include "engine/masks/MP_maskprimitives.h"
+#include "tests/common/ShadedFoliage.h"
 
 #include <gtest/gtest.h>
 
@@ -395,6 +396,69 @@ TEST_F(LocalContrast, DetailMaskIsHighOnTextureAndInvertedForANegativeSign)
     EXPECT_GT(mask[4 * w + 12], mask[4 * w + 2] + 20000);
     for (std::size_t i = 0; i < mask.size(); ++i)
         ASSERT_EQ(int(inverted[i]), 65535 - int(mask[i]));
+}
+
+// Share of the channel values at the ends of their 8-bit display level (0
+// or 255) that the result has and the source has not.
+double newlyClippedChannels(const Image &source, const Image &result)
+{
+    std::size_t before = 0, after = 0;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const int a = source[i] >> 8, b = result[i] >> 8;
+        before += (a == 0 || a == 255) ? 1 : 0;
+        after += (b == 0 || b == 255) ? 1 : 0;
+    }
+    return (double(after) - double(before)) / double(source.size());
+}
+
+// The rows a structure look gives the operator (short radius, strong
+// contrast, flat masking curve), on deep shade with lit leaves whose dark
+// gaps are 10 to 30 pixels wide at 6000 x 4000: coarser than one pixel of
+// any preview, so the preview shows what the saved picture will hold and
+// must clip about as much.
+TEST_F(LocalContrast, APreviewClipsAsMuchAsTheFullSizePictureWhereItsDetailIsCoarserThanAPreviewPixel)
+{
+    constexpr int W = 6000, H = 4000;
+    const Image full = TestSupport::ShadedFoliage(W, H);
+    const auto runAt = [](const Image &src, int w, int h, float scaling) {
+        MP_Params p = makeParams(0.05f, 0.72f, scaling);
+        Image in = src, out(src.size());
+        EXPECT_EQ(MP_calcPixelLocalContrast(w, h, in.data(), out.data(), 6, 6, &p), 0);
+        return newlyClippedChannels(src, out);
+    };
+    const double fullRise = runAt(full, W, H, 1.0f);
+    // A preview a quarter of the picture's size, 1500 pixels wide.
+    int w = 0, h = 0;
+    const Image preview = TestSupport::ShrunkByBlocks(full, W, H, 4, &w, &h);
+    const double previewRise = runAt(preview, w, h, float(w) / float(W));
+    EXPECT_NEAR(fullRise * 100.0, previewRise * 100.0, 0.25)
+        << "newly clipped channel values at full size " << fullRise * 100.0 << " %, in the preview of " << w
+        << " pixels " << previewRise * 100.0 << " %";
+}
+
+// The detail mask of a preview at a quarter of the picture's size reads
+// its 3 x 3 window a quarter pixel apart: on a slope four times as steep as
+// the full-size one (the same shape at the preview's scale) it gives the
+// full-size mask, where the plain window sees sixteen times the variance.
+TEST_F(LocalContrast, DetailMaskOfAPreviewMeasuresFullSizePixels)
+{
+    const int w = 40, h = 6;
+    std::vector<unsigned short> full(std::size_t(w) * h), preview(full.size());
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            full[std::size_t(y) * w + x] = (unsigned short)(2000 + 150 * x);
+            preview[std::size_t(y) * w + x] = (unsigned short)(2000 + 600 * x);
+        }
+    std::vector<unsigned short> fullMask(full.size()), spaced(full.size()), plain(full.size());
+    MP_calcDetailMaskAtScale(0.8f, 0.0f, 1.0f, 1, 4, w, h, full.data(), fullMask.data(), 1.0f);
+    MP_calcDetailMaskAtScale(0.8f, 0.0f, 1.0f, 1, 4, w, h, preview.data(), spaced.data(), 0.25f);
+    MP_calcDetailMask(0.8f, 0.0f, 1.0f, 1, 4, w, h, preview.data(), plain.data());
+    for (int y = 1; y < h - 1; ++y)
+        for (int x = 1; x < w - 1; ++x) {
+            const std::size_t at = std::size_t(y) * w + x;
+            ASSERT_EQ(spaced[at], fullMask[(std::size_t(y) * w + 10)]) << x << ", " << y;
+            ASSERT_GT(int(plain[at]), int(spaced[at]) + 1000) << x << ", " << y;
+        }
 }
 
 } // namespace localcontrast_test
