@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -201,4 +202,56 @@ TEST(RegularFileRead, OnlyARegularFileWithinItsBoundIsRead)
         EXPECT_EQ(copy.result(), R::Refused) << refused.toStdString();
         EXPECT_EQ(copy.settings(), nullptr);
     }
+}
+
+// A copy takes only a regular file, with its bytes and permission bits, and
+// only into a new file: never through a link that stands at the target.
+TEST(RegularFileRead, ACopyTakesOnlyARegularFileIntoANewOne)
+{
+    QTemporaryDir dir(TestSupport::testHome() + "/regular-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray content(70000, 'c'); // more than one chunk
+    const QString plain = dir.filePath("plain.dat");
+    {
+        QFile f(plain);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    ASSERT_TRUE(QFile::setPermissions(plain, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    const QString link = dir.filePath("link.dat");
+    ASSERT_TRUE(QFile::link(plain, link));
+    const QString fifo = dir.filePath("fifo.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString outside = dir.filePath("outside.dat");
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("elsewhere");
+    }
+    const QString linkedTarget = dir.filePath("linked-target.dat");
+    ASSERT_TRUE(QFile::link(outside, linkedTarget));
+
+    using R = Platform::ERegularFile;
+    EXPECT_EQ(Platform::copyRegularFile(plain, dir.filePath("copy.dat")), R::Opened);
+    EXPECT_EQ(bytesOf(dir.filePath("copy.dat")), content);
+    EXPECT_EQ(QFileInfo(dir.filePath("copy.dat")).permissions(), QFileInfo(plain).permissions());
+    const struct {
+        QString source, target;
+        R result;
+    } refused[] = {
+        {link, dir.filePath("from-link.dat"), R::Refused},
+        {fifo, dir.filePath("from-fifo.dat"), R::Refused},
+        {dir.path(), dir.filePath("from-folder.dat"), R::Refused},
+        {dir.filePath("missing.dat"), dir.filePath("from-missing.dat"), R::Missing},
+        {plain, linkedTarget, R::Failed},
+        {plain, dir.filePath("copy.dat"), R::Failed},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.source.toStdString() + " -> " + c.target.toStdString());
+        const bool existed = QFileInfo(c.target).exists() || QFileInfo(c.target).isSymLink();
+        EXPECT_EQ(Platform::copyRegularFile(c.source, c.target), c.result);
+        EXPECT_EQ(QFileInfo(c.target).exists() || QFileInfo(c.target).isSymLink(), existed);
+    }
+    EXPECT_EQ(bytesOf(outside), QByteArray("elsewhere"));
+    EXPECT_EQ(bytesOf(dir.filePath("copy.dat")), content);
 }
