@@ -419,6 +419,7 @@ TEST_F(SeriesProject, ASideFileSwappedDuringTheLoadBringsNothingInAndHoldsNothin
         EXPECT_FALSE(freed) << "a load waited on the FIFO";
         EXPECT_GT(kept, 0);
         EXPECT_GT(swaps.load(), 0);
+        QFile::remove(meta); // whatever the swapper left there last
         ASSERT_TRUE(write(meta, plain));
     }
 }
