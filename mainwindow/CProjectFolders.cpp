@@ -1,4 +1,6 @@
 #include "mainwindow/CProjectFolders.h"
+#include "platform/PlatformFiles.h"
+
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +81,9 @@ bool CopyDir(const QString &source, const QString &destination, bool overwrite)
             ok = false; // a pipe or device: reading it could block forever
         } else if (overwrite && QFileInfo::exists(target) && !QFile::remove(target)) {
             ok = false;
-        } else if (!QFile::copy(entry.filePath(), target)) {
+        } else if (Platform::copyRegularFile(entry.filePath(), target) != Platform::ERegularFile::Opened) {
+            // Judged again on what was opened: the entry may have been
+            // swapped for a link or a pipe since it was listed.
             ok = false;
         }
     }

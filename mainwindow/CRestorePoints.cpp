@@ -2,6 +2,7 @@
 
 #include "mainwindow/CProjectFolders.h"
 #include "platform/PlatformSystem.h"
+#include "platform/PlatformFiles.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -114,11 +115,16 @@ bool DeleteLevel(const QString &userFolder, int index, int highest)
 
 int ReadProjectLevel(const QString &dataFolder, int maxAmount)
 {
-    const QSettings timeline(dataFolder + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
+    // A link or a FIFO in place of the file is no level of this project;
+    // a missing file reads as one without the key.
+    constexpr qint64 kMaxTimelineBytes = 64 * 1024;
+    const Platform::CRegularIniCopy copy(dataFolder + QStringLiteral("/timeline.ini"), kMaxTimelineBytes);
+    if (copy.result() != Platform::ERegularFile::Opened && copy.result() != Platform::ERegularFile::Missing)
+        return -1;
     int level = 0;
-    if (timeline.contains(QStringLiteral("undolevel"))) {
+    if (copy.settings() && copy.settings()->contains(QStringLiteral("undolevel"))) {
         bool ok = false;
-        const qlonglong value = timeline.value(QStringLiteral("undolevel")).toLongLong(&ok);
+        const qlonglong value = copy.settings()->value(QStringLiteral("undolevel")).toLongLong(&ok);
         if (!ok || value < 0)
             return -1;
         level = int(std::min<qlonglong>(value, kMaxLevels - 1));
@@ -132,9 +138,11 @@ int ReadProjectLevel(const QString &dataFolder, int maxAmount)
 
 QByteArray ReadThumbnail(const QString &levelFolder)
 {
-    QFile file(levelFolder + QStringLiteral("/undo.dat"));
+    QFile file;
     QByteArray data;
-    if (file.open(QIODevice::ReadOnly) && file.size() == kThumbBytes)
+    if (Platform::openRegularFile(levelFolder + QStringLiteral("/undo.dat"), kThumbBytes, file) ==
+            Platform::ERegularFile::Opened &&
+        file.size() == kThumbBytes)
         data = file.read(kThumbBytes);
     if (data.size() != kThumbBytes)
         data = QByteArray(kThumbBytes, '\0');

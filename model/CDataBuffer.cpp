@@ -3,6 +3,8 @@
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"
+#include "platform/PlatformFiles.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -115,8 +118,10 @@ qint64 statedLength(const uchar header[6])
 // bytes); anything else is the raw bytes.
 qint64 readPart(const QString &fileName, char *dest, qint64 room)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file of the folder, judged on what was opened: a link
+    // would bring data from elsewhere, a FIFO would hold the load up.
+    QFile file;
+    if (room < 0 || Platform::openRegularFile(fileName, compressedBound(room), file) != Platform::ERegularFile::Opened)
         return -1;
     const qint64 fileSize = file.size();
     if (fileSize <= 0)
@@ -289,8 +294,10 @@ qint64 DataBufferAvailableBytes(const QString &baseName, qint64 needed)
     constexpr qint64 kSlack = 1024;
     qint64 total = 0;
     for (int part = 0; total < needed; ++part) {
-        QFile file(DataPartFileName(baseName, part));
-        if (!file.open(QIODevice::ReadOnly))
+        // Counted only where the load will read: regular files.
+        QFile file;
+        if (Platform::openRegularFile(DataPartFileName(baseName, part), std::numeric_limits<qint64>::max(), file) !=
+            Platform::ERegularFile::Opened)
             break;
         const qint64 fileSize = file.size();
         if (fileSize <= 0)

@@ -10,6 +10,7 @@
 #include "engine/settings/MP_system.h"
 #include "app/ProgressService.h"
 #include "model/export/CSaveMetadata.h"
+#include "platform/PlatformFiles.h"
 
 #include <FreeImage.h>
 
@@ -131,9 +132,12 @@ void CExposureSeries::SaveProject(QSettings *settings, const QString &dataFolder
             QFile::remove(metaFile);
             continue;
         }
-        QFile::remove(metaFile); // a link left there is replaced, never written through
+        // A link left there is replaced, never written through: the new
+        // file must be created here, so that one planted after the removal
+        // makes the write fail instead of being followed.
+        QFile::remove(metaFile);
         QFile file(metaFile);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
             file.write(e->m_baMetadata) != e->m_baMetadata.size() || !file.flush()) {
             failed = true;
             ProgressSendMessage(9, tr("Dateifehler:") + QStringLiteral(" ") + tr("Eine Datei konnte nicht geschrieben werden"),
@@ -238,19 +242,17 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataFolder
         // The source file's metadata as the project kept it; older projects
         // have none and read the file where it was. Only a plain file of the
         // folder counts (a link would carry a file from elsewhere into the
-        // next save), and only a JPEG that carries metadata.
-        const QString metaPath = dataFile(dataFolder, "Meta%04i.jpg", i);
-        const QFileInfo metaInfo(metaPath);
-        QFile meta(metaPath);
-        if (!e->Synthetic && !metaInfo.isSymLink() && metaInfo.isFile() && meta.size() > 0 &&
-            meta.size() <= kMaxMetadataCarrierBytes && meta.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = meta.readAll();
-            if (IsMetadataCarrier(bytes))
+        // next save; a FIFO would hold the load up), and only a JPEG that
+        // carries metadata.
+        if (!e->Synthetic) {
+            const QString metaPath = dataFile(dataFolder, "Meta%04i.jpg", i);
+            QByteArray bytes;
+            const Platform::ERegularFile meta = Platform::readRegularFile(metaPath, kMaxMetadataCarrierBytes, &bytes);
+            if (meta == Platform::ERegularFile::Opened && !bytes.isEmpty() && IsMetadataCarrier(bytes))
                 e->m_baMetadata = bytes;
-            else
+            else if ((meta == Platform::ERegularFile::Opened && !bytes.isEmpty()) ||
+                     meta == Platform::ERegularFile::Refused || meta == Platform::ERegularFile::TooLarge)
                 std::printf("Metadata file refused: %s\n", qPrintable(metaPath));
-        } else if (!e->Synthetic && (metaInfo.isSymLink() || (metaInfo.exists() && !metaInfo.isFile()))) {
-            std::printf("Metadata file refused: %s\n", qPrintable(metaPath));
         }
     }
 

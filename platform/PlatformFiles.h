@@ -8,6 +8,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+class QFile;
+class QSettings;
+
 namespace Platform {
 
 // Writes bytes to a temporary file beside path, pushes them out of Qt's
@@ -23,5 +28,56 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error
 // that no other account can have swapped its contents. Empty, missing and
 // directory paths give false.
 bool isTrustedExecutable(const QString &path);
+
+// What opening a file of a folder that others may have filled (a project's
+// data folder, an unpacked archive) found.
+enum class ERegularFile {
+    Opened,   // a regular file within the bound, open for reading
+    Missing,  // nothing of that name
+    Refused,  // a link, a FIFO, a socket, a device or a folder
+    TooLarge, // a regular file above the bound
+    Failed,   // the system refused to open or read it
+};
+
+// Opens path for reading first and judges what was opened, never the name
+// (checked first, the name could be swapped for something else before the
+// open): a link in the last component is not followed, a FIFO does not
+// block the open, and only a regular file of at most maxBytes bytes stays
+// open in `file`, which then owns the descriptor. On any other result
+// `file` is left closed.
+ERegularFile openRegularFile(const QString &path, qint64 maxBytes, QFile &file);
+
+// openRegularFile, then the whole file into *bytes (a file that grows past
+// maxBytes while being read is TooLarge). *bytes is emptied on any result
+// but Opened.
+ERegularFile readRegularFile(const QString &path, qint64 maxBytes, QByteArray *bytes);
+
+// Copies source to a new file target (which must not exist yet) when
+// openRegularFile finds a regular file at source, with its permission bits.
+// A copy that fails half-way is removed. Returns what the source was found
+// to be; Failed also for a target that exists or cannot be written.
+ERegularFile copyRegularFile(const QString &source, const QString &target);
+
+// An INI file read as readRegularFile reads it, for reading through
+// QSettings: the settings work on a private copy, so that nothing is read
+// from the name after it was judged, and nothing is written back to it.
+class CRegularIniCopy
+{
+public:
+    CRegularIniCopy(const QString &path, qint64 maxBytes);
+    ~CRegularIniCopy();
+    CRegularIniCopy(const CRegularIniCopy &) = delete;
+    CRegularIniCopy &operator=(const CRegularIniCopy &) = delete;
+
+    ERegularFile result() const { return m_eResult; }
+    // Null unless result() is Opened.
+    QSettings *settings() const { return m_pSettings.get(); }
+
+private:
+    struct SCopy;
+    ERegularFile m_eResult = ERegularFile::Failed;
+    std::unique_ptr<SCopy> m_pCopy;
+    std::unique_ptr<QSettings> m_pSettings;
+};
 
 } // namespace Platform

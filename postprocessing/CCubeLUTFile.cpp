@@ -1,5 +1,8 @@
 #include "postprocessing/CCubeLUTFile.h"
 
+#include "platform/PlatformFiles.h"
+
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -62,16 +65,21 @@ using namespace cubefile;
 
 namespace CubeLUT {
 
-SReadResult Read(const QString &path, float *table)
+SReadResult Read(const QString &path, float *table, bool plainFileOnly)
 {
     SReadResult result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
-        return result;
-    const QByteArray data = file.read(kMaxFileBytes + 1);
-    if (data.size() > kMaxFileBytes)
-        return result;
-    file.close();
+    QByteArray data;
+    if (plainFileOnly) {
+        if (Platform::readRegularFile(path, kMaxFileBytes, &data) != Platform::ERegularFile::Opened)
+            return result;
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes)
+            return result;
+        data = file.read(kMaxFileBytes + 1);
+        if (data.size() > kMaxFileBytes)
+            return result;
+    }
 
     std::vector<float> rows;
     rows.reserve(std::size_t(4096) * 3);

@@ -50,8 +50,11 @@ struct SReadResult {
 
 // Reads the file; only when the result is eREAD_OK is `table` (room for
 // kTableFloats floats) filled with the rows read. `table` may be null to
-// check a file only.
-SReadResult Read(const QString &path, float *table);
+// check a file only. With plainFileOnly (a file of a folder that others may
+// have filled, as a project's data folder) only a regular file that stands
+// at path itself is read: a link or a FIFO there is refused as eREAD_OPEN,
+// without blocking.
+SReadResult Read(const QString &path, float *table, bool plainFileOnly = false);
 
 // Writes the program's dialect: the header of eleven lines ("#Created by " +
 // creator, the title between double quotes, the size, the domain) and N^3

@@ -589,13 +589,13 @@ void HDRPostProcessingDockWidget::lutTypeButtonClicked()
 
 // ---- .cube files ---------------------------------------------------------------------------------------
 
-bool HDRPostProcessingDockWidget::ReadCubeFile(const QString &path, float *table, bool showMessage)
+bool HDRPostProcessingDockWidget::ReadCubeFile(const QString &path, float *table, bool showMessage, bool plainFileOnly)
 {
     std::vector<float> read;
     CubeLUT::SReadResult result;
     try {
         read.assign(std::size_t(CubeLUT::kTableFloats), 0.0f);
-        result = CubeLUT::Read(path, read.data());
+        result = CubeLUT::Read(path, read.data(), plainFileOnly);
     } catch (const std::bad_alloc &) {
         result.eError = CubeLUT::eREAD_OPEN;
     }
@@ -1164,6 +1164,7 @@ void HDRPostProcessingDockWidget::loadLUTProject(QSettings *settings, const QStr
             sliders[k]->setValueRel(value);
     }
     if (!dataFolder.isEmpty())
-        ReadCubeFile(dataFolder + QStringLiteral("/verdane.cube"), m_fLUTData.data(), false);
+        // The project's own file: a link or a FIFO put in its place is not read.
+        ReadCubeFile(dataFolder + QStringLiteral("/verdane.cube"), m_fLUTData.data(), false, true);
     UpdateLUTControls();
 }

@@ -187,7 +187,7 @@ public:
     void UpdateLUTControls();
     // `.cube` files: the dock's size and title with the given table. A read
     // changes nothing of the dock's LUT unless the whole file is accepted.
-    bool ReadCubeFile(const QString &path, float *table, bool showMessage);
+    bool ReadCubeFile(const QString &path, float *table, bool showMessage, bool plainFileOnly = false);
     bool WriteCubeFile(const QString &path, const float *table);
     // The adjusted table from the loaded one and the fourteen sliders.
     void RecalcLUTCalcData();

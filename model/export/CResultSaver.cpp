@@ -35,6 +35,7 @@
 #include <vector>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -364,14 +365,23 @@ int RemoveStaleResultTemporaries(const QString &folder)
     const QFileInfoList entries =
         QDir(folder).entryInfoList({QStringLiteral(".*.verdane-*.part")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo &entry : entries) {
-        if (entry.isSymLink() || !kOwn.match(entry.fileName()).hasMatch())
+        if (!kOwn.match(entry.fileName()).hasMatch())
             continue;
         const QByteArray path = QFile::encodeName(entry.absoluteFilePath());
-        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        // Whatever else carries the name (a FIFO, a socket, a device, a link
+        // from an unpacked archive) is not ours: opened without blocking and
+        // without following a link, and judged by what was opened, not by
+        // the name, which may have changed since the listing.
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
         if (fd < 0)
             continue;
-        // A writer holds the lock until it is done: only a free one goes.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(path.constData()) == 0) {
+        struct stat opened {};
+        struct stat named {};
+        // A writer holds the lock until it is done: only a free one goes, and
+        // only while the name still leads to the file whose lock was taken.
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino &&
+            ::unlink(path.constData()) == 0) {
             std::printf("Stale temporary result file removed: %s\n", path.constData());
             ++removed;
         }

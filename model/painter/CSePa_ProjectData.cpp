@@ -9,11 +9,14 @@
 
 #include "model/CDataBuffer.h"
 #include "engine/settings/MP_preferences.h"
+#include "platform/PlatformFiles.h"
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
 #include <cstdio>
+#include <limits>
 #include <cstdlib>
 
 namespace sepa_project {
@@ -61,12 +64,16 @@ void CheckDataFiles(const SProjectDataBlockList &list)
         const qint64 need = qint64(list.m_Widths[i]) * qint64(list.m_Heights[i]) * qint64(list.m_ElementSizes[i]);
         qint64 have = 0;
         for (int part = 0;; ++part) {
-            const QFileInfo fi(DataPartFileName(list.m_Names[i], part));
-            if (!fi.exists() || fi.isSymLink() || !fi.isFile())
+            // Sized on what was opened, as the reader opens it: a link or a
+            // FIFO counts as missing here and is refused there.
+            QFile file;
+            if (Platform::openRegularFile(DataPartFileName(list.m_Names[i], part), std::numeric_limits<qint64>::max(),
+                                          file) != Platform::ERegularFile::Opened)
                 break;
-            if (fi.size() <= 0)
+            const qint64 size = file.size();
+            if (size <= 0)
                 throw CSePa_ExceptionInvalidData("A data file of the selective painter is empty.");
-            have += fi.size();
+            have += size;
             if (compressed || have >= need)
                 break;
         }

@@ -3,6 +3,7 @@
 #include "model/painter/ISePa_Host.h"
 
 #include "gui/GUIQueries.h"
+#include "platform/PlatformFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,6 +17,10 @@
 
 namespace {
 namespace sepa_model {
+
+// The painter's settings are a few hundred keys; anything far larger is no
+// file of ours.
+constexpr qint64 kMaxSettingsFileBytes = 4 * 1024 * 1024;
 
 // Older painter files name their list types this way; Qt 6 knows them as
 // QList<uint> and QList<QString>. The aliases let those files read back.
@@ -327,12 +332,18 @@ void CSelectivePainterModel::LoadProject(QSettings *, const QString &dataFolder)
             return;
         if (fi.isSymLink() || !fi.isDir())
             throw CSePa_ExceptionInvalidData("The selective painter's folder is a link; its data was not read.");
-        const QFileInfo ini(SettingsFilePath(folder));
-        if (!ini.exists())
+        // Judged on what was opened, then read from a private copy: a name
+        // checked first could be swapped for a link or a FIFO before the open.
+        const Platform::CRegularIniCopy ini(SettingsFilePath(folder), kMaxSettingsFileBytes);
+        if (ini.result() == Platform::ERegularFile::Missing)
             return;
-        if (ini.isSymLink() || !ini.isFile())
+        if (ini.result() == Platform::ERegularFile::Refused)
             throw CSePa_ExceptionInvalidData("The selective painter's settings file is a link; it was not read.");
-        QSettings settings(SettingsFilePath(folder), QSettings::IniFormat);
+        if (ini.result() == Platform::ERegularFile::TooLarge)
+            throw CSePa_ExceptionInvalidData("The selective painter's settings file is too large; it was not read.");
+        if (ini.result() != Platform::ERegularFile::Opened)
+            throw Helper::CExceptionIOFailure();
+        QSettings &settings = *ini.settings();
         bool ok = false;
         int major = settings.value(QStringLiteral("VersionMajor"), -1).toInt(&ok);
         if (!ok)

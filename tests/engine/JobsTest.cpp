@@ -167,10 +167,13 @@ TEST(JobsRunner, InvalidGroupRunsTheTaskInTheCallingThreadAndWaitIgnoresIt)
 
 // A band pass: every row once, each band with the index, rows and count of
 // the band rule, the first band on the calling thread, the others started
-// before it runs (a first band that waits for them must not hang).
+// before it runs (a first band that waits for them must not hang). Which
+// thread runs the other bands is the pool's choice: a wait on a band the pool
+// has not started yet runs it on the waiting thread.
 struct SBandSeen {
     std::atomic<int> rows[1000];
     std::atomic<int> index[64];
+    std::atomic<bool> ranOnCaller[64];
     std::atomic<int> count{0};
     std::atomic<int> onCaller{0};
     std::atomic<int> started{0};
@@ -183,6 +186,7 @@ void recordBand(TaskFuncParams job)
     auto &seen = *static_cast<SBandSeen *>(job.shared);
     ++seen.started;
     if (std::this_thread::get_id() == seen.caller) {
+        seen.ranOnCaller[job.index] = true;
         ++seen.onCaller;
         // The pool's bands were handed out before this one: they all start.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -211,23 +215,35 @@ TEST(JobsRunBands, EveryRowOnceInTheBandsOfTheRuleTheFirstOnTheCaller)
             r = 0;
         for (auto &i : seen->index)
             i = -1;
+        for (auto &b : seen->ranOnCaller)
+            b = false;
         seen->caller = std::this_thread::get_id();
+        // Only when the pool can run all the other bands at once does the
+        // caller's band wait for them; otherwise the caller may run some of
+        // them itself while it waits.
         seen->expected = c.nonEmpty <= poolThreads + 1 ? c.nonEmpty : 0;
         TaskFuncParams job{};
         job.shared = seen.get();
         MP_runBands(recordBand, job, c.extent, c.bands);
         EXPECT_EQ(MP_getJobGroupSize(0), 0);
-        EXPECT_EQ(seen->onCaller.load(), 1);
+        if (seen->expected.load() > 0)
+            EXPECT_EQ(seen->onCaller.load(), 1);
+        else
+            EXPECT_GE(seen->onCaller.load(), 1);
         EXPECT_EQ(seen->started.load(), c.nonEmpty);
         EXPECT_EQ(seen->count.load(), c.bands);
         for (int y = 0; y < c.extent; ++y)
             ASSERT_EQ(seen->rows[y].load(), 1) << "row " << y;
         int start = 0;
+        bool firstSeen = false;
         for (int i = 1; i <= c.bands; ++i) {
             const int end = i == c.bands ? c.extent : MP_getBandEnd(i, c.extent, c.bands);
-            if (end > start)
+            if (end > start) {
                 EXPECT_EQ(seen->index[i - 1].load(), start) << "band " << i - 1;
-            else
+                if (!firstSeen)
+                    EXPECT_TRUE(seen->ranOnCaller[i - 1].load()) << "first band " << i - 1 << " not on the caller";
+                firstSeen = true;
+            } else
                 EXPECT_EQ(seen->index[i - 1].load(), -1) << "empty band " << i - 1 << " started";
             start = std::max(start, end);
         }

@@ -9,6 +9,7 @@
 
 #include "postprocessing/CPostProcessing.h"
 #include "postprocessing/PostProcessedPreview.h"
+#include "tests/common/ShadedFoliage.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/settings/MP_limits.h"
 

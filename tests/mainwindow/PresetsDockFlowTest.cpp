@@ -2,6 +2,7 @@
 // click changes the preview, and import, export, gallery and combination run
 // from the dock's context menu.
 #include "tests/mainwindow/PresetFileSupport.h"
+#include "tests/mainwindow/ProjectTestSupport.h"
 #include "tests/mainwindow/RecalcTestSupport.h"
 
 #include "docks/info/HDRExposureLabel.h"

@@ -15,10 +15,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <functional>
 #include <limits>
 #include <sys/stat.h>
 #include <random>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 namespace seriesprojecttest {
@@ -278,6 +283,181 @@ TEST_F(SeriesProject, AnUnwritableDataFolderKeepsTheKeys)
     saved.SaveProject(ini(), dir.path() + QStringLiteral("/gibt es nicht"));
     EXPECT_EQ(settings->value("ExposureSeries/Width").toUInt(), 16u);
     EXPECT_EQ(settings->value("Exposure0000/Active").toBool(), true);
+}
+
+// Frees a load stuck opening the FIFO `fifo` (a writer lets the open
+// return) once tick() has not been called for 5 s, and remembers that it had
+// to: a load that reads the data folder must never wait for anybody.
+class CFifoWatch
+{
+public:
+    explicit CFifoWatch(const QByteArray &fifo) : m_Fifo(fifo), m_Thread([this] { run(); }) {}
+    ~CFifoWatch()
+    {
+        m_bStop = true;
+        m_Thread.join();
+    }
+    void tick() { ++m_iProgress; }
+    bool freed() const { return m_bFreed; }
+
+private:
+    void run()
+    {
+        int seen = m_iProgress;
+        auto since = std::chrono::steady_clock::now();
+        while (!m_bStop) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const auto now = std::chrono::steady_clock::now();
+            if (m_iProgress != seen) {
+                seen = m_iProgress;
+                since = now;
+            } else if (now - since > std::chrono::seconds(5)) {
+                const int writer = ::open(m_Fifo.constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    ::close(writer);
+                    m_bFreed = true;
+                }
+                since = now;
+            }
+        }
+    }
+    QByteArray m_Fifo;
+    std::atomic<int> m_iProgress{0};
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bFreed{false};
+    std::thread m_Thread;
+};
+
+// The side file is judged on what was opened, not on its name: a thread
+// swaps a link to an outside JPEG with metadata, then a plain copy of the
+// side file, over the name while the project loads again and again. No load
+// keeps the outside file; a FIFO swapped in the same way holds none up.
+TEST_F(SeriesProject, ASideFileSwappedDuringTheLoadBringsNothingInAndHoldsNothingUp)
+{
+    const QString photo = dir.path() + QStringLiteral("/kamera.jpg");
+    ASSERT_TRUE(exporttest::writeCameraJpeg(photo, 64, 40, QColorSpace(QColorSpace::SRgb).iccProfile()));
+    const auto read = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+    };
+    {
+        CExposureSeries saved;
+        CExposure *e = randomExposure(16, 8, 11);
+        e->m_strFileName = QStringLiteral("kamera.jpg");
+        e->m_strFilePath = photo;
+        saved.AppendExposure(e);
+        saved.UpdateMaster();
+        saved.SaveProject(ini(), data);
+        settings->sync();
+    }
+    const QString meta = data + QStringLiteral("/Meta0000.jpg");
+    const QByteArray plain = read(meta);
+    const QByteArray outside = read(photo);
+    ASSERT_FALSE(plain.isEmpty());
+    ASSERT_NE(plain, outside);
+    const auto loadedMetadata = [this] {
+        CExposureSeries loaded;
+        loaded.LoadProject(ini(), data);
+        return loaded.Master() ? loaded.Master()->m_baMetadata : QByteArray("<no master>");
+    };
+    // Were the outside file the side file itself, a load would keep it.
+    ASSERT_TRUE(write(meta, outside));
+    ASSERT_EQ(loadedMetadata(), outside);
+    ASSERT_TRUE(write(meta, plain));
+    ASSERT_EQ(loadedMetadata(), plain);
+
+    const QString stage = data + QStringLiteral("/Meta0000.jpg.stage");
+    const QString plainStage = data + QStringLiteral("/Meta0000.jpg.plain");
+    // Every FIFO swapped in is this one under another name, so that the
+    // watch can free a load that opened it.
+    const QByteArray fifo = QFile::encodeName(dir.path() + QStringLiteral("/keeper.fifo"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    for (const bool withFifo : {false, true}) {
+        SCOPED_TRACE(withFifo ? "FIFO swapped in" : "link swapped in");
+        std::atomic<bool> stop{false};
+        std::atomic<int> swaps{0};
+        std::thread swapper([&] {
+            const QByteArray stageName = QFile::encodeName(stage);
+            const QByteArray metaName = QFile::encodeName(meta);
+            const QByteArray plainName = QFile::encodeName(plainStage);
+            const QByteArray photoName = QFile::encodeName(photo);
+            while (!stop) {
+                ::unlink(stageName.constData());
+                const int made = withFifo ? ::link(fifo.constData(), stageName.constData())
+                                          : ::symlink(photoName.constData(), stageName.constData());
+                if (made == 0)
+                    ::rename(stageName.constData(), metaName.constData());
+                if (write(plainStage, plain))
+                    ::rename(plainName.constData(), metaName.constData());
+                ++swaps;
+            }
+        });
+        int kept = 0, fromOutside = 0, other = 0;
+        bool freed = false;
+        {
+            CFifoWatch watch(fifo);
+            for (int i = 0; i < 500; ++i) {
+                const QByteArray got = loadedMetadata();
+                watch.tick();
+                if (got == plain)
+                    ++kept;
+                else if (got == outside)
+                    ++fromOutside;
+                else if (!got.isEmpty())
+                    ++other;
+            }
+            stop = true;
+            swapper.join();
+            freed = watch.freed();
+        }
+        EXPECT_EQ(fromOutside, 0) << "of 500 loads";
+        EXPECT_EQ(other, 0);
+        EXPECT_FALSE(freed) << "a load waited on the FIFO";
+        EXPECT_GT(kept, 0);
+        EXPECT_GT(swaps.load(), 0);
+        QFile::remove(meta); // whatever the swapper left there last
+        ASSERT_TRUE(write(meta, plain));
+    }
+}
+
+// A FIFO in place of a data file fails the load at once: it is not waited on.
+TEST_F(SeriesProject, AFifoInPlaceOfADataFileFailsTheLoadWithoutWaiting)
+{
+    {
+        CExposureSeries saved;
+        saved.AppendExposure(randomExposure(16, 8, 12));
+        saved.SaveProject(ini(), data);
+        settings->sync();
+    }
+    for (const char *name : {"CMap0000.dat", "MWMap0000.dat"}) {
+        SCOPED_TRACE(name);
+        const QString file = data + QLatin1Char('/') + QLatin1String(name);
+        const QString kept = file + QStringLiteral(".kept");
+        ASSERT_TRUE(QFile::rename(file, kept));
+        const QByteArray fifo = QFile::encodeName(file);
+        ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+        bool threw = false;
+        bool freed = false;
+        {
+            CFifoWatch watch(fifo);
+            CExposureSeries loaded;
+            try {
+                loaded.LoadProject(ini(), data);
+            } catch (const std::exception &) {
+                threw = true;
+            }
+            EXPECT_EQ(loaded.Count(), 0);
+            freed = watch.freed();
+        }
+        EXPECT_TRUE(threw);
+        EXPECT_FALSE(freed) << "the load waited on the FIFO";
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QFile::rename(kept, file));
+    }
 }
 
 } // namespace seriesprojecttest

@@ -4,11 +4,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,4 +112,146 @@ TEST(TrustedExecutable, OnlyAnExecutableFileNoOtherAccountCanChangeCounts)
     };
     for (const auto &c : table)
         EXPECT_EQ(Platform::isTrustedExecutable(c.path), c.trusted) << c.path.toStdString();
+}
+
+// Only a regular file within its bound is opened and read; a link (even to
+// a regular file), a FIFO, a socket and a folder are refused at once, the
+// FIFO without blocking.
+TEST(RegularFileRead, OnlyARegularFileWithinItsBoundIsRead)
+{
+    QTemporaryDir dir(TestSupport::testHome() + "/regular-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray content("side file bytes\n");
+    const QString plain = dir.filePath("plain.jpg");
+    {
+        QFile f(plain);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    const QString empty = dir.filePath("empty.jpg");
+    {
+        QFile f(empty);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString link = dir.filePath("link.jpg");
+    ASSERT_TRUE(QFile::link(plain, link));
+    const QString fifo = dir.filePath("fifo.jpg");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath("folder.jpg");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString sock = dir.filePath("socket.jpg");
+    const int sockFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sockFd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray sockName = QFile::encodeName(sock);
+    ASSERT_LT(std::size_t(sockName.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, sockName.constData(), std::size_t(sockName.size()));
+    ASSERT_EQ(::bind(sockFd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+
+    using R = Platform::ERegularFile;
+    const struct {
+        QString path;
+        qint64 bound;
+        R result;
+        QByteArray bytes;
+    } cases[] = {
+        {plain, 1024, R::Opened, content},
+        {plain, content.size(), R::Opened, content},
+        {plain, content.size() - 1, R::TooLarge, {}},
+        {empty, 0, R::Opened, {}},
+        {dir.filePath("missing.jpg"), 1024, R::Missing, {}},
+        {plain + "/below", 1024, R::Missing, {}},
+        {link, 1024, R::Refused, {}},
+        {fifo, 1024, R::Refused, {}},
+        {folder, 1024, R::Refused, {}},
+        {sock, 1024, R::Refused, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QByteArray bytes("stale");
+        EXPECT_EQ(Platform::readRegularFile(c.path, c.bound, &bytes), c.result);
+        EXPECT_EQ(bytes, c.bytes);
+        QFile file;
+        EXPECT_EQ(Platform::openRegularFile(c.path, c.bound, file), c.result);
+        EXPECT_EQ(file.isOpen(), c.result == R::Opened);
+        if (file.isOpen()) {
+            EXPECT_EQ(file.readAll(), c.bytes);
+        }
+    }
+    ::close(sockFd);
+
+    // The settings of an INI file come from a copy: a later change of the
+    // file is not seen, and nothing is written back to it.
+    const QString ini = dir.filePath("painter.ini");
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nVersionMajor=2\n");
+    }
+    {
+        Platform::CRegularIniCopy copy(ini, 1024);
+        ASSERT_EQ(copy.result(), R::Opened);
+        ASSERT_NE(copy.settings(), nullptr);
+        EXPECT_EQ(copy.settings()->value("VersionMajor").toInt(), 2);
+        copy.settings()->setValue("VersionMajor", 3);
+    }
+    EXPECT_EQ(bytesOf(ini), QByteArray("[General]\nVersionMajor=2\n"));
+    for (const QString &refused : {link, fifo, folder}) {
+        Platform::CRegularIniCopy copy(refused, 1024);
+        EXPECT_EQ(copy.result(), R::Refused) << refused.toStdString();
+        EXPECT_EQ(copy.settings(), nullptr);
+    }
+}
+
+// A copy takes only a regular file, with its bytes and permission bits, and
+// only into a new file: never through a link that stands at the target.
+TEST(RegularFileRead, ACopyTakesOnlyARegularFileIntoANewOne)
+{
+    QTemporaryDir dir(TestSupport::testHome() + "/regular-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray content(70000, 'c'); // more than one chunk
+    const QString plain = dir.filePath("plain.dat");
+    {
+        QFile f(plain);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    ASSERT_TRUE(QFile::setPermissions(plain, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+    const QString link = dir.filePath("link.dat");
+    ASSERT_TRUE(QFile::link(plain, link));
+    const QString fifo = dir.filePath("fifo.dat");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString outside = dir.filePath("outside.dat");
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("elsewhere");
+    }
+    const QString linkedTarget = dir.filePath("linked-target.dat");
+    ASSERT_TRUE(QFile::link(outside, linkedTarget));
+
+    using R = Platform::ERegularFile;
+    EXPECT_EQ(Platform::copyRegularFile(plain, dir.filePath("copy.dat")), R::Opened);
+    EXPECT_EQ(bytesOf(dir.filePath("copy.dat")), content);
+    EXPECT_EQ(QFileInfo(dir.filePath("copy.dat")).permissions(), QFileInfo(plain).permissions());
+    const struct {
+        QString source, target;
+        R result;
+    } refused[] = {
+        {link, dir.filePath("from-link.dat"), R::Refused},
+        {fifo, dir.filePath("from-fifo.dat"), R::Refused},
+        {dir.path(), dir.filePath("from-folder.dat"), R::Refused},
+        {dir.filePath("missing.dat"), dir.filePath("from-missing.dat"), R::Missing},
+        {plain, linkedTarget, R::Failed},
+        {plain, dir.filePath("copy.dat"), R::Failed},
+    };
+    for (const auto &c : refused) {
+        SCOPED_TRACE(c.source.toStdString() + " -> " + c.target.toStdString());
+        const bool existed = QFileInfo(c.target).exists() || QFileInfo(c.target).isSymLink();
+        EXPECT_EQ(Platform::copyRegularFile(c.source, c.target), c.result);
+        EXPECT_EQ(QFileInfo(c.target).exists() || QFileInfo(c.target).isSymLink(), existed);
+    }
+    EXPECT_EQ(bytesOf(outside), QByteArray("elsewhere"));
+    EXPECT_EQ(bytesOf(dir.filePath("copy.dat")), content);
 }

@@ -474,6 +474,47 @@ TEST_F(OptionsWindow, ADamagedFileIsKeptOnceAndTheResetIsLogged)
     EXPECT_EQ(files(), QStringList{QStringLiteral("options.ini")});
 }
 
+// A damaged file whose copy cannot be set aside (a folder holds the copy's
+// name) is not written over: it keeps its bytes, the folder keeps what it
+// holds, one line says why, and Apply fails as a failed write does.
+TEST_F(OptionsWindow, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs)
+{
+    const QString path = HDROptionsWindow::optionsFilePath();
+    const QString aside = path + QStringLiteral(".damaged");
+    const QByteArray damaged = QByteArrayLiteral("[a]]\nx=1\n\0\n");
+    const QByteArray inside = QByteArrayLiteral("what the user kept there");
+    ASSERT_TRUE(QDir().mkpath(aside));
+    {
+        QFile f(aside + QStringLiteral("/note.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inside);
+    }
+    writeFile(damaged);
+    m_Messages.clear();
+    recordBoxes();
+    testing::internal::CaptureStdout();
+    start(); // applies once
+    const QString out = QString::fromLocal8Bit(testing::internal::GetCapturedStdout());
+    const auto read = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(read(path), damaged);
+    EXPECT_TRUE(QFileInfo(aside).isDir());
+    EXPECT_EQ(QDir(aside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("note.txt")});
+    EXPECT_EQ(read(aside + QStringLiteral("/note.txt")), inside);
+    const QString line = path + QStringLiteral(" was damaged and could not be set aside as ") + aside
+                         + QStringLiteral(": it is left as it is, the settings were not saved");
+    EXPECT_EQ(out.count(line), 1) << out.toStdString();
+    EXPECT_FALSE(out.contains(QStringLiteral("the settings were reset"))) << out.toStdString();
+    EXPECT_EQ(m_Messages, QStringList{QStringLiteral("Dateifehler: ") + path
+                                      + QStringLiteral(" konnte nicht erstellt werden")});
+    EXPECT_TRUE(m_pWindow->m_pApplyButton->isEnabled());
+    m_pWindow.reset();
+    QDir(aside).removeRecursively();
+}
+
 TEST_F(OptionsWindow, GettersOfFoldersAndRestorePoints)
 {
     HDROptionsWindow *w = start();

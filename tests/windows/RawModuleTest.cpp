@@ -37,7 +37,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -637,6 +644,59 @@ TEST_F(RawModule, BadProjectFilesKeepTheStartStates)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray(c.text)) << c.name << ": the file is left as it was";
     }
+}
+
+// Only a plain settings file of the folder is read: a link to settings
+// elsewhere is not followed, and a FIFO in its place holds no load up.
+TEST_F(RawModule, OnlyAPlainSettingsFileIsReadAndNothingBlocks)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("RawModule"))));
+    const QString file = dir.filePath(QStringLiteral("RawModule/RawModule.ini"));
+    const QString outside = dir.filePath(QStringLiteral("elsewhere.ini"));
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("VersionMajor=1\n[HistogrammAera]\nHDRCollapsible%3A%3AIsOpened()=true\n");
+    }
+    const QByteArray fifo = QFile::encodeName(file);
+    const struct {
+        const char *name;
+        std::function<bool()> plant;
+        bool histogramOpened;
+    } cases[] = {
+        {"plain copy", [&] { return QFile::copy(outside, file); }, true},
+        {"link", [&] { return QFile::link(outside, file); }, false},
+        {"FIFO", [&] { return ::mkfifo(fifo.constData(), 0600) == 0; }, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(file);
+        ASSERT_TRUE(c.plant());
+        m_pModule->HistogrammAera()->SetOpened(!c.histogramOpened);
+        // A writer frees a load stuck opening the FIFO.
+        std::atomic<bool> done{false};
+        std::atomic<bool> freed{false};
+        std::thread watch([&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!done && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            while (!done) {
+                const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    ::close(writer);
+                    freed = true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        m_pModule->LoadProject(nullptr, dir.path());
+        done = true;
+        watch.join();
+        EXPECT_FALSE(freed) << "the load waited on the FIFO";
+        EXPECT_EQ(m_pModule->HistogrammAera()->IsOpened(), c.histogramOpened);
+    }
+    QFile::remove(file);
 }
 
 } // namespace rawmoduletest

@@ -3,6 +3,8 @@
 #include "windows/options/HDROptionsWindow.h"
 #include "windows/options/HDROptionsWindowKit.h"
 
+#include <QTemporaryDir>
+
 #include <cstdio>
 
 using namespace options_window;
@@ -283,9 +285,19 @@ void HDROptionsWindow::applyClicked()
     const QString aside = path + QStringLiteral(".damaged");
     const bool setAside = damaged && std::rename(QFile::encodeName(path).constData(),
                                                  QFile::encodeName(aside).constData()) == 0;
+    // A damaged file that cannot be set aside (a folder, say, holds the name
+    // of the copy) is the only copy of what the user had: it is not written
+    // over. What the user chose still takes effect; it is written where
+    // nobody reads it, and Apply fails as a failed write does.
+    const bool keepDamaged = damaged && !setAside;
+    QTemporaryDir scratch;
+    if (keepDamaged)
+        GUI::WriteDiagnosticLine(QStringLiteral("HDROptionsWindow::applyClicked() -> ") + path
+                                 + QStringLiteral(" was damaged and could not be set aside as ") + aside
+                                 + QStringLiteral(": it is left as it is, the settings were not saved"));
     bool written = false;
     {
-        QSettings s(path, QSettings::IniFormat);
+        QSettings s(keepDamaged ? scratch.filePath(QStringLiteral("options.ini")) : path, QSettings::IniFormat);
         s.clear();
         writeSettings(s);
         if (m_pOpenCLCheckBox->isEnabled())
@@ -293,7 +305,7 @@ void HDROptionsWindow::applyClicked()
         else
             s.setValue(QStringLiteral("OpenCL/activated"), storedOpenCL.toInt() ? int(Qt::Checked) : int(Qt::Unchecked));
         s.sync();
-        written = s.status() == QSettings::NoError;
+        written = !keepDamaged && s.status() == QSettings::NoError;
     }
     if (setAside) {
         if (written)
@@ -306,8 +318,9 @@ void HDROptionsWindow::applyClicked()
     if (!written) {
         // The old file is still there, but it does not hold what the user
         // sees: say so, and leave Apply enabled for another try.
-        GUI::WriteDiagnosticLine(QStringLiteral("HDROptionsWindow::applyClicked() -> ") + path
-                                 + QStringLiteral(" could not be written"));
+        if (!keepDamaged)
+            GUI::WriteDiagnosticLine(QStringLiteral("HDROptionsWindow::applyClicked() -> ") + path
+                                     + QStringLiteral(" could not be written"));
         warn(tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') + tr("konnte nicht erstellt werden"));
         m_pApplyButton->setEnabled(true);
         return;

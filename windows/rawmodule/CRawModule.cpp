@@ -14,6 +14,7 @@
 #include "gui/GUIComboBox.h"
 #include "gui/GUIQueries.h"
 #include "gui/HDRCollapsible.h"
+#include "platform/PlatformFiles.h"
 #include "engine/settings/MP_preferences.h"
 #include "model/rawadjust/CRawModuleCalcThread.h"
 #include "model/rawadjust/CRawModuleGroupData.h"
@@ -333,9 +334,17 @@ void CRawModule::LoadProject(QSettings *, const QString &dataFolder)
         if (!QFileInfo(folder).isDir())
             return;
         const QString file = GetSettingsFilePath(folder);
-        if (!QFileInfo::exists(file))
+        // Judged on what was opened and read from a private copy: a link
+        // would bring in a file from elsewhere, a FIFO would hold the load up.
+        constexpr qint64 kMaxSettingsBytes = 64 * 1024;
+        const Platform::CRegularIniCopy copy(file, kMaxSettingsBytes);
+        if (copy.result() == Platform::ERegularFile::Missing)
             return;
-        QSettings settings(file, QSettings::IniFormat);
+        if (copy.result() != Platform::ERegularFile::Opened) {
+            std::printf("CRawModule::LoadProject() -> Refused file %s\n", qPrintable(file));
+            return;
+        }
+        QSettings &settings = *copy.settings();
         bool okMajor = false;
         bool okMinor = false;
         int major = settings.value("VersionMajor", -1).toInt(&okMajor);

@@ -1,18 +1,25 @@
 #include "windows/timeline/RestorePointNote.h"
 
 #include <QDateTime>
+#include "platform/PlatformFiles.h"
+
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryFile>
 
+#include <limits>
+
 QString ReadRestorePointNote(const QString &levelFolder)
 {
-    QFile file(levelFolder + QStringLiteral("/datetime.ini"));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file of the level is read (a FIFO would hold the
+    // timeline up); a note is a line of text, and of a file far larger only
+    // the beginning is read.
+    QFile file;
+    if (Platform::openRegularFile(levelFolder + QStringLiteral("/datetime.ini"), std::numeric_limits<qint64>::max(),
+                                  file) != Platform::ERegularFile::Opened)
         return QString();
-    // A note is a line of text; a file far larger is no note of ours.
     const QByteArray content = file.read(1 << 20);
     // A copy under a name of its own is a file QSettings has never seen.
     QTemporaryFile copy;

@@ -29,7 +29,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace lut_workshop_test {
@@ -550,6 +557,64 @@ TEST_F(LUTWorkshop, ProjectRoundTripAndAProjectWithoutLUT)
     QSettings project(empty.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
     dock().LoadProject(&project, empty.path());
     EXPECT_EQ(dock().GetLUTSize(), 0);
+}
+
+// The project's LUT file is read only as a plain file of its data folder:
+// a link put in its place is not followed, a FIFO holds no load up.
+TEST_F(LUTWorkshop, AProjectReadsItsLUTOnlyFromAPlainFile)
+{
+    HDRPostProcessingDockWidget &d = dock();
+    QTemporaryDir dir;
+    d.m_pLUTCreateNewButton->click();
+    {
+        QSettings project(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
+        d.SaveProject(&project, dir.path());
+    }
+    const QString cube = dir.filePath(QStringLiteral("verdane.cube"));
+    const QString outside = dir.filePath(QStringLiteral("elsewhere.cube"));
+    ASSERT_TRUE(QFile::rename(cube, outside));
+    const QByteArray fifo = QFile::encodeName(cube);
+    const struct {
+        const char *name;
+        std::function<bool()> plant;
+        int size;
+    } cases[] = {
+        {"plain file", [&] { return QFile::copy(outside, cube); }, 32},
+        {"link", [&] { return QFile::link(outside, cube); }, 0},
+        {"FIFO", [&] { return ::mkfifo(fifo.constData(), 0600) == 0; }, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(cube);
+        ASSERT_TRUE(c.plant());
+        d.ResetLUT();
+        ASSERT_EQ(d.GetLUTSize(), 0);
+        // A writer frees a load stuck opening the FIFO.
+        std::atomic<bool> done{false};
+        std::atomic<bool> freed{false};
+        std::thread watch([&] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!done && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            while (!done) {
+                const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) {
+                    ::close(writer);
+                    freed = true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        {
+            QSettings project(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat);
+            d.LoadProject(&project, dir.path());
+        }
+        done = true;
+        watch.join();
+        EXPECT_FALSE(freed) << "the load waited on the FIFO";
+        EXPECT_EQ(d.GetLUTSize(), c.size);
+    }
+    QFile::remove(cube);
 }
 
 TEST_F(LUTWorkshop, ProjectFloatsInBothNotationsAndBadValues)

@@ -25,9 +25,16 @@
 #include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <cstdio>
 
@@ -212,6 +219,62 @@ TEST_F(SaveMetadata, TheNextSaveRemovesOnlyItsOwnStaleTemporaries)
     EXPECT_FALSE(QFileInfo::exists(busy));
     EXPECT_TRUE(QFileInfo::exists(foreign));
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.part")}, QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// Only a regular file is a stale temporary: a FIFO, a socket or a link that
+// carries the name (an unpacked archive can hold any of them) is left alone,
+// and none of them holds the removal up.
+TEST_F(SaveMetadata, StaleTemporariesAreOnlyRegularFilesAndNothingElseBlocks)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const auto name = [this](const char *n) { return QFile::encodeName(dir.filePath(QLatin1String(n))); };
+    const QByteArray fifo = name(".old.tif.verdane-abcDEF.part");
+    const QByteArray sock = name(".old.jpg.verdane-sck123.part");
+    const QByteArray link = name(".old.png.verdane-lnk456.part");
+    const QByteArray plain = name(".old.exr.verdane-plain7.part");
+    const QByteArray target = QFile::encodeName(outside.filePath(QStringLiteral(".kept.verdane-target.part")));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    const int sockFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sockFd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(std::size_t(sock.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, sock.constData(), std::size_t(sock.size()));
+    ASSERT_EQ(::bind(sockFd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+    for (const QByteArray &file : {plain, target}) {
+        QFile f(QFile::decodeName(file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half a picture");
+    }
+    ASSERT_EQ(::symlink(target.constData(), link.constData()), 0);
+
+    std::promise<int> done;
+    std::future<int> result = done.get_future();
+    std::thread worker([&done, this] { done.set_value(RemoveStaleResultTemporaries(dir.path())); });
+    const bool returned = result.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    if (!returned) {
+        // A writer frees the reader that is stuck opening the FIFO.
+        const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        worker.join();
+        if (writer >= 0)
+            ::close(writer);
+    } else {
+        worker.join();
+    }
+    ::close(sockFd);
+    ASSERT_TRUE(returned) << "the removal blocked on the FIFO";
+    EXPECT_EQ(result.get(), 1);
+    struct stat st {};
+    EXPECT_EQ(::lstat(plain.constData(), &st), -1);
+    ASSERT_EQ(::lstat(fifo.constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat(sock.constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    ASSERT_EQ(::lstat(link.constData(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(::lstat(target.constData(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
 }
 
 // A packed TIFF whose packer cannot get its buffer is written by the
