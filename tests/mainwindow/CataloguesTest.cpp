@@ -34,6 +34,9 @@ std::vector<SText> sourceTexts(QString *error)
     for (const QString &folder : QStringLiteral(VERDANE_TEXT_DIRS).split(QLatin1Char(';'), Qt::SkipEmptyParts))
         if (QDir(QStringLiteral(VERDANE_SOURCE_DIR "/") + folder).exists())
             args << QStringLiteral(VERDANE_SOURCE_DIR "/") + folder;
+    // Headers are included by their path from the repository root: lupdate
+    // finds a class's translation context in its header only through it.
+    args << QStringLiteral("-I") << QStringLiteral(VERDANE_SOURCE_DIR);
     args << QStringLiteral("-extensions") << QStringLiteral("cpp,h") << QStringLiteral("-locations")
          << QStringLiteral("none") << QStringLiteral("-silent") << QStringLiteral("-ts") << ts;
     QProcess lupdate;
