@@ -11,6 +11,7 @@
 // group boxes, tabs and list entries in German, English and French.
 #include "app/CApplicationSettings.h"
 #include "gui/GUIButtons.h"
+#include "gui/GUIComboBox.h"
 #include "gui/GUIFit.h"
 #include "gui/GUIStyle.h"
 #include "app/HDRProgressWindow.h"

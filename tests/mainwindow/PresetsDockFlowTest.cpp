@@ -11,6 +11,7 @@
 #include "docks/presets/HDRPresetsDockWidget.h"
 
 #include "engine/shared/MP_buffers.h"
+#include "gui/GUILineEdit.h"
 
 #include <QAction>
 #include <QDesktopServices>
