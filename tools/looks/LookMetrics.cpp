@@ -193,6 +193,24 @@ double ChannelClippedShare(const std::vector<std::uint16_t> &pixels)
     return double(clipped) / double(n);
 }
 
+double ChannelClippedShare(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after,
+                           int nearBlack)
+{
+    const std::size_t n = std::min(before.size(), after.size()) / 3;
+    if (n == 0)
+        return 0.0;
+    std::size_t clipped = 0;
+    for (std::size_t i = 0; i < n * 3; i += 3) {
+        bool any = false;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int level = metrics::level8(after[i + c]), source = metrics::level8(before[i + c]);
+            any = any || level == 255 || (level == 0 && (source == 0 || source > nearBlack));
+        }
+        clipped += any ? 1 : 0;
+    }
+    return double(clipped) / double(n);
+}
+
 SChannelEnds ChannelClippedEnds(const std::vector<std::uint16_t> &pixels)
 {
     SChannelEnds out;

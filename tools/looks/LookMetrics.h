@@ -51,6 +51,11 @@ SPatchShift PatchShift(const SLab &before, const SLab &after);
 // the program's 8-bit writer stores, the high byte (codes 65280-65535 are
 // 255, 0-255 are 0), so the share is what the saved file shows.
 double ChannelClippedShare(const std::vector<std::uint16_t> &pixels);
+// The same for a look's result against its source, where a channel at 0 in
+// `after` does not count when that channel of `before` lay at 1 ..
+// `nearBlack` (a 1- or 2-level step into black that shows nothing).
+double ChannelClippedShare(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after,
+                           int nearBlack);
 // The same split by end: pixels with a channel at 0, and with one at 255.
 struct SChannelEnds
 {

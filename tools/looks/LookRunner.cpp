@@ -348,7 +348,7 @@ QStringList AllGateFailures(const std::vector<SPreset> &presets)
     QStringList lines;
     for (const SPreset &p : presets)
         for (const SPictureFigures &f : p.pictures) {
-            for (const QString &why : GateFailures(p.category, p.opening, f))
+            for (const QString &why : GateFailures(p.category, p.opening, f, FaceLightnessOf(p.fileName)))
                 lines << QStringLiteral("%1 on %2: %3").arg(p.fileName, f.picture, why);
             // A full-size result beside the preview of the same picture.
             const QString previewKey = PreviewKey(f.picture);
