@@ -802,9 +802,14 @@ PRESETS["verdane"] = [
     # Warm light laid on in screen, a touch brighter, the corners darker and
     # warmer: the vignette's warm tone moves them a little towards a warm
     # grey, which keeps the weak channel of deep colours there off zero.
+    # The light is red with a fifth of green, and green and blue are
+    # multiplied down a little in the middle tones: a screen of red with
+    # half of green lifted a light face's green more than its red (red
+    # was near full scale already) and turned skin yellow, not warmer.
     preset("portrait_warm", "portrait", "Warmes Licht", "Warm light", "Lumière chaude",
            ["warm", "Licht", "Haut"],
-           [warm_screen(30), self_blend(9, 20), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
+           [channel_blend(9, 30, gain_curve(1, 1, 1, 1, 1, 1), gain_curve(0.2, 0.2, 0.2, 0.2, 0.2, 0.2), NO_GAIN),
+            channel_blend(3, 20, FULL, IDENTITY, IDENTITY), self_blend(9, 22), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
     # Muted colours, whites below full scale, shadows lifted and cool in a
     # tinted screen, grain in the middle tones.
     preset("portrait_film", "portrait", "Portrait Film", "Film portrait", "Portrait argentique",
