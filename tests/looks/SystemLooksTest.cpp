@@ -104,8 +104,6 @@ const std::vector<SWaiting> kWaiting = {
     {"third", "verdanepp_v2_22_architecture_bw.ini", "monochrome white"},
     {"third", "verdanepp_v2_27_portrait_highkey.ini", "skin chroma"},
     {"third", "verdanepp_v2_28_portrait_bw.ini", "skin lightness"},
-    {"third", "verdanepp_v2_30_portrait_film.ini", "skin chroma"},
-    {"third", "verdanepp_v2_30_portrait_film.ini", "skin hue"},
     {"third", "verdanepp_v2_31_portrait_lowkey.ini", "skin chroma"},
     {"third", "verdanepp_v2_31_portrait_lowkey.ini", "skin lightness"},
 };

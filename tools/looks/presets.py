@@ -811,11 +811,13 @@ PRESETS["verdane"] = [
            [channel_blend(9, 30, gain_curve(1, 1, 1, 1, 1, 1), gain_curve(0.2, 0.2, 0.2, 0.2, 0.2, 0.2), NO_GAIN),
             channel_blend(3, 20, FULL, IDENTITY, IDENTITY), self_blend(9, 22), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
     # Muted colours, whites below full scale, shadows lifted and cool in a
-    # tinted screen, grain in the middle tones.
+    # tinted screen, grain in the middle tones. Muted by a few hundredths
+    # only, and the cool screen held at 35 %: a third of the way to grey
+    # under a screen at half strength halved the chroma of skin.
     preset("portrait_film", "portrait", "Portrait Film", "Film portrait", "Portrait argentique",
            ["Film", "Körnung", "Haut"],
-           [decolour(0.3), tone(0.0, 0.2, 0.4, 0.6, 0.78, 0.9),
-            channel_blend(9, 50, gain_curve(0.5, 0.5, 0.4, 0.2, 0.0, 0.0), gain_curve(0.6, 0.6, 0.5, 0.3, 0.1, 0.0),
+           [decolour(0.06), tone(0.0, 0.2, 0.4, 0.6, 0.78, 0.9),
+            channel_blend(9, 35, gain_curve(0.5, 0.5, 0.4, 0.2, 0.0, 0.0), gain_curve(0.6, 0.6, 0.5, 0.3, 0.1, 0.0),
                           SHADOW_WEIGHT), mid_grain(0.3)]),
     # Dark and contrasty, the colours a little muted, dark corners; the
     # local contrast eases off towards black and white.
