@@ -758,10 +758,14 @@ PRESETS["verdane"] = [
     preset("architecture_cool", "architecture", "Kühle Moderne", "Cool modern", "Moderne froide",
            ["kühl", "klar", "Stadt"],
            [decolour(0.1), temperature(0.24), tone(0.0, 0.17, 0.38, 0.6, 0.8, 0.96), vibrance(0.4)]),
+    # Grey through a filter that lifts reds and yellows, steeper middle tones
+    # and fine detail; the curve ends below white and the detail is a little
+    # lighter, so that a white cap or wall keeps its folds (ending at 0.98,
+    # a white cap turned flat white on 3.6 % of a portrait).
     preset("architecture_bw", "architecture", "Architektur Schwarzweiß", "Architecture monochrome",
            "Architecture monochrome", ["Schwarzweiß", "Kontrast", "dramatisch"],
            [greyscale(red=0.55, yellow=0.6, green=0.5, cyan=0.3, blue=0.2, violet=0.3),
-            tone(0.0, 0.13, 0.33, 0.64, 0.86, 0.98), soft_detail(0.25, 0.58)]),
+            tone(0.0, 0.13, 0.33, 0.62, 0.82, 0.92), soft_detail(0.25, 0.5)]),
     # Dark, cool and with dark corners; the colours a little towards grey
     # first, as a night scene shows them, which keeps the weak channel of a
     # strong colour above zero under the darkening.
