@@ -103,8 +103,6 @@ const std::vector<SWaiting> kWaiting = {
     {"third", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},
     {"third", "verdanepp_v2_27_portrait_highkey.ini", "skin chroma"},
     {"third", "verdanepp_v2_28_portrait_bw.ini", "skin lightness"},
-    {"third", "verdanepp_v2_31_portrait_lowkey.ini", "skin chroma"},
-    {"third", "verdanepp_v2_31_portrait_lowkey.ini", "skin lightness"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of
