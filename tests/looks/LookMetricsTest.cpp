@@ -509,6 +509,31 @@ TEST(LookGates, TheKeptColourKeepsItsStrength)
         EXPECT_EQ(GateFailures(QStringLiteral("artistic"), false, f).filter(QStringLiteral("kept colour")).size(),
                   c.fails ? 1 : 0);
     }
+    // The rest must go grey: green leaves left green fail, greyed to a
+    // sixth of their chroma they pass.
+    for (const auto &[rest, fails] : {std::pair{std::array<std::uint16_t, 3>{60, 140, 50}, true},
+                                      std::pair{std::array<std::uint16_t, 3>{104, 116, 102}, false}}) {
+        const SPictureFigures f = MeasureResult(described, picture(500, {200, 54, 34}, rest).pixels, false, red);
+        ASSERT_TRUE(f.restJudged);
+        EXPECT_NEAR(f.kept.restShare, 0.75, 1e-9);
+        EXPECT_EQ(GateFailures(QStringLiteral("artistic"), false, f).filter(QStringLiteral("other colours")).size(),
+                  fails ? 1 : 0)
+            << rest[1];
+    }
+    // The band the look states: an orange red 13 degrees of CIELAB hue
+    // from the kept red is kept in a band of 15 degrees either side,
+    // neither kept nor rest in one of 10 (it lies in the margin between
+    // them), and rest in one of 4.
+    const SScene orange = picture(500, {230, 100, 20}, {60, 140, 50});
+    const double orangeHue = HueDegrees(LabFromRGB16(230 * 257, 100 * 257, 20 * 257));
+    ASSERT_NEAR(orangeHue - red, 13.0, 1.0);
+    const SSource orangeSource = DescribeSource(orange, true);
+    const std::vector<std::uint16_t> orangeGreyed = picture(500, {120, 120, 120}, {110, 110, 110}).pixels;
+    EXPECT_NEAR(MeasureResult(orangeSource, orangeGreyed, false, red, 15.0).kept.share, 0.25, 1e-9);
+    const SPictureFigures narrow = MeasureResult(orangeSource, orangeGreyed, false, red, 10.0);
+    EXPECT_FALSE(narrow.keptJudged);
+    EXPECT_NEAR(narrow.kept.restShare, 0.75, 1e-9);
+    EXPECT_NEAR(MeasureResult(orangeSource, orangeGreyed, false, red, 4.0).kept.restShare, 1.0, 1e-9);
     // Not judged: a look that keeps no colour, and a picture with hardly
     // any of it (one pixel in two thousand).
     const std::vector<std::uint16_t> muted = picture(500, {127, 66, 64}, {110, 110, 110}).pixels;

@@ -66,7 +66,7 @@ SSource DescribeSource(const SScene &scene, bool photo)
 }
 
 SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint16_t> &result, bool deltaE,
-                              double keptHue)
+                              double keptHue, double keptWidth)
 {
     const SScene &scene = *source.scene;
     SPictureFigures f;
@@ -94,7 +94,7 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
     if (deltaE)
         jobs.append([&] { f.meanDeltaE = MeanDeltaE(scene.pixels, result); });
     if (keptHue >= 0.0)
-        jobs.append([&] { f.kept = KeptColour(scene.pixels, result, keptHue); });
+        jobs.append([&] { f.kept = KeptColour(scene.pixels, result, keptHue, keptWidth); });
     if (source.face) {
         f.faceJudged = true;
         f.faceBefore = source.faceColour;
@@ -102,6 +102,7 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
     }
     QtConcurrent::blockingMap(jobs, [](const std::function<void()> &job) { job(); });
     f.keptJudged = keptHue >= 0.0 && f.kept.share >= kMinKeptShare && f.kept.before > 0.0;
+    f.restJudged = keptHue >= 0.0 && f.kept.restShare >= kMinKeptShare && f.kept.restBefore > 0.0;
     return f;
 }
 
@@ -147,6 +148,10 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
         failures << QStringLiteral("kept colour's chroma %1 -> %2")
                         .arg(f.kept.before, 0, 'f', 1)
                         .arg(f.kept.after, 0, 'f', 1);
+    if (f.restJudged && f.kept.restAfter > kMaxRestChromaShare * f.kept.restBefore)
+        failures << QStringLiteral("other colours keep chroma %1 -> %2")
+                        .arg(f.kept.restBefore, 0, 'f', 1)
+                        .arg(f.kept.restAfter, 0, 'f', 1);
     if (f.faceJudged && (natural || category == QLatin1String("portrait"))) {
         const SLab &before = f.faceBefore.skin, &after = f.faceAfter.skin;
         if (!monochrome) {

@@ -31,8 +31,9 @@
 //   mean CIEDE2000 of at most 4;
 // - a look that keeps one colour and turns the rest grey keeps that
 //   colour's strength: the mean chroma of the source's pixels in that
-//   colour changes by at most 10 % (judged where they cover at least
-//   0.1 % of the picture);
+//   colour (the band the look states) changes by at most 10 % (judged
+//   where they cover at least 0.1 % of the picture), and the colours
+//   outside the band keep at most 30 % of their mean chroma;
 // - two looks of one kind that users told apart badly differ clearly on
 //   real photos: their results lie at least 6 dE00 apart as the mean over
 //   a set of photos.
@@ -75,6 +76,11 @@ constexpr double kMaxPreviewClipGap = 0.01;
 constexpr double kMaxOpeningDeltaE = 4.0;
 constexpr double kMaxKeptChromaChange = 0.10; // of the kept colour's mean chroma
 constexpr double kMinKeptShare = 0.001;
+// Of the other colours' mean chroma: a third is the faint tint a greyed
+// colour keeps where the chain's families fade out (the tiny galaxies of a
+// deep-field sky come closest), two thirds are browns and skin left
+// coloured, as the look kept them before.
+constexpr double kMaxRestChromaShare = 0.3;
 constexpr double kMinDistinctDeltaE = 6.0;
 constexpr double kMaxSkinHueMove = 8.0;       // degrees, of the skin patches' mean colour
 constexpr double kMaxSkinChromaChange = 0.25; // of the source's
@@ -112,17 +118,21 @@ inline constexpr SFaceLook kFaceLooks[] = {
 };
 EFaceLightness FaceLightnessOf(const QString &file);
 
-// The looks that keep one colour and grey the rest, by file name and the
-// colour kept (16-bit codes): a chain that greys by hue names that colour
+// The looks that keep one colour and grey the rest, by file name, the
+// colour kept (16-bit codes) and the band of CIELAB hues around it that
+// stays (degrees either side): a chain that greys by hue names that colour
 // nowhere.
 struct SKeepingLook
 {
     const char *file;
     unsigned short r, g, b;
+    double halfWidth;
 };
 inline constexpr SKeepingLook kKeepingLooks[] = {
-    // Greys every other colour family and leaves the reds as they are.
-    {"verdanepp_v2_39_artistic_red_accent.ini", 65535, 8520, 5570},
+    // Greys every other colour family and leaves the reds as they are:
+    // crimson to an orange red (CIELAB hue 27 to 51 degrees), not the
+    // browns, wood and skin just beyond (55 to 65).
+    {"verdanepp_v2_39_artistic_red_accent.ini", 65535, 8520, 5570, 10.0},
 };
 
 // The mean colour of a face's skin patches and the lightness of its backdrop.
@@ -164,6 +174,7 @@ struct SPictureFigures
     SBlockiness blockBefore, blockAfter;
     double meanDeltaE = -1.0; // only where asked for (-1: not measured)
     bool keptJudged = false;   // a look that keeps one colour, on a picture with enough of it
+    bool restJudged = false;   // the same, on a picture with enough of the other colours
     SKeptColour kept;
     bool faceJudged = false; // a photo with a listed face
     SFaceColour faceBefore, faceAfter;
@@ -173,7 +184,7 @@ struct SPictureFigures
 // too (slow; the opening look needs it). `keptHue`: the CIELAB hue of the
 // colour a look keeps while it greys the rest (negative: none).
 SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint16_t> &result, bool deltaE,
-                              double keptHue = -1.0);
+                              double keptHue = -1.0, double keptWidth = kKeptHueWidth);
 
 // The gates one result fails, as readable lines (empty: all passed).
 // `opening`: the look the presets dock applies when a picture opens.

@@ -90,14 +90,22 @@ double HueDegrees(const SLab &lab);
 // kKeptHueWidth degrees of `hue`, chroma at least kKeptMinChroma: a red
 // leaf, a red coat), their mean chroma before and after, and their share
 // of the picture.
-constexpr double kKeptHueWidth = 15.0; // degrees either side
+// The other colours, those of the source at least kRestMinChroma strong
+// and more than kRestMargin degrees outside the kept band, are the rest
+// the look turns grey: their mean chroma before and after, and their share.
+constexpr double kKeptHueWidth = 15.0; // degrees either side, unless the look states its band
 constexpr double kKeptMinChroma = 30.0;
+constexpr double kRestMinChroma = 15.0;
+constexpr double kRestMargin = 5.0;
 struct SKeptColour
 {
     double before = 0.0, after = 0.0;
     double share = 0.0;
+    double restBefore = 0.0, restAfter = 0.0;
+    double restShare = 0.0;
 };
-SKeptColour KeptColour(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after, double hue);
+SKeptColour KeptColour(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after, double hue,
+                       double width = kKeptHueWidth);
 
 // The blocks of a JPEG's 8 x 8 grid whose every neighbour step inside the
 // block stays below kSmoothStep (luma, 16-bit codes): flat sky, walls,
