@@ -690,11 +690,16 @@ PRESETS["verdane"] = [
     # the drawn scenes are half grey, and it drove the weak channel of
     # deep leaves to 0; a wider saturation or a vibrance drew out the
     # faint cast of grey skies; taking the other hues towards grey made
-    # flower photos 5 to 10 L* lighter.
+    # flower photos 5 to 10 L* lighter. The turn of the reds and oranges
+    # towards green is gone: it made a red suit, a red motorcycle and a
+    # coffee cup ochre and olive. The local contrast is eased off sooner in
+    # the lights and a little in the deep shadows, where on a portrait it
+    # drove the white wall and the black helmet to the ends of the scale.
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
-           lush_greens() + [hue_family(ORANGE_RED, 12, exposure=0.36, tolerance=0.01), channel_blend(9, 6, *GREEN_SHEEN),
-                            local_contrast(0.3, 0.95, FOLIAGE_DETAIL), light_shadow(0.5, 0.53), decolour(0.06)]),
+           lush_greens() + [channel_blend(9, 6, *GREEN_SHEEN),
+                            local_contrast(0.3, 0.95, points(0.0, 0.5, 1.0, 0.9, 0.3, 0.0)), light_shadow(0.5, 0.53),
+                            decolour(0.06)]),
     # Grey from a weighted sum of the channels as through a yellow-green
     # filter (green weighs most, blue is taken out), so leaves glow and a
     # blue sky goes dark; a sum of the channels keeps a bright green leaf as
