@@ -97,9 +97,7 @@ const std::vector<SWaiting> kWaiting = {
     {"third", "verdanepp_v2_06_natural_green.ini", "mean lightness"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "skin lightness"},
-    {"third", "verdanepp_v2_14_landscape_clear.ini", "channel clipping"},
     {"third", "verdanepp_v2_14_landscape_clear.ini", "looks like"},
-    {"third", "verdanepp_v2_14_landscape_clear.ini", "mean lightness"},
     {"third", "verdanepp_v2_27_portrait_highkey.ini", "skin chroma"},
     {"third", "verdanepp_v2_28_portrait_bw.ini", "skin lightness"},
 };
