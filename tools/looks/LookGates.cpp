@@ -170,7 +170,7 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
             face == EFaceLightness::Kept
                 ? std::fabs(moved) > kMaxSkinLightnessMove
                 : face == EFaceLightness::OverDark &&
-                      -moved > std::max(kMaxSkinLightnessMove, -backdropMoved * kMinFaceDarkeningRatio);
+                      -moved > std::max(kMaxSkinLightnessMove, -backdropMoved * kMaxFaceDarkeningShare);
         if (lightnessFails)
             failures << QStringLiteral("skin lightness L* %1 -> %2 (backdrop %3 -> %4)")
                             .arg(before.L, 0, 'f', 1)

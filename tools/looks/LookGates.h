@@ -85,7 +85,7 @@ constexpr double kMinDistinctDeltaE = 6.0;
 constexpr double kMaxSkinHueMove = 8.0;       // degrees, of the skin patches' mean colour
 constexpr double kMaxSkinChromaChange = 0.25; // of the source's
 constexpr double kMaxSkinLightnessMove = 8.0; // L*
-constexpr double kMinFaceDarkeningRatio = 0.5; // of the backdrop's, for the low-key look
+constexpr double kMaxFaceDarkeningShare = 0.5; // of the backdrop's darkening, for the low-key look
 
 // The looks that must differ clearly on photos, by file name.
 struct SDistinctPair
