@@ -466,18 +466,16 @@ PRESETS["verdane"] = [
            [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.64, "Maskierung": points(0.0, 0.2, 0.75, 1.0, 0.55, 0.2)}),
             colour_family((0.45, 0.5, 0.6), 0.35, 0.5, 0.05), light_shadow(0.55, 0.5),
             tone(0.0, 0.13, 0.315, 0.535, 0.775, 0.99)] + [vibrance(0.49)] * 9),
-    # Clarity from a fine local contrast over a curve just under the
-    # diagonal, eased off towards black and to none at white: a strong,
-    # wider one drove the fine detail of deep shadows to black at full size,
-    # where the preview's smaller radius left it, and took the strong
-    # channel of bright petals to full scale; at half weight at white it
-    # took a white cup and saucer there. Fine detail sharpening pushed such
+    # Clarity from a fine local contrast over a curve a little darker in
+    # the middle, eased off towards black and white: a strong, wider one
+    # drove the fine detail of deep shadows to black at full size, where the
+    # preview's smaller radius left it, and took the strong channel of
+    # bright petals to full scale. Fine detail sharpening pushed such
     # channels over as well, and a lifted curve lost the depth a clear
-    # picture keeps; the curve a tenth darker in the middle before made
-    # most photos 4 to 8 L* darker, which is no clarity.
+    # picture keeps.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [tone(0.0, 0.19, 0.385, 0.585, 0.78, 0.965), local_contrast(0.05, 0.65, EASED_LIGHTS), vibrance(0.545)]),
+           [tone(0.0, 0.157, 0.323, 0.513, 0.733, 0.97), local_contrast(0.05, 0.65, EASED_ENDS), vibrance(0.545)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
     # channel of a bright colour over it; the shadows keep their level, so
