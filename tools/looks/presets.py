@@ -702,7 +702,7 @@ PRESETS["verdane"] = [
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
            lush_greens() + [channel_blend(9, 6, *GREEN_SHEEN),
-                            local_contrast(0.3, 0.95, points(0.0, 0.5, 1.0, 0.9, 0.3, 0.0)), light_shadow(0.5, 0.53),
+                            local_contrast(0.3, 1.0, points(0.0, 0.5, 1.0, 1.0, 0.4, 0.0)), light_shadow(0.5, 0.565),
                             decolour(0.06)]),
     # Grey from a weighted sum of the channels as through a yellow-green
     # filter (green weighs most, blue is taken out), so leaves glow and a
