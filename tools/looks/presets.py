@@ -383,13 +383,15 @@ NOT_RED = [(48, 24), (88, 40), (150, 60), (228, 70), (316, 26)]
 # The oranges and browns next to red (skin, wood, cardboard), pale, middle,
 # strong and dark: without them every hue from red to brown kept its
 # colour, faces, wood and a coffee table with the reds. Centred so that
-# they fade out before the orange reds of a suit or a cup (HSV 20 degrees).
-NOT_RED_ORANGES = [(36, 15)]
+# they fade out before the orange reds of a suit or a cup (HSV 20 degrees),
+# and wide: a steeper fade greyed the noise of a smooth orange JPEG
+# background block by block, so that its 8 x 8 grid showed.
+NOT_RED_ORANGES = [(38, 18)]
 GREY_BUT_RED = ([grey_family(h, 0.5, 0.5, w) for h, w in NOT_RED]
                 + [grey_family(h, 0.3, 0.85, w) for h, w in NOT_RED]
                 + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:3]]
                 + [grey_family(h, s, v, w) for h, w in NOT_RED_ORANGES
-                   for s, v in ((0.5, 0.5), (0.3, 0.85), (0.6, 0.75), (0.7, 0.3))])
+                   for s, v in ((0.5, 0.5), (0.3, 0.85), (0.6, 0.75), (0.7, 0.3), (0.4, 0.65))])
 
 
 # Full weight up to the middle tones, none at white: a vibrance that warms
