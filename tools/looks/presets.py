@@ -843,16 +843,18 @@ PRESETS["verdane"] = [
                           SHADOW_WEIGHT), mid_grain(0.3)]),
     # Dark and contrasty around a lit subject: the shadows and middle tones
     # darker, the lights nearly kept, the centre lifted against darker
-    # edges and corners, the colours a little muted and then given back
-    # their strength, the black lifted last. The local contrast eases off
+    # edges, the colours a little muted (which keeps the weak channel of a
+    # dark leaf off 0) and then given back their strength, the black lifted
+    # last; no vignette beside the centre's light, which darkened a face
+    # above the middle with its corners. The local contrast eases off
     # towards black and white. A curve that darkened everything alike took
     # a face down by 23 L*, as far as the backdrop behind it, and halved its
     # chroma.
     preset("portrait_lowkey", "portrait", "Low-Key Portrait", "Low key portrait", "Portrait low key",
            ["dunkel", "dramatisch", "Kontrast"],
            [decolour(0.1), tone(0.0, 0.11, 0.26, 0.47, 0.74, 0.96),
-            op("CenterLight", Mitte=0.68, Ränder=0.2, Aspekt=1.0), local_contrast(0.1, 0.5, EASED_ENDS),
-            vibrance(0.67), vignette(0.42, 0.1), lift_black()]),
+            op("CenterLight", Mitte=0.68, Ränder=0.12, Aspekt=1.0), local_contrast(0.1, 0.5, EASED_ENDS),
+            vibrance(0.67), lift_black()]),
 
     # -- artistic --
     # The brush painting's fill runs on one core (about half a second on a
