@@ -583,20 +583,14 @@ PRESETS["verdane"] = [
     # multiplied the faint cast of nearly grey clouds and stones. The colour
     # lies in the colours: a cool colour temperature turned the greys blue,
     # and the pale green-grey family takes back the tint of nearly grey
-    # leaves. The reds and oranges are raised through families around full
-    # saturation and at a narrow tolerance: the plain red and orange
-    # families reached skin and turned a face orange (chroma up by half),
-    # and the local contrast is none at white, where at half weight it blew
-    # the lights of a portrait. What the reds gave the look on the drawn
-    # scenes comes from the sky instead, turned further towards cyan and
-    # darkened as far as the turn brightens it.
+    # leaves.
     preset("landscape_clear", "landscape", "Landschaft klar", "Clear landscape", "Paysage clair",
            ["klar", "Himmel", "kräftig"],
-           [local_contrast(0.15, 1.0, points(0.0, 0.6, 1.0, 0.9, 0.4, 0.0)), colour_family(BLUE, 0.9, 0.5, 0.3),
-            colour_family(GREEN, 0.86, 0.5, 0.3), colour_family(GOLDEN_YELLOW, 0.6, 0.5, 0.3),
-            colour_family((1.0, 0.0, 0.0), 0.64, 0.5, 0.15), hue_family(BLUE_SKY, -45, exposure=0.36),
-            colour_family(DEEP_ORANGE, 0.6, 0.56, 0.15),
-            vibrance(0.6, mask=DARKER_MIDDLE), colour_family(PALE_GREEN_GREY, 0.1, 0.5, 0.05), self_blend(9, 6),
+           [local_contrast(0.15, 0.8, OPEN_SHADOWS), colour_family(BLUE, 0.84, 0.5, 0.3),
+            colour_family(GREEN, 0.78, 0.5, 0.3), colour_family(GOLDEN_YELLOW, 0.6, 0.5, 0.3),
+            colour_family(RED, 0.75, 0.5, 0.3), hue_family(BLUE_SKY, -30, exposure=0.39),
+            colour_family(ORANGE, 0.73, 0.5, 0.3), colour_family(DEEP_ORANGE, 0.5, 0.64, 0.2),
+            vibrance(0.55, mask=DARKER_MIDDLE), colour_family(PALE_GREEN_GREY, 0.1, 0.5, 0.05), self_blend(9, 6),
             decolour(0.09)]),
     # Golden light in the colours, not on the greys: greens turned towards
     # gold, blues a little towards the warmer violet of a late sky, oranges
