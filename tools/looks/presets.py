@@ -360,7 +360,7 @@ def hue_family(colour, degrees, saturation=0.5, exposure=0.5, tolerance=0.1):
     return (kernel, {0: 0.5 + degrees / 360.0, **values})
 
 
-def grey_family(hue, saturation, value, half_width):
+def grey_family(hue, saturation, value, half_width, exposure=0.5):
     """The colours around hue (HSV degrees) turned grey at their value, at
     full strength where they are also near saturation and value (0..1) and
     fading to none half_width degrees away. Its brightness control stays at
@@ -369,7 +369,7 @@ def grey_family(hue, saturation, value, half_width):
     r, g, b = colorsys.hsv_to_rgb(hue / 360.0, saturation, value)
     # The family's edge lies (1 - T) x 360 degrees out, T = tolerance^0.1 x 0.4 + 0.55.
     edge = 1.0 - half_width / 360.0
-    return colour_family((round(r, 4), round(g, 4), round(b, 4)), 0.0, 0.5,
+    return colour_family((round(r, 4), round(g, 4), round(b, 4)), 0.0, exposure,
                          round(((edge - 0.55) / 0.4) ** 10, 4))
 
 
@@ -385,13 +385,16 @@ NOT_RED = [(48, 24), (88, 40), (150, 60), (228, 70), (316, 26)]
 # colour, faces, wood and a coffee table with the reds. Centred so that
 # they fade out before the orange reds of a suit or a cup (HSV 20 degrees),
 # and wide: a steeper fade greyed the noise of a smooth orange JPEG
-# background block by block, so that its 8 x 8 grid showed.
+# background block by block, so that its 8 x 8 grid showed. The pale and
+# strong ones darken a little as they grey: greyed at its value, a bright
+# orange turned white.
 NOT_RED_ORANGES = [(38, 18)]
 GREY_BUT_RED = ([grey_family(h, 0.5, 0.5, w) for h, w in NOT_RED]
                 + [grey_family(h, 0.3, 0.85, w) for h, w in NOT_RED]
                 + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:3]]
-                + [grey_family(h, s, v, w) for h, w in NOT_RED_ORANGES
-                   for s, v in ((0.5, 0.5), (0.3, 0.85), (0.6, 0.75), (0.7, 0.3), (0.4, 0.65))])
+                + [grey_family(h, s, v, w, exposure) for h, w in NOT_RED_ORANGES
+                   for s, v, exposure in ((0.5, 0.5, 0.5), (0.3, 0.85, 0.46), (0.6, 0.75, 0.44), (0.7, 0.3, 0.5),
+                                          (0.4, 0.65, 0.5))])
 
 
 # Full weight up to the middle tones, none at white: a vibrance that warms
