@@ -12,6 +12,7 @@ PACKAGES=(
   opencl-c-headers ocl-icd-libopencl1 pocl-opencl-icd clinfo
   ffmpeg libtiff-tools imagemagick libraw-bin gmic pfstools pfstmo xvfb openbox x11-apps xdotool python3
   libimage-exiftool-perl mate-backgrounds lomiri-wallpapers-16.04 lomiri-wallpapers-20.04 ukui-wallpapers
+  python3-skimage python-matplotlib-data python3-sklearn gnome-backgrounds
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 

@@ -5,6 +5,7 @@
 #include "tools/looks/LookGates.h"
 #include "tools/looks/LookMetrics.h"
 #include "tools/looks/LookScenes.h"
+#include "tools/looks/LookPhotos.h"
 
 #include <gtest/gtest.h>
 
@@ -311,6 +312,7 @@ TEST(LookGates, EachCategoryHasItsLimits)
     for (const auto &[after, fails] : {std::pair{46.9, true}, std::pair{47.1, false}, std::pair{53.2, true}}) {
         land.lightnessAfter = after;
         EXPECT_EQ(GateFailures(QStringLiteral("landscape"), false, land).size(), fails ? 1 : 0) << after;
+        EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, land).size(), fails ? 1 : 0) << after;
         EXPECT_TRUE(GateFailures(QStringLiteral("portrait"), false, land).isEmpty()) << after;
     }
     // A monochrome result may add 1 point of pure white; a coloured one is
@@ -365,6 +367,114 @@ TEST(LookGates, EachCategoryHasItsLimits)
     EXPECT_TRUE(GateFailures(QStringLiteral("natural"), true, drawn).isEmpty());
 }
 
+// A channel at level 1 or 2 that ends at 0 is no new clipping; one at 3,
+// and one at 255, is; a channel at 0 in the source counts before and after.
+TEST(LookGates, ANearBlackChannelTakenToBlackIsNotNewlyClipped)
+{
+    struct SCase
+    {
+        std::array<int, 3> before, after; // 8-bit levels
+        double rise;                      // of the clipped share
+    };
+    const SCase cases[] = {
+        {{1, 40, 60}, {0, 38, 58}, 0.0},   {{2, 2, 30}, {0, 0, 28}, 0.0},  {{3, 40, 60}, {0, 38, 58}, 0.5},
+        {{0, 40, 60}, {0, 38, 58}, 0.0},   {{1, 40, 250}, {0, 38, 255}, 0.5}, {{20, 40, 60}, {0, 38, 58}, 0.5},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before[0] << "," << c.before[1] << "," << c.before[2]);
+        // Half the picture holds the case, the other half a mid grey that stays.
+        SScene scene;
+        scene.key = QStringLiteral("dark");
+        scene.width = 8;
+        scene.height = 2;
+        std::vector<std::uint16_t> result;
+        for (int i = 0; i < scene.width * scene.height; ++i)
+            for (int k = 0; k < 3; ++k) {
+                const bool mine = i % 2 == 0;
+                // Codes inside the level, not at its edge.
+                scene.pixels.push_back(std::uint16_t((mine ? c.before[k] : 128) * 256 + 100));
+                result.push_back(std::uint16_t((mine ? c.after[k] : 128) * 256 + 100));
+            }
+        const SPictureFigures f = MeasureResult(DescribeSource(scene, true), result, false);
+        EXPECT_NEAR(f.clipAfter - f.clipBefore, c.rise, 1e-9);
+    }
+}
+
+// The skin of a listed face (the astronaut's patches, drawn here in one
+// skin colour on a grey backdrop): hue within 8 degrees, chroma within 25 %,
+// lightness within 8 L* for the natural and portrait looks; the high-key
+// look may lift the face, the low-key one darken it by half the backdrop's
+// darkening; a monochrome result is judged by lightness alone.
+TEST(LookGates, FacesKeepTheirSkin)
+{
+    using RGB = std::array<int, 3>;
+    const RGB skin = {200, 150, 120}, backdrop = {150, 150, 160}; // L* 66.1 C* 27.5 h 57.3; L* 62.4
+    const auto picture = [](const QString &key, int width, int height, const RGB &face, const RGB &back) {
+        SScene s;
+        s.key = key;
+        s.width = width;
+        s.height = height;
+        const QRect behind = QRect(300, 10, 50, 80);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (const int c : behind.contains(x, y) ? back : face)
+                    s.pixels.push_back(std::uint16_t(c * 257));
+        return s;
+    };
+    const SScene source = picture(QStringLiteral("astronaut"), 512, 512, skin, backdrop);
+    const SSource described = DescribeSource(source, true);
+    ASSERT_TRUE(described.face.has_value());
+    const QString hue = QStringLiteral("skin hue"), chroma = QStringLiteral("skin chroma"),
+                  lightness = QStringLiteral("skin lightness");
+    struct SCase
+    {
+        const char *category;
+        EFaceLightness rule;
+        RGB face, back;
+        QStringList starts;
+    };
+    const SCase cases[] = {
+        {"natural", EFaceLightness::Kept, skin, backdrop, {}},
+        {"natural", EFaceLightness::Kept, {205, 148, 125}, backdrop, {hue}},       // h 48.1
+        {"natural", EFaceLightness::Kept, {190, 155, 110}, backdrop, {hue}},       // h 76.4
+        {"portrait", EFaceLightness::Kept, {220, 140, 80}, backdrop, {chroma}},    // orange: C* 50.6
+        {"portrait", EFaceLightness::Kept, {185, 160, 145}, backdrop, {chroma}},   // pale: C* 13.1
+        {"portrait", EFaceLightness::Kept, {150, 105, 80}, backdrop, {lightness}}, // L* 48.5
+        {"portrait", EFaceLightness::Kept, {170, 122, 95}, backdrop, {lightness}}, // L* 55.4
+        {"portrait", EFaceLightness::Free, {235, 190, 160}, backdrop, {}},         // L* 80.2
+        // The backdrop darkened by 19.7 L*, the face by 17.6: no low key.
+        {"portrait", EFaceLightness::OverDark, {150, 105, 80}, {100, 100, 110}, {lightness}},
+        // The backdrop darkened by 36.7 L*, the face by 17.6.
+        {"portrait", EFaceLightness::OverDark, {150, 105, 80}, {60, 60, 70}, {}},
+        {"portrait", EFaceLightness::OverDark, {163, 116, 90}, backdrop, {lightness}}, // L* 53.0
+        {"portrait", EFaceLightness::Kept, {158, 158, 158}, {158, 158, 158}, {}},      // monochrome, L* 65.1
+        {"portrait", EFaceLightness::Kept, {120, 120, 120}, {120, 120, 120}, {lightness}},
+        {"artistic", EFaceLightness::Kept, {220, 140, 80}, backdrop, {}},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.category << " " << c.face[0] << "," << c.face[1] << "," << c.face[2]);
+        const SPictureFigures f =
+            MeasureResult(described, picture(source.key, 512, 512, c.face, c.back).pixels, false);
+        ASSERT_TRUE(f.faceJudged);
+        const QStringList failures = GateFailures(QLatin1String(c.category), false, f, c.rule).filter(QStringLiteral("skin"));
+        ASSERT_EQ(failures.size(), c.starts.size()) << failures.join(QStringLiteral("; ")).toStdString();
+        for (int i = 0; i < failures.size(); ++i)
+            EXPECT_TRUE(failures.at(i).startsWith(c.starts.at(i))) << failures.at(i).toStdString();
+    }
+    // The patches follow the photo scaled (its preview, a large camera
+    // picture), not a cut of it nor a photo of another name.
+    const SScene large = picture(QStringLiteral("astronaut 1024x1024"), 1024, 1024, skin, backdrop);
+    const std::optional<SFaceAreas> scaled = FaceOf(large);
+    ASSERT_TRUE(scaled.has_value());
+    EXPECT_EQ(scaled->skin.front(), QRect(380, 230, 40, 30));
+    EXPECT_EQ(scaled->backdrop, QRect(600, 20, 100, 160));
+    EXPECT_TRUE(FaceOf(picture(QStringLiteral("astronaut preview"), 856, 856, skin, backdrop)).has_value());
+    EXPECT_FALSE(FaceOf(picture(QStringLiteral("astronaut cut"), 512, 512, skin, backdrop)).has_value());
+    EXPECT_FALSE(FaceOf(picture(QStringLiteral("astronaut"), 512, 300, skin, backdrop)).has_value());
+    EXPECT_FALSE(FaceOf(picture(QStringLiteral("astronauts"), 512, 512, skin, backdrop)).has_value());
+    EXPECT_FALSE(DescribeSource(picture(QStringLiteral("chelsea"), 512, 512, skin, backdrop), true).face.has_value());
+}
+
 // A look that keeps red and greys the rest: a red leaf muted from
 // 200,54,34 to 127,66,64 fails, one kept as it was passes, and so does a
 // leaf that changes a little; one pushed to pure red fails the other way.
@@ -399,6 +509,31 @@ TEST(LookGates, TheKeptColourKeepsItsStrength)
         EXPECT_EQ(GateFailures(QStringLiteral("artistic"), false, f).filter(QStringLiteral("kept colour")).size(),
                   c.fails ? 1 : 0);
     }
+    // The rest must go grey: green leaves left green fail, greyed to a
+    // sixth of their chroma they pass.
+    for (const auto &[rest, fails] : {std::pair{std::array<std::uint16_t, 3>{60, 140, 50}, true},
+                                      std::pair{std::array<std::uint16_t, 3>{104, 116, 102}, false}}) {
+        const SPictureFigures f = MeasureResult(described, picture(500, {200, 54, 34}, rest).pixels, false, red);
+        ASSERT_TRUE(f.restJudged);
+        EXPECT_NEAR(f.kept.restShare, 0.75, 1e-9);
+        EXPECT_EQ(GateFailures(QStringLiteral("artistic"), false, f).filter(QStringLiteral("other colours")).size(),
+                  fails ? 1 : 0)
+            << rest[1];
+    }
+    // The band the look states: an orange red 13 degrees of CIELAB hue
+    // from the kept red is kept in a band of 15 degrees either side,
+    // neither kept nor rest in one of 10 (it lies in the margin between
+    // them), and rest in one of 4.
+    const SScene orange = picture(500, {230, 100, 20}, {60, 140, 50});
+    const double orangeHue = HueDegrees(LabFromRGB16(230 * 257, 100 * 257, 20 * 257));
+    ASSERT_NEAR(orangeHue - red, 13.0, 1.0);
+    const SSource orangeSource = DescribeSource(orange, true);
+    const std::vector<std::uint16_t> orangeGreyed = picture(500, {120, 120, 120}, {110, 110, 110}).pixels;
+    EXPECT_NEAR(MeasureResult(orangeSource, orangeGreyed, false, red, 15.0).kept.share, 0.25, 1e-9);
+    const SPictureFigures narrow = MeasureResult(orangeSource, orangeGreyed, false, red, 10.0);
+    EXPECT_FALSE(narrow.keptJudged);
+    EXPECT_NEAR(narrow.kept.restShare, 0.75, 1e-9);
+    EXPECT_NEAR(MeasureResult(orangeSource, orangeGreyed, false, red, 4.0).kept.restShare, 1.0, 1e-9);
     // Not judged: a look that keeps no colour, and a picture with hardly
     // any of it (one pixel in two thousand).
     const std::vector<std::uint16_t> muted = picture(500, {127, 66, 64}, {110, 110, 110}).pixels;

@@ -55,9 +55,11 @@ void startEngineOnce()
 
 // Gates a look still fails on the scenes or a photo set, by the look's
 // file and the beginning of the failure text: the looks not yet retuned
-// for the gates of the saved file, the landscape looks' greys and
-// lightness and the monochrome whites. Any other failure fails the test,
-// and so does a waiting entry whose gate now holds everywhere on its set.
+// for the gates the third set brought, the natural looks' mean lightness,
+// the faces' skin, the pairs of looks that must differ and the other
+// colours of a look that keeps one, not all grey on every photo. Any other
+// failure fails the test, and so does a waiting entry whose gate now holds
+// everywhere on its set.
 struct SWaiting
 {
     const char *set, *file, *gate;
@@ -69,6 +71,50 @@ const std::vector<SWaiting> kWaiting = {
     {"shaded foliage", "verdanepp_v2_20_architecture_structure.ini", "full size clips"},
     {"shaded foliage", "verdanepp_v2_37_artistic_vintage.ini", "full size clips"},
     {"shaded foliage", "cinavopp_v2_13_video_silent_film.ini", "full size clips"},
+    {"scenes", "cinavopp_v2_02_video_vivid.ini", "mean lightness"},
+    {"scenes", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
+    {"scenes", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
+    {"scenes", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
+    {"scenes", "verdanepp_v2_04_natural_bright.ini", "mean lightness"},
+    {"scenes", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
+    {"scenes", "verdanepp_v2_06_natural_green.ini", "mean lightness"},
+    {"scenes", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
+    {"first", "cinavopp_v2_02_video_vivid.ini", "mean lightness"},
+    {"first", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
+    {"first", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
+    {"first", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
+    {"first", "verdanepp_v2_04_natural_bright.ini", "mean lightness"},
+    {"first", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
+    {"first", "verdanepp_v2_06_natural_green.ini", "mean lightness"},
+    {"first", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
+    {"second", "cinavopp_v2_02_video_vivid.ini", "mean lightness"},
+    {"second", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
+    {"second", "cinavopp_v2_08_video_warm.ini", "looks like"},
+    {"second", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
+    {"second", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
+    {"second", "verdanepp_v2_04_natural_bright.ini", "mean lightness"},
+    {"second", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
+    {"second", "verdanepp_v2_06_natural_green.ini", "mean lightness"},
+    {"second", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
+    {"second", "verdanepp_v2_14_landscape_clear.ini", "looks like"},
+    {"second", "verdanepp_v2_39_artistic_red_accent.ini", "other colours"},
+    {"third", "cinavopp_v2_02_video_vivid.ini", "mean lightness"},
+    {"third", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
+    {"third", "cinavopp_v2_03_video_documentary.ini", "skin lightness"},
+    {"third", "cinavopp_v2_08_video_warm.ini", "looks like"},
+    {"third", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
+    {"third", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
+    {"third", "verdanepp_v2_04_natural_bright.ini", "mean lightness"},
+    {"third", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
+    {"third", "verdanepp_v2_05_natural_sky.ini", "skin lightness"},
+    {"third", "verdanepp_v2_06_natural_green.ini", "mean lightness"},
+    {"third", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
+    {"third", "verdanepp_v2_07_natural_soft.ini", "skin lightness"},
+    {"third", "verdanepp_v2_14_landscape_clear.ini", "channel clipping"},
+    {"third", "verdanepp_v2_14_landscape_clear.ini", "looks like"},
+    {"third", "verdanepp_v2_14_landscape_clear.ini", "mean lightness"},
+    {"third", "verdanepp_v2_27_portrait_highkey.ini", "skin chroma"},
+    {"third", "verdanepp_v2_28_portrait_bw.ini", "skin lightness"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of
@@ -197,16 +243,23 @@ TEST_F(SystemLooks, EveryLookPassesTheGatesOnTheScenes)
 // where its flat blocks lie, at its own size beside its own preview. The
 // cut keeps the test within CI's time; the looks tool runs every photo
 // whole at its own size.
+//
+// The third set's photos are small (the faces among them are 512 pixels
+// wide): the main window shows such a picture at its own size, so each is
+// judged whole at its own size, its faces' skin with it; a photo larger
+// than kWholeUpTo pixels is judged as those of the other sets.
 struct SPhotoSet
 {
     const char *name;
     QStringList (*files)();
     QString (*packages)();
+    qint64 wholeUpTo; // photos of at most this many pixels are judged whole
 };
 const SPhotoSet kPhotoSets[] = {
     {"first", [] { return PhotoFiles(DefaultPhotoFolder()); },
-     [] { return QStringLiteral("Debian package mate-backgrounds"); }},
-    {"second", SecondSetFiles, SecondSetPackages},
+     [] { return QStringLiteral("Debian package mate-backgrounds"); }, 0},
+    {"second", SecondSetFiles, SecondSetPackages, 0},
+    {"third", ThirdSetFiles, ThirdSetPackages, 1000000},
 };
 
 constexpr int kCut = 512;
@@ -264,14 +317,15 @@ struct SPhotoShard
     int shard;
 };
 
-// The second set's shards take the longest: listed first, so that CTest
-// starts them first among tests of the same cost.
+// The second set's shards take the longest and the third's the least:
+// listed in that order, so that CTest starts the longest first among tests
+// of the same cost.
 std::vector<SPhotoShard> photoShards()
 {
     std::vector<SPhotoShard> shards;
-    for (auto set = std::rbegin(kPhotoSets); set != std::rend(kPhotoSets); ++set)
+    for (const int set : {1, 0, 2})
         for (int i = 0; i < kShards; ++i)
-            shards.push_back({&*set, i});
+            shards.push_back({&kPhotoSets[set], i});
     return shards;
 }
 
@@ -308,10 +362,17 @@ TEST_P(SystemLooksOnPhotos, EveryLookPassesTheGates)
                 << p.fileName.toStdString() << " and " << p.distinctFrom.toStdString() << " in different shards";
         }
     std::size_t pictures = 0;
+    int faces = 0;
     for (const QString &path : photos) {
         SScene photo, preview;
         QString error;
         ASSERT_TRUE(LoadPhoto(path, 0, &photo, &error)) << path.toStdString() << ": " << error.toStdString();
+        if (qint64(photo.width) * photo.height <= set.wholeUpTo) {
+            MeasureOnPhoto(presets, photo);
+            faces += FaceOf(photo) ? 1 : 0;
+            pictures += 1;
+            continue;
+        }
         ASSERT_TRUE(LoadPhoto(path, qint64(856) * (856 * photo.height / photo.width), &preview, &error));
         const QString name = photo.key;
         preview.key = PreviewKey(name);
@@ -354,11 +415,19 @@ TEST_P(SystemLooksOnPhotos, EveryLookPassesTheGates)
         }
     }
     EXPECT_GE(judged, 2 * int(presets.size()));
+    if (set.wholeUpTo > 0) {
+        EXPECT_EQ(faces, 2) << "the two faces of the " << set.name << " set";
+        for (const SPreset &p : presets)
+            EXPECT_EQ(std::count_if(p.pictures.begin(), p.pictures.end(),
+                                    [](const SPictureFigures &f) { return f.faceJudged; }),
+                      faces)
+                << p.fileName.toStdString();
+    }
     expectOnlyWaiting(set.name, AllGateFailures(presets),
                       [&](const QString &file) { return shardOf(all, file) == shard; });
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSets, SystemLooksOnPhotos, ::testing::ValuesIn(photoShards()),
+INSTANTIATE_TEST_SUITE_P(AllSets, SystemLooksOnPhotos, ::testing::ValuesIn(photoShards()),
                          [](const ::testing::TestParamInfo<SPhotoShard> &info) {
                              return std::string(info.param.set->name) + "_" + std::to_string(info.param.shard + 1);
                          });

@@ -7,11 +7,52 @@
 
 namespace Looks {
 
+EFaceLightness FaceLightnessOf(const QString &file)
+{
+    for (const SFaceLook &look : kFaceLooks)
+        if (file == QLatin1String(look.file))
+            return look.lightness;
+    return EFaceLightness::Kept;
+}
+
+namespace {
+
+SFaceColour FaceColourOf(const std::vector<std::uint16_t> &pixels, int width, const SFaceAreas &face)
+{
+    // The patches' means weighted by their areas.
+    SFaceColour out;
+    double weight = 0.0;
+    for (const QRect &r : face.skin) {
+        const SLab lab = MeanLab(pixels, width, r);
+        const double w = double(r.width()) * double(r.height());
+        out.skin.L += w * lab.L;
+        out.skin.a += w * lab.a;
+        out.skin.b += w * lab.b;
+        weight += w;
+    }
+    if (weight > 0.0) {
+        out.skin.L /= weight;
+        out.skin.a /= weight;
+        out.skin.b /= weight;
+    }
+    out.backdrop = MeanLab(pixels, width, face.backdrop).L;
+    return out;
+}
+
+double ChromaOf(const SLab &lab) { return std::hypot(lab.a, lab.b); }
+
+} // namespace
+
 SSource DescribeSource(const SScene &scene, bool photo)
 {
     SSource s;
     s.scene = &scene;
     s.photo = photo;
+    if (photo) {
+        s.face = FaceOf(scene);
+        if (s.face)
+            s.faceColour = FaceColourOf(scene.pixels, scene.width, *s.face);
+    }
     s.clipped = ChannelClippedShare(scene.pixels);
     s.ends = ChannelClippedEnds(scene.pixels);
     s.saturation = MeanSaturation(scene.pixels);
@@ -25,7 +66,7 @@ SSource DescribeSource(const SScene &scene, bool photo)
 }
 
 SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint16_t> &result, bool deltaE,
-                              double keptHue)
+                              double keptHue, double keptWidth)
 {
     const SScene &scene = *source.scene;
     SPictureFigures f;
@@ -40,7 +81,7 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
     f.blockJudged = scene.jpeg && source.blockiness.share >= kMinSmoothShare && source.blockiness.judged;
     // The measures are independent: each on its own thread.
     QList<std::function<void()>> jobs = {
-        [&] { f.clipAfter = ChannelClippedShare(result); },
+        [&] { f.clipAfter = ChannelClippedShare(scene.pixels, result, kNearBlackLevels); },
         [&] { f.endsAfter = ChannelClippedEnds(result); },
         [&] { f.grey = GreyShift(scene.pixels, result); },
         [&] { f.saturationAfter = MeanSaturation(result); },
@@ -53,13 +94,19 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
     if (deltaE)
         jobs.append([&] { f.meanDeltaE = MeanDeltaE(scene.pixels, result); });
     if (keptHue >= 0.0)
-        jobs.append([&] { f.kept = KeptColour(scene.pixels, result, keptHue); });
+        jobs.append([&] { f.kept = KeptColour(scene.pixels, result, keptHue, keptWidth); });
+    if (source.face) {
+        f.faceJudged = true;
+        f.faceBefore = source.faceColour;
+        jobs.append([&] { f.faceAfter = FaceColourOf(result, scene.width, *source.face); });
+    }
     QtConcurrent::blockingMap(jobs, [](const std::function<void()> &job) { job(); });
     f.keptJudged = keptHue >= 0.0 && f.kept.share >= kMinKeptShare && f.kept.before > 0.0;
+    f.restJudged = keptHue >= 0.0 && f.kept.restShare >= kMinKeptShare && f.kept.restBefore > 0.0;
     return f;
 }
 
-QStringList GateFailures(const QString &category, bool opening, const SPictureFigures &f)
+QStringList GateFailures(const QString &category, bool opening, const SPictureFigures &f, EFaceLightness face)
 {
     QStringList failures;
     const bool natural = category == QLatin1String("natural");
@@ -84,7 +131,7 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
         failures << QStringLiteral("saturation %1 -> %2")
                         .arg(f.saturationBefore, 0, 'f', 3)
                         .arg(f.saturationAfter, 0, 'f', 3);
-    if (landscape && std::fabs(f.lightnessAfter - f.lightnessBefore) > kMaxLandscapeLightnessMove)
+    if ((natural || landscape) && std::fabs(f.lightnessAfter - f.lightnessBefore) > kMaxLandscapeLightnessMove)
         failures << QStringLiteral("mean lightness L* %1 -> %2")
                         .arg(f.lightnessBefore, 0, 'f', 2)
                         .arg(f.lightnessAfter, 0, 'f', 2);
@@ -101,6 +148,36 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
         failures << QStringLiteral("kept colour's chroma %1 -> %2")
                         .arg(f.kept.before, 0, 'f', 1)
                         .arg(f.kept.after, 0, 'f', 1);
+    if (f.restJudged && f.kept.restAfter > kMaxRestChromaShare * f.kept.restBefore)
+        failures << QStringLiteral("other colours keep chroma %1 -> %2")
+                        .arg(f.kept.restBefore, 0, 'f', 1)
+                        .arg(f.kept.restAfter, 0, 'f', 1);
+    if (f.faceJudged && (natural || category == QLatin1String("portrait"))) {
+        const SLab &before = f.faceBefore.skin, &after = f.faceAfter.skin;
+        if (!monochrome) {
+            const double hueMove = std::fabs(std::remainder(HueDegrees(after) - HueDegrees(before), 360.0));
+            if (hueMove > kMaxSkinHueMove)
+                failures << QStringLiteral("skin hue %1 -> %2 degrees")
+                                .arg(HueDegrees(before), 0, 'f', 1)
+                                .arg(HueDegrees(after), 0, 'f', 1);
+            const double chromaBefore = ChromaOf(before), chromaAfter = ChromaOf(after);
+            if (chromaBefore > 0.0 && std::fabs(chromaAfter / chromaBefore - 1.0) > kMaxSkinChromaChange)
+                failures << QStringLiteral("skin chroma %1 -> %2").arg(chromaBefore, 0, 'f', 1).arg(chromaAfter, 0, 'f', 1);
+        }
+        const double moved = after.L - before.L;
+        const double backdropMoved = f.faceAfter.backdrop - f.faceBefore.backdrop;
+        const bool lightnessFails =
+            face == EFaceLightness::Kept
+                ? std::fabs(moved) > kMaxSkinLightnessMove
+                : face == EFaceLightness::OverDark &&
+                      -moved > std::max(kMaxSkinLightnessMove, -backdropMoved * kMaxFaceDarkeningShare);
+        if (lightnessFails)
+            failures << QStringLiteral("skin lightness L* %1 -> %2 (backdrop %3 -> %4)")
+                            .arg(before.L, 0, 'f', 1)
+                            .arg(after.L, 0, 'f', 1)
+                            .arg(f.faceBefore.backdrop, 0, 'f', 1)
+                            .arg(f.faceAfter.backdrop, 0, 'f', 1);
+    }
     if (opening && f.photo && f.meanDeltaE > kMaxOpeningDeltaE)
         failures << QStringLiteral("opening look changes the photo by a mean dE00 of %1").arg(f.meanDeltaE, 0, 'f', 2);
     return failures;

@@ -193,6 +193,24 @@ double ChannelClippedShare(const std::vector<std::uint16_t> &pixels)
     return double(clipped) / double(n);
 }
 
+double ChannelClippedShare(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after,
+                           int nearBlack)
+{
+    const std::size_t n = std::min(before.size(), after.size()) / 3;
+    if (n == 0)
+        return 0.0;
+    std::size_t clipped = 0;
+    for (std::size_t i = 0; i < n * 3; i += 3) {
+        bool any = false;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int level = metrics::level8(after[i + c]), source = metrics::level8(before[i + c]);
+            any = any || level == 255 || (level == 0 && (source == 0 || source > nearBlack));
+        }
+        clipped += any ? 1 : 0;
+    }
+    return double(clipped) / double(n);
+}
+
 SChannelEnds ChannelClippedEnds(const std::vector<std::uint16_t> &pixels)
 {
     SChannelEnds out;
@@ -295,23 +313,37 @@ double HueDegrees(const SLab &lab)
     return h < 0.0 ? h + 360.0 : h;
 }
 
-SKeptColour KeptColour(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after, double hue)
+SKeptColour KeptColour(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after, double hue,
+                       double width)
 {
     SKeptColour out;
     const std::size_t n = std::min(before.size(), after.size()) / 3;
-    std::size_t count = 0;
+    std::size_t count = 0, rest = 0;
     for (std::size_t i = 0; i < n * 3; i += 3) {
         const SLab x = LabFromRGB16(before[i], before[i + 1], before[i + 2]);
         const double chroma = std::hypot(x.a, x.b);
-        if (chroma < kKeptMinChroma)
+        if (chroma < kRestMinChroma)
             continue;
         const double d = std::fabs(HueDegrees(x) - hue);
-        if (std::min(d, 360.0 - d) > kKeptHueWidth)
+        const double away = std::min(d, 360.0 - d);
+        const bool kept = away <= width && chroma >= kKeptMinChroma;
+        if (!kept && away <= width + kRestMargin)
             continue;
         const SLab y = LabFromRGB16(after[i], after[i + 1], after[i + 2]);
-        out.before += chroma;
-        out.after += std::hypot(y.a, y.b);
-        ++count;
+        if (kept) {
+            out.before += chroma;
+            out.after += std::hypot(y.a, y.b);
+            ++count;
+        } else {
+            out.restBefore += chroma;
+            out.restAfter += std::hypot(y.a, y.b);
+            ++rest;
+        }
+    }
+    if (rest > 0) {
+        out.restBefore /= double(rest);
+        out.restAfter /= double(rest);
+        out.restShare = double(rest) / double(n);
     }
     if (count == 0)
         return out;

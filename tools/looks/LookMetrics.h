@@ -51,6 +51,11 @@ SPatchShift PatchShift(const SLab &before, const SLab &after);
 // the program's 8-bit writer stores, the high byte (codes 65280-65535 are
 // 255, 0-255 are 0), so the share is what the saved file shows.
 double ChannelClippedShare(const std::vector<std::uint16_t> &pixels);
+// The same for a look's result against its source, where a channel at 0 in
+// `after` does not count when that channel of `before` lay at 1 ..
+// `nearBlack` (a 1- or 2-level step into black that shows nothing).
+double ChannelClippedShare(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after,
+                           int nearBlack);
 // The same split by end: pixels with a channel at 0, and with one at 255.
 struct SChannelEnds
 {
@@ -85,14 +90,22 @@ double HueDegrees(const SLab &lab);
 // kKeptHueWidth degrees of `hue`, chroma at least kKeptMinChroma: a red
 // leaf, a red coat), their mean chroma before and after, and their share
 // of the picture.
-constexpr double kKeptHueWidth = 15.0; // degrees either side
+// The other colours, those of the source at least kRestMinChroma strong
+// and more than kRestMargin degrees outside the kept band, are the rest
+// the look turns grey: their mean chroma before and after, and their share.
+constexpr double kKeptHueWidth = 15.0; // degrees either side, unless the look states its band
 constexpr double kKeptMinChroma = 30.0;
+constexpr double kRestMinChroma = 15.0;
+constexpr double kRestMargin = 5.0;
 struct SKeptColour
 {
     double before = 0.0, after = 0.0;
     double share = 0.0;
+    double restBefore = 0.0, restAfter = 0.0;
+    double restShare = 0.0;
 };
-SKeptColour KeptColour(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after, double hue);
+SKeptColour KeptColour(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after, double hue,
+                       double width = kKeptHueWidth);
 
 // The blocks of a JPEG's 8 x 8 grid whose every neighbour step inside the
 // block stays below kSmoothStep (luma, 16-bit codes): flat sky, walls,

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSize>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Looks {
@@ -52,6 +53,72 @@ QStringList SecondSetFiles()
 QString SecondSetPackages()
 {
     return QStringLiteral("Debian packages lomiri-wallpapers-16.04, lomiri-wallpapers-20.04");
+}
+
+QStringList ThirdSetFiles()
+{
+    static const char *const kFiles[] = {
+        "/usr/lib/python3/dist-packages/skimage/data/astronaut.png",
+        "/usr/lib/python3/dist-packages/skimage/data/chelsea.png",
+        "/usr/lib/python3/dist-packages/skimage/data/coffee.png",
+        "/usr/lib/python3/dist-packages/skimage/data/rocket.jpg",
+        "/usr/lib/python3/dist-packages/skimage/data/motorcycle_left.png",
+        "/usr/lib/python3/dist-packages/skimage/data/hubble_deep_field.jpg",
+        "/usr/share/matplotlib/mpl-data/sample_data/grace_hopper.jpg",
+        "/usr/lib/python3/dist-packages/sklearn/datasets/images/china.jpg",
+        "/usr/lib/python3/dist-packages/sklearn/datasets/images/flower.jpg",
+        "/usr/share/backgrounds/gnome/wood-l.webp",
+        "/usr/share/backgrounds/gnome/wood-d.webp",
+    };
+    QStringList files;
+    for (const char *path : kFiles)
+        if (QFileInfo::exists(QLatin1String(path)))
+            files << QLatin1String(path);
+    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
+        return QFileInfo(a).fileName() < QFileInfo(b).fileName();
+    });
+    return files;
+}
+
+QString ThirdSetPackages()
+{
+    return QStringLiteral("Debian packages python3-skimage, python-matplotlib-data, python3-sklearn, gnome-backgrounds");
+}
+
+namespace {
+// Chosen by eye on the photos at their own size.
+const SFace kFaces[] = {
+    {"astronaut", 512, 512, {QRect(190, 115, 20, 15), QRect(240, 115, 18, 15), QRect(210, 84, 25, 8)},
+     QRect(300, 10, 50, 80)},
+    {"grace_hopper", 512, 600, {QRect(185, 240, 35, 35), QRect(305, 240, 40, 35), QRect(215, 145, 80, 18)},
+     QRect(430, 60, 70, 190)},
+};
+} // namespace
+
+std::optional<SFaceAreas> FaceOf(const SScene &scene)
+{
+    for (const SFace &face : kFaces) {
+        const QString name = QLatin1String(face.photo);
+        if (scene.key != name && !scene.key.startsWith(name + QLatin1Char(' ')))
+            continue;
+        if (scene.key.endsWith(QStringLiteral(" cut")))
+            return std::nullopt;
+        const double sx = double(scene.width) / face.width, sy = double(scene.height) / face.height;
+        // A frame of another shape is a cut, not the photo scaled.
+        if (std::fabs(sx / sy - 1.0) > 0.02)
+            return std::nullopt;
+        const auto scaled = [&](const QRect &r) {
+            const int left = int(std::lround(r.left() * sx)), top = int(std::lround(r.top() * sy));
+            return QRect(left, top, std::max(1, int(std::lround(r.width() * sx))),
+                         std::max(1, int(std::lround(r.height() * sy))));
+        };
+        SFaceAreas areas;
+        for (const QRect &r : face.skin)
+            areas.skin.push_back(scaled(r));
+        areas.backdrop = scaled(face.backdrop);
+        return areas;
+    }
+    return std::nullopt;
 }
 
 SScene CropScene(const SScene &scene, const QRect &area)

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 namespace Looks {
 
 // Where the package puts them.
@@ -23,6 +26,37 @@ QStringList PhotoFiles(const QString &folder);
 QStringList SecondSetFiles();
 // The packages that ship the second set, for the message when it is missing.
 QString SecondSetPackages();
+
+// The third set, with faces, never tuned on: the sample pictures of
+// scikit-image, matplotlib and scikit-learn (portraits, a cat, a coffee
+// cup, a motorcycle, a rocket, a deep-field sky, a temple and a flower) and
+// two wood textures of gnome-backgrounds (see the packages' copyright
+// files; no copy in the repository). Not all are JPEGs, so they are listed
+// by path. The files present, in name order.
+QStringList ThirdSetFiles();
+QString ThirdSetPackages();
+
+// The faces of the photos: skin patches (cheeks and forehead, clear of
+// eyes, hair and shadow) and a patch of the backdrop behind the head, in
+// the photo's own pixels.
+struct SFace
+{
+    const char *photo; // base name
+    int width, height; // the photo's own size
+    QRect skin[3];
+    QRect backdrop;
+};
+// The face of a picture made from a photo (the photo itself, its preview
+// or the photo scaled as a large camera picture; its key starts with the
+// photo's base name), its patches scaled to the picture; nullopt for
+// pictures without a listed face, and for cuts, whose frame the patches do
+// not follow.
+struct SFaceAreas
+{
+    std::vector<QRect> skin;
+    QRect backdrop;
+};
+std::optional<SFaceAreas> FaceOf(const SScene &scene);
 
 // A rectangle of a picture; it keeps the JPEG grid when its corner lies on
 // the grid.

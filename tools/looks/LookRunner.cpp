@@ -102,12 +102,12 @@ QStringList checkRows(const CPostProcessing &chain)
 
 // The hue of the colour a look keeps while it greys the rest (kKeepingLooks),
 // -1 for the other looks.
-double keptHueOf(const QString &file)
+const SKeepingLook *keepingLookOf(const QString &file)
 {
     for (const SKeepingLook &kept : kKeepingLooks)
         if (file == QLatin1String(kept.file))
-            return HueDegrees(LabFromRGB16(kept.r, kept.g, kept.b));
-    return -1.0;
+            return &kept;
+    return nullptr;
 }
 
 } // namespace runner
@@ -143,7 +143,10 @@ std::vector<SPreset> ReadSystemPresets(const QString &folder)
             p.category = p.chain->m_strCategory;
             p.searchTag = p.chain->m_strSearchTag;
             p.opening = files.front() == file;
-            p.keptHue = keptHueOf(file);
+            if (const SKeepingLook *kept = keepingLookOf(file)) {
+                p.keptHue = HueDegrees(LabFromRGB16(kept->r, kept->g, kept->b));
+                p.keptWidth = kept->halfWidth;
+            }
             presets.push_back(std::move(p));
         }
     }
@@ -245,7 +248,7 @@ std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<S
                 }
                 f.neutralCast = std::max(f.neutralCast, shift.cast);
             }
-            p.pictures.push_back(MeasureResult(sources[s], out, false, p.keptHue));
+            p.pictures.push_back(MeasureResult(sources[s], out, false, p.keptHue, p.keptWidth));
             p.results.push_back(std::move(out));
         }
     }
@@ -326,7 +329,7 @@ void MeasureOnPhoto(std::vector<SPreset> &presets, const SScene &photo, QSize no
         std::vector<std::uint16_t> out = RunOnScene(*p.chain, photo, nominal, &code);
         if (code != 0)
             p.problems << QStringLiteral("run failed on %1 (%2)").arg(photo.key).arg(code);
-        p.pictures.push_back(MeasureResult(source, out, p.opening, p.keptHue));
+        p.pictures.push_back(MeasureResult(source, out, p.opening, p.keptHue, p.keptWidth));
         if (paired.contains(p.fileName))
             paired[p.fileName] = out;
         if (keepResults)
@@ -348,7 +351,7 @@ QStringList AllGateFailures(const std::vector<SPreset> &presets)
     QStringList lines;
     for (const SPreset &p : presets)
         for (const SPictureFigures &f : p.pictures) {
-            for (const QString &why : GateFailures(p.category, p.opening, f))
+            for (const QString &why : GateFailures(p.category, p.opening, f, FaceLightnessOf(p.fileName)))
                 lines << QStringLiteral("%1 on %2: %3").arg(p.fileName, f.picture, why);
             // A full-size result beside the preview of the same picture.
             const QString previewKey = PreviewKey(f.picture);

@@ -35,6 +35,7 @@ struct SPreset
     // The CIELAB hue of the one colour the look keeps while it greys the
     // rest (its kKeepingLooks entry), negative for the other looks.
     double keptHue = -1.0;
+    double keptWidth = kKeptHueWidth; // degrees either side of keptHue
     // The look this one must differ from (kDistinctPairs) and the mean
     // CIEDE2000 between the two on each photo (appended by MeasureOnPhoto).
     QString distinctFrom;

@@ -13,7 +13,8 @@
 //   --photos     real photos judged beside the scenes (default: the nature
 //                folder of mate-backgrounds; "" for none)
 //   --set        first (that folder), second (the wallpapers of LookPhotos.h's
-//                second set, never tuned on) or both (default)
+//                second set, never tuned on), both (default: first and
+//                second), third (LookPhotos.h's third set, with faces) or all
 //   --all-textures  every system texture loaded (default: only what a fresh
 //                profile has when the program starts)
 //   --preview    the photos also as the main window's preview of them this
@@ -84,7 +85,7 @@ int main(int argc, char **argv)
                                            QStringLiteral("names"), QStringLiteral("all"));
     const QCommandLineOption allTexturesOption(QStringLiteral("all-textures"),
                                                QStringLiteral("Every system texture loaded (default: a fresh profile's)."));
-    const QCommandLineOption setOption(QStringLiteral("set"), QStringLiteral("Photo sets: first, second or both."),
+    const QCommandLineOption setOption(QStringLiteral("set"), QStringLiteral("Photo sets: first, second, both, third or all."),
                                        QStringLiteral("which"), QStringLiteral("both"));
     const QCommandLineOption photoSheetOption(QStringLiteral("photo-sheet"), QStringLiteral("Write looks_photos.jpg."));
     const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Presets whose file name matches."),
@@ -133,21 +134,36 @@ int main(int argc, char **argv)
     const qint64 photoPixels = parser.value(photoPixelsOption).toLongLong();
     const int previewWidth = parser.value(previewOption).toInt();
     const QString set = parser.value(setOption);
+    if (!QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("both"),
+                     QStringLiteral("third"), QStringLiteral("all")}
+             .contains(set)) {
+        std::fprintf(stderr, "verdane_looks: --set is first, second, both, third or all\n");
+        return 2;
+    }
+    const bool first = set == QLatin1String("first") || set == QLatin1String("both") || set == QLatin1String("all");
+    const bool second = set == QLatin1String("second") || set == QLatin1String("both") || set == QLatin1String("all");
+    const bool third = set == QLatin1String("third") || set == QLatin1String("all");
     QStringList photos;
-    if (set != QLatin1String("second"))
+    if (first)
         photos = Looks::PhotoFiles(parser.value(photosOption));
-    if (set != QLatin1String("first")) {
-        const QStringList second = Looks::SecondSetFiles();
-        if (second.isEmpty())
+    if (second) {
+        const QStringList files = Looks::SecondSetFiles();
+        if (files.isEmpty())
             std::fprintf(stderr, "verdane_looks: no second photo set (%s)\n", qPrintable(Looks::SecondSetPackages()));
-        photos += second;
+        photos += files;
+    }
+    if (third) {
+        const QStringList files = Looks::ThirdSetFiles();
+        if (files.isEmpty())
+            std::fprintf(stderr, "verdane_looks: no third photo set (%s)\n", qPrintable(Looks::ThirdSetPackages()));
+        photos += files;
     }
     if (parser.isSet(pickOption)) {
         const QStringList picked = parser.value(pickOption).split(QLatin1Char(','));
         photos.removeIf([&](const QString &path) { return !picked.contains(QFileInfo(path).completeBaseName()); });
     }
     const QStringList ownSize = parser.value(ownSizeOption).split(QLatin1Char(','));
-    if (set != QLatin1String("second") && !parser.value(photosOption).isEmpty() &&
+    if (first && !parser.value(photosOption).isEmpty() &&
         Looks::PhotoFiles(parser.value(photosOption)).isEmpty())
         std::fprintf(stderr, "verdane_looks: no photos in %s (Debian package mate-backgrounds)\n",
                      qPrintable(parser.value(photosOption)));
@@ -228,7 +244,8 @@ int main(int argc, char **argv)
                 "\tat 255 after %\tgrey da\tgrey db\tgrey share %"
                 "\tsaturation before\tsaturation after\tsaturation ratio\tL* before\tL* after\twhite before %"
                 "\twhite after %\tmonochrome share %\tsmooth share %\tblock edges before\tblock edges after"
-                "\tmean dE00\tkept chroma before\tkept chroma after\tfailed\n";
+                "\tmean dE00\tkept chroma before\tkept chroma after\tother chroma before\tother chroma after\tskin L* before\tskin L* after\tskin chroma before"
+                "\tskin chroma after\tskin hue before\tskin hue after\tbackdrop L* before\tbackdrop L* after\tfailed\n";
     for (const Looks::SPreset &p : presets)
         for (const Looks::SPictureFigures &f : p.pictures) {
             const auto number = [](double v, int digits) { return QString::number(v, 'f', digits); };
@@ -248,7 +265,15 @@ int main(int argc, char **argv)
                      << (f.meanDeltaE >= 0.0 ? number(f.meanDeltaE, 2) : QString()) << '\t'
                      << (f.keptJudged ? number(f.kept.before, 1) : QString()) << '\t'
                      << (f.keptJudged ? number(f.kept.after, 1) : QString()) << '\t'
-                     << Looks::GateFailures(p.category, p.opening, f).join(QStringLiteral("; ")) << '\n';
+                     << (f.restJudged ? number(f.kept.restBefore, 1) : QString()) << '\t'
+                     << (f.restJudged ? number(f.kept.restAfter, 1) : QString()) << '\t';
+            const auto face = [&](double v) { return f.faceJudged ? number(v, 1) : QString(); };
+            const auto chroma = [](const Looks::SLab &lab) { return std::hypot(lab.a, lab.b); };
+            gateText << face(f.faceBefore.skin.L) << '\t' << face(f.faceAfter.skin.L) << '\t'
+                     << face(chroma(f.faceBefore.skin)) << '\t' << face(chroma(f.faceAfter.skin)) << '\t'
+                     << face(Looks::HueDegrees(f.faceBefore.skin)) << '\t' << face(Looks::HueDegrees(f.faceAfter.skin))
+                     << '\t' << face(f.faceBefore.backdrop) << '\t' << face(f.faceAfter.backdrop) << '\t'
+                     << Looks::GateFailures(p.category, p.opening, f, Looks::FaceLightnessOf(p.fileName)).join(QStringLiteral("; ")) << '\n';
         }
     gateText.flush();
 

@@ -360,7 +360,7 @@ def hue_family(colour, degrees, saturation=0.5, exposure=0.5, tolerance=0.1):
     return (kernel, {0: 0.5 + degrees / 360.0, **values})
 
 
-def grey_family(hue, saturation, value, half_width):
+def grey_family(hue, saturation, value, half_width, exposure=0.5):
     """The colours around hue (HSV degrees) turned grey at their value, at
     full strength where they are also near saturation and value (0..1) and
     fading to none half_width degrees away. Its brightness control stays at
@@ -369,7 +369,7 @@ def grey_family(hue, saturation, value, half_width):
     r, g, b = colorsys.hsv_to_rgb(hue / 360.0, saturation, value)
     # The family's edge lies (1 - T) x 360 degrees out, T = tolerance^0.1 x 0.4 + 0.55.
     edge = 1.0 - half_width / 360.0
-    return colour_family((round(r, 4), round(g, 4), round(b, 4)), 0.0, 0.5,
+    return colour_family((round(r, 4), round(g, 4), round(b, 4)), 0.0, exposure,
                          round(((edge - 0.55) / 0.4) ** 10, 4))
 
 
@@ -380,9 +380,21 @@ def grey_family(hue, saturation, value, half_width):
 # orange reds of flowers and coats; yellow and magenta fade out in 24 and 26
 # degrees next to it.
 NOT_RED = [(48, 24), (88, 40), (150, 60), (228, 70), (316, 26)]
+# The oranges and browns next to red (skin, wood, cardboard), pale, middle,
+# strong and dark: without them every hue from red to brown kept its
+# colour, faces, wood and a coffee table with the reds. Centred so that
+# they fade out before the orange reds of a suit or a cup (HSV 20 degrees),
+# and wide: a steeper fade greyed the noise of a smooth orange JPEG
+# background block by block, so that its 8 x 8 grid showed. The pale and
+# strong ones darken a little as they grey: greyed at its value, a bright
+# orange turned white.
+NOT_RED_ORANGES = [(38, 18)]
 GREY_BUT_RED = ([grey_family(h, 0.5, 0.5, w) for h, w in NOT_RED]
                 + [grey_family(h, 0.3, 0.85, w) for h, w in NOT_RED]
-                + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:3]])
+                + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:3]]
+                + [grey_family(h, s, v, w, exposure) for h, w in NOT_RED_ORANGES
+                   for s, v, exposure in ((0.5, 0.5, 0.5), (0.3, 0.85, 0.46), (0.6, 0.75, 0.44), (0.7, 0.3, 0.5),
+                                          (0.4, 0.65, 0.5))])
 
 
 # Full weight up to the middle tones, none at white: a vibrance that warms
@@ -666,7 +678,7 @@ PRESETS["verdane"] = [
     # dark leaf to 0, where the preview kept them) and fades out towards
     # white, and the last move towards grey is strong enough to lift the
     # weak channel that the greens' saturation took to 0 off it again.
-    # The sheen is held at 6 %: at 8 % it took the near greys of a pale
+    # The sheen is held at 7 %: at 8 % it took the near greys of a pale
     # sand photo 2.5 a* towards green, close to what a grey may move. What
     # it gave the look's own character comes back from colour and light
     # that leave the greys alone: the reds and oranges turned 12 degrees
@@ -681,11 +693,20 @@ PRESETS["verdane"] = [
     # the drawn scenes are half grey, and it drove the weak channel of
     # deep leaves to 0; a wider saturation or a vibrance drew out the
     # faint cast of grey skies; taking the other hues towards grey made
-    # flower photos 5 to 10 L* lighter.
+    # flower photos 5 to 10 L* lighter. The turn of the reds and oranges
+    # towards green is gone: it made a red suit, a red motorcycle and a
+    # coffee cup ochre and olive. The local contrast is eased off sooner in
+    # the lights and a little in the deep shadows, where on a portrait it
+    # drove the white wall and the black helmet to the ends of the scale.
+    # What the turn gave the look on the drawn scenes comes from a sheen a
+    # point stronger and the local contrast at full strength into the
+    # upper middle tones; shadows opened further took a dark cut of a
+    # stormy sky 3.6 L* lighter.
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
-           lush_greens() + [hue_family(ORANGE_RED, 12, exposure=0.36, tolerance=0.01), channel_blend(9, 6, *GREEN_SHEEN),
-                            local_contrast(0.3, 0.95, FOLIAGE_DETAIL), light_shadow(0.5, 0.53), decolour(0.06)]),
+           lush_greens() + [channel_blend(9, 7, *GREEN_SHEEN),
+                            local_contrast(0.3, 0.95, points(0.0, 0.5, 1.0, 1.0, 0.4, 0.0)), light_shadow(0.5, 0.525),
+                            decolour(0.06)]),
     # Grey from a weighted sum of the channels as through a yellow-green
     # filter (green weighs most, blue is taken out), so leaves glow and a
     # blue sky goes dark; a sum of the channels keeps a bright green leaf as
@@ -756,10 +777,14 @@ PRESETS["verdane"] = [
     preset("architecture_cool", "architecture", "Kühle Moderne", "Cool modern", "Moderne froide",
            ["kühl", "klar", "Stadt"],
            [decolour(0.1), temperature(0.24), tone(0.0, 0.17, 0.38, 0.6, 0.8, 0.96), vibrance(0.4)]),
+    # Grey through a filter that lifts reds and yellows, steeper middle tones
+    # and fine detail; the curve ends below white and the detail is a little
+    # lighter, so that a white cap or wall keeps its folds (ending at 0.98,
+    # a white cap turned flat white on 3.6 % of a portrait).
     preset("architecture_bw", "architecture", "Architektur Schwarzweiß", "Architecture monochrome",
            "Architecture monochrome", ["Schwarzweiß", "Kontrast", "dramatisch"],
            [greyscale(red=0.55, yellow=0.6, green=0.5, cyan=0.3, blue=0.2, violet=0.3),
-            tone(0.0, 0.13, 0.33, 0.64, 0.86, 0.98), soft_detail(0.25, 0.58)]),
+            tone(0.0, 0.13, 0.33, 0.62, 0.82, 0.92), soft_detail(0.25, 0.5)]),
     # Dark, cool and with dark corners; the colours a little towards grey
     # first, as a night scene shows them, which keeps the weak channel of a
     # strong colour above zero under the darkening.
@@ -800,22 +825,37 @@ PRESETS["verdane"] = [
     # Warm light laid on in screen, a touch brighter, the corners darker and
     # warmer: the vignette's warm tone moves them a little towards a warm
     # grey, which keeps the weak channel of deep colours there off zero.
+    # The light is red with a fifth of green, and green and blue are
+    # multiplied down a little in the middle tones: a screen of red with
+    # half of green lifted a light face's green more than its red (red
+    # was near full scale already) and turned skin yellow, not warmer.
     preset("portrait_warm", "portrait", "Warmes Licht", "Warm light", "Lumière chaude",
            ["warm", "Licht", "Haut"],
-           [warm_screen(30), self_blend(9, 20), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
+           [channel_blend(9, 30, gain_curve(1, 1, 1, 1, 1, 1), gain_curve(0.2, 0.2, 0.2, 0.2, 0.2, 0.2), NO_GAIN),
+            channel_blend(3, 20, FULL, IDENTITY, IDENTITY), self_blend(9, 22), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
     # Muted colours, whites below full scale, shadows lifted and cool in a
-    # tinted screen, grain in the middle tones.
+    # tinted screen, grain in the middle tones. Muted by a few hundredths
+    # only, and the cool screen held at 35 %: a third of the way to grey
+    # under a screen at half strength halved the chroma of skin.
     preset("portrait_film", "portrait", "Portrait Film", "Film portrait", "Portrait argentique",
            ["Film", "Körnung", "Haut"],
-           [decolour(0.3), tone(0.0, 0.2, 0.4, 0.6, 0.78, 0.9),
-            channel_blend(9, 50, gain_curve(0.5, 0.5, 0.4, 0.2, 0.0, 0.0), gain_curve(0.6, 0.6, 0.5, 0.3, 0.1, 0.0),
+           [decolour(0.06), tone(0.0, 0.2, 0.4, 0.6, 0.78, 0.9),
+            channel_blend(9, 35, gain_curve(0.5, 0.5, 0.4, 0.2, 0.0, 0.0), gain_curve(0.6, 0.6, 0.5, 0.3, 0.1, 0.0),
                           SHADOW_WEIGHT), mid_grain(0.3)]),
-    # Dark and contrasty, the colours a little muted, dark corners; the
-    # local contrast eases off towards black and white.
+    # Dark and contrasty around a lit subject: the shadows and middle tones
+    # darker, the lights nearly kept, the centre lifted against darker
+    # edges, the colours a little muted (which keeps the weak channel of a
+    # dark leaf off 0) and then given back their strength, the black lifted
+    # last; no vignette beside the centre's light, which darkened a face
+    # above the middle with its corners. The local contrast eases off
+    # towards black and white. A curve that darkened everything alike took
+    # a face down by 23 L*, as far as the backdrop behind it, and halved its
+    # chroma.
     preset("portrait_lowkey", "portrait", "Low-Key Portrait", "Low key portrait", "Portrait low key",
            ["dunkel", "dramatisch", "Kontrast"],
-           [decolour(0.15), tone(0.0, 0.12, 0.25, 0.39, 0.56, 0.82), local_contrast(0.1, 0.5, EASED_ENDS),
-            vignette(0.42, 0.1)]),
+           [decolour(0.1), tone(0.0, 0.11, 0.26, 0.47, 0.74, 0.96),
+            op("CenterLight", Mitte=0.68, Ränder=0.12, Aspekt=1.0), local_contrast(0.1, 0.5, EASED_ENDS),
+            vibrance(0.67), lift_black()]),
 
     # -- artistic --
     # The brush painting's fill runs on one core (about half a second on a
