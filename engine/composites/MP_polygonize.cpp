@@ -328,7 +328,7 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short *src, unsigned 
     // Power curve of the edge strength, the luminance plane, the weights.
     // The power-table task reads only the frame part's exponent.
     MP_FrameState table(MP_Family::Curves);
-    table.tableExponent = 0.5f;
+    table.powExponent = 0.5f;
     MP_runRowBands(&MP_MT_CalcPowTable, &table, params, 65536, t);
     MP_calcLuminanceFloatPlane(width, height, input, mem.lum, params);
     for (int k = -(r + 1); k <= r + 1; ++k) {

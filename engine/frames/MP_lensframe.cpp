@@ -105,14 +105,14 @@ void MP_MT_CalcPowTable(TaskFuncParams job)
 {
     const MP_FrameState &st = mp_nbh::frameOf(job);
     float *table = MP_getOneSidedPowTable();
-    const float e = st.tableExponent;
+    const float e = st.powExponent;
     mp_lens::fillTable(job, [&](int i, float x) { table[i] = powf(x, e); });
 }
 
 void MP_MT_CalcPowTable16(TaskFuncParams job)
 {
     const MP_FrameState &st = mp_nbh::frameOf(job);
-    const float e = st.tableExponent;
+    const float e = st.powExponent;
     mp_lens::fillTable(job, [e](int i, float) {
         MP_intPowTable[i] = mp_nbh::code16(powf(float(MP_max(1, i)) * mp_nbh::kInv65535, e) * 65535.0f);
     });

@@ -28,7 +28,7 @@ extern float MP_gradientWeightsSigned[MP_NBH_KERNEL_SIDE];
 extern float MP_gradientWeightsAbs[MP_NBH_KERNEL_SIDE];
 
 // Power-table workers over entries [ystart, yend) of 0..65536 (table
-// schedule), exponent p = tableExponent of the frame part of the record they
+// schedule), exponent p = powExponent of the frame part of the record they
 // get, so that every family's operators can start them:
 // MP_MT_CalcPowTable: one-sided power table F[i] = powf(i / 65535, p).
 // MP_MT_CalcPowTable16: MP_intPowTable N[i] = trunc(powf(max(1, i) / 65535, p) x 65535).

@@ -47,7 +47,7 @@ struct MP_FrameState {
     float curveExponent = 1.0f; // exponent of the difference power table
     // Exponent of the power-table tasks (MP_MT_CalcPowTable and its 16-bit
     // twin, frames/MP_lensframe.h), which operators of several families start.
-    float tableExponent = 1.0f;
+    float powExponent = 1.0f;
     float layerOpacity = 1.0f;  // combo opacity x 0.01
     int layerMode = 0;          // combo layer mode
     const unsigned short *source = nullptr;
