@@ -5,9 +5,9 @@
 // colour family fills the colour record instead (MP_colourstate.h).
 #include "engine/frames/MP_nbhframe.h"
 
-struct MP_CurvesState : MP_FrameState {
+struct MP_CurvesState : MP_FamilyState {
     static constexpr MP_Family kFamily = MP_Family::Curves;
-    MP_CurvesState() : MP_FrameState(kFamily) {}
+    MP_CurvesState() : MP_FamilyState(kFamily) {}
 
     float lightExponent = 1.0f;    // relief and light tuner: exponent of the light power table
     unsigned short *blurred = nullptr; // line blur: the blurred copy

@@ -19,9 +19,9 @@
 
 // Size, source, destination, geometry row, layer opacity and panorama flag
 // are in the frame part; the geometry row starts at 4 here.
-struct MP_DenoiseState : MP_FrameState {
+struct MP_DenoiseState : MP_FamilyState {
     static constexpr MP_Family kFamily = MP_Family::Denoise;
-    MP_DenoiseState() : MP_FrameState(kFamily) { geometryRow = 4; }
+    MP_DenoiseState() : MP_FamilyState(kFamily) { geometryRow = 4; }
 
     float *floatCopy = nullptr; // 3 floats a pixel, or the luminance plane then 3 floats a pixel
     int K = 1;                  // patch radius

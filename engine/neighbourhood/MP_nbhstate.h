@@ -8,9 +8,9 @@
 // record: their exponent goes into the frame part's powExponent.
 #include "engine/frames/MP_nbhframe.h"
 
-struct MP_NeighbourhoodState : MP_FrameState {
+struct MP_NeighbourhoodState : MP_FamilyState {
     static constexpr MP_Family kFamily = MP_Family::Neighbourhood;
-    MP_NeighbourhoodState() : MP_FrameState(kFamily) {}
+    MP_NeighbourhoodState() : MP_FamilyState(kFamily) {}
 
     // The running operator's strength from its slider, scaled as that
     // operator needs it and read only by its own tasks: Gauss and aura,
