@@ -10,7 +10,7 @@
 #include "engine/shared/MP_statistics.h"
 #include "engine/colour/MP_bwpoint.h"
 #include "engine/frames/MP_lensframe.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,11 @@
 // and sampling-step rule, the worker choice and the final layer, opacity and
 // geometry blend of a masked worker.
 //
-// Each family keeps one process-wide state record of its own (in its folder:
-// MP_<family>state.h) that begins with the frame part below. One operator
-// runs at a time (the dispatcher's engine lock): a top fills its family's
+// Each family keeps one process-wide state record of its own in its folder,
+// in MP_<family>state.h. The records of the families on these schedules
+// (colour, curves, neighbourhood, denoise) begin with the common part
+// MP_FamilyState below; the artistic, effects and tone-mapping records have
+// frames of their own and their own shape. One operator runs at a time (the dispatcher's engine lock): a top fills its family's
 // record between joins and hands it to a schedule, its band tasks only read
 // it through job.shared.
 #include "engine/base/MP_jobs.h"

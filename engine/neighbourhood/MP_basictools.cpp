@@ -5,7 +5,7 @@
 #include "engine/frames/MP_nbhsmoothing.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
 #include "engine/frames/MP_lensframe.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 namespace {
 namespace mpbasictools {
