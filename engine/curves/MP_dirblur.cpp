@@ -216,13 +216,7 @@ MP_BlurSegment storeSegment(int width, int height, const MP_Params *params, int 
 {
     using namespace mpdirblur;
     const MP_BlurSegment sg = MP_calcBlurSegment(width, height, params, lineRow);
-    MP_CurvesState::BlurLine &v = MP_curvesState.blurLine;
-    v.halfX = sg.halfX;
-    v.halfY = sg.halfY;
-    v.stepX = sg.stepX;
-    v.stepY = sg.stepY;
-    v.weight = sg.weight;
-    v.samples = sg.samples;
+    MP_curvesState.blurLine = {sg.halfX, sg.halfY, sg.stepX, sg.stepY, sg.weight, sg.samples};
     s_offsets.resize(std::size_t(sg.samples));
     MP_calcBlurSegmentOffsets(sg, width, s_offsets.data());
     return sg;

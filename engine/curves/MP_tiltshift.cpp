@@ -16,12 +16,7 @@ constexpr int kTiltEvery = 8;
 
 void storeLine(const mp_lens::Line &l)
 {
-    MP_CurvesState::TiltLine &t = MP_curvesState.tiltLine;
-    t.x1 = l.x1;
-    t.y1 = l.y1;
-    t.dx = l.dx;
-    t.dy = l.dy;
-    t.L2 = l.l2;
+    MP_curvesState.tiltLine = {l.x1, l.y1, l.dx, l.dy, l.l2};
 }
 
 inline mp_lens::Line line()
@@ -251,11 +246,12 @@ int MP_calcPixelTiltColor(int width, int height, unsigned short *src, unsigned s
     using namespace mptilt;
     const mp_lens::RunPlan plan{.layerRow = 4, .masked = &MP_MT_CalcTiltColorMasked, .plain = &MP_MT_CalcTiltColorPlain,
                                 .every = kTiltEvery};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &st, bool) {
-        st.tiltColor.width2 = 2.0f * MP_paramValue(params, 0, 0);
-        st.tiltColor.h = MP_paramValue(params, 1, 0);
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &, bool) {
+        MP_CurvesState::TiltColor &t = MP_curvesState.tiltColor;
+        t.width2 = 2.0f * MP_paramValue(params, 0, 0);
+        t.h = MP_paramValue(params, 1, 0);
         storeLine(mp_lens::readLine(params, 2));
-        mp_lens::storeColour(params, 3, st.tiltColor.r, st.tiltColor.g, st.tiltColor.b);
+        mp_lens::storeColour(params, 3, t.r, t.g, t.b);
     });
 }
 
