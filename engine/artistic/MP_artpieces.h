@@ -3,7 +3,7 @@
 // state cleared for a picture, and the start of the tops whose kernel walk
 // wraps its columns in a panorama (black and white, wax paint and foil).
 #include "engine/base/MP_params.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 
 #include <cstdlib>
 

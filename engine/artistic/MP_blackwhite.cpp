@@ -2,7 +2,7 @@
 // taken from the 8-bit luminance histogram of its neighbourhood, mixed in
 // by a masking curve over the pixel's luminance.
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
 
 #include "engine/shared/MP_buffers.h"
@@ -16,7 +16,7 @@ namespace mpblackwhite {
 
 using namespace mp_artistic;
 
-// State: radius, n = sampling step, a = white point, plane16 = the 8-bit
+// State: radius, blackWhite, plane16 = the 8-bit
 // luminances, columns = wrapped column numbers (panorama only).
 
 void planeWorker(TaskFuncParams job)
@@ -36,7 +36,7 @@ void planeWorker(TaskFuncParams job)
 inline MP_float3 blackOrWhite(const ArtState &st, int x, int y, const MP_float3 &c)
 {
     const MP_Params *p = st.params;
-    const int w = st.width, h = st.height, K = st.radius, S = st.n;
+    const int w = st.width, h = st.height, K = st.radius, S = st.blackWhite.S;
     int bins[256] = {};
     int M = 0;
     int first = -K;
@@ -67,7 +67,7 @@ inline MP_float3 blackOrWhite(const ArtState &st, int x, int y, const MP_float3 
             }
         }
     }
-    const int t = int(float(M) * st.a);
+    const int t = int(float(M) * st.blackWhite.white);
     int N = 0;
     if (t >= 0) {
         int sum = 0;
@@ -116,8 +116,8 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short *src, unsigned 
     if (const int rc = beginWrapped(st, width, height, src, dst, params, 3, 4, &columns))
         return rc;
     st.radius = K;
-    st.n = S;
-    st.a = MP_paramValue(params, 1, 0);
+    st.blackWhite.S = S;
+    st.blackWhite.white = MP_paramValue(params, 1, 0);
     st.wr = weight(params->lumr);
     st.wg = weight(params->lumg);
     st.wb = weight(params->lumb);

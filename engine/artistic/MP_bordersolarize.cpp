@@ -2,7 +2,7 @@
 // corners) and colour solarisation (brightness replaced by a triangle wave
 // of the luminance, hue and saturation kept).
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
 #include "engine/frames/MP_nbhtoolkit.h"
 
@@ -13,13 +13,12 @@ namespace mpbordersolarize {
 
 using namespace mp_artistic;
 
-// Frame state: a = vertical inset, b = horizontal inset, c = corner
-// exponent e, d/e/f = frame colour, g = 1 / height, h = 1 / width.
+// Frame state: the border record.
 void borderTableWorker(TaskFuncParams job)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
     for (int i = job.ystart; i < job.yend; ++i)
-        MP_curveTable[i] = std::pow(float(i) * MP_INV65535, st.c);
+        MP_curveTable[i] = std::pow(float(i) * MP_INV65535, st.border.e);
 }
 
 // Returns false outside the inner area; else N, the source's weight.
@@ -30,9 +29,9 @@ struct BorderRow {
 
 inline BorderRow borderRow(const ArtState &st, int y)
 {
-    const float dy = 0.5f - std::fabs(float(st.height - 1 - y) * st.g - 0.5f) - st.a;
+    const float dy = 0.5f - std::fabs(float(st.height - 1 - y) * st.border.invHeight - 0.5f) - st.border.insetV;
     const bool inside = dy >= 0.0f && dy <= 1.0f;
-    return {inside, inside ? std::pow(dy, st.c) : 0.0f};
+    return {inside, inside ? std::pow(dy, st.border.e) : 0.0f};
 }
 
 // Weight of the source at column x of an inside row, or -1 outside.
@@ -40,10 +39,10 @@ inline float borderWeight(const ArtState &st, const BorderRow &row, int x)
 {
     if (!row.inside)
         return -1.0f;
-    const float dx = 0.5f - std::fabs(float(st.width - 1 - x) * st.h - 0.5f) - st.b;
+    const float dx = 0.5f - std::fabs(float(st.width - 1 - x) * st.border.invWidth - 0.5f) - st.border.insetH;
     if (!(dx >= 0.0f && dx <= 1.0f))
         return -1.0f;
-    if (st.c <= 0.1f)
+    if (st.border.e <= 0.1f)
         return 1.0f;
     const float m = MP_clampf(row.cy + MP_curveTable[int(dx * 65535.0f)], 0.0f, 1.0f);
     const float m2 = m * m, m4 = m2 * m2;
@@ -53,7 +52,7 @@ inline float borderWeight(const ArtState &st, const BorderRow &row, int x)
 void borderPlain(TaskFuncParams job)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
-    const float F[3] = {st.d * 65535.0f, st.e * 65535.0f, st.f * 65535.0f};
+    const float F[3] = {st.border.r * 65535.0f, st.border.g * 65535.0f, st.border.b * 65535.0f};
     for (int y = job.ystart; y < job.yend; ++y) {
         const BorderRow row = borderRow(st, y);
         const std::size_t at = std::size_t(y) * std::size_t(st.width) * 3;
@@ -73,17 +72,17 @@ struct BorderLayer {
     {
         const float n = borderWeight(st, borderRow(st, y), x);
         if (n < 0.0f)
-            return {st.d, st.e, st.f};
-        return {n * S.x + (1.0f - n) * st.d, n * S.y + (1.0f - n) * st.e, n * S.z + (1.0f - n) * st.f};
+            return {st.border.r, st.border.g, st.border.b};
+        return {n * S.x + (1.0f - n) * st.border.r, n * S.y + (1.0f - n) * st.border.g, n * S.z + (1.0f - n) * st.border.b};
     }
 };
 
-// Solarisation state: a = frequency f. Returns false when the colour stays.
+// Solarisation state: the frequency f. Returns false when the colour stays.
 inline bool solarize(const ArtState &st, MP_float3 &c)
 {
     const MP_Params &p = *st.params;
     const float v = p.lumr * c.x + p.lumg * c.y + p.lumb * c.z;
-    float t = v * st.a;
+    float t = v * st.colorSolarize.f;
     if (t >= 2.0f)
         t -= 2.0f;
     if (t >= 2.0f)
@@ -137,16 +136,16 @@ int MP_calcPixelBorder(int width, int height, unsigned short *src, unsigned shor
     ArtState &st = mp_artistic::familyState();
     if (const int rc = begin(st, width, height, src, dst, params, 3, 4))
         return rc;
-    st.c = MP_paramValue(params, 0, 0) * 0.25f + 0.1f;
+    st.border.e = MP_paramValue(params, 0, 0) * 0.25f + 0.1f;
     const float w = MP_paramValue(params, 1, 0) * 0.32f + 0.001f;
-    st.d = MP_paramValue(params, 2, 2);
-    st.e = MP_paramValue(params, 2, 3);
-    st.f = MP_paramValue(params, 2, 4);
+    st.border.r = MP_paramValue(params, 2, 2);
+    st.border.g = MP_paramValue(params, 2, 3);
+    st.border.b = MP_paramValue(params, 2, 4);
     const float m = MP_minf(float(width), float(height));
-    st.a = w * float(width) / m;
-    st.b = w * float(height) / m;
-    st.g = 1.0f / float(height);
-    st.h = 1.0f / float(width);
+    st.border.insetV = w * float(width) / m;
+    st.border.insetH = w * float(height) / m;
+    st.border.invHeight = 1.0f / float(height);
+    st.border.invWidth = 1.0f / float(width);
     fillTable(&borderTableWorker, st);
     runRows(needsLayer(st) ? &layerWorker<BorderLayer> : &borderPlain, st, 8);
     return 0;
@@ -158,7 +157,7 @@ int MP_calcPixelColorSolarize(int width, int height, unsigned short *src, unsign
     ArtState &st = mp_artistic::familyState();
     if (const int rc = begin(st, width, height, src, dst, params, 1, 2))
         return rc;
-    st.a = MP_paramValue(params, 0, 0) * 5.0f + 0.999f;
+    st.colorSolarize.f = MP_paramValue(params, 0, 0) * 5.0f + 0.999f;
     runRows(needsLayer(st) ? &layerWorker<SolarizeLayer> : &solarizePlain, st, 8);
     return 0;
 }

@@ -3,7 +3,7 @@
 // bubbles scatter sprite bubbles of texture slots 40..45 from an emitter.
 // All three draw on the calling thread.
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
 
 #include "engine/shared/MP_buffers.h"

@@ -3,7 +3,7 @@
 // posterized) and Psycho (the hue turned with the luminance, blended in
 // through a masking curve).
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
 #include "engine/shared/MP_buffers.h"
 #include "engine/base/MP_progress.h"
@@ -38,29 +38,28 @@ int nearestPaletteEntry(int r, int g, int b)
     return best;
 }
 
-// The same posterize ratio table as Posterize: state a = step.
+// The same posterize ratio table as Posterize: the poster step.
 void popartTableWorker(TaskFuncParams job)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
     for (int i = job.ystart; i < job.yend; ++i) {
         const float v = float(i) * MP_INV65535;
-        MP_curveTable[i] = i == 0 ? 0.0f : ((v - std::fmod(v, st.a)) / v) * 0.99f + 0.005f;
+        MP_curveTable[i] = i == 0 ? 0.0f : ((v - std::fmod(v, st.poster.step)) / v) * 0.99f + 0.005f;
     }
 }
 
-// Pop-Art state: a = step, b = saturation offset, c = colour distance,
-// d = hue offset in turns, n = tile count; destination = the scratch image.
+// Pop-Art state: the poster record; destination = the scratch image.
 struct Popart {
     static MP_float3 effect(const ArtState &st, int x, int y, const MP_float3 &)
     {
-        const int n = st.n;
+        const int n = st.poster.N;
         int cx = 0, cy = 0;
         for (int k = 1; k <= 9; ++k) {
             cx += float(x) * float(n) >= float(k) * float(st.width);
             cy += float(y) * float(n) >= float(k) * float(st.height);
         }
         const int tile = cx + n * cy;
-        const float angle = (float(tile) * (0.8f * st.c / float(n * n)) - 0.4f) * 360.0f + st.d * 360.0f;
+        const float angle = (float(tile) * (0.8f * st.poster.colourDistance / float(n * n)) - 0.4f) * 360.0f + st.poster.hueOffset * 360.0f;
         float sx = float(x) * float(n), sy = float(y) * float(n);
         const float w = float(st.width), h = float(st.height);
         while (sx > w) // at most N - 1 steps
@@ -69,7 +68,7 @@ struct Popart {
             sy -= h;
         const MP_float3 s = MP_sampleTexel16WrapFloat(sx, sy, st.width, st.height, st.source);
         const float lum = st.params->lumr * s.x + st.params->lumg * s.y + st.params->lumb * s.z;
-        const MP_float3 e = editHSV(s, st.b, angle);
+        const MP_float3 e = editHSV(s, st.poster.saturationOffset, angle);
         const float k = MP_curveTable[MP_clamp(int(lum * 65535.0f), 0, 65535)];
         return {MP_minf(k * e.x, 1.0f), MP_minf(k * e.y, 1.0f), MP_minf(k * e.z, 1.0f)};
     }
@@ -86,16 +85,16 @@ void psychoTableWorker(TaskFuncParams job)
         s_maskCurve[i] = s_maskCurve[i] == s_maskCurve[i] ? MP_clampf(s_maskCurve[i], 0.0f, 1.0f) : 0.0f;
 }
 
-// Psycho state: b = saturation offset, c = colour distance, d = hue offset
-// in turns; destination = the scratch image.
+// Psycho state: the poster record's offsets and colour distance;
+// destination = the scratch image.
 struct Psycho {
     static MP_float3 effect(const ArtState &st, int x, int y, const MP_float3 &)
     {
         const unsigned short *sp = st.source + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
         const MP_float3 c{float(sp[0]) * MP_INV65535, float(sp[1]) * MP_INV65535, float(sp[2]) * MP_INV65535};
         const float lum = st.params->lumr * c.x + st.params->lumg * c.y + st.params->lumb * c.z;
-        const float angle = (lum - 0.5f) * st.c * 360.0f + st.d * 360.0f;
-        const MP_float3 n = editHSV(c, st.b, angle);
+        const float angle = (lum - 0.5f) * st.poster.colourDistance * 360.0f + st.poster.hueOffset * 360.0f;
+        const MP_float3 n = editHSV(c, st.poster.saturationOffset, angle);
         const float a = s_maskCurve[MP_clamp(int(lum * 65535.0f), 0, 65535)];
         return {(1.0f - a) * c.x + a * n.x, (1.0f - a) * c.y + a * n.y, (1.0f - a) * c.z + a * n.z};
     }
@@ -191,11 +190,11 @@ int MP_calcPixelPopart(int width, int height, unsigned short *src, unsigned shor
     if (!work)
         return -1;
     st.destination = work;
-    st.n = int(MP_paramValue(params, 0, 0) * 9.01f + 1.0f);
-    st.d = MP_paramValue(params, 1, 0) - 0.5f;
-    st.b = MP_paramValue(params, 2, 0) * 2.0f - 1.0f;
-    st.c = MP_paramValue(params, 3, 0) * 10.0f + 1.0f;
-    st.a = (0.5f - 0.5f * MP_paramValue(params, 4, 0)) * 0.99f + 0.005f;
+    st.poster.N = int(MP_paramValue(params, 0, 0) * 9.01f + 1.0f);
+    st.poster.hueOffset = MP_paramValue(params, 1, 0) - 0.5f;
+    st.poster.saturationOffset = MP_paramValue(params, 2, 0) * 2.0f - 1.0f;
+    st.poster.colourDistance = MP_paramValue(params, 3, 0) * 10.0f + 1.0f;
+    st.poster.step = (0.5f - 0.5f * MP_paramValue(params, 4, 0)) * 0.99f + 0.005f;
     fillTable(&popartTableWorker, st);
     runRows(needsLayer(st) ? &layerWorker<Popart> : &effectPlain<Popart>, st, 8);
     MP_MT_CopyRGB48(work, dst, width, height);
@@ -213,9 +212,9 @@ int MP_calcPixelPsycho(int width, int height, unsigned short *src, unsigned shor
     if (!work)
         return -1;
     st.destination = work;
-    st.d = MP_paramValue(params, 0, 0) - 0.5f;
-    st.b = MP_paramValue(params, 1, 0) * 2.0f - 1.0f;
-    st.c = MP_paramValue(params, 2, 0) * 10.0f;
+    st.poster.hueOffset = MP_paramValue(params, 0, 0) - 0.5f;
+    st.poster.saturationOffset = MP_paramValue(params, 1, 0) * 2.0f - 1.0f;
+    st.poster.colourDistance = MP_paramValue(params, 2, 0) * 10.0f;
     fillTable(&psychoTableWorker, st);
     runRows(needsLayer(st) ? &layerWorker<Psycho> : &effectPlain<Psycho>, st, 8);
     MP_MT_CopyRGB48(work, dst, width, height);

@@ -3,7 +3,7 @@
 // the pixels themselves as "Transparenz" rises), mixed back over the source
 // through a luminance masking curve.
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
 
 #include "engine/shared/MP_buffers.h"

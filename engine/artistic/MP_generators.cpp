@@ -1,6 +1,6 @@
 // Under water and Mandelbrot: generators that need no neighbourhood.
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
 
 #include <cmath>
@@ -16,7 +16,7 @@ using namespace mp_artistic;
 struct UnderWater {
     static void absorption(const ArtState &st, int y, float &aR, float &aG, float &aB)
     {
-        const float d = float(y) / float(st.height) * 0.2f + st.a;
+        const float d = float(y) / float(st.height) * 0.2f + st.underWater.depth;
         aR = MP_clampf(d * 1.5f, 0.0f, 1.0f);
         aG = MP_clampf((d - 0.25f) * 1.5f, 0.0f, 1.0f);
         aB = MP_clampf((d - 0.5f) * 1.5f, 0.0f, 1.0f);
@@ -60,14 +60,14 @@ struct UnderWaterLayer {
 struct Mandelbrot {
     static MP_float3 colour(const ArtState &st, int x, int y)
     {
-        const double cr = st.x0 + double(x) * st.dx;
-        double ci = st.y0 + double(y) * st.dy;
-        if (std::fabs(ci) < st.dy * 0.5)
+        const double cr = st.mandelbrot.x0 + double(x) * st.mandelbrot.dx;
+        double ci = st.mandelbrot.y0 + double(y) * st.mandelbrot.dy;
+        if (std::fabs(ci) < st.mandelbrot.dy * 0.5)
             ci = 0.0;
         double zr = 0.0, zi = 0.0, sr = 1.0, si = 1.0;
         int j = 0, period = 1, k = 0;
         bool escaped = false;
-        while (k < st.n) {
+        while (k < st.mandelbrot.iterations) {
             if (zr * zr + zi * zi >= 4.0) {
                 escaped = true;
                 break;
@@ -88,11 +88,11 @@ struct Mandelbrot {
         }
         if (!escaped)
             return {0.0f, 0.0f, 0.0f};
-        float t = std::fmod(float(k) * 0.00390625f + st.d, 2.0f);
+        float t = std::fmod(float(k) * 0.00390625f + st.mandelbrot.colourOffset, 2.0f);
         if (t > 1.0f)
             t = 2.0f - t;
         const float f = 1.0f - t;
-        return {f * st.a, f * st.b, f * st.c};
+        return {f * st.mandelbrot.r, f * st.mandelbrot.g, f * st.mandelbrot.b};
     }
     static MP_float3 effect(const ArtState &st, int x, int y, const MP_float3 &) { return colour(st, x, y); }
 };
@@ -120,7 +120,7 @@ int MP_calcPixelUnderWater(int width, int height, unsigned short *src, unsigned 
     ArtState &st = mp_artistic::familyState();
     if (const int rc = begin(st, width, height, src, dst, params, 1, 2))
         return rc;
-    st.a = MP_paramValue(params, 0, 0);
+    st.underWater.depth = MP_paramValue(params, 0, 0);
     runRows(needsLayer(st) ? &layerWorker<UnderWaterLayer> : &underWaterPlain, st, 8);
     return 0;
 }
@@ -131,9 +131,9 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short *src, unsigned 
     ArtState &st = mp_artistic::familyState();
     if (const int rc = begin(st, width, height, src, dst, params, 5, 6))
         return rc;
-    st.n = int(MP_paramValue(params, 0, 0) * 9984.0f + 16.0f);
+    st.mandelbrot.iterations = int(MP_paramValue(params, 0, 0) * 9984.0f + 16.0f);
     const float zoom = (MP_paramValue(params, 1, 0) * 9900.0f + 100.0f) / 100.0f;
-    st.d = MP_paramValue(params, 2, 0) * 2.0f;
+    st.mandelbrot.colourOffset = MP_paramValue(params, 2, 0) * 2.0f;
     const float cr = MP_paramValue(params, 3, 0) * 3.3f - 2.3f;
     const float ci = MP_paramValue(params, 3, 1) * 2.6f - 1.3f;
     const float r = MP_paramValue(params, 4, 2) + 0.001f;
@@ -142,13 +142,13 @@ int MP_calcPixelMandelbrot(int width, int height, unsigned short *src, unsigned 
     float m = MP_maxf(MP_maxf(r, g), b);
     if (!(m > 0.0f))
         m = 0.001f;
-    st.a = r / m;
-    st.b = g / m;
-    st.c = b / m;
-    st.x0 = double(cr - 1.65f / zoom);
-    st.dx = (double(cr + 1.65f / zoom) - st.x0) / double(width);
-    st.y0 = double(ci - 1.3f / zoom);
-    st.dy = (double(ci + 1.3f / zoom) - st.y0) / double(height);
+    st.mandelbrot.r = r / m;
+    st.mandelbrot.g = g / m;
+    st.mandelbrot.b = b / m;
+    st.mandelbrot.x0 = double(cr - 1.65f / zoom);
+    st.mandelbrot.dx = (double(cr + 1.65f / zoom) - st.mandelbrot.x0) / double(width);
+    st.mandelbrot.y0 = double(ci - 1.3f / zoom);
+    st.mandelbrot.dy = (double(ci + 1.3f / zoom) - st.mandelbrot.y0) / double(height);
     runRows(needsLayer(st) ? &layerWorker<Mandelbrot> : &mandelbrotPlain, st, 1);
     return 0;
 }

@@ -3,7 +3,7 @@
 // the calling thread, cell row by cell row; only the final layer and
 // geometry blend runs in row bands.
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/base/MP_progress.h"

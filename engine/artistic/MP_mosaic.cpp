@@ -3,7 +3,7 @@
 // from a theme texture of 6 x 6 pictures. Every block takes the tile with
 // the smallest colour difference, toned towards the block's mean colour.
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
 
 #include "engine/shared/MP_buffers.h"
@@ -85,15 +85,15 @@ int MP_addMosaicTileVariants(int count, int tw, int th, int width, int height, f
 namespace {
 namespace mpmosaic {
 
-// State: source, plane16 -> no; the mosaic image is `imageA`, the library
-// `imageB`, n = tile count, radius = tile width, wr = tile height, a = toning.
+// State: the mosaic image is `imageA`, the library `imageB`, radius = tile
+// width, wr = tile height, the mosaic record the tile count and toning.
 
 // The block's mean colour toned into the chosen tile.
 void writeBlock(const ArtState &st, int x0, int y0, int rows, int cols, int choice)
 {
     const int w = st.width, tw = st.radius, th = st.wr;
     const std::size_t vpt = std::size_t(tw) * std::size_t(th) * 3;
-    const float b = st.a;
+    const float b = st.mosaic.b;
     long long sum[3] = {0, 0, 0};
     for (int j = 0; j < rows; ++j) {
         const unsigned short *s = st.source + (std::size_t(y0 + j) * std::size_t(w) + std::size_t(x0)) * 3;
@@ -128,7 +128,7 @@ void tileRowWorker(TaskFuncParams job)
         const int cols = MP_min(tw, w - x0);
         long long best = LLONG_MAX;
         int choice = 0;
-        for (int t = 0; t < st.n; ++t) {
+        for (int t = 0; t < st.mosaic.tileCount; ++t) {
             const unsigned short *tile = st.imageB + std::size_t(t) * vpt;
             long long D = 0;
             bool dropped = false;
@@ -196,7 +196,7 @@ inline __attribute__((always_inline)) void searchBlocksBody(const ArtState &st, 
         best[i] = LLONG_MAX;
         choice[i] = 0;
     }
-    for (int t = 0; t < st.n; ++t) {
+    for (int t = 0; t < st.mosaic.tileCount; ++t) {
         const unsigned short *tile = st.imageB + std::size_t(t) * vpt;
         for (int i = 0; i < blocks; ++i) {
             const int x0 = (xb + i) * tw;
@@ -261,10 +261,10 @@ void render(int width, int height, unsigned short *src, unsigned short *dst, uns
     st.source = src;
     st.imageA = mosaic;
     st.imageB = library;
-    st.n = tiles;
+    st.mosaic.tileCount = tiles;
     st.radius = tw;
     st.wr = th;
-    st.a = toning;
+    st.mosaic.b = toning;
     const int T = MP_clamp(MP_UI_GetThreadCount(), 1, 64);
     TaskFuncParams job{};
     job.params = params;

@@ -2,7 +2,7 @@
 // mirrored left-right, top-bottom and across the diagonal; the plane then
 // tints the picture with a colour. A seed slider picks the shape.
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
 
 #include "engine/shared/MP_buffers.h"
@@ -109,7 +109,7 @@ void tintWorker(TaskFuncParams job)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
     const int w = st.width;
-    const int col[3] = {int(st.a * 65535.0f), int(st.b * 65535.0f), int(st.c * 65535.0f)};
+    const int col[3] = {int(st.ornament.r * 65535.0f), int(st.ornament.g * 65535.0f), int(st.ornament.b * 65535.0f)};
     const bool layer = needsLayer(st);
     for (int y = 0; y < st.height; ++y)
         for (int x = job.ystart; x < job.yend; ++x) {
@@ -133,7 +133,7 @@ void tintWorker(TaskFuncParams job)
                 }
             }
             const float a = float(P) * MP_INV65535;
-            MP_float3 E{(1.0f - a) * S.x + a * st.a, (1.0f - a) * S.y + a * st.b, (1.0f - a) * S.z + a * st.c};
+            MP_float3 E{(1.0f - a) * S.x + a * st.ornament.r, (1.0f - a) * S.y + a * st.ornament.g, (1.0f - a) * S.z + a * st.ornament.b};
             MP_float3 o = MP_blendLayerMethodOpacity(S, E, st.layerMethod, st.opacity);
             if (g < 1.0f)
                 o = MP_mixRGB(S, o, g);
@@ -217,9 +217,9 @@ int MP_calcPixelOrnament(int width, int height, unsigned short *src, unsigned sh
         waitWorkerTasks();
         MP_reportOperatorProgress(float(q + 1) * 0.25f);
     }
-    st.a = MP_paramValue(params, 7, 2);
-    st.b = MP_paramValue(params, 7, 3);
-    st.c = MP_paramValue(params, 7, 4);
+    st.ornament.r = MP_paramValue(params, 7, 2);
+    st.ornament.g = MP_paramValue(params, 7, 3);
+    st.ornament.b = MP_paramValue(params, 7, 4);
     MP_runBands(&tintWorker, job, width, T);
     st.plane16 = nullptr;
     std::free(radius);

@@ -2,7 +2,7 @@
 // over the image, stretched and mixed in (flags) or fitted without
 // distortion and multiplied in (motifs).
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_sampling.h"
@@ -14,16 +14,15 @@ namespace mpoverlays {
 
 using namespace mp_artistic;
 
-// State: texture8 with its size in radius (tw) and n (th); a = intensity;
-// b, c = the motif's fit fx, fy.
+// State: texture8 and the overlay record.
 
 struct Flag {
     static MP_float3 effect(const ArtState &st, int x, int y, const MP_float3 &c)
     {
-        const float tx = (1.0f / float(st.width) * float(st.radius)) * float(x);
-        const float ty = (1.0f / float(st.height) * float(st.n)) * float(y);
-        const MP_float3 t = MP_sampleTexel8WrapFloat(tx, ty, st.radius, st.n, st.texture8);
-        const float i = st.a;
+        const float tx = (1.0f / float(st.width) * float(st.overlay.tw)) * float(x);
+        const float ty = (1.0f / float(st.height) * float(st.overlay.th)) * float(y);
+        const MP_float3 t = MP_sampleTexel8WrapFloat(tx, ty, st.overlay.tw, st.overlay.th, st.texture8);
+        const float i = st.overlay.i;
         return {(1.0f - i) * c.x + i * t.x, (1.0f - i) * c.y + i * t.y, (1.0f - i) * c.z + i * t.z};
     }
 };
@@ -31,10 +30,10 @@ struct Flag {
 struct Motif {
     static MP_float3 effect(const ArtState &st, int x, int y, const MP_float3 &c)
     {
-        const float tx = ((float(x) / float(st.width) - 0.5f) * st.b + 0.5f) * float(st.radius);
-        const float ty = ((float(y) / float(st.height) - 0.5f) * st.c + 0.5f) * float(st.n);
-        const MP_float3 t = MP_sampleTexel8WrapFloat(tx, ty, st.radius, st.n, st.texture8);
-        const float i = st.a;
+        const float tx = ((float(x) / float(st.width) - 0.5f) * st.overlay.fx + 0.5f) * float(st.overlay.tw);
+        const float ty = ((float(y) / float(st.height) - 0.5f) * st.overlay.fy + 0.5f) * float(st.overlay.th);
+        const MP_float3 t = MP_sampleTexel8WrapFloat(tx, ty, st.overlay.tw, st.overlay.th, st.texture8);
+        const float i = st.overlay.i;
         return {(1.0f - i) * c.x + t.x * c.x * i, (1.0f - i) * c.y + t.y * c.y * i, (1.0f - i) * c.z + t.z * c.z * i};
     }
 };
@@ -58,12 +57,12 @@ int overlay(int width, int height, unsigned short *src, unsigned short *dst, MP_
     if (const int rc = begin(st, width, height, src, scratch, params, 2, 3))
         return rc;
     st.texture8 = texture;
-    st.radius = tw;
-    st.n = th;
-    st.a = MP_paramValue(params, 1, 0);
+    st.overlay.tw = tw;
+    st.overlay.th = th;
+    st.overlay.i = MP_paramValue(params, 1, 0);
     const float ai = float(width) / float(height), at = float(tw) / float(th);
-    st.b = ai >= at ? 1.0f : ai / at;
-    st.c = ai >= at ? at / ai : 1.0f;
+    st.overlay.fx = ai >= at ? 1.0f : ai / at;
+    st.overlay.fy = ai >= at ? at / ai : 1.0f;
     runRows(needsLayer(st) ? &layerWorker<Op> : &plainWorker<Op>, st, 4);
     st.texture8 = nullptr;
     std::memcpy(dst, scratch, std::size_t(bytes));

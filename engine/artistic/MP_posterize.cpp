@@ -1,7 +1,7 @@
 // Posterize: brings each pixel's luminance down to the next lower multiple
 // of a step while keeping its hue, through a 65536-entry ratio table.
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cmath>
@@ -12,7 +12,7 @@ namespace mpposterize {
 using namespace mp_artistic;
 
 // MP_curveTable[i] = ((v - fmod(v, s)) / v) * 0.99 + 0.005, v = i / 65535;
-// entry 0 is 0. State a = step s.
+// entry 0 is 0. State: the poster step s.
 void posterizeTableWorker(TaskFuncParams job)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
@@ -22,7 +22,7 @@ void posterizeTableWorker(TaskFuncParams job)
             continue;
         }
         const float v = float(i) * MP_INV65535;
-        MP_curveTable[i] = ((v - std::fmod(v, st.a)) / v) * 0.99f + 0.005f;
+        MP_curveTable[i] = ((v - std::fmod(v, st.poster.step)) / v) * 0.99f + 0.005f;
     }
 }
 
@@ -74,7 +74,7 @@ int MP_calcPixelPosterize(int width, int height, unsigned short *src, unsigned s
     ArtState &st = mp_artistic::familyState();
     if (const int rc = begin(st, width, height, src, dst, params, 1, 2))
         return rc;
-    st.a = (0.3f - 0.3f * MP_paramValue(params, 0, 0)) * 0.99f + 0.005f;
+    st.poster.step = (0.3f - 0.3f * MP_paramValue(params, 0, 0)) * 0.99f + 0.005f;
     st.wr = weight14(params->lumr);
     st.wg = weight14(params->lumg);
     st.wb = weight14(params->lumb);

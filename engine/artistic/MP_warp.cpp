@@ -3,7 +3,7 @@
 // masking curve over the pixel's luminance. Rays cross band borders, so the
 // bands write a scratch image that is copied to the destination at the end.
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
 
 #include "engine/shared/MP_buffers.h"
@@ -30,8 +30,7 @@ namespace mpwarp {
 
 using namespace mp_artistic;
 
-// State: a = ray length factor len, b = glow w, c, d = centre (already held
-// inside the image), e = diagonal.
+// State: the warp record (its centre already held inside the image).
 
 // The ray of pixel (x, y): m samples after the pixel itself (none for m <= 1),
 // each step moving the position by the share s of its way to the centre.
@@ -42,10 +41,10 @@ struct Ray {
 
 inline Ray rayOf(const ArtState &st, int x, int y)
 {
-    const float cx = st.c, cy = st.d;
+    const float cx = st.warp.cx, cy = st.warp.cy;
     const float dist = std::sqrt((cx - float(x)) * (cx - float(x)) + (cy - float(y)) * (cy - float(y)));
-    const int n = MP_max(int(st.a * 10.0f), 1);
-    const int m = int(float(n) / st.e * dist);
+    const int n = MP_max(int(st.warp.len * 10.0f), 1);
+    const int m = int(float(n) / st.warp.diagonal * dist);
     const int count = MP_max(m, 1);
     return {m, m > 1 ? float(n) * 0.0003f / float(count) : 0.0f};
 }
@@ -57,7 +56,7 @@ inline MP_float3 finishColour(const ArtState &st, const unsigned *sum, int m, co
     const int count = MP_max(m, 1);
     const float inv = 0.000015259022f / float(count);
     const MP_float3 a{float(sum[0]) * inv, float(sum[1]) * inv, float(sum[2]) * inv};
-    const float gw = st.b;
+    const float gw = st.warp.w;
     const MP_float3 gc{MP_minf((a.x * a.x + c.x * c.x) * 0.707f, 1.0f), MP_minf((a.y * a.y + c.y * c.y) * 0.707f, 1.0f),
                        MP_minf((a.z * a.z + c.z * c.z) * 0.707f, 1.0f)};
     const MP_float3 rc{gw * gc.x + (1.0f - gw) * a.x, gw * gc.y + (1.0f - gw) * a.y, gw * gc.z + (1.0f - gw) * a.z};
@@ -77,8 +76,8 @@ inline MP_float3 warpColour(const ArtState &st, int x, int y, const MP_float3 &c
     unsigned sum[3] = {own[0], own[1], own[2]};
     float px = float(x), py = float(y);
     for (int i = 1; i < ray.m; ++i) {
-        px += (st.c - px) * ray.s;
-        py += (st.d - py) * ray.s;
+        px += (st.warp.cx - px) * ray.s;
+        py += (st.warp.cy - py) * ray.s;
         const unsigned short *q = src + (std::size_t(int(py)) * w + std::size_t(int(px))) * 3;
         sum[0] += q[0];
         sum[1] += q[1];
@@ -116,8 +115,8 @@ void groupSumsPortable(const ArtState &st, int x0, int y, const Ray *rays, int m
         for (int l = 0; l < kGroup; ++l) {
             if (i >= rays[l].m)
                 continue;
-            px[l] += (st.c - px[l]) * rays[l].s;
-            py[l] += (st.d - py[l]) * rays[l].s;
+            px[l] += (st.warp.cx - px[l]) * rays[l].s;
+            py[l] += (st.warp.cy - py[l]) * rays[l].s;
             const unsigned short *q = src + (std::size_t(int(py[l])) * w + std::size_t(int(px[l]))) * 3;
             sums[3 * l] += q[0];
             sums[3 * l + 1] += q[1];
@@ -198,7 +197,7 @@ MP_TARGET_AVX2 void groupSumsAvx2(const ArtState &st, int x0, int y, const Ray *
     constexpr int kSteps = 64;
     alignas(32) int at[2][kSteps][kGroup];
     const unsigned short *src = st.source;
-    const __m256 cx = _mm256_set1_ps(st.c), cy = _mm256_set1_ps(st.d);
+    const __m256 cx = _mm256_set1_ps(st.warp.cx), cy = _mm256_set1_ps(st.warp.cy);
     const __m256i w3 = _mm256_set1_epi32(st.width * 3);
     const int last = (st.width * st.height - 1) * 3;
     int mmin = rays[0].m;
@@ -376,17 +375,17 @@ int MP_calcPixelWarp(int width, int height, unsigned short *src, unsigned short 
     job.shared = &st;
     MP_runBands(&MP_calcCurveTableWorker, job, 65536, MP_min(16, t));
 
-    st.a = MP_paramValue(params, 0, 0) * 500.0f + 1.0f;
-    st.b = MP_paramValue(params, 1, 0);
+    st.warp.len = MP_paramValue(params, 0, 0) * 500.0f + 1.0f;
+    st.warp.w = MP_paramValue(params, 1, 0);
     float cx = float(width) * MP_paramValue(params, 2, 0);
     float cy = float(height) * MP_paramValue(params, 2, 1);
     if (cx >= float(width))
         cx = float(width - 1);
     if (cy >= float(height))
         cy = float(height - 1);
-    st.c = cx;
-    st.d = cy;
-    st.e = std::sqrt(float(width) * float(width) + float(height) * float(height));
+    st.warp.cx = cx;
+    st.warp.cy = cy;
+    st.warp.diagonal = std::sqrt(float(width) * float(width) + float(height) * float(height));
 
     const int groups = MP_max(1, int(float(height) / float(64 * t) * 8.0f));
     if (MP_fastPaths()) {

@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-struct MP_ColourState : MP_FrameState {
+struct MP_ColourState : MP_FamilyState {
     static constexpr MP_Family kFamily = MP_Family::Colour;
-    MP_ColourState() : MP_FrameState(kFamily) {}
+    MP_ColourState() : MP_FamilyState(kFamily) {}
 
     // The processed image that the layer blend, the opacity mix and the
     // flatten luminance lay over the source (filled by the curves

@@ -5,7 +5,7 @@
 // band; stroke colours are read from the unchanged source, so the picture
 // does not depend on the band count.
 #include "engine/composites/MP_brushstrokes.h"
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/settings/MP_system.h"
 #include "engine/effects/MP_structureframe.h"
 

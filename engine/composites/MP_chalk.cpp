@@ -1,7 +1,7 @@
 // Chalk drawing: the edges of a denoised copy stamped as soft discs into a
 // chalk mask, roughened by a chalk texture; the chalk takes the picture's
 // hues at full brightness, bleached towards white, over a coloured board.
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/effects/MP_effects.h"
 
 #include "engine/shared/MP_buffers.h"

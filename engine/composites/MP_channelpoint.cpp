@@ -28,9 +28,9 @@ struct Gains {
 };
 Gains whiteGains(float mean)
 {
-    const float *c = MP_curvesState.v;
+    const MP_CurvesState::Whitebalance &c = MP_curvesState.whitebalance;
     const float M = mean + 1.0f;
-    return {(M - c[0]) * (M - c[0]), (M - c[1]) * (M - c[1]), (M - c[2]) * (M - c[2])};
+    return {(M - c.r) * (M - c.r), (M - c.g) * (M - c.g), (M - c.b) * (M - c.b)};
 }
 
 // --- sepia -------------------------------------------------------------------------------
@@ -73,9 +73,9 @@ Palette paletteOfBand()
     Palette p;
     for (int k = 0; k < 8; ++k) {
         p.ref[k] = MP_normalizeFloat3(kReference[k][0], kReference[k][1], kReference[k][2]);
-        p.w[k] = MP_curvesState.v[k];
+        p.w[k] = MP_curvesState.colorPalette.w[k];
     }
-    p.spectrum = MP_curvesState.n[0] != 0;
+    p.spectrum = MP_curvesState.colorPalette.spectrum;
     return p;
 }
 
@@ -153,8 +153,8 @@ void MP_colorBalanceExponents(float cyanRed, float magentaGreen, float yellowBlu
 
 void MP_MT_CalcWhitebalanceMasked(TaskFuncParams job)
 {
-    const float *c = MP_curvesState.v;
-    const Gains g = whiteGains((c[0] + c[1] + c[2]) / 3.0f);
+    const MP_CurvesState::Whitebalance &c = MP_curvesState.whitebalance;
+    const Gains g = whiteGains((c.r + c.g + c.b) / 3.0f);
     maskedRows(job, [&](const MP_float3 &o, const unsigned short *) {
         return MP_float3{g.r * o.x, g.g * o.y, g.b * o.z};
     });
@@ -162,8 +162,8 @@ void MP_MT_CalcWhitebalanceMasked(TaskFuncParams job)
 
 void MP_MT_CalcWhitebalancePlain(TaskFuncParams job)
 {
-    const float *c = MP_curvesState.v;
-    const Gains g = whiteGains((c[0] + c[1] + c[2]) * 0.33333f);
+    const MP_CurvesState::Whitebalance &c = MP_curvesState.whitebalance;
+    const Gains g = whiteGains((c.r + c.g + c.b) * 0.33333f);
     plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
         out[0] = code01(float(sp[0]) * kInv65535 * g.r);
         out[1] = code01(float(sp[1]) * kInv65535 * g.g);
@@ -177,8 +177,10 @@ int MP_calcPixelWhitebalance(int width, int height, unsigned short *src, unsigne
     return runPoint(MP_curvesState, width, height, src, dst, params, 1, &MP_MT_CalcWhitebalancePlain,
                     &MP_MT_CalcWhitebalanceMasked,
                     8, [](const MP_Params *p) {
-                        for (int c = 0; c < 3; ++c)
-                            MP_curvesState.v[c] = MP_paramValue(p, 0, 2 + c);
+                        MP_CurvesState::Whitebalance &c = MP_curvesState.whitebalance;
+                        c.r = MP_paramValue(p, 0, 2);
+                        c.g = MP_paramValue(p, 0, 3);
+                        c.b = MP_paramValue(p, 0, 4);
                     });
 }
 
@@ -214,12 +216,12 @@ void MP_MT_CalcSepiaMasked(TaskFuncParams job)
 {
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    const float *t = MP_curvesState.v;
+    const MP_CurvesState::Sepia &t = MP_curvesState.sepia;
     maskedRows(job, [&](const MP_float3 &o, const unsigned short *) {
         const float L = lr * o.x + lg * o.y + lb * o.z;
         const float w = MP_curveTable[lumIndex(L)];
         const float k = w * L;
-        return MP_float3{(1.0f - w) * o.x + k * t[0], (1.0f - w) * o.y + k * t[1], (1.0f - w) * o.z + k * t[2]};
+        return MP_float3{(1.0f - w) * o.x + k * t.r, (1.0f - w) * o.y + k * t.g, (1.0f - w) * o.z + k * t.b};
     });
 }
 
@@ -227,9 +229,9 @@ void MP_MT_CalcSepiaPlain(TaskFuncParams job)
 {
     const MP_Params *params = job.params;
     const std::int64_t lr = weight14(params->lumr), lg = weight14(params->lumg), lb = weight14(params->lumb);
-    std::int64_t ti[3];
-    for (int c = 0; c < 3; ++c)
-        ti[c] = std::int64_t(MP_curvesState.v[c] * 16383.0f);
+    const MP_CurvesState::Sepia &t = MP_curvesState.sepia;
+    const std::int64_t ti[3] = {std::int64_t(t.r * 16383.0f), std::int64_t(t.g * 16383.0f),
+                                std::int64_t(t.b * 16383.0f)};
     plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
         std::int64_t L = (sp[0] * lr + sp[1] * lg + sp[2] * lb) >> 14;
         if (L > 65535)
@@ -253,9 +255,9 @@ int MP_calcPixelSepia(int width, int height, unsigned short *src, unsigned short
                         const float r = MP_paramValue(p, 1, 2), g = MP_paramValue(p, 1, 3),
                                     b = MP_paramValue(p, 1, 4);
                         const float m = (r + g + b) / 3.0f;
-                        MP_curvesState.v[0] = r - m + 1.0f;
-                        MP_curvesState.v[1] = g - m + 1.0f;
-                        MP_curvesState.v[2] = b - m + 1.0f;
+                        MP_curvesState.sepia.r = r - m + 1.0f;
+                        MP_curvesState.sepia.g = g - m + 1.0f;
+                        MP_curvesState.sepia.b = b - m + 1.0f;
                     });
 }
 
@@ -310,8 +312,8 @@ struct Sigmoid {
     Sigmoid()
     {
         for (int c = 0; c < 3; ++c) {
-            e[c] = MP_curvesState.v[c];
-            k[c] = MP_curvesState.v[3 + c];
+            e[c] = MP_curvesState.sigmoidColor.e[c];
+            k[c] = MP_curvesState.sigmoidColor.k[c];
             s0[c] = 1.0f / (1.0f + std::exp(k[c]));
             range[c] = 1.0f / (1.0f + std::exp(-k[c])) - s0[c];
         }
@@ -349,8 +351,8 @@ int MP_calcPixelSigmoidColor(int width, int height, unsigned short *src, unsigne
     return runPoint(MP_curvesState, width, height, src, dst, params, 6, &MP_MT_CalcSigmoidColorPlain,
                     &MP_MT_CalcSigmoidColorMasked, 8, [](const MP_Params *p) {
                         for (int c = 0; c < 3; ++c) {
-                            MP_curvesState.v[c] = 1.5f - MP_paramValue(p, 2 * c, 0);
-                            MP_curvesState.v[3 + c] = MP_paramValue(p, 2 * c + 1, 0) * 3.0f + 1.0f;
+                            MP_curvesState.sigmoidColor.e[c] = 1.5f - MP_paramValue(p, 2 * c, 0);
+                            MP_curvesState.sigmoidColor.k[c] = MP_paramValue(p, 2 * c + 1, 0) * 3.0f + 1.0f;
                         }
                     });
 }
@@ -379,8 +381,8 @@ int runPalette(int width, int height, unsigned short *src, unsigned short *dst, 
     if (const int rc = begin(MP_curvesState, width, height, src, dst, params, 8, &useMasked))
         return rc;
     for (int k = 0; k < 8; ++k)
-        MP_curvesState.v[k] = 2.0f * MP_paramValue(params, k, 0) - 1.0f;
-    MP_curvesState.n[0] = spectrum ? 1 : 0;
+        MP_curvesState.colorPalette.w[k] = 2.0f * MP_paramValue(params, k, 0) - 1.0f;
+    MP_curvesState.colorPalette.spectrum = spectrum;
     mp_lens::runPass(useMasked ? &MP_MT_CalcColorPaletteMasked : &MP_MT_CalcColorPalettePlain, MP_curvesState, params,
                      height, 4);
     return 0;
@@ -406,7 +408,8 @@ namespace {
 namespace mpchannel {
 inline MP_float3 exchange(float R, float G, float B)
 {
-    const float aRG = MP_curvesState.v[0], aRB = MP_curvesState.v[1], aGB = MP_curvesState.v[2];
+    const MP_CurvesState::ColorExchange &x = MP_curvesState.colorExchange;
+    const float aRG = x.aRG, aRB = x.aRB, aGB = x.aGB;
     const float R1 = (1.0f - aRG) * R + aRG * G;
     const float G1 = (1.0f - aRG) * G + aRG * R;
     const float R2 = (1.0f - aRB) * R1 + aRB * B;
@@ -438,8 +441,9 @@ int MP_calcPixelColorExchange(int width, int height, unsigned short *src, unsign
 {
     return runPoint(MP_curvesState, width, height, src, dst, params, 3, &MP_MT_CalcColorExchangePlain,
                     &MP_MT_CalcColorExchangeMasked, 8, [](const MP_Params *p) {
-                        for (int c = 0; c < 3; ++c)
-                            MP_curvesState.v[c] = MP_paramValue(p, c, 0);
+                        MP_curvesState.colorExchange.aRG = MP_paramValue(p, 0, 0);
+                        MP_curvesState.colorExchange.aRB = MP_paramValue(p, 1, 0);
+                        MP_curvesState.colorExchange.aGB = MP_paramValue(p, 2, 0);
                     });
 }
 

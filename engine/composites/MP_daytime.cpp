@@ -2,7 +2,7 @@
 // white balance from the colour temperature of that hour, masked by
 // luminance) and of another season (a composite of the colour palette,
 // colour temperature and highlight operators).
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/effects/MP_effects.h"
 
 #include "engine/shared/MP_buffers.h"

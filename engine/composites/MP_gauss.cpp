@@ -10,7 +10,7 @@
 #include "engine/shared/MP_statistics.h"
 #include "engine/colour/MP_bwpoint.h"
 #include "engine/frames/MP_lensframe.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,7 +120,7 @@ int runAura(int passes, int width, int height, unsigned short *src, unsigned sho
         return -1;
 
     MP_NeighbourhoodState &st = MP_neighbourhoodState;
-    st.tableExponent = exponent;
+    st.powExponent = exponent;
     mp_nbh::runTableSchedule(&MP_MT_CalcPowTable, st, params, MP_min(16, mp_nbh::threadCount()));
 
     const int rc = buffered ? MP_MT_BlurRGB48BufferKernelSizeTemp(size, passes, width, height, src, blurred, 6, 6,

@@ -24,7 +24,7 @@
 // failed; -2 without an image or block; -7 for a width or height below 1.
 // On -1 before the main pass the destination is untouched.
 #include "engine/base/MP_params.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 MP_Operator MP_calcPixelGaussSmooth;
 

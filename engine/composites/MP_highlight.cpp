@@ -12,7 +12,7 @@
 #include "engine/neighbourhood/MP_nbhwindowframe.h"
 #include "engine/frames/MP_lensframe.h"
 #include "engine/masks/MP_presmooth.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // picture n times around a centre and stretches its contrast; the abstract
 // painting lets every pixel take the colour of its most salient neighbour.
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
 #include "engine/composites/MP_kaleidoskop.h"
 
@@ -30,21 +30,21 @@ namespace mpkaleidoskop {
 using namespace mp_artistic;
 
 // Pass state: source = pass source, destination = pass destination,
-// a = angle offset, b = twist, c = zoom, d, e = centre.
+// the kaleidoskop record.
 void kaleidoskopWorker(TaskFuncParams job)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
     const float *S = MP_getSineTable();
     const int w = st.width, h = st.height;
-    const float k = 0.9995f / st.c;
+    const float k = 0.9995f / st.kaleidoskop.zoom;
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = 0; x < w; ++x) {
-            const float dx = float(x) - st.d, dy = float(y) - st.e;
+            const float dx = float(x) - st.kaleidoskop.cx, dy = float(y) - st.kaleidoskop.cy;
             const float r = std::sqrt(dx * dx + dy * dy) * k;
-            const float phase = (std::atan2(dy, dx) + st.a + r * st.b) * 10430.378f;
+            const float phase = (std::atan2(dy, dx) + st.kaleidoskop.angleOffset + r * st.kaleidoskop.twist) * 10430.378f;
             const int i = int(phase);
-            const float sx = st.d - r * S[i & 0xFFFF];
-            const float sy = st.e + r * S[(i + 16384) & 0xFFFF];
+            const float sx = st.kaleidoskop.cx - r * S[i & 0xFFFF];
+            const float sy = st.kaleidoskop.cy + r * S[(i + 16384) & 0xFFFF];
             int s[3];
             MP_sampleTexel16WrapInt(sx, sy, w, h, st.source, &s[0], &s[1], &s[2]);
             const std::size_t at = (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3;
@@ -76,7 +76,7 @@ void pointilizeWorker(TaskFuncParams job)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
     const int w = st.width, h = st.height;
-    const unsigned c = unsigned(st.n), cc = 256u - c;
+    const unsigned c = unsigned(st.pointilize.smoothing), cc = 256u - c;
     static const int kOff[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = 0; x < w; ++x) {
@@ -154,16 +154,16 @@ inline void kaleidoskopTapsOfSpan(const ArtState &st, Tap *taps, int y, std::siz
 {
     const float *S = MP_getSineTable();
     const int w = st.width, h = st.height;
-    const float k = 0.9995f / st.c;
+    const float k = 0.9995f / st.kaleidoskop.zoom;
     Tap *t = taps + std::size_t(y) * std::size_t(w) + x0;
     for (std::size_t j = 0; j < n; ++j, ++t) {
         const int x = int(x0 + j);
-        const float dx = float(x) - st.d, dy = float(y) - st.e;
+        const float dx = float(x) - st.kaleidoskop.cx, dy = float(y) - st.kaleidoskop.cy;
         const float r = std::sqrt(dx * dx + dy * dy) * k;
-        const float phase = (std::atan2(dy, dx) + st.a + r * st.b) * 10430.378f;
+        const float phase = (std::atan2(dy, dx) + st.kaleidoskop.angleOffset + r * st.kaleidoskop.twist) * 10430.378f;
         const int i = int(phase);
-        const float sx = st.d - r * S[i & 0xFFFF];
-        const float sy = st.e + r * S[(i + 16384) & 0xFFFF];
+        const float sx = st.kaleidoskop.cx - r * S[i & 0xFFFF];
+        const float sy = st.kaleidoskop.cy + r * S[(i + 16384) & 0xFFFF];
         const WrapAxis ax = wrapAxis(sx, w), ay = wrapAxis(sy, h);
         t->at = std::uint32_t(ay.i0) * std::uint32_t(w) + std::uint32_t(ax.i0);
         t->fx = std::uint16_t(ax.f | (ax.i1 != ax.i0 + 1 ? 0x4000 : 0));
@@ -337,7 +337,7 @@ void pointilizePickPassWorker(TaskFuncParams job)
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
     const PaintPicks &pk = *static_cast<const PaintPicks *>(job.buf1);
     const std::size_t w = std::size_t(st.width);
-    const unsigned c = unsigned(st.n), cc = 256u - c;
+    const unsigned c = unsigned(st.pointilize.smoothing), cc = 256u - c;
     for (int y = job.ystart; y < job.yend; ++y) {
         const std::size_t row = std::size_t(y) * w;
         const unsigned short *own = st.source + row * 3;
@@ -401,11 +401,11 @@ int MP_calcPixelKaleidoskop(int width, int height, unsigned short *src, unsigned
     job.shared = &st;
     const int T = MP_clamp(MP_UI_GetThreadCount(), 1, 64);
     MP_runBands(&MP_calcSineTableWorker, job, 65536, T);
-    st.a = (1.0f - (0.5f / float(n) * 2.0f + 0.5f) - 0.75f) * 2.0f * 3.1415927f + t * 0.37f;
-    st.b = twist;
-    st.c = zoom;
-    st.d = float(width) * MP_paramValue(params, 4, 0);
-    st.e = float(height) * MP_paramValue(params, 4, 1);
+    st.kaleidoskop.angleOffset = (1.0f - (0.5f / float(n) * 2.0f + 0.5f) - 0.75f) * 2.0f * 3.1415927f + t * 0.37f;
+    st.kaleidoskop.twist = twist;
+    st.kaleidoskop.zoom = zoom;
+    st.kaleidoskop.cx = float(width) * MP_paramValue(params, 4, 0);
+    st.kaleidoskop.cy = float(height) * MP_paramValue(params, 4, 1);
     // The faster form reads the sample positions of every pass from a table.
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
     KaleidoTaps taps{nullptr};
@@ -471,7 +471,7 @@ int MP_calcPixelPointilize(int width, int height, unsigned short *src, unsigned 
     st.wr = weight(params->lumr);
     st.wg = weight(params->lumg);
     st.wb = weight(params->lumb);
-    st.n = int(s * 256.0f);
+    st.pointilize.smoothing = int(s * 256.0f);
     runRows(&pointilizePlaneWorker, st, 0);
     MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, width, height, plane, plane, 2, 2);
     // The faster form works out every pixel's choice once.
@@ -490,7 +490,7 @@ int MP_calcPixelPointilize(int width, int height, unsigned short *src, unsigned 
         job.shared = &st;
         job.buf1 = &picks;
         MP_runRowPieces(&pointilizePickWorker, job, height, T);
-        if (st.n == 0) {
+        if (st.pointilize.smoothing == 0) {
             // One walk instead of N passes, in row waves that make the
             // passes' progress reports.
             st.destination = last;

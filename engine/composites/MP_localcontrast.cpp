@@ -14,7 +14,7 @@
 #include "engine/masks/MP_maskprimitives.h"
 #include "engine/denoise/MP_dnminmax.h"
 #include "engine/masks/MP_presmooth.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 // Rows: 0 radius slider (1..500 px), 1 strength slider (-100..300 %),
 // 2 masking spline, 3 layer mode and opacity, 4 geometry.
 #include "engine/base/MP_params.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 // Entry i = powf(i / 65535, 4 i / 65535 + 1).
 extern float MP_contrastPowTable[65536];

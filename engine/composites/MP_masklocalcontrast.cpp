@@ -17,7 +17,7 @@
 #include "engine/masks/MP_detailmask.h"
 #include "engine/masks/MP_maskprimitives.h"
 #include "engine/masks/MP_presmooth.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // colour they cover, optional merging of similar regions, the input's
 // luminance structure brought back, outlines, and a wax-paint relief.
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
 
 #include "engine/shared/MP_buffers.h"
@@ -327,8 +327,8 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short *src, unsigned 
 
     // Power curve of the edge strength, the luminance plane, the weights.
     // The power-table task reads only the frame part's exponent.
-    MP_FrameState table(MP_Family::Curves);
-    table.tableExponent = 0.5f;
+    MP_FamilyState table(MP_Family::Curves);
+    table.powExponent = 0.5f;
     MP_runRowBands(&MP_MT_CalcPowTable, &table, params, 65536, t);
     MP_calcLuminanceFloatPlane(width, height, input, mem.lum, params);
     for (int k = -(r + 1); k <= r + 1; ++k) {

@@ -7,7 +7,7 @@
 // The fills keep their own stack (at most depth limit + 1 frames, 1002 at
 // full size) and visit pixels in the same order as the recursive form. The
 // label plane and the region sums live in the engine's scratch buffer.
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/effects/MP_effects.h"
 
 #include "engine/shared/MP_buffers.h"

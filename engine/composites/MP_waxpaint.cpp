@@ -5,7 +5,7 @@
 // larger of colour and light per channel, so it never darkens.
 #include "engine/artistic/MP_artistic.h"
 #include "engine/curves/MP_curvesstate.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
 
 #include "engine/shared/MP_buffers.h"
@@ -46,7 +46,7 @@ namespace mpwaxpaint {
 
 using namespace mp_artistic;
 
-// State: a, b, c = light vector, d = its length; plane = luminance; radius r;
+// State: the light vector of the wax paint record; plane = luminance; radius r;
 // columns = wrapped column numbers for -width..2 width - 1 (panorama only).
 // The relief weights are the lens family's gradient weight tables.
 inline float light(const ArtState &st, const MP_Params *params, int x, int y)
@@ -90,7 +90,7 @@ inline float light(const ArtState &st, const MP_Params *params, int x, int y)
     }
     const float gx = Ax > 0.0f ? Sx * (10.0f / Ax) : Sx;
     const float gy = Ay > 0.0f ? Sy * (10.0f / Ay) : Sy;
-    const float a = (gx * st.a + gy * st.b + st.c) / (std::sqrt(gx * gx + gy * gy + 1.0f) * st.d);
+    const float a = (gx * st.waxPaint.Lx + gy * st.waxPaint.Ly + st.waxPaint.Lz) / (std::sqrt(gx * gx + gy * gy + 1.0f) * st.waxPaint.length);
     const int i = MP_min(std::abs(mp_nbh::safeTrunc(a * 65535.0f)), 65535);
     return MP_getOneSidedPowTable()[i];
 }
@@ -213,8 +213,8 @@ MP_TARGET_AVX2 inline void lightsInside(const ArtState &st, const RowKernel &k, 
     }
     const bool scaleX = k.Ax > 0.0f, scaleY = k.Ay > 0.0f;
     const __m256 qx = _mm256_set1_ps(10.0f / k.Ax), qy = _mm256_set1_ps(10.0f / k.Ay);
-    const __m256 la = _mm256_set1_ps(st.a), lb = _mm256_set1_ps(st.b), lc = _mm256_set1_ps(st.c);
-    const __m256 ld = _mm256_set1_ps(st.d), one = _mm256_set1_ps(1.0f), scale = _mm256_set1_ps(65535.0f);
+    const __m256 la = _mm256_set1_ps(st.waxPaint.Lx), lb = _mm256_set1_ps(st.waxPaint.Ly), lc = _mm256_set1_ps(st.waxPaint.Lz);
+    const __m256 ld = _mm256_set1_ps(st.waxPaint.length), one = _mm256_set1_ps(1.0f), scale = _mm256_set1_ps(65535.0f);
     const float *P = MP_getOneSidedPowTable();
     for (int g = 0; g < G; ++g) {
         const __m256 gx = scaleX ? _mm256_mul_ps(Sx[g], qx) : Sx[g];
@@ -367,10 +367,10 @@ int relief(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     table.lightExponent = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
     MP_runRowBands(&MP_MT_CalcLightPowerTable, &table, params, 65536, MP_clamp(MP_UI_GetThreadCount(), 1, 64));
 
-    st.a = MP_paramValue(params, 2, 0) - 0.5f;
-    st.b = MP_paramValue(params, 2, 1) - 0.5f;
-    st.c = 0.1f;
-    st.d = std::sqrt(st.a * st.a + st.b * st.b + st.c * st.c);
+    st.waxPaint.Lx = MP_paramValue(params, 2, 0) - 0.5f;
+    st.waxPaint.Ly = MP_paramValue(params, 2, 1) - 0.5f;
+    st.waxPaint.Lz = 0.1f;
+    st.waxPaint.length = std::sqrt(st.waxPaint.Lx * st.waxPaint.Lx + st.waxPaint.Ly * st.waxPaint.Ly + st.waxPaint.Lz * st.waxPaint.Lz);
 
     MP_WorkerFunc worker;
     const bool layer = needsLayer(st);

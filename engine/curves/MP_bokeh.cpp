@@ -23,10 +23,6 @@ constexpr int kLayerRow = 6;
 constexpr int kGeometryRow = 7;
 constexpr int kSpanThreshold = 9;
 
-// Lens state: scalars and counts.
-enum Slot { kKs, kSat, kGlow, kLight };
-enum Count { kU, kN, kWv, kHv };
-
 // Which operator is running (the workers are shared).
 bool s_light = false;
 
@@ -84,9 +80,9 @@ inline bool apertureRow(const unsigned char *mask, int u, int n, int ar, int j0,
 inline bool gather(int x, int y, int L, float out[3])
 {
     const MP_CurvesState &ls = MP_curvesState;
-    const int u = ls.n[kU], n = ls.n[kN], Wv = ls.n[kWv], Hv = ls.n[kHv];
-    const unsigned char *mask = ls.mask;
-    const float *samples = ls.plane;
+    const int u = ls.bokeh.u, n = ls.bokeh.n, Wv = ls.bokeh.Wv, Hv = ls.bokeh.Hv;
+    const unsigned char *mask = ls.bokeh.mask;
+    const float *samples = ls.bokeh.samples;
     const int half = L / 2;
     const float rho = float(u) * (1.0f / float(L));
     const int step = MP_max(1, int(rho * 65536.0f));
@@ -124,10 +120,10 @@ inline bool gather(int x, int y, int L, float out[3])
 inline MP_float3 bokehColour(int x, int y, const MP_CurvesState &st)
 {
     const MP_CurvesState &ls = MP_curvesState;
-    const int Wv = ls.n[kWv], Hv = ls.n[kHv];
+    const int Wv = ls.bokeh.Wv, Hv = ls.bokeh.Hv;
     const MP_float3 b = MP_sampleTexel16ClipFloat(float(x) * (float(Wv) / float(st.width)),
-                                                  float(y) * float(Hv) / float(st.height), Wv, Hv, ls.work);
-    const float s = ls.v[kSat];
+                                                  float(y) * float(Hv) / float(st.height), Wv, Hv, ls.bokeh.result);
+    const float s = ls.bokeh.s;
     const float m = (b.x + b.y + b.z) * 0.3333f * s;
     return {(1.0f - s) * b.x + m, (1.0f - s) * b.y + m, (1.0f - s) * b.z + m};
 }
@@ -137,8 +133,8 @@ inline MP_float3 bokehColour(int x, int y, const MP_CurvesState &st)
 inline int maskedWindow(int x, int y, const MP_Params *params, float &f)
 {
     const MP_CurvesState &ls = MP_curvesState;
-    f = params->geometry_needed ? MP_getGeometryOpacity(x, y, ls.n[kWv], ls.n[kHv], kGeometryRow, params) : 1.0f;
-    return mp_nbh::safeTrunc(float(ls.n[kU]) * f * f * ls.v[kKs]) & ~1;
+    f = params->geometry_needed ? MP_getGeometryOpacity(x, y, ls.bokeh.Wv, ls.bokeh.Hv, kGeometryRow, params) : 1.0f;
+    return mp_nbh::safeTrunc(float(ls.bokeh.u) * f * f * ls.bokeh.ks) & ~1;
 }
 
 // Working pixel `at` of a gather: the mean (16-bit units) mixed with the
@@ -203,7 +199,7 @@ void MP_calcBokehApertureMask(const unsigned short *aperture, unsigned char *mas
 void MP_MT_CalcBokehTables(TaskFuncParams job)
 {
     using namespace mpbokeh;
-    const float h = MP_curvesState.v[kGlow];
+    const float h = MP_curvesState.bokeh.h;
     mp_lens::fillTable(job, [h](int i, float x) {
         if (!s_light) {
             MP_diffPowTable[i] = powf(x, 2.0f * h);
@@ -219,12 +215,12 @@ void MP_MT_CalcBokehSamples(TaskFuncParams job)
 {
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const mp_lens::LumWeights14 l = mp_lens::lumWeights14(job.params);
-    const int Wv = MP_curvesState.n[mpbokeh::kWv];
+    const int Wv = MP_curvesState.bokeh.Wv;
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = 0; x < Wv; ++x) {
             const std::size_t i = std::size_t(y) * std::size_t(Wv) + std::size_t(x);
             const unsigned short *p = st.source + i * 3;
-            float *s = MP_curvesState.plane + i * 4;
+            float *s = MP_curvesState.bokeh.samples + i * 4;
             s[0] = p[0];
             s[1] = p[1];
             s[2] = p[2];
@@ -236,7 +232,7 @@ void MP_MT_CalcBokehGatherMasked(TaskFuncParams job)
 {
     using namespace mpbokeh;
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
-    const int Wv = MP_curvesState.n[kWv];
+    const int Wv = MP_curvesState.bokeh.Wv;
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = job.index; x < Wv; x += job.count) {
             float f = 1.0f, mean[3];
@@ -249,8 +245,8 @@ void MP_MT_CalcBokehGather(TaskFuncParams job)
 {
     using namespace mpbokeh;
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
-    const int Wv = MP_curvesState.n[kWv];
-    const int L = mp_nbh::safeTrunc(float(MP_curvesState.n[kU]) * MP_curvesState.v[kKs]);
+    const int Wv = MP_curvesState.bokeh.Wv;
+    const int L = mp_nbh::safeTrunc(float(MP_curvesState.bokeh.u) * MP_curvesState.bokeh.ks);
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = job.index; x < Wv; x += job.count) {
             float mean[3];
@@ -295,8 +291,8 @@ struct Span {
 int columnSpans(int x, int L, Span *spans, int &step)
 {
     const MP_CurvesState &ls = MP_curvesState;
-    const int u = ls.n[kU], n = ls.n[kN], Wv = ls.n[kWv];
-    const unsigned char *mask = ls.mask;
+    const int u = ls.bokeh.u, n = ls.bokeh.n, Wv = ls.bokeh.Wv;
+    const unsigned char *mask = ls.bokeh.mask;
     const int half = L / 2;
     const float rho = float(u) * (1.0f / float(L));
     step = MP_max(1, int(rho * 65536.0f));
@@ -350,8 +346,8 @@ __attribute__((always_inline)) inline void gatherGroupBody(const Span *spans, in
     const Columns &cs = s_columns;
     const std::size_t H = std::size_t(cs.height);
     const std::size_t colStride = 4 * H;
-    const int u = MP_curvesState.n[kU];
-    const unsigned char *mask = MP_curvesState.mask;
+    const int u = MP_curvesState.bokeh.u;
+    const unsigned char *mask = MP_curvesState.bokeh.mask;
     const float *rows = cs.data + (cs.padTop + y0 - half);
     v8f w0{}, w1{}, r0{}, r1{}, g0{}, g1{}, b0{}, b1{};
     for (int s = 0; s < count; ++s) {
@@ -406,8 +402,8 @@ inline void gatherGroup(const Span *spans, int count, int step, int y0, int half
 void columnsWorker(TaskFuncParams job)
 {
     const Columns &cs = s_columns;
-    const int Wv = MP_curvesState.n[kWv], Hv = MP_curvesState.n[kHv];
-    const float *samples = MP_curvesState.plane;
+    const int Wv = MP_curvesState.bokeh.Wv, Hv = MP_curvesState.bokeh.Hv;
+    const float *samples = MP_curvesState.bokeh.samples;
     const std::size_t H = std::size_t(cs.height);
     for (int c = job.ystart; c < job.yend; ++c) {
         float *col = cs.data + std::size_t(c) * 4 * H;
@@ -424,7 +420,7 @@ void columnsWorker(TaskFuncParams job)
 // (the one-pixel gather runs then).
 bool makeColumns(const MP_Params *params, int maxWindow)
 {
-    const int Wv = MP_curvesState.n[kWv], Hv = MP_curvesState.n[kHv];
+    const int Wv = MP_curvesState.bokeh.Wv, Hv = MP_curvesState.bokeh.Hv;
     Columns &cs = s_columns;
     cs.padTop = maxWindow / 2;
     cs.height = cs.padTop + Hv + maxWindow + kGroup;
@@ -451,8 +447,8 @@ void MP_MT_CalcBokehGatherGrouped(TaskFuncParams job)
 {
     using namespace mpbokeh;
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
-    const int Wv = MP_curvesState.n[kWv];
-    const int L = mp_nbh::safeTrunc(float(MP_curvesState.n[kU]) * MP_curvesState.v[kKs]);
+    const int Wv = MP_curvesState.bokeh.Wv;
+    const int L = mp_nbh::safeTrunc(float(MP_curvesState.bokeh.u) * MP_curvesState.bokeh.ks);
     if (L <= 0 || L > s_columns.maxWindow || !s_columns.data) {
         MP_MT_CalcBokehGather(job);
         return;
@@ -481,7 +477,7 @@ void MP_MT_CalcBokehGatherMaskedGrouped(TaskFuncParams job)
         MP_MT_CalcBokehGatherMasked(job);
         return;
     }
-    const int Wv = MP_curvesState.n[kWv];
+    const int Wv = MP_curvesState.bokeh.Wv;
     std::unique_ptr<Span[]> spans(new Span[std::size_t(MP_max(1, s_columns.maxWindow))]);
     for (int x = job.index; x < Wv; x += job.count) {
         int spanWindow = -1, count = 0, step = 1;
@@ -528,7 +524,7 @@ namespace mpbokeh {
 
 inline float lightChannel(float d, float q, int index)
 {
-    const float h = MP_curvesState.v[kGlow];
+    const float h = MP_curvesState.bokeh.h;
     return (1.0f - h) * d + (q + (q * MP_curveTable[index] + (1.0f - q) * d)) * h;
 }
 
@@ -620,16 +616,16 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 
     MP_CurvesState &ls = MP_curvesState;
     s_light = light;
-    ls.v[kGlow] = MP_paramValue(params, 3, 0);
-    ls.v[kKs] = MP_paramValue(params, 1, 0) * MP_clampf(params->previewscalingfactor, 0.0f, 1.0f) * 5.0f * v;
-    ls.v[kSat] = (1.0f - MP_paramValue(params, 4, 0)) * 2.0f - 1.0f;
-    ls.n[kU] = u;
-    ls.n[kN] = n;
-    ls.n[kWv] = Wv;
-    ls.n[kHv] = Hv;
-    ls.mask = mask;
-    ls.plane = samples;
-    ls.work = workDst;
+    ls.bokeh.h = MP_paramValue(params, 3, 0);
+    ls.bokeh.ks = MP_paramValue(params, 1, 0) * MP_clampf(params->previewscalingfactor, 0.0f, 1.0f) * 5.0f * v;
+    ls.bokeh.s = (1.0f - MP_paramValue(params, 4, 0)) * 2.0f - 1.0f;
+    ls.bokeh.u = u;
+    ls.bokeh.n = n;
+    ls.bokeh.Wv = Wv;
+    ls.bokeh.Hv = Hv;
+    ls.bokeh.mask = mask;
+    ls.bokeh.samples = samples;
+    ls.bokeh.result = workDst;
     mp_nbh::runTableSchedule(&MP_MT_CalcBokehTables, MP_curvesState, params, mp_nbh::threadCount());
 
     const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
@@ -647,7 +643,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     st.source = workSrc;
     st.destination = workDst;
     mp_nbh::runRowSchedule(&MP_MT_CalcBokehSamples, MP_curvesState, params, Hv, mp_nbh::threadCount());
-    const bool grouped = MP_fastPaths() && makeColumns(params, MP_max(0, mp_nbh::safeTrunc(float(u) * ls.v[kKs])));
+    const bool grouped = MP_fastPaths() && makeColumns(params, MP_max(0, mp_nbh::safeTrunc(float(u) * ls.bokeh.ks)));
     if (grouped)
         runInterleaved(masked ? &MP_MT_CalcBokehGatherMaskedGrouped : &MP_MT_CalcBokehGatherGrouped, params, Hv);
     else
@@ -666,9 +662,9 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
                                                    : &MP_MT_CalcBokehLightComposite);
         runInterleaved(composite, params, height);
     }
-    ls.mask = nullptr;
-    ls.plane = nullptr;
-    ls.work = nullptr;
+    ls.bokeh.mask = nullptr;
+    ls.bokeh.samples = nullptr;
+    ls.bokeh.result = nullptr;
     release();
     return rc;
 }

@@ -10,8 +10,6 @@
 namespace {
 namespace mpchromzoom {
 
-enum Slot { kKg, kKb, kKr, kZ, kCx, kCy };
-
 inline float coefficient(float p)
 {
     const float d = p - 0.5f;
@@ -21,25 +19,25 @@ inline float coefficient(float p)
 // The corrected colour of pixel (x, y), channels 0..1.
 inline MP_float3 corrected(int x, int y, const MP_CurvesState &st)
 {
-    const float *v = MP_curvesState.v;
+    const MP_CurvesState::ChromaticZoom &v = MP_curvesState.chromaticZoom;
     const int W = st.width, H = st.height;
     const float fw = float(W), fh = float(H);
     const float D = sqrtf(fw * fw + fh * fh);
-    const float dx = float(x) - v[kCx], dy = float(y) - v[kCy];
+    const float dx = float(x) - v.cx, dy = float(y) - v.cy;
     const float r = sqrtf(dx * dx + dy * dy) / D;
     auto position = [&](float k, float *px, float *py) {
         const float s = 1.0f + r * k;
-        *px = s * dx / v[kZ] + v[kCx];
-        *py = s * dy / v[kZ] + v[kCy];
+        *px = s * dx / v.Z + v.cx;
+        *py = s * dy / v.Z + v.cy;
         return *px >= 0.0f && *px < fw && *py >= 0.0f && *py < fh;
     };
     MP_float3 c{0.0f, 0.0f, 0.0f};
     float px, py;
-    if (position(v[kKg], &px, &py))
+    if (position(v.kG, &px, &py))
         c.y = MP_sampleTexel16ClipGreen(px, py, W, H, st.source);
-    if (position(v[kKb], &px, &py))
+    if (position(v.kB, &px, &py))
         c.z = MP_sampleTexel16ClipBlue(px, py, W, H, st.source);
-    if (position(v[kKr], &px, &py))
+    if (position(v.kR, &px, &py))
         c.x = MP_sampleTexel16ClipRed(px, py, W, H, st.source);
     return c;
 }
@@ -62,23 +60,24 @@ void MP_MT_CalcChromaticZoomPlain(TaskFuncParams job)
 int MP_calcPixelChromaticZoom(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
-    using namespace mpchromzoom;
     const mp_lens::RunPlan plan{.layerRow = 5, .masked = &MP_MT_CalcChromaticZoomMasked,
                                 .plain = &MP_MT_CalcChromaticZoomPlain, .every = 8, .inScratch = true};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_CurvesState &, bool) {
-        float *v = MP_curvesState.v;
+    return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_CurvesState &st, bool) {
+        MP_CurvesState::ChromaticZoom &v = st.chromaticZoom;
+        // The diffraction sliders of green, blue and red, in row order.
+        float *const coefficients[3] = {&v.kG, &v.kB, &v.kR};
         float A = 0.0f;
         for (int row = 0; row < 3; ++row) {
             const float p = MP_paramValue(params, row, 0);
-            v[kKg + row] = coefficient(p);
+            *coefficients[row] = mpchromzoom::coefficient(p);
             if (p > 0.5f) {
                 const float e = 2.0f * (p - 0.5f);
                 A = MP_maxf(A, e * e);
             }
         }
-        v[kZ] = 1.0f + 0.015f * A;
-        v[kCx] = float(width) * MP_paramValue(params, 4, 0);
-        v[kCy] = float(height) * MP_paramValue(params, 4, 1);
+        v.Z = 1.0f + 0.015f * A;
+        v.cx = float(width) * MP_paramValue(params, 4, 0);
+        v.cy = float(height) * MP_paramValue(params, 4, 1);
     });
 }
 

@@ -17,16 +17,13 @@
 namespace {
 namespace mpdirblur {
 
-// Lens state slots: the glow, then the segment (see mp_blurline::storeSegment).
-enum Slot { kGlow, kHalfX, kHalfY, kStepX, kStepY, kWeight };
-
 // The segment's sample offsets of the running operator.
 std::vector<int> s_offsets;
 
 // Mask and glow of one pixel: source c and blurred a, channels 0..1.
 inline MP_float3 glowMix(const MP_float3 &c, const MP_float3 &a, const MP_Params *params)
 {
-    const float k = MP_curvesState.v[kGlow];
+    const float k = MP_curvesState.dirBlur.k;
     const float lum = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
     const float v = MP_diffPowTable[mp_nbh::index16(lum * 65535.0f)];
     auto channel = [&](float cc, float aa) {
@@ -127,7 +124,7 @@ void plainRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe 
 void prepareMix(const MP_Params *params)
 {
     mp_nbh::runTableSchedule(&MP_MT_CalcMaskCurveRow2, MP_curvesState, params, mp_nbh::threadCount());
-    MP_curvesState.v[kGlow] = MP_paramValue(params, 0, 0);
+    MP_curvesState.dirBlur.k = MP_paramValue(params, 0, 0);
 }
 
 // HorBlur and VerBlur: box blur of src into the scratch buffer, then the mix
@@ -219,13 +216,7 @@ MP_BlurSegment storeSegment(int width, int height, const MP_Params *params, int 
 {
     using namespace mpdirblur;
     const MP_BlurSegment sg = MP_calcBlurSegment(width, height, params, lineRow);
-    float *v = MP_curvesState.v;
-    v[kHalfX] = sg.halfX;
-    v[kHalfY] = sg.halfY;
-    v[kStepX] = sg.stepX;
-    v[kStepY] = sg.stepY;
-    v[kWeight] = sg.weight;
-    MP_curvesState.n[0] = sg.samples;
+    MP_curvesState.blurLine = {sg.halfX, sg.halfY, sg.stepX, sg.stepY, sg.weight, sg.samples};
     s_offsets.resize(std::size_t(sg.samples));
     MP_calcBlurSegmentOffsets(sg, width, s_offsets.data());
     return sg;
@@ -234,8 +225,8 @@ MP_BlurSegment storeSegment(int width, int height, const MP_Params *params, int 
 MP_BlurSegment storedSegment()
 {
     using namespace mpdirblur;
-    const float *v = MP_curvesState.v;
-    return {v[kHalfX], v[kHalfY], v[kStepX], v[kStepY], MP_curvesState.n[0], v[kWeight], s_offsets.data()};
+    const MP_CurvesState::BlurLine &v = MP_curvesState.blurLine;
+    return {v.halfX, v.halfY, v.stepX, v.stepY, v.samples, v.weight, s_offsets.data()};
 }
 
 } // namespace mp_blurline

@@ -14,7 +14,6 @@
 namespace {
 namespace mpfocus {
 
-enum Slot { kSize, kCx, kCy };
 
 // Edge-preserving mean of the window of pixel (x, y) in 16-bit units;
 // false when the window holds no sample.
@@ -100,9 +99,9 @@ inline float focusWeight(int x, int y, const MP_CurvesState &st)
 {
     const float W = float(st.width), H = float(st.height);
     const float mn = MP_minf(W, H);
-    const float dx = (float(x) * (1.0f / W) - MP_curvesState.v[kCx]) * W / mn;
-    const float dy = (float(y) * (1.0f / H) - MP_curvesState.v[kCy]) * H / mn;
-    const float A = 2.0f - std::fabs(MP_curvesState.v[kSize]);
+    const float dx = (float(x) * (1.0f / W) - MP_curvesState.focus.cx) * W / mn;
+    const float dy = (float(y) * (1.0f / H) - MP_curvesState.focus.cy) * H / mn;
+    const float A = 2.0f - std::fabs(MP_curvesState.focus.v);
     const float A2 = A * A;
     const float q = dx * dx + dy * dy + A2;
     return (A2 * A2) / (q * q);
@@ -211,7 +210,7 @@ int MP_calcPixelFocus(int width, int height, unsigned short *src, unsigned short
     MP_CurvesState &st = MP_curvesState;
     int r = 1, step = 1;
     mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &r, &step);
-    MP_curvesState.v[mpfocus::kSize] = powf(1.0f - MP_paramValue(params, 1, 0), 0.33f) * 1.99f;
+    MP_curvesState.focus.v = powf(1.0f - MP_paramValue(params, 1, 0), 0.33f) * 1.99f;
 
     const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
     auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
@@ -233,8 +232,8 @@ int MP_calcPixelFocus(int width, int height, unsigned short *src, unsigned short
     mp_nbh::runTableSchedule(&MP_MT_CalcFocusDiffTable, MP_curvesState, params, t);
 
     mp_nbh::boundHalfWidths(st, params);
-    MP_curvesState.v[mpfocus::kCx] = MP_paramValue(params, 2, 0);
-    MP_curvesState.v[mpfocus::kCy] = MP_paramValue(params, 2, 1);
+    MP_curvesState.focus.cx = MP_paramValue(params, 2, 0);
+    MP_curvesState.focus.cy = MP_paramValue(params, 2, 1);
     const mp_lens::Layer layer = mp_lens::readLayer(params, 3);
     st.layerMode = layer.mode;
     st.layerOpacity = layer.opacity;

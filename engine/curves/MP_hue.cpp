@@ -122,7 +122,7 @@ inline float shiftWeightPlain(int k, float d)
 // Shifted colour in the squared domain and its weight (saturation included).
 inline MP_float3 shifted(const Hsv &c, int k, float w0, float *w)
 {
-    float H = c.h + MP_curvesState.v[k];
+    float H = c.h + MP_curvesState.hueShift.angles[k];
     if (H < 0.0f)
         H += 360.0f;
     if (H >= 360.0f)
@@ -142,7 +142,7 @@ inline float exposeFactor(float r, float g, float b, const MP_Params *params)
     float d = 0.0f;
     const int k = sectorOf(c.h, &d);
     const float t = MP_clampf(1.0f - d * 0.0333333f, 0.0f, 1.0f);
-    return (sqrtf(t) * c.s * MP_curvesState.v[k] + 1.0f) * L / (L + 0.001f);
+    return (sqrtf(t) * c.s * MP_curvesState.hueExpose.exposures[k] + 1.0f) * L / (L + 0.001f);
 }
 
 // The run of both operators: their rows and pass are the same (layer row 6,
@@ -229,7 +229,7 @@ int MP_calcPixelHueShift(int width, int height, unsigned short *src, unsigned sh
     return mphue::run(width, height, src, dst, params, &MP_MT_CalcHueShiftMasked, &MP_MT_CalcHueShiftPlain, [params] {
         mp_nbh::runTableSchedule(&MP_MT_CalcHueShiftTables, MP_curvesState, params, MP_min(16, mp_nbh::threadCount()));
         for (int k = 0; k < 6; ++k)
-            MP_curvesState.v[k] = MP_paramValue(params, k, 0) * 360.0f - 180.0f;
+            MP_curvesState.hueShift.angles[k] = MP_paramValue(params, k, 0) * 360.0f - 180.0f;
     });
 }
 
@@ -238,7 +238,7 @@ int MP_calcPixelHueExpose(int width, int height, unsigned short *src, unsigned s
 {
     return mphue::run(width, height, src, dst, params, &MP_MT_CalcHueExposeMasked, &MP_MT_CalcHueExposePlain, [params] {
         for (int k = 0; k < 6; ++k)
-            MP_curvesState.v[k] = MP_paramValue(params, k, 0) * 2.0f - 1.0f;
+            MP_curvesState.hueExpose.exposures[k] = MP_paramValue(params, k, 0) * 2.0f - 1.0f;
     });
 }
 

@@ -17,12 +17,12 @@ inline void runChosenPass(const Layer &layer, MP_WorkerFunc masked, MP_WorkerFun
             height, every);
 }
 
-// The colour of a colour row (elements 2..4) into the lens state's slots
-// slot .. slot + 2.
-inline void storeColour(const MP_Params *params, int row, int slot)
+// The colour of a colour row (elements 2..4) into r, g, b.
+inline void storeColour(const MP_Params *params, int row, float &r, float &g, float &b)
 {
-    for (int c = 0; c < 3; ++c)
-        MP_curvesState.v[slot + c] = MP_paramValue(params, row, 2 + c);
+    r = MP_paramValue(params, row, 2);
+    g = MP_paramValue(params, row, 3);
+    b = MP_paramValue(params, row, 4);
 }
 
 // The parts of a lens operator's run (runLens).

@@ -52,8 +52,8 @@ struct SinCityBand {
 
 SinCityBand sinCityBand(const MP_Params *params)
 {
-    const float *c = MP_curvesState.v;
-    return {MP_normalizeFloat3(c[0] + 0.001f, c[1] + 0.001f, c[2] + 0.001f), params->lumr, params->lumg,
+    const MP_CurvesState::SinCity &c = MP_curvesState.sinCity;
+    return {MP_normalizeFloat3(c.r + 0.001f, c.g + 0.001f, c.b + 0.001f), params->lumr, params->lumg,
             params->lumb};
 }
 
@@ -100,7 +100,7 @@ int runSinCity(int width, int height, unsigned short *src, unsigned short *dst, 
     MP_curvesState.logPowExponent = 3.0f;
     MP_curvesState.logPowScale = 1.0f / float(std::pow(std::log(2.0), 3.0));
     mp_point::runTablesT(&MP_MT_CalcSinCityTables, MP_curvesState, params);
-    mp_lens::storeColour(params, 1, 0);
+    mp_lens::storeColour(params, 1, MP_curvesState.sinCity.r, MP_curvesState.sinCity.g, MP_curvesState.sinCity.b);
     MP_WorkerFunc worker = masked ? (inverse ? &sinCityMasked<true> : &sinCityMasked<false>)
                                   : (inverse ? &sinCityPlain<true> : &sinCityPlain<false>);
     mp_lens::runPass(worker, MP_curvesState, params, height, 8);
@@ -158,7 +158,8 @@ void MP_percentilePoints(int width, int height, const unsigned short *src, const
 
 void MP_MT_CalcPercentBWPointMasked(TaskFuncParams job)
 {
-    const float S = MP_curvesState.v[0], M = MP_curvesState.v[1], H = MP_curvesState.v[2];
+    const MP_CurvesState::PercentBWPoint &pt = MP_curvesState.percentBWPoint;
+    const float S = pt.S, M = pt.M, H = pt.H;
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     maskedRows(job, [&](const MP_float3 &o, const unsigned short *) {
@@ -173,7 +174,8 @@ void MP_MT_CalcPercentBWPointMasked(TaskFuncParams job)
 
 void MP_MT_CalcPercentBWPointPlain(TaskFuncParams job)
 {
-    const float S = MP_curvesState.v[0], M = MP_curvesState.v[1], H = MP_curvesState.v[2];
+    const MP_CurvesState::PercentBWPoint &pt = MP_curvesState.percentBWPoint;
+    const float S = pt.S, M = pt.M, H = pt.H;
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
@@ -193,7 +195,8 @@ int MP_calcPixelpercentbwpoint(int width, int height, unsigned short *src, unsig
     bool masked = false;
     if (const int rc = begin(MP_curvesState, width, height, src, dst, params, 3, &masked))
         return rc;
-    MP_percentilePoints(width, height, src, params, &MP_curvesState.v[0], &MP_curvesState.v[1], &MP_curvesState.v[2]);
+    MP_percentilePoints(width, height, src, params, &MP_curvesState.percentBWPoint.S,
+                        &MP_curvesState.percentBWPoint.M, &MP_curvesState.percentBWPoint.H);
     mp_nbh::runRowSchedule(masked ? &MP_MT_CalcPercentBWPointMasked : &MP_MT_CalcPercentBWPointPlain, MP_curvesState,
                            params, height,
                            mp_nbh::threadCount());
@@ -207,7 +210,7 @@ void MP_MT_CalcBleachBypassTables(TaskFuncParams job)
     const int first = MP_clamp(job.ystart, 0, 65536), end = MP_clamp(job.yend, 0, 65536);
     if (end <= first)
         return;
-    const float a = MP_curvesState.v[0], b = MP_curvesState.v[1];
+    const float a = MP_curvesState.bleachBypass.a, b = MP_curvesState.bleachBypass.b;
     float *gain = MP_getOneSidedPowTable();
     MP_fillSplineTable(first, end, gain, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f, 0.0f, a, b, 1.0f - b, 1.0f - a, 1.0f);
     for (int i = first; i < end; ++i)
@@ -221,7 +224,7 @@ void MP_MT_CalcBleachBypassMasked(TaskFuncParams job)
 {
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    const float k = MP_curvesState.v[2];
+    const float k = MP_curvesState.bleachBypass.k;
     const float *g = MP_getOneSidedPowTable();
     maskedRows(job, [&](const MP_float3 &o, const unsigned short *) {
         const int i = low16(lr * o.x + lg * o.y + lb * o.z);
@@ -237,7 +240,7 @@ void MP_MT_CalcBleachBypassPlain(TaskFuncParams job)
 {
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
-    const float k = MP_curvesState.v[2];
+    const float k = MP_curvesState.bleachBypass.k;
     const float *g = MP_getOneSidedPowTable();
     plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
         const float r = sp[0], gg = sp[1], b = sp[2];
@@ -259,9 +262,9 @@ int MP_calcPixelBleachBypass(int width, int height, unsigned short *src, unsigne
     if (const int rc = begin(MP_curvesState, width, height, src, dst, params, 3, &masked))
         return rc;
     const float s = MP_paramValue(params, 0, 0);
-    MP_curvesState.v[0] = std::pow(0.2f, 1.0f + s);
-    MP_curvesState.v[1] = std::pow(0.4f, 1.0f + s);
-    MP_curvesState.v[2] = 1.0f - MP_paramValue(params, 1, 0);
+    MP_curvesState.bleachBypass.a = std::pow(0.2f, 1.0f + s);
+    MP_curvesState.bleachBypass.b = std::pow(0.4f, 1.0f + s);
+    MP_curvesState.bleachBypass.k = 1.0f - MP_paramValue(params, 1, 0);
     mp_point::runTablesT(&MP_MT_CalcBleachBypassTables, MP_curvesState, params);
     mp_lens::runPass(masked ? &MP_MT_CalcBleachBypassMasked : &MP_MT_CalcBleachBypassPlain, MP_curvesState, params,
                      height, 4);

@@ -16,10 +16,6 @@
 namespace {
 namespace mpradial {
 
-// Lens state slots: the strength, then the segment of the sharpen (see
-// mp_blurline::storeSegment).
-enum Slot { kStrength };
-
 constexpr float kUnitsPerRadian = 2670136.0f;
 
 // The job's rows, pixel by pixel; with a block width above 0, block by
@@ -148,7 +144,7 @@ void MP_MT_CalcDirSharpen(TaskFuncParams job)
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
     const MP_BlurSegment sg = mp_blurline::storedSegment();
-    const float k = MP_curvesState.v[kStrength];
+    const float k = MP_curvesState.dirSharpen.k;
     const auto sharpen = [&](const MP_float3 &c, const int sums[3]) {
         const float f = sg.weight * mp_nbh::kInv65535;
         const MP_float3 a{float(sums[0]) * f, float(sums[1]) * f, float(sums[2]) * f};
@@ -189,8 +185,8 @@ void MP_MT_CalcRadialBlur(TaskFuncParams job)
     using namespace mpradial;
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const float *sine = MP_getOneSidedPowTable();
-    const int n = MP_curvesState.n[0];
-    const int S = MP_curvesState.n[1];
+    const int n = MP_curvesState.radialBlur.n;
+    const int S = MP_curvesState.radialBlur.A;
     const int W = st.width, H = st.height;
     const float cx = float(W) * 0.5f, cy = float(H) * 0.5f;
     const float inner = 0.5f * float(MP_min(W - 10, H - 10));
@@ -263,7 +259,7 @@ int MP_calcPixelDirSharpen(int width, int height, unsigned short *src, unsigned 
     const mp_lens::RunPlan plan{.layerRow = 3, .masked = &MP_MT_CalcDirSharpen, .rowPass = true, .inScratch = true};
     return mp_lens::runLens(width, height, src, dst, params, plan, [&](MP_CurvesState &st, bool) {
         mp_nbh::runTableSchedule(&MP_MT_CalcDirSharpenTables, MP_curvesState, params, mp_nbh::threadCount());
-        MP_curvesState.v[kStrength] = MP_paramValue(params, 0, 0);
+        MP_curvesState.dirSharpen.k = MP_paramValue(params, 0, 0);
         mp_blurline::storeSegment(width, height, params, 1);
         st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
     });
@@ -277,9 +273,9 @@ int MP_calcPixelRadialBlur(int width, int height, unsigned short *src, unsigned 
     return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &st, bool) {
         mp_nbh::runTableSchedule(&MP_MT_CalcSineTable, MP_curvesState, params, mp_nbh::threadCount());
         const float A = (1.0f - MP_paramValue(params, 1, 0) - 0.5f) * 2.0f * 3.1415927f;
-        MP_curvesState.n[0] = MP_getRadialBlurSampleCount(params);
+        MP_curvesState.radialBlur.n = MP_getRadialBlurSampleCount(params);
         const float scaling = params->previewscalingfactor;
-        MP_curvesState.n[1] = scaling > 0.0f ? mp_nbh::safeTrunc((1.0f / scaling) * 0.002f * A * kUnitsPerRadian) : 0;
+        MP_curvesState.radialBlur.A = scaling > 0.0f ? mp_nbh::safeTrunc((1.0f / scaling) * 0.002f * A * kUnitsPerRadian) : 0;
         st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
     });
 }

@@ -17,9 +17,6 @@ using mp_nbh::kInv65535;
 
 constexpr float kPi = 3.1415927f;
 
-// Lens state slots: the light vector and its length, then per operator.
-enum Slot { kLx, kLy, kLz, kLen, kT, kCr, kCg, kCb, kMax, kE };
-
 struct Gradient {
     float gx, gy;
 };
@@ -66,19 +63,19 @@ inline Gradient gradient(int x, int y, const MP_CurvesState &st, float l0, float
 // Cosine between the surface normal (gx, gy, nz) and the light.
 inline float facing(const Gradient &g, float lz, float nz2)
 {
-    const float *v = MP_curvesState.v;
-    return (g.gx * v[kLx] + g.gy * v[kLy] + lz) / (sqrtf(g.gx * g.gx + g.gy * g.gy + nz2) * v[kLen]);
+    const MP_CurvesState::Light &L = MP_curvesState.light;
+    return (g.gx * L.Lx + g.gy * L.Ly + lz) / (sqrtf(g.gx * g.gx + g.gy * g.gy + nz2) * L.length);
 }
 
 inline float lightPower(float a) { return MP_diffPowTable[mp_lens::tableIndex(std::fabs(a))]; }
 
 void setLight(float x, float y, float scale, float lz)
 {
-    float *v = MP_curvesState.v;
-    v[kLx] = (x - 0.5f) * scale;
-    v[kLy] = (y - 0.5f) * scale;
-    v[kLz] = lz;
-    v[kLen] = sqrtf(v[kLx] * v[kLx] + v[kLy] * v[kLy] + lz * lz);
+    MP_CurvesState::Light &L = MP_curvesState.light;
+    L.Lx = (x - 0.5f) * scale;
+    L.Ly = (y - 0.5f) * scale;
+    L.Lz = lz;
+    L.length = sqrtf(L.Lx * L.Lx + L.Ly * L.Ly + lz * lz);
 }
 
 // A luminance plane of the job's rows: value(weights, source pixel) for each
@@ -185,10 +182,10 @@ void prepareTuner(const MP_Params *params)
 void prepareReflector(const MP_Params *params)
 {
     setLight(MP_paramValue(params, 0, 0), MP_paramValue(params, 0, 1), 0.5f, 0.15f);
-    mp_lens::storeColour(params, 1, kCr);
-    float *v = MP_curvesState.v;
-    v[kMax] = MP_maxf(MP_maxf(v[kCr], v[kCg]), v[kCb]);
-    v[kE] = 4.001f;
+    MP_CurvesState::AddReflector &v = MP_curvesState.addReflector;
+    mp_lens::storeColour(params, 1, v.r, v.g, v.b);
+    v.m = MP_maxf(MP_maxf(v.r, v.g), v.b);
+    v.e = 4.001f;
 }
 
 constexpr LitRun kTuner{&sliderRadius, 3, &MP_MT_CalcLightTunerPlane, &MP_MT_CalcLightTunerMasked,
@@ -219,15 +216,15 @@ int runLit(int width, int height, unsigned short *src, unsigned short *dst, MP_P
 inline MP_float3 tunerColour(int x, int y, const MP_CurvesState &st, const MP_float3 &c)
 {
     const float l0 = st.floatPlane[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
-    const float f = lightPower(facing(gradient(x, y, st, l0, 1.0f), MP_curvesState.v[kLz], 1.0f));
+    const float f = lightPower(facing(gradient(x, y, st, l0, 1.0f), MP_curvesState.light.Lz, 1.0f));
     return {f * c.x, f * c.y, f * c.z};
 }
 
 // One toning step: direction of (m + colour), scaled to m's luminance.
 inline MP_float3 toneStep(const MP_float3 &m, const MP_float3 &s, float t, const MP_Params *params)
 {
-    const float *v = MP_curvesState.v;
-    MP_float3 q{m.x + v[kCr], m.y + v[kCg], m.z + v[kCb]};
+    const MP_CurvesState::SoftRelief &v = MP_curvesState.softRelief;
+    MP_float3 q{m.x + v.r, m.y + v.g, m.z + v.b};
     const float len2 = q.x * q.x + q.y * q.y + q.z * q.z;
     MP_float3 u{0.57734996f, 0.57734996f, 0.57734996f};
     if (len2 > 0.0f) {
@@ -243,10 +240,10 @@ inline MP_float3 toneStep(const MP_float3 &m, const MP_float3 &s, float t, const
 inline MP_float3 reliefColour(int x, int y, const MP_CurvesState &st, const MP_float3 &c, const MP_Params *params)
 {
     const float l0 = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
-    const float a = facing(gradient(x, y, st, l0, 40.0f), MP_curvesState.v[kLz], 1.0f);
+    const float a = facing(gradient(x, y, st, l0, 40.0f), MP_curvesState.light.Lz, 1.0f);
     const float f = MP_diffPowTable[MP_clamp(std::abs(mp_nbh::safeTrunc(a * 65535.0f)), 0, 65535)];
     const MP_float3 s{f * c.x, f * c.y, f * c.z};
-    const float t = MP_curvesState.v[kT];
+    const float t = MP_curvesState.softRelief.t;
     const MP_float3 m = toneStep(s, s, t, params);
     const MP_float3 o = toneStep(m, s, t, params);
     return mp_lens::clamp01(o);
@@ -254,13 +251,14 @@ inline MP_float3 reliefColour(int x, int y, const MP_CurvesState &st, const MP_f
 
 inline MP_float3 reflectorColour(int x, int y, const MP_CurvesState &st, const MP_float3 &c)
 {
-    const float *v = MP_curvesState.v;
+    const MP_CurvesState::Light &L = MP_curvesState.light;
+    const MP_CurvesState::AddReflector &v = MP_curvesState.addReflector;
     const float l0 = st.floatPlane[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
-    const float a = facing(gradient(x, y, st, l0, 1.0f), 0.125f * v[kLz], 0.015625f);
-    const float e = v[kE];
-    const float s = powf(std::fabs(a), e) * (1.0f + e * 0.5f) * (l0 * 0.95f) * v[kLen];
-    const float k = s / (v[kMax] + 0.001f);
-    return {c.x + k * v[kCr], c.y + k * v[kCg], c.z + k * v[kCb]};
+    const float a = facing(gradient(x, y, st, l0, 1.0f), 0.125f * L.Lz, 0.015625f);
+    const float e = v.e;
+    const float s = powf(std::fabs(a), e) * (1.0f + e * 0.5f) * (l0 * 0.95f) * L.length;
+    const float k = s / (v.m + 0.001f);
+    return {c.x + k * v.r, c.y + k * v.g, c.z + k * v.b};
 }
 
 } // namespace mprelief
@@ -321,7 +319,7 @@ void MP_MT_CalcLightTunerPlain(TaskFuncParams job)
         for (int x = 0; x < st.width; ++x) {
             const std::size_t i = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
             const float f =
-                lightPower(facing(gradient(x, y, st, st.floatPlane[i], 1.0f), MP_curvesState.v[kLz], 1.0f));
+                lightPower(facing(gradient(x, y, st, st.floatPlane[i], 1.0f), MP_curvesState.light.Lz, 1.0f));
             const unsigned short *sp = st.source + i * 3;
             unsigned short *out = st.destination + i * 3;
             for (int c = 0; c < 3; ++c)
@@ -403,8 +401,9 @@ int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned 
     st.lightExponent = e;
     mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, MP_curvesState, params, mp_nbh::threadCount());
     setLight(MP_paramValue(params, 4, 0), MP_paramValue(params, 4, 1), 0.95f, 0.1f);
-    MP_curvesState.v[kT] = MP_paramValue(params, 3, 0);
-    mp_lens::storeColour(params, 5, kCr);
+    MP_curvesState.softRelief.t = MP_paramValue(params, 3, 0);
+    mp_lens::storeColour(params, 5, MP_curvesState.softRelief.r, MP_curvesState.softRelief.g,
+                         MP_curvesState.softRelief.b);
     mp_lens::runChosenPass(layer, &MP_MT_CalcSoftReliefMasked, &MP_MT_CalcSoftReliefPlain, params, height, 1);
     st.luminance = nullptr;
     st.floatPlane = nullptr;

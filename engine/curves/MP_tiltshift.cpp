@@ -14,22 +14,15 @@ using mp_nbh::kInv65535;
 
 constexpr int kTiltEvery = 8;
 
-// Lens state slots after the line (0..4).
-enum Slot { kCt = 5, kE, kWidth2, kKeep, kR, kG, kB, kSoft };
-
 void storeLine(const mp_lens::Line &l)
 {
-    MP_curvesState.v[0] = l.x1;
-    MP_curvesState.v[1] = l.y1;
-    MP_curvesState.v[2] = l.dx;
-    MP_curvesState.v[3] = l.dy;
-    MP_curvesState.v[4] = l.l2;
+    MP_curvesState.tiltLine = {l.x1, l.y1, l.dx, l.dy, l.l2};
 }
 
 inline mp_lens::Line line()
 {
-    const float *v = MP_curvesState.v;
-    return {v[0], v[1], v[2], v[3], v[4]};
+    const MP_CurvesState::TiltLine &t = MP_curvesState.tiltLine;
+    return {t.x1, t.y1, t.dx, t.dy, t.L2};
 }
 
 // Distance of pixel (x, y) from the drawn line, as the masked walks measure it.
@@ -58,8 +51,8 @@ void lineRows(const TaskFuncParams &job, F &&f)
 // The tint of the colour row times `unit`.
 inline MP_float3 tintOf(float unit)
 {
-    const float *v = MP_curvesState.v;
-    return {v[kR] * unit, v[kG] * unit, v[kB] * unit};
+    const MP_CurvesState::TiltColor &t = MP_curvesState.tiltColor;
+    return {t.r * unit, t.g * unit, t.b * unit};
 }
 
 // The luminance weights times `unit`.
@@ -123,8 +116,8 @@ inline MP_float3 tiltShiftPixel(int x, int y, const MP_CurvesState &st, const mp
 
 void MP_MT_CalcTiltShiftTables(TaskFuncParams job)
 {
-    const float ct = MP_curvesState.v[mptilt::kCt];
-    const float e = MP_curvesState.v[mptilt::kE];
+    const float ct = MP_curvesState.tiltShift.ct;
+    const float e = MP_curvesState.tiltShift.e;
     const float inv = 1.0f / powf(logf(2.0f), ct);
     mp_lens::fillTable(job, [&](int i, float x) {
         MP_diffPowTable[i] = powf(logf(x + 1.0f), ct) * inv;
@@ -154,7 +147,7 @@ void MP_MT_CalcTiltColorMasked(TaskFuncParams job)
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const mp_lens::Line l = line();
     const MP_float3 tint = tintOf(1.0f), weights = lumWeights(job.params, 1.0f);
-    const float width2 = MP_curvesState.v[kWidth2], keep = MP_curvesState.v[kKeep];
+    const float width2 = MP_curvesState.tiltColor.width2, keep = MP_curvesState.tiltColor.h;
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
         const float q = MP_minf(2.0f * width2 * lineDistanceAt(l, x, y, st), 1.0f);
         return tiltColour(o, tint, weights, q, keep, 1.0f);
@@ -166,11 +159,11 @@ void MP_MT_CalcTiltColorPlain(TaskFuncParams job)
     using namespace mptilt;
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
-    const float *v = MP_curvesState.v;
+    const MP_CurvesState::TiltColor &v = MP_curvesState.tiltColor;
     // 16-bit units: the tint colour x 65535, the luminance weights x 1 / 65535.
-    const float tr = v[kR] * 65535.0f, tg = v[kG] * 65535.0f, tb = v[kB] * 65535.0f;
+    const float tr = v.r * 65535.0f, tg = v.g * 65535.0f, tb = v.b * 65535.0f;
     const float wr = params->lumr * kInv65535, wg = params->lumg * kInv65535, wb = params->lumb * kInv65535;
-    const float h = v[kKeep], width2 = v[kWidth2];
+    const float h = v.h, width2 = v.width2;
     lineRows(job, [&](std::size_t at, float distance) {
         const unsigned short *sp = st.source + at;
         const float R = sp[0], G = sp[1], B = sp[2];
@@ -192,7 +185,7 @@ namespace mptilt {
 
 inline float gammaWeight(float dist)
 {
-    return MP_minf(powf(dist * dist, (MP_curvesState.v[kSoft] + 1.0f) * 0.5f), 1.0f);
+    return MP_minf(powf(dist * dist, (MP_curvesState.tiltGamma.s + 1.0f) * 0.5f), 1.0f);
 }
 
 } // namespace mptilt
@@ -238,8 +231,8 @@ int MP_calcPixelTiltShift(int width, int height, unsigned short *src, unsigned s
         mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &st.radius,
                                     &st.loopStep);
         const float colour = MP_paramValue(params, 2, 0);
-        MP_curvesState.v[kCt] = colour < 0.5f ? 10.0f * (colour / 4.0f) : 10.0f * (colour - 0.375f);
-        MP_curvesState.v[kE] = MP_paramValue(params, 1, 0) * 3.99f + 0.001f;
+        st.tiltShift.ct = colour < 0.5f ? 10.0f * (colour / 4.0f) : 10.0f * (colour - 0.375f);
+        st.tiltShift.e = MP_paramValue(params, 1, 0) * 3.99f + 0.001f;
         mp_nbh::runTableSchedule(&MP_MT_CalcTiltShiftTables, MP_curvesState, params, mp_nbh::threadCount());
         storeLine(mp_lens::readLine(params, 3));
         st.panorama = 0;
@@ -254,10 +247,11 @@ int MP_calcPixelTiltColor(int width, int height, unsigned short *src, unsigned s
     const mp_lens::RunPlan plan{.layerRow = 4, .masked = &MP_MT_CalcTiltColorMasked, .plain = &MP_MT_CalcTiltColorPlain,
                                 .every = kTiltEvery};
     return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &, bool) {
-        MP_curvesState.v[kWidth2] = 2.0f * MP_paramValue(params, 0, 0);
-        MP_curvesState.v[kKeep] = MP_paramValue(params, 1, 0);
+        MP_CurvesState::TiltColor &t = MP_curvesState.tiltColor;
+        t.width2 = 2.0f * MP_paramValue(params, 0, 0);
+        t.h = MP_paramValue(params, 1, 0);
         storeLine(mp_lens::readLine(params, 2));
-        mp_lens::storeColour(params, 3, kR);
+        mp_lens::storeColour(params, 3, t.r, t.g, t.b);
     });
 }
 
@@ -269,8 +263,8 @@ int MP_calcPixelTiltGamma(int width, int height, unsigned short *src, unsigned s
                                 .every = kTiltEvery};
     return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &st, bool masked) {
         const float g0 = (1.0f - MP_paramValue(params, 0, 0)) * 1.8f + 0.1f;
-        st.tableExponent = g0 > 1.0f ? g0 * g0 * g0 : g0;
-        MP_curvesState.v[kSoft] = 2.0f * MP_paramValue(params, 1, 0);
+        st.powExponent = g0 > 1.0f ? g0 * g0 * g0 : g0;
+        st.tiltGamma.s = 2.0f * MP_paramValue(params, 1, 0);
         storeLine(mp_lens::readLine(params, 2));
         mp_nbh::runTableSchedule(masked ? &MP_MT_CalcPowTable : &MP_MT_CalcPowTable16, MP_curvesState, params,
                                  mp_nbh::threadCount());

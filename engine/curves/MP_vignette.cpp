@@ -12,19 +12,17 @@ using mp_nbh::kInv65535;
 
 constexpr int kPassEvery = 4;
 
-// Lens state slots.
-enum Slot { kI, kA, kCx, kCy, kR, kG, kB, kM, kBorder };
-
-// Distance components of pixel (x, y) from the centre.
-inline void offsets(int x, int y, const MP_CurvesState &st, float *dx, float *dy)
+// Distance components of pixel (x, y) from the centre (cx, cy), shape a.
+template <class Shape>
+inline void offsets(int x, int y, const MP_CurvesState &st, const Shape &shape, float *dx, float *dy)
 {
     const float W = float(st.width), H = float(st.height);
     const float mn = MP_minf(W, H);
-    const float a = MP_curvesState.v[kA];
+    const float a = shape.a;
     const float sx = (1.0f - a) * W / mn + a;
     const float sy = (1.0f - a) * H / mn + a;
-    *dx = (float(x) * (1.0f / W) - MP_curvesState.v[kCx]) * sx;
-    *dy = (float(y) * (1.0f / H) - MP_curvesState.v[kCy]) * sy;
+    *dx = (float(x) * (1.0f / W) - shape.cx) * sx;
+    *dy = (float(y) * (1.0f / H) - shape.cy) * sy;
 }
 
 inline float falloff(float dx, float dy, float A)
@@ -46,10 +44,11 @@ inline float vignetteChannel(float cw, float c, float s, float k)
 // The vignette colour of a pixel; channels and luminance in the caller's units.
 inline MP_float3 vignette(const MP_float3 &c, float w, const MP_Params *params)
 {
-    const float I = MP_curvesState.v[kI];
+    const MP_CurvesState::Vignette &vg = MP_curvesState.vignette;
+    const float I = vg.I;
     const float s = sqrtf(std::fabs(2.0f * I));
     const float X = MP_clampf((w - 0.25f) * 2.0f, 0.0f, 1.0f);
-    const float r = MP_curvesState.v[kR], g = MP_curvesState.v[kG], b = MP_curvesState.v[kB];
+    const float r = vg.r, g = vg.g, b = vg.b;
     MP_float3 cw = c;
     if (r != g || g != b) {
         const float L = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
@@ -67,18 +66,18 @@ inline float centreExponent(float dx, float dy)
     const float k = 1.0f - (d * 2.0f - 0.5f);
     if (k > 0.5f) {
         const float t = MP_clampf(k - 0.5f, 0.0f, 1.0f);
-        return 1.0f - t * MP_curvesState.v[kM];
+        return 1.0f - t * MP_curvesState.centerLight.m;
     }
     const float u = MP_clampf(1.0f - (k + 0.5f), 0.0f, 1.0f);
-    const float e = u * MP_curvesState.v[kBorder] + 1.0f;
+    const float e = u * MP_curvesState.centerLight.b + 1.0f;
     return e * e * e;
 }
 
 // The centre of a position row.
-void storeCentre(const MP_Params *params, int positionRow)
+void storeCentre(const MP_Params *params, int positionRow, float &cx, float &cy)
 {
-    MP_curvesState.v[kCx] = MP_paramValue(params, positionRow, 0);
-    MP_curvesState.v[kCy] = MP_paramValue(params, positionRow, 1);
+    cx = MP_paramValue(params, positionRow, 0);
+    cy = MP_paramValue(params, positionRow, 1);
 }
 
 } // namespace mpvignette
@@ -87,7 +86,7 @@ void storeCentre(const MP_Params *params, int positionRow)
 void MP_MT_CalcVignetteTable(TaskFuncParams job)
 {
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
-    const float e = 3.0f * st.powExponent;
+    const float e = 3.0f * st.vignette.q;
     mp_lens::fillTable(job, [e](int i, float x) { MP_diffPowTable[i] = powf(x, e); });
 }
 
@@ -96,10 +95,10 @@ void MP_MT_CalcVignetteMasked(TaskFuncParams job)
     using namespace mpvignette;
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
-    const float A = 2.0f - std::fabs(MP_curvesState.v[kI]);
+    const float A = 2.0f - std::fabs(MP_curvesState.vignette.I);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
         float dx, dy;
-        offsets(x, y, st, &dx, &dy);
+        offsets(x, y, st, st.vignette, &dx, &dy);
         return vignette(o, falloff(dx, dy, A), params);
     });
 }
@@ -109,7 +108,7 @@ void MP_MT_CalcVignettePlain(TaskFuncParams job)
     using namespace mpvignette;
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
-    const float A = 2.0f - std::fabs(MP_curvesState.v[kI]);
+    const float A = 2.0f - std::fabs(MP_curvesState.vignette.I);
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < st.width; ++x) {
             const std::size_t at = mp_lens::pixelAt(x, y, st.width);
@@ -117,12 +116,12 @@ void MP_MT_CalcVignettePlain(TaskFuncParams job)
             // 16-bit units; a channel 0 counts as 1.
             const MP_float3 c{MP_maxf(float(sp[0]), 1.0f), MP_maxf(float(sp[1]), 1.0f), MP_maxf(float(sp[2]), 1.0f)};
             float dx, dy;
-            offsets(x, y, st, &dx, &dy);
+            offsets(x, y, st, st.vignette, &dx, &dy);
             const float w = falloff(dx, dy, A);
             const MP_float3 v = vignette(c, w, params);
             // An infinite gain keeps a black channel black (the raised 1 would
             // otherwise saturate).
-            const bool infinite = MP_curvesState.v[kI] > 0.0f && w == 0.0f;
+            const bool infinite = MP_curvesState.vignette.I > 0.0f && w == 0.0f;
             unsigned short *out = st.destination + at;
             out[0] = infinite && sp[0] == 0 ? 0 : mp_nbh::code16(v.x);
             out[1] = infinite && sp[1] == 0 ? 0 : mp_nbh::code16(v.y);
@@ -137,7 +136,7 @@ void MP_MT_CalcCenterLightMasked(TaskFuncParams job)
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
         float dx, dy;
-        offsets(x, y, st, &dx, &dy);
+        offsets(x, y, st, st.centerLight, &dx, &dy);
         const float g = centreExponent(dx, dy);
         return MP_float3{powf(o.x, g), powf(o.y, g), powf(o.z, g)};
     });
@@ -151,7 +150,7 @@ void MP_MT_CalcCenterLightPlain(TaskFuncParams job)
         for (int x = 0; x < st.width; ++x) {
             const std::size_t at = mp_lens::pixelAt(x, y, st.width);
             float dx, dy;
-            offsets(x, y, st, &dx, &dy);
+            offsets(x, y, st, st.centerLight, &dx, &dy);
             const float g = centreExponent(dx, dy);
             for (int c = 0; c < 3; ++c)
                 st.destination[at + c] = mp_point::code01(powf(float(st.source[at + c]) * kInv65535, g));
@@ -167,13 +166,13 @@ int MP_calcPixelVignette(int width, int height, unsigned short *src, unsigned sh
                                 .every = kPassEvery, .rowPass = true};
     return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &st, bool) {
         const float intensity = MP_paramValue(params, 0, 0);
-        MP_curvesState.v[kI] = std::fabs(intensity - 0.5f) * MP_signf(intensity - 0.5f) * 3.9f;
+        st.vignette.I = std::fabs(intensity - 0.5f) * MP_signf(intensity - 0.5f) * 3.9f;
         const float q = 5.0f * MP_paramValue(params, 1, 0) + 1.0f;
-        st.powExponent = q * q;
+        st.vignette.q = q * q;
         mp_nbh::runTableSchedule(&MP_MT_CalcVignetteTable, MP_curvesState, params, mp_nbh::threadCount());
-        MP_curvesState.v[kA] = MP_paramValue(params, 2, 0);
-        mp_lens::storeColour(params, 4, kR);
-        storeCentre(params, 3);
+        st.vignette.a = MP_paramValue(params, 2, 0);
+        mp_lens::storeColour(params, 4, st.vignette.r, st.vignette.g, st.vignette.b);
+        storeCentre(params, 3, st.vignette.cx, st.vignette.cy);
     });
 }
 
@@ -183,11 +182,11 @@ int MP_calcPixelCenterLight(int width, int height, unsigned short *src, unsigned
     using namespace mpvignette;
     const mp_lens::RunPlan plan{.layerRow = 4, .masked = &MP_MT_CalcCenterLightMasked,
                                 .plain = &MP_MT_CalcCenterLightPlain, .every = kPassEvery, .rowPass = true};
-    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &, bool) {
-        MP_curvesState.v[kM] = MP_paramValue(params, 0, 0) * 2.0f - 1.0f;
-        MP_curvesState.v[kBorder] = (1.0f - MP_paramValue(params, 1, 0)) * 2.0f - 1.0f;
-        MP_curvesState.v[kA] = MP_paramValue(params, 2, 0);
-        storeCentre(params, 3);
+    return mp_lens::runLens(width, height, src, dst, params, plan, [params](MP_CurvesState &st, bool) {
+        st.centerLight.m = MP_paramValue(params, 0, 0) * 2.0f - 1.0f;
+        st.centerLight.b = (1.0f - MP_paramValue(params, 1, 0)) * 2.0f - 1.0f;
+        st.centerLight.a = MP_paramValue(params, 2, 0);
+        storeCentre(params, 3, st.centerLight.cx, st.centerLight.cy);
     });
 }
 

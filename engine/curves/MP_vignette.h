@@ -23,7 +23,7 @@ MP_Operator MP_calcPixelVignette;
 MP_Operator MP_calcPixelCenterLight;
 
 // Entries [ystart, yend) of the one-sided power table: (i / 65535)^(3 q),
-// q the family state's powExponent.
+// q the vignette's table base in the curves record.
 void MP_MT_CalcVignetteTable(TaskFuncParams job);
 void MP_MT_CalcVignetteMasked(TaskFuncParams job);
 void MP_MT_CalcVignettePlain(TaskFuncParams job);

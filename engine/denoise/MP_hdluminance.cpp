@@ -748,7 +748,7 @@ int runMasked(MaskKind kind, int width, int height, unsigned short *src, unsigne
     st.luminance = st.lumPlane;
     TaskFuncParams lumJob{};
     lumJob.params = params;
-    lumJob.shared = static_cast<MP_FrameState *>(&st);
+    lumJob.shared = static_cast<MP_FamilyState *>(&st);
     const int n = threadCount();
     MP_runBands(&MP_MT_CalcLuminancePlane, lumJob, height, n);
 

@@ -2,7 +2,7 @@
 // the neighbourhood average), pencil and colour pencil (lines where the
 // luminance differs from the neighbourhood) and the comic style (averaged,
 // solarized colour, inked edges, posterized luminance).
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/effects/MP_effects.h"
 
 #include "engine/shared/MP_buffers.h"

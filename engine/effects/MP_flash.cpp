@@ -1,7 +1,7 @@
 // Lightning flash: a main streak from a start point towards an aim point
 // with a random zigzag, side branches that split off recursively, and an
 // aura made by blurring the streaks. Streaks accumulate in a float image.
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/settings/MP_system.h"
 #include "engine/effects/MP_effects.h"
 

@@ -3,7 +3,7 @@
 // lying wholly in one of at most four row bands are drawn by that band's
 // task; the ones crossing a border afterwards by one task, so the overlap
 // order (and the picture) depends on the number of drawing bands.
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/settings/MP_system.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/effects/MP_effects.h"

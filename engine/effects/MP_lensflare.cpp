@@ -1,7 +1,7 @@
 // Lens flare: a glow at the light source and a chain of rings, discs and
 // halos along the line from the light through the picture centre, each with
 // rays, from a built-in table of 20 elements added to the source.
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/effects/MP_effects.h"
 
 #include "engine/shared/MP_buffers.h"

@@ -9,7 +9,7 @@
 //
 // The pieces other light operators reuse (placement, tables, composite) are
 // declared here with the family state they read.
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 
 #define MP_LIGHTLAYERS_DECLARE(name)                                                                            \
     int name(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,            \

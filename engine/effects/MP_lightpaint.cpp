@@ -1,7 +1,7 @@
 // Light drawing: the picture's edges as glowing lines, summed over several
 // ever wider blurs of one edge image, coloured, scaled and mixed with the
 // source.
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/effects/MP_effects.h"
 
 #include "engine/shared/MP_blur.h"

@@ -1,6 +1,6 @@
 // Night sky: twinkling stars over the sky part of the picture, and a
 // textured, phase-shaded moon disc with its glow.
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/settings/MP_system.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/effects/MP_effects.h"

@@ -1,6 +1,6 @@
 // Polar light: an aurora curtain of short vertical rays hanging from a wavy
 // version of a baseline, with random frequencies from a seeded generator.
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/settings/MP_system.h"
 #include "engine/effects/MP_effects.h"
 

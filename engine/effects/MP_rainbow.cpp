@@ -1,7 +1,7 @@
 // Rainbow: a ring of spectral colours around a centre point, cut at both
 // ends, with wavy band edges, a brightness peak in the middle of the band,
 // soft fade-outs at the ends and a varying share of white.
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/effects/MP_effects.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // Water reflection below a horizon row and a band of coloured fog along a
 // line.
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/effects/MP_effects.h"
 
 #include "engine/shared/MP_buffers.h"

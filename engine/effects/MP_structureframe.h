@@ -1,7 +1,7 @@
 #pragma once
 // Helpers the structure and light overlays share: the texture slot check and
 // the light recolouring of a texel.
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/shared/MP_buffers.h"
 
 #include <cmath>

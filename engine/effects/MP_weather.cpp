@@ -3,7 +3,7 @@
 // are one buffer) and lay the drawn picture over a copy of the source when a
 // blend is needed. Random placement happens on the calling thread; drawing
 // tasks never write the same pixels at the same time.
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/settings/MP_system.h"
 #include "engine/effects/MP_effects.h"
 

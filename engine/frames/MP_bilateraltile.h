@@ -65,7 +65,7 @@ struct ClassTile {
 };
 
 // Tile rows of the class of row y0 for the rows y0, y0 + step, .. below yend.
-MP_TARGET_AVX2 inline void fillTile(ClassTile &t, const MP_FrameState &st, int y0, int yend)
+MP_TARGET_AVX2 inline void fillTile(ClassTile &t, const MP_FamilyState &st, int y0, int yend)
 {
     const int s = MP_max(1, st.loopStep), r = st.radius, w = st.width;
     int first = y0 - r;
@@ -127,7 +127,7 @@ struct SampleList {
     int rows = 0;
 };
 
-inline void listSamples(SampleList &list, const MP_FrameState &st, const ClassTile &t, int y)
+inline void listSamples(SampleList &list, const MP_FamilyState &st, const ClassTile &t, int y)
 {
     const int r = st.radius, s = MP_max(1, st.loopStep), h = st.height;
     int y1 = -r;
@@ -221,7 +221,7 @@ MP_TARGET_AVX2 inline void rowSums(const ClassTile &t, const SampleList &list, i
 // (Compiled for the baseline processor, so that what finish calls runs
 // without the AVX state.)
 template <Kind K, class Finish>
-void classRows(const MP_FrameState &st, const ClassTile &t, SampleList &list, int y0, int yend, int xb, int xe,
+void classRows(const MP_FamilyState &st, const ClassTile &t, SampleList &list, int y0, int yend, int xb, int xe,
                int reach, float eps, Finish &finish)
 {
     const int w = st.width, s = MP_max(1, st.loopStep);
@@ -257,7 +257,7 @@ void classRows(const MP_FrameState &st, const ClassTile &t, SampleList &list, in
 // when the tile cannot be had. The caller takes the per-pixel walk for
 // panorama runs.
 template <Kind K = Kind::WithPower, class Finish>
-bool tiledRows(const TaskFuncParams &job, const MP_FrameState &st, float eps, Finish &&finish)
+bool tiledRows(const TaskFuncParams &job, const MP_FamilyState &st, float eps, Finish &&finish)
 {
     const int w = st.width, s = MP_max(1, st.loopStep);
     const int reach = mp_nbhsmooth::windowReach(st);

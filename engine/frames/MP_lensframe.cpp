@@ -28,9 +28,9 @@ void everyNthWave(int step, float value)
 }
 
 // A pass on `schedule`, its reports filtered to every `every`-th wave.
-using Schedule = void (*)(MP_WorkerFunc, const MP_FrameState &, const MP_Params *, int, bool);
+using Schedule = void (*)(MP_WorkerFunc, const MP_FamilyState &, const MP_Params *, int, bool);
 
-void runPassWith(Schedule schedule, MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params,
+void runPassWith(Schedule schedule, MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params,
                  int height, int every)
 {
     const MP_ProgressCallback forward = MP_getProgressCallback();
@@ -67,12 +67,12 @@ int prepareGeometry(int width, int height, int row, MP_Params *params)
     return 0;
 }
 
-void runPass(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height, int every)
+void runPass(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int height, int every)
 {
     mplensframe::runPassWith(mp_nbh::runPassSchedule, worker, state, params, height, every);
 }
 
-void runRowPass(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height, int every)
+void runRowPass(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int height, int every)
 {
     mplensframe::runPassWith(mp_nbh::runRowPassSchedule, worker, state, params, height, every);
 }
@@ -103,16 +103,16 @@ Line readLine(const MP_Params *params, int row)
 
 void MP_MT_CalcPowTable(TaskFuncParams job)
 {
-    const MP_FrameState &st = mp_nbh::frameOf(job);
+    const MP_FamilyState &st = mp_nbh::frameOf(job);
     float *table = MP_getOneSidedPowTable();
-    const float e = st.tableExponent;
+    const float e = st.powExponent;
     mp_lens::fillTable(job, [&](int i, float x) { table[i] = powf(x, e); });
 }
 
 void MP_MT_CalcPowTable16(TaskFuncParams job)
 {
-    const MP_FrameState &st = mp_nbh::frameOf(job);
-    const float e = st.tableExponent;
+    const MP_FamilyState &st = mp_nbh::frameOf(job);
+    const float e = st.powExponent;
     mp_lens::fillTable(job, [e](int i, float) {
         MP_intPowTable[i] = mp_nbh::code16(powf(float(MP_max(1, i)) * mp_nbh::kInv65535, e) * 65535.0f);
     });

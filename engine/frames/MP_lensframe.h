@@ -28,7 +28,7 @@ extern float MP_gradientWeightsSigned[MP_NBH_KERNEL_SIDE];
 extern float MP_gradientWeightsAbs[MP_NBH_KERNEL_SIDE];
 
 // Power-table workers over entries [ystart, yend) of 0..65536 (table
-// schedule), exponent p = tableExponent of the frame part of the record they
+// schedule), exponent p = powExponent of the frame part of the record they
 // get, so that every family's operators can start them:
 // MP_MT_CalcPowTable: one-sided power table F[i] = powf(i / 65535, p).
 // MP_MT_CalcPowTable16: MP_intPowTable N[i] = trunc(powf(max(1, i) / 65535, p) x 65535).
@@ -53,10 +53,10 @@ int prepareGeometry(int width, int height, int row, MP_Params *params);
 // The frame's pass schedule on the record `state`, with a progress report
 // only after waves whose index is a multiple of `every` (1: after every
 // wave).
-void runPass(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height, int every);
+void runPass(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int height, int every);
 // runPass on mp_nbh::runRowPassSchedule: for workers whose rows depend on
 // nothing but the row (see there).
-void runRowPass(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height, int every);
+void runRowPass(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int height, int every);
 
 // True while the engine's stop flag is set: bands were (or will be) skipped,
 // so a buffer the workers filled must not reach the destination.
@@ -99,7 +99,7 @@ inline float clamp01(float v)
 }
 
 // Geometry opacity of a pixel for a masked worker: 1 without geometry.
-inline float geometryOpacity(int x, int y, const MP_FrameState &st, const MP_Params *params)
+inline float geometryOpacity(int x, int y, const MP_FamilyState &st, const MP_Params *params)
 {
     if (params->geometry_needed == 0)
         return 1.0f;

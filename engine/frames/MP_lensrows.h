@@ -34,7 +34,7 @@ struct Columns {
 // laid over the source by the layer and the geometry; a pixel the geometry
 // leaves out is copied.
 template <class Effect>
-inline void blendPixel(const MP_FrameState &st, const MP_Params *params, int x, int y, Effect &effect)
+inline void blendPixel(const MP_FamilyState &st, const MP_Params *params, int x, int y, Effect &effect)
 {
     const std::size_t at = pixelAt(x, y, st.width);
     const MP_float3 source = mp_nbh::readPixel(st.source + at);
@@ -49,7 +49,7 @@ inline void blendPixel(const MP_FrameState &st, const MP_Params *params, int x, 
 template <class Effect>
 void blendRow(const TaskFuncParams &job, int y, Columns columns, Effect &&effect)
 {
-    const MP_FrameState &st = family(job);
+    const MP_FamilyState &st = family(job);
     const int end = columns.end < 0 ? st.width : columns.end;
     for (int x = columns.first; x < end; x += columns.step)
         blendPixel(st, job.params, x, y, effect);
@@ -68,7 +68,7 @@ void blendRows(const TaskFuncParams &job, Effect &&effect, Columns columns = {})
 template <class Colour>
 void storeRows(const TaskFuncParams &job, Colour &&colour, Columns columns = {})
 {
-    const MP_FrameState &st = family(job);
+    const MP_FamilyState &st = family(job);
     const int end = columns.end < 0 ? st.width : columns.end;
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = columns.first; x < end; x += columns.step) {

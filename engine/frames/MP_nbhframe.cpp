@@ -59,7 +59,7 @@ float gaussWeightScale(int radius)
     return 65535.0f / float(r * 2 * r);
 }
 
-void boundHalfWidths(MP_FrameState &state, const MP_Params *params)
+void boundHalfWidths(MP_FamilyState &state, const MP_Params *params)
 {
     const int r = MP_clamp(state.radius, 0, MP_NBH_KERNEL_MAX);
     for (int i = 0; i < MP_NBH_KERNEL_SIDE; ++i) {
@@ -74,11 +74,11 @@ bool useMaskedWorker(int layerMode, float opacity, const MP_Params *params)
 }
 
 namespace schedules {
-TaskFuncParams makeJob(const MP_FrameState &state, const MP_Params *params)
+TaskFuncParams makeJob(const MP_FamilyState &state, const MP_Params *params)
 {
     TaskFuncParams job{};
     job.params = params;
-    job.shared = const_cast<MP_FrameState *>(&state);
+    job.shared = const_cast<MP_FamilyState *>(&state);
     return job;
 }
 
@@ -90,7 +90,7 @@ int waveCount(int height, int t) { return MP_max(1, int(float(height) / float(t 
 using schedules::makeJob;
 using schedules::waveCount;
 
-void runPassSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height,
+void runPassSchedule(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int height,
                      bool progress)
 {
     const int t = threadCount();
@@ -98,7 +98,7 @@ void runPassSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_
     MP_runBandWaves(worker, makeJob(state, params), height, bands, waveCount(height, t), progress);
 }
 
-void runRowPassSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height,
+void runRowPassSchedule(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int height,
                         bool progress)
 {
     if (!MP_fastPaths()) {
@@ -109,12 +109,12 @@ void runRowPassSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const 
     MP_runRowPieces(worker, makeJob(state, params), height, t, waveCount(height, t), progress);
 }
 
-void runRowSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int rows, int bands)
+void runRowSchedule(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int rows, int bands)
 {
     MP_runBands(worker, makeJob(state, params), rows, MP_max(1, bands));
 }
 
-void runLuminancePlane(MP_WorkerFunc planeWorker, MP_FrameState &state, const MP_Params *params, int width,
+void runLuminancePlane(MP_WorkerFunc planeWorker, MP_FamilyState &state, const MP_Params *params, int width,
                        int height, const unsigned short *source, unsigned short *plane, int bands)
 {
     state.width = width;
@@ -124,12 +124,12 @@ void runLuminancePlane(MP_WorkerFunc planeWorker, MP_FrameState &state, const MP
     runRowSchedule(planeWorker, state, params, height, bands);
 }
 
-void runTableSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int tasks)
+void runTableSchedule(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int tasks)
 {
     MP_runBands(worker, makeJob(state, params), 65536, MP_max(1, tasks));
 }
 
-void runOffsetSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int radius, int bands)
+void runOffsetSchedule(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int radius, int bands)
 {
     const int r = MP_clamp(radius, 0, MP_NBH_KERNEL_MAX);
     MP_runBands(worker, makeJob(state, params), 2 * r + 1, MP_max(1, bands));

@@ -4,9 +4,11 @@
 // and sampling-step rule, the worker choice and the final layer, opacity and
 // geometry blend of a masked worker.
 //
-// Each family keeps one process-wide state record of its own (in its folder:
-// MP_<family>state.h) that begins with the frame part below. One operator
-// runs at a time (the dispatcher's engine lock): a top fills its family's
+// Each family keeps one process-wide state record of its own in its folder,
+// in MP_<family>state.h. The records of the families on these schedules
+// (colour, curves, neighbourhood, denoise) begin with the common part
+// MP_FamilyState below; the artistic, effects and tone-mapping records have
+// frames of their own and their own shape. One operator runs at a time (the dispatcher's engine lock): a top fills its family's
 // record between joins and hands it to a schedule, its band tasks only read
 // it through job.shared.
 #include "engine/base/MP_jobs.h"
@@ -35,8 +37,8 @@ enum class MP_Family { Colour, Curves, Neighbourhood, Denoise };
 // the neighbourhood window and the layer, opacity and geometry of the final
 // blend. Every family record begins with them; what a family's operators
 // keep beyond them lives in the family's own record.
-struct MP_FrameState {
-    explicit MP_FrameState(MP_Family f) : family(f) {}
+struct MP_FamilyState {
+    explicit MP_FamilyState(MP_Family f) : family(f) {}
 
     MP_Family family; // set by the family record's constructor
     int width = 0;
@@ -47,7 +49,7 @@ struct MP_FrameState {
     float curveExponent = 1.0f; // exponent of the difference power table
     // Exponent of the power-table tasks (MP_MT_CalcPowTable and its 16-bit
     // twin, frames/MP_lensframe.h), which operators of several families start.
-    float tableExponent = 1.0f;
+    float powExponent = 1.0f;
     float layerOpacity = 1.0f;  // combo opacity x 0.01
     int layerMode = 0;          // combo layer mode
     const unsigned short *source = nullptr;
@@ -67,16 +69,16 @@ struct MP_FrameState {
 namespace mp_nbh {
 
 // The frame part of the record a band task received.
-inline const MP_FrameState &frameOf(const TaskFuncParams &job)
+inline const MP_FamilyState &frameOf(const TaskFuncParams &job)
 {
-    return *static_cast<const MP_FrameState *>(job.shared);
+    return *static_cast<const MP_FamilyState *>(job.shared);
 }
 
 // The whole record of family State::kFamily that a band task received.
 template <class State>
 inline const State &stateOf(const TaskFuncParams &job)
 {
-    const MP_FrameState &frame = frameOf(job);
+    const MP_FamilyState &frame = frameOf(job);
     if (frame.family != State::kFamily)
         MP_wrongFamilyRecord(State::kFamily, frame.family);
     return static_cast<const State &>(frame);
@@ -130,7 +132,7 @@ void neighbourhoodRadius(float slider, int maxKernel, const MP_Params *params, i
 float gaussWeightScale(int radius);
 
 // Fills state.halfWidth from params->lx, each held to 0..radius.
-void boundHalfWidths(MP_FrameState &state, const MP_Params *params);
+void boundHalfWidths(MP_FamilyState &state, const MP_Params *params);
 
 // Masked worker when a layer mode is set, the opacity is below 1 or the
 // prepared geometry has sets.
@@ -140,7 +142,7 @@ bool useMaskedWorker(int layerMode, float opacity, const MP_Params *params);
 // Each hands `state` (the record the worker reads) to its tasks in job.shared.
 // Main pass: max(1, H / (64 T)) waves of bandMultiplier x T bands, with a
 // progress report after each wave when asked.
-void runPassSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height,
+void runPassSchedule(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int height,
                      bool progress);
 // The main pass for workers whose rows depend on nothing but the row: no
 // state per band, no sums restarted at a band's first row, no use of the
@@ -149,19 +151,19 @@ void runPassSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_
 // paths the rows of the waves are handed out in small pieces
 // (MP_runRowPieces), so that no worker waits for the slowest band at the end
 // of every wave. Without them it is runPassSchedule.
-void runRowPassSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int height,
+void runRowPassSchedule(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int height,
                         bool progress);
 // One pass of `bands` row bands.
-void runRowSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int rows, int bands);
+void runRowSchedule(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int rows, int bands);
 // Points `state` at the picture (size and source) and fills `plane` with its
 // luminance by `planeWorker` in `bands` row bands.
-void runLuminancePlane(MP_WorkerFunc planeWorker, MP_FrameState &state, const MP_Params *params, int width, int height,
+void runLuminancePlane(MP_WorkerFunc planeWorker, MP_FamilyState &state, const MP_Params *params, int width, int height,
                        const unsigned short *source, unsigned short *plane, int bands);
 // Entries 0..65535 of a table in `tasks` bands.
-void runTableSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int tasks);
+void runTableSchedule(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int tasks);
 // Kernel offsets -radius..radius in `bands` bands. The worker receives index
 // rows [ystart, yend) of 0..2 radius and works on offsets index - radius.
-void runOffsetSchedule(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params, int radius,
+void runOffsetSchedule(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params, int radius,
                        int bands);
 
 // --- progress -------------------------------------------------------------------

@@ -62,7 +62,7 @@ inline bool keptWithoutSamples(float weightSum, const unsigned short *c, unsigne
 template <class Pixel>
 inline void bandPixels(const TaskFuncParams &job, Pixel &&pixel)
 {
-    const MP_FrameState &st = mp_nbh::frameOf(job);
+    const MP_FamilyState &st = mp_nbh::frameOf(job);
     const int w = st.width;
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -100,7 +100,7 @@ struct IntLuminance {
 template <class Plane, class Value>
 inline void intLuminanceRows(const TaskFuncParams &job, Plane *plane, Value &&value)
 {
-    const MP_FrameState &st = mp_nbh::frameOf(job);
+    const MP_FamilyState &st = mp_nbh::frameOf(job);
     const IntLuminance lum(job.params);
     const std::size_t w = std::size_t(st.width);
     for (int y = job.ystart; y < job.yend; ++y) {
@@ -119,7 +119,7 @@ inline void intLuminanceRows(const TaskFuncParams &job, Plane *plane, Value &&va
 template <bool Masked, class Pixel>
 inline void geometryPixels(const TaskFuncParams &job, int geometryRow, Pixel &&pixel)
 {
-    const MP_FrameState &st = mp_nbh::frameOf(job);
+    const MP_FamilyState &st = mp_nbh::frameOf(job);
     const int w = st.width;
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -153,7 +153,7 @@ struct ColourSums {
     }
 };
 
-inline ColourSums colourSums(int x, int y, const MP_FrameState &st, const float *inverse)
+inline ColourSums colourSums(int x, int y, const MP_FamilyState &st, const float *inverse)
 {
     ColourSums s;
     mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
@@ -165,7 +165,7 @@ inline ColourSums colourSums(int x, int y, const MP_FrameState &st, const float 
 
 // First and last window rows (offsets from y) that mp_nbh::walkNeighbourhood
 // takes without panorama: cut at the top on the step grid, at the bottom.
-inline void windowRowsInside(int y, const MP_FrameState &st, int *first, int *last)
+inline void windowRowsInside(int y, const MP_FamilyState &st, int *first, int *last)
 {
     const int r = st.radius, s = st.loopStep;
     int y1 = -r;
@@ -177,7 +177,7 @@ inline void windowRowsInside(int y, const MP_FrameState &st, int *first, int *la
 
 // Widest row of the window (bounded half-widths of rows -radius..radius):
 // a pixel at least that far from both sides has its whole window inside.
-inline int windowReach(const MP_FrameState &st)
+inline int windowReach(const MP_FamilyState &st)
 {
     int reach = 0;
     for (int dy = -st.radius; dy <= st.radius; ++dy)
@@ -192,7 +192,7 @@ inline int windowReach(const MP_FrameState &st)
 // mp_nbh::walkNeighbourhood in the same order, so each pixel's sums come out
 // the same; running the two side by side lets the processor overlap them.
 template <class Visit>
-inline void walkPairInside(int x, int y, const MP_FrameState &st, Visit &&visit)
+inline void walkPairInside(int x, int y, const MP_FamilyState &st, Visit &&visit)
 {
     const int s = st.loopStep;
     int y1, y2;

@@ -25,7 +25,7 @@ extern float MP_diffInvTable[MP_DIFF_TABLE_SIZE];
 inline float *MP_getOneSidedPowTable() { return MP_diffPowTable; }
 
 // All workers take the task record with the MP_Params in `params` and the
-// MP_FrameState in `shared`.
+// MP_FamilyState in `shared`.
 //
 // Rows [ystart, yend): L = (wb B + wg G + wr R) >> 14 of `source` into
 // `luminance`, weights trunc(lum x 16384) of the block.
@@ -53,7 +53,7 @@ void fillCurveFromRow(int first, int end, float *table, const MP_Params *params,
 // half-width) cut at the borders or, in panorama mode, wrapped. Calls
 // visit(dy, dx, sampleIndex) with the sample's pixel index y' x width + x'.
 template <class Visit>
-inline void walkNeighbourhood(int x, int y, const MP_FrameState &st, Visit &&visit)
+inline void walkNeighbourhood(int x, int y, const MP_FamilyState &st, Visit &&visit)
 {
     const int w = st.width;
     const int h = st.height;

@@ -2,7 +2,7 @@
 
 namespace mp_point {
 
-int runPoint(MP_FrameState &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
+int runPoint(MP_FamilyState &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
              int comboRow, MP_WorkerFunc plain, MP_WorkerFunc masked, int progressEvery,
              void (*prepare)(const MP_Params *))
 {

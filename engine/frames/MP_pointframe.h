@@ -13,13 +13,13 @@ namespace mp_point {
 using mp_lens::clamp01;
 using mp_lens::kInv65535;
 
-inline const MP_FrameState &family(const TaskFuncParams &job) { return mp_nbh::frameOf(job); }
+inline const MP_FamilyState &family(const TaskFuncParams &job) { return mp_nbh::frameOf(job); }
 
 // Checks the call, prepares the geometry sets of row comboRow + 1 and puts
 // the layer row, the buffers and the size into the family's record `st`. *masked
 // tells whether the masked worker must run. Returns 0, -2, -7, or -1 when the
 // geometry tables of a row holding sets cannot be had.
-inline int begin(MP_FrameState &st, int width, int height, unsigned short *src, unsigned short *dst,
+inline int begin(MP_FamilyState &st, int width, int height, unsigned short *src, unsigned short *dst,
                  MP_Params *params, int comboRow, bool *masked)
 {
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
@@ -37,7 +37,7 @@ inline int begin(MP_FrameState &st, int width, int height, unsigned short *src, 
 // prepare(params) when given,
 // then the masked or the plain worker over every row with a progress report
 // after every progressEvery-th wave. Returns what begin returns.
-int runPoint(MP_FrameState &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
+int runPoint(MP_FamilyState &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
              int comboRow, MP_WorkerFunc plain, MP_WorkerFunc masked, int progressEvery,
              void (*prepare)(const MP_Params *));
 
@@ -47,7 +47,7 @@ int runPoint(MP_FrameState &st, int width, int height, unsigned short *src, unsi
 template <typename F>
 void maskedRows(const TaskFuncParams &job, F newColour)
 {
-    const MP_FrameState &st = family(job);
+    const MP_FamilyState &st = family(job);
     const MP_Params *params = job.params;
     const int w = st.width;
     for (int y = job.ystart; y < job.yend; ++y) {
@@ -70,7 +70,7 @@ void maskedRows(const TaskFuncParams &job, F newColour)
 template <typename F>
 void plainRows(const TaskFuncParams &job, F f)
 {
-    const MP_FrameState &st = family(job);
+    const MP_FamilyState &st = family(job);
     const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
     const unsigned short *sp = st.source + first * 3;
@@ -83,7 +83,7 @@ void plainRows(const TaskFuncParams &job, F f)
 inline unsigned short code01(float x) { return mp_nbh::code16(clamp01(x) * 65535.0f); }
 
 // Table schedule of n = T parts (the engine thread count), joined once.
-inline void runTablesT(MP_WorkerFunc worker, const MP_FrameState &state, const MP_Params *params)
+inline void runTablesT(MP_WorkerFunc worker, const MP_FamilyState &state, const MP_Params *params)
 {
     mp_nbh::runTableSchedule(worker, state, params, mp_nbh::threadCount());
 }

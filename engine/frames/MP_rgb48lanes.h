@@ -62,7 +62,7 @@ MP_TARGET_AVX2 inline void channels(const unsigned short *px, const Masks &k, __
 // the caller either knows the windows lie inside or weighs the columns
 // outside +0). visit(kernelWeight, dx, idx): idx is lane 0's sample.
 template <class Visit>
-MP_TARGET_AVX2 inline void walkEight(int x, int y, const MP_FrameState &st, Visit &visit)
+MP_TARGET_AVX2 inline void walkEight(int x, int y, const MP_FamilyState &st, Visit &visit)
 {
     const int s = st.loopStep;
     int y1, y2;
@@ -118,7 +118,7 @@ struct DiffLanes {
 // The sums of DiffLanes for pixels x .. x + 7 of row y around the centres c
 // (eight luminance values); the windows lie inside the image.
 template <bool Lum>
-MP_TARGET_AVX2 inline void diffSums8(int x, int y, const MP_FrameState &st, const int c[8], float weight[8],
+MP_TARGET_AVX2 inline void diffSums8(int x, int y, const MP_FamilyState &st, const int c[8], float weight[8],
                                      float detail[8])
 {
     DiffLanes<Lum> lanes{st.luminance, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(c)), _mm256_setzero_ps(),

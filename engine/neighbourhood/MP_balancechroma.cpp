@@ -5,7 +5,7 @@
 #include "engine/frames/MP_nbhsmoothing.h"
 #include "engine/frames/MP_lensframe.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <cmath>
 
@@ -95,7 +95,7 @@ void MP_MT_CalcBalanceChromaTables(TaskFuncParams job)
     if (!mp_nbhsmooth::curveTableRange(job, &first, &end))
         return;
     float *Q = MP_getOneSidedPowTable();
-    const float e = st.powExponent;
+    const float e = st.toneExponent;
     const float h = 1.0f / powf(logf(2.0f), e);
     for (int i = first; i < end; ++i)
         Q[i] = powf(logf(float(i) * mp_nbh::kInv65535 + 1.0f), e) * h;
@@ -121,7 +121,7 @@ int MP_calcPixelBalanceChroma(int width, int height, unsigned short *src, unsign
     MP_setBandFrame(st, width, height, src, dst, layer.mode, layer.opacity);
     st.strength = slider * 0.1f;
     st.iterations = n;
-    st.powExponent = (slider * 0.1f * 1.5f * float(n) / 20.0f + 0.5f - 0.375f) * 10.0f;
+    st.toneExponent = (slider * 0.1f * 1.5f * float(n) / 20.0f + 0.5f - 0.375f) * 10.0f;
 
     mp_nbh::runTableSchedule(&MP_MT_CalcBalanceChromaTables, MP_neighbourhoodState, params, mp_nbh::threadCount());
     const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);

@@ -5,7 +5,7 @@
 #include "engine/frames/MP_nbhsmoothing.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
 #include "engine/frames/MP_lensframe.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 namespace {
 namespace mpbasictools {
@@ -85,7 +85,7 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short *src, unsigned 
 
     const int t = mp_nbh::threadCount();
     MP_NeighbourhoodState &st = MP_neighbourhoodState;
-    st.tableExponent = g >= 1.0f ? g * g : g;
+    st.powExponent = g >= 1.0f ? g * g : g;
     mp_nbh::runTableSchedule(&MP_MT_CalcPowTable, st, params, t);
     mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow3, MP_neighbourhoodState, params, t);
 

@@ -17,7 +17,7 @@
 #include "engine/shared/MP_tables.h"
 #include "engine/frames/MP_lensframe.h"
 #include "engine/masks/MP_presmooth.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // red, green and blue with a share of its own for each channel.
 #include "engine/neighbourhood/MP_nbhwindowframe.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 namespace {
 namespace mpchannelsmooth {

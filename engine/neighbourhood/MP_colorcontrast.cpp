@@ -3,7 +3,7 @@
 // distance from its mean; the channel is scaled by target over luminance.
 #include "engine/neighbourhood/MP_nbhwindowframe.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <cmath>
 

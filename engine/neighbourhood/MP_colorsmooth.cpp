@@ -7,7 +7,7 @@
 #include "engine/frames/MP_bilateraltile.h"
 #include "engine/neighbourhood/MP_nbhwindowframe.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <cmath>
 #include <cstdint>

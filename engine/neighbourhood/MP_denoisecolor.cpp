@@ -9,7 +9,7 @@
 #include "engine/neighbourhood/MP_nbhwindowframe.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/frames/MP_lensframe.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <cstdlib>
 

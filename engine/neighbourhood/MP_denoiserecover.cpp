@@ -8,7 +8,7 @@
 #include "engine/settings/MP_limits.h"
 #include "engine/neighbourhood/MP_nbhwindowframe.h"
 #include "engine/frames/MP_lensframe.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <cstdlib>
 

@@ -5,7 +5,7 @@
 #include "engine/neighbourhood/MP_nbhwindowframe.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 #include "engine/neighbourhood/MP_localcontrastmean.h"
 #include "engine/neighbourhood/MP_nbhwindowframe.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <cmath>
 #include <vector>

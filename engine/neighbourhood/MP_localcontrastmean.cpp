@@ -2,7 +2,7 @@
 
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/frames/MP_nbhtoolkit.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 
 #if defined(__x86_64__) || defined(__i386__)

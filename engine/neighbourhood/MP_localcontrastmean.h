@@ -10,7 +10,7 @@
 // each pixel's samples in the same order and with the same operations as the
 // one-pixel walk, so the means are the same to the bit.
 #include "engine/frames/MP_nbhframe.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 // Means of row y of st.luminance (st.width entries into `mean`). Pixels whose
 // `need` byte is 0 are skipped (their entries are unspecified); a null

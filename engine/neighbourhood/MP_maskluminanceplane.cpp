@@ -2,7 +2,7 @@
 
 #include "engine/frames/MP_nbhframe.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 namespace {
 inline unsigned short limit16(std::int64_t v) { return (unsigned short)(v > 65535 ? 65535 : (v < 0 ? 0 : v)); }
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <cstdlib>
 

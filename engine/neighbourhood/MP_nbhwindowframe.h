@@ -11,7 +11,7 @@
 // Also the walk every masked worker of the family makes over its band.
 #include "engine/frames/MP_nbhsmoothing.h"
 #include "engine/frames/MP_lensframe.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 namespace mp_nbhsmooth {
 

@@ -7,7 +7,7 @@
 #include "engine/neighbourhood/MP_nbhwindowframe.h"
 #include "engine/shared/MP_simdrows.h"
 #include "engine/frames/MP_lensframe.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 namespace {
 namespace mpsharpen {

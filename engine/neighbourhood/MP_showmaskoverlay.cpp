@@ -1,7 +1,7 @@
 #include "engine/neighbourhood/MP_showmaskoverlay.h"
 
 #include "engine/frames/MP_nbhtoolkit.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 void MP_MT_ShowMaskOverlay(TaskFuncParams job)
 {

@@ -6,7 +6,7 @@
 // then not written); -2 without an image or block; -7 for a side below 1.
 // Source and destination may be the same image.
 #include "engine/base/MP_params.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 // "Farbkanal Weichzeichnung": rows 0 radius, 1..3 red, green, blue share,
 // 4 layer, 5 geometry.

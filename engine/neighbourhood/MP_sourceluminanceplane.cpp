@@ -2,7 +2,7 @@
 
 #include "engine/frames/MP_nbhframe.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 void MP_MT_CalcSourceLuminancePlane(TaskFuncParams job)
 {
     const auto &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);

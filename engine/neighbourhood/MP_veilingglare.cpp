@@ -3,7 +3,7 @@
 // source by the strength and weighted by the masking curve.
 #include "engine/neighbourhood/MP_nbhwindowframe.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <cmath>
 

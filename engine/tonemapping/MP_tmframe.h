@@ -10,13 +10,12 @@
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/base/MP_params.h"
 #include "engine/shared/MP_tables.h"
+#include "engine/tonemapping/MP_tonemappingstate.h"
 
 #include <cstdint>
 
 namespace mp_tonemap {
 
-constexpr int kMaxKernel = 500; // offsets -500..500 of the kernel weight table and lx[]
-constexpr int kKernelSide = 2 * kMaxKernel + 1;
 constexpr int kTableSize = 65536;
 using ::kInv65535; // defined once, in engine/shared/MP_math.h
 constexpr int kGeometryRow = 7;
@@ -30,34 +29,6 @@ enum MaskIndex {
     kMaskLumInFullKernel, // trunc(lum0 x 65535) in the full and kernel workers
 };
 
-struct FrameState {
-    int width = 0;
-    int height = 0;
-    int kernelsize = 1;
-    int loopstep = 1;
-    float kernelScale = 0.0f;
-    float strength = 0.0f;
-    float microdetail = 0.0f;
-    float detail = 0.0f;
-    float licomp = 0.0f;
-    float layeropa = 1.0f;
-    int layertype = 0;
-    const unsigned short *source = nullptr;
-    unsigned short *result = nullptr;
-    unsigned short *plane = nullptr;
-    MP_Params *params = nullptr;
-    // Read once per call so that the per-pixel path needs no calls.
-    int panorama = 0;
-    bool edgeOn = false;
-    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
-    float compV = 0.0f; // licomp x 0.99 + 0.01 of the tone compression
-    int geometryNeeded = 0;
-    const float *log2Table = nullptr; // the engine's log2(1 + i / 65535)
-    // Half widths of the window rows, bounded to 0..500, centre at 500.
-    int lx[kKernelSide] = {};
-};
-
-extern FrameState g_frame;
 extern float g_rangeTable[kTableSize];  // 1 / (i / 65535 + 0.001)
 extern float g_sqrtTable[kTableSize];   // sqrt(i / 65535)
 extern float g_maskTable[kTableSize];   // masking curve

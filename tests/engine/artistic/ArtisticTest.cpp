@@ -7,7 +7,7 @@
 #include "engine/settings/MP_system.h"
 #include "engine/display/MP_view.h"
 #include "engine/artistic/MP_artistic.h"
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 #include "engine/composites/MP_kaleidoskop.h"
 
 #include <gtest/gtest.h>

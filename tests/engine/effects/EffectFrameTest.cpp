@@ -1,6 +1,6 @@
 #include "tests/engine/effects/EffectsTestUtil.h"
 
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 #include "engine/settings/MP_system.h"
 
 #include <atomic>

@@ -10,7 +10,7 @@
 #include "engine/frames/MP_nbhsmoothing.h"
 #include "engine/frames/MP_nbhtoolkit.h"
 #include "engine/neighbourhood/MP_smoothcontrast.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <gtest/gtest.h>
 

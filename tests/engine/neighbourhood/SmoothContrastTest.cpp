@@ -11,7 +11,7 @@
 #include "engine/neighbourhood/MP_smoothcontrast.h"
 #include "engine/neighbourhood/MP_sourceluminanceplane.h"
 #include "engine/settings/MP_limits.h"
-#include "engine/neighbourhood/MP_nbhstate.h"
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "engine/frames/MP_effectframe.h"
+#include "engine/effects/MP_effectframe.h"
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/shared/MP_sampling.h"

@@ -1,4 +1,4 @@
-#include "engine/frames/MP_artisticframe.h"
+#include "engine/artistic/MP_artisticframe.h"
 
 #include "engine/shared/MP_buffers.h"
 #include "engine/settings/MP_limits.h"

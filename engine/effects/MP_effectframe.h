@@ -31,6 +31,7 @@
 // Random draws happen on the calling thread only, from fixed seeds, so the
 // same parameters give the same picture whatever the band count.
 #include "engine/base/MP_jobs.h"
+#include "engine/effects/MP_effectsstate.h"
 #include "engine/shared/MP_layerrows.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
@@ -38,19 +39,6 @@
 #include "engine/settings/MP_limits.h"
 #include <cstddef>
 #include <cstring>
-
-struct MP_EffectState {
-    int width = 0;
-    int height = 0;
-    const unsigned short *source = nullptr; // the unchanged source
-    unsigned short *destination = nullptr;  // where the result goes
-    const unsigned short *effect = nullptr; // the finished effect before blending
-    float opacity = 1.0f;                   // working opacity 0..1
-    int layerMethod = 0;                    // working layer method
-    const MP_Params *params = nullptr;
-    int geometryRow = -1;
-    bool geometry = false; // a geometry set of the prepared row is active
-};
 
 // Blend task: rows ystart..yend-1 of the state given as `shared` (an
 // MP_EffectState or a record derived from it): source from `source`, effect

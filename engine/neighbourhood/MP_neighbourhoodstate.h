@@ -4,13 +4,13 @@
 // highlight operators keep for their band tasks between joins. Each field
 // says which operators fill it; a field several of them fill holds the same
 // kind of value for each, and only the running operator's tasks read it.
-// The power table of Gauss, aura and basic tools is the curves family's
-// task and reads the curves record (MP_curvesstate.h).
+// Gauss, aura and basic tools start the frames' power-table tasks with this
+// record: their exponent goes into the frame part's powExponent.
 #include "engine/frames/MP_nbhframe.h"
 
-struct MP_NeighbourhoodState : MP_FrameState {
+struct MP_NeighbourhoodState : MP_FamilyState {
     static constexpr MP_Family kFamily = MP_Family::Neighbourhood;
-    MP_NeighbourhoodState() : MP_FrameState(kFamily) {}
+    MP_NeighbourhoodState() : MP_FamilyState(kFamily) {}
 
     // The running operator's strength from its slider, scaled as that
     // operator needs it and read only by its own tasks: Gauss and aura,
@@ -19,7 +19,7 @@ struct MP_NeighbourhoodState : MP_FrameState {
     // gradient sharpen, chromatic aberration, chroma balance, the colour,
     // flatten and recover denoisers, highlight recover and protect.
     float strength = 0.0f;
-    float powExponent = 1.0f;          // chroma balance: exponent of its log-power table
+    float toneExponent = 1.0f;         // chroma balance: tone exponent e of its log-power table
     // Sub sharpen: the neighbourhood share q; gradient sharpen: its power;
     // highlight recover: the exponent of its power table.
     float exponent = 1.0f;

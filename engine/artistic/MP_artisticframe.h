@@ -1,8 +1,9 @@
 #pragma once
-// The frame the artistic operators share: the family state the top writes
-// between joins, the band loop over the rows, and the layer tail that lays an
-// effect colour over the pixel's source colour. Pixel operators here read
-// only their own source pixel, so they write the destination directly.
+// The frame the artistic operators share: the band loop over the rows and
+// the layer tail that lays an effect colour over the pixel's source colour.
+// Pixel operators here read only their own source pixel, so they write the
+// destination directly.
+#include "engine/artistic/MP_artisticstate.h"
 #include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
@@ -13,42 +14,6 @@
 #include <cstdint>
 
 namespace mp_artistic {
-
-struct ArtState {
-    int width = 0;
-    int height = 0;
-    const MP_Params *params = nullptr;
-    const unsigned short *source = nullptr;
-    unsigned short *destination = nullptr;
-    int layerMethod = 0;
-    float opacity = 1.0f;
-    int geometryRow = -1;
-    bool geometry = false;
-    // Per-operator values (each operator says which it uses).
-    float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f, e = 0.0f, f = 0.0f, g = 0.0f, h = 0.0f;
-    double x0 = 0.0, y0 = 0.0, dx = 0.0, dy = 0.0;
-    int n = 0;
-    int wr = 0, wg = 0, wb = 0;
-    // Relief operators: the float luminance plane, the kernel radius, the
-    // column numbers of the wrapped panorama walk (null without panorama).
-    const float *plane = nullptr;
-    const unsigned short *plane16 = nullptr; // a 16-bit plane (black and white: 8-bit luminances)
-    const int *columns = nullptr;
-    int radius = 0;
-    // Region rendering (polygon mosaic): image A is filled, outlined or read
-    // as the luminance reference, image B takes the luminance transfer.
-    unsigned short *imageA = nullptr;
-    unsigned short *imageB = nullptr;
-    const std::int32_t *labels = nullptr;      // one region label a pixel
-    const unsigned short *palette = nullptr;   // four values a label, R G B first
-    float outline[3] = {0.0f, 0.0f, 0.0f};     // outline colour 0..1
-    float factor = 0.0f;                       // outline opacity or luminance mix 0..1
-    unsigned short *edges = nullptr;           // edge strengths of the gradient worker
-    const unsigned char *texture8 = nullptr;   // an 8-bit RGB texture slot (overlays)
-};
-
-// The one family state record of the artistic operators (one runs at a time).
-ArtState &familyState();
 
 // A float channel stored as int(x * 65535), truncated; held to 0..65535.
 inline unsigned short store16(float v) { return MP_store16(v); }

@@ -1,0 +1,3 @@
+#include "engine/neighbourhood/MP_neighbourhoodstate.h"
+
+MP_NeighbourhoodState MP_neighbourhoodState;
