@@ -69,9 +69,9 @@ inline QByteArray Block(EFault fault = EFault::eNone)
     return b;
 }
 
-// A JPEG of 16 x 16 pixels of one colour (B, G, R) with the block as its
-// APP1 segment ("Exif\0\0" and the block).
-inline QByteArray Jpeg(const QByteArray &block, const BYTE bgr[3])
+// A 16 x 16 picture of one colour (B, G, R) as the library writes it in
+// the format, without metadata.
+inline QByteArray Plain(FREE_IMAGE_FORMAT fif, int flags, const BYTE bgr[3])
 {
     QByteArray bytes;
     FIBITMAP *b = FreeImage_Allocate(16, 16, 24);
@@ -81,7 +81,7 @@ inline QByteArray Jpeg(const QByteArray &block, const BYTE bgr[3])
             FreeImage_SetPixelColor(b, x, y, &c);
         }
     FIMEMORY *m = FreeImage_OpenMemory();
-    if (FreeImage_SaveToMemory(FIF_JPEG, b, m, JPEG_QUALITYSUPERB)) {
+    if (FreeImage_SaveToMemory(fif, b, m, flags)) {
         BYTE *data = nullptr;
         DWORD size = 0;
         if (FreeImage_AcquireMemory(m, &data, &size))
@@ -89,6 +89,14 @@ inline QByteArray Jpeg(const QByteArray &block, const BYTE bgr[3])
     }
     FreeImage_CloseMemory(m);
     FreeImage_Unload(b);
+    return bytes;
+}
+
+// A JPEG of 16 x 16 pixels of one colour (B, G, R) with the block as its
+// APP1 segment ("Exif\0\0" and the block).
+inline QByteArray Jpeg(const QByteArray &block, const BYTE bgr[3])
+{
+    QByteArray bytes = Plain(FIF_JPEG, JPEG_QUALITYSUPERB, bgr);
     if (block.isEmpty() || bytes.size() < 2)
         return bytes;
     const QByteArray payload = QByteArray("Exif\0\0", 6) + block;
@@ -161,22 +169,7 @@ inline QByteArray PsdThumbnail(const QByteArray &jpeg)
 // block).
 inline QByteArray WebP(const QByteArray &block, const BYTE bgr[3])
 {
-    QByteArray simple;
-    FIBITMAP *b = FreeImage_Allocate(16, 16, 24);
-    for (unsigned y = 0; y < 16; ++y)
-        for (unsigned x = 0; x < 16; ++x) {
-            RGBQUAD c{bgr[0], bgr[1], bgr[2], 0};
-            FreeImage_SetPixelColor(b, x, y, &c);
-        }
-    FIMEMORY *m = FreeImage_OpenMemory();
-    if (FreeImage_SaveToMemory(FIF_WEBP, b, m, WEBP_LOSSLESS)) {
-        BYTE *data = nullptr;
-        DWORD size = 0;
-        if (FreeImage_AcquireMemory(m, &data, &size))
-            simple = QByteArray(reinterpret_cast<const char *>(data), int(size));
-    }
-    FreeImage_CloseMemory(m);
-    FreeImage_Unload(b);
+    const QByteArray simple = Plain(FIF_WEBP, WEBP_LOSSLESS, bgr);
     const qsizetype vp8l = simple.indexOf("VP8L");
     if (vp8l < 0)
         return QByteArray();
