@@ -12,7 +12,9 @@
 // (default preset: the documentary look of the system presets; --plain
 // switches the engine's fast paths off, for a before/after of one binary).
 // Prints "load <s> export <s> result <code>" on standard output: the export
-// time is that of the whole export, from the menu's call to its return.
+// time is that of the whole export, from the menu's call to its return. Then
+// the export log's "OpenPipe() ->" lines, the ffmpeg command lines the job
+// ran: the log lies in the private home, which is gone once this ends.
 #include "BenchHome.h"
 
 #include "CApplicationSettings.h"
@@ -21,6 +23,7 @@
 #include "CVideoEdition.h"
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
+#include "VideoHelpers.h"
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
@@ -31,6 +34,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QThread>
 
 #include <cstdio>
@@ -109,6 +113,20 @@ int main(int argc, char **argv)
     const int result = edition->LastExportResult();
     std::printf("load %.3f export %.3f result %d operators %lld\n", loadSeconds, exportSeconds, result,
                 static_cast<long long>(chain->m_Operators.size()));
+    std::fflush(stdout);
+    // The job points standard output at its log while it runs; what it
+    // printed is read back from there.
+    QFile log(Helper::UserFolder() + QStringLiteral("/MovieHandling.log"));
+    if (log.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream lines(&log);
+        while (!lines.atEnd()) {
+            const QString line = lines.readLine();
+            if (line.contains(QLatin1String("OpenPipe() ->")))
+                std::printf("%s\n", qPrintable(line));
+        }
+    } else {
+        std::printf("no export log at %s\n", qPrintable(log.fileName()));
+    }
     std::fflush(stdout);
     window.reset();
     SetVideoEditionFactory({});
