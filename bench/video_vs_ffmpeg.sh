@@ -153,4 +153,4 @@ printf '  ours, of that: clip load %.2f s, export %.2f s (medians)\n' "$(median 
 # The ffmpeg command lines our export ran (its last run), beside the peer's
 # above: what the frame pipes were given.
 echo "  ours, the export's ffmpeg command lines:"
-grep 'OpenPipe() ->' "$work/look.out" | sed 's/^/    /'
+grep 'OpenPipe() ->' "$work/look.out" | sed 's/^/    /' || echo "    (none in the export's log)"
