@@ -12,6 +12,7 @@
 // (default preset: the documentary look of the system presets; --plain
 // switches the engine's fast paths off, for a before/after of one binary).
 // Prints "load <s> export <s> result <code>" on standard output: the export
+<<<<<<< HEAD
 // time is that of the whole export, from the menu's call to its return.
 #include "bench/BenchHome.h"
 
@@ -21,6 +22,20 @@
 #include "video/CVideoEdition.h"
 #include "gui/GUIQueries.h"
 #include "mainwindow/HDRMainWindow.h"
+=======
+// time is that of the whole export, from the menu's call to its return. Then
+// the export log's "OpenPipe() ->" lines, the ffmpeg command lines the job
+// ran: the log lies in the private home, which is gone once this ends.
+#include "bench/BenchHome.h"
+
+#include "app/CApplicationSettings.h"
+#include "postprocessing/CPostProcessing.h"
+#include "app/CShortcutRegistry.h"
+#include "video/CVideoEdition.h"
+#include "gui/GUIQueries.h"
+#include "mainwindow/HDRMainWindow.h"
+#include "video/VideoHelpers.h"
+>>>>>>> waits
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
@@ -31,6 +46,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextStream>
 #include <QThread>
 
 #include <cstdio>
@@ -109,6 +125,20 @@ int main(int argc, char **argv)
     const int result = edition->LastExportResult();
     std::printf("load %.3f export %.3f result %d operators %lld\n", loadSeconds, exportSeconds, result,
                 static_cast<long long>(chain->m_Operators.size()));
+    std::fflush(stdout);
+    // The job points standard output at its log while it runs; what it
+    // printed is read back from there.
+    QFile log(Helper::UserFolder() + QStringLiteral("/MovieHandling.log"));
+    if (log.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QTextStream lines(&log);
+        while (!lines.atEnd()) {
+            const QString line = lines.readLine();
+            if (line.contains(QLatin1String("OpenPipe() ->")))
+                std::printf("%s\n", qPrintable(line));
+        }
+    } else {
+        std::printf("no export log at %s\n", qPrintable(log.fileName()));
+    }
     std::fflush(stdout);
     window.reset();
     SetVideoEditionFactory({});

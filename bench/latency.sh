@@ -163,7 +163,9 @@ run_display() {
 }
 
 median() { tr ' ' '\n' | grep -v '^-$' | grep . | sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else print v[int((NR + 1) / 2)] }'; }
-column_of() { awk -v c="$1" '{ print $c }' "${@:2}" 2>/dev/null | tr '\n' ' '; }
+# A case that was not run (the picture rows in the start-up-only mode) has no
+# figure files: its column is empty, and its median "-".
+column_of() { { awk -v c="$1" '{ print $c }' "${@:2}" 2>/dev/null || true; } | tr '\n' ' '; }
 
 echo "bench/latency.sh: whole processes under Xvfb :$display_number (1920x1080, openbox), private HOME/XDG_RUNTIME_DIR/TMPDIR per run"
 echo "machine: $(nproc) cores, $(awk '/MemTotal/ { printf "%.0f GB", $2 / 1048576 }' /proc/meminfo); $runs runs per case, medians"
@@ -204,15 +206,19 @@ row() { # LABEL CASE COLUMN DISPLAY_CASE DISPLAY_COLUMN
   if [[ -n ${4:-} ]]; then printf '%16s\n' "$(column_of "$5" "$work"/display."$4".*.fig | median)"; else printf '%16s\n' "-"; fi
 }
 row "Startup-Time, no picture [ms]" none 1
-row "Startup-Time, 24 MP TIFF [ms]" tiff 1
-row "Startup-Time, JPEG [ms]" jpeg 1
-row "exec to first paint, 24 MP TIFF [ms]" tiff 2 tiff 1
-row "exec to first paint, JPEG [ms]" jpeg 2 jpeg 1
-row "tile click to new preview, TIFF [ms]" tiff 3
-if [[ -z ${LATENCY_TILE:-} ]]; then echo "  (the opening look's tile, clicked after another tile; LATENCY_TILE names another)"; fi
-row "slider updates per second, preview mode" tiff 4
-row "resident memory, 24 MP TIFF shown [MB]" tiff 5 tiff 2
-row "resident memory, JPEG shown [MB]" jpeg 5 jpeg 2
+if [[ ${LATENCY_STARTUP_ONLY:-0} == 1 ]]; then
+  echo "  (start-up only: the rows with a picture are not measured)"
+else
+  row "Startup-Time, 24 MP TIFF [ms]" tiff 1
+  row "Startup-Time, JPEG [ms]" jpeg 1
+  row "exec to first paint, 24 MP TIFF [ms]" tiff 2 tiff 1
+  row "exec to first paint, JPEG [ms]" jpeg 2 jpeg 1
+  row "tile click to new preview, TIFF [ms]" tiff 3
+  if [[ -z ${LATENCY_TILE:-} ]]; then echo "  (the opening look's tile, clicked after another tile; LATENCY_TILE names another)"; fi
+  row "slider updates per second, preview mode" tiff 4
+  row "resident memory, 24 MP TIFF shown [MB]" tiff 5 tiff 2
+  row "resident memory, JPEG shown [MB]" jpeg 5 jpeg 2
+fi
 for p in "${!programs[@]}"; do
   echo "  Startup-Time, no picture, every run of program $((p + 1)) [ms]: $(column_of 1 "$work"/p$p.none.*.fig)"
 done

@@ -150,3 +150,7 @@ fi
 # sound and metadata stages); the rest is starting the program.
 printf '  ours, of that: clip load %.2f s, export %.2f s (medians)\n' "$(median "${load_times[@]}")" \
     "$(median "${export_times[@]}")"
+# The ffmpeg command lines our export ran (its last run), beside the peer's
+# above: what the frame pipes were given.
+echo "  ours, the export's ffmpeg command lines:"
+grep 'OpenPipe() ->' "$work/look.out" | sed 's/^/    /' || echo "    (none in the export's log)"
