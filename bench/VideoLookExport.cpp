@@ -12,17 +12,6 @@
 // (default preset: the documentary look of the system presets; --plain
 // switches the engine's fast paths off, for a before/after of one binary).
 // Prints "load <s> export <s> result <code>" on standard output: the export
-<<<<<<< HEAD
-// time is that of the whole export, from the menu's call to its return.
-#include "bench/BenchHome.h"
-
-#include "app/CApplicationSettings.h"
-#include "postprocessing/CPostProcessing.h"
-#include "app/CShortcutRegistry.h"
-#include "video/CVideoEdition.h"
-#include "gui/GUIQueries.h"
-#include "mainwindow/HDRMainWindow.h"
-=======
 // time is that of the whole export, from the menu's call to its return. Then
 // the export log's "OpenPipe() ->" lines, the ffmpeg command lines the job
 // ran: the log lies in the private home, which is gone once this ends.
@@ -35,7 +24,6 @@
 #include "gui/GUIQueries.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "video/VideoHelpers.h"
->>>>>>> waits
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
