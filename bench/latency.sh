@@ -26,10 +26,16 @@
 #   another tile and the slider instead (parts of their texts); LATENCY_KEEP=1 keeps the work folder (each
 #   run's start-up log as *.fig.log, the rest of its output as *.fig.stdout); LATENCY_STARTUP_ONLY=1 runs
 #   only the starts without a picture (start-up figures and log lines).
+#   LATENCY_TILE='*' times every tile's click instead, in one start per run
+#   and program (the 24 MP TIFF; each tile clicked once the picture of the
+#   one before it settled), and prints one row per look; nothing else is
+#   measured then. Both programs need the aid's every-tile mode.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 runs=3
+all_tiles=0
+[[ ${LATENCY_TILE:-} == '*' ]] && all_tiles=1
 if [[ ${1:-} == -n ]]; then runs=$2; shift 2; fi
 programs=()
 for arg in "${@:-$root/build/bin}"; do
@@ -91,12 +97,13 @@ run_ours() {
   # quit() ends only the innermost event loop, and a load may run one: each
   # run also has a deadline of its own.
   if [[ -n $picture ]]; then deadline=120; else deadline=60; fi
+  [[ $all_tiles == 1 ]] && deadline=900
   start=$(now_ms)
   # Without a picture the program ends itself after the splash time; with one
   # the measuring aid ends it after the slider drag.
   HOME=$run/home XDG_RUNTIME_DIR=$run/xdg TMPDIR=$run/tmp VERDANE_LATENCY_PROBE=$probe \
     VERDANE_LATENCY_TILE=${LATENCY_TILE:-} VERDANE_LATENCY_SLIDER=${LATENCY_SLIDER:-} \
-    VERDANE_QUIT_AFTER_MS=$([[ -n $picture ]] && has_probe "$program" && echo 90000 || echo 3000) \
+    VERDANE_QUIT_AFTER_MS=$([[ -n $picture ]] && has_probe "$program" && echo $((deadline * 1000 - 30000)) || echo 3000) \
     "$program" "${probe_args[@]}" >"$run/stdout" 2>"$run/stderr" &
   local pid=$! rss=- picture_ms=- seen=0 done_ms=-
   while kill -0 "$pid" 2>/dev/null; do
@@ -135,6 +142,7 @@ run_ours() {
   # The rest of the run's output (the tile's and the drag's chain runs with
   # their per-operator lines) is on standard output, after the start-up log.
   cp "$run/stdout" "$out.stdout" 2>/dev/null || true
+  grep -h '^Latency: tile ' "$run/stdout" >"$out.tiles" 2>/dev/null || true
   grep -h '^Latency: \(tile\|slider\) [a-z]' "$run/stdout" >>"$work/notes" 2>/dev/null || true
   sed -n 's/^Latency: tile [0-9]* \(.*\)/timed tile: \1/p' "$run/stdout" >>"$work/notes" 2>/dev/null || true
   rm -rf -- "$run"
@@ -173,6 +181,53 @@ echo "load before: $(uptime)"
 
 # Interleaved: every program's run i comes before any run i+1, so that load
 # changes hit all columns alike.
+if [[ $all_tiles == 1 ]]; then
+  for i in $(seq "$runs"); do
+    for p in "${!programs[@]}"; do run_ours "${programs[$p]}" "$tiff" "$work/p$p.tiff.$i.fig"; done
+  done
+  echo
+  echo "tile click to new preview, 24 MP TIFF [ms] (median of $runs; one column per program):"
+  tiles=()
+  for p in "${!programs[@]}"; do
+    for f in "$work"/p$p.tiff.*.fig.tiles; do [[ -e $f ]] && tiles+=("$p:$f"); done
+  done
+  status=0
+  python3 - "${#programs[@]}" "${tiles[@]}" <<'EOF' || status=1
+import re, statistics, sys
+count, pairs = int(sys.argv[1]), sys.argv[2:]
+order, values, failed = [], {}, set()
+for pair in pairs:
+    program, path = pair.split(":", 1)
+    for line in open(path, errors="replace"):
+        m = re.match(r"Latency: tile (\d+|failed -?\d+|timeout) (.*?)\s*$", line)
+        if not m:
+            continue
+        name = m.group(2)
+        if name not in values:
+            order.append(name)
+            values[name] = {}
+        if m.group(1).isdigit():
+            values[name].setdefault(int(program), []).append(int(m.group(1)))
+        else:
+            failed.add((name, int(program)))
+for name in order:
+    cells = ""
+    for p in range(count):
+        if (name, p) in failed:
+            cells += f"{'failed':>12}"
+        elif p in values[name]:
+            cells += f"{statistics.median(values[name][p]):12.0f}"
+        else:
+            cells += f"{'-':>12}"
+    print(f"  {cells}  {name}")
+sys.exit(1 if failed or not order else 0)
+EOF
+  echo
+  echo "load after: $(uptime)"
+  for p in "${!programs[@]}"; do echo "program $((p + 1)): ${programs[$p]}"; done
+  [[ $status == 1 ]] && echo "a click failed, timed out or none was timed: exit status 1"
+  exit $status
+fi
 for i in $(seq "$runs"); do
   for p in "${!programs[@]}"; do
     run_ours "${programs[$p]}" "" "$work/p$p.none.$i.fig"

@@ -5,6 +5,7 @@
 #include "gui/HDRSlider.h"
 #include "docks/postprocessing/HDRPostProcessingDockWidget.h"
 #include "docks/presets/HDRPresetGroupBox.h"
+#include "docks/presets/HDRPresetsDockWidget.h"
 #include "docks/preview/HDRImagePreview.h"
 #include "docks/preview/PreviewLabel.h"
 
@@ -94,6 +95,11 @@ private:
                 else
                     line(QStringLiteral("tile %1 %2").arg(elapsed).arg(m_strTile));
                 m_timer.invalidate();
+                if (m_bTouring) {
+                    // Every tile in turn: the next once this picture has settled.
+                    QTimer::singleShot(1500, this, [this] { nextOfTour(); });
+                    break;
+                }
                 if (m_pTimed == m_pStartTile) {
                     // The start's look is the current one again.
                     m_eStep = EStep::eSettle;
@@ -149,6 +155,22 @@ private:
                 m_pStartTile = box;
                 break;
             }
+        if (wanted == QLatin1String("*")) {
+            // Every tile with a chain once, each clicked after the one before
+            // it showed its picture; the start's look comes last, when it is
+            // no longer the selected one.
+            // The presets dock's tiles only: the combine window's three
+            // tiles belong to no look of their own.
+            auto *dock = m_pWindow->findChild<HDRPresetsDockWidget *>();
+            for (HDRPresetGroupBox *box : dock ? dock->findChildren<HDRPresetGroupBox *>() : tiles)
+                if (box->GetPostProcessing() && box != m_pStartTile)
+                    m_Tour.append(box);
+            if (m_pStartTile)
+                m_Tour.append(m_pStartTile);
+            m_bTouring = true;
+            nextOfTour();
+            return;
+        }
         m_pTimed = nullptr;
         for (HDRPresetGroupBox *box : tiles) {
             if (wanted.isEmpty() ? box == m_pStartTile : tileText(box).contains(wanted, Qt::CaseInsensitive)) {
@@ -192,12 +214,31 @@ private:
         });
     }
 
+    void nextOfTour()
+    {
+        if (m_Tour.isEmpty()) {
+            finish();
+            return;
+        }
+        m_pTimed = m_Tour.takeFirst();
+        m_strTile = tileText(m_pTimed);
+        m_eStep = EStep::eTile;
+        clickTimed();
+    }
+
     void clickTimed()
     {
         m_timer.start();
         clickAndWait(m_pTimed);
-        QTimer::singleShot(30000, this, [this] {
-            if (m_eStep == EStep::eTile) {
+        const int click = ++m_iClicks;
+        QTimer::singleShot(30000, this, [this, click] {
+            if (click != m_iClicks)
+                return; // a later click is timed now
+            if (m_eStep == EStep::eTile && m_timer.isValid() && m_bTouring) {
+                line(QStringLiteral("tile timeout %1").arg(m_strTile));
+                m_timer.invalidate();
+                nextOfTour();
+            } else if (m_eStep == EStep::eTile) {
                 line(QStringLiteral("tile timeout %1").arg(m_strTile));
                 m_eStep = EStep::eSettle;
                 previewMode();
@@ -378,6 +419,9 @@ private:
     int m_iFailedPaints = 0; // paints of the drag that showed a failed run
     int m_iMoves = 0;
     int m_iUnchanged = 0; // moves onto the value the slider had
+    QList<HDRPresetGroupBox *> m_Tour; // the tiles still to click in the every-tile mode
+    bool m_bTouring = false;
+    int m_iClicks = 0; // timed clicks so far: a time-out belongs to one of them
     QElapsedTimer m_timer;
     QString m_strTile;
     QString m_strPage; // what openPage met, for the line without a slider

@@ -27,7 +27,10 @@
 //                                            drag's paints showed a chain run
 //                                            that failed;
 //   "Latency: done"                          then the program ends.
-// VERDANE_LATENCY_TILE names the timed tile (part of its text) instead; VERDANE_LATENCY_SLIDER the slider (part of its title). Without
+// VERDANE_LATENCY_TILE names the timed tile (part of its text) instead; VERDANE_LATENCY_SLIDER the slider (part of its title).
+// VERDANE_LATENCY_TILE "*" times every tile with a chain instead, one
+// "tile" line each, each clicked once the tile before it showed its picture
+// and that picture settled (the start's look last); no drag follows. Without
 // a picture on the command line only the first line can come; with the value
 // "picture" the program ends a second after the first picture.
 #include "postprocessing/ChainRunRecord.h"
