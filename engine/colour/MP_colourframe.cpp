@@ -3,6 +3,7 @@
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/shared/MP_sampling.h"
 #include "engine/settings/MP_limits.h"
+#include "engine/shared/MP_fastpaths.h"
 namespace mp_colour {
 
 float g_maskTable[kTableSize];
@@ -55,6 +56,22 @@ void runChunkedRows(MP_WorkerFunc worker, void *shared, const MP_Params *params,
     job.xstart = 0;
     job.xend = width;
     MP_runBandWaves(worker, job, height, bands > 0 ? bands : T, chunks, progress);
+}
+
+void runChunkedRowPieces(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height,
+                         bool progress)
+{
+    if (!MP_fastPaths()) {
+        runChunkedRows(worker, shared, params, width, height, progress);
+        return;
+    }
+    const int T = threadCount();
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = shared;
+    job.xstart = 0;
+    job.xend = width;
+    MP_runRowPieces(worker, job, height, T, MP_max(1, height / (T * 64)), progress);
 }
 
 void runSingleChunk(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height)

@@ -85,6 +85,11 @@ void runTablePass(MP_WorkerFunc worker, void *shared, const MP_Params *params, i
 // chunk; with `progress` the operator's progress rises after each chunk.
 void runChunkedRows(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height,
                     bool progress, int bands = 0);
+// The same chunks and reports for a worker whose rows depend on nothing but
+// the row: with the fast paths the chunks' rows are handed out in pieces
+// (MP_runRowPieces), so that no worker waits for the slowest band.
+void runChunkedRowPieces(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height,
+                         bool progress);
 
 // One chunk: the rows in thread-count bands, one join.
 void runSingleChunk(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height);

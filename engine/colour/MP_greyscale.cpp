@@ -159,20 +159,62 @@ struct FilterState : BandFields {
 };
 FilterState s_filter;
 
+inline void filterPixel(const FilterState &st, float base, const unsigned short *sp, unsigned short *out)
+{
+    const float R = float(sp[0]), G = float(sp[1]), B = float(sp[2]);
+    const float Lf = MP_minf(65535.0f, (R * st.F[0] + G * st.F[1] + B * st.F[2]) * st.n);
+    const float m = (R + G + B) * 0.33333f;
+    const float a = Lf / MP_maxf(m, 0.001f) * st.k;
+    const float b = base * Lf;
+    out[0] = code16(a * R + b);
+    out[1] = code16(a * G + b);
+    out[2] = code16(a * B + b);
+}
+
+#if MP_HAVE_AVX2_TARGET
+// filterPixel of the pixels first .. end - 1 eight at a time: the pixel's
+// factor and offset in lanes of pixels (MP_minf and MP_maxf as the minimum
+// and maximum instructions with the operands in the order that keeps their
+// tie and NaN rules), then spread over the 24 interleaved channels. Returns
+// the first pixel left over.
+MP_TARGET_AVX2 std::size_t filterLanes(const FilterState &st, float base, std::size_t i, std::size_t end)
+{
+    const __m256 f0 = _mm256_set1_ps(st.F[0]), f1 = _mm256_set1_ps(st.F[1]), f2 = _mm256_set1_ps(st.F[2]);
+    const __m256 n = _mm256_set1_ps(st.n), k = _mm256_set1_ps(st.k), b0 = _mm256_set1_ps(base);
+    const __m256 top = _mm256_set1_ps(65535.0f), third = _mm256_set1_ps(0.33333f), least = _mm256_set1_ps(0.001f);
+    for (; i + 8 <= end; i += 8) {
+        const unsigned short *sp = st.src + i * 3;
+        __m256i ri, gi, bi;
+        mp_simd::loadRgb8(sp, &ri, &gi, &bi);
+        const __m256 R = _mm256_cvtepi32_ps(ri), G = _mm256_cvtepi32_ps(gi), B = _mm256_cvtepi32_ps(bi);
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(R, f0), _mm256_mul_ps(G, f1)), _mm256_mul_ps(B, f2));
+        const __m256 Lf = _mm256_min_ps(top, _mm256_mul_ps(sum, n));
+        const __m256 m = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(R, G), B), third);
+        const __m256 a = _mm256_mul_ps(_mm256_div_ps(Lf, _mm256_max_ps(m, least)), k);
+        const __m256 b = _mm256_mul_ps(b0, Lf);
+        __m256 a0, a1, a2, c0, c1, c2, s0, s1, s2;
+        mp_simd::spreadOverRgb8(a, &a0, &a1, &a2);
+        mp_simd::spreadOverRgb8(b, &c0, &c1, &c2);
+        mp_simd::loadWords24(sp, &s0, &s1, &s2);
+        mp_simd::storeCodes24(st.dst + i * 3, _mm256_add_ps(_mm256_mul_ps(a0, s0), c0),
+                              _mm256_add_ps(_mm256_mul_ps(a1, s1), c1), _mm256_add_ps(_mm256_mul_ps(a2, s2), c2));
+    }
+    return i;
+}
+#endif
+
 void filterFast(TaskFuncParams job)
 {
     const FilterState &st = *static_cast<const FilterState *>(job.shared);
     const float base = 1.0f - st.k;
-    forBandPixels(job, st.width, st.src, st.dst, [&](const unsigned short *sp, unsigned short *out) {
-        const float R = float(sp[0]), G = float(sp[1]), B = float(sp[2]);
-        const float Lf = MP_minf(65535.0f, (R * st.F[0] + G * st.F[1] + B * st.F[2]) * st.n);
-        const float m = (R + G + B) * 0.33333f;
-        const float a = Lf / MP_maxf(m, 0.001f) * st.k;
-        const float b = base * Lf;
-        out[0] = code16(a * R + b);
-        out[1] = code16(a * G + b);
-        out[2] = code16(a * B + b);
-    });
+    std::size_t i = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+#if MP_HAVE_AVX2_TARGET
+    if (MP_fastPaths() && MP_cpuHasAvx2())
+        i = filterLanes(st, base, i, end);
+#endif
+    for (; i < end; ++i)
+        filterPixel(st, base, st.src + i * 3, st.dst + i * 3);
 }
 
 void filterFull(TaskFuncParams job)

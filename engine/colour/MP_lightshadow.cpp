@@ -3,6 +3,8 @@
 #include "engine/colour/MP_colourframe.h"
 #include "engine/base/MP_progress.h"
 #include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/shared/MP_simdrows.h"
 
 #include <cmath>
 #include <cstddef>
@@ -65,30 +67,104 @@ inline int codeIndex(float v)
     return v >= 65535.0f ? 65535 : int(v);
 }
 
+#if MP_HAVE_AVX2_TARGET
+MP_TARGET_AVX2 inline __m256 select8(__m256 mask, __m256 yes, __m256 no) { return _mm256_blendv_ps(no, yes, mask); }
+
+// codeIndex of eight values.
+MP_TARGET_AVX2 inline __m256i codeIndex8(__m256 v)
+{
+    v = _mm256_and_ps(v, _mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ));
+    return _mm256_cvttps_epi32(_mm256_min_ps(v, _mm256_set1_ps(65535.0f)));
+}
+
+// The fast worker's pixels i .. end - 1 eight at a time: the per-pixel
+// values (luminance, clip, weights) in lanes of pixels, spread over the 24
+// interleaved channels, each channel lane then doing the one-pixel
+// operations in their order. Returns the first pixel left over.
+MP_TARGET_AVX2 std::size_t lightShadowLanes(const State &st, std::size_t i, std::size_t end)
+{
+    const __m256 inv = _mm256_set1_ps(kInv65535), one = _mm256_set1_ps(1.0f), half = _mm256_set1_ps(0.5f);
+    const __m256 lumr = _mm256_set1_ps(st.lumr), lumg = _mm256_set1_ps(st.lumg), lumb = _mm256_set1_ps(st.lumb);
+    const __m256 hc = _mm256_set1_ps(st.hc), sc = _mm256_set1_ps(st.sc);
+    for (; i + 8 <= end; i += 8) {
+        const unsigned short *sp = st.src + i * 3;
+        __m256i ri, gi, bi;
+        mp_simd::loadRgb8(sp, &ri, &gi, &bi);
+        const __m256 Y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(ri), inv), lumr),
+                                                     _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(gi), inv), lumg)),
+                                       _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(bi), inv), lumb));
+        const __m256 Y2 = _mm256_mul_ps(Y, Y);
+        const __m256 keepY = _mm256_sub_ps(one, Y2);
+        const __m256 w = _mm256_mul_ps(_mm256_sub_ps(one, Y), half);
+        const __m256 keepW = _mm256_sub_ps(one, w);
+        // Clip: black below the shadow level, scaled by hc / Y above the
+        // highlight level, else as it is (a factor of exactly 1 is not
+        // applied: the select keeps the value).
+        __m256 black = _mm256_setzero_ps(), scaled = _mm256_setzero_ps();
+        __m256 f = one;
+        if (st.clip) {
+            black = _mm256_cmp_ps(sc, Y, _CMP_GT_OQ);
+            scaled = _mm256_andnot_ps(black, _mm256_cmp_ps(hc, Y, _CMP_LT_OQ));
+            f = _mm256_div_ps(hc, Y);
+        }
+        __m256 X[3];
+        mp_simd::loadWords24(sp, &X[0], &X[1], &X[2]);
+        const __m256 perPixel[6] = {Y2, keepY, w, keepW, black, scaled};
+        const __m256i spread[3] = {_mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2), _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5),
+                                   _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7)};
+        __m256 out[3];
+        for (int k = 0; k < 3; ++k) {
+            __m256 v[6];
+            for (int q = 0; q < 6; ++q)
+                v[q] = _mm256_permutevar8x32_ps(perPixel[q], spread[k]);
+            const __m256 fk = _mm256_permutevar8x32_ps(f, spread[k]);
+            __m256 x = select8(v[5], _mm256_mul_ps(X[k], fk), X[k]);
+            x = _mm256_andnot_ps(v[4], x);
+            const __m256 x1 = _mm256_add_ps(_mm256_mul_ps(v[1], x),
+                                            _mm256_mul_ps(v[0], _mm256_i32gather_ps(g_workTable, codeIndex8(x), 4)));
+            out[k] = _mm256_add_ps(_mm256_mul_ps(v[3], x1),
+                                   _mm256_mul_ps(v[2], _mm256_i32gather_ps(g_maskTable, codeIndex8(x1), 4)));
+        }
+        mp_simd::storeCodes24(st.dst + i * 3, out[0], out[1], out[2]);
+    }
+    return i;
+}
+#endif
+
+inline void lightShadowPixel(const State &st, const unsigned short *sp, unsigned short *out)
+{
+    const float Y = float(sp[0]) * kInv65535 * st.lumr + float(sp[1]) * kInv65535 * st.lumg
+        + float(sp[2]) * kInv65535 * st.lumb;
+    float X[3] = {float(sp[0]), float(sp[1]), float(sp[2])};
+    if (st.clip) {
+        if (st.sc > Y) {
+            X[0] = X[1] = X[2] = 0.0f;
+        } else if (st.hc < Y) {
+            const float f = st.hc / Y;
+            for (float &v : X)
+                v *= f;
+        }
+    }
+    const float Y2 = Y * Y;
+    const float w = (1.0f - Y) * 0.5f;
+    for (int k = 0; k < 3; ++k) {
+        const float x1 = (1.0f - Y2) * X[k] + Y2 * g_workTable[codeIndex(X[k])];
+        const float x2 = (1.0f - w) * x1 + w * g_maskTable[codeIndex(x1)];
+        out[k] = code16(x2);
+    }
+}
+
 void lightShadowFast(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
-    forBandPixels(job, st.width, st.src, st.dst, [&](const unsigned short *sp, unsigned short *out) {
-        const float Y = float(sp[0]) * kInv65535 * st.lumr + float(sp[1]) * kInv65535 * st.lumg
-            + float(sp[2]) * kInv65535 * st.lumb;
-        float X[3] = {float(sp[0]), float(sp[1]), float(sp[2])};
-        if (st.clip) {
-            if (st.sc > Y) {
-                X[0] = X[1] = X[2] = 0.0f;
-            } else if (st.hc < Y) {
-                const float f = st.hc / Y;
-                for (float &v : X)
-                    v *= f;
-            }
-        }
-        const float Y2 = Y * Y;
-        const float w = (1.0f - Y) * 0.5f;
-        for (int k = 0; k < 3; ++k) {
-            const float x1 = (1.0f - Y2) * X[k] + Y2 * g_workTable[codeIndex(X[k])];
-            const float x2 = (1.0f - w) * x1 + w * g_maskTable[codeIndex(x1)];
-            out[k] = code16(x2);
-        }
-    });
+    std::size_t i = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+#if MP_HAVE_AVX2_TARGET
+    if (MP_fastPaths() && MP_cpuHasAvx2())
+        i = lightShadowLanes(st, i, end);
+#endif
+    for (; i < end; ++i)
+        lightShadowPixel(st, st.src + i * 3, st.dst + i * 3);
 }
 
 void lightShadowFull(TaskFuncParams job)
@@ -221,7 +297,7 @@ int runLightShadow(int width, int height, unsigned short *src, unsigned short *d
         runSingleChunk(worker, &st, params, width, height);
         MP_reportOperatorProgress(1.0f);
     } else {
-        runChunkedRows(worker, &st, params, width, height, true);
+        runChunkedRowPieces(worker, &st, params, width, height, true);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/base/MP_progress.h"
 #include "engine/base/MP_jobs.h"
+#include "engine/shared/MP_fastpaths.h"
 
 namespace mp_colour {
 
@@ -15,6 +16,14 @@ void runPointPass(MP_WorkerFunc worker, void *shared, const MP_Params *params, i
     job.xstart = 0;
     job.xend = width;
     job.count = T;
+    // A point worker's rows depend on nothing but the row: with the fast
+    // paths the same chunks' rows are handed out in pieces, so that no
+    // worker waits for the slowest band at the end of every chunk; the
+    // reports stay those of the chunks.
+    if (MP_fastPaths()) {
+        MP_runRowPieces(worker, job, height, T, chunks, every > 0, every);
+        return;
+    }
     int start = 0;
     for (int c = 0; c < chunks; ++c) {
         for (int k = 1; k <= T; ++k) {

@@ -32,6 +32,8 @@ inline bool needsFullWorker(const MP_Params *params, int mode, float opacity)
 // Main pass in C = max(1, height / (64 x threads)) chunks of thread-count
 // bands, each chunk joined; with `every` > 0 progress (last end row /
 // height) is reported after the chunks whose index is a multiple of it.
+// With the fast paths the chunks' rows are handed out in pieces
+// (MP_runRowPieces): for workers whose rows depend on nothing but the row.
 void runPointPass(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height, int every);
 
 // Working colour of a pixel, v x (1/65535) per channel.

@@ -217,7 +217,9 @@ int MP_calcPixelGaussSmooth(int width, int height, unsigned short *src, unsigned
     const float opacity = params->p[kSmoothLayerRow][1] * 0.01f;
     const int size = blurSize(width, height, params->p[0][0]);
 
-    auto *blurred = static_cast<unsigned short *>(std::malloc(std::size_t(width) * std::size_t(height) * 6));
+    // Through the engine's allocator: an image-sized block takes huge pages,
+    // so the first touch of the fresh copy costs a few hundred page faults.
+    auto *blurred = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 6));
     if (!blurred)
         return -1;
     if (prepareGeometry(width, height, kSmoothGeometryRow, params) != 0 ||
@@ -228,9 +230,9 @@ int MP_calcPixelGaussSmooth(int width, int height, unsigned short *src, unsigned
 
     fillState(width, height, src, dst, blurred, size, params, layerMode, opacity, kSmoothGeometryRow);
     const bool masked = mp_nbh::useMaskedWorker(layerMode, opacity, params);
-    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcGaussSmoothMasked : &MP_MT_CalcGaussSmoothPlain,
-                            MP_neighbourhoodState, params, height,
-                            true);
+    // Both workers' rows depend on nothing but the row.
+    mp_nbh::runRowPassSchedule(masked ? &MP_MT_CalcGaussSmoothMasked : &MP_MT_CalcGaussSmoothPlain,
+                               MP_neighbourhoodState, params, height, true);
     MP_neighbourhoodState.blurred = nullptr;
     std::free(blurred);
     return 0;

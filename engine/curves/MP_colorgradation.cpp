@@ -8,6 +8,8 @@
 #include "engine/shared/MP_tables.h"
 #include "engine/masks/MP_presmooth.h"
 #include "engine/curves/MP_curvesstate.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/shared/MP_simdrows.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -31,10 +33,75 @@ int runColorGradation(int width, int height, unsigned short *src, unsigned short
     MP_curvesState.gainTable = tables;
     mp_nbh::runTableSchedule(&MP_MT_CalcColorGradationTables, MP_curvesState, params, MP_min(16,
                                                                                              mp_nbh::threadCount()));
-    mp_lens::runPass(masked ? &MP_MT_CalcColorGradationMasked : &MP_MT_CalcColorGradationPlain, MP_curvesState,
-                     params, height, 8);
+    mp_lens::runRowPass(masked ? &MP_MT_CalcColorGradationMasked : &MP_MT_CalcColorGradationPlain, MP_curvesState,
+                        params, height, 8);
     return 0;
 }
+
+#if MP_HAVE_AVX2_TARGET
+// Table index of eight luminances: index16 (trunc within the int range, else
+// and for NaN 0; the low 16 bits).
+MP_TARGET_AVX2 inline __m256i index16x8(__m256 L)
+{
+    const __m256 inRange = _mm256_and_ps(_mm256_cmp_ps(L, _mm256_set1_ps(-2147483520.0f), _CMP_GT_OQ),
+                                         _mm256_cmp_ps(L, _mm256_set1_ps(2147483520.0f), _CMP_LT_OQ));
+    return _mm256_and_si256(_mm256_cvttps_epi32(_mm256_and_ps(L, inRange)), _mm256_set1_epi32(0xFFFF));
+}
+
+MP_TARGET_AVX2 inline __m256 luminance8(const MP_Params *params, __m256 r, __m256 g, __m256 b)
+{
+    return _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(params->lumr), r),
+                                       _mm256_mul_ps(_mm256_set1_ps(params->lumg), g)),
+                         _mm256_mul_ps(_mm256_set1_ps(params->lumb), b));
+}
+
+// The plain worker's pixels first .. end - 1 eight at a time, each lane doing
+// the one-pixel operations in their order; the 24 interleaved channels each
+// read the gain of their own curve. Returns the first pixel left over.
+MP_TARGET_AVX2 std::size_t plainLanes(const MP_FamilyState &st, const MP_Params *params, const float *gains,
+                                      std::size_t i, std::size_t end)
+{
+    const __m256i curve0 = _mm256_setr_epi32(0, 65536, 131072, 0, 65536, 131072, 0, 65536);
+    const __m256i curve1 = _mm256_setr_epi32(131072, 0, 65536, 131072, 0, 65536, 131072, 0);
+    const __m256i curve2 = _mm256_setr_epi32(65536, 131072, 0, 65536, 131072, 0, 65536, 131072);
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    for (; i + 8 <= end; i += 8) {
+        const unsigned short *sp = st.source + i * 3;
+        __m256i ri, gi, bi;
+        mp_simd::loadRgb8(sp, &ri, &gi, &bi);
+        const __m256i index =
+            index16x8(luminance8(params, _mm256_cvtepi32_ps(ri), _mm256_cvtepi32_ps(gi), _mm256_cvtepi32_ps(bi)));
+        const __m256i at0 = _mm256_add_epi32(_mm256_permutevar8x32_epi32(index, _mm256_setr_epi32(0, 0, 0, 1, 1, 1, 2, 2)), curve0);
+        const __m256i at1 = _mm256_add_epi32(_mm256_permutevar8x32_epi32(index, _mm256_setr_epi32(2, 3, 3, 3, 4, 4, 4, 5)), curve1);
+        const __m256i at2 = _mm256_add_epi32(_mm256_permutevar8x32_epi32(index, _mm256_setr_epi32(5, 5, 6, 6, 6, 7, 7, 7)), curve2);
+        __m256 s0, s1, s2;
+        mp_simd::loadWords24(sp, &s0, &s1, &s2);
+        mp_simd::storeCodes24(st.destination + i * 3,
+                              _mm256_min_ps(_mm256_mul_ps(_mm256_i32gather_ps(gains, at0, 4), s0), top),
+                              _mm256_min_ps(_mm256_mul_ps(_mm256_i32gather_ps(gains, at1, 4), s1), top),
+                              _mm256_min_ps(_mm256_mul_ps(_mm256_i32gather_ps(gains, at2, 4), s2), top));
+    }
+    return i;
+}
+
+// The masked worker's source and new colours of the eight pixels at `at`
+// (channels planar), as the one-pixel code forms them.
+MP_TARGET_AVX2 void maskedColours8(const MP_FamilyState &st, const MP_Params *params, const float *gains,
+                                   std::size_t at, float o[3][8], float n[3][8])
+{
+    const __m256 inv = _mm256_set1_ps(kInv65535), one = _mm256_set1_ps(1.0f);
+    __m256i ri, gi, bi;
+    mp_simd::loadRgb8(st.source + at * 3, &ri, &gi, &bi);
+    const __m256 c[3] = {_mm256_mul_ps(_mm256_cvtepi32_ps(ri), inv), _mm256_mul_ps(_mm256_cvtepi32_ps(gi), inv),
+                         _mm256_mul_ps(_mm256_cvtepi32_ps(bi), inv)};
+    const __m256i index = index16x8(_mm256_mul_ps(luminance8(params, c[0], c[1], c[2]), _mm256_set1_ps(65535.0f)));
+    for (int k = 0; k < 3; ++k) {
+        _mm256_storeu_ps(o[k], c[k]);
+        const __m256 G = _mm256_i32gather_ps(gains + 65536 * k, index, 4);
+        _mm256_storeu_ps(n[k], _mm256_min_ps(_mm256_mul_ps(G, c[k]), one));
+    }
+}
+#endif
 
 } // namespace mpcolorgradation
 } // namespace
@@ -108,11 +175,38 @@ void MP_MT_CalcColorGradationMasked(TaskFuncParams job)
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     const float *g = mp_nbh::stateOf<MP_CurvesState>(job).gainTable;
-    mp_point::maskedRows(job, [&](const MP_float3 &o, const unsigned short *) {
+    const auto colour = [&](const MP_float3 &o) {
         const int i = mp_nbh::index16((lr * o.x + lg * o.y + lb * o.z) * 65535.0f);
         return MP_float3{MP_minf(g[i] * o.x, 1.0f), MP_minf(g[65536 + i] * o.y, 1.0f),
                          MP_minf(g[131072 + i] * o.z, 1.0f)};
-    });
+    };
+#if MP_HAVE_AVX2_TARGET
+    // Without geometry every pixel takes the layer tail at full weight: the
+    // new colours eight at a time, the tail the one-pixel blend.
+    if (params->geometry_needed == 0 && MP_fastPaths() && MP_cpuHasAvx2()) {
+        const MP_FamilyState &st = mp_point::family(job);
+        const int w = st.width;
+        float o[3][8], n[3][8];
+        for (int y = job.ystart; y < job.yend; ++y) {
+            const std::size_t row = std::size_t(y) * std::size_t(w);
+            int x = 0;
+            for (; x + 8 <= w; x += 8) {
+                maskedColours8(st, params, g, row + std::size_t(x), o, n);
+                for (int j = 0; j < 8; ++j)
+                    mp_nbh::blendAndStore({o[0][j], o[1][j], o[2][j]}, {n[0][j], n[1][j], n[2][j]}, 1.0f,
+                                          st.layerMode, st.layerOpacity,
+                                          st.destination + (row + std::size_t(x + j)) * 3);
+            }
+            for (; x < w; ++x) {
+                const std::size_t at = (row + std::size_t(x)) * 3;
+                const MP_float3 c = mp_nbh::readPixel(st.source + at);
+                mp_nbh::blendAndStore(c, colour(c), 1.0f, st.layerMode, st.layerOpacity, st.destination + at);
+            }
+        }
+        return;
+    }
+#endif
+    mp_point::maskedRows(job, [&](const MP_float3 &o, const unsigned short *) { return colour(o); });
 }
 
 void MP_MT_CalcColorGradationPlain(TaskFuncParams job)
@@ -120,13 +214,22 @@ void MP_MT_CalcColorGradationPlain(TaskFuncParams job)
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     const float *g = mp_nbh::stateOf<MP_CurvesState>(job).gainTable;
-    mp_point::plainRows(job, [&](const unsigned short *sp, unsigned short *out) {
+    const MP_FamilyState &st = mp_point::family(job);
+    std::size_t i = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+#if MP_HAVE_AVX2_TARGET
+    if (MP_fastPaths() && MP_cpuHasAvx2())
+        i = plainLanes(st, params, g, i, end);
+#endif
+    for (; i < end; ++i) {
+        const unsigned short *sp = st.source + i * 3;
+        unsigned short *out = st.destination + i * 3;
         const float r = sp[0], gg = sp[1], b = sp[2];
-        const int i = mp_nbh::index16(lr * r + lg * gg + lb * b);
-        out[0] = mp_nbh::code16(MP_minf(g[i] * r, 65535.0f));
-        out[1] = mp_nbh::code16(MP_minf(g[65536 + i] * gg, 65535.0f));
-        out[2] = mp_nbh::code16(MP_minf(g[131072 + i] * b, 65535.0f));
-    });
+        const int k = mp_nbh::index16(lr * r + lg * gg + lb * b);
+        out[0] = mp_nbh::code16(MP_minf(g[k] * r, 65535.0f));
+        out[1] = mp_nbh::code16(MP_minf(g[65536 + k] * gg, 65535.0f));
+        out[2] = mp_nbh::code16(MP_minf(g[131072 + k] * b, 65535.0f));
+    }
 }
 
 int MP_calcPixelColorGradation(int width, int height, unsigned short *src, unsigned short *dst, int, int,

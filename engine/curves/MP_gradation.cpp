@@ -1,6 +1,7 @@
 #include "engine/curves/MP_gradation.h"
 
 #include "engine/shared/MP_buffers.h"
+#include "engine/base/MP_jobs.h"
 #include "engine/base/MP_progress.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/settings/MP_limits.h"
@@ -218,6 +219,44 @@ MP_TARGET_AVX2 void plainRowsAvx2(const TaskFuncParams &job)
 }
 
 void plainLanesWorker(TaskFuncParams job) { plainRowsAvx2(job); }
+
+// The masked worker's new colours of pixels x .. x + 7 of a row without
+// geometry: source colour o and new colour n per channel, each lane doing
+// the one-pixel operations in their order. The layer tail stays the
+// one-pixel blend.
+MP_TARGET_AVX2 void maskedColours8(const MP_CurvesState &st, const MP_Params *params, std::size_t at, float o[3][8],
+                                   float n[3][8])
+{
+    const Floats8 zero{};
+    const Floats8 inv = zero + kInv65535, inv32767 = zero + kInv32767, one = zero + 1.0f;
+    const Floats8 low = zero - 2147483520.0f, high = zero + 2147483520.0f;
+    Floats8 r, g, b;
+    readChannels8(st.source + at * 3, r, g, b);
+    r = r * inv;
+    g = g * inv;
+    b = b * inv;
+    Floats8 L;
+    if (st.preSmoothed) {
+        Floats8 wr, wg, wb;
+        readChannels8(st.preSmoothed + at * 3, wr, wg, wb);
+        L = wr * inv32767 * r + wg * inv32767 * g + wb * inv32767 * b;
+    } else {
+        L = (zero + params->lumr) * r + (zero + params->lumg) * g + (zero + params->lumb) * b;
+    }
+    L = L * 65535.0f;
+    const Floats8 inRange = (L > low) & (L < high) ? L : zero;
+    const Ints8 index = __builtin_convertvector(inRange, Ints8) & 0xFFFF;
+    __m256i im;
+    std::memcpy(&im, &index, 32);
+    const __m256 G = _mm256_i32gather_ps(st.gainTable, im, 4);
+    const Floats8 c[3] = {r, g, b};
+    for (int k = 0; k < 3; ++k) {
+        __m256 v;
+        std::memcpy(&v, &c[k], 32);
+        _mm256_storeu_ps(o[k], v);
+        _mm256_storeu_ps(n[k], _mm256_min_ps(_mm256_mul_ps(G, v), (__m256)one));
+    }
+}
 #endif
 
 // The worker without geometry and layer stage: its lane form on the fast
@@ -258,7 +297,18 @@ void runMainPass(int width, int height, unsigned short *src, unsigned short *dst
     if (passSchedule) {
         mp_nbh::runPassSchedule(worker, MP_curvesState, params, height, true);
     } else {
-        mp_nbh::runRowSchedule(worker, MP_curvesState, params, height, mainBands(width, height));
+        // Rows depend on nothing but the row: with the fast paths they are
+        // handed out in pieces within the same bands, so that no band waits
+        // for the slowest one.
+        const int bands = mainBands(width, height);
+        if (MP_fastPaths()) {
+            TaskFuncParams job{};
+            job.params = params;
+            job.shared = &MP_curvesState;
+            MP_runRowPieces(worker, job, height, bands);
+        } else {
+            mp_nbh::runRowSchedule(worker, MP_curvesState, params, height, bands);
+        }
         MP_reportOperatorProgress(1.0f);
     }
 }
@@ -290,8 +340,24 @@ void MP_MT_CalcGradationMasked(TaskFuncParams job)
     const bool geometry = params->geometry_needed != 0;
     const int w = st.width;
     const int h = st.height;
+#if MP_HAVE_AVX2_TARGET
+    const bool lanes = !geometry && MP_fastPaths() && MP_cpuHasAvx2();
+#endif
     for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
+        int x = 0;
+#if MP_HAVE_AVX2_TARGET
+        if (lanes) {
+            float o[3][8], n[3][8];
+            for (; x + 8 <= w; x += 8) {
+                const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+                maskedColours8(st, params, at, o, n);
+                for (int j = 0; j < 8; ++j)
+                    mp_nbh::blendAndStore({o[0][j], o[1][j], o[2][j]}, {n[0][j], n[1][j], n[2][j]}, 1.0f,
+                                          st.layerMode, st.layerOpacity, st.destination + (at + std::size_t(j)) * 3);
+            }
+        }
+#endif
+        for (; x < w; ++x) {
             const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
             const unsigned short *sp = st.source + at * 3;
             unsigned short *out = st.destination + at * 3;

@@ -2,6 +2,8 @@
 
 #include "engine/curves/MP_lensrun.h"
 #include "engine/curves/MP_curvesstate.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/shared/MP_simdrows.h"
 
 #include <cmath>
 
@@ -152,7 +154,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
         MP_WorkerFunc plain, Prepare &&prepare)
 {
     return mp_lens::runLens(width, height, src, dst, params,
-                            {.layerRow = 6, .masked = masked, .plain = plain, .every = 8},
+                            {.layerRow = 6, .masked = masked, .plain = plain, .every = 8, .rowPass = true},
                             [&](MP_CurvesState &, bool) { prepare(); });
 }
 
@@ -210,17 +212,116 @@ void MP_MT_CalcHueExposeMasked(TaskFuncParams job)
     });
 }
 
+namespace {
+namespace mphue {
+
+inline void exposePixel(const unsigned short *sp, unsigned short *out, const MP_Params *params)
+{
+    const float r = float(sp[0]) * kInv65535, g = float(sp[1]) * kInv65535, b = float(sp[2]) * kInv65535;
+    const float F = exposeFactor(r, g, b, params);
+    out[0] = mp_point::code01(r * F);
+    out[1] = mp_point::code01(g * F);
+    out[2] = mp_point::code01(b * F);
+}
+
+#if MP_HAVE_AVX2_TARGET
+MP_TARGET_AVX2 inline __m256 select8(__m256 mask, __m256 yes, __m256 no) { return _mm256_blendv_ps(no, yes, mask); }
+
+// code01 of eight values: 0..1 (NaN 0), times 65535, truncated.
+MP_TARGET_AVX2 inline __m256 unitCodes8(__m256 v)
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    v = _mm256_and_ps(v, _mm256_cmp_ps(v, zero, _CMP_GT_OQ));
+    v = select8(_mm256_cmp_ps(v, one, _CMP_GT_OQ), one, v);
+    return _mm256_mul_ps(v, _mm256_set1_ps(65535.0f));
+}
+
+// Pixels first .. end - 1 eight at a time, each lane doing exposeFactor's
+// operations in their order with the branches turned into selects (the
+// channels come from 16-bit codes: never NaN, never -0); returns the first
+// pixel left to the one-pixel loop.
+MP_TARGET_AVX2 std::size_t exposeLanes(const MP_FamilyState &st, const MP_Params *params, std::size_t first,
+                                       std::size_t end)
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 inv = _mm256_set1_ps(kInv65535);
+    const __m256 lumr = _mm256_set1_ps(params->lumr), lumg = _mm256_set1_ps(params->lumg),
+                 lumb = _mm256_set1_ps(params->lumb);
+    const float *e = MP_curvesState.hueExpose.exposures;
+    const __m256 exposures = _mm256_setr_ps(e[0], e[1], e[2], e[3], e[4], e[5], 0.0f, 0.0f);
+    const unsigned short *src = st.source;
+    unsigned short *dst = st.destination;
+    std::size_t i = first;
+    for (; i + 8 <= end; i += 8) {
+        __m256i ri, gi, bi;
+        mp_simd::loadRgb8(src + i * 3, &ri, &gi, &bi);
+        const __m256 r = _mm256_mul_ps(_mm256_cvtepi32_ps(ri), inv);
+        const __m256 g = _mm256_mul_ps(_mm256_cvtepi32_ps(gi), inv);
+        const __m256 b = _mm256_mul_ps(_mm256_cvtepi32_ps(bi), inv);
+        const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lumr, r), _mm256_mul_ps(lumg, g)),
+                                       _mm256_mul_ps(lumb, b));
+        // squaredHsv
+        const __m256 a = _mm256_mul_ps(r, r), bb = _mm256_mul_ps(g, g), c = _mm256_mul_ps(b, b);
+        const __m256 V = _mm256_max_ps(_mm256_max_ps(a, bb), c);
+        const __m256 m = _mm256_min_ps(_mm256_min_ps(a, bb), c);
+        __m256 E = _mm256_sub_ps(V, m);
+        E = select8(_mm256_cmp_ps(E, zero, _CMP_GT_OQ), E, _mm256_set1_ps(0.001f));
+        const __m256 isR = _mm256_cmp_ps(a, V, _CMP_EQ_OQ), isG = _mm256_cmp_ps(bb, V, _CMP_EQ_OQ);
+        const __m256 num = select8(isR, _mm256_sub_ps(bb, c), select8(isG, _mm256_sub_ps(c, a), _mm256_sub_ps(a, bb)));
+        const __m256 q = _mm256_div_ps(num, E);
+        __m256 H = select8(isR, q, _mm256_add_ps(q, select8(isG, _mm256_set1_ps(2.0f), _mm256_set1_ps(4.0f))));
+        H = _mm256_mul_ps(H, _mm256_set1_ps(60.0f));
+        H = select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, _mm256_set1_ps(360.0f)), H);
+        __m256 S = _mm256_div_ps(E, V);
+        // Black: hue and saturation 0 (the lane divided by zero on the way).
+        const __m256 black = _mm256_cmp_ps(V, zero, _CMP_EQ_OQ);
+        H = _mm256_andnot_ps(black, H);
+        S = _mm256_andnot_ps(black, S);
+        // sectorOf
+        const __m256 high = _mm256_cmp_ps(H, _mm256_set1_ps(330.0f), _CMP_GE_OQ);
+        const __m256 first0 = _mm256_or_ps(high, _mm256_cmp_ps(H, _mm256_set1_ps(30.0f), _CMP_LT_OQ));
+        __m256i k = _mm256_set1_epi32(1);
+        for (const float edge : {90.0f, 150.0f, 210.0f, 270.0f})
+            k = _mm256_sub_epi32(k, _mm256_castps_si256(_mm256_cmp_ps(H, _mm256_set1_ps(edge), _CMP_GE_OQ)));
+        k = _mm256_andnot_si256(_mm256_castps_si256(first0), k);
+        const __m256 d0 = select8(high, _mm256_sub_ps(_mm256_set1_ps(360.0f), H), H);
+        const __m256 dk = _mm256_andnot_ps(_mm256_set1_ps(-0.0f),
+                                           _mm256_sub_ps(H, _mm256_mul_ps(_mm256_set1_ps(60.0f), _mm256_cvtepi32_ps(k))));
+        const __m256 d = select8(first0, d0, dk);
+        // MP_clampf(1 - d x 0.0333333, 0, 1)
+        __m256 t = _mm256_sub_ps(one, _mm256_mul_ps(d, _mm256_set1_ps(0.0333333f)));
+        t = select8(_mm256_cmp_ps(t, one, _CMP_GT_OQ), one, t);
+        t = select8(_mm256_cmp_ps(t, zero, _CMP_LT_OQ), zero, t);
+        const __m256 x = _mm256_permutevar8x32_ps(exposures, k);
+        const __m256 A = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sqrt_ps(t), S), x), one);
+        const __m256 F = _mm256_div_ps(_mm256_mul_ps(A, L), _mm256_add_ps(L, _mm256_set1_ps(0.001f)));
+        __m256 g0, g1, g2, s0, s1, s2;
+        mp_simd::spreadOverRgb8(F, &g0, &g1, &g2);
+        mp_simd::loadWords24(src + i * 3, &s0, &s1, &s2);
+        mp_simd::storeCodes24(dst + i * 3, unitCodes8(_mm256_mul_ps(_mm256_mul_ps(s0, inv), g0)),
+                              unitCodes8(_mm256_mul_ps(_mm256_mul_ps(s1, inv), g1)),
+                              unitCodes8(_mm256_mul_ps(_mm256_mul_ps(s2, inv), g2)));
+    }
+    return i;
+}
+#endif
+
+} // namespace mphue
+} // namespace
+
 void MP_MT_CalcHueExposePlain(TaskFuncParams job)
 {
     using namespace mphue;
     const MP_Params *params = job.params;
-    mp_point::plainRows(job, [params](const unsigned short *sp, unsigned short *out) {
-        const float r = float(sp[0]) * kInv65535, g = float(sp[1]) * kInv65535, b = float(sp[2]) * kInv65535;
-        const float F = exposeFactor(r, g, b, params);
-        out[0] = mp_point::code01(r * F);
-        out[1] = mp_point::code01(g * F);
-        out[2] = mp_point::code01(b * F);
-    });
+    const MP_FamilyState &st = mp_point::family(job);
+    std::size_t i = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+#if MP_HAVE_AVX2_TARGET
+    if (MP_fastPaths() && MP_cpuHasAvx2())
+        i = exposeLanes(st, params, i, end);
+#endif
+    for (; i < end; ++i)
+        exposePixel(st.source + i * 3, st.destination + i * 3, params);
 }
 
 int MP_calcPixelHueShift(int width, int height, unsigned short *src, unsigned short *dst, int, int,

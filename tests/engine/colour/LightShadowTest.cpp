@@ -225,4 +225,36 @@ TEST_F(LightShadow, ThreadsBuffersAndDispatcher)
     }
 }
 
+// The fast worker's lanes give the one-pixel loop's codes: sizes below, at
+// and off the lane width, one row and one column, both clip levels (pixels
+// turned black, pixels scaled down, pixels at both ends of the scale) and
+// curves bent hard both ways.
+TEST_F(LightShadow, LanesGiveTheBitsOfThePixelLoop)
+{
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{1, 1}, {7, 3}, {8, 2}, {1, 37}, {61, 1}, {101, 9}, {64, 48}};
+    struct Case {
+        float high, shadow, highCurve, shadowCurve; // rows 0..3
+    };
+    const Case cases[] = {{1.0f, 0.0f, 0.5f, 0.5f}, {0.3f, 0.6f, 0.9f, 0.1f}, {0.0f, 1.0f, 0.0f, 1.0f},
+                          {0.8f, 0.2f, 1.0f, 0.0f}};
+    unsigned seed = 5;
+    for (const Size &sz : sizes)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " high " + std::to_string(c.high) +
+                         " shadow " + std::to_string(c.shadow));
+            Image img = noiseImage(sz.w, sz.h, seed++);
+            for (std::size_t i = 0; i < img.size(); ++i)
+                img[i] = i % 17 == 0 ? 65535 : i % 19 == 0 ? 0 : img[i];
+            MP_Params p = lsParams();
+            p.p[0][0] = c.high;
+            p.p[1][0] = c.shadow;
+            p.p[2][0] = c.highCurve;
+            p.p[3][0] = c.shadowCurve;
+            expectFastEqualsPlain(MP_calcPixelLightShadow, img, p, sz.w, sz.h);
+        }
+}
+
 } // namespace lightshadow_test

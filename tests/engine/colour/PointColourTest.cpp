@@ -178,6 +178,25 @@ TEST_F(PointColour, ColorFilterNeutralKeepsAndFullDecolourGreys)
               run(MP_calcPixelColorFilter, img, filterParams(0.0f, 0.5f, 0.2f)));
 }
 
+// The fast worker's lanes give the one-pixel loop's codes: greys, black,
+// white and noise on rows below, at and off the lane width; a strong filter
+// that drives values past white, a hue whose weights turn negative, and full
+// decolouring.
+TEST_F(PointColour, ColorFilterLanesGiveTheBitsOfThePixelLoop)
+{
+    const MP_Params cases[] = {filterParams(0.3f, 0.5f, 0.2f), filterParams(0.05f, 1.0f, 0.0f),
+                               filterParams(0.6f, 0.8f, 1.0f), filterParams(0.9f, 0.2f, 0.7f)};
+    const struct {
+        int w, h;
+    } sizes[] = {{kW, kH}, {37, 26}, {7, 3}, {1, 1}, {9, 2}, {1, 17}};
+    for (std::size_t k = 0; k < std::size(cases); ++k)
+        for (const auto &sz : sizes) {
+            SCOPED_TRACE(std::to_string(k) + ": " + std::to_string(sz.w) + " x " + std::to_string(sz.h));
+            expectFastEqualsPlain(MP_calcPixelColorFilter, greyLanesImage(sz.w, sz.h, unsigned(k + 3)), cases[k],
+                                  sz.w, sz.h);
+        }
+}
+
 TEST_F(PointColour, ColorFilterWeightsTurnNegativeAboveOneQuarter)
 {
     struct Case {

@@ -252,10 +252,11 @@ TEST_F(Gradation, LogarithmicOperatorFailsCleanlyWithoutItsTable)
     EXPECT_EQ(MP_calcPixelGradationLagrange(0, kH, in.data(), dst.data(), 6, 6, &p), -7);
 }
 
-// The lane worker gives the plain worker's codes, byte for byte: sizes
+// The lane workers give the plain workers' codes, byte for byte: sizes
 // below, at and off the lane width, tall and thin, the pre-pass's channel
 // weights, luminance weights that throw the index out of range or make it
-// NaN, and pixels at both ends of the scale.
+// NaN, pixels at both ends of the scale, and layer blends (the masked
+// worker's lanes).
 TEST_F(Gradation, FastPathEqualsPlainPathExactly)
 {
     struct Size {
@@ -267,6 +268,8 @@ TEST_F(Gradation, FastPathEqualsPlainPathExactly)
         const float (&curve)[6];
         float lumr, lumg, lumb;
         int prePass;
+        int layerMode = 0;
+        float opacity = 100.0f;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {{"straight", kStraight, 0.299f, 0.587f, 0.114f, 0},
@@ -274,7 +277,11 @@ TEST_F(Gradation, FastPathEqualsPlainPathExactly)
                           {"pre-pass weights", kLifted, 0.299f, 0.587f, 0.114f, 1},
                           {"wrapping index", kLifted, 1.7f, 0.9f, 0.6f, 0},
                           {"out of int range", kLifted, 1e6f, 1e6f, 1e6f, 0},
-                          {"negative and NaN", kLifted, -0.5f, nan, 0.3f, 0}};
+                          {"negative and NaN", kLifted, -0.5f, nan, 0.3f, 0},
+                          {"screen at 60 %", kLifted, 0.299f, 0.587f, 0.114f, 0, 9, 60.0f},
+                          {"layered with pre-pass weights", kLifted, 0.299f, 0.587f, 0.114f, 1, 9, 70.0f},
+                          {"layered, wrapping index", kLifted, 1.7f, 0.9f, 0.6f, 0, 3, 100.0f},
+                          {"normal at 40 %, NaN weight", kLifted, -0.5f, nan, 0.3f, 0, 0, 40.0f}};
     for (const Size &sz : sizes)
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(sz.w) + "x" + std::to_string(sz.h));
@@ -287,6 +294,8 @@ TEST_F(Gradation, FastPathEqualsPlainPathExactly)
             p.lumr = c.lumr;
             p.lumg = c.lumg;
             p.lumb = c.lumb;
+            p.p[1][0] = float(c.layerMode);
+            p.p[1][1] = c.opacity;
             MP_UI_SetPrePassFlags(c.prePass);
             for (OpFn fn : {MP_calcPixelGradationLagrange, MP_calcPixelLogGradationLagrange}) {
                 MP_setFastPaths(false);

@@ -9,6 +9,7 @@
 #include "engine/shared/MP_fastpaths.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -182,6 +183,86 @@ TEST_F(LensLanesTest, FocusEightWindowMeansGiveTheBitsOfThePixelMeans)
         }
         expectFastEqualsPlain("MP_calcPixelFocus", c.w, c.h, src, *p, c.w == 1 || c.h == 1);
     }
+}
+
+// A noise picture with the pixels the colour lanes decide on: black, exact
+// greys, two channels tied for the maximum, and both ends of the scale.
+Image pointPicture(int w, int h, unsigned seed)
+{
+    Image img = noise(w, h, seed);
+    for (std::size_t i = 0; i < img.size() / 3; ++i) {
+        unsigned short *px = &img[i * 3];
+        if (i % 7 == 0)
+            px[0] = px[1] = px[2] = 0;
+        else if (i % 5 == 0)
+            px[1] = px[2] = px[0];
+        else if (i % 11 == 0)
+            px[2] = px[0] = std::max(px[0], px[2]);
+        else if (i % 13 == 0)
+            px[0] = px[1] = px[2] = 65535;
+    }
+    return img;
+}
+
+// HueExpose's and the colour curves' eight pixels at a time: sizes below, at
+// and off the lane width, one row and one column, strong exposures of every
+// sector (values driven past white), and the colour curves under a layer
+// blend with and without a geometry mask.
+TEST_F(LensLanesTest, PointLanesOfHueExposeAndColourCurvesGiveTheBitsOfThePixelLoop)
+{
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{1, 1}, {7, 3}, {8, 2}, {1, 37}, {61, 1}, {101, 9}, {64, 48}};
+    struct Case {
+        const char *name;
+        float exposure[6]; // HueExpose: the six sector sliders
+        int layerMode;
+        float opacity;
+        bool geometry;
+        float lumr; // a luminance weight that throws the curves' index out of range
+    };
+    const Case cases[] = {
+        {"HueExpose", {0.9f, 0.1f, 0.5f, 1.0f, 0.0f, 0.7f}, 0, 100.0f, false, 0.299f},
+        {"HueExpose", {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f}, 0, 100.0f, false, 0.299f},
+        {"ColorGradation", {}, 0, 100.0f, false, 0.299f},
+        {"ColorGradation", {}, 0, 100.0f, false, 1.7f},
+        {"ColorGradation", {}, 9, 70.0f, false, 0.299f},
+        {"ColorGradation", {}, 3, 100.0f, false, 1.7f},
+        {"ColorGradation", {}, 9, 60.0f, true, 0.299f},
+    };
+    const float curves[3][6] = {{0.0f, 0.3f, 0.5f, 0.65f, 0.8f, 1.0f},
+                                {0.0f, 0.1f, 0.3f, 0.55f, 0.85f, 1.2f},
+                                {0.05f, 0.25f, 0.4f, 0.6f, 0.75f, 0.9f}};
+    unsigned seed = 71;
+    for (const Size &sz : sizes)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << sz.w << "x" << sz.h << " mode " << c.layerMode
+                                            << (c.geometry ? " geometry" : ""));
+            const Image src = pointPicture(sz.w, sz.h, seed++);
+            auto p = block();
+            p->lumr = c.lumr;
+            const bool hue = std::string(c.name) == "HueExpose";
+            const int layerRow = hue ? 6 : 3;
+            if (hue) {
+                for (int k = 0; k < 6; ++k)
+                    p->p[k][0] = c.exposure[k];
+            } else {
+                for (int row = 0; row < 3; ++row)
+                    for (int i = 0; i < 6; ++i) {
+                        p->p[row][2 * i] = 0.2f * float(i);
+                        p->p[row][2 * i + 1] = curves[row][i];
+                    }
+            }
+            p->p[layerRow][0] = float(c.layerMode);
+            p->p[layerRow][1] = c.opacity;
+            if (c.geometry) {
+                const float soft[8] = {1.0f, 0.3f, 0.35f, 0.2f, 0.5f, 1.0f, 0.45f, 0.55f};
+                std::copy(soft, soft + 8, p->p[layerRow + 1]);
+            }
+            expectFastEqualsPlain(hue ? "MP_calcPixelHueExpose" : "MP_calcPixelColorGradation", sz.w, sz.h, src, *p,
+                                  true);
+        }
 }
 
 } // namespace
