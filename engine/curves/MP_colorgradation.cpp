@@ -108,7 +108,7 @@ void MP_MT_CalcColorGradationMasked(TaskFuncParams job)
     const MP_Params *params = job.params;
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     const float *g = mp_nbh::stateOf<MP_CurvesState>(job).gainTable;
-    mp_point::maskedRows(job, [&](const MP_float3 &o, const unsigned short *) {
+    mp_point::maskedRows<true>(job, [&](const MP_float3 &o, const unsigned short *) {
         const int i = mp_nbh::index16((lr * o.x + lg * o.y + lb * o.z) * 65535.0f);
         return MP_float3{MP_minf(g[i] * o.x, 1.0f), MP_minf(g[65536 + i] * o.y, 1.0f),
                          MP_minf(g[131072 + i] * o.z, 1.0f)};

@@ -436,6 +436,48 @@ void MP_storeLayeredChannels(unsigned short *out, float o0, float o1, float o2, 
     out[2] = MP_store16(e[2]);
 }
 
+namespace {
+
+// MP_storeLayeredChannels for n pixels of one row with the mode known to the
+// compiler.
+template <int M>
+void lmStoreLayeredRun(unsigned short *row, const int *xs, const float *o, const float *e, const float *g, int n,
+                       float opacity)
+{
+    for (int k = 0; k < n; ++k) {
+        const float *ok = o + 3 * k;
+        float ek[3] = {e[3 * k], e[3 * k + 1], e[3 * k + 2]};
+        lmBlendOpacity(ok, ek, M, opacity);
+        const float gk = g[k];
+        if (gk < 1.0f) {
+            const float keep = 1.0f - gk;
+            lmPer(ok, ek, [keep, gk](float o, float e) { return keep * o + gk * e; });
+        }
+        unsigned short *out = row + std::ptrdiff_t(xs[k]) * 3;
+        out[0] = MP_store16(ek[0]);
+        out[1] = MP_store16(ek[1]);
+        out[2] = MP_store16(ek[2]);
+    }
+}
+
+using LmRunFn = void (*)(unsigned short *, const int *, const float *, const float *, const float *, int, float);
+
+template <int... I> constexpr std::array<LmRunFn, sizeof...(I)> lmMakeRunTable(std::integer_sequence<int, I...>)
+{
+    return {{(lmHasEffect(I) ? &lmStoreLayeredRun<I> : &lmStoreLayeredRun<0>)...}};
+}
+
+constexpr auto lmRunTable = lmMakeRunTable(LmModes{});
+
+} // namespace
+
+void MP_storeLayeredPixels(unsigned short *row, const int *xs, const float *o, const float *e, const float *g, int n,
+                           int mode, float opacity)
+{
+    // A mode outside the table has no effect, as in MP_blendLayerMethodOpacity.
+    lmRunTable[mode >= 0 && mode <= MP_LAYERMODE_MAX ? mode : 0](row, xs, o, e, g, n, opacity);
+}
+
 MP_float3 MP_mixRGB(const MP_float3 &src, MP_float3 &eff, float factor)
 {
     const float keep = 1.0f - factor;

@@ -128,6 +128,13 @@ inline void MP_storeLayered(unsigned short *out, const MP_float3 &src, MP_float3
     MP_storeLayeredChannels(out, src.x, src.y, src.z, eff.x, eff.y, eff.z, mode, opacity, g);
 }
 
+// MP_storeLayeredChannels for n pixels of one row: pixel k is column xs[k] of
+// `row` (the row's first pixel), with source channels o[3k..3k+2], effect
+// channels e[3k..3k+2] and geometry opacity g[k]. The mode is chosen once
+// for all n.
+void MP_storeLayeredPixels(unsigned short *row, const int *xs, const float *o, const float *e, const float *g, int n,
+                           int mode, float opacity);
+
 // Lays a whole 16-bit effect image over its source image: dst holds the
 // effect on entry and receives, per pixel, MP_blendLayerMethodOpacity of
 // (src, dst) with 16-bit values read as v x 1/65535 and written back as
