@@ -479,26 +479,41 @@ void planeLabelsTask(TaskFuncParams job)
     }
 }
 
+// Neighbouring pixels mostly share their region: its colour is worked out
+// once for each run of one label along a row.
 template <bool FULL> void regionMeanTask(TaskFuncParams job)
 {
     const RegionState &st = *static_cast<const RegionState *>(job.shared);
     const std::size_t W = std::size_t(st.width);
-    for (int y = job.ystart; y < job.yend; ++y)
+    for (int y = job.ystart; y < job.yend; ++y) {
+        int run = -1;
+        MP_float3 e{0.0f, 0.0f, 0.0f};
+        unsigned short c[3] = {0, 0, 0};
         for (int x = 0; x < st.width; ++x) {
             const std::size_t i = std::size_t(y) * W + std::size_t(x);
             const int l = st.labels[i];
-            const float inv = 1.0f / float(MP_max(1, st.counts[l]));
-            const float *s = st.sums + std::size_t(l) * 3;
+            if (l != run) {
+                run = l;
+                const float inv = 1.0f / float(MP_max(1, st.counts[l]));
+                const float *s = st.sums + std::size_t(l) * 3;
+                if constexpr (FULL) {
+                    e = {s[0] * inv * kInv65535, s[1] * inv * kInv65535, s[2] * inv * kInv65535};
+                } else {
+                    c[0] = (unsigned short)MP_clamp(int(s[0] * inv), 0, 65535);
+                    c[1] = (unsigned short)MP_clamp(int(s[1] * inv), 0, 65535);
+                    c[2] = (unsigned short)MP_clamp(int(s[2] * inv), 0, 65535);
+                }
+            }
             unsigned short *d = st.destination + i * 3;
             if constexpr (FULL) {
-                blendPixel(st, x, y, st.source + i * 3,
-                           {s[0] * inv * kInv65535, s[1] * inv * kInv65535, s[2] * inv * kInv65535}, d);
+                blendPixel(st, x, y, st.source + i * 3, e, d);
             } else {
-                d[0] = (unsigned short)MP_clamp(int(s[0] * inv), 0, 65535);
-                d[1] = (unsigned short)MP_clamp(int(s[1] * inv), 0, 65535);
-                d[2] = (unsigned short)MP_clamp(int(s[2] * inv), 0, 65535);
+                d[0] = c[0];
+                d[1] = c[1];
+                d[2] = c[2];
             }
         }
+    }
 }
 
 void luminanceQuarterTask(TaskFuncParams job)
@@ -1017,23 +1032,39 @@ struct MeanBands {
     int reach[64] = {}; // row after the last row a band's regions reach
 };
 
+// A run of one label along a row is added in registers and its region's
+// sums are written once at the run's end: the same additions in the same
+// order, without a round trip through memory for each pixel.
 void meanBandTask(TaskFuncParams job)
 {
     const MeanBands &m = *static_cast<const MeanBands *>(job.shared);
     const int k = job.index, a = m.start[k], b = m.start[k + 1];
     const std::size_t W = std::size_t(m.W);
-    for (int y = a; y < m.reach[k]; ++y)
-        for (std::size_t i = std::size_t(y) * W, e = i + W; i < e; ++i) {
+    for (int y = a; y < m.reach[k]; ++y) {
+        std::size_t i = std::size_t(y) * W;
+        const std::size_t e = i + W;
+        while (i < e) {
             const int l = m.labels[i];
+            std::size_t j = i + 1;
+            while (j < e && m.labels[j] == l)
+                ++j;
             const int first = m.spans[l].first;
-            if (first < a || first >= b)
-                continue;
-            float *s = m.sums + std::size_t(l) * 3;
-            s[0] += float(m.src[i * 3]);
-            s[1] += float(m.src[i * 3 + 1]);
-            s[2] += float(m.src[i * 3 + 2]);
-            ++m.counts[l];
+            if (first >= a && first < b) {
+                float *s = m.sums + std::size_t(l) * 3;
+                float r = s[0], g = s[1], bl = s[2];
+                for (const unsigned short *p = m.src + i * 3, *end = m.src + j * 3; p < end; p += 3) {
+                    r += float(p[0]);
+                    g += float(p[1]);
+                    bl += float(p[2]);
+                }
+                s[0] = r;
+                s[1] = g;
+                s[2] = bl;
+                m.counts[l] += int(j - i);
+            }
+            i = j;
         }
+    }
 }
 
 void regionMeansInBands(int W, int H, const unsigned short *src, const RowSpan *spans, float *sums, int *counts,

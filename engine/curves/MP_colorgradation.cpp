@@ -206,7 +206,8 @@ void MP_MT_CalcColorGradationMasked(TaskFuncParams job)
         return;
     }
 #endif
-    mp_point::maskedRows(job, [&](const MP_float3 &o, const unsigned short *) { return colour(o); });
+    // The colour reads only its own pixel: the rows may be blended in place.
+    mp_point::maskedRows<true>(job, [&](const MP_float3 &o, const unsigned short *) { return colour(o); });
 }
 
 void MP_MT_CalcColorGradationPlain(TaskFuncParams job)

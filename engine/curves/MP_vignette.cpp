@@ -12,25 +12,44 @@ using mp_nbh::kInv65535;
 
 constexpr int kPassEvery = 4;
 
-// Distance components of pixel (x, y) from the centre (cx, cy), shape a.
-template <class Shape>
-inline void offsets(int x, int y, const MP_CurvesState &st, const Shape &shape, float *dx, float *dy)
+// What the distance of a pixel from the centre (cx, cy) of shape a takes
+// from the picture and the shape: the same for every pixel of a run, so
+// worked out once a band.
+struct Frame {
+    float invW, invH; // 1 / width, 1 / height
+    float sx, sy;     // scales of the two components
+    float cx, cy;
+};
+
+template <class Shape> inline Frame frameOf(const MP_CurvesState &st, const Shape &shape)
 {
     const float W = float(st.width), H = float(st.height);
     const float mn = MP_minf(W, H);
     const float a = shape.a;
-    const float sx = (1.0f - a) * W / mn + a;
-    const float sy = (1.0f - a) * H / mn + a;
-    *dx = (float(x) * (1.0f / W) - shape.cx) * sx;
-    *dy = (float(y) * (1.0f / H) - shape.cy) * sy;
+    return {1.0f / W, 1.0f / H, (1.0f - a) * W / mn + a, (1.0f - a) * H / mn + a, shape.cx, shape.cy};
 }
 
-inline float falloff(float dx, float dy, float A)
+inline float offsetX(const Frame &f, int x) { return (float(x) * f.invW - f.cx) * f.sx; }
+inline float offsetY(const Frame &f, int y) { return (float(y) * f.invH - f.cy) * f.sy; }
+
+// Distance components of pixel (x, y) from the centre (cx, cy), shape a.
+template <class Shape>
+inline void offsets(int x, int y, const MP_CurvesState &st, const Shape &shape, float *dx, float *dy)
 {
-    const float root = sqrtf(dx * dx + dy * dy + A * A);
+    const Frame f = frameOf(st, shape);
+    *dx = offsetX(f, x);
+    *dy = offsetY(f, y);
+}
+
+// The falloff from the squares of the offsets and of A: dx2 + dy2 + A2.
+inline float falloffSquares(float dx2, float dy2, float A2, float A)
+{
+    const float root = sqrtf(dx2 + dy2 + A2);
     const float c = root > 0.0f ? A / root : 0.0f;
     return MP_diffPowTable[mp_nbh::index16(c * 65535.0f)];
 }
+
+inline float falloff(float dx, float dy, float A) { return falloffSquares(dx * dx, dy * dy, A * A, A); }
 
 // One channel of the vignette: weighted colour cw, source c. An infinite
 // gain on a zero weighted colour writes 0 rather than 0 x infinity.
@@ -41,22 +60,35 @@ inline float vignetteChannel(float cw, float c, float s, float k)
     return cw * s * k + (1.0f - s) * c;
 }
 
-// The vignette colour of a pixel; channels and luminance in the caller's units.
-inline MP_float3 vignette(const MP_float3 &c, float w, const MP_Params *params)
+// The vignette's values that do not change from pixel to pixel.
+struct Tone {
+    float I, s;
+    float r, g, b;
+    bool tinted;
+    float lumr, lumg, lumb;
+};
+
+inline Tone toneOf(const MP_Params *params)
 {
     const MP_CurvesState::Vignette &vg = MP_curvesState.vignette;
     const float I = vg.I;
-    const float s = sqrtf(std::fabs(2.0f * I));
+    return {I, sqrtf(std::fabs(2.0f * I)), vg.r, vg.g, vg.b, vg.r != vg.g || vg.g != vg.b,
+            params->lumr, params->lumg, params->lumb};
+}
+
+// The vignette colour of a pixel; channels and luminance in the caller's units.
+inline MP_float3 vignette(const MP_float3 &c, float w, const Tone &t)
+{
+    const float s = t.s;
     const float X = MP_clampf((w - 0.25f) * 2.0f, 0.0f, 1.0f);
-    const float r = vg.r, g = vg.g, b = vg.b;
     MP_float3 cw = c;
-    if (r != g || g != b) {
-        const float L = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
-        cw.x = L * r * (1.0f - X) + X * c.x;
-        cw.y = L * g * (1.0f - X) + X * c.y;
-        cw.z = L * b * (1.0f - X) + X * c.z;
+    if (t.tinted) {
+        const float L = t.lumr * c.x + t.lumg * c.y + t.lumb * c.z;
+        cw.x = L * t.r * (1.0f - X) + X * c.x;
+        cw.y = L * t.g * (1.0f - X) + X * c.y;
+        cw.z = L * t.b * (1.0f - X) + X * c.z;
     }
-    const float k = I > 0.0f ? 1.0f / w : w;
+    const float k = t.I > 0.0f ? 1.0f / w : w;
     return {vignetteChannel(cw.x, c.x, s, k), vignetteChannel(cw.y, c.y, s, k), vignetteChannel(cw.z, c.z, s, k)};
 }
 
@@ -96,10 +128,10 @@ void MP_MT_CalcVignetteMasked(TaskFuncParams job)
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_Params *params = job.params;
     const float A = 2.0f - std::fabs(MP_curvesState.vignette.I);
+    const Frame f = frameOf(st, st.vignette);
+    const Tone tone = toneOf(params);
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
-        float dx, dy;
-        offsets(x, y, st, st.vignette, &dx, &dy);
-        return vignette(o, falloff(dx, dy, A), params);
+        return vignette(o, falloff(offsetX(f, x), offsetY(f, y), A), tone);
     });
 }
 
@@ -107,22 +139,28 @@ void MP_MT_CalcVignettePlain(TaskFuncParams job)
 {
     using namespace mpvignette;
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
-    const MP_Params *params = job.params;
     const float A = 2.0f - std::fabs(MP_curvesState.vignette.I);
+    const float A2 = A * A;
+    const Frame f = frameOf(st, st.vignette);
+    const Tone tone = toneOf(job.params);
+    const int width = st.width;
+    const unsigned short *const source = st.source;
+    unsigned short *const destination = st.destination;
     for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = mp_lens::pixelAt(x, y, st.width);
-            const unsigned short *sp = st.source + at;
+        const float dy = offsetY(f, y);
+        const float dy2 = dy * dy;
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = mp_lens::pixelAt(x, y, width);
+            const unsigned short *sp = source + at;
             // 16-bit units; a channel 0 counts as 1.
             const MP_float3 c{MP_maxf(float(sp[0]), 1.0f), MP_maxf(float(sp[1]), 1.0f), MP_maxf(float(sp[2]), 1.0f)};
-            float dx, dy;
-            offsets(x, y, st, st.vignette, &dx, &dy);
-            const float w = falloff(dx, dy, A);
-            const MP_float3 v = vignette(c, w, params);
+            const float dx = offsetX(f, x);
+            const float w = falloffSquares(dx * dx, dy2, A2, A);
+            const MP_float3 v = vignette(c, w, tone);
             // An infinite gain keeps a black channel black (the raised 1 would
             // otherwise saturate).
-            const bool infinite = MP_curvesState.vignette.I > 0.0f && w == 0.0f;
-            unsigned short *out = st.destination + at;
+            const bool infinite = tone.I > 0.0f && w == 0.0f;
+            unsigned short *out = destination + at;
             out[0] = infinite && sp[0] == 0 ? 0 : mp_nbh::code16(v.x);
             out[1] = infinite && sp[1] == 0 ? 0 : mp_nbh::code16(v.y);
             out[2] = infinite && sp[2] == 0 ? 0 : mp_nbh::code16(v.z);

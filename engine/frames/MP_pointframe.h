@@ -43,13 +43,52 @@ int runPoint(MP_FamilyState &st, int width, int height, unsigned short *src, uns
 
 // Masked worker rows: newColour(source colour 0..1, source pixel) gives the
 // operator's colour, then the frame's final blend; outside the geometry the
-// source value.
-template <typename F>
+// source value. The blend runs on pieces of a row at a time, its layer mode
+// chosen once a piece, into a separate destination, and in place too for a
+// worker that reads nothing but its own pixel (OwnPixel); otherwise in
+// place every pixel is blended before the next one is read, as a worker
+// that reads neighbours expects.
+template <bool OwnPixel = false, typename F>
 void maskedRows(const TaskFuncParams &job, F newColour)
 {
     const MP_FamilyState &st = family(job);
     const MP_Params *params = job.params;
     const int w = st.width;
+    if (OwnPixel || st.source != st.destination) {
+        constexpr int kPiece = 64;
+        float os[kPiece * 3], es[kPiece * 3], gs[kPiece];
+        int xs[kPiece];
+        for (int y = job.ystart; y < job.yend; ++y) {
+            const std::size_t row = std::size_t(y) * std::size_t(w);
+            unsigned short *const outRow = st.destination + row * 3;
+            int n = 0;
+            for (int x = 0; x < w; ++x) {
+                const unsigned short *sp = st.source + (row + std::size_t(x)) * 3;
+                const MP_float3 o = mp_nbh::readPixel(sp);
+                const float t = mp_lens::geometryOpacity(x, y, st, params);
+                if (!(t > 0.0f)) {
+                    mp_nbh::storePixel(outRow + std::size_t(x) * 3, o);
+                    continue;
+                }
+                const MP_float3 e = newColour(o, sp);
+                os[3 * n] = o.x;
+                os[3 * n + 1] = o.y;
+                os[3 * n + 2] = o.z;
+                es[3 * n] = e.x;
+                es[3 * n + 1] = e.y;
+                es[3 * n + 2] = e.z;
+                gs[n] = t;
+                xs[n] = x;
+                if (++n == kPiece) {
+                    MP_storeLayeredPixels(outRow, xs, os, es, gs, n, st.layerMode, st.layerOpacity);
+                    n = 0;
+                }
+            }
+            if (n > 0)
+                MP_storeLayeredPixels(outRow, xs, os, es, gs, n, st.layerMode, st.layerOpacity);
+        }
+        return;
+    }
     for (int y = job.ystart; y < job.yend; ++y) {
         const std::size_t row = std::size_t(y) * std::size_t(w);
         for (int x = 0; x < w; ++x) {

@@ -65,6 +65,18 @@ void lmColourSpaceMode(const float *o, float *e, int variant, bool hsl)
         MP_HSVtoRGBCPU(h, s, v, &e[0], &e[1], &e[2]);
 }
 
+// The colour-space modes on copies: the blend's own arrays never have their
+// address taken, so that the compiler keeps them in registers.
+[[gnu::always_inline]] inline void lmColourSpaceModeCopy(const float *o, float *e, int variant, bool hsl)
+{
+    const float oc[3] = {o[0], o[1], o[2]};
+    float ec[3] = {e[0], e[1], e[2]};
+    lmColourSpaceMode(oc, ec, variant, hsl);
+    e[0] = ec[0];
+    e[1] = ec[1];
+    e[2] = ec[2];
+}
+
 // The blend of one pixel. Always inlined so that the image loops below, which
 // call it with a constant mode, lose the switch entirely.
 [[gnu::always_inline]] inline void lmApply(const float *o, float *e, int mode)
@@ -219,10 +231,10 @@ void lmColourSpaceMode(const float *o, float *e, int variant, bool hsl)
         lmPer(o, e, [](float o, float e) { return MP_minf(e + std::fabs(e - o), 1.0f); });
         break;
     case 50: case 51: case 52: case 53: case 54: case 55: case 56: case 57: case 58:
-        lmColourSpaceMode(o, e, mode - 50, false);
+        lmColourSpaceModeCopy(o, e, mode - 50, false);
         break;
     case 60: case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68:
-        lmColourSpaceMode(o, e, mode - 60, true);
+        lmColourSpaceModeCopy(o, e, mode - 60, true);
         break;
     default: // 0 (normal), 48, 49, 59 and anything outside 0..68: the effect stays
         break;
@@ -383,18 +395,87 @@ MP_float3 MP_blendLayerMethod(const MP_float3 &src, MP_float3 &eff, int mode)
     return eff;
 }
 
-MP_float3 MP_blendLayerMethodOpacity(const MP_float3 &src, MP_float3 &eff, int mode, float opacity)
+namespace {
+
+// Layer blend, opacity and clamp of one pixel on its channels (o kept, e
+// replaced).
+[[gnu::always_inline]] inline void lmBlendOpacity(const float *o, float *e, int mode, float opacity)
 {
-    const float o[3] = {src.x, src.y, src.z};
-    float e[3] = {eff.x, eff.y, eff.z};
     if (mode > 0)
         lmApply(o, e, mode);
     if (opacity < 1.0f) {
         const float keep = 1.0f - opacity;
-        for (int c = 0; c < 3; ++c) e[c] = keep * o[c] + opacity * e[c];
+        lmPer(o, e, [keep, opacity](float o, float e) { return keep * o + opacity * e; });
     }
-    eff = MP_float3{lmClamp01(e[0]), lmClamp01(e[1]), lmClamp01(e[2])};
+    lmPer(o, e, [](float, float e) { return lmClamp01(e); });
+}
+
+} // namespace
+
+MP_float3 MP_blendLayerMethodOpacity(const MP_float3 &src, MP_float3 &eff, int mode, float opacity)
+{
+    const float o[3] = {src.x, src.y, src.z};
+    float e[3] = {eff.x, eff.y, eff.z};
+    lmBlendOpacity(o, e, mode, opacity);
+    eff = MP_float3{e[0], e[1], e[2]};
     return eff;
+}
+
+void MP_storeLayeredChannels(unsigned short *out, float o0, float o1, float o2, float e0, float e1, float e2, int mode,
+                             float opacity, float g)
+{
+    const float o[3] = {o0, o1, o2};
+    float e[3] = {e0, e1, e2};
+    lmBlendOpacity(o, e, mode, opacity);
+    if (g < 1.0f) {
+        const float keep = 1.0f - g;
+        lmPer(o, e, [keep, g](float o, float e) { return keep * o + g * e; });
+    }
+    out[0] = MP_store16(e[0]);
+    out[1] = MP_store16(e[1]);
+    out[2] = MP_store16(e[2]);
+}
+
+namespace {
+
+// MP_storeLayeredChannels for n pixels of one row with the mode known to the
+// compiler.
+template <int M>
+void lmStoreLayeredRun(unsigned short *row, const int *xs, const float *o, const float *e, const float *g, int n,
+                       float opacity)
+{
+    for (int k = 0; k < n; ++k) {
+        const float *ok = o + 3 * k;
+        float ek[3] = {e[3 * k], e[3 * k + 1], e[3 * k + 2]};
+        lmBlendOpacity(ok, ek, M, opacity);
+        const float gk = g[k];
+        if (gk < 1.0f) {
+            const float keep = 1.0f - gk;
+            lmPer(ok, ek, [keep, gk](float o, float e) { return keep * o + gk * e; });
+        }
+        unsigned short *out = row + std::ptrdiff_t(xs[k]) * 3;
+        out[0] = MP_store16(ek[0]);
+        out[1] = MP_store16(ek[1]);
+        out[2] = MP_store16(ek[2]);
+    }
+}
+
+using LmRunFn = void (*)(unsigned short *, const int *, const float *, const float *, const float *, int, float);
+
+template <int... I> constexpr std::array<LmRunFn, sizeof...(I)> lmMakeRunTable(std::integer_sequence<int, I...>)
+{
+    return {{(lmHasEffect(I) ? &lmStoreLayeredRun<I> : &lmStoreLayeredRun<0>)...}};
+}
+
+constexpr auto lmRunTable = lmMakeRunTable(LmModes{});
+
+} // namespace
+
+void MP_storeLayeredPixels(unsigned short *row, const int *xs, const float *o, const float *e, const float *g, int n,
+                           int mode, float opacity)
+{
+    // A mode outside the table has no effect, as in MP_blendLayerMethodOpacity.
+    lmRunTable[mode >= 0 && mode <= MP_LAYERMODE_MAX ? mode : 0](row, xs, o, e, g, n, opacity);
 }
 
 MP_float3 MP_mixRGB(const MP_float3 &src, MP_float3 &eff, float factor)

@@ -117,16 +117,23 @@ MP_float3 MP_mixRGB(const MP_float3 &src, MP_float3 &eff, float factor);
 
 // One pixel's layer tail: the effect over the source by layer method and
 // opacity (MP_blendLayerMethodOpacity), mixed with the source by the geometry
-// opacity g when that is below 1, stored as three 16-bit values.
+// opacity g when that is below 1 (MP_mixRGB), stored as three 16-bit values
+// (MP_store16). The channels come in registers, not through memory: masked
+// workers call this once a pixel.
+void MP_storeLayeredChannels(unsigned short *out, float o0, float o1, float o2, float e0, float e1, float e2, int mode,
+                             float opacity, float g);
+
 inline void MP_storeLayered(unsigned short *out, const MP_float3 &src, MP_float3 eff, int mode, float opacity, float g)
 {
-    MP_float3 r = MP_blendLayerMethodOpacity(src, eff, mode, opacity);
-    if (g < 1.0f)
-        r = MP_mixRGB(src, r, g);
-    out[0] = MP_store16(r.x);
-    out[1] = MP_store16(r.y);
-    out[2] = MP_store16(r.z);
+    MP_storeLayeredChannels(out, src.x, src.y, src.z, eff.x, eff.y, eff.z, mode, opacity, g);
 }
+
+// MP_storeLayeredChannels for n pixels of one row: pixel k is column xs[k] of
+// `row` (the row's first pixel), with source channels o[3k..3k+2], effect
+// channels e[3k..3k+2] and geometry opacity g[k]. The mode is chosen once
+// for all n.
+void MP_storeLayeredPixels(unsigned short *row, const int *xs, const float *o, const float *e, const float *g, int n,
+                           int mode, float opacity);
 
 // Lays a whole 16-bit effect image over its source image: dst holds the
 // effect on entry and receives, per pixel, MP_blendLayerMethodOpacity of

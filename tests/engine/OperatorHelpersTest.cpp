@@ -1,4 +1,6 @@
 #include "engine/shared/MP_operatorhelpers.h"
+#include "engine/curves/MP_curvesstate.h"
+#include "engine/frames/MP_pointframe.h"
 #include "engine/settings/MP_limits.h"
 #include <gtest/gtest.h>
 
@@ -522,6 +524,64 @@ std::vector<float> opacityMap(int w, int h, int row, const MP_Params *p)
         for (int x = 0; x < w; ++x)
             map[(size_t)y * w + x] = MP_getGeometryOpacity(x, y, w, h, row, p);
     return map;
+}
+
+// The masked walk blends pieces of a row at a time; every pixel must get what
+// the blend of that pixel alone gives: rows longer than a piece, pixels the
+// geometry leaves out or half covers, modes of every kind, into another
+// picture and in place (a worker of its own pixel only, and one that may read
+// its neighbours).
+TEST_F(OperatorHelpersTest, MaskedRowsBlendAsPixelByPixel)
+{
+    const int w = 150, h = 9, row = 4;
+    const auto src = noiseImage(w, h, 3, 5);
+    auto p = zeroBlock();
+    setGeometry(p.get(), row, 0, 1.0f, 0.4f, 0.45f, 0.2f, 0.5f, 1.0f, 0.45f, 0.5f);
+    ASSERT_EQ(MP_prepareGeometrySets(w, h, row, p.get()), 0);
+    ASSERT_GT(p->geometry_needed, 0);
+    const auto effect = [](const MP_float3 &o, const unsigned short *) {
+        return MP_float3{o.y, o.z * 0.7f, 1.0f - o.x};
+    };
+    int outside = 0, partly = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float t = MP_getGeometryOpacity(x, y, w, h, row, p.get());
+            outside += !(t > 0.0f);
+            partly += t > 0.0f && t < 1.0f;
+        }
+    ASSERT_GT(outside, 0);
+    ASSERT_GT(partly, 0);
+    for (int mode : {0, 3, 9, 19, 33, 55, 64}) {
+        const float opacity = mode == 0 ? 0.45f : 0.8f;
+        std::vector<unsigned short> want(src.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::size_t at = (std::size_t(y) * w + std::size_t(x)) * 3;
+                const MP_float3 o = mp_nbh::readPixel(&src[at]);
+                const float t = MP_getGeometryOpacity(x, y, w, h, row, p.get());
+                if (!(t > 0.0f))
+                    mp_nbh::storePixel(&want[at], o);
+                else
+                    MP_storeLayered(&want[at], o, effect(o, &src[at]), mode, opacity, t);
+            }
+        for (int kind = 0; kind < 3; ++kind) {
+            std::vector<unsigned short> in = src, out(src.size(), 0x1234);
+            unsigned short *dst = kind == 0 ? out.data() : in.data();
+            MP_CurvesState st;
+            MP_setBandFrame(st, w, h, in.data(), dst, mode, opacity);
+            st.geometryRow = row;
+            TaskFuncParams job{};
+            job.shared = &st;
+            job.params = p.get();
+            job.ystart = 0;
+            job.yend = h;
+            if (kind == 1)
+                mp_point::maskedRows<true>(job, effect);
+            else
+                mp_point::maskedRows(job, effect);
+            ASSERT_EQ(kind == 0 ? out : in, want) << "mode " << mode << " kind " << kind;
+        }
+    }
 }
 
 TEST_F(OperatorHelpersTest, GeometryEmptyRow)
