@@ -1040,7 +1040,11 @@ PRESETS["cinavo"] = [
            [decolour(0.1), vibrance(0.42), mid_grain(0.35),
             channels(shade(MATTE, [0, 0.03, 0.04, 0.04, 0.03, 0.02]), shade(MATTE, [0, 0.01, 0.02, 0.02, 0.01, 0]),
                      shade(MATTE, [0, 0.0, -0.02, -0.04, -0.05, -0.04])), vignette(0.44, 0.05)]),
+    # The grain fades out at black and white: at full size it took the fine
+    # dark gaps between lit leaves to 0, which a preview (where each of its
+    # pixels averages the gap with the leaves) did not show.
     preset("video_silent_film", "artistic", "Stummfilm", "Silent film", "Film muet",
            ["Sepia", "Retro", "Vignette"],
-           [sepia((0.9, 0.72, 0.5)), tone(0.0, 0.17, 0.38, 0.63, 0.85, 1.0), vignette(0.44, 0.08), grain(0.4)]),
+           [sepia((0.9, 0.72, 0.5)), tone(0.0, 0.17, 0.38, 0.63, 0.85, 1.0), vignette(0.44, 0.08),
+            grain(0.4, mask=GRAIN_MIDDLE)]),
 ]
