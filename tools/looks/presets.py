@@ -236,9 +236,9 @@ def bokeh_light(kind, blur, glow, saturation=0.5):
                                        "Sättigung": saturation})
 
 
-def border_light(smooth, left, right, top, bottom):
+def border_light(smooth, left, right, top, bottom, mask=FULL):
     return ("MP_calcPixelSoftBorderlight", {"Glättung": smooth, "Links": left, "Rechts": right, "Oben": top,
-                                            "Unten": bottom, "Maskierung": FULL})
+                                            "Unten": bottom, "Maskierung": mask})
 
 
 def gain_curve(*gains):
@@ -900,12 +900,17 @@ PRESETS["verdane"] = [
            ["Malerei", "warm", "dunkel"],
            [painting(0.8, 0.4), decolour(0.2), self_blend(3, 45), channel_blend(9, 15, IDENTITY, WARM_GREEN, NO_GAIN),
             vignette(0.44, 0.1), lift_black()]),
+    # The light towards the borders and the grain leave black alone: the
+    # border light's gain falls below 0 for nearly black pixels and the
+    # grain pushes them under, so at full size the fine dark gaps between
+    # lit leaves went to 0, where the preview's pixels, each a mean of gap
+    # and leaves, stayed above it.
     preset("artistic_vintage", "artistic", "Vintage Foto", "Vintage photo", "Photo vintage",
            ["Retro", "Film", "Rahmen"],
-           [border_light(0.75, 0.3, 0.3, 0.3, 0.3), decolour(0.15),
+           [border_light(0.75, 0.3, 0.3, 0.3, 0.3, mask=points(0.0, 0.8, 1.0, 1.0, 1.0, 1.0)), decolour(0.15),
             channels(shade(MATTE, [0, 0.02, 0.03, 0.01, -0.01, -0.02]), shade(MATTE, [0, 0.01, 0.02, 0.01, 0.0, -0.02]),
                      shade(MATTE, [0, 0.02, -0.01, -0.05, -0.07, -0.06])),
-            vibrance(0.3), grain(0.3)]),
+            vibrance(0.3), grain(0.3, mask=GRAIN_MIDDLE)]),
     # The lights of each channel held a hundredth under white, a smart
     # vibrance, which leaves the strongest colours as they are, for the
     # plain one that pushed wet leaves over, and the black lifted after the
