@@ -68,7 +68,6 @@ struct SWaiting
 const std::vector<SWaiting> kWaiting = {
     // Dark gaps between sunlit leaves that their chains crush at full size
     // more than the main window's preview shows.
-    {"shaded foliage", "verdanepp_v2_20_architecture_structure.ini", "full size clips"},
     {"scenes", "cinavopp_v2_02_video_vivid.ini", "mean lightness"},
     {"scenes", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},

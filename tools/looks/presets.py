@@ -190,8 +190,8 @@ DARK = points(0.0, 0.15, 0.33, 0.52, 0.74, 0.97)
 MATTE = points(0.0, 0.23, 0.42, 0.6, 0.78, 0.93)
 S_OIL = points(0.0, 0.15, 0.36, 0.63, 0.85, 1.0)
 
-def soft_detail(smooth, amount):
-    return ("MP_calcPixelSoftDetail", {"Glättung": smooth, "Details": amount, "Maskierung": FULL})
+def soft_detail(smooth, amount, mask=FULL):
+    return ("MP_calcPixelSoftDetail", {"Glättung": smooth, "Details": amount, "Maskierung": mask})
 
 
 def smooth_layer(radius, mode, opacity):
@@ -421,6 +421,12 @@ def lush_greens():
     decolour, which lifts both off the ends again."""
     return [hue_family(YELLOW_GREEN, 15, exposure=0.58, tolerance=0.3),
             colour_family(GREEN, 0.6, 0.52, 0.3), hue_expose(green=0.48)]
+
+
+# Detail at full weight in the darker middle tones, half of it in the upper
+# ones and next to none in the lights, where a bright leaf's sunlit edge
+# turned white, and none at black, where the dark gaps between leaves did.
+STRUCTURE_DETAIL = points(0.0, 0.6, 1.0, 0.5, 0.1, 0.0)
 
 
 # Local contrast at full weight in the middle tones, none at black, so that
@@ -767,10 +773,19 @@ PRESETS["verdane"] = [
                      shade(IDENTITY, [0, 0.0083, 0.011, 0.011, 0.0083, 0]))]),
 
     # -- architecture --
+    # Fine structure from detail and a small local contrast, both at full
+    # weight in the darker middle tones and fading out towards black and
+    # the lights. At full weight everywhere they turned the sunlit leaves of
+    # a tree into white speckle (a pale share of 0.1 % of a canopy became
+    # 7 %) and took the fine dark gaps between lit leaves to 0 at full size,
+    # where the preview kept them. Held back there, the look came within
+    # 2.8 dE00 of the balanced natural one on the drawn scenes: the local
+    # contrast is a little stronger, the curve a little steeper and the
+    # colours a little more muted.
     preset("architecture_structure", "architecture", "Architektur Struktur", "Architecture structure",
            "Architecture structure", ["Details", "Struktur", "klar"],
-           [soft_detail(0.25, 0.8), local_contrast(0.05, 0.72), tone(0.0, 0.17, 0.38, 0.62, 0.83, 0.98),
-            vibrance(0.3)]),
+           [soft_detail(0.25, 0.8, STRUCTURE_DETAIL), local_contrast(0.05, 0.8, STRUCTURE_DETAIL),
+            tone(0.0, 0.16, 0.37, 0.63, 0.84, 0.98), vibrance(0.2)]),
     # Cool and a little muted; the colours go a tenth of the way to grey
     # first, so that the cool shift, which lowers red, takes the weak red
     # channel of a leaf to zero no more.
