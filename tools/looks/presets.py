@@ -423,6 +423,9 @@ def lush_greens():
             colour_family(GREEN, 0.6, 0.52, 0.3), hue_expose(green=0.48)]
 
 
+# Local contrast for a sky's clouds: full weight in the darker middle tones,
+# fading out in the lights before the sunlit leaves of a tree turn white.
+SKY_STRUCTURE = points(0.0, 0.6, 1.0, 0.7, 0.25, 0.0)
 # Detail at full weight in the darker middle tones, half of it in the upper
 # ones and next to none in the lights, where a bright leaf's sunlit edge
 # turned white, and none at black, where the dark gaps between leaves did.
@@ -648,12 +651,16 @@ PRESETS["verdane"] = [
     # curve, a cool temperature and dark corners without the screen took
     # the mean lightness down by 10 to 20 L* and turned the greys
     # blue; darkening the blue hues made the 8 x 8 grid of a smooth JPEG
-    # sky show, and a stronger blue saturation did as well.
+    # sky show, and a stronger blue saturation did as well. One local
+    # contrast between the two radii of before, at full weight in the
+    # darker middle tones and fading out sooner in the lights: at 0.9 and
+    # 0.5 of full weight there the two turned the sunlit leaves of a tree
+    # into white speckle (a pale share of 0.1 % of a canopy became 8.6 %),
+    # and the second pass cost a quarter of a second at 24 megapixels.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
            [colour_family((0.5, 1.0, 0.0), 0.4, 0.5, 0.001), vibrance(0.35), colour_family(BLUE, 0.7, 0.46, 0.3),
-            local_contrast(0.3, 1.0, points(0.0, 0.7, 1.0, 0.9, 0.5, 0.0)),
-            local_contrast(0.1, 1.0, points(0.0, 0.7, 1.0, 0.9, 0.5, 0.0)),
+            local_contrast(0.2, 1.0, SKY_STRUCTURE),
             op("CenterLight", Mitte=0.56, Ränder=0.3, Aspekt=1.0), tone(0.0, 0.185, 0.4, 0.61, 0.795, 0.985),
             self_blend(9, 7), decolour(0.08)]),
     # A pale, soft morning haze: the colours moved a third of the way towards
