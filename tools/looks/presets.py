@@ -979,6 +979,12 @@ EVENING_RED = gain_curve(*[(9 * 1.0 + 6 * g) / 15 for g in _SHADOW_GAINS])
 EVENING_GREEN = gain_curve(*[(9 * 0.5 + 6 * g) / 15 for g in _SHADOW_GAINS])
 EVENING_BLUE = gain_curve(*[(6 * g) / 15 for g in _SHADOW_GAINS])
 
+# A print's curves per channel: the black a little above 0, the white held
+# below full scale, red above green above blue all along.
+FILM_WARM_RED = points(0.03, 0.27, 0.465, 0.65, 0.82, 0.935)
+FILM_WARM_GREEN = points(0.025, 0.235, 0.425, 0.605, 0.78, 0.9)
+FILM_WARM_BLUE = points(0.02, 0.2, 0.39, 0.565, 0.745, 0.865)
+
 PRESETS["cinavo"] = [
     preset("video_natural", "natural", "Video natürlich", "Natural video", "Vidéo naturelle",
            ["Video", "natürlich", "ausgewogen"],
@@ -1016,11 +1022,21 @@ PRESETS["cinavo"] = [
     preset("video_bleach", "architecture", "Bleach Bypass", "Bleach bypass", "Sans blanchiment",
            ["Kino", "Film", "Kontrast"],
            [bleach(0.1, 0.45), decolour(0.35), tone(0.0, 0.16, 0.37, 0.64, 0.86, 1.0)]),
-    # Warm light screened on, red most and blue not at all: the colour
-    # temperature and a gain curve took saturated oranges to full scale.
+    # A warm film grade: the colours a fifth of the way to grey, the
+    # shadows opened by a screen of themselves, then curves per channel
+    # that warm the picture and hold the white below full scale as a print
+    # does, red most and blue least. The curves start a little above 0 and
+    # end below 1 on every channel, so no colour reaches either end; they
+    # work as a gain, so a black lifted further through them multiplied the
+    # deep shadows and made the 8 x 8 grid of a dark JPEG show, where the
+    # screen lifts them without it. A warm light screened on alone lay
+    # within 2.4 dE00 of the sunset look on most photos; the blue is held
+    # back less in the lights than in the middle, where a pale face
+    # otherwise gained half its chroma again.
     preset("video_warm", "portrait", "Kino warm", "Warm cinema", "Cinéma chaud",
            ["Kino", "warm", "Haut"],
-           [channel_blend(9, 25, IDENTITY, WARM_GREEN, NO_GAIN), vibrance(0.52)]),
+           [decolour(0.22), self_blend(9, 22, SHADOW_WEIGHT),
+            channels(FILM_WARM_RED, FILM_WARM_GREEN, FILM_WARM_BLUE)]),
     # The evening light lies in the colours, not on the greys: greens turned
     # towards gold and darkened as far as the turn brightens them, blues
     # towards the violet of a late sky (one family each), a vibrance held
@@ -1040,10 +1056,17 @@ PRESETS["cinavo"] = [
     # little more vibrance set it apart again (a sky turned towards violet
     # did too, but darkened a clear blue sky by up to 4 L*). The stronger
     # turn darkens a meadow more, which the exposure of the turn takes back.
+    # The reds, oranges and golden yellows are richer in their own family,
+    # the red-gold of evening light; without it the look left a portrait, a
+    # cup or a motorcycle nearly as they were, and so close to the warm
+    # cinema grade. Stronger, it drew the faint warmth of nearly grey
+    # leaves and pale wood past what a grey may move; the last move towards grey is a little larger
+    # for the same reason.
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
-           [hue_family(GREEN_FOLIAGE, -60, exposure=0.42), hue_family(BLUE_SKY, 15), vibrance(0.68, mask=BELOW_LIGHTS),
-            channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE), decolour(0.05)]),
+           [hue_family(GREEN_FOLIAGE, -60, exposure=0.42), hue_family(BLUE_SKY, 15),
+            colour_family(ORANGE_RED, 0.6, 0.5, 0.3), vibrance(0.68, mask=BELOW_LIGHTS),
+            channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE), decolour(0.065)]),
     # The greens richer in their own family: the yellow-greens turned
     # towards green and brightened as far as the turn darkens them, the
     # greens stronger in a soft family; then a light screen of the picture
