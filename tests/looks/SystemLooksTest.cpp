@@ -68,9 +68,6 @@ struct SWaiting
 const std::vector<SWaiting> kWaiting = {
     // Dark gaps between sunlit leaves that their chains crush at full size
     // more than the main window's preview shows.
-    {"shaded foliage", "verdanepp_v2_20_architecture_structure.ini", "full size clips"},
-    {"shaded foliage", "verdanepp_v2_37_artistic_vintage.ini", "full size clips"},
-    {"shaded foliage", "cinavopp_v2_13_video_silent_film.ini", "full size clips"},
     {"scenes", "cinavopp_v2_02_video_vivid.ini", "mean lightness"},
     {"scenes", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
@@ -89,7 +86,6 @@ const std::vector<SWaiting> kWaiting = {
     {"first", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
     {"second", "cinavopp_v2_02_video_vivid.ini", "mean lightness"},
     {"second", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
-    {"second", "cinavopp_v2_08_video_warm.ini", "looks like"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"second", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
     {"second", "verdanepp_v2_04_natural_bright.ini", "mean lightness"},
@@ -101,7 +97,6 @@ const std::vector<SWaiting> kWaiting = {
     {"third", "cinavopp_v2_02_video_vivid.ini", "mean lightness"},
     {"third", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"third", "cinavopp_v2_03_video_documentary.ini", "skin lightness"},
-    {"third", "cinavopp_v2_08_video_warm.ini", "looks like"},
     {"third", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
     {"third", "verdanepp_v2_04_natural_bright.ini", "mean lightness"},

@@ -190,8 +190,8 @@ DARK = points(0.0, 0.15, 0.33, 0.52, 0.74, 0.97)
 MATTE = points(0.0, 0.23, 0.42, 0.6, 0.78, 0.93)
 S_OIL = points(0.0, 0.15, 0.36, 0.63, 0.85, 1.0)
 
-def soft_detail(smooth, amount):
-    return ("MP_calcPixelSoftDetail", {"Glättung": smooth, "Details": amount, "Maskierung": FULL})
+def soft_detail(smooth, amount, mask=FULL):
+    return ("MP_calcPixelSoftDetail", {"Glättung": smooth, "Details": amount, "Maskierung": mask})
 
 
 def smooth_layer(radius, mode, opacity):
@@ -236,9 +236,9 @@ def bokeh_light(kind, blur, glow, saturation=0.5):
                                        "Sättigung": saturation})
 
 
-def border_light(smooth, left, right, top, bottom):
+def border_light(smooth, left, right, top, bottom, mask=FULL):
     return ("MP_calcPixelSoftBorderlight", {"Glättung": smooth, "Links": left, "Rechts": right, "Oben": top,
-                                            "Unten": bottom, "Maskierung": FULL})
+                                            "Unten": bottom, "Maskierung": mask})
 
 
 def gain_curve(*gains):
@@ -421,6 +421,15 @@ def lush_greens():
     decolour, which lifts both off the ends again."""
     return [hue_family(YELLOW_GREEN, 15, exposure=0.58, tolerance=0.3),
             colour_family(GREEN, 0.6, 0.52, 0.3), hue_expose(green=0.48)]
+
+
+# Local contrast for a sky's clouds: full weight in the darker middle tones,
+# fading out in the lights before the sunlit leaves of a tree turn white.
+SKY_STRUCTURE = points(0.0, 0.6, 1.0, 0.7, 0.25, 0.0)
+# Detail at full weight in the darker middle tones, half of it in the upper
+# ones and next to none in the lights, where a bright leaf's sunlit edge
+# turned white, and none at black, where the dark gaps between leaves did.
+STRUCTURE_DETAIL = points(0.0, 0.6, 1.0, 0.5, 0.1, 0.0)
 
 
 # Local contrast at full weight in the middle tones, none at black, so that
@@ -642,12 +651,16 @@ PRESETS["verdane"] = [
     # curve, a cool temperature and dark corners without the screen took
     # the mean lightness down by 10 to 20 L* and turned the greys
     # blue; darkening the blue hues made the 8 x 8 grid of a smooth JPEG
-    # sky show, and a stronger blue saturation did as well.
+    # sky show, and a stronger blue saturation did as well. One local
+    # contrast between the two radii of before, at full weight in the
+    # darker middle tones and fading out sooner in the lights: at 0.9 and
+    # 0.5 of full weight there the two turned the sunlit leaves of a tree
+    # into white speckle (a pale share of 0.1 % of a canopy became 8.6 %),
+    # and the second pass cost a quarter of a second at 24 megapixels.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
            [colour_family((0.5, 1.0, 0.0), 0.4, 0.5, 0.001), vibrance(0.35), colour_family(BLUE, 0.7, 0.46, 0.3),
-            local_contrast(0.3, 1.0, points(0.0, 0.7, 1.0, 0.9, 0.5, 0.0)),
-            local_contrast(0.1, 1.0, points(0.0, 0.7, 1.0, 0.9, 0.5, 0.0)),
+            local_contrast(0.2, 1.0, SKY_STRUCTURE),
             op("CenterLight", Mitte=0.56, Ränder=0.3, Aspekt=1.0), tone(0.0, 0.185, 0.4, 0.61, 0.795, 0.985),
             self_blend(9, 7), decolour(0.08)]),
     # A pale, soft morning haze: the colours moved a third of the way towards
@@ -767,10 +780,19 @@ PRESETS["verdane"] = [
                      shade(IDENTITY, [0, 0.0083, 0.011, 0.011, 0.0083, 0]))]),
 
     # -- architecture --
+    # Fine structure from detail and a small local contrast, both at full
+    # weight in the darker middle tones and fading out towards black and
+    # the lights. At full weight everywhere they turned the sunlit leaves of
+    # a tree into white speckle (a pale share of 0.1 % of a canopy became
+    # 7 %) and took the fine dark gaps between lit leaves to 0 at full size,
+    # where the preview kept them. Held back there, the look came within
+    # 2.8 dE00 of the balanced natural one on the drawn scenes: the local
+    # contrast is a little stronger, the curve a little steeper and the
+    # colours a little more muted.
     preset("architecture_structure", "architecture", "Architektur Struktur", "Architecture structure",
            "Architecture structure", ["Details", "Struktur", "klar"],
-           [soft_detail(0.25, 0.8), local_contrast(0.05, 0.72), tone(0.0, 0.17, 0.38, 0.62, 0.83, 0.98),
-            vibrance(0.3)]),
+           [soft_detail(0.25, 0.8, STRUCTURE_DETAIL), local_contrast(0.05, 0.8, STRUCTURE_DETAIL),
+            tone(0.0, 0.16, 0.37, 0.63, 0.84, 0.98), vibrance(0.2)]),
     # Cool and a little muted; the colours go a tenth of the way to grey
     # first, so that the cool shift, which lowers red, takes the weak red
     # channel of a leaf to zero no more.
@@ -900,12 +922,17 @@ PRESETS["verdane"] = [
            ["Malerei", "warm", "dunkel"],
            [painting(0.8, 0.4), decolour(0.2), self_blend(3, 45), channel_blend(9, 15, IDENTITY, WARM_GREEN, NO_GAIN),
             vignette(0.44, 0.1), lift_black()]),
+    # The light towards the borders and the grain leave black alone: the
+    # border light's gain falls below 0 for nearly black pixels and the
+    # grain pushes them under, so at full size the fine dark gaps between
+    # lit leaves went to 0, where the preview's pixels, each a mean of gap
+    # and leaves, stayed above it.
     preset("artistic_vintage", "artistic", "Vintage Foto", "Vintage photo", "Photo vintage",
            ["Retro", "Film", "Rahmen"],
-           [border_light(0.75, 0.3, 0.3, 0.3, 0.3), decolour(0.15),
+           [border_light(0.75, 0.3, 0.3, 0.3, 0.3, mask=points(0.0, 0.8, 1.0, 1.0, 1.0, 1.0)), decolour(0.15),
             channels(shade(MATTE, [0, 0.02, 0.03, 0.01, -0.01, -0.02]), shade(MATTE, [0, 0.01, 0.02, 0.01, 0.0, -0.02]),
                      shade(MATTE, [0, 0.02, -0.01, -0.05, -0.07, -0.06])),
-            vibrance(0.3), grain(0.3)]),
+            vibrance(0.3), grain(0.3, mask=GRAIN_MIDDLE)]),
     # The lights of each channel held a hundredth under white, a smart
     # vibrance, which leaves the strongest colours as they are, for the
     # plain one that pushed wet leaves over, and the black lifted after the
@@ -952,6 +979,12 @@ EVENING_RED = gain_curve(*[(9 * 1.0 + 6 * g) / 15 for g in _SHADOW_GAINS])
 EVENING_GREEN = gain_curve(*[(9 * 0.5 + 6 * g) / 15 for g in _SHADOW_GAINS])
 EVENING_BLUE = gain_curve(*[(6 * g) / 15 for g in _SHADOW_GAINS])
 
+# A print's curves per channel: the black a little above 0, the white held
+# below full scale, red above green above blue all along.
+FILM_WARM_RED = points(0.03, 0.27, 0.465, 0.65, 0.82, 0.935)
+FILM_WARM_GREEN = points(0.025, 0.235, 0.425, 0.605, 0.78, 0.9)
+FILM_WARM_BLUE = points(0.02, 0.2, 0.39, 0.565, 0.745, 0.865)
+
 PRESETS["cinavo"] = [
     preset("video_natural", "natural", "Video natürlich", "Natural video", "Vidéo naturelle",
            ["Video", "natürlich", "ausgewogen"],
@@ -989,11 +1022,21 @@ PRESETS["cinavo"] = [
     preset("video_bleach", "architecture", "Bleach Bypass", "Bleach bypass", "Sans blanchiment",
            ["Kino", "Film", "Kontrast"],
            [bleach(0.1, 0.45), decolour(0.35), tone(0.0, 0.16, 0.37, 0.64, 0.86, 1.0)]),
-    # Warm light screened on, red most and blue not at all: the colour
-    # temperature and a gain curve took saturated oranges to full scale.
+    # A warm film grade: the colours a fifth of the way to grey, the
+    # shadows opened by a screen of themselves, then curves per channel
+    # that warm the picture and hold the white below full scale as a print
+    # does, red most and blue least. The curves start a little above 0 and
+    # end below 1 on every channel, so no colour reaches either end; they
+    # work as a gain, so a black lifted further through them multiplied the
+    # deep shadows and made the 8 x 8 grid of a dark JPEG show, where the
+    # screen lifts them without it. A warm light screened on alone lay
+    # within 2.4 dE00 of the sunset look on most photos; the blue is held
+    # back less in the lights than in the middle, where a pale face
+    # otherwise gained half its chroma again.
     preset("video_warm", "portrait", "Kino warm", "Warm cinema", "Cinéma chaud",
            ["Kino", "warm", "Haut"],
-           [channel_blend(9, 25, IDENTITY, WARM_GREEN, NO_GAIN), vibrance(0.52)]),
+           [decolour(0.22), self_blend(9, 22, SHADOW_WEIGHT),
+            channels(FILM_WARM_RED, FILM_WARM_GREEN, FILM_WARM_BLUE)]),
     # The evening light lies in the colours, not on the greys: greens turned
     # towards gold and darkened as far as the turn brightens them, blues
     # towards the violet of a late sky (one family each), a vibrance held
@@ -1013,10 +1056,17 @@ PRESETS["cinavo"] = [
     # little more vibrance set it apart again (a sky turned towards violet
     # did too, but darkened a clear blue sky by up to 4 L*). The stronger
     # turn darkens a meadow more, which the exposure of the turn takes back.
+    # The reds, oranges and golden yellows are richer in their own family,
+    # the red-gold of evening light; without it the look left a portrait, a
+    # cup or a motorcycle nearly as they were, and so close to the warm
+    # cinema grade. Stronger, it drew the faint warmth of nearly grey
+    # leaves and pale wood past what a grey may move; the last move towards grey is a little larger
+    # for the same reason.
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
-           [hue_family(GREEN_FOLIAGE, -60, exposure=0.42), hue_family(BLUE_SKY, 15), vibrance(0.68, mask=BELOW_LIGHTS),
-            channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE), decolour(0.05)]),
+           [hue_family(GREEN_FOLIAGE, -60, exposure=0.42), hue_family(BLUE_SKY, 15),
+            colour_family(ORANGE_RED, 0.6, 0.5, 0.3), vibrance(0.68, mask=BELOW_LIGHTS),
+            channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE), decolour(0.065)]),
     # The greens richer in their own family: the yellow-greens turned
     # towards green and brightened as far as the turn darkens them, the
     # greens stronger in a soft family; then a light screen of the picture
@@ -1040,7 +1090,11 @@ PRESETS["cinavo"] = [
            [decolour(0.1), vibrance(0.42), mid_grain(0.35),
             channels(shade(MATTE, [0, 0.03, 0.04, 0.04, 0.03, 0.02]), shade(MATTE, [0, 0.01, 0.02, 0.02, 0.01, 0]),
                      shade(MATTE, [0, 0.0, -0.02, -0.04, -0.05, -0.04])), vignette(0.44, 0.05)]),
+    # The grain fades out at black and white: at full size it took the fine
+    # dark gaps between lit leaves to 0, which a preview (where each of its
+    # pixels averages the gap with the leaves) did not show.
     preset("video_silent_film", "artistic", "Stummfilm", "Silent film", "Film muet",
            ["Sepia", "Retro", "Vignette"],
-           [sepia((0.9, 0.72, 0.5)), tone(0.0, 0.17, 0.38, 0.63, 0.85, 1.0), vignette(0.44, 0.08), grain(0.4)]),
+           [sepia((0.9, 0.72, 0.5)), tone(0.0, 0.17, 0.38, 0.63, 0.85, 1.0), vignette(0.44, 0.08),
+            grain(0.4, mask=GRAIN_MIDDLE)]),
 ]
