@@ -249,10 +249,6 @@ def fractal_grain(iso, octaves, mask=FULL):
     return ("MP_calcPixelFractalGrain", {"ISO": iso, "Iterationen": octaves, "Maskierung": mask})
 
 
-def sharpen(amount):
-    return ("MP_calcPixelSharpen", {"Stärke": amount, "Maskierung": FULL})
-
-
 def decolour(amount):
     """Every colour moved towards the mean of its channels by amount (0..1):
     a plain desaturation that keeps each channel's order and brightness."""
@@ -897,16 +893,13 @@ PRESETS["verdane"] = [
     # painting, whose fill takes most of a click on a 24-megapixel picture;
     # an effect mixed in by its mask curve (flat) in place of a layer
     # opacity, which sends it through the slower blending pass.
-    # Broad, bright impasto: big patches of paint smeared a little along
-    # one slant, as a loaded brush drags them, their edges sharpened like
-    # ridges of thick paint, and fuller colours. The fill's tolerance is
-    # kept moderate: a wider one let a patch seeded in a shadow spread over
-    # a face as a dark blotch. The last few hundredths towards grey lift
-    # the weak channels that the vibrance pushed towards zero.
+    # Broad, bright impasto: big patches of paint smeared along one slant,
+    # as a loaded brush drags them, and fuller colours. The fill's
+    # tolerance is kept moderate: a wider one let a patch seeded in a
+    # shadow spread over a face as a dark blotch.
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
-           [painting(0.9, 0.42), strokes(0.006, 0.006, 0.7), sharpen(0.9), vibrance(0.85),
-            tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
+           [painting(0.8, 0.42), strokes(0.004, 0.004, 0.7), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95)]),
     # Pale washes: colours most of the way to grey and a curve that lifts the
     # shadows as paper shows through thin paint; the lift is a gain, so the
     # curve ends below white and the strongest channel of a lifted colour
@@ -942,7 +935,7 @@ PRESETS["verdane"] = [
     # and the light falling off into dark corners.
     preset("artistic_baroque", "artistic", "Barockes Gemälde", "Baroque painting", "Peinture baroque",
            ["Malerei", "warm", "dunkel"],
-           [painting(0.5, 0.15), decolour(0.3), vignette(0.33, 0.12),
+           [painting(0.4, 0.15), decolour(0.3), vignette(0.33, 0.12),
             channels(points(0.012, 0.07, 0.23, 0.46, 0.73, 0.92), points(0.012, 0.063, 0.207, 0.423, 0.686, 0.874),
                      points(0.012, 0.043, 0.15, 0.322, 0.548, 0.736))]),
     preset("artistic_vintage", "artistic", "Vintage Foto", "Vintage photo", "Photo vintage",
