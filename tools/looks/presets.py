@@ -226,21 +226,15 @@ def flat(weight):
     return points(*[weight] * 6)
 
 
-def strokes(dx, dy, weight):
-    """The picture smeared along a short segment (dx, dy as shares of width
-    and height; a quarter of the drawn line), mixed in at weight: grain or
-    paint patches laid in as strokes. The segment follows the picture's
-    size, so the strokes look alike on a preview and at full size; its cost
-    grows with the segment's length in pixels."""
-    return ("MP_calcPixelDirBlur", {"Leuchten": 0.0, "Richtung": (0.5 - 2 * dx, 0.5 + 2 * dy, 0.5 + 2 * dx, 0.5 - 2 * dy),
-                                    "Maskierung": flat(weight)})
-
-
 def upright_strokes(share, weight):
     """Vertical strokes share of the picture's height long either way, mixed
     in at weight: a box blur, whose cost does not grow with the length."""
     return ("MP_calcPixelVerBlur", {"Leuchten": 0.0, "Länge": (0.5, 0.5 - 4 * share, 0.5, 0.5 + 4 * share),
                                     "Maskierung": flat(weight)})
+
+
+def sharpen(amount):
+    return ("MP_calcPixelSharpen", {"Stärke": amount, "Maskierung": FULL})
 
 
 def fractal_grain(iso, octaves, mask=FULL):
@@ -893,13 +887,15 @@ PRESETS["verdane"] = [
     # painting, whose fill takes most of a click on a 24-megapixel picture;
     # an effect mixed in by its mask curve (flat) in place of a layer
     # opacity, which sends it through the slower blending pass.
-    # Broad, bright impasto: big patches of paint smeared along one slant,
-    # as a loaded brush drags them, and fuller colours. The fill's
+    # Broad, bright impasto: big patches of paint with their edges
+    # sharpened like ridges of thick paint, and fuller colours. The fill's
     # tolerance is kept moderate: a wider one let a patch seeded in a
-    # shadow spread over a face as a dark blotch.
+    # shadow spread over a face as a dark blotch. A smear of the patches
+    # along a slant read more like brush strokes but cost a sixth of a
+    # second on a 24-megapixel click.
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
-           [painting(0.8, 0.42), strokes(0.004, 0.004, 0.7), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95)]),
+           [painting(0.7, 0.42), sharpen(1.0), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95)]),
     # Pale washes: colours most of the way to grey and a curve that lifts the
     # shadows as paper shows through thin paint; the lift is a gain, so the
     # curve ends below white and the strongest channel of a lifted colour
