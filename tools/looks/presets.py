@@ -326,6 +326,11 @@ WARM_GREEN = points(0.0, 0.1, 0.2, 0.3, 0.4, 0.5)
 LIFTED_BLACK = points(0.012, 0.2, 0.4, 0.6, 0.8, 1.0)
 
 
+# The charcoal's darkest black and the paper, a little inside the saved
+# file's ends.
+CHARCOAL_RANGE = points(0.03, 0.2, 0.4, 0.6, 0.79, 0.93)
+
+
 def lift_black():
     return channels(LIFTED_BLACK, LIFTED_BLACK, LIFTED_BLACK)
 
@@ -892,10 +897,12 @@ PRESETS["verdane"] = [
     # tolerance is kept moderate: a wider one let a patch seeded in a
     # shadow spread over a face as a dark blotch. A smear of the patches
     # along a slant read more like brush strokes but cost a sixth of a
-    # second on a 24-megapixel click.
+    # second on a 24-megapixel click. The last few hundredths towards grey
+    # lift the weak channels of a saturated flower that the vibrance and
+    # the sharpened edges pushed to zero.
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
-           [painting(0.7, 0.42), sharpen(1.0), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95)]),
+           [painting(0.7, 0.42), sharpen(1.0), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
     # Pale washes: colours most of the way to grey and a curve that lifts the
     # shadows as paper shows through thin paint; the lift is a gain, so the
     # curve ends below white and the strongest channel of a lifted colour
@@ -913,11 +920,14 @@ PRESETS["verdane"] = [
     # pixels went thin or became rings as the picture's size changed. The
     # pencil, chalk and hatching operators are not in the post-processing
     # dock's list, and the chain reader leaves out what the dock does not
-    # know, so a preset cannot draw with them.
+    # know, so a preset cannot draw with them. The range of charcoal and
+    # paper is set last, and the black lifted by a brightness step: the
+    # curves work as gains, which leave a channel the grain took to 0 at 0.
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
            [greyscale(red=0.6, yellow=0.6), fractal_grain(0.8, 0.3), upright_strokes(0.02, 0.6),
-            tone(0.0, 0.05, 0.28, 0.68, 0.9, 1.0), tone(0.03, 0.2, 0.4, 0.6, 0.79, 0.93)]),
+            tone(0.0, 0.05, 0.28, 0.68, 0.9, 1.0), channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
+            ("MP_calcPixelBasicTools", {"Helligkeit": 0.52, "Maskierung": FULL})]),
     # Pencil lines drawn in the darks and the middle tones, eased off in the
     # lights: a sky has nothing to draw, and there the contour traced the
     # 8 x 8 grid of a JPEG.
