@@ -233,6 +233,10 @@ def upright_strokes(share, weight):
                                     "Maskierung": flat(weight)})
 
 
+def sharpen(amount):
+    return ("MP_calcPixelSharpen", {"Stärke": amount, "Maskierung": FULL})
+
+
 def fractal_grain(iso, octaves, mask=FULL):
     """Noise of several octaves, the coarsest a fixed share of the picture,
     so that it looks alike at every picture size."""
@@ -888,15 +892,17 @@ PRESETS["verdane"] = [
     # painting, whose fill takes most of a click on a 24-megapixel picture;
     # an effect mixed in by its mask curve (flat) in place of a layer
     # opacity, which sends it through the slower blending pass.
-    # Bright and full: patches of paint at a moderate tolerance (a wider
-    # one let a patch seeded in a shadow spread over a face as a dark
-    # blotch), fuller colours and the lights held a little under white,
-    # where the vibrance took a pale sky over. The fill runs on one core, and its time
-    # grows with the brush: a broad brush, sharpened patch edges or a smear
-    # along a slant each took a 24-megapixel click over 0.8 s.
+    # Broad, bright impasto: big patches of paint with their edges
+    # sharpened like ridges of thick paint, and fuller colours. The fill's
+    # tolerance is kept moderate: a wider one let a patch seeded in a
+    # shadow spread over a face as a dark blotch. A smear of the patches
+    # along a slant read more like brush strokes but cost a sixth of a
+    # second on a 24-megapixel click. The last few hundredths towards grey
+    # lift the weak channels of a saturated flower that the vibrance and
+    # the sharpened edges pushed to zero.
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
-           [painting(0.35, 0.42), vibrance(0.65), tone(0.0, 0.18, 0.39, 0.6, 0.79, 0.94)]),
+           [painting(0.7, 0.42), sharpen(1.0), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
     # Pale washes: colours most of the way to grey and a curve that lifts the
     # shadows as paper shows through thin paint; the lift is a gain, so the
     # curve ends below white and the strongest channel of a lifted colour
@@ -931,12 +937,11 @@ PRESETS["verdane"] = [
     # An old master's dark: a finer brush than the oil painting's and a
     # narrow tolerance, so that a face keeps its features, the colours
     # muted, the shadows and middle tones deep under a warm, amber varnish
-    # (blue held back most, every channel's black lifted a little above 0).
-    # Darker corners cost a vignette pass that took a 24-megapixel click
-    # over 0.8 s.
+    # (blue held back most, every channel's black lifted a little above 0)
+    # and the light falling off into dark corners.
     preset("artistic_baroque", "artistic", "Barockes Gemälde", "Baroque painting", "Peinture baroque",
            ["Malerei", "warm", "dunkel"],
-           [painting(0.25, 0.15), decolour(0.3),
+           [painting(0.4, 0.15), decolour(0.3), vignette(0.33, 0.12),
             channels(points(0.012, 0.07, 0.23, 0.46, 0.73, 0.92), points(0.012, 0.063, 0.207, 0.423, 0.686, 0.874),
                      points(0.012, 0.043, 0.15, 0.322, 0.548, 0.736))]),
     preset("artistic_vintage", "artistic", "Vintage Foto", "Vintage photo", "Photo vintage",
