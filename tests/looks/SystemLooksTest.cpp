@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -507,6 +508,55 @@ TEST_F(SystemLooks, TheFirstLookKeepsStrongColours)
         };
         EXPECT_GE(MeanChroma(part(out)), 0.9 * MeanChroma(part(strong.pixels))) << "row " << y;
     }
+}
+
+// The charcoal drawing lays strokes, not an even grain, and the same strokes
+// on a small picture and on one five times as large, each at its own full
+// size: on a flat middle grey, lightness changes more across the strokes
+// than along them over a hundredth of the picture's width (an even grain
+// changes alike both ways), and by a similar amount at both sizes.
+TEST_F(SystemLooks, TheCharcoalDrawingDrawsUprightStrokesAtEverySize)
+{
+    const auto it = std::find_if(s_presets->begin(), s_presets->end(), [](const SPreset &p) {
+        return p.fileName == QLatin1String("verdanepp_v2_34_artistic_charcoal.ini");
+    });
+    ASSERT_NE(it, s_presets->end());
+    struct SStrokes
+    {
+        double across = 0.0, along = 0.0; // mean lightness change, 16-bit levels
+    };
+    const auto measure = [&](int width, int height) {
+        SScene grey;
+        grey.width = width;
+        grey.height = height;
+        grey.pixels.assign(std::size_t(width) * height * 3, 30000);
+        const std::vector<std::uint16_t> out = RunOnScene(*it->chain, grey, QSize(width, height));
+        SStrokes s;
+        if (out.size() != grey.pixels.size())
+            return s;
+        const auto lightness = [&](int x, int y) {
+            const std::uint16_t *p = out.data() + (std::size_t(y) * width + x) * 3;
+            return (double(p[0]) + p[1] + p[2]) / 3.0;
+        };
+        const int d = std::max(1, width / 100);
+        double across = 0.0, along = 0.0;
+        long n = 0;
+        for (int y = 0; y + d < height; ++y)
+            for (int x = 0; x + d < width; ++x, ++n) {
+                across += std::abs(lightness(x + d, y) - lightness(x, y));
+                along += std::abs(lightness(x, y + d) - lightness(x, y));
+            }
+        s.across = across / double(n);
+        s.along = along / double(n);
+        return s;
+    };
+    const SStrokes small = measure(300, 200), large = measure(1500, 1000);
+    for (const SStrokes &s : {small, large}) {
+        EXPECT_GE(s.across, 1500.0) << "hardly any texture: " << s.across;
+        EXPECT_GE(s.across, 1.15 * s.along) << "across " << s.across << ", along " << s.along;
+    }
+    EXPECT_LT(std::max(small.across, large.across), 1.6 * std::min(small.across, large.across))
+        << "small " << small.across << ", large " << large.across;
 }
 
 // Every name and search tag has a finished English and French translation

@@ -49,6 +49,10 @@ EDITIONS = {"verdane": ("verdanepp", 12, 15), "cinavo": ("cinavopp", 14, 17)}
 def read_definitions():
     defs = {}
     for op in ET.parse(XML).getroot().iter("operator"):
+        # The post-processing dock takes only these definitions, and a preset
+        # is read against the dock's kernels: an operator of a later version
+        # (the pencil, chalk and hatching drawings among them) would be left
+        # out of the chain with a "Missing Effect" line when the preset loads.
         shown = op.get("visible") == "1" and int(op.get("version", "0") or 0) <= 2
         controls = [c for c in op if c.tag in ROW_KIND]
         defs[op.get("kernel")] = {"element": op, "shown": shown, "controls": controls}

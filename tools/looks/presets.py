@@ -218,6 +218,31 @@ def painting(brush, sharpness):
     return ("MP_calcPixelPainting", {"Pinsel": brush, "Schärfe": sharpness})
 
 
+def flat(weight):
+    """A mask curve at one weight over every lightness: an operator's effect
+    mixed with the picture at that share. It costs nothing where a layer
+    combo's opacity below 100 % sends the operator through its slower
+    blending pass."""
+    return points(*[weight] * 6)
+
+
+def upright_strokes(share, weight):
+    """Vertical strokes share of the picture's height long either way, mixed
+    in at weight: a box blur, whose cost does not grow with the length."""
+    return ("MP_calcPixelVerBlur", {"Leuchten": 0.0, "Länge": (0.5, 0.5 - 4 * share, 0.5, 0.5 + 4 * share),
+                                    "Maskierung": flat(weight)})
+
+
+def sharpen(amount):
+    return ("MP_calcPixelSharpen", {"Stärke": amount, "Maskierung": FULL})
+
+
+def fractal_grain(iso, octaves, mask=FULL):
+    """Noise of several octaves, the coarsest a fixed share of the picture,
+    so that it looks alike at every picture size."""
+    return ("MP_calcPixelFractalGrain", {"ISO": iso, "Iterationen": octaves, "Maskierung": mask})
+
+
 def decolour(amount):
     """Every colour moved towards the mean of its channels by amount (0..1):
     a plain desaturation that keeps each channel's order and brightness."""
@@ -299,6 +324,11 @@ WARM_GREEN = points(0.0, 0.1, 0.2, 0.3, 0.4, 0.5)
 # rest on the diagonal: the last step of a look that darkens, so that the
 # nearly black background of a photo is not pushed to 0.
 LIFTED_BLACK = points(0.012, 0.2, 0.4, 0.6, 0.8, 1.0)
+
+
+# The charcoal's darkest black and the paper, a little inside the saved
+# file's ends.
+CHARCOAL_RANGE = points(0.03, 0.2, 0.4, 0.6, 0.79, 0.93)
 
 
 def lift_black():
@@ -880,19 +910,21 @@ PRESETS["verdane"] = [
             vibrance(0.67), lift_black()]),
 
     # -- artistic --
-    # The brush painting's fill runs on one core (about half a second on a
-    # 24-megapixel picture), so the painting looks follow it with point
-    # operators only: grain or a soft-contrast pass would add a quarter to a
-    # third of a second each and are not seen at screen size. The oil
-    # painting ends a few hundredths towards grey: its vibrance pushed the
-    # weak channels of a saturated red to zero, and a slight desaturation
-    # lifts every channel of a colour off both ends of the scale.
+    # The painting looks keep to cheap operators beside the brush
+    # painting, whose fill takes most of a click on a 24-megapixel picture;
+    # an effect mixed in by its mask curve (flat) in place of a layer
+    # opacity, which sends it through the slower blending pass.
+    # Broad, bright impasto: big patches of paint with their edges
+    # sharpened like ridges of thick paint, and fuller colours. The fill's
+    # tolerance is kept moderate: a wider one let a patch seeded in a
+    # shadow spread over a face as a dark blotch. A smear of the patches
+    # along a slant read more like brush strokes but cost a sixth of a
+    # second on a 24-megapixel click. The last few hundredths towards grey
+    # lift the weak channels of a saturated flower that the vibrance and
+    # the sharpened edges pushed to zero.
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
-           [painting(1.0, 0.85),
-            channels(shade(S_OIL, [0, 0.0, 0.0, -0.03, -0.05, -0.05]), shade(S_OIL, [0, -0.01, -0.02, -0.04, -0.06, -0.06]),
-                     shade(S_OIL, [0, -0.04, -0.07, -0.1, -0.11, -0.1])),
-            vibrance(0.7), decolour(0.03)]),
+           [painting(0.7, 0.42), sharpen(1.0), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
     # Pale washes: colours most of the way to grey and a curve that lifts the
     # shadows as paper shows through thin paint; the lift is a gain, so the
     # curve ends below white and the strongest channel of a lifted colour
@@ -900,28 +932,40 @@ PRESETS["verdane"] = [
     preset("artistic_watercolour", "artistic", "Aquarell", "Watercolour", "Aquarelle",
            ["Malerei", "Papier", "Pastell"],
            [painting(0.3, 0.25), decolour(0.7), tone(0.2, 0.48, 0.66, 0.78, 0.87, 0.93)]),
-    # Charcoal smudges: the grey picture blurred a little before its
-    # contours are drawn, so that the 8 x 8 grid of a JPEG sky is not drawn
-    # with them, and a lighter middle than before, where a dark photo went
-    # almost black.
+    # Charcoal on paper: the grey picture given a grain of several
+    # octaves and drawn out into vertical strokes a fiftieth of the height
+    # long, then a steep curve that turns the grain into strokes of charcoal
+    # in the middle tones, solid black in the darks and bare paper in the
+    # lights. Grain and strokes take their size from the picture's, so a
+    # small picture, its preview and a 24-megapixel photo look alike; the
+    # paper stays a little below white. Contours drawn by a radius in
+    # pixels went thin or became rings as the picture's size changed. The
+    # pencil, chalk and hatching operators are not in the post-processing
+    # dock's list, and the chain reader leaves out what the dock does not
+    # know, so a preset cannot draw with them. The range of charcoal and
+    # paper is set last, and the black lifted by a brightness step: the
+    # curves work as gains, which leave a channel the grain took to 0 at 0.
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
-           [greyscale(red=0.6, yellow=0.6), smooth_layer(0.1, 0, 100), local_contour(0.08, 0.15),
-            tone(0.04, 0.15, 0.3, 0.5, 0.72, 0.94), analog_grain(3, 0.2, 0.5)]),
+           [greyscale(red=0.6, yellow=0.6), fractal_grain(0.8, 0.3), upright_strokes(0.02, 0.6),
+            tone(0.0, 0.05, 0.28, 0.68, 0.9, 1.0), channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
+            ("MP_calcPixelBasicTools", {"Helligkeit": 0.52, "Maskierung": FULL})]),
     # Pencil lines drawn in the darks and the middle tones, eased off in the
     # lights: a sky has nothing to draw, and there the contour traced the
     # 8 x 8 grid of a JPEG.
     preset("artistic_pencil", "artistic", "Bleistiftzeichnung", "Pencil drawing", "Dessin au crayon",
            ["Zeichnung", "Papier", "Schwarzweiß"],
            [greyscale(), local_contour(0.05, 0.2, PENCIL_LINES), tone(0.0, 0.3, 0.55, 0.74, 0.88, 0.96), analog_grain(1, 0.1, 0.4)]),
-    # Dark, warm and muted, unlike the bright oil painting: the colours a
-    # little towards grey, darkened by multiplying the picture with itself
-    # (where a gain curve pushed a saturated colour's weak channel to 0), a
-    # warm light screened on, dark corners and the black lifted after them.
+    # An old master's dark: a finer brush than the oil painting's and a
+    # narrow tolerance, so that a face keeps its features, the colours
+    # muted, the shadows and middle tones deep under a warm, amber varnish
+    # (blue held back most, every channel's black lifted a little above 0)
+    # and the light falling off into dark corners.
     preset("artistic_baroque", "artistic", "Barockes Gemälde", "Baroque painting", "Peinture baroque",
            ["Malerei", "warm", "dunkel"],
-           [painting(0.8, 0.4), decolour(0.2), self_blend(3, 45), channel_blend(9, 15, IDENTITY, WARM_GREEN, NO_GAIN),
-            vignette(0.44, 0.1), lift_black()]),
+           [painting(0.4, 0.15), decolour(0.3), vignette(0.33, 0.12),
+            channels(points(0.012, 0.07, 0.23, 0.46, 0.73, 0.92), points(0.012, 0.063, 0.207, 0.423, 0.686, 0.874),
+                     points(0.012, 0.043, 0.15, 0.322, 0.548, 0.736))]),
     # The light towards the borders and the grain leave black alone: the
     # border light's gain falls below 0 for nearly black pixels and the
     # grain pushes them under, so at full size the fine dark gaps between
