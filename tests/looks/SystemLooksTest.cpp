@@ -98,7 +98,6 @@ const std::vector<SWaiting> kWaiting = {
     {"second", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
     {"second", "verdanepp_v2_06_natural_green.ini", "mean lightness"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
-    {"second", "verdanepp_v2_14_landscape_clear.ini", "looks like"},
     {"second", "verdanepp_v2_39_artistic_red_accent.ini", "other colours"},
     {"third", "cinavopp_v2_02_video_vivid.ini", "mean lightness"},
     {"third", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
@@ -111,9 +110,6 @@ const std::vector<SWaiting> kWaiting = {
     {"third", "verdanepp_v2_06_natural_green.ini", "mean lightness"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "skin lightness"},
-    {"third", "verdanepp_v2_14_landscape_clear.ini", "channel clipping"},
-    {"third", "verdanepp_v2_14_landscape_clear.ini", "looks like"},
-    {"third", "verdanepp_v2_14_landscape_clear.ini", "mean lightness"},
     {"third", "verdanepp_v2_27_portrait_highkey.ini", "skin chroma"},
     {"third", "verdanepp_v2_28_portrait_bw.ini", "skin lightness"},
 };
