@@ -609,31 +609,35 @@ PRESETS["verdane"] = [
     # self_blend, not gain curves, so that channels near full scale or black
     # stay off it; a strong darkening first moves the colours a little
     # towards grey (decolour), which lifts their weakest channel off zero.
-    # Crisp and clear: a local contrast that fades out towards black, each
-    # colour family (blue, green, golden yellow, red, orange) raised on its
-    # own, the blue of a sky turned towards the cyan of clear air, a gentle
-    # vibrance in the darker middle tones, a slight screen, and a last move
-    # towards grey that keeps the weak channel of a strong colour off 0 and
-    # its strong one off full scale. A colour raised at the same value loses
-    # lightness and a blue turned towards cyan gains it: the turn darkens
-    # as much back, so that a picture that is all sky keeps its lightness,
-    # and strong oranges are brightened back through the family around full
-    # saturation, which leaves a nearly white cloud or wall below full
-    # scale (a step of value on the plain families pushed it over). The
-    # local contrast, eased only to a third at black, drove the fine detail
-    # of deep shadows to 0 at full size, and the strong vibrance before
-    # multiplied the faint cast of nearly grey clouds and stones. The colour
-    # lies in the colours: a cool colour temperature turned the greys blue,
-    # and the pale green-grey family takes back the tint of nearly grey
-    # leaves.
+    # Crisp, cool and clear: a local contrast that fades out towards black
+    # and the lights, the blues deeper and the blue of a sky turned towards
+    # the cyan of clear air (darkened as much back as the turn lightens),
+    # greens stronger and the yellow-greens of leaves turned towards a fresh
+    # green (lightened as much back as the turn darkens), oranges muted and
+    # a little darker, a slight cool balance, middle tones a little deeper,
+    # and a last move towards grey that keeps the weak channel of a strong
+    # colour off 0 and its strong one off full scale. The warm colours are
+    # muted, not raised: raising reds, oranges and golden yellows, as the
+    # golden hour does, turned skin orange, took the strong channel of an
+    # orange suit or a lit face to full scale, darkened a wood texture by
+    # almost 4 L*, and left the two looks within 5 dE00 of each other on
+    # photos. Muting a colour at the same value lightens it, so the oranges
+    # lose a little value with their strength: muted further, or with less
+    # taken off their value, a pale garden came out 3.3 to 5.5 L* lighter.
+    # The coolness is a slight balance (a cool colour temperature turned
+    # the greys blue; a stronger balance lifted the garden too); the deeper
+    # middle tones take back what it lifts, and keep the look's depth apart
+    # from the lifted, paler film portrait. The screen the look had lifted
+    # dark pictures by more than 3 L* beside the balance, and it has no
+    # vibrance of its own: the golden hour's is the same.
     preset("landscape_clear", "landscape", "Landschaft klar", "Clear landscape", "Paysage clair",
            ["klar", "Himmel", "kräftig"],
-           [local_contrast(0.15, 0.8, OPEN_SHADOWS), colour_family(BLUE, 0.84, 0.5, 0.3),
-            colour_family(GREEN, 0.78, 0.5, 0.3), colour_family(GOLDEN_YELLOW, 0.6, 0.5, 0.3),
-            colour_family(RED, 0.75, 0.5, 0.3), hue_family(BLUE_SKY, -30, exposure=0.39),
-            colour_family(ORANGE, 0.73, 0.5, 0.3), colour_family(DEEP_ORANGE, 0.5, 0.64, 0.2),
-            vibrance(0.55, mask=DARKER_MIDDLE), colour_family(PALE_GREEN_GREY, 0.1, 0.5, 0.05), self_blend(9, 6),
-            decolour(0.09)]),
+           [local_contrast(0.15, 0.8, points(0.0, 0.6, 1.0, 0.9, 0.5, 0.1)),
+            colour_family(BLUE, 0.84, 0.5, 0.3), hue_family(BLUE_SKY, -30, exposure=0.39),
+            colour_family(GREEN, 0.78, 0.5, 0.3), hue_family(GREEN_FOLIAGE, 20, exposure=0.55),
+            colour_family(ORANGE, 0.4, 0.42, 0.3),
+            colour_family(PALE_GREEN_GREY, 0.1, 0.5, 0.05), balance(yellow_blue=0.535),
+            tone(0.0, 0.19, 0.39, 0.592, 0.795, 1.0), decolour(0.05)]),
     # Golden light in the colours, not on the greys: greens turned towards
     # gold, blues a little towards the warmer violet of a late sky, oranges
     # and golden yellows richer, a vibrance held back in the lights and off
