@@ -10,6 +10,8 @@
 #include "engine/shared/MP_statistics.h"
 #include "engine/colour/MP_bwpoint.h"
 #include "engine/frames/MP_lensframe.h"
+#include "engine/frames/MP_pointframe.h"
+#include "engine/shared/MP_fastpaths.h"
 #include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <algorithm>
@@ -159,6 +161,14 @@ void MP_MT_CalcGaussSmoothPlain(TaskFuncParams job)
 void MP_MT_CalcGaussSmoothMasked(TaskFuncParams job)
 {
     const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
+    if (MP_fastPaths()) {
+        // The new colour is the blurred copy's pixel, never a neighbour of
+        // the source: the blend may run on pieces of a row, in place too.
+        mp_point::maskedRows<true>(job, [&](const MP_float3 &, const unsigned short *sp) {
+            return mp_nbh::readPixel(st.blurred + (sp - st.source));
+        });
+        return;
+    }
     mp_nbhsmooth::maskedRows(job, st.source, [&](int, int, std::size_t at, const MP_float3 &) {
         return mp_nbh::readPixel(st.blurred + at * 3);
     });

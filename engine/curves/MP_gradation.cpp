@@ -14,6 +14,7 @@
 #include "engine/masks/MP_presmooth.h"
 #include "engine/curves/MP_curvesstate.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #if MP_HAVE_AVX2_TARGET
@@ -222,8 +223,7 @@ void plainLanesWorker(TaskFuncParams job) { plainRowsAvx2(job); }
 
 // The masked worker's new colours of pixels x .. x + 7 of a row without
 // geometry: source colour o and new colour n per channel, each lane doing
-// the one-pixel operations in their order. The layer tail stays the
-// one-pixel blend.
+// the one-pixel operations in their order.
 MP_TARGET_AVX2 void maskedColours8(const MP_CurvesState &st, const MP_Params *params, std::size_t at, float o[3][8],
                                    float n[3][8])
 {
@@ -341,23 +341,53 @@ void MP_MT_CalcGradationMasked(TaskFuncParams job)
     const int w = st.width;
     const int h = st.height;
 #if MP_HAVE_AVX2_TARGET
-    const bool lanes = !geometry && MP_fastPaths() && MP_cpuHasAvx2();
-#endif
-    for (int y = job.ystart; y < job.yend; ++y) {
-        int x = 0;
-#if MP_HAVE_AVX2_TARGET
-        if (lanes) {
-            float o[3][8], n[3][8];
-            for (; x + 8 <= w; x += 8) {
-                const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-                maskedColours8(st, params, at, o, n);
-                for (int j = 0; j < 8; ++j)
-                    mp_nbh::blendAndStore({o[0][j], o[1][j], o[2][j]}, {n[0][j], n[1][j], n[2][j]}, 1.0f,
-                                          st.layerMode, st.layerOpacity, st.destination + (at + std::size_t(j)) * 3);
+    if (!geometry && MP_fastPaths() && MP_cpuHasAvx2()) {
+        // New colours eight at a time, the layer blend on pieces of the row
+        // with the mode chosen once a piece. The colour reads nothing but its
+        // own pixel (and its own weights), so a piece may be blended in place
+        // once all its pixels are read.
+        constexpr int kPiece = 64;
+        float os[kPiece * 3], es[kPiece * 3], gs[kPiece];
+        int xs[kPiece];
+        std::fill(gs, gs + kPiece, 1.0f);
+        float o[3][8], n[3][8];
+        for (int y = job.ystart; y < job.yend; ++y) {
+            const std::size_t row = std::size_t(y) * std::size_t(w);
+            unsigned short *const outRow = st.destination + row * 3;
+            int x = 0;
+            while (x < w) {
+                int k = 0;
+                for (; k + 8 <= kPiece && x + 8 <= w; x += 8, k += 8) {
+                    maskedColours8(st, params, row + std::size_t(x), o, n);
+                    for (int j = 0; j < 8; ++j) {
+                        xs[k + j] = x + j;
+                        for (int c = 0; c < 3; ++c) {
+                            os[3 * (k + j) + c] = o[c][j];
+                            es[3 * (k + j) + c] = n[c][j];
+                        }
+                    }
+                }
+                // The row's last pixels that do not fill a group of eight.
+                for (; k < kPiece && x < w && x + 8 > w; ++x, ++k) {
+                    const std::size_t at = row + std::size_t(x);
+                    const MP_float3 c = mp_nbh::readPixel(st.source + at * 3);
+                    const float G = gain[mp_nbh::index16(luminance(weights, at, lw, c.x, c.y, c.z) * 65535.0f)];
+                    xs[k] = x;
+                    os[3 * k] = c.x;
+                    os[3 * k + 1] = c.y;
+                    os[3 * k + 2] = c.z;
+                    es[3 * k] = MP_minf(G * c.x, 1.0f);
+                    es[3 * k + 1] = MP_minf(G * c.y, 1.0f);
+                    es[3 * k + 2] = MP_minf(G * c.z, 1.0f);
+                }
+                MP_storeLayeredPixels(outRow, xs, os, es, gs, k, st.layerMode, st.layerOpacity);
             }
         }
+        return;
+    }
 #endif
-        for (; x < w; ++x) {
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
             const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
             const unsigned short *sp = st.source + at * 3;
             unsigned short *out = st.destination + at * 3;
