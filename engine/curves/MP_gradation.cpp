@@ -8,13 +8,13 @@
 #include "engine/shared/MP_tables.h"
 #include "engine/frames/MP_nbhframe.h"
 #include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/frames/MP_pointframe.h"
 
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/shared/MP_simdrows.h"
 #include "engine/masks/MP_presmooth.h"
 #include "engine/curves/MP_curvesstate.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #if MP_HAVE_AVX2_TARGET
@@ -342,47 +342,13 @@ void MP_MT_CalcGradationMasked(TaskFuncParams job)
     const int h = st.height;
 #if MP_HAVE_AVX2_TARGET
     if (!geometry && MP_fastPaths() && MP_cpuHasAvx2()) {
-        // New colours eight at a time, the layer blend on pieces of the row
-        // with the mode chosen once a piece. The colour reads nothing but its
-        // own pixel (and its own weights), so a piece may be blended in place
-        // once all its pixels are read.
-        constexpr int kPiece = 64;
-        float os[kPiece * 3], es[kPiece * 3], gs[kPiece];
-        int xs[kPiece];
-        std::fill(gs, gs + kPiece, 1.0f);
-        float o[3][8], n[3][8];
-        for (int y = job.ystart; y < job.yend; ++y) {
-            const std::size_t row = std::size_t(y) * std::size_t(w);
-            unsigned short *const outRow = st.destination + row * 3;
-            int x = 0;
-            while (x < w) {
-                int k = 0;
-                for (; k + 8 <= kPiece && x + 8 <= w; x += 8, k += 8) {
-                    maskedColours8(st, params, row + std::size_t(x), o, n);
-                    for (int j = 0; j < 8; ++j) {
-                        xs[k + j] = x + j;
-                        for (int c = 0; c < 3; ++c) {
-                            os[3 * (k + j) + c] = o[c][j];
-                            es[3 * (k + j) + c] = n[c][j];
-                        }
-                    }
-                }
-                // The row's last pixels that do not fill a group of eight.
-                for (; k < kPiece && x < w && x + 8 > w; ++x, ++k) {
-                    const std::size_t at = row + std::size_t(x);
-                    const MP_float3 c = mp_nbh::readPixel(st.source + at * 3);
-                    const float G = gain[mp_nbh::index16(luminance(weights, at, lw, c.x, c.y, c.z) * 65535.0f)];
-                    xs[k] = x;
-                    os[3 * k] = c.x;
-                    os[3 * k + 1] = c.y;
-                    os[3 * k + 2] = c.z;
-                    es[3 * k] = MP_minf(G * c.x, 1.0f);
-                    es[3 * k + 1] = MP_minf(G * c.y, 1.0f);
-                    es[3 * k + 2] = MP_minf(G * c.z, 1.0f);
-                }
-                MP_storeLayeredPixels(outRow, xs, os, es, gs, k, st.layerMode, st.layerOpacity);
-            }
-        }
+        // The colour reads nothing but its own pixel and its own weights.
+        mp_point::laneMaskedRows(
+            job, [&](std::size_t at, float (&o)[3][8], float (&n)[3][8]) { maskedColours8(st, params, at, o, n); },
+            [&](const MP_float3 &c, std::size_t at) {
+                const float G = gain[mp_nbh::index16(luminance(weights, at, lw, c.x, c.y, c.z) * 65535.0f)];
+                return MP_float3{MP_minf(G * c.x, 1.0f), MP_minf(G * c.y, 1.0f), MP_minf(G * c.z, 1.0f)};
+            });
         return;
     }
 #endif
