@@ -281,17 +281,18 @@ TEST_F(Gauss, ProgressCadence)
     EXPECT_EQ(MP_getProgressCallback(), recordProgress);
 }
 
-// The layered smoothing blends on pieces of a row on the fast path: the
-// same codes as the one-pixel blend for several modes, opacities, with and
-// without geometry, rows shorter than a piece and of several pieces, on
-// separate buffers and in place.
-TEST_F(Gauss, LayeredSmoothingFastPathEqualsPlainPath)
+// The layered smoothing blends on pieces of a row on the fast path, and the
+// plain one stores eight codes at a time: the same codes as the one-pixel
+// loops for several modes, opacities, with and without geometry, rows
+// shorter than a piece and of several pieces, on separate buffers and in
+// place.
+TEST_F(Gauss, SmoothingFastPathEqualsPlainPath)
 {
     struct Case {
         float mode, opacity;
         bool geometry;
     };
-    const Case cases[] = {{9.0f, 14.0f, false}, {3.0f, 100.0f, false}, {0.0f, 45.0f, false},
+    const Case cases[] = {{0.0f, 100.0f, false}, {9.0f, 14.0f, false}, {3.0f, 100.0f, false}, {0.0f, 45.0f, false},
                           {5.0f, 70.0f, true},  {9.0f, 60.0f, true}};
     struct Size {
         int w, h;
