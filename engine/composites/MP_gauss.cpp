@@ -10,6 +10,9 @@
 #include "engine/shared/MP_statistics.h"
 #include "engine/colour/MP_bwpoint.h"
 #include "engine/frames/MP_lensframe.h"
+#include "engine/frames/MP_pointframe.h"
+#include "engine/shared/MP_fastpaths.h"
+#include "engine/shared/MP_simdrows.h"
 #include "engine/neighbourhood/MP_neighbourhoodstate.h"
 
 #include <algorithm>
@@ -147,18 +150,51 @@ int runAura(int passes, int width, int height, unsigned short *src, unsigned sho
 } // namespace mpgauss
 } // namespace
 
+namespace {
+namespace mpgauss {
+
+#if MP_HAVE_AVX2_TARGET
+// The plain smoothing's codes of samples i .. end - 1 eight at a time, each
+// lane doing the plain loop's two products in its order. Returns the first
+// sample left over.
+MP_TARGET_AVX2 std::size_t smoothedCodes8(const unsigned short *blurred, unsigned short *out, std::size_t i,
+                                          std::size_t end)
+{
+    const __m256 inv = _mm256_set1_ps(mp_nbh::kInv65535), top = _mm256_set1_ps(65535.0f);
+    for (; i + 8 <= end; i += 8)
+        mp_simd::storeWords8(out + i,
+                             mp_simd::code16(_mm256_mul_ps(_mm256_mul_ps(mp_simd::loadWords8(blurred + i), inv), top)));
+    return i;
+}
+#endif
+
+} // namespace mpgauss
+} // namespace
+
 void MP_MT_CalcGaussSmoothPlain(TaskFuncParams job)
 {
     const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width) * 3;
+    std::size_t i = std::size_t(job.ystart) * std::size_t(st.width) * 3;
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width) * 3;
-    for (std::size_t i = first; i < end; ++i)
+#if MP_HAVE_AVX2_TARGET
+    if (MP_fastPaths() && MP_cpuHasAvx2())
+        i = mpgauss::smoothedCodes8(st.blurred, st.destination, i, end);
+#endif
+    for (; i < end; ++i)
         st.destination[i] = mp_nbh::code16(float(st.blurred[i]) * mp_nbh::kInv65535 * 65535.0f);
 }
 
 void MP_MT_CalcGaussSmoothMasked(TaskFuncParams job)
 {
     const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
+    if (MP_fastPaths()) {
+        // The new colour is the blurred copy's pixel, never a neighbour of
+        // the source: the blend may run on pieces of a row, in place too.
+        mp_point::maskedRows<true>(job, [&](const MP_float3 &, const unsigned short *sp) {
+            return mp_nbh::readPixel(st.blurred + (sp - st.source));
+        });
+        return;
+    }
     mp_nbhsmooth::maskedRows(job, st.source, [&](int, int, std::size_t at, const MP_float3 &) {
         return mp_nbh::readPixel(st.blurred + at * 3);
     });

@@ -182,27 +182,12 @@ void MP_MT_CalcColorGradationMasked(TaskFuncParams job)
     };
 #if MP_HAVE_AVX2_TARGET
     // Without geometry every pixel takes the layer tail at full weight: the
-    // new colours eight at a time, the tail the one-pixel blend.
+    // new colours eight at a time, blended on pieces of a row.
     if (params->geometry_needed == 0 && MP_fastPaths() && MP_cpuHasAvx2()) {
         const MP_FamilyState &st = mp_point::family(job);
-        const int w = st.width;
-        float o[3][8], n[3][8];
-        for (int y = job.ystart; y < job.yend; ++y) {
-            const std::size_t row = std::size_t(y) * std::size_t(w);
-            int x = 0;
-            for (; x + 8 <= w; x += 8) {
-                maskedColours8(st, params, g, row + std::size_t(x), o, n);
-                for (int j = 0; j < 8; ++j)
-                    mp_nbh::blendAndStore({o[0][j], o[1][j], o[2][j]}, {n[0][j], n[1][j], n[2][j]}, 1.0f,
-                                          st.layerMode, st.layerOpacity,
-                                          st.destination + (row + std::size_t(x + j)) * 3);
-            }
-            for (; x < w; ++x) {
-                const std::size_t at = (row + std::size_t(x)) * 3;
-                const MP_float3 c = mp_nbh::readPixel(st.source + at);
-                mp_nbh::blendAndStore(c, colour(c), 1.0f, st.layerMode, st.layerOpacity, st.destination + at);
-            }
-        }
+        mp_point::laneMaskedRows(
+            job, [&](std::size_t at, float (&o)[3][8], float (&n)[3][8]) { maskedColours8(st, params, g, at, o, n); },
+            [&](const MP_float3 &c, std::size_t) { return colour(c); });
         return;
     }
 #endif

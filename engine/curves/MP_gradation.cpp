@@ -8,6 +8,7 @@
 #include "engine/shared/MP_tables.h"
 #include "engine/frames/MP_nbhframe.h"
 #include "engine/frames/MP_nbhtoolkit.h"
+#include "engine/frames/MP_pointframe.h"
 
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/shared/MP_simdrows.h"
@@ -222,8 +223,7 @@ void plainLanesWorker(TaskFuncParams job) { plainRowsAvx2(job); }
 
 // The masked worker's new colours of pixels x .. x + 7 of a row without
 // geometry: source colour o and new colour n per channel, each lane doing
-// the one-pixel operations in their order. The layer tail stays the
-// one-pixel blend.
+// the one-pixel operations in their order.
 MP_TARGET_AVX2 void maskedColours8(const MP_CurvesState &st, const MP_Params *params, std::size_t at, float o[3][8],
                                    float n[3][8])
 {
@@ -341,23 +341,19 @@ void MP_MT_CalcGradationMasked(TaskFuncParams job)
     const int w = st.width;
     const int h = st.height;
 #if MP_HAVE_AVX2_TARGET
-    const bool lanes = !geometry && MP_fastPaths() && MP_cpuHasAvx2();
+    if (!geometry && MP_fastPaths() && MP_cpuHasAvx2()) {
+        // The colour reads nothing but its own pixel and its own weights.
+        mp_point::laneMaskedRows(
+            job, [&](std::size_t at, float (&o)[3][8], float (&n)[3][8]) { maskedColours8(st, params, at, o, n); },
+            [&](const MP_float3 &c, std::size_t at) {
+                const float G = gain[mp_nbh::index16(luminance(weights, at, lw, c.x, c.y, c.z) * 65535.0f)];
+                return MP_float3{MP_minf(G * c.x, 1.0f), MP_minf(G * c.y, 1.0f), MP_minf(G * c.z, 1.0f)};
+            });
+        return;
+    }
 #endif
     for (int y = job.ystart; y < job.yend; ++y) {
-        int x = 0;
-#if MP_HAVE_AVX2_TARGET
-        if (lanes) {
-            float o[3][8], n[3][8];
-            for (; x + 8 <= w; x += 8) {
-                const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-                maskedColours8(st, params, at, o, n);
-                for (int j = 0; j < 8; ++j)
-                    mp_nbh::blendAndStore({o[0][j], o[1][j], o[2][j]}, {n[0][j], n[1][j], n[2][j]}, 1.0f,
-                                          st.layerMode, st.layerOpacity, st.destination + (at + std::size_t(j)) * 3);
-            }
-        }
-#endif
-        for (; x < w; ++x) {
+        for (int x = 0; x < w; ++x) {
             const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
             const unsigned short *sp = st.source + at * 3;
             unsigned short *out = st.destination + at * 3;

@@ -32,15 +32,6 @@ template <class Shape> inline Frame frameOf(const MP_CurvesState &st, const Shap
 inline float offsetX(const Frame &f, int x) { return (float(x) * f.invW - f.cx) * f.sx; }
 inline float offsetY(const Frame &f, int y) { return (float(y) * f.invH - f.cy) * f.sy; }
 
-// Distance components of pixel (x, y) from the centre (cx, cy), shape a.
-template <class Shape>
-inline void offsets(int x, int y, const MP_CurvesState &st, const Shape &shape, float *dx, float *dy)
-{
-    const Frame f = frameOf(st, shape);
-    *dx = offsetX(f, x);
-    *dy = offsetY(f, y);
-}
-
 // The falloff from the squares of the offsets and of A: dx2 + dy2 + A2.
 inline float falloffSquares(float dx2, float dy2, float A2, float A)
 {
@@ -92,16 +83,18 @@ inline MP_float3 vignette(const MP_float3 &c, float w, const Tone &t)
     return {vignetteChannel(cw.x, c.x, s, k), vignetteChannel(cw.y, c.y, s, k), vignetteChannel(cw.z, c.z, s, k)};
 }
 
-inline float centreExponent(float dx, float dy)
+// The exponent of the centre light at offsets (dx, dy): m lifts the middle,
+// b darkens the rim.
+inline float centreExponent(float dx, float dy, float m, float b)
 {
     const float d = sqrtf(dx * dx + dy * dy);
     const float k = 1.0f - (d * 2.0f - 0.5f);
     if (k > 0.5f) {
         const float t = MP_clampf(k - 0.5f, 0.0f, 1.0f);
-        return 1.0f - t * MP_curvesState.centerLight.m;
+        return 1.0f - t * m;
     }
     const float u = MP_clampf(1.0f - (k + 0.5f), 0.0f, 1.0f);
-    const float e = u * MP_curvesState.centerLight.b + 1.0f;
+    const float e = u * b + 1.0f;
     return e * e * e;
 }
 
@@ -172,10 +165,10 @@ void MP_MT_CalcCenterLightMasked(TaskFuncParams job)
 {
     using namespace mpvignette;
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
+    const Frame f = frameOf(st, st.centerLight);
+    const float m = st.centerLight.m, b = st.centerLight.b;
     mp_lens::blendRows(job, [&](int x, int y, const MP_float3 &o, float) {
-        float dx, dy;
-        offsets(x, y, st, st.centerLight, &dx, &dy);
-        const float g = centreExponent(dx, dy);
+        const float g = centreExponent(offsetX(f, x), offsetY(f, y), m, b);
         return MP_float3{powf(o.x, g), powf(o.y, g), powf(o.z, g)};
     });
 }
@@ -184,14 +177,18 @@ void MP_MT_CalcCenterLightPlain(TaskFuncParams job)
 {
     using namespace mpvignette;
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
+    const Frame f = frameOf(st, st.centerLight);
+    const float m = st.centerLight.m, b = st.centerLight.b;
+    const int width = st.width;
+    const unsigned short *const source = st.source;
+    unsigned short *const destination = st.destination;
     for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
-            const std::size_t at = mp_lens::pixelAt(x, y, st.width);
-            float dx, dy;
-            offsets(x, y, st, st.centerLight, &dx, &dy);
-            const float g = centreExponent(dx, dy);
+        const float dy = offsetY(f, y);
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = mp_lens::pixelAt(x, y, width);
+            const float g = centreExponent(offsetX(f, x), dy, m, b);
             for (int c = 0; c < 3; ++c)
-                st.destination[at + c] = mp_point::code01(powf(float(st.source[at + c]) * kInv65535, g));
+                destination[at + c] = mp_point::code01(powf(float(source[at + c]) * kInv65535, g));
         }
     }
 }

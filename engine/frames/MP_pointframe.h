@@ -105,6 +105,57 @@ void maskedRows(const TaskFuncParams &job, F newColour)
     }
 }
 
+// Masked worker rows without geometry for a worker whose new colour reads
+// nothing but its own pixel, with the colours formed eight at a time:
+// lanes(first pixel index, o, n) gives the source colours o and new colours
+// n (channels planar) of eight neighbouring pixels, one(source colour, pixel
+// index) the new colour of a single pixel (the row's last ones that do not
+// fill a group). Every pixel takes the final blend at full geometry weight,
+// on pieces of a row with the mode chosen once a piece, in place too.
+template <typename Lanes, typename One>
+void laneMaskedRows(const TaskFuncParams &job, Lanes lanes, One one)
+{
+    const MP_FamilyState &st = family(job);
+    const int w = st.width;
+    constexpr int kPiece = 64; // a whole number of groups
+    float os[kPiece * 3], es[kPiece * 3], gs[kPiece];
+    int xs[kPiece];
+    for (float &g : gs)
+        g = 1.0f;
+    float o[3][8], n[3][8];
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(w);
+        unsigned short *const outRow = st.destination + row * 3;
+        int x = 0;
+        while (x < w) {
+            int k = 0;
+            for (; k + 8 <= kPiece && x + 8 <= w; x += 8, k += 8) {
+                lanes(row + std::size_t(x), o, n);
+                for (int j = 0; j < 8; ++j) {
+                    xs[k + j] = x + j;
+                    for (int c = 0; c < 3; ++c) {
+                        os[3 * (k + j) + c] = o[c][j];
+                        es[3 * (k + j) + c] = n[c][j];
+                    }
+                }
+            }
+            for (; k < kPiece && x < w && x + 8 > w; ++x, ++k) {
+                const std::size_t at = row + std::size_t(x);
+                const MP_float3 c = mp_nbh::readPixel(st.source + at * 3);
+                const MP_float3 e = one(c, at);
+                xs[k] = x;
+                os[3 * k] = c.x;
+                os[3 * k + 1] = c.y;
+                os[3 * k + 2] = c.z;
+                es[3 * k] = e.x;
+                es[3 * k + 1] = e.y;
+                es[3 * k + 2] = e.z;
+            }
+            MP_storeLayeredPixels(outRow, xs, os, es, gs, k, st.layerMode, st.layerOpacity);
+        }
+    }
+}
+
 // Plain worker rows: f(source pixel, output pixel) for every pixel.
 template <typename F>
 void plainRows(const TaskFuncParams &job, F f)

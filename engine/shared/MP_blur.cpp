@@ -413,12 +413,71 @@ void rgbRow32(const unsigned short *s, unsigned short *d, int n, const Window &w
     slideWindow(n, w, step);
 }
 
+#if MP_HAVE_AVX2_TARGET
+// rgbRow32 with the three channel sums in the lanes of one register: the
+// same integer sums and quotients in the same order. A pixel is read as
+// four words and written as four (the fourth written word is the next
+// pixel's first, rewritten by its own step); the row's last pixel is read
+// from the words ending with it and written word by word, so nothing
+// outside the row is touched. Rows of one pixel go through rgbRow32.
+MP_TARGET_AVX2 inline __m128i rgbPixel32(const unsigned short *s, int i, int n, __m128i last)
+{
+    if (i == n - 1)
+        return last;
+    return _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(s + std::size_t(i) * 3)));
+}
+
+// The quotient of the sums stored at x, then the pixel `in` added and `out`
+// taken off.
+MP_TARGET_AVX2 inline void rgbStep32(__m128i &sum, __m128i f, unsigned short *d, int x, const unsigned short *s,
+                                     int in, int out, int n, __m128i last)
+{
+    const __m128i q = _mm_srli_epi32(_mm_mullo_epi32(_mm_srli_epi32(sum, 8), f), 8);
+    // Quotients are at most 65535: the pack does not saturate.
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(d + std::size_t(x) * 3), _mm_packus_epi32(q, q));
+    sum = _mm_sub_epi32(_mm_add_epi32(sum, rgbPixel32(s, in, n, last)), rgbPixel32(s, out, n, last));
+}
+
+MP_TARGET_AVX2 void rgbRow32Lanes(const unsigned short *s, unsigned short *d, int n, const Window &w)
+{
+    const __m128i f = _mm_set1_epi32(int(std::uint32_t(w.factor)));
+    const __m128i last = _mm_cvtepu16_epi32(
+        _mm_srli_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(s + std::size_t(n) * 3 - 4)), 2));
+    __m128i sum = _mm_mullo_epi32(_mm_set1_epi32(int(std::uint32_t(w.left))), rgbPixel32(s, 0, n, last));
+    for (int i = 0; i <= w.right; ++i)
+        sum = _mm_add_epi32(sum, rgbPixel32(s, i < n ? i : n - 1, n, last));
+    // The stretches of slideWindow, the last pixel left out.
+    int x = 0;
+    const int leftEdge = std::min(n - 1, w.left);
+    for (; x < leftEdge; ++x)
+        rgbStep32(sum, f, d, x, s, std::min(x + w.right + 1, n - 1), 0, n, last);
+    const int rightEdge = std::min(n - 1, std::max(x, n - 1 - w.right));
+    for (; x < rightEdge; ++x)
+        rgbStep32(sum, f, d, x, s, x + w.right + 1, x - w.left, n, last);
+    for (; x < n - 1; ++x)
+        rgbStep32(sum, f, d, x, s, n - 1, x - w.left, n, last);
+    const __m128i q = _mm_srli_epi32(_mm_mullo_epi32(_mm_srli_epi32(sum, 8), f), 8);
+    unsigned short *o = d + std::size_t(n - 1) * 3;
+    o[0] = (unsigned short)_mm_extract_epi32(q, 0);
+    o[1] = (unsigned short)_mm_extract_epi32(q, 1);
+    o[2] = (unsigned short)_mm_extract_epi32(q, 2);
+}
+#endif
+
 void rgbRowsTask32(TaskFuncParams p)
 {
     const auto *job = static_cast<const PlaneJob32 *>(p.shared);
     const std::size_t stride = std::size_t(job->width) * 3;
+#if MP_HAVE_AVX2_TARGET
+    const bool lanes = job->width > 1 && MP_cpuHasAvx2();
+#endif
     for (int y = p.ystart; y < p.yend; ++y)
-        rgbRow32(job->src + y * stride, job->dst + y * stride, job->width, job->window);
+#if MP_HAVE_AVX2_TARGET
+        if (lanes)
+            rgbRow32Lanes(job->src + y * stride, job->dst + y * stride, job->width, job->window);
+        else
+#endif
+            rgbRow32(job->src + y * stride, job->dst + y * stride, job->width, job->window);
 }
 
 // The rows of an RGB48 pass: from into to.

@@ -167,7 +167,7 @@ TEST_F(Blur, Rgb48FastFormMatchesTheDirectFilterAndThePlainLoops)
 {
     struct Case {
         int w, h, size, passes;
-    } cases[] = {{37, 29, 20, 2}, {16, 9, 6, 1}, {1, 13, 8, 2}, {45, 1, 10, 2}, {300, 21, 240, 2}, {33, 40, 12, 4}};
+    } cases[] = {{37, 29, 20, 2}, {16, 9, 6, 1}, {1, 13, 8, 2}, {45, 1, 10, 2}, {300, 21, 240, 2}, {33, 40, 12, 4}, {203, 5, 16, 2}};
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.w << " x " << c.h << " size " << c.size << " passes " << c.passes);
         const U16 img = noise<unsigned short>(c.w * c.h * 3, 0, 65535, unsigned(c.w * 5 + c.h));

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace gauss_test {
 
@@ -278,6 +279,36 @@ TEST_F(Gauss, ProgressCadence)
     }
     // The caller's callback is in place again.
     EXPECT_EQ(MP_getProgressCallback(), recordProgress);
+}
+
+// The layered smoothing blends on pieces of a row on the fast path, and the
+// plain one stores eight codes at a time: the same codes as the one-pixel
+// loops for several modes, opacities, with and without geometry, rows
+// shorter than a piece and of several pieces, on separate buffers and in
+// place.
+TEST_F(Gauss, SmoothingFastPathEqualsPlainPath)
+{
+    struct Case {
+        float mode, opacity;
+        bool geometry;
+    };
+    const Case cases[] = {{0.0f, 100.0f, false}, {9.0f, 14.0f, false}, {3.0f, 100.0f, false}, {0.0f, 45.0f, false},
+                          {5.0f, 70.0f, true},  {9.0f, 60.0f, true}};
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{1, 7}, {63, 5}, {203, 6}};
+    for (const Size &sz : sizes)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " mode " + std::to_string(c.mode) +
+                         " at " + std::to_string(c.opacity) + (c.geometry ? " with geometry" : ""));
+            MP_Params p = smoothParams(0.3f);
+            setLayer(p, 1, c.mode, c.opacity);
+            if (c.geometry)
+                setCentreGeometry(p, 2);
+            expectFastEqualsPlain(MP_calcPixelGaussSmooth, noiseImage(sz.w, sz.h, unsigned(sz.w + sz.h)), p, sz.w,
+                                  sz.h);
+        }
 }
 
 } // namespace gauss_test

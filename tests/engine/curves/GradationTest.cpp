@@ -256,13 +256,14 @@ TEST_F(Gradation, LogarithmicOperatorFailsCleanlyWithoutItsTable)
 // below, at and off the lane width, tall and thin, the pre-pass's channel
 // weights, luminance weights that throw the index out of range or make it
 // NaN, pixels at both ends of the scale, and layer blends (the masked
-// worker's lanes).
+// worker's lanes, whose blend runs on pieces of a row: rows of several
+// pieces, in place too).
 TEST_F(Gradation, FastPathEqualsPlainPathExactly)
 {
     struct Size {
         int w, h;
     };
-    const Size sizes[] = {{1, 1}, {7, 3}, {8, 2}, {13, 5}, {1, 37}, {3, 64}, {64, 48}, {101, 9}};
+    const Size sizes[] = {{1, 1}, {7, 3}, {8, 2}, {13, 5}, {1, 37}, {3, 64}, {64, 48}, {101, 9}, {203, 4}};
     struct Case {
         const char *name;
         const float (&curve)[6];
@@ -302,6 +303,10 @@ TEST_F(Gradation, FastPathEqualsPlainPathExactly)
                 const Image plain = run(fn, img, p, sz.w, sz.h);
                 MP_setFastPaths(true);
                 EXPECT_EQ(run(fn, img, p, sz.w, sz.h), plain);
+                Image inPlace = img;
+                MP_Params q = p;
+                EXPECT_EQ(fn(sz.w, sz.h, inPlace.data(), inPlace.data(), 6, 6, &q), 0);
+                EXPECT_EQ(inPlace, plain);
             }
         }
 }

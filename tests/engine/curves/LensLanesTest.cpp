@@ -207,13 +207,13 @@ Image pointPicture(int w, int h, unsigned seed)
 // HueExpose's and the colour curves' eight pixels at a time: sizes below, at
 // and off the lane width, one row and one column, strong exposures of every
 // sector (values driven past white), and the colour curves under a layer
-// blend with and without a geometry mask.
+// blend with and without a geometry mask (rows of several blend pieces too).
 TEST_F(LensLanesTest, PointLanesOfHueExposeAndColourCurvesGiveTheBitsOfThePixelLoop)
 {
     struct Size {
         int w, h;
     };
-    const Size sizes[] = {{1, 1}, {7, 3}, {8, 2}, {1, 37}, {61, 1}, {101, 9}, {64, 48}};
+    const Size sizes[] = {{1, 1}, {7, 3}, {8, 2}, {1, 37}, {61, 1}, {101, 9}, {64, 48}, {203, 4}};
     struct Case {
         const char *name;
         float exposure[6]; // HueExpose: the six sector sliders
