@@ -114,7 +114,6 @@ const std::vector<SWaiting> kWaiting = {
     {"third", "verdanepp_v2_14_landscape_clear.ini", "looks like"},
     {"third", "verdanepp_v2_14_landscape_clear.ini", "mean lightness"},
     {"third", "verdanepp_v2_27_portrait_highkey.ini", "skin chroma"},
-    {"third", "verdanepp_v2_28_portrait_bw.ini", "skin lightness"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

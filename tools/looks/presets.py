@@ -818,9 +818,12 @@ PRESETS["verdane"] = [
     preset("portrait_highkey", "portrait", "High-Key", "High key", "High key",
            ["hell", "weich", "Haut"],
            [decolour(0.2), self_blend(9, 45), self_blend(9, 30, SHADOW_WEIGHT), smooth_layer(0.3, 1, 50)]),
+    # Grey from the channels with red and yellow weighed a little above the
+    # others, which keeps skin light and smooth; weighed more (0.7 and 0.62)
+    # they lifted a light face by 10 L* over its colour photo and flattened it.
     preset("portrait_bw", "portrait", "Portrait Schwarzweiß", "Monochrome portrait", "Portrait monochrome",
            ["Schwarzweiß", "Haut", "Kontrast"],
-           [greyscale(red=0.7, yellow=0.62, green=0.45, cyan=0.4, blue=0.35, violet=0.45),
+           [greyscale(red=0.6, yellow=0.56, green=0.45, cyan=0.4, blue=0.35, violet=0.45),
             tone(0.0, 0.23, 0.45, 0.65, 0.84, 0.99), vignette(0.44, 0.05)]),
     # Warm light laid on in screen, a touch brighter, the corners darker and
     # warmer: the vignette's warm tone moves them a little towards a warm
