@@ -113,7 +113,6 @@ const std::vector<SWaiting> kWaiting = {
     {"third", "verdanepp_v2_14_landscape_clear.ini", "channel clipping"},
     {"third", "verdanepp_v2_14_landscape_clear.ini", "looks like"},
     {"third", "verdanepp_v2_14_landscape_clear.ini", "mean lightness"},
-    {"third", "verdanepp_v2_27_portrait_highkey.ini", "skin chroma"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

@@ -814,10 +814,13 @@ PRESETS["verdane"] = [
     preset("portrait_soft", "portrait", "Portrait sanft", "Soft portrait", "Portrait doux",
            ["weich", "Haut", "warm"],
            [smooth_layer(0.4, 1, 35), warm_screen(15)]),
-    # Bright and airy: paler colours leave room for two screens and a halo.
+    # Bright and airy: two screens, the second weighed towards the shadows,
+    # and a halo. A screen whitens and so pales what it lifts; the colours
+    # are not paled first: a fifth of the way to grey under a stronger
+    # screen took half the chroma of skin.
     preset("portrait_highkey", "portrait", "High-Key", "High key", "High key",
            ["hell", "weich", "Haut"],
-           [decolour(0.2), self_blend(9, 45), self_blend(9, 30, SHADOW_WEIGHT), smooth_layer(0.3, 1, 50)]),
+           [self_blend(9, 30), self_blend(9, 30, SHADOW_WEIGHT), smooth_layer(0.3, 1, 45)]),
     # Grey from the channels with red and yellow weighed a little above the
     # others, which keeps skin light and smooth; weighed more (0.7 and 0.62)
     # they lifted a light face by 10 L* over its colour photo and flattened it.
