@@ -38,6 +38,12 @@ constexpr double kMaxNaturalChromaLoss = 0.10;
 // a natural look may brighten or darken, but greys stay grey.
 constexpr double kMaxNaturalGreyCast = 2.0;
 constexpr double kMinPairDifference = 3.0;   // mean CIEDE2000 over the scenes
+// A pair with a natural look in it. The natural looks differ by what they
+// do to a photo's sky, leaves, skin and fine detail, which the drawn scenes
+// hold little of, and their tone is held within 3 L* of the photo, so on
+// the scenes they lie closer together, and to the other looks, than the
+// other looks do; 1.5 mean CIEDE2000 is still plainly visible side by side.
+constexpr double kMinNaturalPairDifference = 1.5;
 
 // The engine once per process for every suite here, with the textures a
 // fresh profile has when the program starts: a look that needs a slot only
@@ -218,9 +224,19 @@ TEST_F(SystemLooks, NaturalLooksKeepColourAndGreys)
 
 TEST_F(SystemLooks, EveryTwoLooksOfAnEditionDiffer)
 {
-    for (std::size_t i = 0; i < s_presets->size(); ++i)
-        EXPECT_GE((*s_figures)[i].nearestDeltaE, kMinPairDifference)
-            << (*s_presets)[i].fileName.toStdString() << " and " << (*s_figures)[i].nearest.toStdString();
+    for (std::size_t i = 0; i < s_presets->size(); ++i) {
+        const SFigures &f = (*s_figures)[i];
+        const bool natural = (*s_presets)[i].category == QLatin1String("natural");
+        const QString &nearest = natural ? f.nearest : f.nearestNonNatural;
+        const double apart = natural ? f.nearestDeltaE : f.nearestNonNaturalDeltaE;
+        EXPECT_GE(apart, natural ? kMinNaturalPairDifference : kMinPairDifference)
+            << (*s_presets)[i].fileName.toStdString() << " and " << nearest.toStdString();
+        // Its nearest natural look, when that lies nearer than the rest.
+        if (!natural) {
+            EXPECT_GE(f.nearestDeltaE, kMinNaturalPairDifference)
+                << (*s_presets)[i].fileName.toStdString() << " and " << f.nearest.toStdString();
+        }
+    }
 }
 
 // The gates of every picture (LookGates.h) on the drawn scenes: channel

@@ -279,7 +279,7 @@ std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<S
         }()),
         [&](const SPreset *p) { return labOf(*p); });
     for (SFigures &f : figures)
-        f.nearestDeltaE = std::numeric_limits<double>::infinity();
+        f.nearestDeltaE = f.nearestNonNaturalDeltaE = std::numeric_limits<double>::infinity();
     struct SPair
     {
         std::size_t a, b;
@@ -299,13 +299,23 @@ std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<S
     });
     for (const SPair &pair : pairs)
         for (const auto &[self, other] : {std::pair{pair.a, pair.b}, std::pair{pair.b, pair.a}})
+        {
             if (pair.value < figures[self].nearestDeltaE) {
                 figures[self].nearestDeltaE = pair.value;
                 figures[self].nearest = presets[other].fileName;
             }
-    for (SFigures &f : figures)
+            if (presets[other].category != QLatin1String("natural") &&
+                pair.value < figures[self].nearestNonNaturalDeltaE) {
+                figures[self].nearestNonNaturalDeltaE = pair.value;
+                figures[self].nearestNonNatural = presets[other].fileName;
+            }
+        }
+    for (SFigures &f : figures) {
         if (std::isinf(f.nearestDeltaE))
             f.nearestDeltaE = 0.0;
+        if (std::isinf(f.nearestNonNaturalDeltaE))
+            f.nearestNonNaturalDeltaE = 0.0;
+    }
     return figures;
 }
 

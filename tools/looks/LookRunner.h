@@ -74,6 +74,9 @@ struct SFigures
     double neutralCast = 0.0;  // largest colour-only shift of a grey patch
     double nearestDeltaE = 0.0; // smallest mean CIEDE2000 to another preset of the same edition
     QString nearest;            // that preset's file name
+    // The same among the presets outside the natural category.
+    double nearestNonNaturalDeltaE = 0.0;
+    QString nearestNonNatural;
     QString worstClipScene, worstChromaScene, worstNeutralScene;
 };
 

@@ -220,7 +220,7 @@ int main(int argc, char **argv)
     QTextStream text(&table);
     text << "file\tedition\tcategory\tname\tsearch tag\tclip black %\tclip white %\tworst clip scene\tchroma loss %"
             "\tworst chroma scene\tgrey shift dE00\tgrey cast dE00\tworst grey scene\tnearest mean dE00\tnearest"
-            "\tproblems\n";
+            "\tproblems\tnearest non-natural mean dE00\tnearest non-natural\n";
     for (std::size_t i = 0; i < presets.size(); ++i) {
         const Looks::SPreset &p = presets[i];
         const Looks::SFigures &f = figures[i];
@@ -230,7 +230,8 @@ int main(int argc, char **argv)
              << QString::number(f.chromaLoss * 100.0, 'f', 1) << '\t' << f.worstChromaScene << '\t'
              << QString::number(f.neutralWhole, 'f', 2) << '\t' << QString::number(f.neutralCast, 'f', 2) << '\t'
              << f.worstNeutralScene << '\t' << QString::number(f.nearestDeltaE, 'f', 2) << '\t' << f.nearest << '\t'
-             << p.problems.join(QStringLiteral("; ")) << '\n';
+             << p.problems.join(QStringLiteral("; ")) << '\t'
+             << QString::number(f.nearestNonNaturalDeltaE, 'f', 2) << '\t' << f.nearestNonNatural << '\n';
     }
     text.flush();
 
