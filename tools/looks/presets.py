@@ -486,10 +486,12 @@ PRESETS["verdane"] = [
     # channel of a bright colour over it; the shadows keep their level, so
     # the faint colour of near-black greys is not drawn out, and a last
     # curve ends a hundredth below white so that colour raised beside a
-    # bright channel does not reach it.
+    # bright channel does not reach it. The lights are raised only so far
+    # that a photo's mean lightness rises by about 1 to 3 L*: a stronger
+    # raise lifted a light photo by up to 7 and paled its sky.
     preset("natural_bright", "natural", "Natürlich hell", "Natural bright", "Naturel lumineux",
            ["natürlich", "hell"],
-           [vibrance(0.57), light_shadow(0.68, 0.52), tone(0.0, 0.2, 0.4, 0.6, 0.795, 0.99)]),
+           [vibrance(0.57), light_shadow(0.565, 0.52), tone(0.0, 0.2, 0.4, 0.6, 0.795, 0.99)]),
     # The blues and cyans darker and the blues a little stronger, the light
     # parts darker channel by channel, which gives a pale sky back its
     # colour, with a slight cool balance. The colours go three hundredths of
