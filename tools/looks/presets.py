@@ -965,12 +965,13 @@ PRESETS["cinavo"] = [
            ["Video", "natürlich", "ausgewogen"],
            [tone(0.0, 0.192, 0.392, 0.6, 0.792, 1.0), vibrance(0.548)]),
     # Slight vibrance passes (each weighs a colour by its own saturation)
-    # and an overlay and a screen of the picture over itself for depth and
-    # light: a gain curve and a plain vibrance put the strong channel of
-    # saturated flowers at full scale.
+    # and an overlay of the picture over itself for depth: a gain curve and
+    # a plain vibrance put the strong channel of saturated flowers at full
+    # scale. No screen of the picture over itself and a lighter overlay:
+    # with them a light photo came out up to 6 L* lighter than it was.
     preset("video_vivid", "natural", "Video kräftig", "Vivid video", "Vidéo vive",
            ["Video", "kräftig"],
-           [vibrance(0.49)] * 6 + [self_blend(13, 30), self_blend(9, 15)]),
+           [vibrance(0.49)] * 6 + [self_blend(13, 22)]),
     preset("video_documentary", "natural", "Dokumentarisch matt", "Matte documentary", "Documentaire mat",
            ["Video", "matt", "ausgewogen"],
            [vibrance(0.515), tone(0.0, 0.2, 0.37, 0.52, 0.66, 0.78)]),
