@@ -508,15 +508,17 @@ PRESETS["verdane"] = [
     # Greens deeper and the yellow-greens turned towards green rather than
     # made stronger: raising the saturation of leaves put their weakest
     # channel at 0, and a hue shift of the whole yellow sector pushed
-    # saturated oranges over. A slight green balance, middle tones a little
-    # deeper with the lights held under white, and the slight vibrance
-    # passes of "Natürlich kräftig" for the colour a deeper curve takes.
+    # saturated oranges over. A slight green balance, the middle tones
+    # held as they are and the lights under white, and a few of the slight
+    # vibrance passes of "Natürlich kräftig". A deeper curve made a photo
+    # up to 13 L* darker, and more vibrance passes and a stronger green
+    # balance on a lighter curve turned a photo's greys.
     preset("natural_green", "natural", "Natürlich grün", "Natural green", "Naturel vert",
            ["natürlich", "Grün"],
-           [hue_expose(yellow=0.45, green=0.4, cyan=0.35),
+           [hue_expose(yellow=0.45, green=0.45, cyan=0.35),
             ("MP_calcPixelAdjustHSL", {0: 0.53, 1: 0.5, 2: 0.5, 3: 0.3, 4: (0.55, 0.7, 0.2)}),
-            balance(magenta_green=0.525, yellow_blue=0.51), tone(0.0, 0.16, 0.34, 0.53, 0.75, 0.97)]
-           + [vibrance(0.49)] * 8),
+            balance(magenta_green=0.515, yellow_blue=0.51), tone(0.0, 0.19, 0.4, 0.605, 0.805, 0.98)]
+           + [vibrance(0.49)] * 5),
     # Softness from a wide soft contrast and lights held well below white,
     # a little paler. Lifting the shadows draws the faint colour of
     # near-black greys out, so the curve starts a little under the diagonal
