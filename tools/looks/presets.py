@@ -973,7 +973,7 @@ PRESETS["cinavo"] = [
     # with them a light photo came out up to 6 L* lighter than it was.
     preset("video_vivid", "natural", "Video kräftig", "Vivid video", "Vidéo vive",
            ["Video", "kräftig"],
-           [vibrance(0.49)] * 6 + [self_blend(13, 22)]),
+           [vibrance(0.49)] * 6 + [self_blend(13, 20)]),
     preset("video_documentary", "natural", "Dokumentarisch matt", "Matte documentary", "Documentaire mat",
            ["Video", "matt", "ausgewogen"],
            [vibrance(0.515), tone(0.0, 0.2, 0.37, 0.52, 0.66, 0.78)]),
