@@ -73,46 +73,30 @@ struct SWaiting
 };
 // A vector, so that the list may be empty.
 const std::vector<SWaiting> kWaiting = {
-    // Dark gaps between sunlit leaves that their chains crush at full size
-    // more than the main window's preview shows.
-    {"scenes", "cinavopp_v2_02_video_vivid.ini", "mean lightness"},
     {"scenes", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
-    {"scenes", "verdanepp_v2_04_natural_bright.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
-    {"scenes", "verdanepp_v2_06_natural_green.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
-    {"first", "cinavopp_v2_02_video_vivid.ini", "mean lightness"},
     {"first", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"first", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"first", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
-    {"first", "verdanepp_v2_04_natural_bright.ini", "mean lightness"},
     {"first", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
-    {"first", "verdanepp_v2_06_natural_green.ini", "mean lightness"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
-    {"second", "cinavopp_v2_02_video_vivid.ini", "mean lightness"},
     {"second", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"second", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
-    {"second", "verdanepp_v2_04_natural_bright.ini", "mean lightness"},
     {"second", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
-    {"second", "verdanepp_v2_06_natural_green.ini", "mean lightness"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
     {"second", "verdanepp_v2_39_artistic_red_accent.ini", "other colours"},
-    {"third", "cinavopp_v2_02_video_vivid.ini", "mean lightness"},
     {"third", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"third", "cinavopp_v2_03_video_documentary.ini", "skin lightness"},
     {"third", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
-    {"third", "verdanepp_v2_04_natural_bright.ini", "mean lightness"},
     {"third", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
     {"third", "verdanepp_v2_05_natural_sky.ini", "skin lightness"},
-    {"third", "verdanepp_v2_06_natural_green.ini", "mean lightness"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "skin lightness"},
-    {"third", "verdanepp_v2_27_portrait_highkey.ini", "skin chroma"},
-    {"third", "verdanepp_v2_28_portrait_bw.ini", "skin lightness"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

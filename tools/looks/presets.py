@@ -525,10 +525,12 @@ PRESETS["verdane"] = [
     # channel of a bright colour over it; the shadows keep their level, so
     # the faint colour of near-black greys is not drawn out, and a last
     # curve ends a hundredth below white so that colour raised beside a
-    # bright channel does not reach it.
+    # bright channel does not reach it. The lights are raised only so far
+    # that a photo's mean lightness rises by about 1 to 3 L*: a stronger
+    # raise lifted a light photo by up to 7 and paled its sky.
     preset("natural_bright", "natural", "Natürlich hell", "Natural bright", "Naturel lumineux",
            ["natürlich", "hell"],
-           [vibrance(0.57), light_shadow(0.68, 0.52), tone(0.0, 0.2, 0.4, 0.6, 0.795, 0.99)]),
+           [vibrance(0.57), light_shadow(0.565, 0.52), tone(0.0, 0.2, 0.4, 0.6, 0.795, 0.99)]),
     # The blues and cyans darker and the blues a little stronger, the light
     # parts darker channel by channel, which gives a pale sky back its
     # colour, with a slight cool balance. The colours go three hundredths of
@@ -545,15 +547,17 @@ PRESETS["verdane"] = [
     # Greens deeper and the yellow-greens turned towards green rather than
     # made stronger: raising the saturation of leaves put their weakest
     # channel at 0, and a hue shift of the whole yellow sector pushed
-    # saturated oranges over. A slight green balance, middle tones a little
-    # deeper with the lights held under white, and the slight vibrance
-    # passes of "Natürlich kräftig" for the colour a deeper curve takes.
+    # saturated oranges over. A slight green balance, the middle tones
+    # held as they are and the lights under white, and a few of the slight
+    # vibrance passes of "Natürlich kräftig". A deeper curve made a photo
+    # up to 13 L* darker, and more vibrance passes and a stronger green
+    # balance on a lighter curve turned a photo's greys.
     preset("natural_green", "natural", "Natürlich grün", "Natural green", "Naturel vert",
            ["natürlich", "Grün"],
-           [hue_expose(yellow=0.45, green=0.4, cyan=0.35),
+           [hue_expose(yellow=0.45, green=0.45, cyan=0.35),
             ("MP_calcPixelAdjustHSL", {0: 0.53, 1: 0.5, 2: 0.5, 3: 0.3, 4: (0.55, 0.7, 0.2)}),
-            balance(magenta_green=0.525, yellow_blue=0.51), tone(0.0, 0.16, 0.34, 0.53, 0.75, 0.97)]
-           + [vibrance(0.49)] * 8),
+            balance(magenta_green=0.515, yellow_blue=0.51), tone(0.0, 0.19, 0.4, 0.605, 0.805, 0.98)]
+           + [vibrance(0.49)] * 5),
     # Softness from a wide soft contrast and lights held well below white,
     # a little paler. Lifting the shadows draws the faint colour of
     # near-black greys out, so the curve starts a little under the diagonal
@@ -870,13 +874,19 @@ PRESETS["verdane"] = [
     preset("portrait_soft", "portrait", "Portrait sanft", "Soft portrait", "Portrait doux",
            ["weich", "Haut", "warm"],
            [smooth_layer(0.4, 1, 35), warm_screen(15)]),
-    # Bright and airy: paler colours leave room for two screens and a halo.
+    # Bright and airy: two screens, the second weighed towards the shadows,
+    # and a halo. A screen whitens and so pales what it lifts; the colours
+    # are not paled first: a fifth of the way to grey under a stronger
+    # screen took half the chroma of skin.
     preset("portrait_highkey", "portrait", "High-Key", "High key", "High key",
            ["hell", "weich", "Haut"],
-           [decolour(0.2), self_blend(9, 45), self_blend(9, 30, SHADOW_WEIGHT), smooth_layer(0.3, 1, 50)]),
+           [self_blend(9, 30), self_blend(9, 30, SHADOW_WEIGHT), smooth_layer(0.3, 1, 45)]),
+    # Grey from the channels with red and yellow weighed a little above the
+    # others, which keeps skin light and smooth; weighed more (0.7 and 0.62)
+    # they lifted a light face by 10 L* over its colour photo and flattened it.
     preset("portrait_bw", "portrait", "Portrait Schwarzweiß", "Monochrome portrait", "Portrait monochrome",
            ["Schwarzweiß", "Haut", "Kontrast"],
-           [greyscale(red=0.7, yellow=0.62, green=0.45, cyan=0.4, blue=0.35, violet=0.45),
+           [greyscale(red=0.6, yellow=0.56, green=0.45, cyan=0.4, blue=0.35, violet=0.45),
             tone(0.0, 0.23, 0.45, 0.65, 0.84, 0.99), vignette(0.44, 0.05)]),
     # Warm light laid on in screen, a touch brighter, the corners darker and
     # warmer: the vignette's warm tone moves them a little towards a warm
@@ -1038,12 +1048,13 @@ PRESETS["cinavo"] = [
            ["Video", "natürlich", "ausgewogen"],
            [tone(0.0, 0.192, 0.392, 0.6, 0.792, 1.0), vibrance(0.548)]),
     # Slight vibrance passes (each weighs a colour by its own saturation)
-    # and an overlay and a screen of the picture over itself for depth and
-    # light: a gain curve and a plain vibrance put the strong channel of
-    # saturated flowers at full scale.
+    # and an overlay of the picture over itself for depth: a gain curve and
+    # a plain vibrance put the strong channel of saturated flowers at full
+    # scale. No screen of the picture over itself and a lighter overlay:
+    # with them a light photo came out up to 6 L* lighter than it was.
     preset("video_vivid", "natural", "Video kräftig", "Vivid video", "Vidéo vive",
            ["Video", "kräftig"],
-           [vibrance(0.49)] * 6 + [self_blend(13, 30), self_blend(9, 15)]),
+           [vibrance(0.49)] * 6 + [self_blend(13, 20)]),
     preset("video_documentary", "natural", "Dokumentarisch matt", "Matte documentary", "Documentaire mat",
            ["Video", "matt", "ausgewogen"],
            [vibrance(0.515), tone(0.0, 0.2, 0.37, 0.52, 0.66, 0.78)]),
