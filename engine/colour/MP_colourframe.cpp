@@ -35,13 +35,20 @@ void fillCurve(float *table, int first, int end, const MP_Params *params, int ro
                        m[11]);
 }
 
-void runTablePass(MP_WorkerFunc worker, void *shared, const MP_Params *params, int tasks)
+// A job over whole rows of `xend` pixels, its bands set by the runner.
+static TaskFuncParams rowJob(void *shared, const MP_Params *params, int xend)
 {
     TaskFuncParams job{};
     job.params = params;
     job.shared = shared;
     job.xstart = 0;
-    job.xend = kTableSize;
+    job.xend = xend;
+    return job;
+}
+
+void runTablePass(MP_WorkerFunc worker, void *shared, const MP_Params *params, int tasks)
+{
+    const TaskFuncParams job = rowJob(shared, params, kTableSize);
     MP_runBands(worker, job, kTableSize, MP_max(1, tasks));
 }
 
@@ -50,11 +57,7 @@ void runChunkedRows(MP_WorkerFunc worker, void *shared, const MP_Params *params,
 {
     const int T = threadCount(); // band multiplier 1
     const int chunks = MP_max(1, height / (T * 64));
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = shared;
-    job.xstart = 0;
-    job.xend = width;
+    const TaskFuncParams job = rowJob(shared, params, width);
     MP_runBandWaves(worker, job, height, bands > 0 ? bands : T, chunks, progress);
 }
 
@@ -66,21 +69,13 @@ void runChunkedRowPieces(MP_WorkerFunc worker, void *shared, const MP_Params *pa
         return;
     }
     const int T = threadCount();
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = shared;
-    job.xstart = 0;
-    job.xend = width;
+    const TaskFuncParams job = rowJob(shared, params, width);
     MP_runRowPieces(worker, job, height, T, MP_max(1, height / (T * 64)), progress);
 }
 
 void runSingleChunk(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height)
 {
-    TaskFuncParams job{};
-    job.params = params;
-    job.shared = shared;
-    job.xstart = 0;
-    job.xend = width;
+    const TaskFuncParams job = rowJob(shared, params, width);
     MP_runBands(worker, job, height, threadCount());
 }
 

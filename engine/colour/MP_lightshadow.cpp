@@ -131,20 +131,27 @@ MP_TARGET_AVX2 std::size_t lightShadowLanes(const State &st, std::size_t i, std:
 }
 #endif
 
+// The clip step of a full run: black below the shadow clip, the colour
+// scaled down to the highlight clip above it (on any scale of X).
+inline void clipByLuminance(const State &st, float Y, float X[3])
+{
+    if (!st.clip)
+        return;
+    if (st.sc > Y) {
+        X[0] = X[1] = X[2] = 0.0f;
+    } else if (st.hc < Y) {
+        const float f = st.hc / Y;
+        for (int k = 0; k < 3; ++k)
+            X[k] *= f;
+    }
+}
+
 inline void lightShadowPixel(const State &st, const unsigned short *sp, unsigned short *out)
 {
     const float Y = float(sp[0]) * kInv65535 * st.lumr + float(sp[1]) * kInv65535 * st.lumg
         + float(sp[2]) * kInv65535 * st.lumb;
     float X[3] = {float(sp[0]), float(sp[1]), float(sp[2])};
-    if (st.clip) {
-        if (st.sc > Y) {
-            X[0] = X[1] = X[2] = 0.0f;
-        } else if (st.hc < Y) {
-            const float f = st.hc / Y;
-            for (float &v : X)
-                v *= f;
-        }
-    }
+    clipByLuminance(st, Y, X);
     const float Y2 = Y * Y;
     const float w = (1.0f - Y) * 0.5f;
     for (int k = 0; k < 3; ++k) {
@@ -189,15 +196,7 @@ void lightShadowFull(TaskFuncParams job)
             const MP_float3 source = {float(sp[0]) * kInv65535, float(sp[1]) * kInv65535, float(sp[2]) * kInv65535};
             const float Y = source.x * st.lumr + source.y * st.lumg + source.z * st.lumb;
             float X[3] = {source.x, source.y, source.z};
-            if (st.clip) {
-                if (st.sc > Y) {
-                    X[0] = X[1] = X[2] = 0.0f;
-                } else if (st.hc < Y) {
-                    const float f = st.hc / Y;
-                    for (float &v : X)
-                        v *= f;
-                }
-            }
+            clipByLuminance(st, Y, X);
             const float Y2 = Y * Y;
             const float w = (1.0f - Y) * 0.5f;
             float r[3];
