@@ -1060,9 +1060,23 @@ PRESETS["cinavo"] = [
     preset("video_vivid", "natural", "Video kräftig", "Vivid video", "Vidéo vive",
            ["Video", "kräftig"],
            [vibrance(0.49)] * 6 + [self_blend(13, 20)]),
+    # Matte: the black lifted a few hundredths and the white held a few
+    # hundredths below full scale by one brightness and contrast step, which
+    # maps each channel through the same straight line, so a near-black grey
+    # stays as grey as it was; a curve then gives the middle tones their
+    # level back, and a slight vibrance gives the colours part of the
+    # strength the narrower range took. A lift through a curve works as a
+    # luminance gain and multiplied the faint cast of near-black greys until
+    # they turned; a curve that only ended low made a light photo 13 L*
+    # darker and faces 9 to 13. Both ends are held where they are: the white
+    # at 94 % made a flat white sky 4 L* darker, a black lifted further made
+    # a black backdrop and a nearly black night sky over 3 L* lighter, and
+    # the curve's shadows, lowered to make up for a larger lift, darkened
+    # the strong channel of saturated colours.
     preset("video_documentary", "natural", "Dokumentarisch matt", "Matte documentary", "Documentaire mat",
            ["Video", "matt", "ausgewogen"],
-           [vibrance(0.515), tone(0.0, 0.2, 0.37, 0.52, 0.66, 0.78)]),
+           [("MP_calcPixelBasicTools", {"Helligkeit": 0.502, "Kontrast": 0.467, "Maskierung": FULL}),
+            tone(0.0, 0.185, 0.397, 0.607, 0.815, 1.0), vibrance(0.505)]),
     preset("video_teal_orange", "surreal", "Kino Teal & Orange", "Cinema teal and orange",
            "Cinéma bleu canard et orange", ["Kino", "warm", "Kontrast"],
            [vibrance(0.62),
