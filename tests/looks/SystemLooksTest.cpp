@@ -77,17 +77,14 @@ const std::vector<SWaiting> kWaiting = {
     {"scenes", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
-    {"scenes", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
     {"first", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"first", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"first", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
     {"first", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
-    {"first", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
     {"second", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"second", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
     {"second", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
-    {"second", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
     {"second", "verdanepp_v2_39_artistic_red_accent.ini", "other colours"},
     {"third", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"third", "cinavopp_v2_03_video_documentary.ini", "skin lightness"},
@@ -95,8 +92,6 @@ const std::vector<SWaiting> kWaiting = {
     {"third", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
     {"third", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
     {"third", "verdanepp_v2_05_natural_sky.ini", "skin lightness"},
-    {"third", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
-    {"third", "verdanepp_v2_07_natural_soft.ini", "skin lightness"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of
