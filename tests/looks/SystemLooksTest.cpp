@@ -75,18 +75,13 @@ struct SWaiting
 const std::vector<SWaiting> kWaiting = {
     {"scenes", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
-    {"scenes", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
     {"first", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"first", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
-    {"first", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"second", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
-    {"second", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
     {"second", "verdanepp_v2_39_artistic_red_accent.ini", "other colours"},
     {"third", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
-    {"third", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
-    {"third", "verdanepp_v2_07_natural_soft.ini", "skin lightness"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

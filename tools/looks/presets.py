@@ -563,14 +563,21 @@ PRESETS["verdane"] = [
             ("MP_calcPixelAdjustHSL", {0: 0.53, 1: 0.5, 2: 0.5, 3: 0.3, 4: (0.55, 0.7, 0.2)}),
             balance(magenta_green=0.515, yellow_blue=0.51), tone(0.0, 0.19, 0.4, 0.605, 0.805, 0.98)]
            + [vibrance(0.49)] * 5),
-    # Softness from a wide soft contrast and lights held well below white,
-    # a little paler. Lifting the shadows draws the faint colour of
-    # near-black greys out, so the curve starts a little under the diagonal
-    # where the soft contrast lifts them. No colour balance: on a nearly
-    # grey picture its cast was most of the colour there was.
+    # Softness from a wide soft contrast, which draws the tones towards the
+    # middle grey, a curve that lowers the lights a little and ends just
+    # under white, and paler colours. The soft contrast draws a whole
+    # picture's mean towards the middle as well: at -10 % it lifted a dark
+    # photo by 5.5 L* and darkened a light one by 4.7, so it is held at
+    # -6 %. Lights held well below white (0.8) made light photos and a
+    # face up to 12 L* darker, and a nearly white sky or sun still lost 6
+    # L* under a curve ending at 0.94. The curve starts a little under the
+    # diagonal: on it, the gain in the deepest shadows drew the faint
+    # colour of near-black greys out (a garden's by 3 a*). No colour
+    # balance: on a nearly grey picture its cast was most of the colour
+    # there was.
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
-           [soft_contrast(1.0, 0.45), tone(0.0, 0.18, 0.385, 0.565, 0.7, 0.8), vibrance(0.46)]),
+           [soft_contrast(1.0, 0.47), tone(0.0, 0.185, 0.39, 0.6, 0.8, 0.975), vibrance(0.42)]),
 
     # -- surreal --
     # The tone and colour operators act as gains on a pixel's channels: a
