@@ -510,16 +510,26 @@ PRESETS["verdane"] = [
            [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.64, "Maskierung": points(0.0, 0.2, 0.75, 1.0, 0.55, 0.2)}),
             colour_family((0.45, 0.5, 0.6), 0.35, 0.5, 0.05), light_shadow(0.55, 0.5),
             tone(0.0, 0.13, 0.315, 0.535, 0.775, 0.99)] + [vibrance(0.49)] * 9),
-    # Clarity from a fine local contrast over a curve a little darker in
-    # the middle, eased off towards black and white: a strong, wider one
-    # drove the fine detail of deep shadows to black at full size, where the
-    # preview's smaller radius left it, and took the strong channel of
-    # bright petals to full scale. Fine detail sharpening pushed such
-    # channels over as well, and a lifted curve lost the depth a clear
-    # picture keeps.
+    # Clarity as contrast, not darkness: the picture laid over itself in
+    # overlay at a quarter deepens every channel below the middle and
+    # raises it above, each by a share of its distance to the end, so that
+    # the mean lightness stays within a few L* and no channel is pushed to
+    # 0 or full scale; then a light fine local contrast, faded out at black
+    # and towards white, and a vibrance a little below that of "Natürlich
+    # ausgewogen", as the overlay adds some saturation of its own. A curve
+    # darker all through under the local contrast made photos 4 to 12 L*
+    # darker; a neutral one sat too near "Natürlich ausgewogen"; an S-curve
+    # that keeps the mean, as a luminance gain (one curve or one per
+    # channel, both weighed by the luminance), pushed the strong channel of
+    # bright yellows and sunlit sand over full scale; and the local
+    # contrast at 0.65 took the strong channel of sand, white cups and
+    # bright petals to full scale, even faded out in the lights, and at 0.4
+    # it still clipped 2 % more of the channels of a dark photo's preview.
+    # A wider one drove the fine detail of deep shadows to black at full
+    # size.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [tone(0.0, 0.157, 0.323, 0.513, 0.733, 0.97), local_contrast(0.05, 0.65, EASED_ENDS), vibrance(0.545)]),
+           [self_blend(13, 25), local_contrast(0.05, 0.3, points(0.0, 0.5, 1.0, 0.8, 0.3, 0.0)), vibrance(0.5)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
     # channel of a bright colour over it; the shadows keep their level, so
