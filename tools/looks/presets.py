@@ -511,12 +511,14 @@ PRESETS["verdane"] = [
     # towards grey lightened a flat sky by 5 L* or more, and darkening that
     # narrow family to make up for it made the 8 x 8 grid of a smooth JPEG
     # backdrop show; vibrance passes at full weight in the shadows turned the
-    # few greys of a bright, colourful photo red.
+    # few greys of a bright, colourful photo red; twelve passes in place of
+    # seven made a tile click on a large picture half as long again, for
+    # little more difference from the other natural looks.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
            [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.6, "Maskierung": points(0.0, 0.2, 0.75, 0.8, 0.35, 0.1)}),
-            light_shadow(0.58, 0.5), tone(0.0, 0.17, 0.38, 0.585, 0.795, 0.9975), hue_expose(blue=0.44, cyan=0.46)]
-           + [vibrance(0.49, mask=points(0.0, 0.7, 1.0, 0.8, 0.3, 0.1))] * 12),
+            light_shadow(0.585, 0.5), tone(0.0, 0.173, 0.382, 0.587, 0.795, 0.9975), hue_expose(blue=0.44, cyan=0.46)]
+           + [vibrance(0.49, mask=points(0.0, 0.7, 1.0, 0.8, 0.3, 0.1))] * 7),
     # Clarity from a fine local contrast over a curve a little darker in
     # the middle, eased off towards black and white: a strong, wider one
     # drove the fine detail of deep shadows to black at full size, where the
