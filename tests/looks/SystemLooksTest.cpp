@@ -73,24 +73,14 @@ struct SWaiting
 };
 // A vector, so that the list may be empty.
 const std::vector<SWaiting> kWaiting = {
-    {"scenes", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
-    {"scenes", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
     {"scenes", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
-    {"first", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"first", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
-    {"first", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
-    {"second", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"second", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
-    {"second", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
     {"second", "verdanepp_v2_39_artistic_red_accent.ini", "other colours"},
-    {"third", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
-    {"third", "cinavopp_v2_03_video_documentary.ini", "skin lightness"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
-    {"third", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
-    {"third", "verdanepp_v2_05_natural_sky.ini", "skin lightness"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "skin lightness"},
 };

@@ -540,19 +540,24 @@ PRESETS["verdane"] = [
     preset("natural_bright", "natural", "Natürlich hell", "Natural bright", "Naturel lumineux",
            ["natürlich", "hell"],
            [vibrance(0.57), light_shadow(0.565, 0.52), tone(0.0, 0.2, 0.4, 0.6, 0.795, 0.99)]),
-    # The blues and cyans darker and the blues a little stronger, the light
-    # parts darker channel by channel, which gives a pale sky back its
-    # colour, with a slight cool balance. The colours go three hundredths of
-    # the way to grey after the blues are raised, so that a strong blue
-    # raised to full saturation keeps a trace of its weakest channel. The
-    # darkening of the lights is held back: channel by channel it raised
-    # the saturation of a nearly grey picture by half, and a stronger
-    # darkening of the blue hues made the 8 x 8 grid of a smooth JPEG sky
-    # show.
+    # Only the blues go deeper: the vibrance of "Natürlich ausgewogen" held
+    # back a little, the family of sky blues (at a wide tolerance) stronger
+    # and darker, and a slight cool balance; the rest of the picture keeps its
+    # tone, with no curve. The colours go three hundredths of the way to grey
+    # after the blues are raised, so that a strong blue raised to full
+    # saturation keeps a trace of its weakest channel. A darkening of the
+    # lights, by a curve that ended at 0.92 and channel by channel, took most
+    # photos 3 to 11 L* darker, faces with it, and raised the saturation of a
+    # nearly grey picture by half. The blues' darkening is as strong as it can
+    # be: a picture that is all sky may lose at most 3 L*, and the family's
+    # saturation raise darkens a smooth sky too; the hue-weighted darkening of
+    # the blue and cyan sectors, or a stronger saturation of the family, made
+    # the 8 x 8 grid of a smooth JPEG sky show. Full vibrance together with
+    # the cool balance drew the faint colour of a nearly grey part of a photo
+    # out by half, and a stronger balance cast the greys.
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
-           [hue_expose(blue=0.38, cyan=0.45), colour_family(BLUE, 0.55, 0.45, 0.8), decolour(0.03),
-            light_shadow(0.4, 0.5), balance(yellow_blue=0.52), tone(0.0, 0.2, 0.385, 0.56, 0.73, 0.92)]),
+           [vibrance(0.52), colour_family(BLUE, 0.6, 0.4, 0.8), decolour(0.03), balance(yellow_blue=0.53)]),
     # Greens deeper and the yellow-greens turned towards green rather than
     # made stronger: raising the saturation of leaves put their weakest
     # channel at 0, and a hue shift of the whole yellow sector pushed
@@ -1064,9 +1069,23 @@ PRESETS["cinavo"] = [
     preset("video_vivid", "natural", "Video kräftig", "Vivid video", "Vidéo vive",
            ["Video", "kräftig"],
            [vibrance(0.49)] * 6 + [self_blend(13, 20)]),
+    # Matte: the black lifted a few hundredths and the white held a few
+    # hundredths below full scale by one brightness and contrast step, which
+    # maps each channel through the same straight line, so a near-black grey
+    # stays as grey as it was; a curve then gives the middle tones their
+    # level back, and a slight vibrance gives the colours part of the
+    # strength the narrower range took. A lift through a curve works as a
+    # luminance gain and multiplied the faint cast of near-black greys until
+    # they turned; a curve that only ended low made a light photo 13 L*
+    # darker and faces 9 to 13. Both ends are held where they are: the white
+    # at 94 % made a flat white sky 4 L* darker, a black lifted further made
+    # a black backdrop and a nearly black night sky over 3 L* lighter, and
+    # the curve's shadows, lowered to make up for a larger lift, darkened
+    # the strong channel of saturated colours.
     preset("video_documentary", "natural", "Dokumentarisch matt", "Matte documentary", "Documentaire mat",
            ["Video", "matt", "ausgewogen"],
-           [vibrance(0.515), tone(0.0, 0.2, 0.37, 0.52, 0.66, 0.78)]),
+           [("MP_calcPixelBasicTools", {"Helligkeit": 0.502, "Kontrast": 0.467, "Maskierung": FULL}),
+            tone(0.0, 0.185, 0.397, 0.607, 0.815, 1.0), vibrance(0.505)]),
     preset("video_teal_orange", "surreal", "Kino Teal & Orange", "Cinema teal and orange",
            "Cinéma bleu canard et orange", ["Kino", "warm", "Kontrast"],
            [vibrance(0.62),
