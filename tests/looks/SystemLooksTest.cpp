@@ -73,11 +73,7 @@ struct SWaiting
 };
 // A vector, so that the list may be empty.
 const std::vector<SWaiting> kWaiting = {
-    {"scenes", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
-    {"first", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
-    {"second", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
     {"second", "verdanepp_v2_39_artistic_red_accent.ini", "other colours"},
-    {"third", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

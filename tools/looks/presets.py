@@ -490,26 +490,35 @@ PRESETS["verdane"] = [
     preset("natural_balanced", "natural", "Natürlich ausgewogen", "Natural balanced", "Naturel équilibré",
            ["natürlich", "ausgewogen"],
            [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), vibrance(0.545)]),
-    # Vivid through the middle of the saturation range: a smart vibrance
-    # held back in the shadows (the faint colour of near-black greys) and
-    # the lights (pale fog, a pale wood), the pale blue-greys of haze and a
-    # slate sky taken back a little so that they stay grey, and a row of
-    # slight vibrance passes, each of which weighs a colour by its own
-    # saturation and so leaves greys and the strongest colours as they are:
-    # a strong colour pushed further would lose its weakest channel at 0.
-    # The contrast is deeper middle tones with the lights raised a little
-    # channel by channel (no channel pushed over full scale). The smart
-    # vibrance multiplies a faint colour's saturation most, up to about
-    # three times at full strength, so on a dark or dull picture it is kept
-    # moderate and out of the shadows; a stronger raise of the lights paled
-    # blue skies, which it then had to make up for; and no warm balance: a
-    # cast adds the same amount of colour to every pixel, which on a nearly
-    # grey picture is most of the colour it has.
+    # Vivid from colour, not from darker middle tones: a smart vibrance held
+    # back in the shadows (the faint colour of near-black greys) and in the
+    # lights, then a row of slight vibrance passes, each of which weighs a
+    # colour by its own saturation and so leaves greys and the strongest
+    # colours as they are (a strong colour pushed further would lose its
+    # weakest channel at 0), weighted to the middle tones and fading out
+    # towards black and white. These raises keep the sum of a pixel's
+    # channels, so they move lightness by hue: a more saturated pale blue
+    # sky turns darker, a pale wood or a cream lighter; kept out of the
+    # lights, where a photo's flat sky or backdrop lies, they leave such
+    # areas within a little of their lightness. The contrast is a slight
+    # one both ways: shadows a little deeper on the curve, the lights
+    # raised a little channel by channel (no channel pushed over full
+    # scale), and the blues and cyans a touch darker, which holds a pale
+    # sky where that raise would lighten it. The curve that went with the
+    # look before, deeper through the middle tones, made most photos 3 to
+    # 10 L* darker; a stronger smart vibrance lifted the saturation of a
+    # nearly grey, misty picture by half; the blue-greys of haze taken back
+    # towards grey lightened a flat sky by 5 L* or more, and darkening that
+    # narrow family to make up for it made the 8 x 8 grid of a smooth JPEG
+    # backdrop show; vibrance passes at full weight in the shadows turned the
+    # few greys of a bright, colourful photo red; twelve passes in place of
+    # seven made a tile click on a large picture half as long again, for
+    # little more difference from the other natural looks.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
-           [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.64, "Maskierung": points(0.0, 0.2, 0.75, 1.0, 0.55, 0.2)}),
-            colour_family((0.45, 0.5, 0.6), 0.35, 0.5, 0.05), light_shadow(0.55, 0.5),
-            tone(0.0, 0.13, 0.315, 0.535, 0.775, 0.99)] + [vibrance(0.49)] * 9),
+           [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.6, "Maskierung": points(0.0, 0.2, 0.75, 0.8, 0.35, 0.1)}),
+            light_shadow(0.585, 0.5), tone(0.0, 0.173, 0.382, 0.587, 0.795, 0.9975), hue_expose(blue=0.44, cyan=0.46)]
+           + [vibrance(0.49, mask=points(0.0, 0.7, 1.0, 0.8, 0.3, 0.1))] * 7),
     # Clarity as contrast, not darkness: the picture laid over itself in
     # overlay at a quarter deepens every channel below the middle and
     # raises it above, each by a share of its distance to the end, so that
