@@ -572,10 +572,11 @@ PRESETS["verdane"] = [
     # made stronger: raising the saturation of leaves put their weakest
     # channel at 0, and a hue shift of the whole yellow sector pushed
     # saturated oranges over. A slight green balance, the middle tones
-    # held as they are and the lights under white, and a few of the slight
-    # vibrance passes of "Natürlich kräftig". A deeper curve made a photo
-    # up to 13 L* darker, and more vibrance passes and a stronger green
-    # balance on a lighter curve turned a photo's greys.
+    # held as they are and the lights under white, and a few slight
+    # vibrance passes, each weighing a colour by its own saturation. A
+    # deeper curve made a photo up to 13 L* darker, and more vibrance
+    # passes and a stronger green balance on a lighter curve turned a
+    # photo's greys.
     preset("natural_green", "natural", "Natürlich grün", "Natural green", "Naturel vert",
            ["natürlich", "Grün"],
            [hue_expose(yellow=0.45, green=0.45, cyan=0.35),
