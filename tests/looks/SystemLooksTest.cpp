@@ -88,7 +88,6 @@ const std::vector<SWaiting> kWaiting = {
     {"second", "verdanepp_v2_03_natural_clear.ini", "mean lightness"},
     {"second", "verdanepp_v2_05_natural_sky.ini", "mean lightness"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "mean lightness"},
-    {"second", "verdanepp_v2_39_artistic_red_accent.ini", "other colours"},
     {"third", "cinavopp_v2_03_video_documentary.ini", "mean lightness"},
     {"third", "cinavopp_v2_03_video_documentary.ini", "skin lightness"},
     {"third", "verdanepp_v2_02_natural_vivid.ini", "mean lightness"},
