@@ -73,7 +73,6 @@ struct SWaiting
 };
 // A vector, so that the list may be empty.
 const std::vector<SWaiting> kWaiting = {
-    {"second", "verdanepp_v2_39_artistic_red_accent.ini", "other colours"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

@@ -419,12 +419,22 @@ NOT_RED = [(48, 24), (88, 40), (150, 60), (228, 70), (316, 26)]
 # strong ones darken a little as they grey: greyed at its value, a bright
 # orange turned white.
 NOT_RED_ORANGES = [(38, 18)]
+# The pale oranges just past the reds (HSV 20 to 24 degrees, little
+# saturation, bright: the lit rim of an orange bowl on grey stone) kept a
+# third of their colour: the families above reach them only near their
+# edge. One more family for them alone, at the narrowest tolerance there is
+# (18 degrees either side), ends at 18 degrees where the orange reds begin;
+# its colour is nearly grey, so that it weighs a colour by how little
+# saturation it has and a saturated orange red of the same hue keeps its
+# colour. It darkens a little as it greys, as the other pale one does.
+PALE_ORANGES = (36, 18)
 GREY_BUT_RED = ([grey_family(h, 0.5, 0.5, w) for h, w in NOT_RED]
                 + [grey_family(h, 0.3, 0.85, w) for h, w in NOT_RED]
                 + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:3]]
                 + [grey_family(h, s, v, w, exposure) for h, w in NOT_RED_ORANGES
                    for s, v, exposure in ((0.5, 0.5, 0.5), (0.3, 0.85, 0.46), (0.6, 0.75, 0.44), (0.7, 0.3, 0.5),
-                                          (0.4, 0.65, 0.5))])
+                                          (0.4, 0.65, 0.5))]
+                + [grey_family(PALE_ORANGES[0], 0.15, 0.95, PALE_ORANGES[1], 0.46)])
 
 
 # Full weight up to the middle tones, none at white: a vibrance that warms
@@ -1033,7 +1043,7 @@ PRESETS["verdane"] = [
                      shade(S_GENTLE, [0.01, 0.05, 0.02, -0.03, -0.05, -0.03])),
             vibrance(0.85), vignette(0.38, 0.05), lift_black()]),
     # The reds are left as they are and every other family turned grey by
-    # hue: Sin City's own keep factor took a fifth to a half of the colour
+    # hue, the oranges, browns and pale oranges next to red too: Sin City's own keep factor took a fifth to a half of the colour
     # of a real red, and no raise after it suited both a pure red and a
     # muted one (the looks tool knows the kept red from its own table now
     # that no Sin City tint names it). The faint screen
