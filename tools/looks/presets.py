@@ -527,13 +527,18 @@ PRESETS["verdane"] = [
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
            [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.6, "Maskierung": points(0.0, 0.2, 0.75, 0.8, 0.35, 0.1)}),
-            light_shadow(0.585, 0.5), tone(0.0, 0.173, 0.382, 0.587, 0.795, 0.9975), hue_expose(blue=0.44, cyan=0.46)]
+            light_shadow(0.585, 0.5), tone(0.0, 0.178, 0.384, 0.587, 0.795, 0.9975), hue_expose(blue=0.42, cyan=0.44)]
            + [vibrance(0.49, mask=points(0.0, 0.7, 1.0, 0.8, 0.3, 0.1))] * 7),
     # Clarity as contrast, not darkness: the picture laid over itself in
-    # overlay at a quarter deepens every channel below the middle and
-    # raises it above, each by a share of its distance to the end, so that
-    # the mean lightness stays within a few L* and no channel is pushed to
-    # 0 or full scale; then a light fine local contrast, faded out at black
+    # overlay at 30 % deepens every channel below the middle and raises it
+    # above, each by a share of its distance to the end, so that the mean
+    # lightness stays within a few L* and no channel is pushed to 0 or full
+    # scale. The layer is a little lighter than the picture in the shadows
+    # and a little darker in the upper middle tones, which eases the
+    # overlay at both ends: plain, at 30 % it made a night picture and a
+    # dark photo more than 3 L* darker and a bright flat cloud more than 3
+    # lighter, and at a quarter the look lay too near "Natürlich kräftig",
+    # whose contrast runs the same way. Then a light fine local contrast, faded out at black
     # and towards white, and a vibrance a little below that of "Natürlich
     # ausgewogen", as the overlay adds some saturation of its own. A curve
     # darker all through under the local contrast made photos 4 to 12 L*
@@ -548,7 +553,7 @@ PRESETS["verdane"] = [
     # size.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [self_blend(13, 25), local_contrast(0.05, 0.3, points(0.0, 0.5, 1.0, 0.8, 0.3, 0.0)), vibrance(0.5)]),
+           [self_blend(13, 30, points(0.0, 0.24, 0.41, 0.58, 0.75, 1.0)), local_contrast(0.05, 0.3, points(0.0, 0.5, 1.0, 0.8, 0.3, 0.0)), vibrance(0.5)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
     # channel of a bright colour over it; the shadows keep their level, so
