@@ -41,6 +41,18 @@ int runPoint(MP_FamilyState &st, int width, int height, unsigned short *src, uns
              int comboRow, MP_WorkerFunc plain, MP_WorkerFunc masked, int progressEvery,
              void (*prepare)(const MP_Params *));
 
+// One pixel's source and new colour into slot k of a piece's planar
+// colour arrays.
+inline void putPiecePixel(float *os, float *es, int k, const MP_float3 &o, const MP_float3 &e)
+{
+    os[3 * k] = o.x;
+    os[3 * k + 1] = o.y;
+    os[3 * k + 2] = o.z;
+    es[3 * k] = e.x;
+    es[3 * k + 1] = e.y;
+    es[3 * k + 2] = e.z;
+}
+
 // Masked worker rows: newColour(source colour 0..1, source pixel) gives the
 // operator's colour, then the frame's final blend; outside the geometry the
 // source value. The blend runs on pieces of a row at a time, its layer mode
@@ -71,12 +83,7 @@ void maskedRows(const TaskFuncParams &job, F newColour)
                     continue;
                 }
                 const MP_float3 e = newColour(o, sp);
-                os[3 * n] = o.x;
-                os[3 * n + 1] = o.y;
-                os[3 * n + 2] = o.z;
-                es[3 * n] = e.x;
-                es[3 * n + 1] = e.y;
-                es[3 * n + 2] = e.z;
+                putPiecePixel(os, es, n, o, e);
                 gs[n] = t;
                 xs[n] = x;
                 if (++n == kPiece) {
@@ -144,12 +151,7 @@ void laneMaskedRows(const TaskFuncParams &job, Lanes lanes, One one)
                 const MP_float3 c = mp_nbh::readPixel(st.source + at * 3);
                 const MP_float3 e = one(c, at);
                 xs[k] = x;
-                os[3 * k] = c.x;
-                os[3 * k + 1] = c.y;
-                os[3 * k + 2] = c.z;
-                es[3 * k] = e.x;
-                es[3 * k + 1] = e.y;
-                es[3 * k + 2] = e.z;
+                putPiecePixel(os, es, k, c, e);
             }
             MP_storeLayeredPixels(outRow, xs, os, es, gs, k, st.layerMode, st.layerOpacity);
         }
