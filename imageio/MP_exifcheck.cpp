@@ -1,7 +1,5 @@
 #include "imageio/MP_exifcheck.h"
 
-#include "imageio/MP_metadatastreams.h"
-
 #include <QFile>
 
 #include <algorithm>
@@ -240,14 +238,6 @@ bool MP_exifBlockSound(const QByteArray &block, QString *why)
 {
     const QByteArray tiff = block.startsWith(exifcheck::kExifHeader) ? block.mid(6) : block;
     return exifcheck::CWalker(tiff).run(why);
-}
-
-QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped)
-{
-    if (dropped)
-        *dropped = 0;
-    const QByteArray out = MP_jpegStreamForLibrary(jpeg, "JPEG", dropped);
-    return out == jpeg ? jpeg : out;
 }
 
 void MP_logDroppedExif(const char *where, const QString &why)

@@ -4,6 +4,8 @@
 // entries than the block holds, a value offset beyond its end or a pointer
 // back to a directory already read make it read past its buffer or loop.
 // A block that fails here is dropped whole (the picture opens without it).
+// The check stands below the streams that carry blocks
+// (MP_metadatastreams): it knows no container.
 #include <QByteArray>
 #include <QString>
 
@@ -14,13 +16,6 @@
 // The block is the TIFF structure, with or without the "Exif\0\0" header.
 // why (when not null) receives the reason of a refusal.
 bool MP_exifBlockSound(const QByteArray &block, QString *why = nullptr);
-
-// A JPEG file's bytes as the library may read them: the stream rebuilt as
-// libjpeg walks it, without the EXIF segments (APP1 "Exif\0\0") that fail
-// the check (MP_jpegStreamForLibrary); dropped (when not null) receives how
-// many of those went. The bytes come back unchanged when the walk keeps
-// them all; empty when they do not start a JPEG.
-QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped = nullptr);
 
 // Logs a dropped block ("EXIF block dropped (where): why").
 void MP_logDroppedExif(const char *where, const QString &why);

@@ -282,6 +282,14 @@ QByteArray MP_jpegStreamForLibrary(const QByteArray &jpeg, const char *where, in
     }
 }
 
+QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped)
+{
+    if (dropped)
+        *dropped = 0;
+    const QByteArray out = MP_jpegStreamForLibrary(jpeg, "JPEG", dropped);
+    return out == jpeg ? jpeg : out;
+}
+
 bool MP_libraryReaderAllowed(int fif)
 {
     switch (fif) {

@@ -40,6 +40,13 @@ bool MP_libraryReaderNeedsStream(int fif);
 // start a JPEG.
 QByteArray MP_jpegStreamForLibrary(const QByteArray &jpeg, const char *where, int *dropped = nullptr);
 
+// A JPEG file's bytes as the library may read them: the stream rebuilt as
+// libjpeg walks it, without the EXIF segments (APP1 "Exif\0\0") that fail
+// the check (MP_jpegStreamForLibrary); dropped (when not null) receives how
+// many of those went. The bytes come back unchanged when the walk keeps
+// them all; empty when they do not start a JPEG.
+QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped = nullptr);
+
 // An embedded picture the library decodes by its contents (a RAW file's
 // preview): true when it is of a format whose reader may run and nothing
 // had to be left out of it.

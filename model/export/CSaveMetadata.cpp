@@ -4,6 +4,7 @@
 #include "model/CImageFile.h"
 
 #include "imageio/MP_exifcheck.h"
+#include "imageio/MP_metadatastreams.h"
 #include "imageio/MP_inflate.h"
 #include "imageio/MP_rawdecode.h"
 #include "engine/settings/MP_limits.h"
