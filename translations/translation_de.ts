@@ -11086,7 +11086,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Category [Other]</source>
-        <translation>Category [Other]</translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>[Other]zoomIn</source>
