@@ -1081,9 +1081,14 @@ QStringList CMovieHandling::ReadColourArgs(const SColour &colour, const QSize &s
 {
     // A frame rate picks the frames by their time stamps: frame n is the
     // picture shown at n / rate, also where the clip changes its rate.
+    // Time stamps are rounded down to the rate's grid: a picture shown a
+    // little after its slot begins (an MKV's encoder delay) keeps that slot.
+    // Rounded to the nearest slot, every picture moves one slot on and the
+    // clip's last one falls past its end.
     // Only a plain fraction goes into the filter text.
     static const QRegularExpression fraction(QStringLiteral("^[0-9]{1,9}/[1-9][0-9]{0,8}$"));
-    const QString frames = fraction.match(rate).hasMatch() ? QStringLiteral("fps=%1,").arg(rate) : QString();
+    const QString frames =
+        fraction.match(rate).hasMatch() ? QStringLiteral("fps=%1:round=down,").arg(rate) : QString();
     // The size (when one is asked for) and the RGB conversion in one scaler
     // step; the RGB frame is what a picture writer gets, so a JPEG encoder's
     // own YCbCr (BT.601, full range, as JPEG readers expect) starts from the

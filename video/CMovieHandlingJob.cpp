@@ -1017,9 +1017,12 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
     const bool audioProbed = GetAudioMetric(readVideo) <= eNOT_NECESSARY;
     QStringList audio;
     QList<double> stated, shifts;
-    // Only a stream stated to start before 0 has samples its decoder drops;
-    // its first sample that plays is asked of ffprobe (a few packets decoded).
-    QList<int> asked;
+    // Where each stream's first whole frame lies is asked of ffprobe (a few
+    // packets decoded). A stream stated to start before 0 has samples its
+    // decoder drops. A stream whose first packet is the tail of a frame (an
+    // AC-3 stream cut mid-frame) starts with its next packet: the
+    // extraction, copied or decoded, drops the piece, so its file starts
+    // with that frame, which must keep its time.
     QList<QStringList> firstFrames;
     for (int k = 0; k < 8; ++k) {
         const QString file = TmpAudioStreamFile(job, k);
@@ -1030,27 +1033,32 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
                                                   QStringLiteral("start_time")),
                                          videoStart)
                                : videoStart);
-        if (stated.back() < 0.0) {
-            asked << int(audio.size()) - 1;
-            firstFrames << QStringList{"-v", "quiet", "-select_streams", QStringLiteral("a:%1").arg(k),
-                                       "-read_intervals", "%+#8", "-show_entries", "frame=best_effort_timestamp_time",
-                                       "-of", "default=noprint_wrappers=1:nokey=1", readVideo};
-        }
+        firstFrames << QStringList{"-v", "quiet", "-select_streams", QStringLiteral("a:%1").arg(k),
+                                   "-read_intervals", "%+#8", "-show_entries", "frame=best_effort_timestamp_time",
+                                   "-of", "default=noprint_wrappers=1:nokey=1", readVideo};
     }
     QList<double> first = stated;
     if (!firstFrames.isEmpty() && m_pFFprobe->Exists()) {
         const std::vector<SSideRun> played = runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(),
                                                            firstFrames, std::clamp(QThread::idealThreadCount(), 1, 8));
-        for (int j = 0; j < asked.size() && std::size_t(j) < played.size(); ++j)
-            if (played[std::size_t(j)].ok())
-                first[asked[j]] = seconds(QString::fromLatin1(played[std::size_t(j)].output.split('\n').value(0)),
-                                          stated[asked[j]]);
+        for (int i = 0; i < audio.size() && std::size_t(i) < played.size(); ++i)
+            if (played[std::size_t(i)].ok())
+                first[i] = seconds(QString::fromLatin1(played[std::size_t(i)].output.split('\n').value(0)), stated[i]);
     }
-    for (int i = 0; i < audio.size(); ++i)
-        shifts << first[i] - videoStart + std::max(0.0, first[i] - stated[i]);
+    for (int i = 0; i < audio.size(); ++i) {
+        if (stated[i] < 0.0)
+            shifts << first[i] - videoStart + std::max(0.0, first[i] - stated[i]);
+        else // a frame decoded ahead of the stated start is cut by the edit list, not moved
+            shifts << std::max(first[i], stated[i]) - videoStart;
+    }
+    // AVI keeps no start time for a stream: its PCM sound plays from the
+    // picture's start whatever its time stamps say, so a sound that starts
+    // later gets that time as silence in front (PCM again, nothing lost).
+    const bool avi = job.m_DstDesc.m_eCodec == SDstDesc::eCODEC1;
+    auto delayed = [&](int i) { return avi && shifts[i] >= 0.0005; };
     QStringList args{"-threads", threads(), "-i", video};
     for (int i = 0; i < audio.size(); ++i) {
-        if (std::abs(shifts[i]) >= 0.0005)
+        if (std::abs(shifts[i]) >= 0.0005 && !delayed(i))
             args << "-itsoffset" << QString::number(shifts[i], 'f', 6);
         args << "-i" << audio[i];
     }
@@ -1058,8 +1066,14 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
     for (int i = 1; i <= audio.size(); ++i)
         args << "-map" << QStringLiteral("%1:a").arg(i);
     args << "-c:v:0" << "copy";
-    for (int i = 0; i < audio.size(); ++i)
-        args << QStringLiteral("-c:a:%1").arg(i) << "copy";
+    for (int i = 0; i < audio.size(); ++i) {
+        if (delayed(i))
+            args << QStringLiteral("-filter:a:%1").arg(i)
+                 << QStringLiteral("adelay=delays=%1:all=1").arg(shifts[i] * 1000.0, 0, 'f', 3)
+                 << QStringLiteral("-c:a:%1").arg(i) << QLatin1String(kAviAudioCodec);
+        else
+            args << QStringLiteral("-c:a:%1").arg(i) << "copy";
+    }
     args << "-y" << raw;
     Helper::RemoveFile(raw);
     if (m_pFFmpeg->Start(args, true, false) && m_pFFmpeg->m_bSucceeded)

@@ -385,7 +385,7 @@ TEST(MovieRunner, ReadFilterOfPipeAndPictures)
         const char *rate, *filter;
     };
     for (const Case &k : {Case{QSize(), "", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
-                          Case{QSize(), "30000/1001", "fps=30000/1001,scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
+                          Case{QSize(), "30000/1001", "fps=30000/1001:round=down,scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
                           Case{QSize(320, 180), "", "scale=320:180:in_color_matrix=bt709:in_range=tv,format=rgb24"},
                           Case{QSize(), "25/1,drawtext=x", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
                           Case{QSize(), "25/0", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"}})
@@ -1714,4 +1714,93 @@ TEST_F(MovieHandlingTest, ALateVideoStartAddsNoFrameAndKeepsPictureWithSound)
     ASSERT_EQ(clicks.size(), 25u);
     for (size_t i = 0; i < 25; ++i)
         EXPECT_NEAR(flashes[i] - clicks[i], srcFlashes[i] - srcClicks[i], 0.001) << "flash " << i;
+}
+
+// Clips whose picture starts a little after the sound (an MKV's encoder
+// delay), one that also changes its rate, and WebM: the result holds the
+// picture's span at the export's rate, no frame lost at the end.
+TEST_F(MovieHandlingTest, LateAndChangingPicturesKeepTheirLastFrame)
+{
+    if (!clips())
+        return;
+    const QStringList x264{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
+    struct SCase {
+        const char *name;
+        QStringList args;
+        const char *start; // the picture's start as the clip states it
+    };
+    const SCase cases[] = {
+        {"vfr.mkv",
+         QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=5", "-f", "lavfi", "-i",
+                     "sine=frequency=440:sample_rate=48000:duration=5", "-f", "lavfi", "-i",
+                     "testsrc=size=64x48:rate=50:duration=5", "-f", "lavfi", "-i",
+                     "sine=frequency=440:sample_rate=48000:duration=5", "-filter_complex",
+                     "[0:v][1:a][2:v][3:a]concat=n=2:v=1:a=1[v][a]", "-map", "[v]", "-map", "[a]", "-fps_mode", "vfr"}
+             + x264 + QStringList{"-c:a", "aac"},
+         "0.021000"},
+        {"late.mkv",
+         QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=10", "-f", "lavfi", "-i",
+                     "sine=frequency=440:sample_rate=44100:duration=10"}
+             + x264 + QStringList{"-c:a", "aac", "-shortest"},
+         "0.023000"},
+        {"clip.webm",
+         QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=10", "-f", "lavfi", "-i",
+                     "sine=frequency=440:sample_rate=48000:duration=10", "-c:v", "libvpx-vp9", "-deadline",
+                     "realtime", "-cpu-used", "8", "-c:a", "libopus", "-shortest"},
+         "0.007000"},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString source = m_Out.filePath(c.name);
+        ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                    QStringList{"-nostdin", "-v", "quiet"} + c.args + QStringList{"-y", source}));
+        ASSERT_EQ(probeText(source, {"-show_entries", "stream=start_time"}).toStdString(), c.start);
+        const QString out = m_Out.filePath(QStringLiteral("span_%1").arg(c.name).replace('.', '_'));
+        ASSERT_EQ(exportClip(source, out), CMovieHandling::eOK);
+        EXPECT_EQ(probeText(out + ".mp4", {"-count_packets", "-show_entries", "stream=nb_read_packets"}).toStdString(),
+                  "250");
+    }
+}
+
+// A clip whose first AC-3 packet is the tail of a frame (its sound was cut
+// mid-frame): the result's sound lies where ffmpeg's own copy of the clip
+// puts it, copied into MP4 and decoded into AVI.
+TEST_F(MovieHandlingTest, ASoundCutMidFrameKeepsItsPlace)
+{
+    if (!clips())
+        return;
+    const QString whole = m_Out.filePath("whole.ac3"), cut = m_Out.filePath("cut.ac3");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i",
+                                                       "anoisesrc=d=2:c=pink:r=48000:a=0.3:seed=7", "-c:a", "ac3",
+                                                       "-b:a", "192k", "-f", "ac3", "-y", whole}));
+    {
+        QFile in(whole), out(cut);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        const QByteArray bytes = in.readAll();
+        ASSERT_GT(bytes.size(), 40000);
+        out.write(bytes.mid(39));
+    }
+    const QString source = m_Out.filePath("cut.avi"), copy = m_Out.filePath("ffmpeg_copy.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i",
+                                                       "testsrc=duration=2:size=64x48:rate=25", "-i", cut, "-c:v",
+                                                       "mpeg4", "-c:a", "copy", "-y", source}));
+    QByteArray packets;
+    VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "a:0", "-read_intervals", "%+#2",
+                                            "-show_entries", "packet=pts_time,size", "-of", "csv=p=0", source},
+                    &packets);
+    ASSERT_TRUE(packets.startsWith("0.000000,729\n0.032000,768\n")) << packets.constData();
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-i", source, "-c:v", "libx264",
+                                                       "-preset", "ultrafast", "-c:a", "copy", "-y", copy}));
+    const std::vector<qint16> a = VideoClips::monoSamples(copy, true);
+    ASSERT_GT(a.size(), 90000u);
+    for (const auto &[codec, extension] : {std::pair{D::eCODEC0, "mp4"}, std::pair{D::eCODEC1, "avi"}}) {
+        SCOPED_TRACE(extension);
+        D dst;
+        dst.SetCodec(codec);
+        const QString out = m_Out.filePath(QStringLiteral("cut_%1").arg(extension));
+        ASSERT_EQ(exportClip(source, out, dst), CMovieHandling::eOK);
+        const std::vector<qint16> b = VideoClips::monoSamples(out + "." + extension, true);
+        EXPECT_EQ(VideoClips::correlationLag(a, b, 2048, 8192, 16384), 0);
+        EXPECT_LE(std::abs(long(b.size()) - long(a.size())), 48L); // 1 ms
+    }
 }
