@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -1803,4 +1804,118 @@ TEST_F(MovieHandlingTest, ASoundCutMidFrameKeepsItsPlace)
         EXPECT_EQ(VideoClips::correlationLag(a, b, 2048, 8192, 16384), 0);
         EXPECT_LE(std::abs(long(b.size()) - long(a.size())), 48L); // 1 ms
     }
+}
+
+// A program that cuts the files it writes to half and says it is done (a
+// container whose header comes first keeps its streams when its data is
+// cut): no such export is a success, none leaves a file under the target
+// name, and the same exports without the cut succeed.
+TEST_F(MovieHandlingTest, AResultCutShortIsNoSuccess)
+{
+    if (!clips())
+        return;
+    const QString mkv = m_Out.filePath("sound.mkv");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=2:size=160x120:rate=25",
+                                 "-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-c:v", "libx264", "-preset",
+                                 "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", "-y", mkv}));
+    struct SCase {
+        QString source;
+        D::ECodec codec;
+        const char *extension;
+    };
+    const SCase cases[] = {{CClips::Get().path("clip.mp4"), D::eCODEC1, "avi"},
+                           {mkv, D::eCODEC1, "avi"},
+                           {mkv, D::eCODEC0, "mp4"}};
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 to %2").arg(QFileInfo(c.source).fileName(), c.extension).toStdString());
+        D dst;
+        dst.SetCodec(c.codec);
+        m_Errors.clear();
+        QTemporaryDir bin;
+        ASSERT_FALSE(wrapperFolder(bin, QStringLiteral("for a in \"$@\"; do last=$a; done\n"
+                                                       "\"$real\" \"$@\" || exit $?\n"
+                                                       "case \"$last\" in *.%1) [ -f \"$last\" ] && "
+                                                       "truncate -s $(( $(stat -c %s \"$last\") / 2 )) \"$last\";; esac\n"
+                                                       "exit 0")
+                                               .arg(c.extension))
+                         .isEmpty());
+        CBin::SetSearchFoldersForTests({bin.path()});
+        const int cut = exportClip(c.source, m_Out.filePath("cut"), dst);
+        CBin::SetSearchFoldersForTests({});
+        EXPECT_EQ(cut, CMovieHandling::eFAILED);
+        EXPECT_EQ(m_Errors.join(","), "0330");
+        EXPECT_FALSE(QFile::exists(m_Out.filePath("cut.") + c.extension));
+        EXPECT_TRUE(leftovers(m_Out.path()).isEmpty());
+
+        m_Errors.clear();
+        const QString whole = m_Out.filePath("whole.") + c.extension;
+        ASSERT_EQ(exportClip(c.source, m_Out.filePath("whole"), dst), CMovieHandling::eOK);
+        EXPECT_TRUE(m_Errors.isEmpty());
+        EXPECT_EQ(probeText(whole, {"-count_packets", "-show_entries", "stream=nb_read_packets"}).toStdString(), "50");
+        EXPECT_TRUE(CClips::streams(whole).contains("codec_type=audio"));
+        QFile::remove(whole);
+    }
+}
+
+// The step that puts picture and sound together fails: the clip is kept
+// without its sound, and the user and the log learn that and why; a clip
+// without sound, or an export that leaves the sound out, says nothing.
+TEST_F(MovieHandlingTest, ALostSoundIsToldWithItsCause)
+{
+    if (!clips())
+        return;
+    QTemporaryDir bin;
+    ASSERT_FALSE(wrapperFolder(bin, "case \"$*\" in *\"-c:v:0 copy\"*) exit 1;; esac").isEmpty());
+    QStringList shown;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            shown << box->text();
+        return 0;
+    });
+    struct SCase {
+        const char *name, *clip;
+        bool copyAudio;
+        qint64 freeBytes; // -1: the folder's own
+        const char *told, *logged; // empty: nothing
+    };
+    const SCase cases[] = {
+        {"combination fails", "clip.mp4", true, -1, "ffmpeg hat mit dem Code 1 abgebrochen.", "Combination: ffmpeg exit code 1."},
+        {"temporary folder full", "clip.mp4", true, 4096, "ist kein Platz mehr frei.",
+         "Combination: no room left in the temporary folder (4096 bytes free)."},
+        {"no sound in the clip", "silent.mp4", true, -1, "", ""},
+        {"sound left out", "clip.mp4", false, -1, "", ""},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        m_Errors.clear();
+        if (c.freeBytes >= 0)
+            CMovieHandling::SetFreeSpaceForTests([&c](const QString &) { return c.freeBytes; });
+        CBin::SetSearchFoldersForTests({bin.path()});
+        D dst;
+        dst.m_bCopyAudio = c.copyAudio;
+        const int r = exportClip(CClips::Get().path(c.clip), m_Out.filePath("lost"), dst);
+        CBin::SetSearchFoldersForTests({});
+        CMovieHandling::SetFreeSpaceForTests({});
+        ASSERT_EQ(r, CMovieHandling::eOK);
+        EXPECT_TRUE(m_Errors.isEmpty());
+        const QString streams = CClips::streams(m_Out.filePath("lost.mp4"));
+        EXPECT_TRUE(streams.contains("codec_type=video"));
+        EXPECT_FALSE(streams.contains("codec_type=audio"));
+        const QByteArray log = fileText(Helper::UserFolder() + "/MovieHandling.log");
+        if (*c.told) {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].startsWith("Das Video wurde gespeichert, doch 1 von 1 Tonspuren der Quelle fehlen darin."))
+                << qPrintable(shown[0]);
+            EXPECT_TRUE(shown[0].endsWith(c.told)) << qPrintable(shown[0]);
+            EXPECT_TRUE(log.contains(QByteArray("Sound lost: 1 of 1 audio stream(s) missing. ") + c.logged))
+                << log.constData();
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join("|"));
+            EXPECT_FALSE(log.contains("Sound lost")) << log.constData();
+        }
+        QFile::remove(m_Out.filePath("lost.mp4"));
+    }
+    GUI::SetModalRunner({});
 }
