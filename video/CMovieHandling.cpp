@@ -992,25 +992,42 @@ QSize CMovieHandling::GetResolution(const QString &file)
     return size;
 }
 
-QString CMovieHandling::GetDisplayAspect(const QString &file)
+bool CMovieHandling::sampleAspect(const QString &file, qint64 &num, qint64 &den)
 {
-    const QSize size = GetResolution(file);
-    if (size.width() < 1 || size.height() < 1)
-        return QString();
     const int v = MainVideoStream(file);
     if (!Helper::IsValidIndex(v, CountStreams(file, 0)) || GetVideoMetric(file, v) > eNOT_NECESSARY)
-        return QString();
+        return false;
     const auto ini = ReadIni(SrcVideoIniFile(v));
     // "64:45"; "0:1" or "N/A" where the stream states none.
     static const QRegularExpression ratio(QStringLiteral("^([1-9][0-9]{0,5}):([1-9][0-9]{0,5})$"));
     const QRegularExpressionMatch m = ratio.match(ini.value(QStringLiteral("stream/sample_aspect_ratio")));
     if (!m.hasMatch())
-        return QString();
-    qint64 num = m.captured(1).toLongLong(), den = m.captured(2).toLongLong();
+        return false;
+    num = m.captured(1).toLongLong();
+    den = m.captured(2).toLongLong();
     // The size is the shown one; a quarter turn shows the samples turned too.
     const int rotation = ini.value(QStringLiteral("side_data/rotation")).toInt();
     if (rotation == 90 || rotation == -90)
         std::swap(num, den);
+    return true;
+}
+
+double CMovieHandling::GetPixelAspect(const QString &file)
+{
+    qint64 num = 1, den = 1;
+    if (!sampleAspect(file, num, den))
+        return 1.0;
+    return double(num) / double(den);
+}
+
+QString CMovieHandling::GetDisplayAspect(const QString &file)
+{
+    const QSize size = GetResolution(file);
+    if (size.width() < 1 || size.height() < 1)
+        return QString();
+    qint64 num = 1, den = 1;
+    if (!sampleAspect(file, num, den))
+        return QString();
     num *= size.width();
     den *= size.height();
     const qint64 g = std::gcd(num, den);

@@ -232,6 +232,9 @@ public:
     // its sample aspect and its size (both turned with the stream's
     // rotation); empty when the stream states no sample aspect.
     QString GetDisplayAspect(const QString &file);
+    // The shape of the main video stream's pixels as shown (width over
+    // height, turned with the picture); 1 where the stream states none.
+    double GetPixelAspect(const QString &file);
     QSize SrcResolution(const QString &src);
     QString GetAudioCodec(const QString &file, int a);
     // The colour of a video's main stream in ffprobe's names: primaries,
@@ -351,6 +354,8 @@ public:
 
 private:
     QString iniValue(const QString &iniFile, const QString &section, const QString &key) const;
+    // The main video stream's sample aspect, turned with the picture.
+    bool sampleAspect(const QString &file, qint64 &num, qint64 &den);
     // What identifies one probe: the program, its arguments and the state of
     // the probed file (the last argument) on disk; empty when the file
     // cannot be read.
