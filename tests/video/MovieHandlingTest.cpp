@@ -926,8 +926,11 @@ TEST_F(MovieHandlingTest, ARepeatedProbeOfTheSameFileIsAnsweredFromTheCache)
     EXPECT_EQ(m_Handling.GetFrameRate(clip, true), "25/1");
     const int before = probeRuns(bin);
     EXPECT_EQ(exportClip(clip, m_Out.filePath("again_out")), CMovieHandling::eOK);
-    // The one run is the check that the finished result opens as a video.
-    EXPECT_EQ(probeRuns(bin), before + 1);
+    // The runs left are about files the job made or a question no earlier
+    // probe asked: the sound's first whole frame, the length of the sound
+    // file given to the combination, and the check that the finished result
+    // is whole (its frames and its sound, side by side).
+    EXPECT_EQ(probeRuns(bin), before + 4);
     EXPECT_TRUE(m_Errors.isEmpty());
     CBin::SetSearchFoldersForTests({});
 }
@@ -1227,9 +1230,17 @@ TEST_F(MovieHandlingTest, AFailingProbeAmongSideBySideOnesReportsItsError)
         {" v:0 ", "SrcVideo0.ini", false, CMovieHandling::eFAILED, "0130", -1},
         {" a:1 ", "SrcAudio1.ini", true, CMovieHandling::eOK, "", 1},
     };
+    // A sound stream left out is told in a note.
+    QStringList notes;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            notes << box->text();
+        return 0;
+    });
     int n = 0;
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.failing);
+        notes.clear();
         // A handling of its own: nothing kept from another case.
         CMovieHandling handling;
         QStringList errors;
@@ -1256,9 +1267,14 @@ TEST_F(MovieHandlingTest, AFailingProbeAmongSideBySideOnesReportsItsError)
             EXPECT_TRUE(line.endsWith(QLatin1String(c.iniName))) << line.toStdString();
         if (c.sounds >= 0) {
             EXPECT_EQ(CClips::streams(out + ".mp4").count("codec_type=audio"), c.sounds);
+            ASSERT_EQ(notes.size(), 1);
+            EXPECT_TRUE(notes[0].contains("1 von 2 Tonspuren")) << qPrintable(notes[0]);
+        } else {
+            EXPECT_TRUE(notes.isEmpty());
         }
         EXPECT_TRUE(leftovers(m_Out.path()).isEmpty());
     }
+    GUI::SetModalRunner({});
 }
 
 // Containers that state no frame count are counted by a stream copy, whose
