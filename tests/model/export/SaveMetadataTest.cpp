@@ -682,7 +682,7 @@ TEST_F(SaveMetadata, ARawSourceWithoutAPreviewIsReadFromItsHeader)
     FIBITMAP *developed = CImageFile::Load(CImageFile::kFifRaw, dng, CImageFile::kRawPreviewFlags);
     ASSERT_NE(developed, nullptr);
     ASSERT_TRUE(FreeImage_HasPixels(developed));
-    TakeRawCameraNames(dng, developed);
+    TakeRawCameraExif(dng, developed);
     const auto written = [this](FIBITMAP *from, int fif, const QString &name) {
         FIBITMAP *out = FreeImage_Allocate(W, H, 24);
         ApplySaveMetadata(from, out, 0);
