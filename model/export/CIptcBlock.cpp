@@ -56,9 +56,8 @@ bool plainAscii(const QByteArray &b)
 bool utf8(const QByteArray &b)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(b);
-    Q_UNUSED(text);
-    return !decoder.hasError();
+    const QString decoded = decoder(b); // the decoder notes an error as it decodes
+    return !decoded.isNull() && !decoder.hasError();
 }
 
 // The dataset's value from the bitmap's IPTC tag of that key, or empty.

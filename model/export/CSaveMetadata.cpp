@@ -726,7 +726,7 @@ bool uprightBlock(QByteArray &raw)
 // An XMP packet's tiff:Orientation (attribute or element) made 1.
 QByteArray uprightXmp(const QByteArray &packet)
 {
-    static const QRegularExpression value(
+    const QRegularExpression value(
         QStringLiteral("tiff:Orientation\\s*=\\s*[\"']\\s*([0-9]+)|<tiff:Orientation>\\s*([0-9]+)"));
     QString text = QString::fromUtf8(packet);
     bool changed = false;
