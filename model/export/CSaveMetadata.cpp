@@ -796,8 +796,10 @@ void MarkMetadataAsShown(FIBITMAP *source, const QString &path)
     int seen = CImageFile::ExifOrientation(source);
     if (fif != CImageFile::kFifJpeg) {
         // The orientation the load saw is that of the format's own reader,
-        // not one the metadata step found elsewhere (a PNG's EXIF chunk).
-        seen = fif == CImageFile::kFifTiff ? seen : 0;
+        // not one the metadata step found elsewhere (a PNG's EXIF chunk, a
+        // TIFF's own entry, which FreeImage's TIFF reader gives no tag for):
+        // without the file, no turn is taken for made.
+        seen = 0;
         if (fif != CImageFile::kFifUnknown && QFileInfo(path).isFile())
             if (FIBITMAP *header = CImageFile::Load(fif, path, MetadataLoadFlags(fif, path))) {
                 seen = CImageFile::ExifOrientation(header);

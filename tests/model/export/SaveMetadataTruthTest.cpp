@@ -7,6 +7,7 @@
 #include "model/export/CSaveMetadata.h"
 
 #include "model/CExifData.h"
+#include "model/CExposureSeries.h"
 #include "model/CImageFile.h"
 #include "imageio/MP_imageguard.h"
 #include "engine/settings/MP_limits.h"
@@ -69,10 +70,13 @@ ECorner markedCorner(FIBITMAP *b)
 ECorner shownCorner(int orientation)
 {
     switch (orientation) {
+    case 2: return eTopRight;    // mirrored left to right
     case 3: return eBottomRight;
+    case 4: return eBottomLeft;  // mirrored top to bottom
     case 6: return eTopRight;
+    case 7: return eBottomRight; // mirrored across the other diagonal
     case 8: return eBottomLeft;
-    default: return eTopLeft;
+    default: return eTopLeft;    // 1, and 5 (mirrored across the diagonal)
     }
 }
 
@@ -249,6 +253,7 @@ TEST_F(SaveTruth, EverySavedFileSaysTheOrientationOfThePixelsItHolds)
     } cases[] = {
         {true, 6, true, 1},  {true, 3, true, 1},  {true, 8, true, 1},
         {true, 6, false, 1}, // a JPEG is turned by its load flags whatever the switch says
+        {true, 2, true, 1},  {true, 7, true, 1}, // mirrored ones too
         {false, 6, false, 6},
     };
     for (const SCase &c : cases) {
@@ -266,7 +271,7 @@ TEST_F(SaveTruth, EverySavedFileSaysTheOrientationOfThePixelsItHolds)
             FIBITMAP *stored = CImageFile::Load(fif, file, 0);
             ASSERT_NE(stored, nullptr);
             const bool turned = c.savedTag == 1;
-            EXPECT_EQ(FreeImage_GetWidth(stored), unsigned(turned && c.orientation != 3 ? kH : kW));
+            EXPECT_EQ(FreeImage_GetWidth(stored), unsigned(turned && c.orientation >= 5 ? kH : kW));
             EXPECT_EQ(markedCorner(stored), turned ? shownCorner(c.orientation) : eTopLeft);
             FIBITMAP *shown = FreeImage_Rotate(stored, CImageFile::OrientationAngle(savedOrientation(file)), nullptr);
             EXPECT_EQ(markedCorner(shown), shownCorner(c.orientation));
@@ -359,12 +364,20 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The datasets of a saved JPEG's or TIFF's IPTC block.
+std::vector<SDataset> savedIptc(const QString &file)
+{
+    return iptcDatasets(file.endsWith(QLatin1String(".jpg")) ? jpegBlock(readAll(file)) : MP_readTiffIptcBlock(file));
+}
+
+const QByteArray kUtf8("\x1b%G", 3);
+
 // IPTC text written by another program keeps its character set and its
 // order: a declaration stays, UTF-8 text without one is declared, ASCII and
 // Latin-1 text stays undeclared.
 TEST_F(SaveTruth, SavedIptcDeclaresItsCharacterSetAndKeepsTheSourcesOrder)
 {
-    const QByteArray esc("\x1b%G", 3);
+    const QByteArray &esc = kUtf8;
     struct SCase {
         const char *name;
         bool declared;
@@ -410,10 +423,8 @@ TEST_F(SaveTruth, SavedIptcDeclaresItsCharacterSetAndKeepsTheSourcesOrder)
             for (const char *ending : {".jpg", ".tiff"}) {
                 SCOPED_TRACE(testing::Message() << source.toStdString() << " saved as " << ending);
                 const QString file = saveWith(picture, kW, kH, source, QStringLiteral("saved") + QLatin1String(ending));
-                const QByteArray saved =
-                    QLatin1String(ending) == QLatin1String(".jpg") ? jpegBlock(readAll(file)) : MP_readTiffIptcBlock(file);
-                ASSERT_FALSE(saved.isEmpty());
-                const std::vector<SDataset> back = iptcDatasets(saved);
+                const std::vector<SDataset> back = savedIptc(file);
+                ASSERT_FALSE(back.empty());
                 const std::vector<QByteArray> declaration = valuesOf(back, 1, 90);
                 EXPECT_EQ(declaration, c.declaredAfter ? std::vector<QByteArray>{esc} : std::vector<QByteArray>{});
                 EXPECT_EQ(valuesOf(back, 2, 120), std::vector<QByteArray>{c.caption});
@@ -424,6 +435,43 @@ TEST_F(SaveTruth, SavedIptcDeclaresItsCharacterSetAndKeepsTheSourcesOrder)
                     EXPECT_LE(back[i - 1].record, back[i].record);
             }
     }
+}
+
+// A project keeps what its pictures' files said: a save from it says what a
+// save from the file says (upright, the IPTC block with its declaration
+// and its order), with the file gone.
+TEST_F(SaveTruth, AProjectsKeptMetadataSayWhatTheFileSaid)
+{
+    const QString source = dir.filePath(QStringLiteral("camera.jpg"));
+    ASSERT_TRUE(writeOrientedJpeg(source, 6));
+    const QByteArray block = iptcBlock({{1, 0, QByteArray("\0\4", 2)}, {1, 90, kUtf8}, {2, 25, "Pflanze"},
+                                        {2, 25, QStringLiteral("Grün").toUtf8()}});
+    {
+        const QByteArray jpeg = jpegWithBlock(readAll(source), block);
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(f.write(jpeg), jpeg.size());
+    }
+    FIBITMAP *metadata = LoadMetadataSource(source);
+    ASSERT_NE(metadata, nullptr);
+    CExposureSeries series;
+    auto *e = new CExposure;
+    e->m_strFilePath = source;
+    e->m_baMetadata = MakeMetadataCarrier(metadata);
+    FreeImage_Unload(metadata);
+    series.m_vecExposures.append(e);
+    ASSERT_TRUE(QFile::remove(source));
+    saver.SetSeries(&series);
+    const std::vector<std::uint16_t> picture = gradient(kH, kW); // upright: turned at its load
+    for (const char *ending : {".jpg", ".tiff"}) {
+        SCOPED_TRACE(ending);
+        const QString file = saveWith(picture, kH, kW, source, QStringLiteral("project") + QLatin1String(ending));
+        EXPECT_EQ(savedOrientation(file), 1);
+        const std::vector<SDataset> back = savedIptc(file);
+        EXPECT_EQ(valuesOf(back, 1, 90), std::vector<QByteArray>{kUtf8});
+        EXPECT_EQ(valuesOf(back, 2, 25), (std::vector<QByteArray>{"Pflanze", QStringLiteral("Grün").toUtf8()}));
+    }
+    saver.SetSeries(nullptr);
 }
 
 // --- a camera RAW file's recording data ------------------------------------------------------------
