@@ -395,7 +395,7 @@ TEST_F(ExifTest, RawFilesNameTheirCameraFromTheirOwnTags)
         out.write(rawFile(c.head, c.big));
         out.close();
         FIBITMAP *preview = FreeImage_Allocate(4, 4, 24);
-        TakeRawCameraNames(file, preview);
+        TakeRawCameraExif(file, preview);
         CExifData names;
         names.ReadExif(preview);
         EXPECT_EQ(names.m_strCameraMaker, c.names ? QStringLiteral("Kamerawerk") : QString());
@@ -404,7 +404,7 @@ TEST_F(ExifTest, RawFilesNameTheirCameraFromTheirOwnTags)
     }
     FIBITMAP *preview = FreeImage_Allocate(4, 4, 24);
     SetTextTag(FIMD_EXIF_MAIN, preview, "Make", QStringLiteral("Vorschau"));
-    TakeRawCameraNames(dng, preview);
+    TakeRawCameraExif(dng, preview);
     CExifData names;
     names.ReadExif(preview);
     EXPECT_EQ(names.m_strCameraMaker, QStringLiteral("Vorschau"));
