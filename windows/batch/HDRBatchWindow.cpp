@@ -1134,7 +1134,7 @@ void HDRBatchWindow::startPreviews(int indexA, int indexB, bool recalculateHDR)
         m_pStartButton->setText(tr("Starten"));
         GUI::WidenToText(m_pStartButton);
         m_pStartButton->setEnabled(true);
-        if (m_bStartRequested)
+        if (m_bStartRequested && !m_pProcessThread)
             startBatch(); // says why nothing runs
         return;
     }
@@ -1378,6 +1378,9 @@ void HDRBatchWindow::startBatch()
         showNothingToRun();
         return;
     }
+    // The request is served: nothing that happens during the run (the
+    // reset at its end among it) may start it again.
+    m_bStartRequested = false;
     stopPreviewsThread();
     m_bPreviewsComplete = true;
     m_pProgressThread = new HDRProgressThread(1, 0);

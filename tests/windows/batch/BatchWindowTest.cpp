@@ -461,12 +461,15 @@ TEST_F(BatchWindow, AStartWithNothingToRunSaysWhy)
     m_pWindow->targetLineEdit()->setText(m_dir.filePath(QStringLiteral("out")));
     struct Case {
         const char *what;
+        bool duringScan;  // started while the scan runs: the start waits for it
         bool goodPicture; // one picture that gets a card, which is then unchecked
         const char *reason;
     };
     const Case cases[] = {
-        {"all left out", false, "Nichts zu berechnen: 3 Bilder wurden beim Einlesen ausgelassen."},
-        {"none chosen", true, "Nichts zu berechnen: kein Bild ist ausgewählt."},
+        {"all left out", false, false, "Nichts zu berechnen: 3 Bilder wurden beim Einlesen ausgelassen."},
+        {"all left out, started during the scan", true, false,
+         "Nichts zu berechnen: 3 Bilder wurden beim Einlesen ausgelassen."},
+        {"none chosen", false, true, "Nichts zu berechnen: kein Bild ist ausgewählt."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -474,6 +477,11 @@ TEST_F(BatchWindow, AStartWithNothingToRunSaysWhy)
             writeImage(in() + QStringLiteral("/good.tif"), 600, 500, 8000);
         m_pWindow->reloadClicked();
         commit(in());
+        if (c.duringScan) {
+            ASSERT_TRUE(m_pWindow->isLoading());
+            m_pWindow->startButton()->click();
+            EXPECT_EQ(m_pWindow->startButton()->text(), QStringLiteral("starte..."));
+        }
         ASSERT_TRUE(loaded());
         ASSERT_EQ(cards(), c.goodPicture ? 1 : 0);
         if (c.goodPicture)
@@ -556,7 +564,6 @@ TEST_F(VideoBatchWindow, BracketsOfOneSceneGroupAlikeInEveryLoadOrder)
     HDRBatchLoadThread::SetStartHook([&delay](const QString &path) {
         std::this_thread::sleep_for(std::chrono::milliseconds(delay.at(QFileInfo(path).fileName())));
     });
-    const std::set<std::set<QString>> expected = {{"a0.jpg", "a1.jpg", "a2.jpg"}, {"b0.jpg", "b1.jpg", "b2.jpg"}};
     for (int scan = 0; scan < 10; ++scan) {
         std::vector<int> order = {0, 1, 2, 3, 4, 5};
         std::shuffle(order.begin(), order.end(), rng);
@@ -565,21 +572,23 @@ TEST_F(VideoBatchWindow, BracketsOfOneSceneGroupAlikeInEveryLoadOrder)
         m_pWindow->reloadClicked();
         commit(in());
         ASSERT_TRUE(loaded());
-        std::set<std::set<QString>> groups;
+        QStringList groups;
         for (auto *card : m_pWindow->seriesWidgets()) {
             if (!card || !card->series())
                 continue;
-            std::set<QString> group;
+            QStringList group;
             std::set<quint32> times;
             for (int k = 0; k < card->series()->Count(); ++k) {
-                const QString name = QFileInfo(card->series()->Exposure(k)->GetFilePath()).fileName();
-                group.insert(name);
-                times.insert(timeOf[name]);
+                group << QFileInfo(card->series()->Exposure(k)->GetFilePath()).fileName();
+                times.insert(timeOf[group.last()]);
             }
-            EXPECT_EQ(times.size(), group.size()) << "scan " << scan << ": a card holds one exposure time twice";
-            groups.insert(group);
+            EXPECT_EQ(times.size(), std::size_t(group.size())) << "scan " << scan << ": a card holds one exposure time twice";
+            group.sort();
+            groups << group.join(u' ');
         }
-        EXPECT_EQ(groups, expected) << "scan " << scan;
+        groups.sort();
+        EXPECT_EQ(groups.join(QStringLiteral(" | ")).toStdString(), "a0.jpg a1.jpg a2.jpg | b0.jpg b1.jpg b2.jpg")
+            << "scan " << scan;
     }
     HDRBatchLoadThread::SetStartHook({});
 }
