@@ -11,6 +11,7 @@
 #include "gui/GUIComboBox.h"
 #include "gui/GUILineEdit.h"
 #include "engine/settings/MP_limits.h"
+#include "tests/common/RawExif.h"
 #include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
@@ -156,14 +157,7 @@ void writeBracketJpeg(const QString &path, const std::vector<float> &picture, in
                 line[3 * x + c] = BYTE(std::lround(255.0f * std::pow(v * (0.8f + 0.1f * c), 1.0f / 2.2f)));
         }
     }
-    FITAG *tag = FreeImage_CreateTag();
-    FreeImage_SetTagKey(tag, "ExifRaw");
-    FreeImage_SetTagLength(tag, DWORD(exif.size()));
-    FreeImage_SetTagCount(tag, DWORD(exif.size()));
-    FreeImage_SetTagType(tag, FIDT_BYTE);
-    FreeImage_SetTagValue(tag, exif.constData());
-    FreeImage_SetMetadata(FIMD_EXIF_RAW, bmp, "ExifRaw", tag);
-    FreeImage_DeleteTag(tag);
+    TestSupport::AttachRawExif(bmp, exif);
     ASSERT_TRUE(CImageFile::Save(FIF_JPEG, bmp, path, JPEG_QUALITYSUPERB));
     FreeImage_Unload(bmp);
 }
@@ -223,6 +217,16 @@ protected:
     }
     virtual bool video() const { return false; }
     QString in() const { return m_dir.filePath(QStringLiteral("in")); }
+    // Three files of the source folder that the scan gives no card: two
+    // pictures under the batch's smallest side and one that is no picture.
+    void writeLeftOuts()
+    {
+        writeEightBit(in() + QStringLiteral("/narrow.png"), FIF_PNG, 451, 300);
+        writeEightBit(in() + QStringLiteral("/small.jpg"), FIF_JPEG, 640, 427);
+        QFile broken(in() + QStringLiteral("/broken.jpg"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("this is no picture");
+    }
     void commit(const QString &folder)
     {
         m_pWindow->sourceLineEdit()->setText(folder);
@@ -392,12 +396,7 @@ TEST_F(BatchWindow, EveryRunEndsWithALineThatCountsWhatItDid)
 {
     for (int i = 0; i < 3; ++i)
         writeImage(in() + QStringLiteral("/p%1.tif").arg(i), 600, 500, 5000 + 4000 * i);
-    writeEightBit(in() + QStringLiteral("/narrow.png"), FIF_PNG, 451, 300);
-    writeEightBit(in() + QStringLiteral("/small.jpg"), FIF_JPEG, 640, 427);
-    QFile broken(in() + QStringLiteral("/broken.jpg"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("this is no picture");
-    broken.close();
+    writeLeftOuts();
     const QString out = m_dir.filePath(QStringLiteral("out"));
 
     struct Case {
@@ -452,12 +451,7 @@ TEST_F(BatchWindow, EveryRunEndsWithALineThatCountsWhatItDid)
 // A start that finds nothing to run says why, instead of asking for a folder.
 TEST_F(BatchWindow, AStartWithNothingToRunSaysWhy)
 {
-    writeEightBit(in() + QStringLiteral("/narrow.png"), FIF_PNG, 451, 300);
-    writeEightBit(in() + QStringLiteral("/small.jpg"), FIF_JPEG, 640, 427);
-    QFile broken(in() + QStringLiteral("/broken.jpg"));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("this is no picture");
-    broken.close();
+    writeLeftOuts();
     m_pWindow->targetLineEdit()->setText(m_dir.filePath(QStringLiteral("out")));
     struct Case {
         const char *what;
