@@ -1452,6 +1452,12 @@ void HDRBatchWindow::batchProcessFinished()
 
 void HDRBatchWindow::stopClicked()
 {
+    // The pictures of the wave that are already loaded still get their
+    // cards; the loads still running are dropped.
+    {
+        QMutexLocker locker(&m_Mutex);
+        placeHeldLoads();
+    }
     // enableCard connects all six card signals in the video edition.
     stopLoadThreads();
     for (HDRBatchExposureWidget *card : std::as_const(m_vecSeriesWidgets))
