@@ -1163,6 +1163,26 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
         <source>MovieHandling Processing Video File (Finalisation)</source>
         <translation>Die Videodatei wird verarbeitet (Abschluss)</translation>
     </message>
+    <message>
+        <source>Im temporären Ordner %1 ist kein Platz mehr frei.</source>
+        <translation>Im temporären Ordner %1 ist kein Platz mehr frei.</translation>
+    </message>
+    <message>
+        <source>ffmpeg wurde nicht regulär beendet.</source>
+        <translation>ffmpeg wurde nicht regulär beendet.</translation>
+    </message>
+    <message>
+        <source>ffmpeg hat mit dem Code %1 abgebrochen.</source>
+        <translation>ffmpeg hat mit dem Code %1 abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.</source>
+        <translation>Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

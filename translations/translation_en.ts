@@ -1163,6 +1163,26 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>MovieHandling Processing Video File (Finalisation)</source>
         <translation>Processing the video file (finalising)</translation>
     </message>
+    <message>
+        <source>Im temporären Ordner %1 ist kein Platz mehr frei.</source>
+        <translation>There is no space left in the temporary folder %1.</translation>
+    </message>
+    <message>
+        <source>ffmpeg wurde nicht regulär beendet.</source>
+        <translation>ffmpeg did not end normally.</translation>
+    </message>
+    <message>
+        <source>ffmpeg hat mit dem Code %1 abgebrochen.</source>
+        <translation>ffmpeg stopped with the code %1.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.</source>
+        <translation>The video has been saved, but %1 of the source&apos;s %2 sound tracks are missing from it.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

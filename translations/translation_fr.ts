@@ -1163,6 +1163,26 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>MovieHandling Processing Video File (Finalisation)</source>
         <translation>Traitement du fichier vidéo (finalisation)</translation>
     </message>
+    <message>
+        <source>Im temporären Ordner %1 ist kein Platz mehr frei.</source>
+        <translation>Il n&apos;y a plus de place libre dans le dossier temporaire %1.</translation>
+    </message>
+    <message>
+        <source>ffmpeg wurde nicht regulär beendet.</source>
+        <translation>ffmpeg ne s&apos;est pas terminé normalement.</translation>
+    </message>
+    <message>
+        <source>ffmpeg hat mit dem Code %1 abgebrochen.</source>
+        <translation>ffmpeg s&apos;est arrêté avec le code %1.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.</source>
+        <translation>La vidéo a été enregistrée, mais %1 des %2 pistes audio de la source y manquent.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

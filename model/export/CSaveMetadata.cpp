@@ -4,6 +4,7 @@
 #include "model/CImageFile.h"
 
 #include "imageio/MP_exifcheck.h"
+#include "imageio/MP_metadatastreams.h"
 #include "imageio/MP_inflate.h"
 #include "imageio/MP_rawdecode.h"
 #include "engine/settings/MP_limits.h"
@@ -896,11 +897,12 @@ void TakePngExif(const QString &path, FIBITMAP *bitmap)
         if (readBe32(png, c.at + 8 + qint64(c.length)) != crc32(body))
             return; // a damaged chunk is no EXIF
         QString why;
-        if (!MP_exifBlockSound(body.mid(4), &why)) {
+        const QByteArray block = MP_exifBlockForLibrary(body.mid(4), &why);
+        if (block.isEmpty()) {
             MP_logDroppedExif("PNG", why);
             return;
         }
-        const QByteArray jpeg = jpegCarrying(QByteArray("Exif\0\0", 6) + body.mid(4));
+        const QByteArray jpeg = jpegCarrying(QByteArray("Exif\0\0", 6) + block);
         if (jpeg.isEmpty())
             return;
         FIMEMORY *memory =
@@ -1023,9 +1025,9 @@ void TakeJp2Metadata(const QString &path, FIBITMAP *bitmap)
                     break;
                 }
         } else if (b.type == "uuid" && b.length > 24 && b.length - 24 <= 65527 && jp2.mid(b.at + 8, 16) == kExifUuid) {
-            const QByteArray block = jp2.mid(b.at + 24, b.length - 24);
             QString why;
-            if (!MP_exifBlockSound(block, &why)) {
+            const QByteArray block = MP_exifBlockForLibrary(jp2.mid(b.at + 24, b.length - 24), &why);
+            if (block.isEmpty()) {
                 MP_logDroppedExif("JPEG 2000", why);
                 continue;
             }
