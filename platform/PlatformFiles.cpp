@@ -200,3 +200,45 @@ CRegularIniCopy::~CRegularIniCopy()
 }
 
 } // namespace Platform
+
+// renameat2 and RENAME_NOREPLACE.
+#include <cstdio>
+
+namespace Platform {
+
+namespace {
+
+ENoReplace noReplaceFailure(QString *error, const QString &to, int code)
+{
+    if (error)
+        *error = QStringLiteral("%1: %2").arg(to, QString::fromLocal8Bit(std::strerror(code)));
+    return code == EEXIST ? ENoReplace::Taken : ENoReplace::Failed;
+}
+
+} // namespace
+
+ENoReplace linkNoReplace(const QString &from, const QString &to, QString *error)
+{
+    const QByteArray source = QFile::encodeName(from);
+    if (::link(source.constData(), QFile::encodeName(to).constData()) != 0)
+        return noReplaceFailure(error, to, errno);
+    // Both names hold the complete file now; the old one only has to go.
+    ::unlink(source.constData());
+    return ENoReplace::Renamed;
+}
+
+ENoReplace renameNoReplace(const QString &from, const QString &to, QString *error)
+{
+    if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+                    RENAME_NOREPLACE)
+        == 0)
+        return ENoReplace::Renamed;
+    const int code = errno;
+    // Older kernels and some file systems (network and FUSE mounts among
+    // them) do not know the flag.
+    if (code == EINVAL || code == ENOSYS || code == EOPNOTSUPP)
+        return linkNoReplace(from, to, error);
+    return noReplaceFailure(error, to, code);
+}
+
+} // namespace Platform

@@ -81,3 +81,22 @@ private:
 };
 
 } // namespace Platform
+
+namespace Platform {
+
+// Giving a finished file its name without ever replacing another one.
+enum class ENoReplace {
+    Renamed, // `to` now names the file; `from` is gone
+    Taken,   // something already has the name `to`; both stay as they were
+    Failed,  // the system refused (*error says why); both stay as they were
+};
+
+// Renames from to to (same file system) atomically unless to exists
+// (renameat2 with RENAME_NOREPLACE). A file system that refuses that flag
+// gets linkNoReplace instead.
+ENoReplace renameNoReplace(const QString &from, const QString &to, QString *error = nullptr);
+// The same by a hard link, which the system refuses over an existing name,
+// and the removal of the old name.
+ENoReplace linkNoReplace(const QString &from, const QString &to, QString *error = nullptr);
+
+} // namespace Platform

@@ -4468,7 +4468,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>HDRBatchProcessThread</name>
     <message>
         <source>%1 Bilder geschrieben, %2 fehlgeschlagen</source>
-        <translation>%1 Bilder geschrieben, %2 fehlgeschlagen</translation>
+        <translation type="vanished">%1 Bilder geschrieben, %2 fehlgeschlagen</translation>
     </message>
     <message>
         <source>abgeschlossen</source>
@@ -4501,6 +4501,31 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <message>
         <source>Speichere</source>
         <translation>Speichere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bilder geschrieben</source>
+        <translation>
+            <numerusform>%n Bild geschrieben</numerusform>
+            <numerusform>%n Bilder geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fehlgeschlagen</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beim Einlesen ausgelassen</source>
+        <translation>
+            <numerusform>%n beim Einlesen ausgelassen</numerusform>
+            <numerusform>%n beim Einlesen ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vom Benutzer abgebrochen</source>
+        <translation>vom Benutzer abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -4876,6 +4901,25 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
         <translation>Belichtungsreihen anpassen oder Berechnung starten</translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: keine Belichtungsreihe ist ausgewählt.</source>
+        <translation>Nichts zu berechnen: keine Belichtungsreihe ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: kein Bild ist ausgewählt.</source>
+        <translation>Nichts zu berechnen: kein Bild ist ausgewählt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nichts zu berechnen: %n Bilder wurden beim Einlesen ausgelassen.</source>
+        <translation>
+            <numerusform>Nichts zu berechnen: %n Bild wurde beim Einlesen ausgelassen.</numerusform>
+            <numerusform>Nichts zu berechnen: %n Bilder wurden beim Einlesen ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Nichts zu berechnen: Der Quellordner enthält keine Bilddateien.</translation>
     </message>
 </context>
 <context>

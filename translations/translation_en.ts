@@ -4512,7 +4512,7 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <name>HDRBatchProcessThread</name>
     <message>
         <source>%1 Bilder geschrieben, %2 fehlgeschlagen</source>
-        <translation>%1 pictures written, %2 failed</translation>
+        <translation type="vanished">%1 pictures written, %2 failed</translation>
     </message>
     <message>
         <source>abgeschlossen</source>
@@ -4545,6 +4545,31 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Speichere</source>
         <translation>Saving</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bilder geschrieben</source>
+        <translation>
+            <numerusform>%n picture written</numerusform>
+            <numerusform>%n pictures written</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fehlgeschlagen</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beim Einlesen ausgelassen</source>
+        <translation>
+            <numerusform>%n left out by the scan</numerusform>
+            <numerusform>%n left out by the scan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vom Benutzer abgebrochen</source>
+        <translation>cancelled by the user</translation>
     </message>
 </context>
 <context>
@@ -4920,6 +4945,25 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
         <translation>Adjust the exposure series or start the processing</translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: keine Belichtungsreihe ist ausgewählt.</source>
+        <translation>Nothing to process: no exposure series is selected.</translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: kein Bild ist ausgewählt.</source>
+        <translation>Nothing to process: no picture is selected.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nichts zu berechnen: %n Bilder wurden beim Einlesen ausgelassen.</source>
+        <translation>
+            <numerusform>Nothing to process: %n picture was left out by the scan.</numerusform>
+            <numerusform>Nothing to process: %n pictures were left out by the scan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Nothing to process: the source folder holds no picture files.</translation>
     </message>
 </context>
 <context>

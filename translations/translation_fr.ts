@@ -4512,7 +4512,7 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <name>HDRBatchProcessThread</name>
     <message>
         <source>%1 Bilder geschrieben, %2 fehlgeschlagen</source>
-        <translation>%1 images enregistrées, %2 en échec</translation>
+        <translation type="vanished">%1 images enregistrées, %2 en échec</translation>
     </message>
     <message>
         <source>abgeschlossen</source>
@@ -4545,6 +4545,31 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Speichere</source>
         <translation>Enregistrement de</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bilder geschrieben</source>
+        <translation>
+            <numerusform>%n image enregistrée</numerusform>
+            <numerusform>%n images enregistrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fehlgeschlagen</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beim Einlesen ausgelassen</source>
+        <translation>
+            <numerusform>%n écartée à la lecture du dossier</numerusform>
+            <numerusform>%n écartées à la lecture du dossier</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vom Benutzer abgebrochen</source>
+        <translation>annulé par l&apos;utilisateur</translation>
     </message>
 </context>
 <context>
@@ -4920,6 +4945,25 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
         <translation>Ajustez les séries d&apos;expositions ou lancez le traitement</translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: keine Belichtungsreihe ist ausgewählt.</source>
+        <translation>Rien à traiter : aucune série d&apos;expositions n&apos;est sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: kein Bild ist ausgewählt.</source>
+        <translation>Rien à traiter : aucune image n&apos;est sélectionnée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nichts zu berechnen: %n Bilder wurden beim Einlesen ausgelassen.</source>
+        <translation>
+            <numerusform>Rien à traiter : %n image a été écartée à la lecture du dossier.</numerusform>
+            <numerusform>Rien à traiter : %n images ont été écartées à la lecture du dossier.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Rien à traiter : le dossier source ne contient aucun fichier image.</translation>
     </message>
 </context>
 <context>
