@@ -518,9 +518,10 @@ TEST_F(VideoEditionFlowTest, TheMainViewShowsTheClipsPixelShape)
         EXPECT_NEAR(double(pm.width()) / pm.height(), double(c.size.width()) / c.size.height(), 0.01);
         EXPECT_NEAR(label->width(), label->height() * c.shown, 1.0)
             << label->width() << " x " << label->height();
-        if (QString(c.sar) == "1")
+        if (QString(c.sar) == "1") {
             EXPECT_EQ(label->size(), QSize(PreviewRules::ZoomedSide(pm.width(), preview->zoom()),
                                            PreviewRules::ZoomedSide(pm.height(), preview->zoom())));
+        }
         QSignalSpy moved(label, &_QPreviewLabel::moveSignal);
         const QPoint at(label->width() * 3 / 4, label->height() / 4);
         QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(label->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
