@@ -102,7 +102,9 @@ void markNewer(const QByteArray &native, const struct stat &before)
 
 } // namespace
 
-bool writeSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill, QString *error)
+namespace {
+
+bool putSettingsFile(const QString &path, bool keep, const std::function<void(QSettings &)> &fill, QString *error)
 {
     const QFileInfo info(path);
     const QByteArray native = QFile::encodeName(path);
@@ -114,7 +116,7 @@ bool writeSettingsFile(const QString &path, const std::function<void(QSettings &
     const QString scratch = work.filePath(QStringLiteral("settings.ini"));
     struct stat before {};
     const bool existed = ::stat(native.constData(), &before) == 0;
-    if (existed) {
+    if (existed && keep) {
         // The scratch copy starts as the file, so that what fill leaves
         // alone is kept as the library would keep it.
         QFile in(path);
@@ -171,6 +173,18 @@ bool writeSettingsFile(const QString &path, const std::function<void(QSettings &
     if (existed)
         markNewer(native, before);
     return true;
+}
+
+} // namespace
+
+bool writeSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill, QString *error)
+{
+    return putSettingsFile(path, true, fill, error);
+}
+
+bool replaceSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill, QString *error)
+{
+    return putSettingsFile(path, false, fill, error);
 }
 
 bool isTrustedExecutable(const QString &path)

@@ -36,6 +36,10 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error
 // the library itself does.
 bool writeSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill,
                        QString *error = nullptr);
+// writeSettingsFile for a file written afresh: fill starts from an empty
+// QSettings, whatever the file held (a damaged one too) is replaced.
+bool replaceSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill,
+                         QString *error = nullptr);
 
 // Whether path names a program that may be started on the user's behalf: a
 // regular file (after following links) that the user may execute, owned by

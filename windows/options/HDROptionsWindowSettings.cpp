@@ -306,7 +306,7 @@ void HDROptionsWindow::applyClicked()
             s.setValue(QStringLiteral("OpenCL/activated"), storedOpenCL.toInt() ? int(Qt::Checked) : int(Qt::Unchecked));
     };
     QString why;
-    const bool written = !keepDamaged && Platform::writeSettingsFile(path, fill, &why);
+    const bool written = !keepDamaged && Platform::replaceSettingsFile(path, fill, &why);
     if (!filled) {
         // The write gave up before it took the values (or was never tried):
         // what the user chose still takes effect, written where nobody reads it.
