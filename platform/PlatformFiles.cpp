@@ -100,10 +100,6 @@ void markNewer(const QByteArray &native, const struct stat &before)
     ::utimensat(AT_FDCWD, native.constData(), times, 0);
 }
 
-} // namespace
-
-namespace {
-
 bool putSettingsFile(const QString &path, bool keep, const std::function<void(QSettings &)> &fill, QString *error)
 {
     const QFileInfo info(path);
