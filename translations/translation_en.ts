@@ -8208,6 +8208,10 @@ Do you want to replace it?</translation>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
     </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden. Sie bleibt, wie sie ist; die Einstellungen wurden nicht gespeichert.</source>
+        <translation>The settings file %1 is damaged and could not be set aside as %2. It is left as it is; the settings were not saved.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>

@@ -8208,6 +8208,10 @@ Voulez-vous le remplacer ?</translation>
         <source>konnte nicht erstellt werden</source>
         <translation>n&apos;a pas pu être créé</translation>
     </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden. Sie bleibt, wie sie ist; die Einstellungen wurden nicht gespeichert.</source>
+        <translation>Le fichier de réglages %1 est endommagé et n&apos;a pas pu être mis de côté sous le nom %2. Il reste tel quel ; les réglages n&apos;ont pas été enregistrés.</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>

@@ -1,4 +1,5 @@
 #include "video/CVideoEdition.h"
+#include "platform/PlatformFiles.h"
 #include "video/mainwindow/CVideoShortcuts.h"
 #include "video/mainwindow/CVideoMenus.h"
 #include "video/mainwindow/CVideoWindowVariant.h"
@@ -32,6 +33,7 @@
 #include "engine/colour/MP_exposesynth.h"
 #include "model/export/CMessageInterpreter.h"
 
+#include <cstdio>
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
@@ -263,8 +265,10 @@ void CVideoEdition::ShowVideoDock(bool show)
 
 void CVideoEdition::storeLastVideoFileFilter(const QString &filter)
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("FileFilter"), filter);
+    QString why;
+    if (!Platform::writeSettingsFile(settingsFile(), [&](QSettings &s) { s.setValue(QStringLiteral("FileFilter"), filter); },
+                                     &why))
+        std::printf("CVideoEdition::storeLastVideoFileFilter() -> %s\n", qPrintable(why));
 }
 
 QString CVideoEdition::fetchLastVideoFileFilter()

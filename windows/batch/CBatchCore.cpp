@@ -1,7 +1,7 @@
 #include "windows/batch/CBatchCore.h"
-
 #include "platform/PlatformFiles.h"
 
+#include <cstdio>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -424,9 +424,10 @@ void StoreSaveFormat(const QString &userFolder, bool hdr32, int index)
     if (index < 0 || userFolder.isEmpty())
         return;
     QDir().mkpath(userFolder);
-    QSettings settings(saveFormatFile(userFolder), QSettings::IniFormat);
-    settings.setValue(QLatin1String(saveFormatKey(hdr32)), index);
-    settings.sync();
+    QString why;
+    if (!Platform::writeSettingsFile(saveFormatFile(userFolder),
+                                     [&](QSettings &s) { s.setValue(QLatin1String(saveFormatKey(hdr32)), index); }, &why))
+        std::printf("BatchCore::StoreSaveFormat() -> %s\n", qPrintable(why));
 }
 
 } // namespace BatchCore
