@@ -127,7 +127,7 @@ TEST(BatchGrouping, ACardTakesNoSecondFrameOfOneExposureTimeWhileAnotherCardCan)
     const Case cases[] = {
         {"the better card holds that time", {{0.7f, true, false}, {0.9f, true, true}}, 0},
         {"the other card is below the threshold", {{0.4f, true, false}, {0.9f, true, true}}, 1},
-        {"0.99 at a card of the same time waits for another card", {{0.6f, true, false}, {0.995f, true, true}}, 0},
+        {"0.99 at a card of the same time leaves the frame to another card", {{0.6f, true, false}, {0.995f, true, true}}, 0},
         {"every card holds that time: the best one", {{0.7f, true, true}, {0.8f, true, true}}, 1},
         {"a full card takes nothing", {{0.7f, true, false}, {0.995f, false, false}}, 0},
         {"only full cards: a new card", {{0.9f, false, false}}, -1},
