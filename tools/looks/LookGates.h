@@ -73,6 +73,7 @@ constexpr double kMaxBlockExcessRiseFaithful = 0.5; // 8-bit levels
 constexpr double kMaxBlockExcessRiseOther = 1.0;
 constexpr double kMinSmoothShare = 0.02;
 constexpr double kMaxPreviewClipGap = 0.01;
+constexpr double kMaxPreviewLightnessGap = 1.0; // L*
 constexpr double kMaxOpeningDeltaE = 4.0;
 constexpr double kMaxKeptChromaChange = 0.10; // of the kept colour's mean chroma
 constexpr double kMinKeptShare = 0.001;
@@ -118,27 +119,117 @@ inline constexpr SFaceLook kFaceLooks[] = {
 };
 EFaceLightness FaceLightnessOf(const QString &file);
 
-// The looks that keep one colour and grey the rest, by file name, the
-// colour kept (16-bit codes) and the band of CIELAB hues around it that
-// stays (degrees either side): a chain that greys by hue names that colour
-// nowhere.
+// The looks that keep one colour and grey the rest, by file name, and the
+// band of CIELAB hues that stays (degrees, low to high): a chain that greys
+// by hue names that colour nowhere.
 struct SKeepingLook
 {
     const char *file;
-    unsigned short r, g, b;
-    double halfWidth;
+    double lowHue, highHue;
 };
 inline constexpr SKeepingLook kKeepingLooks[] = {
     // Greys every other colour family and leaves the reds as they are:
-    // crimson to an orange red (CIELAB hue 27 to 51 degrees), not the
-    // browns, wood and skin just beyond (55 to 65).
-    {"verdanepp_v2_39_artistic_red_accent.ini", 65535, 8520, 5570, 10.0},
+    // crimson to an orange red (CIELAB hue 0 to 51 degrees), not the
+    // browns, wood and skin just beyond (55 to 65). The band once began at
+    // 27 degrees, and a crimson the look keeps as it is failed the gate for
+    // keeping a colour outside it.
+    {"verdanepp_v2_39_artistic_red_accent.ini", 0.0, 51.0},
 };
+// The greyed rest keeps its lightness: a colour turned grey at its HSV
+// value comes out lighter than it was, by up to 15 L* for a deep blue.
+constexpr double kMaxRestLightnessMove = 6.0; // mean L* of the other colours
+
+// The painting looks keep a photo's tone and a small face: the mean L*
+// within kMaxPaintingLightnessMove of the source's, and on a face's skin
+// patches (at every size the photo is judged at, the smallest a face 30
+// pixels high) the mean L* within kMaxPaintingSkinMove and the L* spread
+// (LightnessSpread) at most kMaxPaintingSkinSpreadRise above the source's:
+// a face painted over by a patch seeded in its shadow is a dark blotch,
+// darker and more uneven than the skin was.
+inline constexpr const char *kPaintingLooks[] = {
+    "verdanepp_v2_32_artistic_oil.ini",
+    "verdanepp_v2_36_artistic_baroque.ini",
+};
+constexpr double kMaxPaintingLightnessMove = 10.0;
+constexpr double kMaxPaintingSkinMove = 10.0;
+constexpr double kMaxPaintingSkinSpreadRise = 6.0;
+
+// The warm looks warm a grey towards yellow-orange, not pink: the nearly
+// grey pixels' mean shift (a*, b*) has a CIELAB hue between kMinWarmHue
+// and kMaxWarmHue (b* rises at least as much as a*) and moves a* by at
+// most kMaxWarmRedShift. A shift under kMinJudgedCast has no hue to judge.
+inline constexpr const char *kWarmLooks[] = {
+    "verdanepp_v2_26_portrait_soft.ini",
+    "verdanepp_v2_29_portrait_warm.ini",
+    "cinavopp_v2_08_video_warm.ini",
+};
+constexpr double kMinWarmHue = 45.0, kMaxWarmHue = 95.0; // degrees
+constexpr double kMaxWarmRedShift = 3.0;                 // a*
+constexpr double kMinJudgedCast = 0.5;                   // a*, b* together
+
+// The natural looks each show one thing more than "Natürlich ausgewogen"
+// does on the same picture (LookSigns of both results):
+// - bright: the mean L* rises by kBrightRise[0] to kBrightRise[1] over the
+//   source's (the 3 L* of the other natural looks do not hold for it) and
+//   by at least kBrightRise[0] over the balanced look's;
+// - vivid: the mean saturation at least kVividSaturation times the
+//   balanced look's;
+// - soft: the L* spread at most kSoftSpread times the balanced look's;
+// - clear: the local contrast at least kClearContrast times the balanced
+//   look's;
+// - deep sky: the sky's blues at least kDeepSkyDarker L* darker than the
+//   balanced look leaves them (judged where they cover kMinSignShare);
+// - green: the foliage's chroma at least kGreenChroma times the balanced
+//   look's (judged where it covers kMinSignShare).
+// Judged on photos only: the drawn scenes hold little sky, foliage or fine
+// detail.
+enum class ENaturalSign
+{
+    None,
+    Bright,
+    Vivid,
+    Soft,
+    Clear,
+    DeepSky,
+    Green,
+};
+struct SNaturalLook
+{
+    const char *file;
+    ENaturalSign sign;
+};
+inline constexpr const char *kNaturalReference = "verdanepp_v2_01_natural_balanced.ini";
+inline constexpr SNaturalLook kNaturalLooks[] = {
+    {"verdanepp_v2_02_natural_vivid.ini", ENaturalSign::Vivid},
+    {"verdanepp_v2_03_natural_clear.ini", ENaturalSign::Clear},
+    {"verdanepp_v2_04_natural_bright.ini", ENaturalSign::Bright},
+    {"verdanepp_v2_05_natural_sky.ini", ENaturalSign::DeepSky},
+    {"verdanepp_v2_06_natural_green.ini", ENaturalSign::Green},
+    {"verdanepp_v2_07_natural_soft.ini", ENaturalSign::Soft},
+};
+constexpr double kBrightRise[2] = {3.0, 8.0}; // mean L*
+constexpr double kVividSaturation = 1.15;
+constexpr double kSoftSpread = 0.9;
+constexpr double kClearContrast = 1.1;
+constexpr double kDeepSkyDarker = 3.0; // L*
+constexpr double kGreenChroma = 1.1;
+constexpr double kMinSignShare = 0.05;
+
+// What the gates know of a look beyond its category, by its file name.
+struct SLookTraits
+{
+    EFaceLightness face = EFaceLightness::Kept;
+    bool painting = false;
+    bool warm = false;
+    ENaturalSign sign = ENaturalSign::None;
+};
+SLookTraits TraitsOf(const QString &file);
 
 // The mean colour of a face's skin patches and the lightness of its backdrop.
 struct SFaceColour
 {
     SLab skin;
+    double skinSpread = 0.0; // L* standard deviation over the skin patches
     double backdrop = 0.0;
 };
 
@@ -178,6 +269,10 @@ struct SPictureFigures
     SKeptColour kept;
     bool faceJudged = false; // a photo with a listed face
     SFaceColour faceBefore, faceAfter;
+    // A natural look with a sign of its own, on a photo: its signs and
+    // those of the balanced natural look on the same picture.
+    bool signJudged = false;
+    SLookSigns signs, reference;
 };
 
 // The figures of one look's result. `deltaE`: measure the mean CIEDE2000
@@ -191,9 +286,12 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
 // `face`: how the look may treat a face's lightness.
 QStringList GateFailures(const QString &category, bool opening, const SPictureFigures &f,
                          EFaceLightness face = EFaceLightness::Kept);
+QStringList GateFailures(const QString &category, bool opening, const SPictureFigures &f, const SLookTraits &traits);
 
 // The gate between a full-size result and the preview of the same picture
-// (empty: passed).
+// (empty: passed): the newly clipped share, and the tone, the change of
+// mean L* the look makes at full size against the one it makes in the
+// preview (kMaxPreviewLightnessGap).
 QStringList PreviewGapFailures(const SPictureFigures &full, const SPictureFigures &preview);
 // The gate between two looks that must differ, from the mean CIEDE2000
 // between their results on each photo of a set (empty: passed, or no

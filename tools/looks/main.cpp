@@ -198,6 +198,13 @@ int main(int argc, char **argv)
         }
         if (ownSize.contains(QStringLiteral("all")) || ownSize.contains(name))
             Looks::MeasureOnPhoto(presets, photo);
+        if (Looks::FaceOf(photo)) {
+            Looks::SScene small;
+            if (Looks::LoadSmallFace(path, &small, &error)) {
+                std::printf("%s %dx%d\n", qPrintable(small.key), small.width, small.height);
+                Looks::MeasureOnPhoto(presets, small);
+            }
+        }
         if (photoPixels > 0) {
             Looks::SScene large;
             photo = Looks::SScene();
@@ -274,7 +281,7 @@ int main(int argc, char **argv)
                      << face(chroma(f.faceBefore.skin)) << '\t' << face(chroma(f.faceAfter.skin)) << '\t'
                      << face(Looks::HueDegrees(f.faceBefore.skin)) << '\t' << face(Looks::HueDegrees(f.faceAfter.skin))
                      << '\t' << face(f.faceBefore.backdrop) << '\t' << face(f.faceAfter.backdrop) << '\t'
-                     << Looks::GateFailures(p.category, p.opening, f, Looks::FaceLightnessOf(p.fileName)).join(QStringLiteral("; ")) << '\n';
+                     << Looks::GateFailures(p.category, p.opening, f, Looks::TraitsOf(p.fileName)).join(QStringLiteral("; ")) << '\n';
         }
     gateText.flush();
 
