@@ -159,7 +159,6 @@ constexpr double kMaxPaintingSkinSpreadRise = 6.0;
 // and kMaxWarmHue (b* rises at least as much as a*) and moves a* by at
 // most kMaxWarmRedShift. A shift under kMinJudgedCast has no hue to judge.
 inline constexpr const char *kWarmLooks[] = {
-    "verdanepp_v2_26_portrait_soft.ini",
     "verdanepp_v2_29_portrait_warm.ini",
     "cinavopp_v2_08_video_warm.ini",
 };

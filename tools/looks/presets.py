@@ -233,6 +233,13 @@ def upright_strokes(share, weight):
                                     "Maskierung": flat(weight)})
 
 
+def edge_strokes(length):
+    """The picture smeared along the flow of its own edges, length a share
+    of the trace the operator allows: grain drawn out this way becomes
+    strokes that follow the contours."""
+    return ("MP_calcPixelSoftKirlian", {"Länge": length})
+
+
 def sharpen(amount):
     return ("MP_calcPixelSharpen", {"Stärke": amount, "Maskierung": FULL})
 
@@ -630,8 +637,8 @@ PRESETS["verdane"] = [
     # saturated leaf or petal to zero.
     preset("surreal_hdr", "surreal", "HDR Effekt", "HDR effect", "Effet HDR",
            ["Details", "dramatisch", "Kontrast"],
-           [tone(0.0, 0.21, 0.39, 0.56, 0.73, 0.91), local_contrast(0.3, 0.9, EASED_ENDS), vibrance(0.7),
-            vignette(0.45, 0.15)]),
+           [tone(0.0, 0.21, 0.39, 0.56, 0.73, 0.91), local_contrast(0.3, 0.75, OPEN_SHADOWS), vibrance(0.7),
+            vignette(0.45, 0.15), lift_black()]),
     # The colours a little towards grey first: the cast lowers red and
     # green, and a leaf whose red sat just above zero lost it.
     preset("surreal_neon", "surreal", "Neonträume", "Neon dreams", "Rêves néon",
@@ -944,8 +951,8 @@ PRESETS["verdane"] = [
     # was near full scale already) and turned skin yellow, not warmer.
     preset("portrait_warm", "portrait", "Warmes Licht", "Warm light", "Lumière chaude",
            ["warm", "Licht", "Haut"],
-           [channel_blend(9, 30, gain_curve(1, 1, 1, 1, 1, 1), gain_curve(0.2, 0.2, 0.2, 0.2, 0.2, 0.2), NO_GAIN),
-            channel_blend(3, 20, FULL, IDENTITY, IDENTITY), self_blend(9, 22), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
+           [channel_blend(9, 30, gain_curve(1, 1, 1, 1, 1, 1), gain_curve(0.3, 0.3, 0.3, 0.3, 0.3, 0.3), NO_GAIN),
+            channel_blend(3, 10, FULL, FULL, IDENTITY), self_blend(9, 22), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
     # Muted colours, whites below full scale, shadows lifted and cool in a
     # tinted screen, grain in the middle tones. Muted by a few hundredths
     # only, and the cool screen held at 35 %: a third of the way to grey
@@ -985,7 +992,7 @@ PRESETS["verdane"] = [
     # the sharpened edges pushed to zero.
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
-           [painting(0.7, 0.42), sharpen(1.0), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
+           [painting(0.6, 0.25), sharpen(1.0), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
     # Pale washes: colours most of the way to grey and a curve that lifts the
     # shadows as paper shows through thin paint; the lift is a gain, so the
     # curve ends below white and the strongest channel of a lifted colour
@@ -1008,8 +1015,9 @@ PRESETS["verdane"] = [
     # curves work as gains, which leave a channel the grain took to 0 at 0.
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
-           [greyscale(red=0.6, yellow=0.6), fractal_grain(0.8, 0.3), upright_strokes(0.02, 0.6),
-            tone(0.0, 0.05, 0.28, 0.68, 0.9, 1.0), channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
+           [greyscale(red=0.6, yellow=0.6), fractal_grain(0.5, 0.3), edge_strokes(0.05),
+            local_contour(0.05, 0.05, PENCIL_LINES),
+            tone(0.0, 0.1, 0.36, 0.72, 0.92, 1.0), channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
             ("MP_calcPixelBasicTools", {"Helligkeit": 0.52, "Maskierung": FULL})]),
     # Pencil lines drawn in the darks and the middle tones, eased off in the
     # lights: a sky has nothing to draw, and there the contour traced the
@@ -1024,9 +1032,9 @@ PRESETS["verdane"] = [
     # and the light falling off into dark corners.
     preset("artistic_baroque", "artistic", "Barockes Gemälde", "Baroque painting", "Peinture baroque",
            ["Malerei", "warm", "dunkel"],
-           [painting(0.4, 0.15), decolour(0.3), vignette(0.33, 0.12),
-            channels(points(0.012, 0.07, 0.23, 0.46, 0.73, 0.92), points(0.012, 0.063, 0.207, 0.423, 0.686, 0.874),
-                     points(0.012, 0.043, 0.15, 0.322, 0.548, 0.736))]),
+           [painting(0.3, 0.12), decolour(0.3), vignette(0.43, 0.12),
+            channels(points(0.012, 0.215, 0.425, 0.635, 0.83, 0.98), points(0.012, 0.2, 0.4, 0.6, 0.79, 0.95),
+                     points(0.012, 0.17, 0.34, 0.53, 0.71, 0.87))]),
     # The light towards the borders and the grain leave black alone: the
     # border light's gain falls below 0 for nearly black pixels and the
     # grain pushes them under, so at full size the fine dark gaps between
@@ -1034,7 +1042,7 @@ PRESETS["verdane"] = [
     # and leaves, stayed above it.
     preset("artistic_vintage", "artistic", "Vintage Foto", "Vintage photo", "Photo vintage",
            ["Retro", "Film", "Rahmen"],
-           [border_light(0.75, 0.3, 0.3, 0.3, 0.3, mask=points(0.0, 0.8, 1.0, 1.0, 1.0, 1.0)), decolour(0.15),
+           [vignette(0.4, 0.1), decolour(0.15),
             channels(shade(MATTE, [0, 0.02, 0.03, 0.01, -0.01, -0.02]), shade(MATTE, [0, 0.01, 0.02, 0.01, 0.0, -0.02]),
                      shade(MATTE, [0, 0.02, -0.01, -0.05, -0.07, -0.06])),
             vibrance(0.3), grain(0.3, mask=GRAIN_MIDDLE)]),
