@@ -460,8 +460,8 @@ TEST(LookGates, TheSavedFileKeepsThePreviewsTone)
 
 // A warm look moves greys towards yellow-orange: the mean shift's hue lies
 // between 45 and 95 degrees and a* rises by at most 3. Pink (a* above b*),
-// too much red, a green-yellow and a cool shift fail; a faint shift is not
-// judged, nor a look that is not warm.
+// too much red, a green-yellow and a cool shift fail; a faint shift, a
+// picture with few greys and a look that is not warm are not judged.
 TEST(LookGates, WarmLooksWarmGreysTowardsYellow)
 {
     struct SCase
@@ -471,7 +471,7 @@ TEST(LookGates, WarmLooksWarmGreysTowardsYellow)
     };
     const SCase cases[] = {
         {3.2, 1.5, true},  {9.3, 5.7, true},   {1.5, 3.0, false}, {2.0, 2.1, false}, {2.2, 2.0, true},
-        {-0.5, 4.0, true}, {0.2, 4.0, false},  {3.5, 6.0, true},  {-1.0, -3.0, true}, {0.3, 0.2, false},
+        {-0.5, 4.0, true}, {0.2, 4.0, false},  {3.5, 6.0, true},  {-1.0, -3.0, true}, {0.6, 0.5, false},
     };
     SLookTraits warm;
     warm.warm = true;
@@ -481,6 +481,10 @@ TEST(LookGates, WarmLooksWarmGreysTowardsYellow)
         f.grey = {c.a, c.b, 0.2};
         EXPECT_EQ(GateFailures(QStringLiteral("portrait"), false, f, warm).filter(QStringLiteral("warm greys")).size(),
                   c.fails ? 1 : 0);
+        // Too few greys to judge.
+        f.grey.share = 0.04;
+        EXPECT_TRUE(GateFailures(QStringLiteral("portrait"), false, f, warm).filter(QStringLiteral("warm greys")).isEmpty());
+        f.grey.share = 0.2;
         EXPECT_TRUE(GateFailures(QStringLiteral("portrait"), false, f).filter(QStringLiteral("warm greys")).isEmpty());
     }
     EXPECT_TRUE(TraitsOf(QStringLiteral("verdanepp_v2_29_portrait_warm.ini")).warm);
@@ -535,7 +539,7 @@ TEST(LookGates, PaintingsKeepToneAndFaces)
 // The signs of the natural looks on a picture of sky over grass with a
 // grey step between: each measure sees its own part, and each look's gate
 // holds against the balanced look's figures only where it shows its one
-// thing by the stated margin.
+// thing by the stated margin (the deep sky against the source too).
 TEST(LookGates, EachNaturalLookShowsItsOwnSign)
 {
     const auto picture = [](const std::array<int, 3> &sky, const std::array<int, 3> &grass, int dark, int light) {
@@ -567,6 +571,7 @@ TEST(LookGates, EachNaturalLookShowsItsOwnSign)
     reference.saturation = 0.40;
     reference.localContrast = 4.0;
     reference.sky = 70.0;
+    reference.skySource = 70.5;
     reference.skyShare = reference.foliageShare = 0.3;
     reference.foliage = 40.0;
     struct SCase
@@ -585,8 +590,9 @@ TEST(LookGates, EachNaturalLookShowsItsOwnSign)
         {ENaturalSign::Soft, [](SLookSigns &s) { s.spread = 18.5; }, true},
         {ENaturalSign::Clear, [](SLookSigns &s) { s.localContrast = 4.5; }, false},
         {ENaturalSign::Clear, [](SLookSigns &s) { s.localContrast = 4.3; }, true},
-        {ENaturalSign::DeepSky, [](SLookSigns &s) { s.sky = 66.5; }, false},
-        {ENaturalSign::DeepSky, [](SLookSigns &s) { s.sky = 67.5; }, true},
+        {ENaturalSign::DeepSky, [](SLookSigns &s) { s.sky = 67.4; }, false},
+        {ENaturalSign::DeepSky, [](SLookSigns &s) { s.sky = 67.7; }, true}, // 2.8 under the source
+        {ENaturalSign::DeepSky, [](SLookSigns &s) { s.sky = 71.0, s.skySource = 75.0; }, true}, // over the balanced look's
         {ENaturalSign::DeepSky, [](SLookSigns &s) { s.sky = 70.0, s.skyShare = 0.01; }, false}, // little sky
         {ENaturalSign::Green, [](SLookSigns &s) { s.foliage = 44.5; }, false},
         {ENaturalSign::Green, [](SLookSigns &s) { s.foliage = 43.5; }, true},

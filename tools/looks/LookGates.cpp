@@ -147,7 +147,8 @@ QStringList TraitFailures(const SPictureFigures &f, const SLookTraits &traits, b
                             .arg(f.faceBefore.skinSpread, 0, 'f', 1)
                             .arg(f.faceAfter.skinSpread, 0, 'f', 1);
     }
-    if (traits.warm && !monochrome && f.grey.share > 0.0 && std::hypot(f.grey.a, f.grey.b) >= kMinJudgedCast) {
+    if (traits.warm && !monochrome && f.grey.share >= kMinWarmGreyShare &&
+        std::hypot(f.grey.a, f.grey.b) >= kMinJudgedCast) {
         const double hue = std::atan2(f.grey.b, f.grey.a) * 180.0 / 3.14159265358979323846;
         if (hue < kMinWarmHue || hue > kMaxWarmHue || f.grey.a > kMaxWarmRedShift)
             failures << QStringLiteral("warm greys cast at hue %1 degrees (a* %2, b* %3)")
@@ -187,8 +188,11 @@ QStringList TraitFailures(const SPictureFigures &f, const SLookTraits &traits, b
                 fail("clear: local contrast", me.localContrast, ref.localContrast);
             break;
         case ENaturalSign::DeepSky:
-            if (me.skyShare >= kMinSignShare && me.sky > ref.sky - kDeepSkyDarker)
-                fail("deep sky: the sky's L*", me.sky, ref.sky);
+            if (me.skyShare >= kMinSignShare && (me.sky > me.skySource - kDeepSkyDarker || me.sky >= ref.sky))
+                failures << QStringLiteral("deep sky: the sky's L* %1 -> %2 against the balanced look's %3")
+                                .arg(me.skySource, 0, 'f', 2)
+                                .arg(me.sky, 0, 'f', 2)
+                                .arg(ref.sky, 0, 'f', 2);
             break;
         case ENaturalSign::Green:
             if (me.foliageShare >= kMinSignShare && me.foliage < kGreenChroma * ref.foliage)
@@ -229,8 +233,15 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
         failures << QStringLiteral("saturation %1 -> %2")
                         .arg(f.saturationBefore, 0, 'f', 3)
                         .arg(f.saturationAfter, 0, 'f', 3);
-    // A bright look is measured by how much it raises, not held to the rest's tone.
-    if ((natural || landscape) && traits.sign != ENaturalSign::Bright &&
+    // A bright look is measured by how much it raises, not held to the rest's
+    // tone; a deep sky keeps the tone of what is not sky (on a photo that is
+    // all sky, the sky's own darkening is the look).
+    const bool skyApart = traits.sign == ENaturalSign::DeepSky && (f.signJudged || f.signsMeasured);
+    if (skyApart && std::fabs(f.signs.rest - f.signs.restSource) > kMaxLandscapeLightnessMove)
+        failures << QStringLiteral("mean lightness of what is not sky L* %1 -> %2")
+                        .arg(f.signs.restSource, 0, 'f', 2)
+                        .arg(f.signs.rest, 0, 'f', 2);
+    if ((natural || landscape) && traits.sign != ENaturalSign::Bright && !skyApart &&
         std::fabs(f.lightnessAfter - f.lightnessBefore) > kMaxLandscapeLightnessMove)
         failures << QStringLiteral("mean lightness L* %1 -> %2")
                         .arg(f.lightnessBefore, 0, 'f', 2)

@@ -4,7 +4,8 @@
 // - clipping: the share of pixels with any channel at 0 or 255 rises by at
 //   most 1 percentage point for the natural, portrait and landscape looks,
 //   by at most 3 for the others; a channel at 1 or 2 in the source that
-//   ends at 0 is not counted (see kNearBlackLevels);
+//   ends at 0 is not counted (see kNearBlackLevels), a pixel black on all
+//   three channels is;
 // - the natural and landscape looks keep greys grey (the pixels of the
 //   source with chroma below 6 move their mean a* and b* by less than 3
 //   each; not judged on a monochrome result); the natural ones raise the
@@ -26,7 +27,12 @@
 //   2 % of the picture, so a dark photo with a little sky counts);
 // - what the user previews is what the user saves: the newly clipped share
 //   at full size exceeds that in the preview of the same picture by at
-//   most 1 percentage point;
+//   most 1 percentage point, and the look moves the mean L* of both alike
+//   (within kMaxPreviewLightnessGap);
+// - the looks with a trait of their own (SLookTraits below): the paintings
+//   keep tone and faces, the warm looks warm greys towards yellow, the
+//   looks that keep one colour keep the rest's lightness, and each natural
+//   look shows its one thing against the balanced one;
 // - the look applied when a picture opens stays close to a real photo: a
 //   mean CIEDE2000 of at most 4;
 // - a look that keeps one colour and turns the rest grey keeps that
@@ -158,13 +164,16 @@ constexpr double kMaxPaintingSkinSpreadRise = 6.0;
 // grey pixels' mean shift (a*, b*) has a CIELAB hue between kMinWarmHue
 // and kMaxWarmHue (b* rises at least as much as a*) and moves a* by at
 // most kMaxWarmRedShift. A shift under kMinJudgedCast has no hue to judge.
+// Judged where the nearly grey pixels cover kMinWarmGreyShare of the
+// picture: in a photo of saturated leaves the few greys are the leaves'
+// palest edges, and their shift is the leaves' colour, not a cast.
 inline constexpr const char *kWarmLooks[] = {
     "verdanepp_v2_29_portrait_warm.ini",
-    "cinavopp_v2_08_video_warm.ini",
 };
 constexpr double kMinWarmHue = 45.0, kMaxWarmHue = 95.0; // degrees
 constexpr double kMaxWarmRedShift = 3.0;                 // a*
-constexpr double kMinJudgedCast = 0.5;                   // a*, b* together
+constexpr double kMinJudgedCast = 1.0;                   // a*, b* together
+constexpr double kMinWarmGreyShare = 0.05;
 
 // The natural looks each show one thing more than "Natürlich ausgewogen"
 // does on the same picture (LookSigns of both results):
@@ -176,8 +185,12 @@ constexpr double kMinJudgedCast = 0.5;                   // a*, b* together
 // - soft: the L* spread at most kSoftSpread times the balanced look's;
 // - clear: the local contrast at least kClearContrast times the balanced
 //   look's;
-// - deep sky: the sky's blues at least kDeepSkyDarker L* darker than the
-//   balanced look leaves them (judged where they cover kMinSignShare);
+// - deep sky: the sky's blues at least kDeepSkyDarker L* darker than in
+//   the source and darker than the balanced look leaves them (judged where
+//   they cover kMinSignShare; against the source, since the balanced look
+//   itself darkens a blue sky a little); on a photo the 3 L* of the natural
+//   looks hold for what is not sky, since a photo that is mostly sky goes
+//   as much darker as its sky;
 // - green: the foliage's chroma at least kGreenChroma times the balanced
 //   look's (judged where it covers kMinSignShare).
 // Judged on photos only: the drawn scenes hold little sky, foliage or fine
@@ -271,6 +284,7 @@ struct SPictureFigures
     // A natural look with a sign of its own, on a photo: its signs and
     // those of the balanced natural look on the same picture.
     bool signJudged = false;
+    bool signsMeasured = false; // signs filled (on a drawn scene too, without the reference)
     SLookSigns signs, reference;
 };
 

@@ -390,8 +390,8 @@ SLookSigns LookSigns(const std::vector<std::uint16_t> &source, const std::vector
     if (width <= 0 || height <= 0 || source.size() < n * 3 || result.size() < n * 3)
         return out;
     std::vector<double> L(n);
-    double sum = 0.0, squares = 0.0, sky = 0.0, foliage = 0.0;
-    std::size_t skyCount = 0, foliageCount = 0;
+    double sum = 0.0, squares = 0.0, sky = 0.0, skySource = 0.0, rest = 0.0, restSource = 0.0, foliage = 0.0;
+    std::size_t skyCount = 0, restCount = 0, foliageCount = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const SLab x = LabFromRGB16(source[i * 3], source[i * 3 + 1], source[i * 3 + 2]);
         const SLab y = LabFromRGB16(result[i * 3], result[i * 3 + 1], result[i * 3 + 2]);
@@ -399,9 +399,16 @@ SLookSigns LookSigns(const std::vector<std::uint16_t> &source, const std::vector
         sum += y.L;
         squares += y.L * y.L;
         const double chroma = std::hypot(x.a, x.b), hue = HueDegrees(x);
-        if (chroma >= kSignMinChroma && x.L >= kSkyMinLightness && hue >= kSkyHues[0] && hue <= kSkyHues[1]) {
+        const bool blue = chroma >= kSignMinChroma && hue >= kSkyHues[0] && hue <= kSkyHues[1];
+        if (blue && x.L >= kSkyMinLightness) {
             sky += y.L;
+            skySource += x.L;
             ++skyCount;
+        }
+        if (!blue) {
+            rest += y.L;
+            restSource += x.L;
+            ++restCount;
         }
         if (chroma >= kSignMinChroma && hue >= kFoliageHues[0] && hue <= kFoliageHues[1]) {
             foliage += std::hypot(y.a, y.b);
@@ -413,7 +420,12 @@ SLookSigns LookSigns(const std::vector<std::uint16_t> &source, const std::vector
     out.saturation = MeanSaturation(result);
     if (skyCount > 0) {
         out.sky = sky / double(skyCount);
+        out.skySource = skySource / double(skyCount);
         out.skyShare = double(skyCount) / double(n);
+    }
+    if (restCount > 0) {
+        out.rest = rest / double(restCount);
+        out.restSource = restSource / double(restCount);
     }
     if (foliageCount > 0) {
         out.foliage = foliage / double(foliageCount);

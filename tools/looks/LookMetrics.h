@@ -53,7 +53,8 @@ SPatchShift PatchShift(const SLab &before, const SLab &after);
 double ChannelClippedShare(const std::vector<std::uint16_t> &pixels);
 // The same for a look's result against its source, where a channel at 0 in
 // `after` does not count when that channel of `before` lay at 1 ..
-// `nearBlack` (a 1- or 2-level step into black that shows nothing).
+// `nearBlack` (a 1- or 2-level step into black that shows nothing), unless
+// all three channels of the pixel end at 0.
 double ChannelClippedShare(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after,
                            int nearBlack);
 // The same split by end: pixels with a channel at 0, and with one at 255.
@@ -131,6 +132,10 @@ struct SLookSigns
     double saturation = 0.0;
     double localContrast = 0.0;
     double sky = 0.0, skyShare = 0.0;
+    double skySource = 0.0; // the same pixels' mean L* in the source
+    // The mean L* of the pixels that are no blue of the sky's hues at all
+    // (whatever their lightness), in the result and the source.
+    double rest = 0.0, restSource = 0.0;
     double foliage = 0.0, foliageShare = 0.0;
 };
 SLookSigns LookSigns(const std::vector<std::uint16_t> &source, const std::vector<std::uint16_t> &result, int width,

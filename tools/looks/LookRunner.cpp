@@ -256,6 +256,10 @@ std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<S
                 f.neutralCast = std::max(f.neutralCast, shift.cast);
             }
             p.pictures.push_back(MeasureResult(sources[s], out, false, p.keptHue, p.keptWidth));
+            if (p.reference) {
+                p.pictures.back().signs = LookSigns(scene.pixels, out, scene.width, scene.height);
+                p.pictures.back().signsMeasured = true;
+            }
             p.results.push_back(std::move(out));
         }
     }

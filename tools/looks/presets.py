@@ -560,7 +560,7 @@ PRESETS["verdane"] = [
     # size.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [self_blend(13, 30, points(0.0, 0.24, 0.41, 0.58, 0.75, 1.0)), local_contrast(0.05, 0.3, points(0.0, 0.5, 1.0, 0.8, 0.3, 0.0)), vibrance(0.5)]),
+           [self_blend(13, 30, points(0.0, 0.24, 0.41, 0.58, 0.75, 1.0)), local_contrast(0.05, 0.45, points(0.0, 0.5, 1.0, 0.8, 0.3, 0.0)), vibrance(0.5)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
     # channel of a bright colour over it; the shadows keep their level, so
@@ -571,7 +571,7 @@ PRESETS["verdane"] = [
     # raise lifted a light photo by up to 7 and paled its sky.
     preset("natural_bright", "natural", "Natürlich hell", "Natural bright", "Naturel lumineux",
            ["natürlich", "hell"],
-           [vibrance(0.57), light_shadow(0.565, 0.52), tone(0.0, 0.2, 0.4, 0.6, 0.795, 0.99)]),
+           [vibrance(0.57), light_shadow(0.64, 0.54), self_blend(9, 8), tone(0.0, 0.2, 0.4, 0.6, 0.795, 0.99)]),
     # Only the blues go deeper: the vibrance of "Natürlich ausgewogen" held
     # back a little, the family of sky blues (at a wide tolerance) stronger
     # and darker, and a slight cool balance; the rest of the picture keeps its
@@ -589,7 +589,7 @@ PRESETS["verdane"] = [
     # out by half, and a stronger balance cast the greys.
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
-           [vibrance(0.52), colour_family(BLUE, 0.6, 0.4, 0.8), decolour(0.03), balance(yellow_blue=0.53)]),
+           [vibrance(0.52), colour_family(BLUE, 0.6, 0.34, 0.8), hue_expose(blue=0.4, cyan=0.4), decolour(0.03), balance(yellow_blue=0.53)]),
     # Greens deeper and the yellow-greens turned towards green rather than
     # made stronger: raising the saturation of leaves put their weakest
     # channel at 0, and a hue shift of the whole yellow sector pushed
@@ -951,8 +951,8 @@ PRESETS["verdane"] = [
     # was near full scale already) and turned skin yellow, not warmer.
     preset("portrait_warm", "portrait", "Warmes Licht", "Warm light", "Lumière chaude",
            ["warm", "Licht", "Haut"],
-           [channel_blend(9, 30, gain_curve(1, 1, 1, 1, 1, 1), gain_curve(0.3, 0.3, 0.3, 0.3, 0.3, 0.3), NO_GAIN),
-            channel_blend(3, 10, FULL, FULL, IDENTITY), self_blend(9, 22), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
+           [channel_blend(9, 26, gain_curve(1, 1, 1, 1, 1, 1), gain_curve(0.33, 0.33, 0.33, 0.33, 0.33, 0.33), NO_GAIN),
+            channel_blend(3, 8, FULL, FULL, IDENTITY), self_blend(9, 22), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
     # Muted colours, whites below full scale, shadows lifted and cool in a
     # tinted screen, grain in the middle tones. Muted by a few hundredths
     # only, and the cool screen held at 35 %: a third of the way to grey
@@ -1016,7 +1016,7 @@ PRESETS["verdane"] = [
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
            [greyscale(red=0.6, yellow=0.6), fractal_grain(0.5, 0.3), edge_strokes(0.05),
-            local_contour(0.05, 0.05, PENCIL_LINES),
+            local_contour(0.05, 0.2, PENCIL_LINES),
             tone(0.0, 0.1, 0.36, 0.72, 0.92, 1.0), channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
             ("MP_calcPixelBasicTools", {"Helligkeit": 0.52, "Maskierung": FULL})]),
     # Pencil lines drawn in the darks and the middle tones, eased off in the
@@ -1032,8 +1032,8 @@ PRESETS["verdane"] = [
     # and the light falling off into dark corners.
     preset("artistic_baroque", "artistic", "Barockes Gemälde", "Baroque painting", "Peinture baroque",
            ["Malerei", "warm", "dunkel"],
-           [painting(0.3, 0.12), decolour(0.3), vignette(0.43, 0.12),
-            channels(points(0.012, 0.215, 0.425, 0.635, 0.83, 0.98), points(0.012, 0.2, 0.4, 0.6, 0.79, 0.95),
+           [painting(0.3, 0.12), decolour(0.3), vignette(0.44, 0.12),
+            channels(points(0.012, 0.225, 0.44, 0.65, 0.84, 0.985), points(0.012, 0.21, 0.415, 0.615, 0.8, 0.955),
                      points(0.012, 0.17, 0.34, 0.53, 0.71, 0.87))]),
     # The light towards the borders and the grain leave black alone: the
     # border light's gain falls below 0 for nearly black pixels and the
@@ -1066,7 +1066,7 @@ PRESETS["verdane"] = [
     # the darker corners took the colour out of the reds there.
     preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
            ["Schwarzweiß", "dramatisch", "Pop"],
-           [self_blend(9, 2)] + GREY_BUT_RED),
+           [self_blend(9, 2), hue_expose(yellow=0.3, green=0.35, cyan=0.32, blue=0.25, violet=0.32)] + GREY_BUT_RED),
 ]
 
 # ---- Cinavo ---------------------------------------------------------------------------------
