@@ -610,6 +610,14 @@ TEST(LookGates, EachNaturalLookShowsItsOwnSign)
         f.lightnessAfter = f.signs.lightness;
         SLookTraits traits;
         traits.sign = c.sign;
+        if (c.sign == ENaturalSign::Bright) {
+            // A nearly black photo is not judged for brightness.
+            SPictureFigures night = f;
+            night.lightnessBefore = 10.0;
+            night.lightnessAfter = night.signs.lightness = 11.0;
+            EXPECT_TRUE(GateFailures(QStringLiteral("natural"), false, night, traits).filter(QStringLiteral("bright")).isEmpty());
+        }
+        traits.sign = c.sign;
         const QStringList failures = GateFailures(QStringLiteral("natural"), false, f, traits);
         ASSERT_EQ(failures.size(), c.fails ? 1 : 0) << failures.join(QStringLiteral("; ")).toStdString();
         // Held to the balanced look's figures, the look shows nothing.

@@ -171,7 +171,9 @@ QStringList TraitFailures(const SPictureFigures &f, const SLookTraits &traits, b
         switch (traits.sign) {
         case ENaturalSign::Bright: {
             const double rise = me.lightness - f.lightnessBefore;
-            if (rise < kBrightRise[0] || rise > kBrightRise[1] || me.lightness - ref.lightness < kBrightRise[0])
+            const bool judged = f.lightnessBefore >= kBrightJudged[0] && f.lightnessBefore <= kBrightJudged[1];
+            if (judged &&
+                (rise < kBrightRise[0] || rise > kBrightRise[1] || me.lightness - ref.lightness < kBrightRise[0]))
                 fail("bright: mean L*", me.lightness, ref.lightness);
             break;
         }

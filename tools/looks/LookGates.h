@@ -179,7 +179,8 @@ constexpr double kMinWarmGreyShare = 0.05;
 // does on the same picture (LookSigns of both results):
 // - bright: the mean L* rises by kBrightRise[0] to kBrightRise[1] over the
 //   source's (the 3 L* of the other natural looks do not hold for it) and
-//   by at least kBrightRise[0] over the balanced look's;
+//   by at least kBrightRise[0] over the balanced look's (judged where the
+//   source's mean L* lies within kBrightJudged);
 // - vivid: the mean saturation at least kVividSaturation times the
 //   balanced look's;
 // - soft: the L* spread at most kSoftSpread times the balanced look's;
@@ -220,6 +221,9 @@ inline constexpr SNaturalLook kNaturalLooks[] = {
     {"verdanepp_v2_07_natural_soft.ini", ENaturalSign::Soft},
 };
 constexpr double kBrightRise[2] = {3.0, 8.0}; // mean L*
+// The bright look is judged on photos of a middle mean L*: a nearly white
+// photo has no room to rise, and a night or a black backdrop stays dark.
+constexpr double kBrightJudged[2] = {15.0, 85.0};
 constexpr double kVividSaturation = 1.15;
 constexpr double kSoftSpread = 0.9;
 constexpr double kClearContrast = 1.1;
