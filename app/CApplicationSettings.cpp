@@ -1,4 +1,5 @@
 #include "app/CApplicationSettings.h"
+#include "platform/PlatformFiles.h"
 
 #include "engine/settings/MP_limits.h"
 #include <QDir>
@@ -119,6 +120,24 @@ void CApplicationSettings::init()
     std::printf("Selected Locale: %s\n", qPrintable(locale));
     std::fflush(stdout);
     SetLocale(locale);
+    // Numbers and dates the program formats follow the interface language,
+    // not the system's; a change of language takes effect at the next start.
+    QLocale::setDefault(QLocale(locale));
+}
+
+void CApplicationSettings::ApplyStoredLanguageToDates()
+{
+    // Qt reads the system locale from the environment once, when the
+    // application object is made, and its file dialogs write dates in it.
+    // Only the date category is set: the C library would read numbers with a
+    // decimal comma under a German LC_NUMERIC. A date locale the user set for
+    // every category (LC_ALL) is left as it is.
+    if (!qEnvironmentVariableIsEmpty("LC_ALL") || !QFileInfo::exists(languageFile()))
+        return;
+    const QString locale = QSettings(languageFile(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
+    if (!SupportedLocales().contains(locale, Qt::CaseSensitive))
+        return;
+    qputenv("LC_TIME", (locale + QStringLiteral(".UTF-8")).toLatin1());
 }
 
 bool CApplicationSettings::IsTranslationUsable(const QString &locale) const
@@ -133,11 +152,10 @@ void CApplicationSettings::SetLocale(const QString &locale)
 {
     if (!SupportedLocales().contains(locale, Qt::CaseSensitive))
         return;
-    QSettings settings(languageFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("locale"), locale);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        std::printf("Could not store the locale in %s\n", qPrintable(languageFile()));
+    QString why;
+    if (!Platform::writeSettingsFile(languageFile(), [&](QSettings &s) { s.setValue(QStringLiteral("locale"), locale); },
+                                     &why))
+        std::printf("Could not store the locale: %s\n", qPrintable(why));
     m_sLocale = locale;
 }
 

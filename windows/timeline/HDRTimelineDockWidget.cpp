@@ -1,4 +1,6 @@
 #include "windows/timeline/HDRTimelineDockWidget.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "platform/PlatformFiles.h"
 
 #include "app/CApplicationSettings.h"
 #include "gui/GUIFit.h"
@@ -241,10 +243,10 @@ void HDRTimelineDockWidget::updateTitle()
         title += QString::asprintf(" - %d ", n) + (n == 1 ? tr("Undo-Eintrag") : tr("Undo-Einträge"));
         const double used = m_pStore && m_iLastLevel >= 0 ? m_pStore->levelsGiB() : -1.0;
         if (used > 0)
-            title += QString::asprintf(" - %.2f GB ", double(float(used)));
+            title += QStringLiteral(" - %1 GB ").arg(QLocale().toString(double(float(used)), 'f', 2));
         const double free = m_pStore ? m_pStore->freeGiB() : -1.0;
         if (free >= 0)
-            title += QString::asprintf("(%.2f GB ", free) + tr("verfügbar") + QStringLiteral(")");
+            title += QStringLiteral("(%1 GB ").arg(QLocale().toString(free, 'f', 2)) + tr("verfügbar") + QStringLiteral(")");
     }
     setWindowTitle(title);
 }
@@ -306,9 +308,10 @@ void HDRTimelineDockWidget::noteButtonClicked()
                                          m_vecNotes.at(i), tr("OK"), tr("Abbrechen"));
     if (text.isNull())
         return;
-    QSettings ini(m_pStore->levelFolder(i) + QStringLiteral("/datetime.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("datetime"), text);
-    ini.sync();
+    QString why;
+    if (!Platform::writeSettingsFile(m_pStore->levelFolder(i) + QStringLiteral("/datetime.ini"),
+                                     [&](QSettings &ini) { ini.setValue(QStringLiteral("datetime"), text); }, &why))
+        GUI::WriteDiagnosticLine(QStringLiteral("HDRTimelineDockWidget::noteButtonClicked() -> ") + why);
     m_vecGroupBoxes.at(i)->setTitle(Helper::CaptionText(displayText(text)));
     GUI::WidenToText(m_vecGroupBoxes.at(i));
     m_vecNotes[i] = text;
