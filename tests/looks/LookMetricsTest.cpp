@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <tuple>
 
@@ -773,6 +774,21 @@ TEST(LookGates, TheKeptColourKeepsItsStrength)
     EXPECT_FALSE(narrow.keptJudged);
     EXPECT_NEAR(narrow.kept.restShare, 0.75, 1e-9);
     EXPECT_NEAR(MeasureResult(orangeSource, orangeGreyed, false, red, 4.0).kept.restShare, 1.0, 1e-9);
+    // The band "Red stays" states holds the crimsons it keeps (CIELAB hue 7
+    // to 19 here) and a pure red, not the browns of wood and skin.
+    const auto stated = std::find_if(std::begin(kKeepingLooks), std::end(kKeepingLooks), [](const SKeepingLook &k) {
+        return qstrcmp(k.file, "verdanepp_v2_39_artistic_red_accent.ini") == 0;
+    });
+    ASSERT_NE(stated, std::end(kKeepingLooks));
+    const double middle = (stated->lowHue + stated->highHue) / 2.0, half = (stated->highHue - stated->lowHue) / 2.0;
+    for (const auto &[kept, colour] : {std::pair{true, std::array<std::uint16_t, 3>{200, 0, 90}},
+                                       std::pair{true, std::array<std::uint16_t, 3>{180, 10, 60}},
+                                       std::pair{true, std::array<std::uint16_t, 3>{255, 0, 0}},
+                                       std::pair{false, std::array<std::uint16_t, 3>{150, 90, 60}}}) {
+        const SScene crimson = picture(500, colour, {60, 140, 50});
+        const SPictureFigures f = MeasureResult(DescribeSource(crimson, true), crimson.pixels, false, middle, half);
+        EXPECT_EQ(f.keptJudged, kept) << colour[0] << "," << colour[1] << "," << colour[2];
+    }
     // Not judged: a look that keeps no colour, and a picture with hardly
     // any of it (one pixel in two thousand).
     const std::vector<std::uint16_t> muted = picture(500, {127, 66, 64}, {110, 110, 110}).pixels;
