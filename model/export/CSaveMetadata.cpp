@@ -900,12 +900,10 @@ void TakePngExif(const QString &path, FIBITMAP *bitmap)
             MP_logDroppedExif("PNG", why);
             return;
         }
-        const QByteArray jpeg = jpegCarrying(QByteArray("Exif\0\0", 6) + body.mid(4));
-        if (jpeg.isEmpty())
-            return;
-        FIMEMORY *memory =
-            FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())), DWORD(jpeg.size()));
-        FIBITMAP *exif = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr;
+        // The carrier goes the way of every JPEG the library reads, so that
+        // it sees the block as the walk leaves it (without a picture of
+        // its own to decode).
+        FIBITMAP *exif = LoadMetadataCarrier(jpegCarrying(QByteArray("Exif\0\0", 6) + body.mid(4)));
         if (exif) {
             // The chunk's tags win over those FreeImage made of other chunks
             // (its "DateTime" is the file's time, not the camera's).
@@ -914,8 +912,6 @@ void TakePngExif(const QString &path, FIBITMAP *bitmap)
                 copyModel(model, exif, bitmap);
             FreeImage_Unload(exif);
         }
-        if (memory)
-            FreeImage_CloseMemory(memory);
         return;
     }
 }
@@ -1029,19 +1025,12 @@ void TakeJp2Metadata(const QString &path, FIBITMAP *bitmap)
                 MP_logDroppedExif("JPEG 2000", why);
                 continue;
             }
-            const QByteArray jpeg = pngexif::jpegCarrying(QByteArray("Exif\0\0", 6) + block);
-            FIMEMORY *memory = jpeg.isEmpty() ? nullptr
-                                              : FreeImage_OpenMemory(
-                                                    reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())),
-                                                    DWORD(jpeg.size()));
-            if (FIBITMAP *exif = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr) {
+            if (FIBITMAP *exif = LoadMetadataCarrier(pngexif::jpegCarrying(QByteArray("Exif\0\0", 6) + block))) {
                 for (const FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS,
                                                        FIMD_EXIF_MAKERNOTE, FIMD_EXIF_INTEROP, FIMD_EXIF_RAW})
                     pngexif::copyModel(model, exif, bitmap);
                 FreeImage_Unload(exif);
             }
-            if (memory)
-                FreeImage_CloseMemory(memory);
         }
     }
 }

@@ -1,0 +1,325 @@
+// Every range of a file the image library parses metadata from, each
+// carrying a crafted form (mostly the 65,535-entry EXIF block, else the
+// range's own unsound shape) through the program's real load path: the
+// picture, its EXIF for the dock, and its metadata into a saved result.
+// Each file is read in a child process, so that a range that still reaches
+// the library unwalked fails its own row instead of ending the whole run.
+// docs/metadata-ranges.md lists the same rows with the walk that stands
+// before each.
+#include "model/CExifData.h"
+#include "model/CImageFile.h"
+#include "model/export/CSaveMetadata.h"
+#include "imageio/MP_metadatastreams.h"
+#include "tests/common/SyntheticContainers.h"
+#include "tests/common/SyntheticExif.h"
+#include "tests/common/SyntheticExifShapes.h"
+
+#include <FreeImage.h>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+namespace metadataranges {
+
+using namespace SyntheticContainers;
+using SyntheticExif::EFault;
+
+const BYTE kGrey[3] = {90, 90, 90};
+
+QByteArray huge()
+{
+    return SyntheticExif::Block(EFault::eHugeCount);
+}
+
+bool put(const QString &path, const QByteArray &bytes)
+{
+    QFile::remove(path);
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What reading one file showed: 0 when it went as the row expects.
+enum EOutcome { eAsExpected = 0, eOpenedWrongly = 10, eThumbnailDecoded = 11, eSourceThumbnail = 12 };
+
+// Opens the file, reads its EXIF as the dock does and carries its metadata
+// into a saved JPEG, which is read again.
+int readEveryWay(const QString &path, bool opens)
+{
+    int error = 0;
+    float luminance = -1.0f;
+    FIBITMAP *picture = CImageFile::LoadImageToFiBitmap(path, &luminance, &error);
+    const bool opened = picture != nullptr;
+    const bool thumbnail = picture && FreeImage_GetThumbnail(picture);
+    if (picture)
+        FreeImage_Unload(picture);
+    CExifData exif;
+    exif.LoadExif(path);
+    bool sourceThumbnail = false;
+    if (FIBITMAP *source = LoadMetadataSource(path)) {
+        sourceThumbnail = FreeImage_GetThumbnail(source) != nullptr;
+        FIBITMAP *out = FreeImage_Allocate(8, 8, 24);
+        ApplySaveMetadata(source, out, 0);
+        AddRawExifForJpeg(out);
+        const QString saved = path + QStringLiteral(".saved.jpg");
+        if (CImageFile::Save(FIF_JPEG, out, saved, 90)) {
+            CExifData again;
+            again.LoadExif(saved);
+        }
+        FreeImage_Unload(out);
+        FreeImage_Unload(source);
+    }
+    if (opened != opens)
+        return eOpenedWrongly;
+    if (thumbnail)
+        return eThumbnailDecoded;
+    return sourceThumbnail ? eSourceThumbnail : eAsExpected;
+}
+
+struct SRow {
+    const char *range;
+    const char *fileName;
+    // Files whose range carries the crafted form.
+    std::function<std::vector<QByteArray>()> crafted;
+    // The same container with a sound range: it must open (so that a
+    // refusal of the crafted files shows the check, not a broken fixture).
+    // None where the library cannot write the format.
+    std::function<QByteArray()> sound;
+    bool craftedOpens = true;
+};
+
+QByteArray progressive()
+{
+    return RampJpeg(64, 48, JPEG_QUALITYGOOD | JPEG_PROGRESSIVE);
+}
+
+// Every place after the first scan of the progressive picture holding the segment.
+std::vector<QByteArray> afterFirstScan(const QByteArray &jpeg, const QByteArray &segment)
+{
+    std::vector<QByteArray> files;
+    for (const qsizetype at : MarkersAfterFirstScan(jpeg))
+        files.push_back(InsertSegment(jpeg, at, segment));
+    return files;
+}
+
+// An EXIF block whose first directory leads (by `tag`) to a directory that
+// claims 65,535 entries.
+QByteArray pointingAtHuge(quint16 tag)
+{
+    return QByteArray("II*\0", 4) + le32(8) + le16(1) + le16(tag) + le16(4) + le32(1) + le32(26) + le32(0) +
+           HugeDirectory();
+}
+
+QByteArray iptcOverrun()
+{
+    // A record (2:120, caption) whose byte count runs past the block.
+    return QByteArray("\x1c\x02\x78", 3) + be16(0xffff) + QByteArray("abc");
+}
+
+QByteArray photoshopIptc(const QByteArray &iptc)
+{
+    return QByteArray("Photoshop 3.0\0", 14) + "8BIM" + be16(0x0404) + QByteArray(2, '\0') +
+           be32(quint32(iptc.size())) + iptc;
+}
+
+QByteArray jpegWith(const QByteArray &segment)
+{
+    return InsertSegment(RampJpeg(16, 12, JPEG_QUALITYGOOD), 2, segment);
+}
+
+// A JPEG XR container whose first directory holds one entry (`tag`, a LONG
+// pointing at a directory that claims 65,535 entries). The library's JPEG XR
+// writer fails here, so no sound picture of this format can be made.
+QByteArray jpegXr(quint16 tag)
+{
+    return QByteArray("II\xbc\x01", 4) + le32(8) + le16(1) + le16(tag) + le16(4) + le32(1) + le32(26) + le32(0) +
+           HugeDirectory();
+}
+
+QByteArray jp2With(const QString &work, const QByteArray &block)
+{
+    const QString path = work + QStringLiteral("/carrier.jp2");
+    // The library's JPEG 2000 writer fails on smaller pictures.
+    FIBITMAP *b = FreeImage_AllocateT(FIT_RGB16, 64, 64);
+    const bool written = CImageFile::Save(FIF_JP2, b, path, 0) && WriteJp2Metadata(path, block, QByteArray());
+    FreeImage_Unload(b);
+    return written ? bytesOf(path) : QByteArray();
+}
+
+// The DNG's second directory (its preview's) claims 65,535 entries.
+QByteArray dngWithHugePreviewDirectory()
+{
+    QByteArray dng = SyntheticExif::DngWithPreview(SyntheticExif::Block(), kGrey);
+    const qsizetype first = qsizetype(uchar(dng[4])) | qsizetype(uchar(dng[5])) << 8;
+    const qsizetype count = qsizetype(uchar(dng[first])) | qsizetype(uchar(dng[first + 1])) << 8;
+    const qsizetype linkAt = first + 2 + 12 * count;
+    const qsizetype second = qsizetype(uchar(dng[linkAt])) | qsizetype(uchar(dng[linkAt + 1])) << 8 |
+                             qsizetype(uchar(dng[linkAt + 2])) << 16;
+    dng.replace(second, 2, le16(0xffff));
+    return dng;
+}
+
+std::vector<SRow> rows(const QString &work)
+{
+    const QByteArray sound = SyntheticExif::Block();
+    return {
+        {"JPEG: APP1 EXIF before the first scan", "f.jpg",
+         [] { return std::vector<QByteArray>{SyntheticExif::Jpeg(huge(), kGrey),
+                                             SyntheticExif::JpegWithStrayBytes(huge(), kGrey, false),
+                                             SyntheticExif::JpegWithStrayBytes(huge(), kGrey, true)}; },
+         [sound] { return SyntheticExif::Jpeg(sound, kGrey); }},
+        {"JPEG: segments between and after the scans", "f.jpg",
+         [] {
+             std::vector<QByteArray> files = afterFirstScan(progressive(), ExifSegment(huge()));
+             for (const QByteArray &f : afterFirstScan(RampJpeg(64, 48, JPEG_QUALITYGOOD), ExifSegment(huge())))
+                 files.push_back(f);
+             return files;
+         },
+         [sound] { return afterFirstScan(progressive(), ExifSegment(sound)).front(); }},
+        {"EXIF: the EXIF, GPS and interoperability directories", "f.jpg",
+         [] {
+             return std::vector<QByteArray>{SyntheticExif::Jpeg(pointingAtHuge(0x8769), kGrey),
+                                            SyntheticExif::Jpeg(pointingAtHuge(0x8825), kGrey),
+                                            SyntheticExif::Jpeg(pointingAtHuge(0xa005), kGrey),
+                                            SyntheticExif::Jpeg(SyntheticExif::Block(EFault::eLoop), kGrey),
+                                            SyntheticExif::Jpeg(SyntheticExif::Block(EFault::eLyingOffset), kGrey)};
+         },
+         [sound] { return SyntheticExif::Jpeg(sound, kGrey); }},
+        {"EXIF: IFD1 and its JPEG thumbnail", "f.jpg",
+         [] {
+             return std::vector<QByteArray>{SyntheticExif::Jpeg(ThumbnailWithHugeCount(), kGrey),
+                                            SyntheticExif::JpegWithStrayBytes(ThumbnailWithHugeCount(), kGrey, true)};
+         },
+         [] { return SyntheticExif::Jpeg(ThumbnailBlock(SmallJpeg(SyntheticExif::Block())), kGrey); }},
+        {"EXIF: the maker's note", "f.jpg",
+         [] {
+             return std::vector<QByteArray>{SyntheticExif::Jpeg(SyntheticExif::Block(EFault::eMakerNoteOffset), kGrey),
+                                            SyntheticExif::Jpeg(SyntheticExifShapes::EmptyMakerNote(), kGrey)};
+         },
+         [sound] { return SyntheticExif::Jpeg(sound, kGrey); }},
+        {"JPEG: XMP (APP1), comment (COM), IPTC (APP13) and ICC (APP2)", "f.jpg",
+         [] {
+             const QByteArray xmp = QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + QByteArray(65533 - 29, '<');
+             const QByteArray icc = QByteArray("ICC_PROFILE\0", 12) + char(1) + char(255) + QByteArray(200, '\x7f');
+             return std::vector<QByteArray>{jpegWith(Segment(0xe1, xmp)), jpegWith(Segment(0xfe, QByteArray(65533, 'c'))),
+                                            jpegWith(Segment(0xed, photoshopIptc(iptcOverrun()))),
+                                            jpegWith(Segment(0xed, iptcOverrun())),
+                                            jpegWith(Segment(0xe2, icc) + Segment(0xe2, icc))};
+         },
+         [] { return jpegWith(Segment(0xfe, "a comment")); }},
+        {"JPEG: JFIF extension thumbnail (APP0 JFXX)", "f.jpg",
+         [] {
+             return std::vector<QByteArray>{jpegWith(JfxxSegment(SmallJpeg(huge()))),
+                                            jpegWith(JfxxSegment(SmallJpeg(ThumbnailWithHugeCount())))};
+         },
+         [] { return RampJpeg(16, 12, JPEG_QUALITYGOOD); }},
+        {"PSD: EXIF resource 1058", "f.psd",
+         [] { return std::vector<QByteArray>{SyntheticExif::Psd({{1058, huge()}}, kGrey),
+                                             SyntheticExif::Psd({{1058, ThumbnailWithHugeCount()}}, kGrey)}; },
+         [sound] { return SyntheticExif::Psd({{1058, sound}}, kGrey); }},
+        {"PSD: IPTC resource 1028", "f.psd",
+         [] { return std::vector<QByteArray>{SyntheticExif::Psd({{1028, iptcOverrun()}}, kGrey)}; },
+         [] { return SyntheticExif::Psd({{1028, QByteArray("\x1c\x02\x78\x00\x02hi", 7)}}, kGrey); }},
+        {"PSD: the other resources (thumbnails 1033/1036, EXIF 1059, resolution 1005)", "f.psd",
+         [] {
+             const QByteArray thumb = SyntheticExif::PsdThumbnail(SmallJpeg(huge()));
+             return std::vector<QByteArray>{SyntheticExif::Psd({{1036, thumb}}, kGrey),
+                                            SyntheticExif::Psd({{1033, thumb}}, kGrey),
+                                            SyntheticExif::Psd({{1059, huge()}}, kGrey),
+                                            SyntheticExif::Psd({{1005, QByteArray(4, '\x7f')}}, kGrey)};
+         },
+         [] { return SyntheticExif::Psd({}, kGrey); }},
+        {"PNG: eXIf", "f.png",
+         [] { return std::vector<QByteArray>{PngWith(Chunk("eXIf", huge())), PngWith(Chunk("eXIf", ThumbnailWithHugeCount()))}; },
+         [sound] { return PngWith(Chunk("eXIf", sound)); }},
+        {"PNG: tEXt, zTXt, iTXt and iCCP", "f.png",
+         [] {
+             const QByteArray bomb = Deflated(QByteArray(48 << 20, '\0'));
+             return std::vector<QByteArray>{
+                 PngWith(Chunk("zTXt", QByteArray("Comment\0\0", 9) + bomb)),
+                 PngWith(Chunk("iTXt", QByteArray("XML:com.adobe.xmp\0\x01\0\0\0", 22) + bomb)),
+                 PngWith(Chunk("zTXt", QByteArray("Comment\0\0", 9) + Deflated(QByteArray(4000, 'z')).left(20))),
+                 PngWith(Chunk("iCCP", QByteArray("icc\0\0", 5) + bomb)),
+                 PngWith(Chunk("iCCP", QByteArray("icc\0\0", 5) + Deflated(QByteArray(300, '\x7f'))))};
+         },
+         [] { return PngWith(Chunk("tEXt", QByteArray("Comment\0sound", 13))); }},
+        {"TIFF: its own EXIF and GPS directories", "f.tif",
+         [] { return std::vector<QByteArray>{TiffPointingAt(0x8769, HugeDirectory()), TiffPointingAt(0x8825, HugeDirectory())}; },
+         [] { return TiffPointingAt(0x8769, le16(0) + le32(0)); }},
+        {"WebP: its chunks (EXIF, XMP, ICCP)", "f.webp",
+         [] { return std::vector<QByteArray>{SyntheticExif::WebP(huge(), kGrey), SyntheticExif::WebP(ThumbnailWithHugeCount(), kGrey)}; },
+         [sound] { return SyntheticExif::WebP(sound, kGrey); }},
+        {"JPEG 2000: its boxes (the EXIF UUID box, colr)", "f.jp2",
+         [work] { return std::vector<QByteArray>{jp2With(work, huge()), jp2With(work, ThumbnailWithHugeCount())}; },
+         [work, sound] { return jp2With(work, sound); }},
+        {"JNG: the picture data (JDAT)", "f.jng",
+         [] { return std::vector<QByteArray>{Jng(SmallJpeg(huge())), Jng(SmallJpeg(ThumbnailWithHugeCount())),
+                                             Jng(InsertSegment(RampJpeg(16, 12, JPEG_QUALITYGOOD), 2, JfxxSegment(SmallJpeg(huge()))))}; },
+         [] { return Jng(RampJpeg(16, 12, JPEG_QUALITYGOOD)); },
+         false},
+        {"JPEG XR: its EXIF, GPS and interoperability pointers", "f.jxr",
+         [] { return std::vector<QByteArray>{jpegXr(0x8769), jpegXr(0x8825), jpegXr(0xa005)}; },
+         {},
+         false},
+        {"RAW: the embedded preview", "f.dng",
+         [] {
+             const QByteArray progressive = RampJpeg(64, 48, JPEG_QUALITYGOOD | JPEG_PROGRESSIVE);
+             const qsizetype secondScan = MarkersAfterFirstScan(progressive).front();
+             return std::vector<QByteArray>{
+                 SyntheticExif::DngWithPreview(huge(), kGrey),
+                 SyntheticExif::DngWithPreview(ThumbnailWithHugeCount(), kGrey),
+                 DngWithPreviewJpeg(InsertSegment(progressive, secondScan, ExifSegment(huge())), 64, 48),
+                 DngWithPreviewJpeg(jpegWith(JfxxSegment(SmallJpeg(huge()))), 16, 12)};
+         },
+         [sound] { return SyntheticExif::DngWithPreview(sound, kGrey); }},
+        {"RAW: the file's own directories", "f.dng",
+         [] { return std::vector<QByteArray>{dngWithHugePreviewDirectory()}; },
+         [sound] { return SyntheticExif::DngWithPreview(sound, kGrey); }},
+    };
+}
+
+} // namespace metadataranges
+
+TEST(MetadataRanges, EveryRangeTheLibraryParsesCarriesCraftedFormsSafely)
+{
+    using namespace metadataranges;
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    for (const SRow &row : rows(work.path())) {
+        SCOPED_TRACE(row.range);
+        const QString path = work.path() + QLatin1Char('/') + QLatin1String(row.fileName);
+        if (row.sound) {
+            const QByteArray sound = row.sound();
+            EXPECT_FALSE(sound.isEmpty());
+            if (sound.isEmpty() || !metadataranges::put(path, sound))
+                continue;
+            EXPECT_EXIT(std::exit(readEveryWay(path, true)), testing::ExitedWithCode(eAsExpected), "")
+                << "the sound file";
+        }
+        const std::vector<QByteArray> crafted = row.crafted();
+        EXPECT_FALSE(crafted.empty());
+        for (std::size_t i = 0; i < crafted.size(); ++i) {
+            EXPECT_FALSE(crafted[i].isEmpty()) << "file " << i;
+            if (crafted[i].isEmpty() || !metadataranges::put(path, crafted[i]))
+                continue;
+            EXPECT_EXIT(std::exit(readEveryWay(path, row.craftedOpens)), testing::ExitedWithCode(eAsExpected), "")
+                << "crafted file " << i;
+        }
+    }
+    // Without a sound JPEG XR picture, the refusal is shown on the walk: the
+    // same container with another tag in that place goes on to the library.
+    EXPECT_TRUE(MP_streamForLibrary(FIF_JXR, jpegXr(0x8769)).isEmpty());
+    EXPECT_FALSE(MP_streamForLibrary(FIF_JXR, jpegXr(0xbc80)).isEmpty());
+}
+
+} // namespace
