@@ -248,26 +248,32 @@ inline QByteArray Jng(const QByteArray &jpeg, int width = 16, int height = 12)
 
 // ---- TIFF -----------------------------------------------------------------------
 
-// A little-endian TIFF of 4 x 2 grey pixels whose first directory points
-// (tag 0x8769 EXIF, or 0x8825 GPS) at `directory`, which is laid out at the
-// position the pointer gives; `directory` is the bytes from there on, its
-// offsets counting from the file's start at 8 + 2 + 12 * 9 + 4 + 8 = 130.
-inline QByteArray TiffPointingAt(quint16 pointerTag, const QByteArray &directory)
+// A little-endian TIFF of 4 x 2 grey pixels whose first directory ends in
+// the entry (`tag`, `type`, `count`) with its value field 130, where
+// `payload` begins: a pointer (0x8769 EXIF, 0x8825 GPS; LONG, 1) to the
+// directory `payload` lays out there, or the bytes of a longer value. The
+// payload's own offsets count from the file's start.
+inline QByteArray TiffWith(quint16 tag, quint16 type, quint32 count, const QByteArray &payload)
 {
-    constexpr quint32 kPixelsAt = 122, kDirectoryAt = 130;
+    constexpr quint32 kPixelsAt = 122, kPayloadAt = 130;
     QByteArray b("II*\0", 4);
     b += le32(8);
-    const quint32 entries[][4] = {{256, 3, 1, 4}, {257, 3, 1, 2},         {258, 3, 1, 8},
-                                  {259, 3, 1, 1}, {262, 3, 1, 1},         {273, 4, 1, kPixelsAt},
-                                  {278, 3, 1, 2}, {279, 4, 1, 8},         {pointerTag, 4, 1, kDirectoryAt}};
+    const quint32 entries[][4] = {{256, 3, 1, 4}, {257, 3, 1, 2}, {258, 3, 1, 8},
+                                  {259, 3, 1, 1}, {262, 3, 1, 1}, {273, 4, 1, kPixelsAt},
+                                  {278, 3, 1, 2}, {279, 4, 1, 8}, {tag, type, count, kPayloadAt}};
     b += le16(quint32(std::size(entries)));
     for (const auto &e : entries)
         b += le16(e[0]) + le16(e[1]) + le32(e[2]) + (e[1] == 3 ? le16(e[3]) + le16(0) : le32(e[3]));
     b += le32(0);
     Q_ASSERT(b.size() == kPixelsAt);
     b += QByteArray("\x10\x30\x50\x70\x90\xb0\xd0\xf0", 8);
-    Q_ASSERT(b.size() == kDirectoryAt);
-    return b + directory;
+    Q_ASSERT(b.size() == kPayloadAt);
+    return b + payload;
+}
+
+inline QByteArray TiffPointingAt(quint16 pointerTag, const QByteArray &directory)
+{
+    return TiffWith(pointerTag, 4, 1, directory);
 }
 
 // A directory that claims 65,535 entries and holds a few bytes.

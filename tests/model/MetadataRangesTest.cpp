@@ -120,6 +120,13 @@ QByteArray pointingAtHuge(quint16 tag)
            HugeDirectory();
 }
 
+// One Photoshop image resource ("8BIM", its id, an empty name, its size).
+QByteArray photoshopResource(quint16 id, const QByteArray &data)
+{
+    return QByteArray("8BIM") + be16(id) + QByteArray(2, '\0') + be32(quint32(data.size())) + data +
+           QByteArray(data.size() & 1, '\0');
+}
+
 QByteArray iptcOverrun()
 {
     // A record (2:120, caption) whose byte count runs past the block.
@@ -128,8 +135,7 @@ QByteArray iptcOverrun()
 
 QByteArray photoshopIptc(const QByteArray &iptc)
 {
-    return QByteArray("Photoshop 3.0\0", 14) + "8BIM" + be16(0x0404) + QByteArray(2, '\0') +
-           be32(quint32(iptc.size())) + iptc;
+    return QByteArray("Photoshop 3.0\0", 14) + photoshopResource(0x0404, iptc);
 }
 
 QByteArray jpegWith(const QByteArray &segment)
@@ -253,6 +259,15 @@ std::vector<SRow> rows(const QString &work)
                  PngWith(Chunk("iCCP", QByteArray("icc\0\0", 5) + Deflated(QByteArray(300, '\x7f'))))};
          },
          [] { return PngWith(Chunk("tEXt", QByteArray("Comment\0sound", 13))); }},
+        {"TIFF: its Photoshop resources (tag 34377) and their thumbnail", "f.tif",
+         [] {
+             const QByteArray thumb = photoshopResource(1036, SyntheticExif::PsdThumbnail(SmallJpeg(huge())));
+             return std::vector<QByteArray>{TiffWith(34377, 7, quint32(thumb.size()), thumb)};
+         },
+         [] {
+             const QByteArray resource = photoshopResource(1028, QByteArray("\x1c\x02\x78\x00\x02hi", 7));
+             return TiffWith(34377, 7, quint32(resource.size()), resource);
+         }},
         {"TIFF: its own EXIF and GPS directories", "f.tif",
          [] { return std::vector<QByteArray>{TiffPointingAt(0x8769, HugeDirectory()), TiffPointingAt(0x8825, HugeDirectory())}; },
          [] { return TiffPointingAt(0x8769, le16(0) + le32(0)); }},
