@@ -46,6 +46,7 @@
 #include <QDomDocument>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -205,6 +206,13 @@ int main(int argc, char **argv)
                    : 1;
     }
 
+    // The private home below changes the working folder: a relative picture
+    // path is taken from where the program was started.
+    QByteArray absolutePicture;
+    if (pictureFile) {
+        absolutePicture = QFile::encodeName(QFileInfo(QString::fromLocal8Bit(pictureFile)).absoluteFilePath());
+        pictureFile = absolutePicture.constData();
+    }
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/verdane-bench-XXXXXX"));
     if (!bench::usePrivateHome(home))
         return 1;

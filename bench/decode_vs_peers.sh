@@ -6,8 +6,9 @@
 # lossless compression and LibRaw's `dcraw_emu -4 -w -T -Z -` (16-bit linear,
 # camera white balance: the options that give FreeImage's RAW pixels
 # exactly; its TIFF goes to standard output, thrown away) for a DNG. Both
-# sides on all cores, then both on one core (`taskset -c 0`, with one
-# thread asked for). Prints median wall times, peak memory and the ratios
+# sides on all cores (those of CORES, 0-7 by default), then both on one core
+# (`taskset -c C`, C the first of them, with one thread asked for). Prints
+# median wall times, peak memory and the ratios
 # (peer / ours: above 1 means we are faster).
 #
 # The RAW row "ours" measures the embedded preview's luminance as well (the
@@ -37,7 +38,7 @@ raw=$bin/RawLoadBench
 peer_time_available
 peer_python
 peer_imagemagick "the TIFF rows"
-cores=$(nproc)
+peer_cores
 peer_workdir decode home
 
 echo "whole process against whole process, same file, decode only; load: $(uptime)"
@@ -63,23 +64,23 @@ fresh() {
 
 for ((i = 0; i < runs; ++i)); do
   for c in "${compressions[@]}"; do
-    peer_timed "$c-ours-all" "" "$ours" --decode "$work/$c.tif"
-    peer_timed "$c-convert-all" "" "$convert" -limit thread "$cores" "$work/$c.tif" null:
-    peer_timed "$c-ours-one" "" taskset -c 0 "$ours" --decode "$work/$c.tif" --threads 1
-    peer_timed "$c-convert-one" "" taskset -c 0 "$convert" -limit thread 1 "$work/$c.tif" null:
+    peer_timed "$c-ours-all" "" "${pin[@]}" "$ours" --decode "$work/$c.tif"
+    peer_timed "$c-convert-all" "" "${pin[@]}" "$convert" -limit thread "$cores" "$work/$c.tif" null:
+    peer_timed "$c-ours-one" "" taskset -c "$one_core" "$ours" --decode "$work/$c.tif" --threads 1
+    peer_timed "$c-convert-one" "" taskset -c "$one_core" "$convert" -limit thread 1 "$work/$c.tif" null:
   done
   if [[ -n "$dcraw" ]]; then
     sides=("dng-ours:$ours")
     [[ -z "$before" ]] || sides+=("dng-before:$before/LoadBench")
     for side in "${sides[@]}"; do
       name=${side%%:*} program=${side#*:}
-      fresh; peer_timed "$name-all" "" "$program" --decode "$work/run.dng"
-      fresh; peer_timed "$name-nomatch-all" "" "$program" --decode "$work/run.dng" --no-camera-match
-      fresh; peer_timed "$name-one" "" taskset -c 0 "$program" --decode "$work/run.dng" --threads 1
-      fresh; peer_timed "$name-nomatch-one" "" taskset -c 0 "$program" --decode "$work/run.dng" --threads 1 --no-camera-match
+      fresh; peer_timed "$name-all" "" "${pin[@]}" "$program" --decode "$work/run.dng"
+      fresh; peer_timed "$name-nomatch-all" "" "${pin[@]}" "$program" --decode "$work/run.dng" --no-camera-match
+      fresh; peer_timed "$name-one" "" taskset -c "$one_core" "$program" --decode "$work/run.dng" --threads 1
+      fresh; peer_timed "$name-nomatch-one" "" taskset -c "$one_core" "$program" --decode "$work/run.dng" --threads 1 --no-camera-match
     done
-    fresh; peer_timed dng-dcraw-all "" env OMP_NUM_THREADS="$cores" "$dcraw" -4 -w -T -Z - "$work/run.dng"
-    fresh; peer_timed dng-dcraw-one "" env OMP_NUM_THREADS=1 taskset -c 0 "$dcraw" -4 -w -T -Z - "$work/run.dng"
+    fresh; peer_timed dng-dcraw-all "" "${pin[@]}" env OMP_NUM_THREADS="$cores" "$dcraw" -4 -w -T -Z - "$work/run.dng"
+    fresh; peer_timed dng-dcraw-one "" env OMP_NUM_THREADS=1 taskset -c "$one_core" "$dcraw" -4 -w -T -Z - "$work/run.dng"
   fi
 done
 

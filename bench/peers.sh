@@ -71,6 +71,18 @@ peer_comparison() {
   echo "comparison: $what${2:+ ($2)}"
 }
 
+# peer_cores: the cores a script's sides run on: CORES (a taskset list, 0-7
+# by default), as the scripts that pin themselves read it. Sets pin (the
+# prefix of the all-cores rows), cores (how many cores that is: the thread
+# count of those rows) and one_core (the first core of the list, for the
+# one-core rows), so that no row leaves the set it was given.
+peer_cores() {
+  local list=${CORES:-0-7}
+  pin=(taskset -c "$list")
+  cores=$("${pin[@]}" nproc) || { echo "CORES=$list: not a core list taskset takes" >&2; exit 2; }
+  one_core=${list%%[-,]*}
+}
+
 # peer_noise_picture FILE: width x height pixels of random 16-bit RGB, raw
 # little-endian.
 peer_noise_picture() {

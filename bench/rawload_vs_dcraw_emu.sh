@@ -5,7 +5,8 @@
 # program's image loader into an exposure, with the RAW development dialog's
 # default options, then the result writer as the save dialog uses it)
 # against LibRaw's dcraw_emu -4 -T (16-bit linear TIFF), both on all cores
-# and both on one core (`taskset -c 0`). Every run reads the DNG (from the
+# (those of CORES, 0-7 by default) and both on one core (`taskset -c C`, C
+# the first of them). Every run reads the DNG (from the
 # page cache) and writes a new TIFF. Prints median wall times, peak memory
 # and the ratios; a row of ours loading alone (no file written) shows how
 # much of our time the writing takes, and has no peer row.
@@ -36,7 +37,7 @@ dcraw=$(command -v dcraw_emu || true)
 [[ -n "$dcraw" ]] || { echo "skipped: dcraw_emu not found (for this measurement only: sudo apt-get install libraw-bin)"; exit 0; }
 peer_time_available
 peer_python
-cores=$(nproc)
+peer_cores
 
 peer_workdir rawload home
 peer_comparison process "the same DNG in, an uncompressed 16-bit TIFF out on both sides; ours also writes a thumbnail and the metadata, flushes the file to the disk and reads it back, dcraw_emu does not"
@@ -47,11 +48,11 @@ cat "$input" >/dev/null # into the page cache
 out=$work/ours.tiff # ".tiff": 16 bits a channel (".tif" would be 8)
 
 for ((i = 0; i < runs; ++i)); do
-  peer_timed ours-all "$out" "$ours" --load "$input" --save "$out"
-  peer_timed dcraw-all "$input.tiff" "$dcraw" -4 -T "$input"
-  peer_timed ours-one "$out" taskset -c 0 "$ours" --load "$input" --threads 1 --save "$out"
-  peer_timed dcraw-one "$input.tiff" taskset -c 0 "$dcraw" -4 -T "$input"
-  peer_timed ours-load-only-all "" "$ours" --load "$input"
+  peer_timed ours-all "$out" "${pin[@]}" "$ours" --load "$input" --save "$out"
+  peer_timed dcraw-all "$input.tiff" "${pin[@]}" "$dcraw" -4 -T "$input"
+  peer_timed ours-one "$out" taskset -c "$one_core" "$ours" --load "$input" --threads 1 --save "$out"
+  peer_timed dcraw-one "$input.tiff" taskset -c "$one_core" "$dcraw" -4 -T "$input"
+  peer_timed ours-load-only-all "" "${pin[@]}" "$ours" --load "$input"
 done
 
 peer_median_table "whole process, one 6000 x 4000 DNG developed into an uncompressed 16-bit TIFF; median of $runs runs; load: $(uptime)" \

@@ -1,7 +1,5 @@
 #include "imageio/MP_exifcheck.h"
 
-#include "imageio/MP_metadatastreams.h"
-
 #include <QFile>
 
 #include <algorithm>
@@ -38,6 +36,10 @@ class CWalker
 {
 public:
     explicit CWalker(const QByteArray &tiff) : m_b(tiff) {}
+
+    // Where the first directory's link to the next one (the thumbnail's)
+    // lies in the block, once run() has passed.
+    qint64 linkAt() const { return m_linkAt; }
 
     bool run(QString *why)
     {
@@ -162,7 +164,8 @@ private:
         if (thumbOffset >= 0 && thumbLength > 0 && !inside(dir.base + thumbOffset, thumbLength))
             return refuse(QStringLiteral("thumbnail of %1 bytes at %2 beyond the block").arg(thumbLength).arg(thumbOffset));
         if (dir.kind == eMain) {
-            const qint64 next = u32(dir.at + need - 4, dir.motorola);
+            m_linkAt = dir.at + need - 4;
+            const qint64 next = u32(m_linkAt, dir.motorola);
             if (next != 0 && !push({dir.base + next, dir.base, dir.motorola, eThumbnail}))
                 return false;
         }
@@ -230,6 +233,7 @@ private:
     std::set<quint32> m_named;  // Make and Model entries of the first directory
     qint64 m_modelBytes = -1;   // the model's value as the library keeps it; -1: none yet
     bool m_pointerSeen = false; // the first directory led elsewhere already
+    qint64 m_linkAt = -1;
     QString m_why;
 };
 
@@ -238,16 +242,26 @@ private:
 
 bool MP_exifBlockSound(const QByteArray &block, QString *why)
 {
-    const QByteArray tiff = block.startsWith(exifcheck::kExifHeader) ? block.mid(6) : block;
-    return exifcheck::CWalker(tiff).run(why);
+    return !MP_exifBlockForLibrary(block, why).isEmpty();
 }
 
-QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped)
+QByteArray MP_exifBlockForLibrary(const QByteArray &block, QString *why, bool *thumbnail)
 {
-    if (dropped)
-        *dropped = 0;
-    const QByteArray out = MP_jpegStreamForLibrary(jpeg, "JPEG", dropped);
-    return out == jpeg ? jpeg : out;
+    if (thumbnail)
+        *thumbnail = false;
+    const qint64 header = block.startsWith(exifcheck::kExifHeader) ? exifcheck::kExifHeader.size() : 0;
+    const QByteArray tiff = block.mid(header);
+    exifcheck::CWalker walker(tiff);
+    if (!walker.run(why))
+        return QByteArray();
+    QByteArray copy = block;
+    const qint64 link = header + walker.linkAt();
+    if (copy.mid(link, 4) != QByteArray(4, '\0')) {
+        if (thumbnail)
+            *thumbnail = true;
+        copy.replace(link, 4, QByteArray(4, '\0'));
+    }
+    return copy;
 }
 
 void MP_logDroppedExif(const char *where, const QString &why)

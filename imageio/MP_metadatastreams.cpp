@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -90,12 +91,13 @@ QByteArray psdStream(const QByteArray &in, int *dropped)
         const qint64 dataAt = sizeAt + 4;
         if (size > end - dataAt)
             return {};
-        const QByteArray data = in.mid(dataAt, size);
+        QByteArray data = in.mid(dataAt, size);
         at = dataAt + size + (size & 1);
         bool keep = photoshop && ((id == 1005 && size == 16) || id == 1028 || id == 1039 || id == 1060);
         if (photoshop && id == 1058) {
             QString why;
-            keep = MP_exifBlockSound(data, &why);
+            data = MP_exifBlockForLibrary(data, &why);
+            keep = !data.isEmpty();
             if (!keep)
                 MP_logDroppedExif("PSD", why);
         }
@@ -132,14 +134,16 @@ QByteArray webpStream(const QByteArray &in, int *dropped)
         const qint64 size = le32(in, at + 4);
         if (size > end - at - 8)
             return {};
-        const QByteArray data = in.mid(at + 8, size);
+        QByteArray data = in.mid(at + 8, size);
         at += 8 + size + (size & 1);
         bool keep = false;
         for (const char *known : kChunks)
             keep = keep || type == known;
         if (type == "EXIF") {
             QString why;
-            keep = !exif && MP_exifBlockSound(data, &why);
+            if (!exif)
+                data = MP_exifBlockForLibrary(data, &why);
+            keep = !exif && !data.isEmpty();
             if (!keep)
                 MP_logDroppedExif("WebP", exif ? QStringLiteral("a second EXIF chunk") : why);
             exif = exif || keep;
@@ -157,6 +161,148 @@ QByteArray webpStream(const QByteArray &in, int *dropped)
     if (extended >= 0 && !exif)
         kept[extended] = char(uchar(kept[extended]) & ~0x08);
     return QByteArray("RIFF") + putLe32(quint32(kept.size() + 4)) + QByteArray("WEBP") + kept;
+}
+
+// What a walk of a JPEG stream left out or changed.
+struct SJpegWalk {
+    int unsoundExif = 0; // EXIF segments that failed the check
+    int afterScan = 0;   // application and comment segments after the first scan
+    int thumbnails = 0;  // EXIF blocks handed on without their thumbnail
+};
+
+// Where a scan's entropy-coded data that start at `at` end: at the 0xFF
+// that begins the next marker (fill bytes included). A 0xFF followed by
+// 0x00 is a data byte, a restart marker belongs to the scan.
+qint64 entropyEnd(const QByteArray &b, qint64 at)
+{
+    const qint64 n = b.size();
+    while (at < n) {
+        const void *hit = std::memchr(b.constData() + at, 0xff, std::size_t(n - at));
+        if (!hit)
+            return n;
+        const qint64 ff = static_cast<const char *>(hit) - b.constData();
+        qint64 code = ff + 1;
+        while (code < n && uchar(b[code]) == 0xff)
+            ++code;
+        if (code >= n)
+            return ff;
+        if (uchar(b[code]) != 0x00 && (uchar(b[code]) < 0xd0 || uchar(b[code]) > 0xd7))
+            return ff;
+        at = code + 1;
+    }
+    return n;
+}
+
+// Markers libjpeg reads between and after the scans that a decode of the
+// pixels needs: Huffman and arithmetic tables, quantisation tables, the
+// restart interval, the number of lines and the next scan's header.
+bool neededAfterFirstScan(uchar code)
+{
+    return code == 0xc4 || code == 0xcc || code == 0xdb || code == 0xdd || code == 0xdc || code == 0xda;
+}
+
+// The JPEG stream as libjpeg walks it, through every scan's data to the
+// end of the picture. libjpeg reads the markers between the scans when the
+// decode starts, and the library parses the segments it saved of them as it
+// does those before the picture data: after the first scan only what the
+// pixels need goes on (writers put no metadata there).
+QByteArray walkJpeg(const QByteArray &jpeg, const char *where, SJpegWalk *walk)
+{
+    const qint64 n = jpeg.size();
+    if (n < 2 || uchar(jpeg[0]) != 0xff || uchar(jpeg[1]) != 0xd8)
+        return {};
+    QByteArray out("\xff\xd8", 2);
+    qint64 at = 2;
+    bool scanned = false; // past the first scan's header
+    for (;;) {
+        // libjpeg's search for the next marker.
+        uchar code = 0;
+        do {
+            while (at < n && uchar(jpeg[at]) != 0xff)
+                ++at;
+            while (at < n && uchar(jpeg[at]) == 0xff)
+                ++at;
+            if (at >= n)
+                return out;
+            code = uchar(jpeg[at++]);
+        } while (code == 0);
+        const QByteArray marker = QByteArray(1, '\xff') + char(code);
+        if (code == 0xd9)
+            return out + marker;
+        if (code >= 0xd0 && code <= 0xd7) {
+            out += marker;
+            continue;
+        }
+        if (code == 0x01) { // TEM: nothing to read
+            if (!scanned)
+                out += marker;
+            continue;
+        }
+        if ((!segmentMarker(code) && code != 0xda) || at + 2 > n)
+            return out;
+        const qint64 length = be16(jpeg, at);
+        const bool application = code >= 0xe0 || code == 0xfe;
+        if (length < 2) {
+            // libjpeg keeps nothing of an application segment with a bogus
+            // length and goes on after it; any other segment stops it.
+            if (!application)
+                return out;
+            if (scanned)
+                ++walk->afterScan;
+            at += 2;
+            continue;
+        }
+        if (length > n - at)
+            return out;
+        const QByteArray data = jpeg.mid(at + 2, length - 2);
+        if (scanned && application) {
+            if (code == 0xe1 && data.startsWith(kExifHeader))
+                MP_logDroppedExif(where, QStringLiteral("a segment after the first scan of the picture data"));
+            ++walk->afterScan;
+            at += length;
+            continue;
+        }
+        // A second frame header stops libjpeg with an error.
+        if (scanned && !neededAfterFirstScan(code))
+            return out;
+        if (code == 0xda) {
+            out += marker + jpeg.mid(at, length);
+            at += length;
+            const qint64 end = entropyEnd(jpeg, at);
+            out += jpeg.mid(at, end - at);
+            at = end;
+            scanned = true;
+            continue;
+        }
+        // Of the APP1 segments the library reads EXIF and XMP only; the
+        // others need not reach it.
+        if (code == 0xe1 && data.startsWith(kExifHeader)) {
+            QString why;
+            bool thumbnail = false;
+            const QByteArray block = MP_exifBlockForLibrary(data.mid(kExifHeader.size()), &why, &thumbnail);
+            if (block.isEmpty()) {
+                MP_logDroppedExif(where, why);
+                ++walk->unsoundExif;
+            } else {
+                walk->thumbnails += thumbnail ? 1 : 0;
+                out += marker + jpeg.mid(at, 2) + kExifHeader + block;
+            }
+        } else if (code != 0xe1 || data.startsWith(kXmpHeader)) {
+            out += marker + jpeg.mid(at, length);
+        }
+        at += length;
+    }
+}
+
+// Whether a JPEG the library reads as it stands (inside a file it gets
+// whole) holds nothing the walk would leave out or change.
+bool jpegSoundAsItStands(const QByteArray &jpeg, const char *where)
+{
+    SJpegWalk walk;
+    walkJpeg(jpeg, where, &walk);
+    if (walk.thumbnails > 0)
+        MP_logDroppedExif(where, QStringLiteral("it carries a thumbnail, which the library would decode unchecked"));
+    return walk.unsoundExif == 0 && walk.afterScan == 0 && walk.thumbnails == 0;
 }
 
 // FreeImage's MNG reader hands a JNG's picture data (JDAT chunks, and JDAA
@@ -183,8 +329,8 @@ QByteArray jngStream(const QByteArray &in, int *dropped)
     }
     int left = 0;
     for (const QByteArray &stream : {picture, alpha})
-        if (!stream.isEmpty())
-            MP_jpegStreamForLibrary(stream, "JNG", &left);
+        if (!stream.isEmpty() && !jpegSoundAsItStands(stream, "JNG"))
+            ++left;
     if (dropped)
         *dropped += left;
     return left > 0 ? QByteArray() : in;
@@ -223,63 +369,19 @@ QByteArray jxrStream(const QByteArray &in, int *dropped)
 
 QByteArray MP_jpegStreamForLibrary(const QByteArray &jpeg, const char *where, int *dropped)
 {
-    using namespace metadatastreams;
-    const qint64 n = jpeg.size();
-    if (n < 2 || uchar(jpeg[0]) != 0xff || uchar(jpeg[1]) != 0xd8)
-        return {};
-    QByteArray out("\xff\xd8", 2);
-    qint64 at = 2;
-    for (;;) {
-        // libjpeg's search for the next marker.
-        uchar code = 0;
-        do {
-            while (at < n && uchar(jpeg[at]) != 0xff)
-                ++at;
-            while (at < n && uchar(jpeg[at]) == 0xff)
-                ++at;
-            if (at >= n)
-                return out;
-            code = uchar(jpeg[at++]);
-        } while (code == 0);
-        const QByteArray marker = QByteArray(1, '\xff') + char(code);
-        if (code == 0xda) // the picture data and all after them, as they are
-            return out + marker + jpeg.mid(at);
-        if (code == 0xd9)
-            return out + marker;
-        if (code == 0x01 || (code >= 0xd0 && code <= 0xd7)) {
-            out += marker;
-            continue;
-        }
-        if (!segmentMarker(code) || at + 2 > n)
-            return out;
-        const qint64 length = be16(jpeg, at);
-        const bool application = code >= 0xe0 || code == 0xfe;
-        if (length < 2) {
-            // libjpeg keeps nothing of an application segment with a bogus
-            // length and goes on after it; any other segment stops it.
-            if (!application)
-                return out;
-            at += 2;
-            continue;
-        }
-        if (length > n - at)
-            return out;
-        const QByteArray data = jpeg.mid(at + 2, length - 2);
-        // Of the APP1 segments the library reads EXIF and XMP only; the
-        // others need not reach it.
-        bool keep = code != 0xe1 || data.startsWith(kXmpHeader);
-        if (code == 0xe1 && data.startsWith(kExifHeader)) {
-            QString why;
-            keep = MP_exifBlockSound(data.mid(kExifHeader.size()), &why);
-            if (!keep) {
-                MP_logDroppedExif(where, why);
-                count(dropped);
-            }
-        }
-        if (keep)
-            out += marker + jpeg.mid(at, length);
-        at += length;
-    }
+    metadatastreams::SJpegWalk walk;
+    QByteArray out = metadatastreams::walkJpeg(jpeg, where, &walk);
+    if (dropped)
+        *dropped += walk.unsoundExif + walk.afterScan;
+    return out;
+}
+
+QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped)
+{
+    if (dropped)
+        *dropped = 0;
+    const QByteArray out = MP_jpegStreamForLibrary(jpeg, "JPEG", dropped);
+    return out == jpeg ? jpeg : out;
 }
 
 bool MP_libraryReaderAllowed(int fif)
@@ -355,10 +457,10 @@ bool MP_embeddedPictureSound(const QByteArray &picture, const char *where)
         MP_logDroppedExif(where, QStringLiteral("an embedded picture of a format read unchecked"));
         return false;
     }
+    // The library reads the picture as it stands: the walk must find
+    // nothing to leave out or change (bytes a JPEG decoder skips aside).
+    if (fif == FIF_JPEG)
+        return metadatastreams::jpegSoundAsItStands(picture, where);
     int dropped = 0;
-    if (fif == FIF_JPEG) {
-        MP_jpegStreamForLibrary(picture, where, &dropped);
-        return dropped == 0;
-    }
-    return !MP_streamForLibrary(fif, picture, &dropped).isEmpty() && dropped == 0;
+    return MP_streamForLibrary(fif, picture, &dropped) == picture && dropped == 0;
 }

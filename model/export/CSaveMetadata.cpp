@@ -4,6 +4,7 @@
 #include "model/CImageFile.h"
 
 #include "imageio/MP_exifcheck.h"
+#include "imageio/MP_metadatastreams.h"
 #include "imageio/MP_inflate.h"
 #include "imageio/MP_rawdecode.h"
 #include "engine/settings/MP_limits.h"
@@ -896,14 +897,17 @@ void TakePngExif(const QString &path, FIBITMAP *bitmap)
         if (readBe32(png, c.at + 8 + qint64(c.length)) != crc32(body))
             return; // a damaged chunk is no EXIF
         QString why;
-        if (!MP_exifBlockSound(body.mid(4), &why)) {
+        const QByteArray block = MP_exifBlockForLibrary(body.mid(4), &why);
+        if (block.isEmpty()) {
             MP_logDroppedExif("PNG", why);
             return;
         }
-        // The carrier goes the way of every JPEG the library reads, so that
-        // it sees the block as the walk leaves it (without a picture of
-        // its own to decode).
-        FIBITMAP *exif = LoadMetadataCarrier(jpegCarrying(QByteArray("Exif\0\0", 6) + body.mid(4)));
+        const QByteArray jpeg = jpegCarrying(QByteArray("Exif\0\0", 6) + block);
+        if (jpeg.isEmpty())
+            return;
+        FIMEMORY *memory =
+            FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())), DWORD(jpeg.size()));
+        FIBITMAP *exif = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr;
         if (exif) {
             // The chunk's tags win over those FreeImage made of other chunks
             // (its "DateTime" is the file's time, not the camera's).
@@ -912,6 +916,8 @@ void TakePngExif(const QString &path, FIBITMAP *bitmap)
                 copyModel(model, exif, bitmap);
             FreeImage_Unload(exif);
         }
+        if (memory)
+            FreeImage_CloseMemory(memory);
         return;
     }
 }
@@ -1019,18 +1025,25 @@ void TakeJp2Metadata(const QString &path, FIBITMAP *bitmap)
                     break;
                 }
         } else if (b.type == "uuid" && b.length > 24 && b.length - 24 <= 65527 && jp2.mid(b.at + 8, 16) == kExifUuid) {
-            const QByteArray block = jp2.mid(b.at + 24, b.length - 24);
             QString why;
-            if (!MP_exifBlockSound(block, &why)) {
+            const QByteArray block = MP_exifBlockForLibrary(jp2.mid(b.at + 24, b.length - 24), &why);
+            if (block.isEmpty()) {
                 MP_logDroppedExif("JPEG 2000", why);
                 continue;
             }
-            if (FIBITMAP *exif = LoadMetadataCarrier(pngexif::jpegCarrying(QByteArray("Exif\0\0", 6) + block))) {
+            const QByteArray jpeg = pngexif::jpegCarrying(QByteArray("Exif\0\0", 6) + block);
+            FIMEMORY *memory = jpeg.isEmpty() ? nullptr
+                                              : FreeImage_OpenMemory(
+                                                    reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())),
+                                                    DWORD(jpeg.size()));
+            if (FIBITMAP *exif = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr) {
                 for (const FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS,
                                                        FIMD_EXIF_MAKERNOTE, FIMD_EXIF_INTEROP, FIMD_EXIF_RAW})
                     pngexif::copyModel(model, exif, bitmap);
                 FreeImage_Unload(exif);
             }
+            if (memory)
+                FreeImage_CloseMemory(memory);
         }
     }
 }

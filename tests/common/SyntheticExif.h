@@ -3,7 +3,9 @@
 // maker, an EXIF directory with the exposure time and a maker's note read
 // as a directory, a GPS directory), and the ways a crafted block breaks
 // them, together with the files that carry a block: JPEG (also with bytes
-// its decoder skips), Photoshop, WebP and a camera RAW file's preview.
+// its decoder skips, or progressive, its segments placed between the
+// scans), Photoshop, WebP and a camera RAW file's preview; and a block that
+// carries a JPEG thumbnail of its own.
 #include "tests/common/SyntheticDng.h"
 
 #include <FreeImage.h>
@@ -92,6 +94,15 @@ inline QByteArray Plain(FREE_IMAGE_FORMAT fif, int flags, const BYTE bgr[3])
     return bytes;
 }
 
+// The block as a JPEG's APP1 segment ("Exif\0\0" and the block).
+inline QByteArray ExifSegment(const QByteArray &block)
+{
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + block;
+    const int length = int(payload.size()) + 2;
+    QByteArray segment("\xff\xe1", 2);
+    return segment.append(char(length >> 8)).append(char(length & 0xff)).append(payload);
+}
+
 // A JPEG of 16 x 16 pixels of one colour (B, G, R) with the block as its
 // APP1 segment ("Exif\0\0" and the block).
 inline QByteArray Jpeg(const QByteArray &block, const BYTE bgr[3])
@@ -99,11 +110,98 @@ inline QByteArray Jpeg(const QByteArray &block, const BYTE bgr[3])
     QByteArray bytes = Plain(FIF_JPEG, JPEG_QUALITYSUPERB, bgr);
     if (block.isEmpty() || bytes.size() < 2)
         return bytes;
-    const QByteArray payload = QByteArray("Exif\0\0", 6) + block;
-    const int length = int(payload.size()) + 2;
-    QByteArray segment("\xff\xe1", 2);
-    segment.append(char(length >> 8)).append(char(length & 0xff)).append(payload);
-    return bytes.left(2) + segment + bytes.mid(2);
+    return bytes.left(2) + ExifSegment(block) + bytes.mid(2);
+}
+
+// A JPEG of width x height pixels (a diagonal colour ramp, so that every
+// scan carries data) without metadata, as the library's writer saves it
+// with the given flags; JPEG_PROGRESSIVE gives libjpeg's simple
+// progression (ten scans for colour).
+inline QByteArray RampJpeg(int width, int height, int flags)
+{
+    QByteArray bytes;
+    FIBITMAP *b = FreeImage_Allocate(width, height, 24);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            RGBQUAD c{BYTE(x * 255 / width), BYTE(y * 255 / height), BYTE((x + y) * 127 / (width + height)), 0};
+            FreeImage_SetPixelColor(b, unsigned(x), unsigned(y), &c);
+        }
+    FIMEMORY *m = FreeImage_OpenMemory();
+    BYTE *data = nullptr;
+    DWORD size = 0;
+    if (FreeImage_SaveToMemory(FIF_JPEG, b, m, flags) && FreeImage_AcquireMemory(m, &data, &size))
+        bytes = QByteArray(reinterpret_cast<const char *>(data), int(size));
+    FreeImage_CloseMemory(m);
+    FreeImage_Unload(b);
+    return bytes;
+}
+
+// Where the markers that follow the first scan's data begin (the 0xFF of
+// each later table, scan header and the end of the picture): in a scan's
+// data 0xFF 0x00 is a data byte and a restart marker belongs to the scan.
+inline std::vector<qsizetype> MarkersAfterFirstScan(const QByteArray &jpeg)
+{
+    std::vector<qsizetype> at;
+    const qsizetype n = jpeg.size();
+    const auto length = [&jpeg](qsizetype i) { return qsizetype(uchar(jpeg[i])) << 8 | uchar(jpeg[i + 1]); };
+    qsizetype i = 2;
+    // Segments up to the first scan's header lie back to back.
+    while (i + 4 <= n && uchar(jpeg[i]) == 0xff && uchar(jpeg[i + 1]) != 0xda)
+        i += 2 + length(i + 2);
+    if (i + 4 > n)
+        return at;
+    i += 2 + length(i + 2);
+    while (i + 1 < n) {
+        if (uchar(jpeg[i]) != 0xff) {
+            ++i;
+            continue;
+        }
+        qsizetype code = i + 1;
+        while (code < n && uchar(jpeg[code]) == 0xff)
+            ++code;
+        if (code >= n)
+            break;
+        const uchar c = uchar(jpeg[code]);
+        if (c == 0x00 || (c >= 0xd0 && c <= 0xd7)) {
+            i = code + 1;
+            continue;
+        }
+        at.push_back(i);
+        if (c == 0xd9 || code + 2 >= n)
+            break;
+        i = code + 1 + length(code + 1);
+    }
+    return at;
+}
+
+// An EXIF block as cameras write one with a thumbnail: a first directory
+// naming the maker ("Canon"), its link to a second directory (Compression
+// 6, JPEGInterchangeFormat and its length) and the thumbnail behind it, a
+// 16 x 12 JPEG whose own APP1 segment is `thumbnailBlock`.
+inline QByteArray BlockWithThumbnail(const QByteArray &thumbnailBlock)
+{
+    QByteArray thumbnail = RampJpeg(16, 12, JPEG_QUALITYGOOD);
+    thumbnail = thumbnail.left(2) + ExifSegment(thumbnailBlock) + thumbnail.mid(2);
+    QByteArray b("II*\0", 4);
+    const auto u16 = [&b](quint32 v) { b.append(char(v & 0xff)).append(char(v >> 8 & 0xff)); };
+    const auto u32 = [&b](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            b.append(char(v >> (8 * i) & 0xff));
+    };
+    u32(8);
+    // The first directory at 8, its maker's name at 26.
+    u16(1);
+    u16(0x010f), u16(2), u32(6), u32(26);
+    u32(32);
+    b.append("Canon\0", 6);
+    // The thumbnail's directory at 32, the thumbnail at 74.
+    u16(3);
+    u16(0x0103), u16(3), u32(1), u32(6);
+    u16(0x0201), u16(4), u32(1), u32(74);
+    u16(0x0202), u16(4), u32(1), u32(quint32(thumbnail.size()));
+    u32(0);
+    Q_ASSERT(b.size() == 74);
+    return b + thumbnail;
 }
 
 // The same JPEG with bytes libjpeg skips in front of the EXIF segment: two
@@ -191,9 +289,9 @@ inline QByteArray WebP(const QByteArray &block, const BYTE bgr[3])
 }
 
 // A camera RAW file (TestSupport's synthetic DNG, named a Canon) whose second
-// directory, chained from the first, is a 16 x 16 JPEG preview carrying the
-// block.
-inline QByteArray DngWithPreview(const QByteArray &block, const BYTE bgr[3])
+// directory, chained from the first, is the JPEG preview of width x height
+// pixels given.
+inline QByteArray DngWithPreviewJpeg(const QByteArray &jpeg, quint32 width, quint32 height)
 {
     TestSupport::SDngScene scene;
     scene.make = "Canon";
@@ -206,7 +304,6 @@ inline QByteArray DngWithPreview(const QByteArray &block, const BYTE bgr[3])
         }
     const auto u16 = [](QByteArray &to, quint32 v) { to.append(char(v & 0xff)).append(char(v >> 8 & 0xff)); };
     const auto u32 = [&u16](QByteArray &to, quint32 v) { u16(to, v & 0xffff), u16(to, v >> 16); };
-    const QByteArray jpeg = Jpeg(block, bgr);
     const quint32 jpegAt = quint32(b.size());
     b.append(jpeg);
     if (b.size() & 1)
@@ -214,9 +311,9 @@ inline QByteArray DngWithPreview(const QByteArray &block, const BYTE bgr[3])
     const quint32 bitsAt = quint32(b.size());
     u16(b, 8), u16(b, 8), u16(b, 8);
     const quint32 ifdAt = quint32(b.size());
-    const quint32 entries[][4] = {{254, 4, 1, 1},      {256, 4, 1, 16},     {257, 4, 1, 16},
+    const quint32 entries[][4] = {{254, 4, 1, 1},      {256, 4, 1, width},  {257, 4, 1, height},
                                   {258, 3, 3, bitsAt}, {259, 3, 1, 7},      {262, 3, 1, 6},
-                                  {273, 4, 1, jpegAt}, {277, 3, 1, 3},      {278, 4, 1, 16},
+                                  {273, 4, 1, jpegAt}, {277, 3, 1, 3},      {278, 4, 1, height},
                                   {279, 4, 1, quint32(jpeg.size())}};
     u16(b, quint32(std::size(entries)));
     for (const auto &e : entries) {
@@ -234,6 +331,12 @@ inline QByteArray DngWithPreview(const QByteArray &block, const BYTE bgr[3])
     u32(link, ifdAt);
     b.replace(first + 2 + 12 * count, 4, link);
     return b;
+}
+
+// The same with a 16 x 16 JPEG preview carrying the block.
+inline QByteArray DngWithPreview(const QByteArray &block, const BYTE bgr[3])
+{
+    return DngWithPreviewJpeg(Jpeg(block, bgr), 16, 16);
 }
 
 } // namespace SyntheticExif
