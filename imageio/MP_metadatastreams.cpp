@@ -14,6 +14,8 @@ namespace metadatastreams {
 
 const QByteArray kExifHeader("Exif\0\0", 6);
 const QByteArray kXmpHeader("http://ns.adobe.com/xap/1.0/\0", 29);
+// FreeImage compares the identifier with its closing zero.
+const QByteArray kJfxxHeader("JFXX\0", 5);
 
 quint32 be16(const QByteArray &b, qint64 at)
 {
@@ -168,6 +170,7 @@ struct SJpegWalk {
     int unsoundExif = 0; // EXIF segments that failed the check
     int afterScan = 0;   // application and comment segments after the first scan
     int thumbnails = 0;  // EXIF blocks handed on without their thumbnail
+    int jfxx = 0;        // JFIF extension segments left out (their thumbnail)
 };
 
 // Where a scan's entropy-coded data that start at `at` end: at the 0xFF
@@ -287,6 +290,11 @@ QByteArray walkJpeg(const QByteArray &jpeg, const char *where, SJpegWalk *walk)
                 walk->thumbnails += thumbnail ? 1 : 0;
                 out += marker + jpeg.mid(at, 2) + kExifHeader + block;
             }
+        } else if (code == 0xe0 && data.startsWith(kJfxxHeader)) {
+            // The library decodes a JFIF extension's JPEG thumbnail with its
+            // own reader, EXIF segment and all; no one here uses it.
+            MP_logDroppedExif(where, QStringLiteral("a JFIF extension thumbnail, which the library would decode unchecked"));
+            ++walk->jfxx;
         } else if (code != 0xe1 || data.startsWith(kXmpHeader)) {
             out += marker + jpeg.mid(at, length);
         }
@@ -302,7 +310,7 @@ bool jpegSoundAsItStands(const QByteArray &jpeg, const char *where)
     walkJpeg(jpeg, where, &walk);
     if (walk.thumbnails > 0)
         MP_logDroppedExif(where, QStringLiteral("it carries a thumbnail, which the library would decode unchecked"));
-    return walk.unsoundExif == 0 && walk.afterScan == 0 && walk.thumbnails == 0;
+    return walk.unsoundExif == 0 && walk.afterScan == 0 && walk.thumbnails == 0 && walk.jfxx == 0;
 }
 
 // FreeImage's MNG reader hands a JNG's picture data (JDAT chunks, and JDAA
@@ -372,7 +380,7 @@ QByteArray MP_jpegStreamForLibrary(const QByteArray &jpeg, const char *where, in
     metadatastreams::SJpegWalk walk;
     QByteArray out = metadatastreams::walkJpeg(jpeg, where, &walk);
     if (dropped)
-        *dropped += walk.unsoundExif + walk.afterScan;
+        *dropped += walk.unsoundExif + walk.afterScan + walk.jfxx;
     return out;
 }
 
