@@ -4,7 +4,6 @@
 // of a progressive picture too), EXIF blocks whose thumbnail is a JPEG with
 // its own EXIF segment, a JFIF extension thumbnail, PNG and JNG chunks with
 // their checksums, and a small TIFF whose EXIF or GPS directory is given.
-#include "tests/common/SyntheticDng.h"
 #include "tests/common/SyntheticExif.h"
 
 #include <FreeImage.h>
@@ -15,6 +14,11 @@
 #include <vector>
 
 namespace SyntheticContainers {
+
+using SyntheticExif::DngWithPreviewJpeg;
+using SyntheticExif::ExifSegment;
+using SyntheticExif::MarkersAfterFirstScan;
+using SyntheticExif::RampJpeg;
 
 inline QByteArray be16(quint32 v)
 {
@@ -31,28 +35,6 @@ inline QByteArray le16(quint32 v)
 inline QByteArray le32(quint32 v)
 {
     return le16(v & 0xffff) + le16(v >> 16);
-}
-
-// A JPEG of width x height pixels (a colour ramp, so that every scan
-// carries data) as the library's writer saves it with the given flags;
-// JPEG_PROGRESSIVE gives libjpeg's simple progression (ten scans).
-inline QByteArray RampJpeg(int width, int height, int flags)
-{
-    QByteArray bytes;
-    FIBITMAP *b = FreeImage_Allocate(width, height, 24);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            RGBQUAD c{BYTE(x * 255 / width), BYTE(y * 255 / height), BYTE((x + y) * 3), 0};
-            FreeImage_SetPixelColor(b, unsigned(x), unsigned(y), &c);
-        }
-    FIMEMORY *m = FreeImage_OpenMemory();
-    BYTE *data = nullptr;
-    DWORD size = 0;
-    if (FreeImage_SaveToMemory(FIF_JPEG, b, m, flags) && FreeImage_AcquireMemory(m, &data, &size))
-        bytes = QByteArray(reinterpret_cast<const char *>(data), int(size));
-    FreeImage_CloseMemory(m);
-    FreeImage_Unload(b);
-    return bytes;
 }
 
 // A marker of a JPEG stream: where it starts and its code.
@@ -89,29 +71,10 @@ inline std::vector<SMarker> Markers(const QByteArray &j)
     return out;
 }
 
-// Where the markers that follow the first scan's data begin: where a
-// segment lies between or after the scans.
-inline std::vector<qsizetype> MarkersAfterFirstScan(const QByteArray &jpeg)
-{
-    std::vector<qsizetype> at;
-    bool scanned = false;
-    for (const SMarker &m : Markers(jpeg)) {
-        if (scanned)
-            at.push_back(m.at);
-        scanned = scanned || m.code == 0xda;
-    }
-    return at;
-}
-
 // A segment of the given marker code around the payload.
 inline QByteArray Segment(uchar code, const QByteArray &payload)
 {
     return QByteArray(1, '\xff') + char(code) + be16(quint32(payload.size() + 2)) + payload;
-}
-
-inline QByteArray ExifSegment(const QByteArray &block)
-{
-    return Segment(0xe1, QByteArray("Exif\0\0", 6) + block);
 }
 
 // The JPEG with the segment in front of the marker at `at`.
@@ -129,7 +92,8 @@ inline QByteArray SmallJpeg(const QByteArray &block)
 
 // An EXIF block whose first directory names the maker ("Canon") and whose
 // second directory (IFD1) is a JPEG thumbnail (Compression 6, its offset and
-// length) holding `thumbnail`.
+// length) holding `thumbnail`, whatever picture that is (BlockWithThumbnail
+// makes the usual one).
 inline QByteArray ThumbnailBlock(const QByteArray &thumbnail)
 {
     QByteArray b("II*\0", 4);
@@ -153,55 +117,14 @@ inline QByteArray ThumbnailBlock(const QByteArray &thumbnail)
     return b;
 }
 
-// The block of a thumbnail that is a JPEG whose own APP1 is the 65,535-entry
-// block.
-inline QByteArray ThumbnailWithHugeCount()
-{
-    return ThumbnailBlock(SmallJpeg(SyntheticExif::Block(SyntheticExif::EFault::eHugeCount)));
-}
-
 // A JFIF extension segment (APP0 "JFXX", JPEG-coded thumbnail) of the JPEG.
 inline QByteArray JfxxSegment(const QByteArray &thumbnail)
 {
     return Segment(0xe0, QByteArray("JFXX\0\x10", 6) + thumbnail);
 }
 
-// A camera RAW file (TestSupport's synthetic DNG, named a Canon) whose
-// second directory, chained from the first, is the JPEG preview of width x
-// height pixels given.
-inline QByteArray DngWithPreviewJpeg(const QByteArray &jpeg, quint32 width, quint32 height)
-{
-    TestSupport::SDngScene scene;
-    scene.make = "Canon";
-    QByteArray b = TestSupport::makeSyntheticDngHead(scene);
-    for (int y = 0; y < scene.height; ++y)
-        for (int x = 0; x < scene.width; ++x) {
-            const int c = (y & 1) == 0 ? ((x & 1) == 0 ? 0 : 1) : ((x & 1) == 0 ? 1 : 2);
-            b += le16(TestSupport::dngSceneValue(scene, x, y, c));
-        }
-    const quint32 jpegAt = quint32(b.size());
-    b.append(jpeg);
-    if (b.size() & 1)
-        b.append('\0');
-    const quint32 bitsAt = quint32(b.size());
-    b += le16(8) + le16(8) + le16(8);
-    const quint32 ifdAt = quint32(b.size());
-    const quint32 entries[][4] = {{254, 4, 1, 1},      {256, 4, 1, width}, {257, 4, 1, height},
-                                  {258, 3, 3, bitsAt}, {259, 3, 1, 7},     {262, 3, 1, 6},
-                                  {273, 4, 1, jpegAt}, {277, 3, 1, 3},     {278, 4, 1, height},
-                                  {279, 4, 1, quint32(jpeg.size())}};
-    b += le16(quint32(std::size(entries)));
-    for (const auto &e : entries)
-        b += le16(e[0]) + le16(e[1]) + le32(e[2]) + (e[1] == 3 && e[2] == 1 ? le16(e[3]) + le16(0) : le32(e[3]));
-    b += le32(0);
-    // The first directory's link to the next one follows its entries.
-    const int first = int(quint32(uchar(b[4])) | quint32(uchar(b[5])) << 8);
-    const int count = int(quint32(uchar(b[first])) | quint32(uchar(b[first + 1])) << 8);
-    b.replace(first + 2 + 12 * count, 4, le32(ifdAt));
-    return b;
-}
-
-// ---- PNG and JNG chunks ----------------------------------------------------------
+// ---- PNG and JNG chunks
+// ----------------------------------------------------------
 
 // The checksum PNG and JNG chunks carry (CRC-32 of type and data).
 inline quint32 ChunkCrc(const QByteArray &body)
@@ -241,12 +164,13 @@ inline QByteArray PngWith(const QByteArray &chunks)
 // is the JPEG.
 inline QByteArray Jng(const QByteArray &jpeg, int width = 16, int height = 12)
 {
-    const QByteArray header = be32(quint32(width)) + be32(quint32(height)) + QByteArray("\x0a\x08\x08\x00", 4) +
-                              QByteArray(4, '\0');
+    const QByteArray header =
+        be32(quint32(width)) + be32(quint32(height)) + QByteArray("\x0a\x08\x08\x00", 4) + QByteArray(4, '\0');
     return QByteArray("\x8bJNG\r\n\x1a\n", 8) + Chunk("JHDR", header) + Chunk("JDAT", jpeg) + Chunk("IEND", {});
 }
 
-// ---- TIFF -----------------------------------------------------------------------
+// ---- TIFF
+// -----------------------------------------------------------------------
 
 // A little-endian TIFF of 4 x 2 grey pixels whose first directory ends in
 // the entry (`tag`, `type`, `count`) with its value field 130, where

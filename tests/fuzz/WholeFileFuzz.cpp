@@ -49,6 +49,12 @@ QByteArray huge()
     return SyntheticExif::Block(EFault::eHugeCount);
 }
 
+// A block whose thumbnail is a JPEG with the 65,535-entry block as its APP1.
+QByteArray hugeInThumbnail()
+{
+    return SyntheticExif::BlockWithThumbnail(huge());
+}
+
 QByteArray soundIptc()
 {
     return QByteArray("\x1c\x02\x78", 3) + be16(5) + QByteArray("hello");
@@ -63,11 +69,6 @@ QByteArray app13(const QByteArray &iptc)
 QByteArray xmpSegment()
 {
     return Segment(0xe1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
-}
-
-QByteArray soundThumbnailBlock()
-{
-    return ThumbnailBlock(SmallJpeg(SyntheticExif::Block()));
 }
 
 QByteArray jp2(const QString &work, const QByteArray &block)
@@ -88,11 +89,12 @@ std::vector<QByteArray> seeds(const QString &work)
     const QByteArray baseline = RampJpeg(64, 48, JPEG_QUALITYGOOD);
     const QByteArray progressive = RampJpeg(64, 48, JPEG_QUALITYGOOD | JPEG_PROGRESSIVE);
     return {
-        input(eJpeg, InsertSegment(baseline, 2, ExifSegment(soundThumbnailBlock()))),
+        input(eJpeg,
+              InsertSegment(baseline, 2, ExifSegment(SyntheticExif::BlockWithThumbnail(SyntheticExif::Block())))),
         input(eJpeg, InsertSegment(progressive, 2,
                                    ExifSegment(sound) + xmpSegment() + app13(soundIptc()) + Segment(0xfe, "note"))),
         input(eJpeg, InsertSegment(baseline, 2, JfxxSegment(SmallJpeg(sound)))),
-        input(ePsd, SyntheticExif::Psd({{1058, soundThumbnailBlock()},
+        input(ePsd, SyntheticExif::Psd({{1058, SyntheticExif::BlockWithThumbnail(SyntheticExif::Block())},
                                         {1036, SyntheticExif::PsdThumbnail(SmallJpeg(sound))},
                                         {1028, soundIptc()}},
                                        kGrey)),
@@ -124,7 +126,7 @@ std::vector<QByteArray> kept(const QString &work)
     if (!later.empty())
         out.push_back(
             input(eDng, DngWithPreviewJpeg(InsertSegment(progressive, later.front(), ExifSegment(huge())), 64, 48)));
-    const QByteArray thumbnail = ThumbnailWithHugeCount();
+    const QByteArray thumbnail = hugeInThumbnail();
     out.push_back(input(eJpeg, SyntheticExif::Jpeg(thumbnail, kGrey)));
     out.push_back(input(eJpeg, SyntheticExif::JpegWithStrayBytes(thumbnail, kGrey, false)));
     out.push_back(input(ePsd, SyntheticExif::Psd({{1058, thumbnail}}, kGrey)));
@@ -140,7 +142,8 @@ std::vector<QByteArray> kept(const QString &work)
     return out;
 }
 
-// ---- structure-level mutations ------------------------------------------------------
+// ---- structure-level mutations
+// ------------------------------------------------------
 
 class CReshaper
 {
@@ -177,10 +180,13 @@ private:
     // A part of the kind the walks must take apart; the first ones are sound.
     QByteArray block()
     {
-        static const std::vector<QByteArray> kBlocks = {
-            SyntheticExif::Block(), soundThumbnailBlock(), huge(), ThumbnailWithHugeCount(),
-            SyntheticExif::Block(EFault::eLoop), SyntheticExif::Block(EFault::eMakerNoteOffset),
-            ThumbnailBlock(SmallJpeg(ThumbnailWithHugeCount()))};
+        static const std::vector<QByteArray> kBlocks = {SyntheticExif::Block(),
+                                                        SyntheticExif::BlockWithThumbnail(SyntheticExif::Block()),
+                                                        huge(),
+                                                        hugeInThumbnail(),
+                                                        SyntheticExif::Block(EFault::eLoop),
+                                                        SyntheticExif::Block(EFault::eMakerNoteOffset),
+                                                        ThumbnailBlock(SmallJpeg(hugeInThumbnail()))};
         return kBlocks[pick(kBlocks.size())];
     }
 
@@ -188,7 +194,7 @@ private:
     QByteArray picture()
     {
         static const std::vector<QByteArray> kPictures = {RampJpeg(16, 12, JPEG_QUALITYGOOD), SmallJpeg(huge()),
-                                                          SmallJpeg(ThumbnailWithHugeCount()),
+                                                          SmallJpeg(hugeInThumbnail()),
                                                           RampJpeg(16, 16, JPEG_QUALITYGOOD | JPEG_PROGRESSIVE)};
         return kPictures[pick(kPictures.size())];
     }
@@ -201,7 +207,8 @@ private:
         const QByteArray inner = file.startsWith("\xff\xd8") ? file : picture();
         switch (pick(6)) {
         case 0:
-            file = InsertSegment(RampJpeg(64, 48, JPEG_QUALITYGOOD | (pick(2) == 0 ? JPEG_PROGRESSIVE : 0)), 2, ExifSegment(ThumbnailBlock(inner)));
+            file = InsertSegment(RampJpeg(64, 48, JPEG_QUALITYGOOD | (pick(2) == 0 ? JPEG_PROGRESSIVE : 0)), 2,
+                                 ExifSegment(ThumbnailBlock(inner)));
             way = eJpeg;
             break;
         case 1:
@@ -209,7 +216,8 @@ private:
             way = eJpeg;
             break;
         case 2:
-            file = SyntheticExif::Psd({{1036, SyntheticExif::PsdThumbnail(inner)}, {1058, ThumbnailBlock(inner)}}, kGrey);
+            file =
+                SyntheticExif::Psd({{1036, SyntheticExif::PsdThumbnail(inner)}, {1058, ThumbnailBlock(inner)}}, kGrey);
             way = ePsd;
             break;
         case 3:
@@ -257,20 +265,14 @@ private:
         const SPart &b = parts[pick(parts.size())];
         const QByteArray partA = file.mid(a.at, a.end - a.at);
         switch (pick(4)) {
-        case 0:
-            file.insert(a.end, partA);
-            break;
+        case 0: file.insert(a.end, partA); break;
         case 1:
             if (a.at < b.at && a.end <= b.at)
                 file = file.left(a.at) + file.mid(b.at, b.end - b.at) + file.mid(a.end, b.at - a.end) + partA +
                        file.mid(b.end);
             break;
-        case 2:
-            file.remove(a.at, a.end - a.at);
-            break;
-        default:
-            file.insert(pick(4) == 0 ? parts.back().end : a.at, extra);
-            break;
+        case 2: file.remove(a.at, a.end - a.at); break;
+        default: file.insert(pick(4) == 0 ? parts.back().end : a.at, extra); break;
         }
     }
 
@@ -305,7 +307,10 @@ private:
         case 1: extra = JfxxSegment(picture()); break;
         case 2: extra = app13(pick(2) ? soundIptc() : QByteArray("\x1c\x02\x78\xff\xff", 5)); break;
         case 3: extra = xmpSegment(); break;
-        case 4: extra = Segment(0xe2, QByteArray("ICC_PROFILE\0", 12) + char(1 + pick(2)) + char(pick(3)) + QByteArray(64, '\x11')); break;
+        case 4:
+            extra = Segment(0xe2, QByteArray("ICC_PROFILE\0", 12) + char(1 + pick(2)) + char(pick(3)) +
+                                      QByteArray(64, '\x11'));
+            break;
         case 5: extra = Segment(0xfe, "comment"); break;
         default: { // one of the file's own segments, kept by the walk, elsewhere
             const SPart &p = parts[pick(parts.size())];
@@ -472,7 +477,9 @@ private:
         QByteArray chunk;
         switch (pick(5)) {
         case 0: chunk = Chunk("eXIf", block()); break;
-        case 1: chunk = Chunk("zTXt", QByteArray("Comment\0\0", 9) + Deflated(QByteArray(int(pick(1 << 20)), 'z'))); break;
+        case 1:
+            chunk = Chunk("zTXt", QByteArray("Comment\0\0", 9) + Deflated(QByteArray(int(pick(1 << 20)), 'z')));
+            break;
         case 2: chunk = Chunk("iCCP", QByteArray("icc\0\0", 5) + Deflated(QByteArray(int(pick(4096)), '\x7f'))); break;
         case 3: chunk = Chunk("JDAT", picture()); break;
         default: chunk = Chunk("iTXt", QByteArray("XML:com.adobe.xmp\0\x01\0\0\0", 22) + Deflated("<x/>")); break;
@@ -565,7 +572,10 @@ SReader wholeImageFiles()
     using namespace wholefilefuzz;
     // The kept inputs are made in a folder of their own: the run's folder
     // is not handed to them.
-    return {"WholeImageFile", true, wholefilefuzz::seeds, wholefilefuzz::read,
+    return {"WholeImageFile",
+            true,
+            wholefilefuzz::seeds,
+            wholefilefuzz::read,
             [](const std::vector<QByteArray> &) {
                 QTemporaryDir work;
                 return work.isValid() ? kept(work.path()) : std::vector<QByteArray>{};

@@ -6,10 +6,10 @@
 // the library unwalked fails its own row instead of ending the whole run.
 // docs/metadata-ranges.md lists the same rows with the walk that stands
 // before each.
+#include "imageio/MP_metadatastreams.h"
 #include "model/CExifData.h"
 #include "model/CImageFile.h"
 #include "model/export/CSaveMetadata.h"
-#include "imageio/MP_metadatastreams.h"
 #include "tests/common/SyntheticContainers.h"
 #include "tests/common/SyntheticExif.h"
 #include "tests/common/SyntheticExifShapes.h"
@@ -34,6 +34,12 @@ const BYTE kGrey[3] = {90, 90, 90};
 QByteArray huge()
 {
     return SyntheticExif::Block(EFault::eHugeCount);
+}
+
+// A block whose thumbnail is a JPEG with the 65,535-entry block as its APP1.
+QByteArray hugeInThumbnail()
+{
+    return SyntheticExif::BlockWithThumbnail(huge());
 }
 
 bool put(const QString &path, const QByteArray &bytes)
@@ -103,7 +109,8 @@ QByteArray progressive()
     return RampJpeg(64, 48, JPEG_QUALITYGOOD | JPEG_PROGRESSIVE);
 }
 
-// Every place after the first scan of the progressive picture holding the segment.
+// Every place after the first scan of the progressive picture holding the
+// segment.
 std::vector<QByteArray> afterFirstScan(const QByteArray &jpeg, const QByteArray &segment)
 {
     std::vector<QByteArray> files;
@@ -180,9 +187,11 @@ std::vector<SRow> rows(const QString &work)
     const QByteArray sound = SyntheticExif::Block();
     return {
         {"JPEG: APP1 EXIF before the first scan", "f.jpg",
-         [] { return std::vector<QByteArray>{SyntheticExif::Jpeg(huge(), kGrey),
-                                             SyntheticExif::JpegWithStrayBytes(huge(), kGrey, false),
-                                             SyntheticExif::JpegWithStrayBytes(huge(), kGrey, true)}; },
+         [] {
+             return std::vector<QByteArray>{SyntheticExif::Jpeg(huge(), kGrey),
+                                            SyntheticExif::JpegWithStrayBytes(huge(), kGrey, false),
+                                            SyntheticExif::JpegWithStrayBytes(huge(), kGrey, true)};
+         },
          [sound] { return SyntheticExif::Jpeg(sound, kGrey); }},
         {"JPEG: segments between and after the scans", "f.jpg",
          [] {
@@ -203,8 +212,8 @@ std::vector<SRow> rows(const QString &work)
          [sound] { return SyntheticExif::Jpeg(sound, kGrey); }},
         {"EXIF: IFD1 and its JPEG thumbnail", "f.jpg",
          [] {
-             return std::vector<QByteArray>{SyntheticExif::Jpeg(ThumbnailWithHugeCount(), kGrey),
-                                            SyntheticExif::JpegWithStrayBytes(ThumbnailWithHugeCount(), kGrey, true)};
+             return std::vector<QByteArray>{SyntheticExif::Jpeg(hugeInThumbnail(), kGrey),
+                                            SyntheticExif::JpegWithStrayBytes(hugeInThumbnail(), kGrey, true)};
          },
          [] { return SyntheticExif::Jpeg(ThumbnailBlock(SmallJpeg(SyntheticExif::Block())), kGrey); }},
         {"EXIF: the maker's note", "f.jpg",
@@ -217,26 +226,36 @@ std::vector<SRow> rows(const QString &work)
          [] {
              const QByteArray xmp = QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + QByteArray(65533 - 29, '<');
              const QByteArray icc = QByteArray("ICC_PROFILE\0", 12) + char(1) + char(255) + QByteArray(200, '\x7f');
-             return std::vector<QByteArray>{jpegWith(Segment(0xe1, xmp)), jpegWith(Segment(0xfe, QByteArray(65533, 'c'))),
-                                            jpegWith(Segment(0xed, photoshopIptc(iptcOverrun()))),
-                                            jpegWith(Segment(0xed, iptcOverrun())),
-                                            jpegWith(Segment(0xe2, icc) + Segment(0xe2, icc))};
+             return std::vector<QByteArray>{
+                 jpegWith(Segment(0xe1, xmp)), jpegWith(Segment(0xfe, QByteArray(65533, 'c'))),
+                 jpegWith(Segment(0xed, photoshopIptc(iptcOverrun()))), jpegWith(Segment(0xed, iptcOverrun())),
+                 jpegWith(Segment(0xe2, icc) + Segment(0xe2, icc))};
          },
          [] { return jpegWith(Segment(0xfe, "a comment")); }},
         {"JPEG: JFIF extension thumbnail (APP0 JFXX)", "f.jpg",
          [] {
              return std::vector<QByteArray>{jpegWith(JfxxSegment(SmallJpeg(huge()))),
-                                            jpegWith(JfxxSegment(SmallJpeg(ThumbnailWithHugeCount())))};
+                                            jpegWith(JfxxSegment(SmallJpeg(hugeInThumbnail())))};
          },
          [] { return RampJpeg(16, 12, JPEG_QUALITYGOOD); }},
         {"PSD: EXIF resource 1058", "f.psd",
-         [] { return std::vector<QByteArray>{SyntheticExif::Psd({{1058, huge()}}, kGrey),
-                                             SyntheticExif::Psd({{1058, ThumbnailWithHugeCount()}}, kGrey)}; },
-         [sound] { return SyntheticExif::Psd({{1058, sound}}, kGrey); }},
+         [] {
+             return std::vector<QByteArray>{SyntheticExif::Psd({{1058, huge()}}, kGrey),
+                                            SyntheticExif::Psd({{1058, hugeInThumbnail()}}, kGrey)};
+         },
+         [sound] {
+             return SyntheticExif::Psd({{1058, sound}}, kGrey);
+         }},
         {"PSD: IPTC resource 1028", "f.psd",
-         [] { return std::vector<QByteArray>{SyntheticExif::Psd({{1028, iptcOverrun()}}, kGrey)}; },
-         [] { return SyntheticExif::Psd({{1028, QByteArray("\x1c\x02\x78\x00\x02hi", 7)}}, kGrey); }},
-        {"PSD: the other resources (thumbnails 1033/1036, EXIF 1059, resolution 1005)", "f.psd",
+         [] {
+             return std::vector<QByteArray>{SyntheticExif::Psd({{1028, iptcOverrun()}}, kGrey)};
+         },
+         [] {
+             return SyntheticExif::Psd({{1028, QByteArray("\x1c\x02\x78\x00\x02hi", 7)}}, kGrey);
+         }},
+        {"PSD: the other resources (thumbnails 1033/1036, EXIF 1059, resolution "
+         "1005)",
+         "f.psd",
          [] {
              const QByteArray thumb = SyntheticExif::PsdThumbnail(SmallJpeg(huge()));
              return std::vector<QByteArray>{SyntheticExif::Psd({{1036, thumb}}, kGrey),
@@ -246,7 +265,9 @@ std::vector<SRow> rows(const QString &work)
          },
          [] { return SyntheticExif::Psd({}, kGrey); }},
         {"PNG: eXIf", "f.png",
-         [] { return std::vector<QByteArray>{PngWith(Chunk("eXIf", huge())), PngWith(Chunk("eXIf", ThumbnailWithHugeCount()))}; },
+         [] {
+             return std::vector<QByteArray>{PngWith(Chunk("eXIf", huge())), PngWith(Chunk("eXIf", hugeInThumbnail()))};
+         },
          [sound] { return PngWith(Chunk("eXIf", sound)); }},
         {"PNG: tEXt, zTXt, iTXt and iCCP", "f.png",
          [] {
@@ -269,21 +290,34 @@ std::vector<SRow> rows(const QString &work)
              return TiffWith(34377, 7, quint32(resource.size()), resource);
          }},
         {"TIFF: its own EXIF and GPS directories", "f.tif",
-         [] { return std::vector<QByteArray>{TiffPointingAt(0x8769, HugeDirectory()), TiffPointingAt(0x8825, HugeDirectory())}; },
+         [] {
+             return std::vector<QByteArray>{TiffPointingAt(0x8769, HugeDirectory()),
+                                            TiffPointingAt(0x8825, HugeDirectory())};
+         },
          [] { return TiffPointingAt(0x8769, le16(0) + le32(0)); }},
         {"WebP: its chunks (EXIF, XMP, ICCP)", "f.webp",
-         [] { return std::vector<QByteArray>{SyntheticExif::WebP(huge(), kGrey), SyntheticExif::WebP(ThumbnailWithHugeCount(), kGrey)}; },
+         [] {
+             return std::vector<QByteArray>{SyntheticExif::WebP(huge(), kGrey),
+                                            SyntheticExif::WebP(hugeInThumbnail(), kGrey)};
+         },
          [sound] { return SyntheticExif::WebP(sound, kGrey); }},
         {"JPEG 2000: its boxes (the EXIF UUID box, colr)", "f.jp2",
-         [work] { return std::vector<QByteArray>{jp2With(work, huge()), jp2With(work, ThumbnailWithHugeCount())}; },
+         [work] {
+             return std::vector<QByteArray>{jp2With(work, huge()), jp2With(work, hugeInThumbnail())};
+         },
          [work, sound] { return jp2With(work, sound); }},
         {"JNG: the picture data (JDAT)", "f.jng",
-         [] { return std::vector<QByteArray>{Jng(SmallJpeg(huge())), Jng(SmallJpeg(ThumbnailWithHugeCount())),
-                                             Jng(InsertSegment(RampJpeg(16, 12, JPEG_QUALITYGOOD), 2, JfxxSegment(SmallJpeg(huge()))))}; },
-         [] { return Jng(RampJpeg(16, 12, JPEG_QUALITYGOOD)); },
-         false},
-        {"JPEG XR: its EXIF, GPS and interoperability pointers", "f.jxr",
-         [] { return std::vector<QByteArray>{jpegXr(0x8769), jpegXr(0x8825), jpegXr(0xa005)}; },
+         [] {
+             return std::vector<QByteArray>{
+                 Jng(SmallJpeg(huge())), Jng(SmallJpeg(hugeInThumbnail())),
+                 Jng(InsertSegment(RampJpeg(16, 12, JPEG_QUALITYGOOD), 2, JfxxSegment(SmallJpeg(huge()))))};
+         },
+         [] { return Jng(RampJpeg(16, 12, JPEG_QUALITYGOOD)); }, false},
+        {"JPEG XR: its EXIF, GPS and interoperability pointers",
+         "f.jxr",
+         [] {
+             return std::vector<QByteArray>{jpegXr(0x8769), jpegXr(0x8825), jpegXr(0xa005)};
+         },
          {},
          false},
         {"RAW: the embedded preview", "f.dng",
@@ -291,8 +325,7 @@ std::vector<SRow> rows(const QString &work)
              const QByteArray progressive = RampJpeg(64, 48, JPEG_QUALITYGOOD | JPEG_PROGRESSIVE);
              const qsizetype secondScan = MarkersAfterFirstScan(progressive).front();
              return std::vector<QByteArray>{
-                 SyntheticExif::DngWithPreview(huge(), kGrey),
-                 SyntheticExif::DngWithPreview(ThumbnailWithHugeCount(), kGrey),
+                 SyntheticExif::DngWithPreview(huge(), kGrey), SyntheticExif::DngWithPreview(hugeInThumbnail(), kGrey),
                  DngWithPreviewJpeg(InsertSegment(progressive, secondScan, ExifSegment(huge())), 64, 48),
                  DngWithPreviewJpeg(jpegWith(JfxxSegment(SmallJpeg(huge()))), 16, 12)};
          },
