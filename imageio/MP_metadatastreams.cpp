@@ -315,13 +315,16 @@ bool jpegSoundAsItStands(const QByteArray &jpeg, const char *where)
 
 // FreeImage's MNG reader hands a JNG's picture data (JDAT chunks, and JDAA
 // for an alpha channel) to its JPEG reader whole: the file goes to the
-// library only when no part of those streams has to be left out.
+// library only when no part of those streams has to be left out. Its text
+// chunks it reads as a string up to a zero byte: one without any is left
+// out (the reader would run past the chunk).
 QByteArray jngStream(const QByteArray &in, int *dropped)
 {
     const qint64 n = in.size();
     if (n < 8 || (!in.startsWith("\x8aMNG\r\n\x1a\n") && !in.startsWith("\x8bJNG\r\n\x1a\n")))
         return {};
-    QByteArray picture, alpha;
+    QByteArray picture, alpha, kept = in.left(8);
+    int left = 0;
     for (qint64 at = 8; at < n;) {
         if (at + 12 > n)
             return {};
@@ -329,19 +332,24 @@ QByteArray jngStream(const QByteArray &in, int *dropped)
         if (size > n - at - 12)
             return {};
         const QByteArray type = in.mid(at + 4, 4);
+        const QByteArray data = in.mid(at + 8, size);
         if (type == "JDAT")
-            picture += in.mid(at + 8, size);
+            picture += data;
         else if (type == "JDAA")
-            alpha += in.mid(at + 8, size);
+            alpha += data;
+        if (type == "tEXt" && !data.contains('\0'))
+            ++left;
+        else
+            kept += in.mid(at, 12 + size);
         at += 12 + size;
     }
-    int left = 0;
+    const int texts = left;
     for (const QByteArray &stream : {picture, alpha})
         if (!stream.isEmpty() && !jpegSoundAsItStands(stream, "JNG"))
             ++left;
     if (dropped)
         *dropped += left;
-    return left > 0 ? QByteArray() : in;
+    return left > texts ? QByteArray() : kept;
 }
 
 // JPEG XR: the library's reader follows the container's EXIF, GPS and
