@@ -123,8 +123,7 @@ inline QByteArray JfxxSegment(const QByteArray &thumbnail)
     return Segment(0xe0, QByteArray("JFXX\0\x10", 6) + thumbnail);
 }
 
-// ---- PNG and JNG chunks
-// ----------------------------------------------------------
+// ---- PNG and JNG chunks ------------------------------------------------------
 
 // The checksum PNG and JNG chunks carry (CRC-32 of type and data).
 inline quint32 ChunkCrc(const QByteArray &body)
@@ -160,17 +159,16 @@ inline QByteArray PngWith(const QByteArray &chunks)
     return idat < 4 ? QByteArray() : png.left(idat - 4) + chunks + png.mid(idat - 4);
 }
 
-// A colour JNG of the JPEG's size (16 x 12 for SmallJpeg) whose picture data
-// is the JPEG.
-inline QByteArray Jng(const QByteArray &jpeg, int width = 16, int height = 12)
+// A colour JNG of 16 x 12 pixels (SmallJpeg's size) whose picture data is
+// the JPEG, with the chunks `extra` between its header and the picture.
+inline QByteArray Jng(const QByteArray &jpeg, const QByteArray &extra = {})
 {
-    const QByteArray header =
-        be32(quint32(width)) + be32(quint32(height)) + QByteArray("\x0a\x08\x08\x00", 4) + QByteArray(4, '\0');
-    return QByteArray("\x8bJNG\r\n\x1a\n", 8) + Chunk("JHDR", header) + Chunk("JDAT", jpeg) + Chunk("IEND", {});
+    const QByteArray header = be32(16) + be32(12) + QByteArray("\x0a\x08\x08\x00", 4) + QByteArray(4, '\0');
+    return QByteArray("\x8bJNG\r\n\x1a\n", 8) + Chunk("JHDR", header) + extra + Chunk("JDAT", jpeg) +
+           Chunk("IEND", {});
 }
 
-// ---- TIFF
-// -----------------------------------------------------------------------
+// ---- TIFF ---------------------------------------------------------------------
 
 // A little-endian TIFF of 4 x 2 grey pixels whose first directory ends in
 // the entry (`tag`, `type`, `count`) with its value field 130, where

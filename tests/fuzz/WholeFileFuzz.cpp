@@ -104,7 +104,7 @@ std::vector<QByteArray> seeds(const QString &work)
         input(ePng, PngWith(Chunk("eXIf", sound) + Chunk("tEXt", QByteArray("Title\0t", 7)) +
                             Chunk("zTXt", QByteArray("Comment\0\0", 9) + Deflated("compressed")) +
                             Chunk("iTXt", QByteArray("XML:com.adobe.xmp\0\0\0\0\0", 22) + "<x/>"))),
-        input(eJng, Jng(SmallJpeg(sound))),
+        input(eJng, Jng(SmallJpeg(sound), Chunk("tEXt", QByteArray("Title\0t", 7)))),
         input(eTiff, TiffPointingAt(0x8769, le16(0) + le32(0))),
         input(eJp2, jp2(work, sound)),
     };
@@ -475,8 +475,15 @@ private:
             return;
         }
         QByteArray chunk;
-        switch (pick(5)) {
+        switch (pick(6)) {
         case 0: chunk = Chunk("eXIf", block()); break;
+        case 4: { // a text chunk with as many zero bytes as it happens to hold
+            QByteArray text(int(pick(24)), 'k');
+            for (int i = int(pick(3)); i > 0 && !text.isEmpty(); --i)
+                text[qsizetype(pick(std::size_t(text.size())))] = '\0';
+            chunk = Chunk("tEXt", text);
+            break;
+        }
         case 1:
             chunk = Chunk("zTXt", QByteArray("Comment\0\0", 9) + Deflated(QByteArray(int(pick(1 << 20)), 'z')));
             break;

@@ -313,6 +313,12 @@ std::vector<SRow> rows(const QString &work)
                  Jng(InsertSegment(RampJpeg(16, 12, JPEG_QUALITYGOOD), 2, JfxxSegment(SmallJpeg(huge()))))};
          },
          [] { return Jng(RampJpeg(16, 12, JPEG_QUALITYGOOD)); }, false},
+        {"JNG and MNG: tEXt chunks", "f.jng",
+         [] {
+             const QByteArray plain = RampJpeg(16, 12, JPEG_QUALITYGOOD);
+             return std::vector<QByteArray>{Jng(plain, Chunk("tEXt", "no zero byte")), Jng(plain, Chunk("tEXt", {}))};
+         },
+         [] { return Jng(RampJpeg(16, 12, JPEG_QUALITYGOOD), Chunk("tEXt", QByteArray("Title\0t", 7))); }},
         {"JPEG XR: its EXIF, GPS and interoperability pointers",
          "f.jxr",
          [] {
