@@ -119,6 +119,24 @@ void CApplicationSettings::init()
     std::printf("Selected Locale: %s\n", qPrintable(locale));
     std::fflush(stdout);
     SetLocale(locale);
+    // Numbers and dates the program formats follow the interface language,
+    // not the system's; a change of language takes effect at the next start.
+    QLocale::setDefault(QLocale(locale));
+}
+
+void CApplicationSettings::ApplyStoredLanguageToDates()
+{
+    // Qt reads the system locale from the environment once, when the
+    // application object is made, and its file dialogs write dates in it.
+    // Only the date category is set: the C library would read numbers with a
+    // decimal comma under a German LC_NUMERIC. A date locale the user set for
+    // every category (LC_ALL) is left as it is.
+    if (!qEnvironmentVariableIsEmpty("LC_ALL") || !QFileInfo::exists(languageFile()))
+        return;
+    const QString locale = QSettings(languageFile(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
+    if (!SupportedLocales().contains(locale, Qt::CaseSensitive))
+        return;
+    qputenv("LC_TIME", (locale + QStringLiteral(".UTF-8")).toLatin1());
 }
 
 bool CApplicationSettings::IsTranslationUsable(const QString &locale) const

@@ -43,6 +43,10 @@ public:
     // The folder of the translation files: "translations" in the current
     // folder (start-up makes the program folder current).
     static QString TranslationsFolder();
+    // Before the application object is made: the stored interface language
+    // (if any) becomes the process's date locale (LC_TIME), so that Qt's file
+    // dialogs write dates as the interface does. Numbers are left alone.
+    static void ApplyStoredLanguageToDates();
     // Stands in for the system locale's name while not empty (tests).
     static void SetSystemLocaleOverride(const QString &name);
 

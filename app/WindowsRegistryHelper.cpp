@@ -7,17 +7,21 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
 
 namespace {
 
 QString g_executablePath;
+// The window the registration's boxes belong to while it runs.
+QPointer<QWidget> g_boxParent;
 
 std::u16string wide(const QString &s) { return s.toStdU16String(); }
 
 void showWarning(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, WindowsRegistryHelper::tr("Error in setting Registry values"), text,
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, g_boxParent);
     GUI::RunModal(box);
 }
 
@@ -45,8 +49,10 @@ SProjectFileType SProjectFileType::VideoEdition()
             QStringLiteral("cinavo")};
 }
 
-void registerProjectFileType(const SProjectFileType &type)
+void registerProjectFileType(const SProjectFileType &type, QWidget *parent)
 {
+    g_boxParent = parent;
+    const auto unset = qScopeGuard([] { g_boxParent = nullptr; });
     const QString description = WindowsRegistryHelper::tr(type.description);
     // A broken store would refuse every write and bring up a warning at
     // every start: it is moved aside once, the user is told once, and the
@@ -59,7 +65,7 @@ void registerProjectFileType(const SProjectFileType &type)
                         WindowsRegistryHelper::tr("Die Datei der Dateitypen-Registrierung war beschädigt und wurde "
                                                   "neu geschrieben. Die beschädigte Datei liegt unter:\n%1")
                             .arg(QDir::toNativeSeparators(backup)),
-                        QMessageBox::Ok);
+                        QMessageBox::Ok, parent);
         GUI::RunModal(box);
     }
     WindowsRegistryHelper::RegisterFileType(type.progId, description, type.extension, type.iconIndex);

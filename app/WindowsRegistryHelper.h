@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QWidget;
+
 // The values of one edition's project type.
 struct SProjectFileType {
     QString progId;          // "Verdane.Project"
@@ -30,8 +32,10 @@ struct SProjectFileType {
 // desktop's form). Its outcome is not used by the start-up; failures of the
 // registry part are shown in a warning box, failures of the desktop part are
 // written as diagnostic lines. A store that cannot be parsed is moved aside
-// first (the user is told in one box) and written anew.
-void registerProjectFileType(const SProjectFileType &type = SProjectFileType::ImageEdition());
+// first (the user is told in one box) and written anew. The boxes are
+// children of parent, so that they take its style.
+void registerProjectFileType(const SProjectFileType &type = SProjectFileType::ImageEdition(),
+                             QWidget *parent = nullptr);
 
 class WindowsRegistryHelper
 {

@@ -1,5 +1,6 @@
 #include "helper/HelperFunctions.h"
 
+#include <QLocale>
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
@@ -456,7 +457,10 @@ QString FormatMemorySize(std::uint64_t bytes)
         unit = QStringLiteral("GB");
     }
     v = RoundToDecimals(v, 1);
-    return QStringLiteral("%1 %2").arg(double(v), 0, 'g').arg(unit);
+    // The user's decimal separator; no thousands separator in a short size.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return QStringLiteral("%1 %2").arg(locale.toString(double(v), 'g')).arg(unit);
 }
 
 // ---- events and timing ----------------------------------------------------

@@ -315,9 +315,9 @@ bool jpegSoundAsItStands(const QByteArray &jpeg, const char *where)
 
 // FreeImage's MNG reader hands a JNG's picture data (JDAT chunks, and JDAA
 // for an alpha channel) to its JPEG reader whole: the file goes to the
-// library only when no part of those streams has to be left out. Its text
-// chunks it reads as a string up to a zero byte: one without any is left
-// out (the reader would run past the chunk).
+// library only when the walk would leave nothing of those streams out nor
+// change them. Its text chunks it reads as a string up to a zero byte: one
+// without any is left out (the reader would run past the chunk).
 QByteArray jngStream(const QByteArray &in, int *dropped)
 {
     const qint64 n = in.size();

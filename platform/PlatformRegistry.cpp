@@ -2,6 +2,7 @@
 
 #include "platform/PlatformFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -359,18 +360,18 @@ struct SMessageText {
 };
 
 const SMessageText kMessages[] = {
-    {ERROR_SUCCESS, "The operation completed successfully."},
-    {ERROR_FILE_NOT_FOUND, "The system cannot find the file specified."},
-    {ERROR_ACCESS_DENIED, "Access is denied."},
-    {ERROR_INVALID_HANDLE, "The handle is invalid."},
-    {ERROR_NOT_ENOUGH_MEMORY, "Not enough memory resources are available to process this command."},
-    {ERROR_INVALID_PARAMETER, "The parameter is incorrect."},
-    {ERROR_MORE_DATA, "More data is available."},
-    {ERROR_BADKEY, "The configuration registry key is invalid."},
-    {ERROR_CANTOPEN, "The configuration registry key could not be opened."},
-    {ERROR_CANTREAD, "The configuration registry key could not be read."},
-    {ERROR_CANTWRITE, "The configuration registry key could not be written."},
-    {ERROR_REGISTRY_CORRUPT, "The configuration registry database is corrupt."},
+    {ERROR_SUCCESS, QT_TRANSLATE_NOOP("PlatformRegistry", "The operation completed successfully.")},
+    {ERROR_FILE_NOT_FOUND, QT_TRANSLATE_NOOP("PlatformRegistry", "The system cannot find the file specified.")},
+    {ERROR_ACCESS_DENIED, QT_TRANSLATE_NOOP("PlatformRegistry", "Access is denied.")},
+    {ERROR_INVALID_HANDLE, QT_TRANSLATE_NOOP("PlatformRegistry", "The handle is invalid.")},
+    {ERROR_NOT_ENOUGH_MEMORY, QT_TRANSLATE_NOOP("PlatformRegistry", "Not enough memory resources are available to process this command.")},
+    {ERROR_INVALID_PARAMETER, QT_TRANSLATE_NOOP("PlatformRegistry", "The parameter is incorrect.")},
+    {ERROR_MORE_DATA, QT_TRANSLATE_NOOP("PlatformRegistry", "More data is available.")},
+    {ERROR_BADKEY, QT_TRANSLATE_NOOP("PlatformRegistry", "The configuration registry key is invalid.")},
+    {ERROR_CANTOPEN, QT_TRANSLATE_NOOP("PlatformRegistry", "The configuration registry key could not be opened.")},
+    {ERROR_CANTREAD, QT_TRANSLATE_NOOP("PlatformRegistry", "The configuration registry key could not be read.")},
+    {ERROR_CANTWRITE, QT_TRANSLATE_NOOP("PlatformRegistry", "The configuration registry key could not be written.")},
+    {ERROR_REGISTRY_CORRUPT, QT_TRANSLATE_NOOP("PlatformRegistry", "The configuration registry database is corrupt.")},
 };
 
 const char *messageFor(DWORD code)
@@ -496,8 +497,9 @@ DWORD FormatMessageW(DWORD dwFlags, const void *, DWORD dwMessageId, DWORD, LPWS
     const char *msg = messageFor(dwMessageId);
     if (!msg)
         return 0;
-    // System texts end with a line break, as callers of the real function expect.
-    const QString text = QString::fromLatin1(msg) + QStringLiteral("\r\n");
+    // System texts end with a line break, as callers of the real function
+    // expect; like the system's own, they are in the user's language.
+    const QString text = QCoreApplication::translate("PlatformRegistry", msg) + QStringLiteral("\r\n");
     if (DWORD(text.size()) + 1 > nSize)
         return 0;
     std::memcpy(lpBuffer, text.utf16(), size_t(text.size()) * 2);
@@ -550,8 +552,8 @@ bool setAsideCorruptRegistryStore(QString *backupPath)
 QString registryErrorText(LONG code)
 {
     if (const char *msg = messageFor(DWORD(code)))
-        return QString::fromLatin1(msg);
-    return QStringLiteral("Unknown error %1").arg(code);
+        return QCoreApplication::translate("PlatformRegistry", msg);
+    return QCoreApplication::translate("PlatformRegistry", "Unknown error %1").arg(code);
 }
 
 } // namespace Platform

@@ -122,6 +122,8 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
     // Every per-user path below depends on the edition.
     MP_UI_SetVideoEdition(edition.videoEdition);
     const QString key = SingleInstanceKey(edition);
+    // Read before the application object, which fixes the system locale.
+    CApplicationSettings::ApplyStoredLanguageToDates();
     auto *app = new HDRApplication(argc, argv, key);
     QCoreApplication::setOrganizationName(QStringLiteral("Neutral Company"));
     const QString programFolder = QCoreApplication::applicationDirPath();
@@ -244,11 +246,12 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
 
     say(QStringLiteral("Argc: %1 Argv: ").arg(argc) + arguments);
 
-    // Each edition keeps its own per-user registry store.
-    Platform::setRegistryStorePath(userFolder + QStringLiteral("registry.ini"));
-    registerProjectFileType(edition.projectFileType());
-
     auto *window = new HDRMainWindow(openCLOutcome, commandLine, operatingSystem);
+    // Each edition keeps its own per-user registry store. The registration
+    // follows the main window so that a warning it shows is a box of the
+    // window, in the window's style.
+    Platform::setRegistryStorePath(userFolder + QStringLiteral("registry.ini"));
+    registerProjectFileType(edition.projectFileType(), window);
     QObject::connect(app, &HDRApplication::messageAvailable, window, &HDRMainWindow::receiveMessage);
     InstallLatencyProbe(window);
 

@@ -11086,7 +11086,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Category [Other]</source>
-        <translation>Category [Other]</translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>[Other]zoomIn</source>
@@ -17616,6 +17616,61 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Sepia, Retro, Vignette</source>
         <translation>Sepia, Retro, Vignette</translation>
+    </message>
+</context>
+<context>
+    <name>PlatformRegistry</name>
+    <message>
+        <source>The operation completed successfully.</source>
+        <translation>Der Vorgang wurde erfolgreich beendet.</translation>
+    </message>
+    <message>
+        <source>The system cannot find the file specified.</source>
+        <translation>Die angegebene Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>The handle is invalid.</source>
+        <translation>Das Handle ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Not enough memory resources are available to process this command.</source>
+        <translation>Nicht genügend Arbeitsspeicher, um diesen Befehl auszuführen.</translation>
+    </message>
+    <message>
+        <source>The parameter is incorrect.</source>
+        <translation>Der Parameter ist falsch.</translation>
+    </message>
+    <message>
+        <source>More data is available.</source>
+        <translation>Weitere Daten sind verfügbar.</translation>
+    </message>
+    <message>
+        <source>The configuration registry key is invalid.</source>
+        <translation>Der Registrierungsschlüssel ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The configuration registry key could not be opened.</source>
+        <translation>Der Registrierungsschlüssel konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The configuration registry key could not be read.</source>
+        <translation>Der Registrierungsschlüssel konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The configuration registry key could not be written.</source>
+        <translation>Der Registrierungsschlüssel konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The configuration registry database is corrupt.</source>
+        <translation>Die Registrierungsdatenbank ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Unbekannter Fehler %1</translation>
     </message>
 </context>
 <context>

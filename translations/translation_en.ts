@@ -17767,6 +17767,61 @@ Do you want to replace it?</translation>
     </message>
 </context>
 <context>
+    <name>PlatformRegistry</name>
+    <message>
+        <source>The operation completed successfully.</source>
+        <translation>The operation completed successfully.</translation>
+    </message>
+    <message>
+        <source>The system cannot find the file specified.</source>
+        <translation>The system cannot find the file specified.</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>Access is denied.</translation>
+    </message>
+    <message>
+        <source>The handle is invalid.</source>
+        <translation>The handle is invalid.</translation>
+    </message>
+    <message>
+        <source>Not enough memory resources are available to process this command.</source>
+        <translation>Not enough memory resources are available to process this command.</translation>
+    </message>
+    <message>
+        <source>The parameter is incorrect.</source>
+        <translation>The parameter is incorrect.</translation>
+    </message>
+    <message>
+        <source>More data is available.</source>
+        <translation>More data is available.</translation>
+    </message>
+    <message>
+        <source>The configuration registry key is invalid.</source>
+        <translation>The configuration registry key is invalid.</translation>
+    </message>
+    <message>
+        <source>The configuration registry key could not be opened.</source>
+        <translation>The configuration registry key could not be opened.</translation>
+    </message>
+    <message>
+        <source>The configuration registry key could not be read.</source>
+        <translation>The configuration registry key could not be read.</translation>
+    </message>
+    <message>
+        <source>The configuration registry key could not be written.</source>
+        <translation>The configuration registry key could not be written.</translation>
+    </message>
+    <message>
+        <source>The configuration registry database is corrupt.</source>
+        <translation>The configuration registry database is corrupt.</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Unknown error %1</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME_NEUTRAL VERDANE</source>

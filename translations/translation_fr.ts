@@ -17767,6 +17767,61 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>PlatformRegistry</name>
+    <message>
+        <source>The operation completed successfully.</source>
+        <translation>L’opération a réussi.</translation>
+    </message>
+    <message>
+        <source>The system cannot find the file specified.</source>
+        <translation>Le fichier spécifié est introuvable.</translation>
+    </message>
+    <message>
+        <source>Access is denied.</source>
+        <translation>Accès refusé.</translation>
+    </message>
+    <message>
+        <source>The handle is invalid.</source>
+        <translation>Le descripteur n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Not enough memory resources are available to process this command.</source>
+        <translation>Mémoire insuffisante pour exécuter cette commande.</translation>
+    </message>
+    <message>
+        <source>The parameter is incorrect.</source>
+        <translation>Le paramètre est incorrect.</translation>
+    </message>
+    <message>
+        <source>More data is available.</source>
+        <translation>D’autres données sont disponibles.</translation>
+    </message>
+    <message>
+        <source>The configuration registry key is invalid.</source>
+        <translation>La clé de registre de configuration n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>The configuration registry key could not be opened.</source>
+        <translation>La clé de registre de configuration n’a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>The configuration registry key could not be read.</source>
+        <translation>La clé de registre de configuration n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The configuration registry key could not be written.</source>
+        <translation>La clé de registre de configuration n’a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>The configuration registry database is corrupt.</source>
+        <translation>La base de registre de configuration est endommagée.</translation>
+    </message>
+    <message>
+        <source>Unknown error %1</source>
+        <translation>Erreur inconnue %1</translation>
+    </message>
+</context>
+<context>
     <name>Program</name>
     <message>
         <source>VERSION_NAME_NEUTRAL VERDANE</source>

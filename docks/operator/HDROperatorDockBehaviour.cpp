@@ -12,6 +12,7 @@
 #include "docks/operator/_QListWidgetWithContextMenu.h"
 #include "engine/display/MP_view.h"
 
+#include <QLocale>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -217,7 +218,7 @@ void HDROperatorDockWidget::drawSigmoidCurve()
 QString HDROperatorDockWidget::dynamicRangeText(float ratio)
 {
     return tr("Dynamik:") + QString::asprintf(" %.0lf:1 ", double(ratio)) + QStringLiteral("(")
-           + QString::asprintf("%5.2f", std::log2(double(ratio) + 1.0)) + QStringLiteral(" EV)");
+           + QStringLiteral("%1").arg(QLocale().toString(std::log2(double(ratio) + 1.0), 'f', 2), 5) + QStringLiteral(" EV)");
 }
 
 void HDROperatorDockWidget::updateDynamicRangeLabel()

@@ -1,5 +1,6 @@
 #include "docks/preview/PreviewRules.h"
 
+#include <QLocale>
 #include <QCoreApplication>
 
 namespace PreviewRules {
@@ -101,7 +102,7 @@ QString StatusPathText(const QString &source, int fullWidth, int fullHeight)
 {
     const double megapixels = double(fullWidth) * double(fullHeight) / 1000000.0;
     return source + QStringLiteral(" - %1x%2 ").arg(fullWidth).arg(fullHeight) + QCoreApplication::translate("HDRImagePreview", "Pixel") +
-           QStringLiteral(" (%1 ").arg(megapixels, 0, 'f', 2) + QCoreApplication::translate("HDRImagePreview", "Abkürzung Megapixel") +
+           QStringLiteral(" (%1 ").arg(QLocale().toString(megapixels, 'f', 2)) + QCoreApplication::translate("HDRImagePreview", "Abkürzung Megapixel") +
            QStringLiteral(")");
 }
 

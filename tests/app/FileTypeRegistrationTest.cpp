@@ -12,6 +12,9 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <QWidget>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -154,6 +157,34 @@ TEST_F(FileTypeRegistration, AFailedWriteShowsOneWarningAndStopsThere)
     EXPECT_EQ(classesValue("Verdane.Project\\shell\\Open\\command"), "\"/opt/broken/\" \"%1\"");
     EXPECT_EQ(classesValue("Applications"), "<missing>");
     EXPECT_EQ(classesValue(".verdaneProject"), "<missing>");
+}
+
+// A German user reads the registry's complaint in German, in a box of the
+// window that runs the registration (so in its style).
+TEST_F(FileTypeRegistration, TheWarningIsInTheUsersLanguageAndBelongsToTheWindow)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("translation_de"), QStringLiteral(VERDANE_QM_DIR)));
+    QCoreApplication::installTranslator(&german);
+    QWidget window;
+    QWidget *parent = nullptr;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        auto *box = qobject_cast<QMessageBox *>(&dialog);
+        m_boxes.push_back({dialog.windowTitle(), box ? box->text() : QString()});
+        parent = dialog.parentWidget();
+        return int(QMessageBox::Ok);
+    });
+    WindowsRegistryHelper::SetExecutablePath("/opt/broken/");
+    registerProjectFileType(SProjectFileType::ImageEdition(), &window);
+    const QString germanTitle = QCoreApplication::translate("WindowsRegistryHelper", "Error in setting Registry values");
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(parent, &window);
+    EXPECT_NE(germanTitle, QStringLiteral("Error in setting Registry values"));
+    EXPECT_EQ(m_boxes[0].title, germanTitle);
+    EXPECT_EQ(m_boxes[0].text, QString::fromUtf8("Der Registrierungsschl\u00fcssel ist ung\u00fcltig."));
+    EXPECT_EQ(Platform::registryErrorText(Platform::ERROR_CANTWRITE),
+              QStringLiteral("The configuration registry key could not be written."));
 }
 
 TEST_F(FileTypeRegistration, ABrokenStoreIsNamedInTheWarningAndLeftAsItWas)

@@ -103,6 +103,17 @@ inline QByteArray ExifSegment(const QByteArray &block)
     return segment.append(char(length >> 8)).append(char(length & 0xff)).append(payload);
 }
 
+// Whether the bitmap's pixel at (8, 8) is of the colour (B, G, R), within
+// what a JPEG's coding changes.
+inline bool ShowsColour(FIBITMAP *bitmap, const BYTE bgr[3])
+{
+    RGBQUAD c{};
+    if (!bitmap || !FreeImage_GetPixelColor(bitmap, 8, 8, &c))
+        return false;
+    const auto near = [](BYTE a, BYTE b) { return (a > b ? a - b : b - a) <= 3; };
+    return near(c.rgbBlue, bgr[0]) && near(c.rgbGreen, bgr[1]) && near(c.rgbRed, bgr[2]);
+}
+
 // A JPEG of 16 x 16 pixels of one colour (B, G, R) with the block as its
 // APP1 segment ("Exif\0\0" and the block).
 inline QByteArray Jpeg(const QByteArray &block, const BYTE bgr[3])

@@ -21,6 +21,20 @@ QByteArray insertAt(const QByteArray &bytes, qsizetype at, const QByteArray &seg
     return bytes.left(at) + segment + bytes.mid(at);
 }
 
+// A JNG file around the JPEG stream (the reader checks no chunk's CRC
+// before the JPEG reader gets the stream).
+QByteArray jng(const QByteArray &jpeg)
+{
+    const auto chunk = [](const char *type, const QByteArray &data) {
+        QByteArray out;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.append(char(quint32(data.size()) >> shift & 0xff));
+        return out + QByteArray(type, 4) + data + QByteArray(4, '\0');
+    };
+    const QByteArray header("\0\0\0\x40\0\0\0\x30\x0a\x08\x08\0\0\0\0\0", 16);
+    return QByteArray("\x8bJNG\r\n\x1a\n", 8) + chunk("JHDR", header) + chunk("JDAT", jpeg) + chunk("IEND", {});
+}
+
 // Segments a writer may put anywhere and the library would parse: EXIF
 // blocks broken and sound, a comment, an IPTC segment.
 std::vector<std::pair<const char *, QByteArray>> strayedSegments()
@@ -51,7 +65,9 @@ TEST(JpegStreamForLibrary, SegmentsAfterTheFirstScanAreLeftOut)
             EXPECT_EQ(dropped, 1);
             // Where the library reads the picture as it stands, it is refused.
             EXPECT_FALSE(MP_embeddedPictureSound(carrying, "test"));
+            EXPECT_TRUE(MP_streamForLibrary(FIF_JNG, jng(carrying)).isEmpty());
         }
+    EXPECT_EQ(MP_streamForLibrary(FIF_JNG, jng(progressive)), jng(progressive));
     // One scan only: the segment after it goes just the same.
     const QByteArray baseline = SyntheticExif::RampJpeg(64, 48, JPEG_QUALITYGOOD);
     ASSERT_EQ(SyntheticExif::MarkersAfterFirstScan(baseline).size(), 1u);
@@ -141,6 +157,8 @@ TEST(ExifBlockForLibrary, EveryWayHandsTheBlockOnWithoutItsThumbnail)
     EXPECT_TRUE(MP_embeddedPictureSound(Jpeg(cut, kColour), "test"));
     EXPECT_FALSE(MP_embeddedPictureSound(SyntheticExif::WebP(block, kColour), "test"));
     EXPECT_TRUE(MP_embeddedPictureSound(SyntheticExif::WebP(cut, kColour), "test"));
+    EXPECT_TRUE(MP_streamForLibrary(FIF_JNG, jng(Jpeg(block, kColour))).isEmpty());
+    EXPECT_EQ(MP_streamForLibrary(FIF_JNG, jng(Jpeg(cut, kColour))), jng(Jpeg(cut, kColour)));
     // A camera's block with a sound thumbnail: the same.
     const QByteArray camera = SyntheticExif::BlockWithThumbnail(SyntheticExif::Block());
     EXPECT_EQ(MP_streamForLibrary(FIF_JPEG, Jpeg(camera, kColour)), Jpeg(MP_exifBlockForLibrary(camera), kColour));

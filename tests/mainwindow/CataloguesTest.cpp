@@ -224,6 +224,50 @@ TEST(Catalogues, NoFinishedGermanEntryIsACopiedEnglishSource)
                                    << english.join(QStringLiteral("\n  ")).toStdString();
 }
 
+// Entries whose German text is still the key they are looked up by: the
+// window titles and category keys of the shortcut page ("Category [Other]",
+// "[Menu]helpAct"). Their English and French entries differ from the key, so
+// the rule above, which compares German with English, cannot see them.
+QStringList germanCopiesOfKeys(const Catalogue &de)
+{
+    static const QRegularExpression key(QStringLiteral("^(Category \\[[^\\]]+\\]|\\[[^\\]\\s]+\\]\\S.*)$"));
+    QStringList copied;
+    for (auto it = de.cbegin(); it != de.cend(); ++it) {
+        const QString source = it.key().section(QLatin1Char('\n'), 1, 1);
+        if (it->finished && it->text == source && key.match(source).hasMatch())
+            copied << it.key().section(QLatin1Char('\n'), 0, 0) + QStringLiteral(": ") + source;
+    }
+    copied.sort();
+    return copied;
+}
+
+TEST(Catalogues, NoGermanEntryCopiesItsKey)
+{
+    const Catalogue de = readCatalogue(QStringLiteral(VERDANE_SOURCE_DIR "/translations/translation_de.ts"));
+    ASSERT_GT(de.size(), 1000) << "the German catalogue did not read";
+    const QStringList copied = germanCopiesOfKeys(de);
+    EXPECT_TRUE(copied.isEmpty()) << copied.size() << " German entries show their key (give each a German text):\n  "
+                                  << copied.join(QStringLiteral("\n  ")).toStdString();
+
+    // The rule itself: a planted copy of each key form is found, a German
+    // text and a source that is no key are not.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile planted(dir.filePath(QStringLiteral("translation_de.ts")));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"de_DE\">\n"
+                  "<context>\n    <name>W</name>\n"
+                  "    <message><source>Category [Other]</source><translation>Category [Other]</translation></message>\n"
+                  "    <message><source>[Menu]helpAct</source><translation>[Menu]helpAct</translation></message>\n"
+                  "    <message><source>[Other]zoomIn</source><translation>Vergr\xc3\xb6\xc3\x9f" "ern</translation></message>\n"
+                  "    <message><source>Category [Menu]</source><translation>Men\xc3\xbc</translation></message>\n"
+                  "    <message><source>Ansicht [neu]</source><translation>Ansicht [neu]</translation></message>\n"
+                  "</context>\n</TS>\n");
+    planted.close();
+    EXPECT_EQ(germanCopiesOfKeys(readCatalogue(planted.fileName())),
+              QStringList({QStringLiteral("W: Category [Other]"), QStringLiteral("W: [Menu]helpAct")}));
+}
+
 // English sources whose English entry is worded otherwise, so that the rule
 // above cannot see them, and a few it does see: each reads in German.
 TEST(Catalogues, EnglishSourcesReadInGerman)

@@ -363,21 +363,25 @@ TEST_F(LabelWidths, TheBatchWindowsHoldTheirTextsInEveryLanguage)
             QCoreApplication::installTranslator(&catalogue);
             MP_UI_SetVideoEdition(video);
             HDRMainWindow &window = build();
-            QStringList clipped;
-            bool shown = false;
-            GUI::SetModalRunner([&](QDialog &dialog) {
-                if (dialog.objectName() == QLatin1String("batch_window")) {
-                    shown = true;
-                    dialog.show();
-                    QApplication::processEvents();
-                    clipped = clippedTexts(&dialog);
-                }
-                dialog.reject();
-                return int(QDialog::Rejected);
-            });
-            window.batchProcessingAct->trigger();
-            EXPECT_TRUE(shown);
-            EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n  ").toStdString();
+            // The batch window and the same window as the image data browser.
+            for (QAction *action : {window.batchProcessingAct, window.exposureSeriesBrowseAct}) {
+                SCOPED_TRACE(action->objectName().toStdString());
+                QStringList clipped;
+                bool shown = false;
+                GUI::SetModalRunner([&](QDialog &dialog) {
+                    if (dialog.objectName() == QLatin1String("batch_window")) {
+                        shown = true;
+                        dialog.show();
+                        QApplication::processEvents();
+                        clipped = clippedTexts(&dialog);
+                    }
+                    dialog.reject();
+                    return int(QDialog::Rejected);
+                });
+                action->trigger();
+                EXPECT_TRUE(shown);
+                EXPECT_TRUE(clipped.isEmpty()) << clipped.join("\n  ").toStdString();
+            }
             m_pWindow.reset();
             MP_UI_SetVideoEdition(0);
             QCoreApplication::removeTranslator(&catalogue);

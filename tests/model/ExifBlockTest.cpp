@@ -198,11 +198,7 @@ protected:
             FIBITMAP *b = CImageFile::LoadImageToFiBitmap(path, measure ? &luminance : nullptr, &error);
             ASSERT_NE(b, nullptr) << error;
             EXPECT_EQ(FreeImage_GetWidth(b), width);
-            RGBQUAD c{};
-            ASSERT_TRUE(FreeImage_GetPixelColor(b, 8, 8, &c));
-            EXPECT_NEAR(c.rgbRed, kColour[2], 3);
-            EXPECT_NEAR(c.rgbGreen, kColour[1], 3);
-            EXPECT_NEAR(c.rgbBlue, kColour[0], 3);
+            EXPECT_TRUE(SyntheticExif::ShowsColour(b, kColour));
             FreeImage_Unload(b);
         }
     }

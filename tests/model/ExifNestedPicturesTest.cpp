@@ -145,11 +145,7 @@ TEST_F(ExifNestedPictures, AnExifThumbnailNeverReachesTheLibrary)
         SCOPED_TRACE(path.toStdString());
         FIBITMAP *b = open(path);
         ASSERT_NE(b, nullptr);
-        RGBQUAD c{};
-        ASSERT_TRUE(FreeImage_GetPixelColor(b, 8, 8, &c));
-        EXPECT_NEAR(c.rgbRed, kNestedColour[2], 3);
-        EXPECT_NEAR(c.rgbGreen, kNestedColour[1], 3);
-        EXPECT_NEAR(c.rgbBlue, kNestedColour[0], 3);
+        EXPECT_TRUE(SyntheticExif::ShowsColour(b, kNestedColour));
         FreeImage_Unload(b);
         // The block itself is sound and stays, without the link; so a
         // result saved from it carries no thumbnail of the unedited picture.

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -983,4 +984,40 @@ TEST_F(VideoOptionsWindow, TextAndOutOfRangeValuesGiveTheDefaults)
         actual.sort();
         EXPECT_EQ(actual, videoKeys()) << text;
     }
+}
+
+// A default editor name stored by a start in another language reads as the
+// default of the language shown now; a name the user typed stays as typed.
+TEST_F(OptionsWindow, StoredDefaultEditorNamesFollowTheLanguage)
+{
+    const QString before = QDir::currentPath();
+    // The program finds its catalogues in "translations" beside it.
+    ASSERT_TRUE(QDir::setCurrent(QStringLiteral(VERDANE_QM_DIR "/..")));
+    const struct {
+        const char *language; // catalogue shown, nullptr for the German source
+        const char *expected0, *expected1;
+    } cases[] = {
+        {nullptr, "Bildbearbeiter", "Mein Retuscheprogramm"},
+        {"translation_de", "Bildbearbeiter", "Mein Retuscheprogramm"},
+        {"translation_fr", "\u00c9diteur d'images", "Mein Retuscheprogramm"},
+        {"translation_en", "Image editor", "Mein Retuscheprogramm"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language ? c.language : "source");
+        QTranslator catalogue;
+        if (c.language) {
+            ASSERT_TRUE(catalogue.load(QLatin1String(c.language), QStringLiteral(VERDANE_QM_DIR)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        writeFile("[external]\neditorname=Image editor\neditorname_cs6=Mein Retuscheprogramm\n"
+                  "editorname_lr4=\xc3\x89\x64iteur d'images LR4\n");
+        HDROptionsWindow *w = start();
+        EXPECT_EQ(w->editorName(0), QString::fromUtf8(c.expected0));
+        EXPECT_EQ(w->editorName(1), QString::fromUtf8(c.expected1));
+        EXPECT_EQ(w->editorName(2), HDROptionsWindow::tr("Bildbearbeiter LR4"));
+        m_pWindow.reset();
+        if (c.language)
+            QCoreApplication::removeTranslator(&catalogue);
+    }
+    QDir::setCurrent(before);
 }

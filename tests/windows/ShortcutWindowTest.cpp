@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTranslator>
+#include <QCoreApplication>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -80,7 +82,8 @@ TEST_F(ShortcutWindow, KeyTextsUseEnglishPortableNamesAndTheKeyPlaceholders)
         {"Ctrl+Shift+S", "KEY_Ctrl KEY_Shift S"}, {"PgUp", "KEY_PgU"},     {"PgDown", "KEY_PgD"},
         {"Left", "KEY_Left"},                     {"Alt+Right", "KEY_Alt KEY_Right"}, {"Del", "KEY_Del"},
         {"Space", "KEY_Space"},                   {"Ctrl+Home", "KEY_Ctrl KEY_Home"}, {"End", "KEY_End"},
-        {"F5", "F5"},
+        {"F5", "F5"},                             {"Alt+Shift+[", "KEY_Alt KEY_Shift ["},
+        {"Ctrl++", "KEY_Ctrl +"},                 {"Ctrl+A, Shift+Up", "KEY_Ctrl A, KEY_Shift KEY_Up"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(HDRShortcutWindow::keyText(QKeySequence::fromString(QLatin1String(c.sequence))),
@@ -106,13 +109,13 @@ TEST_F(ShortcutWindow, ThePageListsWhatWasHandedOutInRequestOrder)
     // Another edition's action and a group the page does not list.
     EXPECT_FALSE(page.contains(QStringLiteral("loadVideoAct")));
     EXPECT_FALSE(page.contains(QStringLiteral("GeometryPainter")));
-    // A category without entries still has its heading; the page ends in one break.
-    EXPECT_TRUE(page.contains(QStringLiteral("<u>Category [CropWindow]</u></font></p></center><br>")));
-    EXPECT_TRUE(page.endsWith(QStringLiteral("Category [CropWindow]</u></font></p></center><br>")));
+    // A category without a shortcut shows no heading; the page ends in one break.
+    for (const char *empty : {"Other", "HistoryViewer", "HDRAlgorithmBrowser", "SelectivePainter", "CropWindow"})
+        EXPECT_FALSE(page.contains(QStringLiteral("Category [%1]").arg(QLatin1String(empty)))) << empty;
+    EXPECT_TRUE(page.endsWith(QStringLiteral("KEY_PgD</b></font></p></center><br>")));
     // The order of the categories.
     int at = 0;
-    for (const char *heading : {"Menu", "Other", "HistoryViewer", "HDRAlgorithmBrowser", "SelectivePainter",
-                                "StencilPainter", "CropWindow"}) {
+    for (const char *heading : {"Menu", "StencilPainter"}) {
         const int next = page.indexOf(QStringLiteral("Category [%1]").arg(QLatin1String(heading)), at);
         ASSERT_GT(next, at) << heading;
         at = next;
@@ -152,8 +155,40 @@ TEST_F(ShortcutWindow, TheVideoEditionListsItsOwnCategories)
     for (const char *gone : {"HistoryViewer", "SelectivePainter", "StencilPainter", "CropWindow", "loadImageAct",
                              "loadExposureLatitudeAct", "saveResultImageAct", "showExifAct", "realtimeMode"})
         EXPECT_FALSE(page.contains(QLatin1String(gone))) << gone;
-    // A category without sequences keeps its heading, with nothing under it.
-    EXPECT_TRUE(page.endsWith(QStringLiteral("Category [HDRAlgorithmBrowser]</u></font></p></center><br>")));
+    // A category without sequences shows no heading.
+    EXPECT_FALSE(page.contains(QStringLiteral("Category [HDRAlgorithmBrowser]")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Category [Other]")));
+    EXPECT_TRUE(page.endsWith(QStringLiteral("KEY_Ctrl O</b></font></p></center><br>")));
+}
+
+// The rows as a German user reads them: every modifier named once, in
+// German, and each heading in German.
+TEST_F(ShortcutWindow, TheRowsReadInGerman)
+{
+    QTranslator german;
+    ASSERT_TRUE(german.load(QStringLiteral("translation_de"), QStringLiteral(VERDANE_QM_DIR)));
+    QCoreApplication::installTranslator(&german);
+    {
+        QFile f(m_Dir.filePath(QStringLiteral("shortcuts.ini")));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("[Other]\nzoomIn=\"Alt+Shift+[\"\nzoomOut=Ctrl+Shift+Del\n");
+    }
+    m_pRegistry = std::make_unique<CShortcutRegistry>(m_Dir.filePath(QStringLiteral("shortcuts.ini")));
+    request();
+    m_pRegistry->SetGroup(QStringLiteral("Other"));
+    m_pRegistry->GetKeySequence(QStringLiteral("zoomIn"));
+    m_pRegistry->GetKeySequence(QStringLiteral("zoomOut"));
+    HDRShortcutWindow window;
+    window.createShortcutList(m_pRegistry.get());
+    const QString page = window.textBrowser()->toPlainText();
+    QCoreApplication::removeTranslator(&german);
+    EXPECT_TRUE(page.contains(QStringLiteral("Alt Umschalt ["))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Strg Umschalt Entf"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Strg Umschalt S")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Vorschau")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Kratzer- und Staubkorrektur")));
+    for (const char *absent : {"Category", "KEY_", "UmschAlt", "Verlaufsbetrachter", "Variantenbrowser"})
+        EXPECT_FALSE(page.contains(QLatin1String(absent))) << absent << "\n" << page.toStdString();
 }
 
 TEST_F(ShortcutWindow, TheExportWritesThePageAndReplacesAnEarlierOne)

@@ -335,6 +335,7 @@ void HDRBatchWindow::buildControls()
     buttons->addWidget(m_pStartButton);
     m_pCloseBrowserButton = new QPushButton(tr("Batchbutton Beenden"), this);
     m_pCloseBrowserButton->setFixedSize(large);
+    GUI::WidenToText(m_pCloseBrowserButton);
     m_pCloseBrowserButton->setToolTip(tip(QT_TR_NOOP("Browser beenden")));
     m_pCloseBrowserButton->hide();
     buttons->addWidget(m_pCloseBrowserButton, 0, Qt::AlignRight | Qt::AlignBottom);

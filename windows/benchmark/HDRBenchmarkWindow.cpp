@@ -15,6 +15,7 @@
 #include "engine/top/OpenCLManager.h"
 #include "windows/info/InfoPageText.h"
 
+#include <QLocale>
 #include <QCoreApplication>
 #include <QDate>
 #include <QHBoxLayout>
@@ -524,7 +525,7 @@ void HDRBenchmarkWindow::updateResultPage()
                 QStringLiteral("</b><br/>");
         if (current)
             page += QStringLiteral("<font color=\"#4f0f0f\">");
-        page += QString::asprintf("%6.2f ", double(rates[k - 1])) +
+        page += QStringLiteral("%1 ").arg(QLocale().toString(double(rates[k - 1]), 'f', 2), 6) +
                 QCoreApplication::translate("Statistic", "Megapixel/Sekunde") + QStringLiteral("<br/>");
         if (current)
             page += QStringLiteral("</font>");

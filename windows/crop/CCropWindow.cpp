@@ -12,6 +12,7 @@
 #include "engine/display/MP_view.h"
 #include "model/export/CropSubtitle.h"
 
+#include <QLocale>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -421,7 +422,7 @@ void CCropWindow::UpdateStatus()
         mp = Helper::RoundToDecimals(pixels, 3);
     if (mp == 0.0f)
         mp = Helper::RoundToDecimals(pixels, 4);
-    const QString text = tr("%1 x %2  Pixel  (%3 Megapixel)").arg(W).arg(H).arg(double(mp));
+    const QString text = tr("%1 x %2  Pixel  (%3 Megapixel)").arg(W).arg(H).arg(QLocale().toString(double(mp)));
     m_pStatusLabel->setText(text);
     const int limit = Helper::Round(float(width()) * 0.9f);
     const int wanted = std::min(limit, Helper::Round(float(fontMetrics().horizontalAdvance(text)) * 1.5f));

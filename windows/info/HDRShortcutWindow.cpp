@@ -189,34 +189,48 @@ HDRShortcutWindow::~HDRShortcutWindow() = default;
 
 QString HDRShortcutWindow::keyText(const QKeySequence &sequence)
 {
-    QString text = sequence.toString(QKeySequence::PortableText);
-    static const char *const kPlain[][2] = {
-        {"Ctrl+", "Ctrl "}, {"Shift+", "Shift "}, {"Alt+", "Alt "},     {"Cmd+", "Cmd "},
-        {"PgUp", "KEY_PgU"}, {"PgDown", "KEY_PgD"}, {"Up", "KEY_Up"},   {"Down", "KEY_Down"},
-        {"Left", "KEY_Left"}, {"Right", "KEY_Right"},
-    };
-    for (const auto &step : kPlain)
-        text.replace(QLatin1String(step[0]), QLatin1String(step[1]), Qt::CaseInsensitive);
-    // The key names as the window shows them, in the user's language.
-    static const char *const kTranslated[][2] = {
-        {"KEY_PgU", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgU")},
-        {"KEY_PgD", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgD")},
-        {"KEY_Up", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Up")},
-        {"KEY_Down", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Down")},
-        {"KEY_Left", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Left")},
-        {"KEY_Right", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Right")},
+    // Each key name of a chord is translated once, as a whole word. Replacing
+    // names inside the whole text one after the other would find a name inside
+    // a translation made before it (the "alt" of "Umschalt").
+    static const char *const kNames[][2] = {
+        {"Ctrl", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Ctrl")},
         {"Shift", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Shift")},
         {"Alt", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Alt")},
-        {"Ctrl", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Ctrl")},
+        {"PgUp", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgU")},
+        {"PgDown", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_PgD")},
+        {"Up", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Up")},
+        {"Down", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Down")},
+        {"Left", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Left")},
+        {"Right", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Right")},
         {"Del", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Del")},
         {"Space", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Space")},
         {"Enter", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Enter")},
         {"Home", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_Home")},
         {"End", QT_TRANSLATE_NOOP("HDRShortcutWindow", "KEY_End")},
     };
-    for (const auto &step : kTranslated)
-        text.replace(QLatin1String(step[0]), translated(step[1]), Qt::CaseInsensitive);
-    return text;
+    const auto name = [](const QString &key) {
+        for (const auto &entry : kNames)
+            if (key.compare(QLatin1String(entry[0]), Qt::CaseInsensitive) == 0)
+                return translated(entry[1]);
+        return key;
+    };
+    QStringList chords;
+    for (int i = 0; i < sequence.count(); ++i) {
+        QString chord = QKeySequence(sequence[i]).toString(QKeySequence::PortableText);
+        // The plus key itself ends the chord as "++" (or stands alone).
+        QString last;
+        if (chord == QLatin1String("+") || chord.endsWith(QLatin1String("++"))) {
+            last = QStringLiteral("+");
+            chord.chop(chord.size() > 1 ? 2 : 1);
+        }
+        QStringList keys;
+        for (const QString &key : chord.split(QLatin1Char('+'), Qt::SkipEmptyParts))
+            keys << name(key);
+        if (!last.isEmpty())
+            keys << last;
+        chords << keys.join(QLatin1Char(' '));
+    }
+    return chords.join(QStringLiteral(", "));
 }
 
 void HDRShortcutWindow::appendShortcutEntry(QString group, QString action, QString title,
@@ -242,16 +256,28 @@ void HDRShortcutWindow::createShortcutList(CShortcutRegistry *registry)
                  + QStringLiteral("</b></font></p></center>");
     m_strHtml += QStringLiteral("<center><p><font size=5>") + InfoPageText::versionLine(video)
                  + QStringLiteral("</font></p></center>");
+    // A heading stands only above at least one shortcut: a window whose keys
+    // no one has configured would otherwise show a title with nothing under it.
+    qsizetype headingStart = -1, headingEnd = -1;
+    const auto dropEmptyHeading = [&] {
+        if (headingStart >= 0 && m_strHtml.size() == headingEnd)
+            m_strHtml.truncate(headingStart);
+    };
     for (const SPageEntry &entry : kPage) {
         if ((entry.edition == SPageEntry::ImageOnly && video) || (entry.edition == SPageEntry::VideoOnly && !video))
             continue;
-        if (!entry.action)
+        if (!entry.action) {
+            dropEmptyHeading();
+            headingStart = m_strHtml.size();
             m_strHtml += QStringLiteral("<br><center><p><font size=6><u>") + translated(entry.titleKey)
                          + QStringLiteral("</u></font></p></center>");
-        else
+            headingEnd = m_strHtml.size();
+        } else {
             appendShortcutEntry(QLatin1String(entry.group), QLatin1String(entry.action), translated(entry.titleKey),
                                 registry);
+        }
     }
+    dropEmptyHeading();
     m_strHtml += QStringLiteral("<br>");
     m_pTextBrowser->setHtml(m_strHtml);
 }

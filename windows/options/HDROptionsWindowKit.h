@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
+#include <QTranslator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -201,15 +202,42 @@ inline QString externalNameKey(int slot)
     return slot < 4 ? QLatin1String(named[slot]) : QStringLiteral("external/editorname%1").arg(slot + 1);
 }
 
+// The German names of the first four slots; the others have no name.
+inline const char *defaultExternalNameSource(int slot)
+{
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter"),
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter CS6"),
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter LR4"),
+        QT_TRANSLATE_NOOP("HDROptionsWindow", "Bildbearbeiter ELE11"),
+    };
+    return slot >= 0 && slot < 4 ? names[slot] : nullptr;
+}
+
 inline QString defaultExternalName(int slot)
 {
-    switch (slot) {
-    case 0: return HDROptionsWindow::tr("Bildbearbeiter");
-    case 1: return HDROptionsWindow::tr("Bildbearbeiter CS6");
-    case 2: return HDROptionsWindow::tr("Bildbearbeiter LR4");
-    case 3: return HDROptionsWindow::tr("Bildbearbeiter ELE11");
-    default: return QStringLiteral("---");
+    const char *source = defaultExternalNameSource(slot);
+    return source ? HDROptionsWindow::tr(source) : QStringLiteral("---");
+}
+
+// Whether a stored name is the slot's default in one of the languages the
+// program ships: the default is stored in the language of the start that
+// wrote it, and stays the default after the user changes the language. A
+// name the user typed is none of them.
+inline bool isDefaultExternalName(int slot, const QString &name)
+{
+    const char *source = defaultExternalNameSource(slot);
+    if (!source)
+        return name == defaultExternalName(slot);
+    if (name == QLatin1String(source) || name == defaultExternalName(slot))
+        return true;
+    for (const QString &locale : CApplicationSettings::SupportedLocales()) {
+        QTranslator catalogue;
+        if (catalogue.load(QStringLiteral("translation_") + locale, CApplicationSettings::TranslationsFolder())
+            && catalogue.translate("HDROptionsWindow", source) == name)
+            return true;
     }
+    return false;
 }
 
 inline void reportBadValue(const QString &key)

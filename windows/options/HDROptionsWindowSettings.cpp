@@ -192,8 +192,10 @@ void HDROptionsWindow::readSettings(QSettings &s)
             m_pExternalPathLineEdit[i]->setText(s.value(externalPathKey(i)).toString());
     }
     for (int i = 0; i < kExternalCount; ++i) {
-        if (s.contains(externalNameKey(i)))
-            m_strExternalName[i] = s.value(externalNameKey(i)).toString();
+        if (s.contains(externalNameKey(i))) {
+            const QString stored = s.value(externalNameKey(i)).toString();
+            m_strExternalName[i] = isDefaultExternalName(i, stored) ? defaultExternalName(i) : stored;
+        }
     }
     // The video edition stores the slot but always starts from the first one.
     if (s.contains(QStringLiteral("external/index")) && !video) {

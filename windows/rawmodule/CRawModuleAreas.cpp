@@ -8,6 +8,7 @@
 #include "model/CExposure.h"
 #include "helper/HelperFunctions.h"
 #include "engine/settings/MP_preferences.h"
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -155,13 +156,13 @@ QString CRawModuleInformationAera::ResolutionText(int width, int height)
         m = Helper::RoundToDecimals(mp, 3);
     if (m == 0.0f)
         m = Helper::RoundToDecimals(mp, 4);
-    return tr("Resolution: %1x%2 Pixel (%3 MP)").arg(width).arg(height).arg(double(m), 0, 'g', 6);
+    return tr("Resolution: %1x%2 Pixel (%3 MP)").arg(width).arg(height).arg(QLocale().toString(double(m), 'g', 6));
 }
 
 QString CRawModuleInformationAera::ExposureTimeText(float e)
 {
     if (e >= 1.0f)
-        return QStringLiteral("%1 sec").arg(double(e), 0, 'g', 6);
+        return QStringLiteral("%1 sec").arg(QLocale().toString(double(e), 'g', 6));
     if (e <= 0.0f)
         return QStringLiteral("---");
     long long n = std::llround(1.0 / double(e));

@@ -3,6 +3,7 @@
 #include "engine/settings/MP_limits.h"
 #include "windows/info/InfoPageText.h"
 
+#include <QLocale>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
@@ -258,9 +259,9 @@ const QString &HDRStatistic::getStatisticText()
         const int v = m_Counters[indexOf(row.counter)];
         QString value;
         if (row.kind == SPageRow::Megapixels)
-            value = QString::asprintf(": %6.2f", double(float(v) / 1000000.0f));
+            value = QStringLiteral(": %1").arg(QLocale().toString(double(float(v) / 1000000.0f), 'f', 2), 6);
         else if (row.kind == SPageRow::Seconds)
-            value = QString::asprintf(": %.2f", double(float(v) / 1000.0f));
+            value = QStringLiteral(": %1").arg(QLocale().toString(double(float(v) / 1000.0f), 'f', 2));
         else
             value = QStringLiteral(": ") + QString::number(v);
         page += label + value + QStringLiteral("<br/>");

@@ -241,10 +241,10 @@ void HDRTimelineDockWidget::updateTitle()
         title += QString::asprintf(" - %d ", n) + (n == 1 ? tr("Undo-Eintrag") : tr("Undo-Einträge"));
         const double used = m_pStore && m_iLastLevel >= 0 ? m_pStore->levelsGiB() : -1.0;
         if (used > 0)
-            title += QString::asprintf(" - %.2f GB ", double(float(used)));
+            title += QStringLiteral(" - %1 GB ").arg(QLocale().toString(double(float(used)), 'f', 2));
         const double free = m_pStore ? m_pStore->freeGiB() : -1.0;
         if (free >= 0)
-            title += QString::asprintf("(%.2f GB ", free) + tr("verfügbar") + QStringLiteral(")");
+            title += QStringLiteral("(%1 GB ").arg(QLocale().toString(free, 'f', 2)) + tr("verfügbar") + QStringLiteral(")");
     }
     setWindowTitle(title);
 }

@@ -13,6 +13,7 @@
 #include "engine/settings/MP_limits.h"
 #include "engine/settings/MP_preferences.h"
 #include "engine/settings/MP_system.h"
+#include <QLocale>
 #include <QBoxLayout>
 #include <QColor>
 #include <QDate>
@@ -406,7 +407,7 @@ void HDRHistoryView::calcView()
             line(0.08f, name);
             if (keys.width >= 1 && keys.height >= 1)
                 line(0.13f, tr("Auflösung") + QString::asprintf(": %d x %d ", keys.width, keys.height)
-                                + QString::asprintf(" - %.2f ", double(keys.width) * keys.height / 1000000.0)
+                                + QStringLiteral(" - %1 ").arg(QLocale().toString(double(keys.width) * keys.height / 1000000.0, 'f', 2))
                                 + tr("Megapixel"));
             if (!keys.camera.isEmpty() && !keys.camera.contains(QStringLiteral("unknown"), Qt::CaseInsensitive))
                 line(0.85f, tr("Kameradaten") + QStringLiteral(": ") + keys.camera);
