@@ -171,6 +171,11 @@ struct SJpegWalk {
     int afterScan = 0;   // application and comment segments after the first scan
     int thumbnails = 0;  // EXIF blocks handed on without their thumbnail
     int jfxx = 0;        // JFIF extension segments left out (their thumbnail)
+    // The walk ended before the end of the picture, at a marker or a
+    // segment it does not follow: the rebuilt stream ends there, but a
+    // decoder handed the bytes as they stand may read on (libjpeg passes
+    // over some markers that a walk cannot tell from data).
+    bool stopped = false;
 };
 
 // Where a scan's entropy-coded data that start at `at` end: at the 0xFF
@@ -241,15 +246,21 @@ QByteArray walkJpeg(const QByteArray &jpeg, const char *where, SJpegWalk *walk)
                 out += marker;
             continue;
         }
-        if ((!segmentMarker(code) && code != 0xda) || at + 2 > n)
+        if (at + 2 > n)
             return out;
+        if (!segmentMarker(code) && code != 0xda) {
+            walk->stopped = true;
+            return out;
+        }
         const qint64 length = be16(jpeg, at);
         const bool application = code >= 0xe0 || code == 0xfe;
         if (length < 2) {
             // libjpeg keeps nothing of an application segment with a bogus
             // length and goes on after it; any other segment stops it.
-            if (!application)
+            if (!application) {
+                walk->stopped = true;
                 return out;
+            }
             if (scanned)
                 ++walk->afterScan;
             at += 2;
@@ -266,8 +277,10 @@ QByteArray walkJpeg(const QByteArray &jpeg, const char *where, SJpegWalk *walk)
             continue;
         }
         // A second frame header stops libjpeg with an error.
-        if (scanned && !neededAfterFirstScan(code))
+        if (scanned && !neededAfterFirstScan(code)) {
+            walk->stopped = true;
             return out;
+        }
         if (code == 0xda) {
             out += marker + jpeg.mid(at, length);
             at += length;
@@ -310,7 +323,9 @@ bool jpegSoundAsItStands(const QByteArray &jpeg, const char *where)
     walkJpeg(jpeg, where, &walk);
     if (walk.thumbnails > 0)
         MP_logDroppedExif(where, QStringLiteral("it carries a thumbnail, which the library would decode unchecked"));
-    return walk.unsoundExif == 0 && walk.afterScan == 0 && walk.thumbnails == 0 && walk.jfxx == 0;
+    if (walk.stopped)
+        MP_logDroppedExif(where, QStringLiteral("a marker the walk cannot follow, past which the library may read"));
+    return walk.unsoundExif == 0 && walk.afterScan == 0 && walk.thumbnails == 0 && walk.jfxx == 0 && !walk.stopped;
 }
 
 // FreeImage's MNG reader hands a JNG's picture data (JDAT chunks, and JDAA

@@ -57,5 +57,6 @@ QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped = null
 // as they stand (a RAW file's preview): true when it is of a format whose
 // reader may run and the walk of its stream would leave nothing out nor
 // change anything (a JPEG: no segment after its first scan, no EXIF block
-// that fails the check or carries a thumbnail, no JFIF extension thumbnail).
+// that fails the check or carries a thumbnail, no JFIF extension thumbnail,
+// no marker the walk stops at before the end of the picture).
 bool MP_embeddedPictureSound(const QByteArray &picture, const char *where);
