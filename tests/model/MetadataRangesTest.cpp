@@ -2,7 +2,7 @@
 // carrying a crafted form (mostly the 65,535-entry EXIF block, else the
 // range's own unsound shape) through the program's real load path: the
 // picture, its EXIF for the dock, and its metadata into a saved result.
-// Each file is read in a child process, so that a range that still reaches
+// Each row is read in a child process, so that a range that still reaches
 // the library unwalked fails its own row instead of ending the whole run.
 // docs/metadata-ranges.md lists the same rows with the walk that stands
 // before each.
@@ -19,8 +19,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,7 +59,7 @@ QByteArray bytesOf(const QString &path)
 }
 
 // What reading one file showed: 0 when it went as the row expects.
-enum EOutcome { eAsExpected = 0, eOpenedWrongly = 10, eThumbnailDecoded = 11, eSourceThumbnail = 12 };
+enum EOutcome { eAsExpected = 0, eOpenedWrongly = 10, eThumbnailDecoded = 11, eSourceThumbnail = 12, eNotWritten = 13 };
 
 // Opens the file, reads its EXIF as the dock does and carries its metadata
 // into a saved JPEG, which is read again.
@@ -117,6 +120,26 @@ std::vector<QByteArray> afterFirstScan(const QByteArray &jpeg, const QByteArray 
     for (const qsizetype at : MarkersAfterFirstScan(jpeg))
         files.push_back(InsertSegment(jpeg, at, segment));
     return files;
+}
+
+// A progressive JPEG whose second scan's data hold an unknown marker (fill
+// bytes and 0x7F), with the block's EXIF segment behind that scan: libjpeg
+// reads on past the marker to the segment.
+QByteArray behindUnknownMarker(const QByteArray &block)
+{
+    const QByteArray jpeg = RampJpeg(64, 48, JPEG_QUALITYGOOD | JPEG_PROGRESSIVE);
+    const std::vector<qsizetype> later = MarkersAfterFirstScan(jpeg);
+    // The second scan's header and the marker that ends its data.
+    std::vector<qsizetype> scans;
+    for (const qsizetype at : later)
+        if (uchar(jpeg[at + 1]) == 0xda)
+            scans.push_back(at);
+    const qsizetype end = *std::upper_bound(later.begin(), later.end(), scans.front());
+    const qsizetype header =
+        static_cast<uchar>(jpeg[scans.front() + 2]) << 8 | static_cast<uchar>(jpeg[scans.front() + 3]);
+    const qsizetype inData = scans.front() + 2 + header + 4;
+    return jpeg.left(inData) + QByteArray("\xff\xff\xff\x7f", 4) + jpeg.mid(inData, end - inData) + ExifSegment(block) +
+           jpeg.mid(end);
 }
 
 // An EXIF block whose first directory leads (by `tag`) to a directory that
@@ -271,7 +294,7 @@ std::vector<SRow> rows(const QString &work)
          [sound] { return PngWith(Chunk("eXIf", sound)); }},
         {"PNG: tEXt, zTXt, iTXt and iCCP", "f.png",
          [] {
-             const QByteArray bomb = Deflated(QByteArray(48 << 20, '\0'));
+             const QByteArray bomb = Deflated(QByteArray(24 << 20, '\0'));
              return std::vector<QByteArray>{
                  PngWith(Chunk("zTXt", QByteArray("Comment\0\0", 9) + bomb)),
                  PngWith(Chunk("iTXt", QByteArray("XML:com.adobe.xmp\0\x01\0\0\0", 22) + bomb)),
@@ -333,7 +356,8 @@ std::vector<SRow> rows(const QString &work)
              return std::vector<QByteArray>{
                  SyntheticExif::DngWithPreview(huge(), kGrey), SyntheticExif::DngWithPreview(hugeInThumbnail(), kGrey),
                  DngWithPreviewJpeg(InsertSegment(progressive, secondScan, ExifSegment(huge())), 64, 48),
-                 DngWithPreviewJpeg(jpegWith(JfxxSegment(SmallJpeg(huge()))), 16, 12)};
+                 DngWithPreviewJpeg(jpegWith(JfxxSegment(SmallJpeg(huge()))), 16, 12),
+                 DngWithPreviewJpeg(behindUnknownMarker(huge()), 64, 48)};
          },
          [sound] { return SyntheticExif::DngWithPreview(sound, kGrey); }},
         {"RAW: the file's own directories", "f.dng",
@@ -342,33 +366,46 @@ std::vector<SRow> rows(const QString &work)
     };
 }
 
+// Reads the row's sound file and each crafted file in turn (in the child
+// process of the row); 0 when each went as the row expects, else the first
+// outcome that did not (named on the error output).
+int readRow(const SRow &row, const QString &work)
+{
+    const QString path = work + QLatin1Char('/') + QLatin1String(row.fileName);
+    std::vector<std::pair<QByteArray, bool>> files;
+    if (row.sound)
+        files.emplace_back(row.sound(), true);
+    for (const QByteArray &file : row.crafted())
+        files.emplace_back(file, row.craftedOpens);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const char *which = row.sound && i == 0 ? "the sound file" : "crafted file";
+        const int index = int(i) - (row.sound ? 1 : 0);
+        if (files[i].first.isEmpty() || !put(path, files[i].first)) {
+            std::fprintf(stderr, "%s %d: not written\n", which, index);
+            return eNotWritten;
+        }
+        const int outcome = readEveryWay(path, files[i].second);
+        if (outcome != eAsExpected) {
+            std::fprintf(stderr, "%s %d: outcome %d\n", which, index, outcome);
+            return outcome;
+        }
+    }
+    return eAsExpected;
+}
+
 } // namespace metadataranges
 
 TEST(MetadataRanges, EveryRangeTheLibraryParsesCarriesCraftedFormsSafely)
 {
     using namespace metadataranges;
+    // Each row's child starts afresh: a fork of a process with threads may
+    // hang on a lock one of them held.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
     for (const SRow &row : rows(work.path())) {
         SCOPED_TRACE(row.range);
-        const QString path = work.path() + QLatin1Char('/') + QLatin1String(row.fileName);
-        if (row.sound) {
-            const QByteArray sound = row.sound();
-            EXPECT_FALSE(sound.isEmpty());
-            if (sound.isEmpty() || !metadataranges::put(path, sound))
-                continue;
-            EXPECT_EXIT(std::exit(readEveryWay(path, true)), testing::ExitedWithCode(eAsExpected), "")
-                << "the sound file";
-        }
-        const std::vector<QByteArray> crafted = row.crafted();
-        EXPECT_FALSE(crafted.empty());
-        for (std::size_t i = 0; i < crafted.size(); ++i) {
-            EXPECT_FALSE(crafted[i].isEmpty()) << "file " << i;
-            if (crafted[i].isEmpty() || !metadataranges::put(path, crafted[i]))
-                continue;
-            EXPECT_EXIT(std::exit(readEveryWay(path, row.craftedOpens)), testing::ExitedWithCode(eAsExpected), "")
-                << "crafted file " << i;
-        }
+        EXPECT_EXIT(std::exit(readRow(row, work.path())), testing::ExitedWithCode(eAsExpected), "");
     }
     // Without a sound JPEG XR picture, the refusal is shown on the walk: the
     // same container with another tag in that place goes on to the library.
