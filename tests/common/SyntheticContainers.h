@@ -164,8 +164,7 @@ inline QByteArray PngWith(const QByteArray &chunks)
 inline QByteArray Jng(const QByteArray &jpeg, const QByteArray &extra = {})
 {
     const QByteArray header = be32(16) + be32(12) + QByteArray("\x0a\x08\x08\x00", 4) + QByteArray(4, '\0');
-    return QByteArray("\x8bJNG\r\n\x1a\n", 8) + Chunk("JHDR", header) + extra + Chunk("JDAT", jpeg) +
-           Chunk("IEND", {});
+    return QByteArray("\x8bJNG\r\n\x1a\n", 8) + Chunk("JHDR", header) + extra + Chunk("JDAT", jpeg) + Chunk("IEND", {});
 }
 
 // ---- TIFF ---------------------------------------------------------------------
@@ -174,8 +173,9 @@ inline QByteArray Jng(const QByteArray &jpeg, const QByteArray &extra = {})
 // the entry (`tag`, `type`, `count`) with its value field 130, where
 // `payload` begins: a pointer (0x8769 EXIF, 0x8825 GPS; LONG, 1) to the
 // directory `payload` lays out there, or the bytes of a longer value. The
-// payload's own offsets count from the file's start.
-inline QByteArray TiffWith(quint16 tag, quint16 type, quint32 count, const QByteArray &payload)
+// payload's own offsets count from the file's start; `next` is the first
+// directory's link to the next one (a thumbnail's, 0 for none).
+inline QByteArray TiffWith(quint16 tag, quint16 type, quint32 count, const QByteArray &payload, quint32 next = 0)
 {
     constexpr quint32 kPixelsAt = 122, kPayloadAt = 130;
     QByteArray b("II*\0", 4);
@@ -186,7 +186,7 @@ inline QByteArray TiffWith(quint16 tag, quint16 type, quint32 count, const QByte
     b += le16(quint32(std::size(entries)));
     for (const auto &e : entries)
         b += le16(e[0]) + le16(e[1]) + le32(e[2]) + (e[1] == 3 ? le16(e[3]) + le16(0) : le32(e[3]));
-    b += le32(0);
+    b += le32(next);
     Q_ASSERT(b.size() == kPixelsAt);
     b += QByteArray("\x10\x30\x50\x70\x90\xb0\xd0\xf0", 8);
     Q_ASSERT(b.size() == kPayloadAt);

@@ -209,7 +209,7 @@ std::vector<SRow> rows(const QString &work)
 {
     const QByteArray sound = SyntheticExif::Block();
     return {
-        {"JPEG: APP1 EXIF before the first scan", "f.jpg",
+        {"JPEG and EXIF: APP1 EXIF before the first scan, its first directory (IFD0)", "f.jpg",
          [] {
              return std::vector<QByteArray>{SyntheticExif::Jpeg(huge(), kGrey),
                                             SyntheticExif::JpegWithStrayBytes(huge(), kGrey, false),
@@ -303,19 +303,24 @@ std::vector<SRow> rows(const QString &work)
                  PngWith(Chunk("iCCP", QByteArray("icc\0\0", 5) + Deflated(QByteArray(300, '\x7f'))))};
          },
          [] { return PngWith(Chunk("tEXt", QByteArray("Comment\0sound", 13))); }},
-        {"TIFF: its Photoshop resources (tag 34377) and their thumbnail", "f.tif",
+        {"TIFF: IPTC (33723), ICC (34675) and the Photoshop resources (34377) with their thumbnail", "f.tif",
          [] {
              const QByteArray thumb = photoshopResource(1036, SyntheticExif::PsdThumbnail(SmallJpeg(huge())));
-             return std::vector<QByteArray>{TiffWith(34377, 7, quint32(thumb.size()), thumb)};
+             return std::vector<QByteArray>{TiffWith(34377, 7, quint32(thumb.size()), thumb),
+                                            TiffWith(33723, 4, 0x3fffffff, iptcOverrun()),
+                                            TiffWith(34675, 7, 0x7fffffff, QByteArray(16, '\x7f'))};
          },
          [] {
              const QByteArray resource = photoshopResource(1028, QByteArray("\x1c\x02\x78\x00\x02hi", 7));
              return TiffWith(34377, 7, quint32(resource.size()), resource);
          }},
-        {"TIFF: its own EXIF and GPS directories", "f.tif",
+        {"TIFF: its own EXIF and GPS directories, and the thumbnail's directory", "f.tif",
          [] {
+             // An empty EXIF directory at 130, the next directory behind it.
+             const QByteArray empty = le16(0) + le32(0);
              return std::vector<QByteArray>{TiffPointingAt(0x8769, HugeDirectory()),
-                                            TiffPointingAt(0x8825, HugeDirectory())};
+                                            TiffPointingAt(0x8825, HugeDirectory()),
+                                            TiffWith(0x8769, 4, 1, empty + HugeDirectory(), 136)};
          },
          [] { return TiffPointingAt(0x8769, le16(0) + le32(0)); }},
         {"WebP: its chunks (EXIF, XMP, ICCP)", "f.webp",
