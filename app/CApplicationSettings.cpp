@@ -1,4 +1,5 @@
 #include "app/CApplicationSettings.h"
+#include "platform/PlatformFiles.h"
 
 #include "engine/settings/MP_limits.h"
 #include <QDir>
@@ -151,11 +152,10 @@ void CApplicationSettings::SetLocale(const QString &locale)
 {
     if (!SupportedLocales().contains(locale, Qt::CaseSensitive))
         return;
-    QSettings settings(languageFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("locale"), locale);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        std::printf("Could not store the locale in %s\n", qPrintable(languageFile()));
+    QString why;
+    if (!Platform::writeSettingsFile(languageFile(), [&](QSettings &s) { s.setValue(QStringLiteral("locale"), locale); },
+                                     &why))
+        std::printf("Could not store the locale: %s\n", qPrintable(why));
     m_sLocale = locale;
 }
 

@@ -1196,6 +1196,11 @@ FIBITMAP *MP_loadTiff(const QString &path, int flags)
     return bitmap;
 }
 
+QByteArray MP_iptcFromPhotoshopResources(const QByteArray &resources)
+{
+    return iptcFromPhotoshopResources(reinterpret_cast<const uchar *>(resources.constData()), resources.size());
+}
+
 QByteArray MP_iptcBlockFromBitmap(FIBITMAP *bitmap)
 {
     if (!bitmap || FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) == 0)

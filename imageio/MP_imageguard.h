@@ -67,6 +67,11 @@ QByteArray MP_readTiffIptcBlock(const QString &path);
 // failure.
 FIBITMAP *MP_loadTiff(const QString &path, int flags);
 
+// The IPTC-NAA block (resource 0x0404) among Photoshop image resources
+// ("8BIM" blocks, as a JPEG's Photoshop segment and a Photoshop file hold
+// them), read within the bytes' bounds; empty when there is none.
+QByteArray MP_iptcFromPhotoshopResources(const QByteArray &resources);
+
 // The bitmap's IPTC tags (FIMD_IPTC) as an IPTC-NAA block, encoded the way
 // FreeImage encodes them for a JPEG; empty without tags.
 QByteArray MP_iptcBlockFromBitmap(FIBITMAP *bitmap);

@@ -1,4 +1,5 @@
 #include "mainwindow/CHistoryStore.h"
+#include "platform/PlatformFiles.h"
 
 #include <QDate>
 #include <QDir>
@@ -61,8 +62,10 @@ int Index(const QString &folder)
 
 void SetIndex(const QString &folder, unsigned index)
 {
-    QSettings s(folder + QStringLiteral("index.ini"), QSettings::IniFormat);
-    s.setValue(QStringLiteral("Index"), index);
+    QString why;
+    if (!Platform::writeSettingsFile(folder + QStringLiteral("index.ini"),
+                                     [index](QSettings &s) { s.setValue(QStringLiteral("Index"), index); }, &why))
+        std::printf("CHistoryStore -> %s\n", qPrintable(why));
 }
 
 QString EntryPath(const QString &folder, unsigned number)
@@ -155,8 +158,8 @@ unsigned AddEntry(const QString &folder, const SEntryData &data, QString *entryP
     const unsigned n = unsigned(Index(folder)) + 1u;
     SetIndex(folder, n);
     const QString path = EntryPath(folder, n);
-    QSettings s(path, QSettings::IniFormat);
-    s.clear();
+    QString why;
+    if (!Platform::replaceSettingsFile(path, [&](QSettings &s) {
     s.setValue(kIsProject, data.isProject);
     if (data.isProject)
         s.setValue(kProjectPath, data.projectPath);
@@ -175,7 +178,10 @@ unsigned AddEntry(const QString &folder, const SEntryData &data, QString *entryP
             s.setValue(QStringLiteral("Height"), data.height);
         }
     }
-    s.sync();
+    }, &why)) {
+        std::printf("CHistoryStore -> %s\n", qPrintable(why));
+        return 0;
+    }
     if (entryPath)
         *entryPath = path;
     return n;

@@ -81,9 +81,11 @@ bool CopyDir(const QString &source, const QString &destination, bool overwrite)
             ok = false; // a pipe or device: reading it could block forever
         } else if (overwrite && QFileInfo::exists(target) && !QFile::remove(target)) {
             ok = false;
-        } else if (Platform::copyRegularFile(entry.filePath(), target) != Platform::ERegularFile::Opened) {
+        } else if (QString why; Platform::copyRegularFile(entry.filePath(), target, &why) != Platform::ERegularFile::Opened) {
             // Judged again on what was opened: the entry may have been
             // swapped for a link or a pipe since it was listed.
+            if (!why.isEmpty())
+                std::printf("ProjectFolders::CopyDir() -> %s\n", qPrintable(why));
             ok = false;
         }
     }

@@ -2,6 +2,8 @@
 
 #include "app/CApplicationSettings.h"
 #include "engine/settings/MP_limits.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "platform/PlatformFiles.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -32,6 +34,16 @@ bool parseBool(const QVariant &value, bool *result)
     return false;
 }
 
+// One remembered value into its file; a file that cannot take it keeps
+// what it held, and the line says so.
+void storeValue(const QString &file, const QString &key, const QVariant &value)
+{
+    QString why;
+    if (!Platform::writeSettingsFile(file, [&](QSettings &s) { s.setValue(key, value); }, &why))
+        GUI::WriteDiagnosticLine(QStringLiteral("CRememberedSettings -> ") + key + QStringLiteral(" could not be stored: ")
+                                 + why);
+}
+
 } // namespace remembered_settings
 } // namespace
 
@@ -59,8 +71,7 @@ void CRememberedSettings::storeLastDialogPath(const QString &path, const QString
         if (slash >= 0)
             folder = folder.left(slash);
     }
-    QSettings settings(LastSaveFormatFilePath(), QSettings::IniFormat);
-    settings.setValue(key, folder);
+    storeValue(LastSaveFormatFilePath(), key, folder);
 }
 
 QString CRememberedSettings::fetchLastDialogPath(const QString &key)
@@ -77,8 +88,7 @@ void CRememberedSettings::storeCollapsibleState(const QString &key, bool opened)
 {
     if (key.isEmpty())
         return;
-    QSettings settings(CollapsiblesFilePath(), QSettings::IniFormat);
-    settings.setValue(key, opened);
+    storeValue(CollapsiblesFilePath(), key, opened);
 }
 
 bool CRememberedSettings::fetchCollapsibleState(const QString &key)

@@ -1,4 +1,5 @@
 #include "mainwindow/CStyleEngine.h"
+#include "platform/PlatformFiles.h"
 
 #include "app/CApplicationSettings.h"
 #include "gui/GUIDiagnosticLine.h"
@@ -408,16 +409,15 @@ void CStyleEngine::loadStyleSettings()
 void CStyleEngine::storeStyleSettings(int code, int colour, bool rounded, int fontSize, const QString &family)
 {
     {
-        QSettings settings(StyleSettingsFilePath(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("stylecode"), code);
-        settings.setValue(QStringLiteral("stylecolor"), colour);
-        settings.setValue(QStringLiteral("styleborder"), rounded);
-        settings.setValue(QStringLiteral("stylefontsize"), fontSize);
-        settings.setValue(QStringLiteral("stylefontfamily"), family);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            GUI::WriteDiagnosticLine(QStringLiteral("CStyleEngine::storeStyleSettings() -> could not write ")
-                                     + StyleSettingsFilePath());
+        QString why;
+        if (!Platform::writeSettingsFile(StyleSettingsFilePath(), [&](QSettings &settings) {
+                settings.setValue(QStringLiteral("stylecode"), code);
+                settings.setValue(QStringLiteral("stylecolor"), colour);
+                settings.setValue(QStringLiteral("styleborder"), rounded);
+                settings.setValue(QStringLiteral("stylefontsize"), fontSize);
+                settings.setValue(QStringLiteral("stylefontfamily"), family);
+            }, &why))
+            GUI::WriteDiagnosticLine(QStringLiteral("CStyleEngine::storeStyleSettings() -> could not write ") + why);
     }
     m_State.m_iStyleCode = code;
     m_State.m_iStyleColor = colour;

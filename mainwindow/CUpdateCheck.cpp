@@ -298,10 +298,12 @@ bool CUpdateCheck::HandleWelcomeText(const QString &text, bool usable)
     }
     const QString digest =
         QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
-    QSettings settings(CApplicationSettings::UserDataFolder() + QStringLiteral("welcome.ini"), QSettings::IniFormat);
-    const QString stored = settings.value(QStringLiteral("Hash")).toString();
+    const QString path = CApplicationSettings::UserDataFolder() + QStringLiteral("welcome.ini");
+    const QString stored = QSettings(path, QSettings::IniFormat).value(QStringLiteral("Hash")).toString();
     if (always || digest != stored) {
-        settings.setValue(QStringLiteral("Hash"), digest);
+        QString why;
+        if (!Platform::writeSettingsFile(path, [&](QSettings &s) { s.setValue(QStringLiteral("Hash"), digest); }, &why))
+            GUI::WriteDiagnosticLine(QStringLiteral("Welcome Window: ") + why);
         return true;
     }
     GUI::WriteDiagnosticLine(QStringLiteral("Welcome Window skipped (hash identical)"));

@@ -13,6 +13,7 @@
 #include "mainwindow/CStyleEngine.h"
 #include "gui/GUIComboBox.h"
 #include "gui/GUIDiagnosticLine.h"
+#include "platform/PlatformFiles.h"
 #include "gui/GUIQueries.h"
 #include "gui/HDRDialogBases.h"
 #include "docks/info/HDRExifDockwidget.h"
@@ -288,16 +289,19 @@ void HDRMainWindow::createStatistic()
 {
     m_pHDRStatistic = new HDRStatistic(m_strUserDataFolder);
     addStatisticValue("m_iProgramStarted");
-    QSettings settings(m_strUserDataFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
     const quint32 now = utcSeconds();
-    quint32 last = now;
-    if (settings.contains(QStringLiteral("StartTime")))
-        last = settings.value(QStringLiteral("StartTime")).toUInt();
-    const quint32 difference = last < now ? now - last : 0;
-    say(QStringLiteral("Start at Current Time: %1").arg(now));
-    say(QStringLiteral("Start at Last Time   : %1").arg(last));
-    say(QStringLiteral("Start at Difference  : %1").arg(difference));
-    settings.setValue(QStringLiteral("StartTime"), now);
+    QString why;
+    if (!Platform::writeSettingsFile(m_strUserDataFolder + QStringLiteral("starttime.ini"), [&](QSettings &settings) {
+            quint32 last = now;
+            if (settings.contains(QStringLiteral("StartTime")))
+                last = settings.value(QStringLiteral("StartTime")).toUInt();
+            const quint32 difference = last < now ? now - last : 0;
+            say(QStringLiteral("Start at Current Time: %1").arg(now));
+            say(QStringLiteral("Start at Last Time   : %1").arg(last));
+            say(QStringLiteral("Start at Difference  : %1").arg(difference));
+            settings.setValue(QStringLiteral("StartTime"), now);
+        }, &why))
+        say(QStringLiteral("HDRMainWindow::createStatistic() -> ") + why);
 }
 
 void HDRMainWindow::LoadAllLinkIniInformation()

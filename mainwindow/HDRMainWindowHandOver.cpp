@@ -305,8 +305,11 @@ void HDRMainWindow::storeSelectedExternal()
     const int index = ormandaComboBox->currentIndex();
     if (index < 0 || index >= m_ProductSeriesDisplayNames.size())
         return;
-    QSettings store(m_strUserDataFolder + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat);
-    store.setValue(QStringLiteral("Selected"), m_ProductSeriesDisplayNames[index]);
+    QString why;
+    const QString selected = m_ProductSeriesDisplayNames[index];
+    if (!Platform::writeSettingsFile(m_strUserDataFolder + QStringLiteral("selectedexternal.ini"),
+                                     [&](QSettings &s) { s.setValue(QStringLiteral("Selected"), selected); }, &why))
+        GUI::WriteDiagnosticLine(QStringLiteral("HDRMainWindow -> ") + why);
 }
 
 void HDRMainWindow::LoadAllProductSeriesIniInformation()

@@ -3,6 +3,7 @@
 // project; the folder utilities; the import state and its notices.
 #include "mainwindow/HDRMainWindow.h"
 #include "mainwindow/IVideoEdition.h"
+#include "platform/PlatformFiles.h"
 #include "docks/postprocessing/HDRPostProcessingDockWidget.h"
 
 #include "model/CAlignmentThread.h"
@@ -545,8 +546,8 @@ bool HDRMainWindow::writeProjectFile()
         return false;
     }
     const int failuresBefore = projectSaveFailureCount();
-    {
-        QSettings settings(writer.StagingFile(), QSettings::IniFormat);
+    QString why;
+    if (!Platform::replaceSettingsFile(writer.StagingFile(), [&](QSettings &settings) {
         settings.clear();
         settings.setValue(QStringLiteral("Version"), 200);
         settings.setValue(QStringLiteral("PostProcessing"), !isHDRStageShown());
@@ -561,10 +562,8 @@ bool HDRMainWindow::writeProjectFile()
         } catch (...) {
             writer.Fail(QStringLiteral("participant failed"));
         }
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            writer.Fail(QStringLiteral("project file cannot be written"));
-    }
+        }, &why))
+        writer.Fail(QStringLiteral("project file cannot be written: ") + why);
     if (projectSaveFailureCount() != failuresBefore)
         writer.Fail(lastProjectSaveFailure());
 
@@ -581,11 +580,12 @@ bool HDRMainWindow::writeProjectFile()
             }
             ProgressSetValue(9, 0.75f + 0.25f * float(i + 1) / float(m_iUndoLevel + 1));
         }
-        QSettings timeline(writer.StagingFolder() + QStringLiteral("/timeline.ini"), QSettings::IniFormat);
-        timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
-        timeline.sync();
-        if (timeline.status() != QSettings::NoError)
-            writer.Fail(QStringLiteral("timeline.ini cannot be written"));
+        if (!Platform::writeSettingsFile(writer.StagingFolder() + QStringLiteral("/timeline.ini"),
+                                         [this](QSettings &timeline) {
+                                             timeline.setValue(QStringLiteral("undolevel"), m_iUndoLevel);
+                                         },
+                                         &why))
+            writer.Fail(QStringLiteral("timeline.ini cannot be written: ") + why);
     }
     // Sub-folders that no participant wrote this time stay with the project,
     // except restore points above the current level when levels are stored.

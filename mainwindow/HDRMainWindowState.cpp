@@ -7,6 +7,7 @@
 #include "model/CExposureSeries.h"
 #include "mainwindow/CPresetsPreviewLock.h"
 #include "gui/GUIDiagnosticLine.h"
+#include "platform/PlatformFiles.h"
 #include "gui/GUIQueries.h"
 #include "gui/HDRDockWidget.h"
 #include "docks/info/HDRInfoDockWidget.h"
@@ -245,8 +246,10 @@ void HDRMainWindow::resetWindowState()
 
 void HDRMainWindow::storeOrRestoreWindowState(bool store)
 {
-    QSettings settings(m_strUserDataFolder + QStringLiteral("window.ini"), QSettings::IniFormat);
+    const QString path = m_strUserDataFolder + QStringLiteral("window.ini");
     if (store) {
+        QString why;
+        if (!Platform::writeSettingsFile(path, [&](QSettings &settings) {
         settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
         settings.setValue(QStringLiteral("window/state"), saveState(0));
         if (m_pPresetsDockWidget) {
@@ -265,9 +268,11 @@ void HDRMainWindow::storeOrRestoreWindowState(bool store)
             settings.setValue(QStringLiteral("imagepreview/additional/checked"), preview->isExtraChecked());
         settings.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
         settings.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
-        settings.sync();
+            }, &why))
+            GUI::WriteDiagnosticLine(QStringLiteral("HDRMainWindow::storeOrRestoreWindowState() -> ") + why);
         return;
     }
+    const QSettings settings(path, QSettings::IniFormat);
 
     if (settings.contains(QStringLiteral("window/geometry"))) {
         // Data that Qt cannot read must not leave a half-applied geometry.

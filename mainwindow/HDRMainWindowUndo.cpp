@@ -4,6 +4,7 @@
 // The levels live in the per-user data folder; the timeline dock only shows
 // them (IRestorePointTimeline).
 #include "gui/GUIStyle.h"
+#include "platform/PlatformFiles.h"
 #include "mainwindow/HDRMainWindow.h"
 
 #include "model/CExposureSeries.h"
@@ -281,8 +282,10 @@ bool HDRMainWindow::saveUndoLevel()
         const QString note = nowText();
         if (m_pRestorePointTimeline)
             m_pRestorePointTimeline->addEntry(thumb, level, note, true);
-        QSettings datetime(levelFolder + QStringLiteral("/datetime.ini"), QSettings::IniFormat);
-        datetime.setValue(QStringLiteral("datetime"), note);
+        QString why;
+        if (!Platform::writeSettingsFile(levelFolder + QStringLiteral("/datetime.ini"),
+                                         [&](QSettings &s) { s.setValue(QStringLiteral("datetime"), note); }, &why))
+            GUI::WriteDiagnosticLine(QStringLiteral("HDRMainWindow::saveUndoLevel() -> ") + why);
     }
     usageRecord("m_iUndoSaved", "0109_SaveUndo");
     restore();

@@ -350,7 +350,10 @@ bool CExifData::LoadExif(const QString &path)
         flags = FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)) ? FIF_LOAD_NOPIXELS : 0;
         break;
     case FIF_RAW:
-        flags = RAW_PREVIEW;
+        // The embedded preview, or the header of a file without one: its
+        // camera's data come from its own directories (TakeRawCameraExif),
+        // and nothing is developed for them.
+        flags = MetadataLoadFlags(format, path);
         break;
     default:
         break; // other formats carry nothing the program reads
@@ -364,7 +367,7 @@ bool CExifData::LoadExif(const QString &path)
             else if (format == FIF_PNG)
                 TakePngExif(path, bitmap);
             else if (format == FIF_RAW)
-                TakeRawCameraNames(path, bitmap);
+                TakeRawCameraExif(path, bitmap);
             ReadExif(bitmap);
             FreeImage_Unload(bitmap);
             read = true;

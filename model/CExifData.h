@@ -43,7 +43,8 @@ public:
 
     // Reads the metadata of the file (no pixels decoded where FreeImage
     // allows it: JPEG, PNG, TIFF and GIF without pixels, RAW through its
-    // embedded preview; other formats are not read) and sets the read flag
+    // embedded preview or, without one, its header, with the camera's data
+    // of its own directories; other formats are not read) and sets the read flag
     // in every case, so a failed read is not repeated. Returns true when a
     // bitmap was read.
     bool LoadExif(const QString &path);

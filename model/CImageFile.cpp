@@ -255,10 +255,14 @@ bool hasTiffHeader(const QString &path)
            head == QByteArray("MM\0+", 4);
 }
 
-// Marks a bitmap whose pixels are now upright, so that nobody turns it again.
-void markUpright(FIBITMAP *bitmap)
+} // namespace imagefile
+} // namespace
+
+void CImageFile::MarkUpright(FIBITMAP *bitmap)
 {
     FITAG *tag = nullptr;
+    if (!bitmap)
+        return;
     if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
         return;
     if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) != 1)
@@ -271,9 +275,6 @@ void markUpright(FIBITMAP *bitmap)
     FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", upright);
     FreeImage_DeleteTag(upright);
 }
-
-} // namespace imagefile
-} // namespace
 
 FIBITMAP *CImageFile::Load(int format, const QString &path, int flags)
 {
@@ -395,8 +396,17 @@ FIBITMAP *CImageFile::ApplyExifOrientation(FIBITMAP *bitmap)
     if (!rotated)
         return bitmap;
     FreeImage_Unload(bitmap);
-    imagefile::markUpright(rotated);
+    MarkUpright(rotated);
     return rotated;
+}
+
+bool CImageFile::LoadShowsUpright(int format, int orientation)
+{
+    if (orientation < 2 || orientation > 8)
+        return false;
+    if (format == kFifJpeg || format == kFifRaw)
+        return true;
+    return AutoRotate() && OrientationAngle(orientation) != 0;
 }
 
 FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreviewLuminance, int *error)
@@ -448,7 +458,7 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
             // leaves the tag as it was; mark them upright so that the
             // orientation step does not turn them a second time.
             if (bitmap)
-                imagefile::markUpright(bitmap);
+                MarkUpright(bitmap);
         } else if (format == kFifRaw) {
             const bool measure = CameraDisplayMatch() && rawPreviewLuminance;
             bitmap = imagefile::loadRaw(path, rawHeader, decodeNeed, measure ? &luminance : nullptr);

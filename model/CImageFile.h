@@ -80,6 +80,17 @@ public:
     // second call (or FreeImage's own JPEG rotation before it) never turns
     // the picture twice.
     static FIBITMAP *ApplyExifOrientation(FIBITMAP *bitmap);
+    // Whether the program's load shows the pixels of a file of this format,
+    // whose reader gives this EXIF orientation, turned to the orientation's
+    // upright form: a JPEG always (its load flags turn it, mirrored
+    // orientations included), a camera RAW file always (its development
+    // turns it), any other file when automatic rotation is on and the
+    // orientation is one ApplyExifOrientation turns. False for no
+    // orientation or an upright one.
+    static bool LoadShowsUpright(int format, int orientation);
+    // Sets the bitmap's EXIF orientation (a single SHORT) to 1: its pixels
+    // are upright now, and nobody may turn them again.
+    static void MarkUpright(FIBITMAP *bitmap);
 
     // Loads any readable image file with the program's fixed flags (JPEG:
     // accurate decoding with EXIF rotation, after which the orientation tag

@@ -1,4 +1,5 @@
 #include "model/CImageStacking.h"
+#include "platform/PlatformFiles.h"
 
 #include "model/CAlignmentThread.h"
 #include "model/CExposureDecode.h"
@@ -16,6 +17,7 @@
 
 #include <FreeImage.h>
 
+#include <cstdio>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
@@ -188,9 +190,10 @@ int StoreLastStackFormat(const QString &path)
     const int index = path.isEmpty() ? -1 : SaveFormatIndexForPath(path);
     if (index < 0)
         return -1;
-    QSettings settings(LastSaveFormatFilePath(), QSettings::IniFormat);
-    settings.setValue(kStackFormatKey, uint(index));
-    settings.sync();
+    QString why;
+    if (!Platform::writeSettingsFile(LastSaveFormatFilePath(),
+                                     [index](QSettings &s) { s.setValue(kStackFormatKey, uint(index)); }, &why))
+        std::printf("StoreLastStackFormat() -> %s\n", qPrintable(why));
     return index;
 }
 

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -21,6 +22,24 @@ namespace Platform {
 // at path stays as it was, *error (when given) says why with the path, and
 // the result is false. The folder of path must exist.
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Rewrites the INI file at path through the settings library without ever
+// leaving it shorter or unreadable: the library writes its text to a scratch
+// copy of the file in a private folder beside it (fill gets a QSettings on
+// that copy, holding what the file held), the copy is read back through a
+// second QSettings, which must yield every key and value that fill left, and
+// only then do its bytes replace the file through writeWholeFile. The text is
+// the library's own; only the way it reaches the disk differs, because the
+// library reports success when a full disk cut its file short. On any
+// failure the file stays as it was (a damaged one too), *error says why
+// with the path, and the result is false. A missing folder is created, as
+// the library itself does.
+bool writeSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill,
+                       QString *error = nullptr);
+// writeSettingsFile for a file written afresh: fill starts from an empty
+// QSettings, whatever the file held (a damaged one too) is replaced.
+bool replaceSettingsFile(const QString &path, const std::function<void(QSettings &)> &fill,
+                         QString *error = nullptr);
 
 // Whether path names a program that may be started on the user's behalf: a
 // regular file (after following links) that the user may execute, owned by
@@ -54,9 +73,13 @@ ERegularFile readRegularFile(const QString &path, qint64 maxBytes, QByteArray *b
 
 // Copies source to a new file target (which must not exist yet) when
 // openRegularFile finds a regular file at source, with its permission bits.
-// A copy that fails half-way is removed. Returns what the source was found
-// to be; Failed also for a target that exists or cannot be written.
-ERegularFile copyRegularFile(const QString &source, const QString &target);
+// A copy that would not fit the free space of the target's folder is refused
+// before the target is created (a sparse file is copied dense), and no more
+// than the size the source had when it was opened is copied. A copy that
+// fails half-way is removed. Returns what the source was found to be; Failed
+// also for a target that exists or cannot be written, and for a copy that
+// does not fit; then *error (when given) says why, naming the file.
+ERegularFile copyRegularFile(const QString &source, const QString &target, QString *error = nullptr);
 
 // An INI file read as readRegularFile reads it, for reading through
 // QSettings: the settings work on a private copy, so that nothing is read
@@ -79,5 +102,24 @@ private:
     std::unique_ptr<SCopy> m_pCopy;
     std::unique_ptr<QSettings> m_pSettings;
 };
+
+} // namespace Platform
+
+namespace Platform {
+
+// Giving a finished file its name without ever replacing another one.
+enum class ENoReplace {
+    Renamed, // `to` now names the file; `from` is gone
+    Taken,   // something already has the name `to`; both stay as they were
+    Failed,  // the system refused (*error says why); both stay as they were
+};
+
+// Renames from to to (same file system) atomically unless to exists
+// (renameat2 with RENAME_NOREPLACE). A file system that refuses that flag
+// gets linkNoReplace instead.
+ENoReplace renameNoReplace(const QString &from, const QString &to, QString *error = nullptr);
+// The same by a hard link, which the system refuses over an existing name,
+// and the removal of the old name.
+ENoReplace linkNoReplace(const QString &from, const QString &to, QString *error = nullptr);
 
 } // namespace Platform

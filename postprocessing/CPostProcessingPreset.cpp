@@ -265,17 +265,17 @@ bool CPostProcessing::Write(bool asUserPreset)
         m_strLastError = QStringLiteral("the preset has no file path");
         return false;
     }
-    // The settings are composed in a private folder and then take the
-    // preset's place in one step, so a failed write never leaves half a file.
-    QTemporaryDir work;
-    if (!work.isValid()) {
-        m_strLastError = QStringLiteral("%1: no temporary folder for writing").arg(m_strFilePath);
+    // A preset goes only into a folder that is there: a missing one is a
+    // folder the user removed, not one to make again.
+    const QString folder = QFileInfo(m_strFilePath).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        m_strLastError = QStringLiteral("the preset could not be written: %1: no such folder").arg(folder);
         return false;
     }
-    const QString draftPath = work.filePath(QStringLiteral("preset.ini"));
-    qsizetype keyCount = 0;
-    {
-        QSettings out(draftPath, QSettings::IniFormat);
+    // The settings never write the preset themselves: a full disk would
+    // leave half a file that they report as written.
+    QString why;
+    const bool written = Platform::replaceSettingsFile(m_strFilePath, [&](QSettings &out) {
         const bool makeUser = asUserPreset && m_strCategory != QLatin1String("user");
         out.setValue(QStringLiteral("TimeStamp"),
                      makeUser ? quint32(QDateTime::currentSecsSinceEpoch()) : m_uiTimeStamp);
@@ -320,29 +320,8 @@ bool CPostProcessing::Write(bool asUserPreset)
             }
             out.endGroup();
         }
-        out.sync();
-        keyCount = out.allKeys().size();
-        if (out.status() != QSettings::NoError) {
-            m_strLastError = QStringLiteral("%1: the preset could not be composed").arg(m_strFilePath);
-            return false;
-        }
-    }
-    // QSettings reports no error when the temporary folder's disk is full
-    // and the draft comes out short: read it back before it counts, under a
-    // second name, as QSettings answers a known name from its memory.
-    const QString checkPath = work.filePath(QStringLiteral("check.ini"));
-    if (!QFile::link(draftPath, checkPath) ||
-        QSettings(checkPath, QSettings::IniFormat).allKeys().size() != keyCount) {
-        m_strLastError = QStringLiteral("%1: the preset could not be composed").arg(m_strFilePath);
-        return false;
-    }
-    QFile draft(draftPath);
-    if (!draft.open(QIODevice::ReadOnly)) {
-        m_strLastError = QStringLiteral("%1: the preset could not be composed").arg(m_strFilePath);
-        return false;
-    }
-    QString why;
-    if (!Platform::writeWholeFile(m_strFilePath, draft.readAll(), &why)) {
+    }, &why);
+    if (!written) {
         m_strLastError = QStringLiteral("the preset could not be written: %1").arg(why);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "programs/StartupSteps.h"
+#include "platform/PlatformFiles.h"
 
 #include "imageio/MP_tiffmessages.h"
 #include <QColor>
@@ -185,8 +186,9 @@ bool Startup::writeProductLinkFile(const SEditionInfo &edition, const QString &p
 {
     const QString path = ProductLinkFilePath(edition, homeFolder);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSettings settings(path, QSettings::IniFormat);
-    settings.clear(); // rewritten whole: no key of an earlier start survives
+    // Rewritten whole: no key of an earlier start survives.
+    QString why;
+    if (!Platform::replaceSettingsFile(path, [&](QSettings &settings) {
     settings.setValue(QStringLiteral("Path"), programFolder);
     const QString program = LinkedProgramName(programFolder, ownFileName);
     if (!program.isEmpty()) {
@@ -201,9 +203,8 @@ bool Startup::writeProductLinkFile(const SEditionInfo &edition, const QString &p
     settings.setValue(QStringLiteral("Version_Major"), edition.versionMajor);
     settings.setValue(QStringLiteral("Version_Minor"), edition.versionMinor);
     settings.setValue(QStringLiteral("Version_Build"), edition.versionBuild);
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        diagnostic(QStringLiteral("writeProductLinkFile() -> could not write ") + path);
+        }, &why)) {
+        diagnostic(QStringLiteral("writeProductLinkFile() -> could not write ") + why);
         return false;
     }
     return true;
@@ -225,10 +226,8 @@ bool Startup::storeInstallerLocale(const QString &locale, const QString &userFol
     if (locale.isEmpty())
         return false;
     QDir().mkpath(userFolder);
-    QSettings settings(userFolder + QStringLiteral("language.ini"), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("locale"), locale);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return Platform::writeSettingsFile(userFolder + QStringLiteral("language.ini"),
+                                       [&](QSettings &s) { s.setValue(QStringLiteral("locale"), locale); });
 }
 
 bool Startup::openStartupLog(const QString &userFolder)
@@ -288,14 +287,18 @@ bool Startup::showLinkPage(const QString &linkSettingsFile, const QString &oemIn
         return false;
 
     unsigned int count = 1;
-    {
-        QSettings oem(oemIniFile, QSettings::IniFormat);
-        if (QFileInfo::exists(oemIniFile)) {
-            const unsigned int loaded = oem.value(QStringLiteral("loaded")).toUInt();
-            count = loaded == std::numeric_limits<unsigned int>::max() ? loaded : loaded + 1;
-        }
-        oem.setValue(QStringLiteral("loaded"), count);
-        oem.sync();
+    const bool existed = QFileInfo::exists(oemIniFile);
+    QString why;
+    if (!Platform::writeSettingsFile(oemIniFile, [&](QSettings &oem) {
+            if (existed) {
+                const unsigned int loaded = oem.value(QStringLiteral("loaded")).toUInt();
+                count = loaded == std::numeric_limits<unsigned int>::max() ? loaded : loaded + 1;
+            }
+            oem.setValue(QStringLiteral("loaded"), count);
+        }, &why)) {
+        // A count that cannot be kept would open the page on every start.
+        diagnostic(QStringLiteral("showLinkPage() -> ") + why);
+        return false;
     }
     if (count > 2)
         return false;

@@ -10,11 +10,6 @@
 # need are made.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-# The engine's layers and the one spelling of includes first, then the
-# includes between libraries against their declared dependencies: each
-# takes a second and names every include it refuses.
-python3 "$root/tools/house_picture.py" --check
-python3 "$root/tools/house_picture.py" --links
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 build="$root/build-alone"
 flags="-O0 -DNDEBUG"

@@ -20,7 +20,7 @@ bash "$root/scripts/build.sh"
 if ! wait "$alone"; then
   alone=
   cat "$alone_log" >&2
-  echo "build_alone: the engine's layers or a file or header compiled on its own failed (see above)" >&2
+  echo "build_alone: a file or header compiled on its own failed (see above)" >&2
   exit 1
 fi
 alone=

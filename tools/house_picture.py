@@ -13,9 +13,13 @@ Output: the parts with the edges that leave them (and the number of includes
 behind each), the pairs of parts that include each other, then every group
 of parts that reach each other (a strongly connected component: a circle in
 the picture) with one circle through it.
-With --links the folders' declared library dependencies (the DEPS of their
-CMakeLists.txt) are checked against the include edges: an include that the
-declared dependencies do not cover is listed.
+With --links every include between two libraries is checked against the
+libraries' declarations: each library (verdane_library, add_library or
+add_executable in a folder's CMakeLists.txt, with its DEPS, PRIVATE_DEPS and
+target_link_libraries, comments left out) may include its own files and
+those of the libraries it declares, with what they declare in turn as DEPS
+(PUBLIC); the docks' and other sub-libraries are held to their own
+declarations. Each include outside them is listed by its file and line.
 
 With --engine every folder of the engine is a part: engine/top holds the
 files that assemble the operator table and start the engine, engine/base
@@ -26,14 +30,15 @@ operators or band tasks); the top. --check lists every include that goes up
 a layer or sideways to another part of the same layer (so no operator family
 includes another, in either direction), every engine file outside the
 declared parts, and every include of one of the repository's headers that
-is not spelled by its path from the repository root, and exits 1 when there
-is one. --links exits 1 when an include between libraries is not covered by
-their declared dependencies.
+is not spelled by its path from the repository root, then every include
+between libraries that their declarations do not allow (as --links), and
+exits 1 when there is one. --links exits 1 when an include between
+libraries is not covered by their declarations.
 
     python3 tools/house_picture.py            # folders
     python3 tools/house_picture.py --engine   # engine base, top and families
-    python3 tools/house_picture.py --links    # folders against their DEPS
-    python3 tools/house_picture.py --check    # the engine's layers, one spelling
+    python3 tools/house_picture.py --links    # includes against the libraries' declarations
+    python3 tools/house_picture.py --check    # the engine's layers, one spelling, the declarations
 
 Exit code 0 except for --check and --links; the other numbers are for
 reading.
@@ -48,7 +53,9 @@ from collections import defaultdict
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = ["platform", "engine", "imageio", "helper", "gui", "app", "model", "postprocessing", "docks",
            "windows", "mainwindow", "video", "programs"]
-INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+# Blanks only within the line: \s would let the match start on an earlier
+# blank line and give the include an earlier line number.
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.M)
 
 # The engine's layers, bottom first. A file may include files of its own
 # part and of the layers below; an include that goes up, or sideways to
@@ -195,22 +202,155 @@ def one_circle(group, edges):
     return []
 
 
-def declared_dependencies():
-    """Library folder -> folders named in the DEPS of its CMakeLists.txt."""
-    declared = {}
+def cmake_text_without_comments(text):
+    """A CMakeLists.txt with its line and bracket comments blanked out;
+    quoted arguments keep a '#' of their own."""
+    out, i, n, quoted = [], 0, len(text), False
+    while i < n:
+        c = text[i]
+        if quoted:
+            if c == "\\" and i + 1 < n:
+                out.append(text[i:i + 2])
+                i += 2
+                continue
+            quoted = c != '"'
+            out.append(c)
+        elif c == '"':
+            quoted = True
+            out.append(c)
+        elif c == "#":
+            bracket = re.match(r"#\[(=*)\[", text[i:])
+            if bracket:
+                close = text.find("]" + bracket.group(1) + "]", i)
+                stop = n if close < 0 else close + len(bracket.group(1)) + 2
+            else:
+                stop = text.find("\n", i)
+                stop = n if stop < 0 else stop
+            out.append("\n" * text.count("\n", i, stop))
+            i = stop
+            continue
+        else:
+            out.append(c)
+        i += 1
+    return "".join(out)
+
+
+def cmake_commands(text):
+    """(command, [arguments]) of a CMakeLists.txt in order, comments left
+    out, quotes taken off; loops over written-out items (foreach(v a b c),
+    foreach(v IN ITEMS ...)) are unrolled with ${v} put in."""
+    text = cmake_text_without_comments(text)
+    calls = []
+    for match in re.finditer(r"\b([A-Za-z_][A-Za-z0-9_]*)[ \t]*\(", text):
+        depth, i = 1, match.end()
+        while i < len(text) and depth:
+            depth += {"(": 1, ")": -1}.get(text[i], 0)
+            i += 1
+        arguments = re.findall(r'"((?:[^"\\]|\\.)*)"|([^\s()"]+)', text[match.end():i - 1])
+        calls.append((match.group(1).lower(), [a or b for a, b in arguments], match.start()))
+    # Keep the calls that are not inside another call's arguments.
+    result, reach_to = [], -1
+    for name, arguments, at in calls:
+        if at < reach_to:
+            continue
+        depth, i = 1, text.index("(", at) + 1
+        while i < len(text) and depth:
+            depth += {"(": 1, ")": -1}.get(text[i], 0)
+            i += 1
+        reach_to = i
+        result.append((name, arguments))
+    return unroll(result)
+
+
+def unroll(calls):
+    out, i = [], 0
+    while i < len(calls):
+        name, arguments = calls[i]
+        if name != "foreach":
+            out.append((name, arguments))
+            i += 1
+            continue
+        depth, j = 1, i + 1
+        while j < len(calls) and depth:
+            depth += {"foreach": 1, "endforeach": -1}.get(calls[j][0], 0)
+            j += 1
+        body = unroll(calls[i + 1:j - 1])
+        variable, items = (arguments + [""])[0], arguments[1:]
+        if items[:2] == ["IN", "ITEMS"]:
+            items = items[2:]
+        elif items[:1] == ["IN"]:
+            items = []  # a list variable's items are not written here
+        for item in items:
+            for command, args in body:
+                out.append((command, [a.replace("${%s}" % variable, item) for a in args]))
+        i = j
+    return out
+
+
+LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE"}
+LIBRARY_KINDS = {"STATIC", "SHARED", "MODULE", "OBJECT", "INTERFACE", "EXCLUDE_FROM_ALL"}
+
+
+def declared_libraries():
+    """Library name -> {"folder", "files" (repository paths it compiles, or
+    None for a folder glob), "dirs" (folders its glob takes), "public",
+    "private" (names it declares)} from every library folder's
+    CMakeLists.txt."""
+    libraries = {}
     for folder in FOLDERS:
         path = os.path.join(ROOT, folder, "CMakeLists.txt")
         if not os.path.isfile(path):
             continue
         with open(path, encoding="utf-8") as f:
-            text = f.read()
-        words = set(re.findall(r"[A-Za-z_]+", text))
-        named = set()
-        for other in FOLDERS:
-            if other != folder and (other in words or any(w.startswith(other + "_") for w in words)):
-                named.add(other)
-        declared[folder] = named
-    return declared
+            commands = cmake_commands(f.read())
+        for name, arguments in commands:
+            if not arguments:
+                continue
+            target = arguments[0]
+            if name == "verdane_library":
+                lists, key = {"DEPS": [], "PRIVATE_DEPS": [], "DIRS": []}, None
+                for a in arguments[1:]:
+                    if a in lists:
+                        key = a
+                    elif key:
+                        lists[key].append(a)
+                libraries[target] = {"folder": folder, "files": None,
+                                     "dirs": [folder] + [folder + "/" + d for d in lists["DIRS"]],
+                                     "public": list(lists["DEPS"]), "private": list(lists["PRIVATE_DEPS"])}
+            elif name in ("add_library", "add_executable"):
+                files = {os.path.normpath(os.path.join(folder, a)).replace(os.sep, "/")
+                         for a in arguments[1:] if a.endswith((".cpp", ".h"))}
+                libraries[target] = {"folder": folder, "files": files, "dirs": [], "public": [], "private": []}
+        for name, arguments in commands:
+            if name != "target_link_libraries" or not arguments or arguments[0] not in libraries:
+                continue
+            key = "public"
+            for a in arguments[1:]:
+                if a in LINK_KEYWORDS:
+                    key = "private" if a == "PRIVATE" else "public"
+                else:
+                    libraries[arguments[0]][key].append(a)
+    for library in libraries.values():
+        library["public"] = [d for d in library["public"] if d in libraries]
+        library["private"] = [d for d in library["private"] if d in libraries]
+    return libraries
+
+
+def library_of_file(libraries):
+    """Repository path (with /) -> the library that compiles it."""
+    owner = {}
+    for name, library in sorted(libraries.items()):
+        if library["files"] is not None:
+            for path in library["files"]:
+                owner.setdefault(path, name)
+    for name, library in sorted(libraries.items()):
+        for directory in library["dirs"]:
+            full = os.path.join(ROOT, directory)
+            if os.path.isdir(full):
+                for entry in os.listdir(full):
+                    if entry.endswith((".cpp", ".h")):
+                        owner.setdefault(directory + "/" + entry, name)
+    return owner
 
 
 def reach(start, relation):
@@ -269,18 +409,39 @@ def spelling_offences():
     return offences
 
 
-def link_offences(edges):
-    """Includes between libraries that the declared dependencies (DEPS of
-    their CMakeLists.txt, followed through) do not allow, as lines."""
-    declared = declared_dependencies()
+def allowed_libraries(name, libraries):
+    """What a library may include: itself, what it declares, and what those
+    declare as public dependencies, followed through."""
+    public = {n: lib["public"] for n, lib in libraries.items()}
+    allowed = {name}
+    for direct in libraries[name]["public"] + libraries[name]["private"]:
+        allowed.add(direct)
+        allowed |= reach(direct, public)
+    return allowed
+
+
+def link_offences():
+    """Includes between libraries that their declarations do not allow, as
+    lines naming the include's file and line."""
+    libraries = declared_libraries()
+    owner = library_of_file(libraries)
+    allowed = {}
     offences = []
-    for v in sorted(edges):
-        if v not in declared:
-            continue
-        allowed = reach(v, declared)
-        for w in sorted(edges[v]):
-            if w not in allowed:
-                offences.append("%s includes %s (%d)" % (v, w, edges[v][w]))
+    for folder in FOLDERS:
+        for path in sorted(sources(folder)):
+            source = owner.get(os.path.relpath(path, ROOT).replace(os.sep, "/"))
+            if source is None:
+                continue
+            for line, _, resolved in includes_of(path):
+                destination = owner.get(os.path.relpath(resolved, ROOT).replace(os.sep, "/"))
+                if destination is None or destination == source:
+                    continue
+                if source not in allowed:
+                    allowed[source] = allowed_libraries(source, libraries)
+                if destination not in allowed[source]:
+                    offences.append("%s:%d: includes %s of library %s, which %s (%s/CMakeLists.txt) does not "
+                                    "declare" % (os.path.relpath(path, ROOT), line, os.path.relpath(resolved, ROOT),
+                                                 destination, source, libraries[source]["folder"]))
     return offences
 
 
@@ -289,16 +450,17 @@ def main():
     parser.add_argument("--engine", action="store_true", help="engine core and operator families")
     parser.add_argument("--links", action="store_true", help="check includes against the declared DEPS")
     parser.add_argument("--check", action="store_true",
-                        help="fail on every engine include that breaks the engine's layers")
+                        help="fail on every include that breaks the engine's layers, the one spelling or the "
+                        "libraries' declarations")
     args = parser.parse_args()
 
     if args.check:
-        offences = layer_offences() + spelling_offences()
+        offences = layer_offences() + spelling_offences() + link_offences()
         for offence in offences:
             print(offence)
         print("engine layers (bottom first): %s" % "; ".join(
             "%s: %s" % (name, ", ".join(parts)) for name, parts in ENGINE_LAYERS))
-        print("%d include(s) against the layers or the one spelling" % len(offences))
+        print("%d include(s) against the layers, the one spelling or the libraries' declarations" % len(offences))
         return 1 if offences else 0
 
     nodes, edges = graph(args.engine)
@@ -318,8 +480,8 @@ def main():
         if circle:
             print("    e.g. " + " -> ".join("%s" % c for c in circle))
     if args.links and not args.engine:
-        offences = link_offences(edges)
-        print("includes not covered by the declared library dependencies:")
+        offences = link_offences()
+        print("includes not covered by the libraries' declarations:")
         for offence in offences:
             print("  " + offence)
         if not offences:

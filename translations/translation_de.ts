@@ -1163,6 +1163,26 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
         <source>MovieHandling Processing Video File (Finalisation)</source>
         <translation>Die Videodatei wird verarbeitet (Abschluss)</translation>
     </message>
+    <message>
+        <source>Im temporären Ordner %1 ist kein Platz mehr frei.</source>
+        <translation>Im temporären Ordner %1 ist kein Platz mehr frei.</translation>
+    </message>
+    <message>
+        <source>ffmpeg wurde nicht regulär beendet.</source>
+        <translation>ffmpeg wurde nicht regulär beendet.</translation>
+    </message>
+    <message>
+        <source>ffmpeg hat mit dem Code %1 abgebrochen.</source>
+        <translation>ffmpeg hat mit dem Code %1 abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.</source>
+        <translation>Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -4448,7 +4468,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>HDRBatchProcessThread</name>
     <message>
         <source>%1 Bilder geschrieben, %2 fehlgeschlagen</source>
-        <translation>%1 Bilder geschrieben, %2 fehlgeschlagen</translation>
+        <translation type="vanished">%1 Bilder geschrieben, %2 fehlgeschlagen</translation>
     </message>
     <message>
         <source>abgeschlossen</source>
@@ -4481,6 +4501,31 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <message>
         <source>Speichere</source>
         <translation>Speichere</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bilder geschrieben</source>
+        <translation>
+            <numerusform>%n Bild geschrieben</numerusform>
+            <numerusform>%n Bilder geschrieben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fehlgeschlagen</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beim Einlesen ausgelassen</source>
+        <translation>
+            <numerusform>%n beim Einlesen ausgelassen</numerusform>
+            <numerusform>%n beim Einlesen ausgelassen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vom Benutzer abgebrochen</source>
+        <translation>vom Benutzer abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -4856,6 +4901,25 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
         <translation>Belichtungsreihen anpassen oder Berechnung starten</translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: keine Belichtungsreihe ist ausgewählt.</source>
+        <translation>Nichts zu berechnen: keine Belichtungsreihe ist ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: kein Bild ist ausgewählt.</source>
+        <translation>Nichts zu berechnen: kein Bild ist ausgewählt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nichts zu berechnen: %n Bilder wurden beim Einlesen ausgelassen.</source>
+        <translation>
+            <numerusform>Nichts zu berechnen: %n Bild wurde beim Einlesen ausgelassen.</numerusform>
+            <numerusform>Nichts zu berechnen: %n Bilder wurden beim Einlesen ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Nichts zu berechnen: Der Quellordner enthält keine Bilddateien.</translation>
     </message>
 </context>
 <context>
@@ -7999,6 +8063,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>konnte nicht erstellt werden</source>
         <translation>konnte nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden. Sie bleibt, wie sie ist; die Einstellungen wurden nicht gespeichert.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden. Sie bleibt, wie sie ist; die Einstellungen wurden nicht gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -1163,6 +1163,26 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>MovieHandling Processing Video File (Finalisation)</source>
         <translation>Processing the video file (finalising)</translation>
     </message>
+    <message>
+        <source>Im temporären Ordner %1 ist kein Platz mehr frei.</source>
+        <translation>There is no space left in the temporary folder %1.</translation>
+    </message>
+    <message>
+        <source>ffmpeg wurde nicht regulär beendet.</source>
+        <translation>ffmpeg did not end normally.</translation>
+    </message>
+    <message>
+        <source>ffmpeg hat mit dem Code %1 abgebrochen.</source>
+        <translation>ffmpeg stopped with the code %1.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.</source>
+        <translation>The video has been saved, but %1 of the source&apos;s %2 sound tracks are missing from it.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -4492,7 +4512,7 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <name>HDRBatchProcessThread</name>
     <message>
         <source>%1 Bilder geschrieben, %2 fehlgeschlagen</source>
-        <translation>%1 pictures written, %2 failed</translation>
+        <translation type="vanished">%1 pictures written, %2 failed</translation>
     </message>
     <message>
         <source>abgeschlossen</source>
@@ -4525,6 +4545,31 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Speichere</source>
         <translation>Saving</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bilder geschrieben</source>
+        <translation>
+            <numerusform>%n picture written</numerusform>
+            <numerusform>%n pictures written</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fehlgeschlagen</source>
+        <translation>
+            <numerusform>%n failed</numerusform>
+            <numerusform>%n failed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beim Einlesen ausgelassen</source>
+        <translation>
+            <numerusform>%n left out by the scan</numerusform>
+            <numerusform>%n left out by the scan</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vom Benutzer abgebrochen</source>
+        <translation>cancelled by the user</translation>
     </message>
 </context>
 <context>
@@ -4900,6 +4945,25 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
         <translation>Adjust the exposure series or start the processing</translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: keine Belichtungsreihe ist ausgewählt.</source>
+        <translation>Nothing to process: no exposure series is selected.</translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: kein Bild ist ausgewählt.</source>
+        <translation>Nothing to process: no picture is selected.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nichts zu berechnen: %n Bilder wurden beim Einlesen ausgelassen.</source>
+        <translation>
+            <numerusform>Nothing to process: %n picture was left out by the scan.</numerusform>
+            <numerusform>Nothing to process: %n pictures were left out by the scan.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Nothing to process: the source folder holds no picture files.</translation>
     </message>
 </context>
 <context>
@@ -8143,6 +8207,10 @@ Do you want to replace it?</translation>
     <message>
         <source>konnte nicht erstellt werden</source>
         <translation>could not be created</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden. Sie bleibt, wie sie ist; die Einstellungen wurden nicht gespeichert.</source>
+        <translation>The settings file %1 is damaged and could not be set aside as %2. It is left as it is; the settings were not saved.</translation>
     </message>
 </context>
 <context>

@@ -1163,6 +1163,26 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>MovieHandling Processing Video File (Finalisation)</source>
         <translation>Traitement du fichier vidéo (finalisation)</translation>
     </message>
+    <message>
+        <source>Im temporären Ordner %1 ist kein Platz mehr frei.</source>
+        <translation>Il n&apos;y a plus de place libre dans le dossier temporaire %1.</translation>
+    </message>
+    <message>
+        <source>ffmpeg wurde nicht regulär beendet.</source>
+        <translation>ffmpeg ne s&apos;est pas terminé normalement.</translation>
+    </message>
+    <message>
+        <source>ffmpeg hat mit dem Code %1 abgebrochen.</source>
+        <translation>ffmpeg s&apos;est arrêté avec le code %1.</translation>
+    </message>
+    <message>
+        <source>Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.</source>
+        <translation>La vidéo a été enregistrée, mais %1 des %2 pistes audio de la source y manquent.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>
@@ -4492,7 +4512,7 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <name>HDRBatchProcessThread</name>
     <message>
         <source>%1 Bilder geschrieben, %2 fehlgeschlagen</source>
-        <translation>%1 images enregistrées, %2 en échec</translation>
+        <translation type="vanished">%1 images enregistrées, %2 en échec</translation>
     </message>
     <message>
         <source>abgeschlossen</source>
@@ -4525,6 +4545,31 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Speichere</source>
         <translation>Enregistrement de</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bilder geschrieben</source>
+        <translation>
+            <numerusform>%n image enregistrée</numerusform>
+            <numerusform>%n images enregistrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fehlgeschlagen</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beim Einlesen ausgelassen</source>
+        <translation>
+            <numerusform>%n écartée à la lecture du dossier</numerusform>
+            <numerusform>%n écartées à la lecture du dossier</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>vom Benutzer abgebrochen</source>
+        <translation>annulé par l&apos;utilisateur</translation>
     </message>
 </context>
 <context>
@@ -4900,6 +4945,25 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Belichtungsreihen anpassen oder Berechnung starten</source>
         <translation>Ajustez les séries d&apos;expositions ou lancez le traitement</translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: keine Belichtungsreihe ist ausgewählt.</source>
+        <translation>Rien à traiter : aucune série d&apos;expositions n&apos;est sélectionnée.</translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: kein Bild ist ausgewählt.</source>
+        <translation>Rien à traiter : aucune image n&apos;est sélectionnée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nichts zu berechnen: %n Bilder wurden beim Einlesen ausgelassen.</source>
+        <translation>
+            <numerusform>Rien à traiter : %n image a été écartée à la lecture du dossier.</numerusform>
+            <numerusform>Rien à traiter : %n images ont été écartées à la lecture du dossier.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nichts zu berechnen: Der Quellordner enthält keine Bilddateien.</source>
+        <translation>Rien à traiter : le dossier source ne contient aucun fichier image.</translation>
     </message>
 </context>
 <context>
@@ -8143,6 +8207,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>konnte nicht erstellt werden</source>
         <translation>n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden. Sie bleibt, wie sie ist; die Einstellungen wurden nicht gespeichert.</source>
+        <translation>Le fichier de réglages %1 est endommagé et n&apos;a pas pu être mis de côté sous le nom %2. Il reste tel quel ; les réglages n&apos;ont pas été enregistrés.</translation>
     </message>
 </context>
 <context>

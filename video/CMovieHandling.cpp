@@ -992,25 +992,42 @@ QSize CMovieHandling::GetResolution(const QString &file)
     return size;
 }
 
-QString CMovieHandling::GetDisplayAspect(const QString &file)
+bool CMovieHandling::sampleAspect(const QString &file, qint64 &num, qint64 &den)
 {
-    const QSize size = GetResolution(file);
-    if (size.width() < 1 || size.height() < 1)
-        return QString();
     const int v = MainVideoStream(file);
     if (!Helper::IsValidIndex(v, CountStreams(file, 0)) || GetVideoMetric(file, v) > eNOT_NECESSARY)
-        return QString();
+        return false;
     const auto ini = ReadIni(SrcVideoIniFile(v));
     // "64:45"; "0:1" or "N/A" where the stream states none.
     static const QRegularExpression ratio(QStringLiteral("^([1-9][0-9]{0,5}):([1-9][0-9]{0,5})$"));
     const QRegularExpressionMatch m = ratio.match(ini.value(QStringLiteral("stream/sample_aspect_ratio")));
     if (!m.hasMatch())
-        return QString();
-    qint64 num = m.captured(1).toLongLong(), den = m.captured(2).toLongLong();
+        return false;
+    num = m.captured(1).toLongLong();
+    den = m.captured(2).toLongLong();
     // The size is the shown one; a quarter turn shows the samples turned too.
     const int rotation = ini.value(QStringLiteral("side_data/rotation")).toInt();
     if (rotation == 90 || rotation == -90)
         std::swap(num, den);
+    return true;
+}
+
+double CMovieHandling::GetPixelAspect(const QString &file)
+{
+    qint64 num = 1, den = 1;
+    if (!sampleAspect(file, num, den))
+        return 1.0;
+    return double(num) / double(den);
+}
+
+QString CMovieHandling::GetDisplayAspect(const QString &file)
+{
+    const QSize size = GetResolution(file);
+    if (size.width() < 1 || size.height() < 1)
+        return QString();
+    qint64 num = 1, den = 1;
+    if (!sampleAspect(file, num, den))
+        return QString();
     num *= size.width();
     den *= size.height();
     const qint64 g = std::gcd(num, den);
@@ -1081,9 +1098,14 @@ QStringList CMovieHandling::ReadColourArgs(const SColour &colour, const QSize &s
 {
     // A frame rate picks the frames by their time stamps: frame n is the
     // picture shown at n / rate, also where the clip changes its rate.
+    // Time stamps are rounded down to the rate's grid: a picture shown a
+    // little after its slot begins (an MKV's encoder delay) keeps that slot.
+    // Rounded to the nearest slot, every picture moves one slot on and the
+    // clip's last one falls past its end.
     // Only a plain fraction goes into the filter text.
     static const QRegularExpression fraction(QStringLiteral("^[0-9]{1,9}/[1-9][0-9]{0,8}$"));
-    const QString frames = fraction.match(rate).hasMatch() ? QStringLiteral("fps=%1,").arg(rate) : QString();
+    const QString frames =
+        fraction.match(rate).hasMatch() ? QStringLiteral("fps=%1:round=down,").arg(rate) : QString();
     // The size (when one is asked for) and the RGB conversion in one scaler
     // step; the RGB frame is what a picture writer gets, so a JPEG encoder's
     // own YCbCr (BT.601, full range, as JPEG readers expect) starts from the

@@ -198,6 +198,8 @@ public:
     // Test seams: the abort question's answer (empty: ask), and the error box.
     void SetAbortQuestionForTests(std::function<bool()> answer) { m_fnAbortQuestion = std::move(answer); }
     void SetErrorSinkForTests(std::function<void(const QString &)> sink) { m_fnErrorSink = std::move(sink); }
+    // The free bytes of a folder (QStorageInfo); a test states its own.
+    static void SetFreeSpaceForTests(std::function<qint64(const QString &)> freeBytes);
 
     // ---- job ------------------------------------------------------------------------------
     MovieJob OpenJob(const SSrcDesc &src, const SDstDesc &dst);
@@ -230,6 +232,9 @@ public:
     // its sample aspect and its size (both turned with the stream's
     // rotation); empty when the stream states no sample aspect.
     QString GetDisplayAspect(const QString &file);
+    // The shape of the main video stream's pixels as shown (width over
+    // height, turned with the picture); 1 where the stream states none.
+    double GetPixelAspect(const QString &file);
     QSize SrcResolution(const QString &src);
     QString GetAudioCodec(const QString &file, int a);
     // The colour of a video's main stream in ffprobe's names: primaries,
@@ -349,6 +354,8 @@ public:
 
 private:
     QString iniValue(const QString &iniFile, const QString &section, const QString &key) const;
+    // The main video stream's sample aspect, turned with the picture.
+    bool sampleAspect(const QString &file, qint64 &num, qint64 &den);
     // What identifies one probe: the program, its arguments and the state of
     // the probed file (the last argument) on disk; empty when the file
     // cannot be read.
@@ -388,9 +395,29 @@ private:
     // ended by itself with exit status 0: an encoder that died or failed
     // half-way leaves a file that does not play.
     bool closePipe(CFramePipe *&pipe, bool kill);
-    // Whether a finished result opens and holds a video stream with a
-    // picture size, asked of ffprobe (nothing is decoded).
-    bool resultReadsBack(const QString &file);
+    // Whether a finished result is whole, asked of ffprobe (its packets are
+    // read, nothing is decoded): a video stream with a picture size and the
+    // frames the frame loop wrote (within one), and each sound stream the
+    // combination was given, lasting as long as its file. A container
+    // whose header comes first keeps its streams when its data is cut.
+    // soundStreams gets the result's count of sound streams.
+    bool resultReadsBack(const QString &file, int *soundStreams = nullptr);
+    // The span in seconds of each sound stream of a file, from its first
+    // packet (not before 0) to its last packet's end, and the longest
+    // packet; from one ffprobe run each, side by side. Empty entries for a
+    // file that does not read.
+    struct SSoundSpan {
+        double length = -1.0;
+        double frame = 0.0;
+    };
+    QList<QList<SSoundSpan>> soundSpans(const QStringList &files);
+    static QList<SSoundSpan> parseSoundSpans(const QByteArray &output);
+    // Notes why a sound stream was lost: the program's exit code, or a
+    // temporary folder left without room.
+    void noteSoundLoss(const QString &step);
+    // Tells the user (and the log) that a result holds fewer sound streams
+    // than the source.
+    void reportSoundLoss(int kept, int wanted);
 
     std::unique_ptr<QTemporaryDir> m_pTempDir;
     IVideoFrameProcessor *m_pFrameProcessor = nullptr;
@@ -398,6 +425,17 @@ private:
     std::function<void(const QString &)> m_fnErrorSink;
     QString m_strLastError;
     QString m_strResultTmp;
+    // What the result must hold: the frames the frame loop wrote (-1 before
+    // it ran) and the sound streams the combination was given, each with
+    // its length, its shift against the picture and its longest packet.
+    int m_iFramesWritten = -1;
+    struct SGivenSound {
+        double length = 0.0, shift = 0.0, frame = 0.0;
+    };
+    QList<SGivenSound> m_GivenSounds;
+    // Why sound was lost in this run (empty: not known), for the user and
+    // the log.
+    QString m_strSoundLossReason, m_strSoundLossLog;
     // ffprobe's answers by probeKey: a cache file cleared for a new job is
     // written again from here when the same file is asked the same question.
     QHash<QString, QByteArray> m_ProbeAnswers;

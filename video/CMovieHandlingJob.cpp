@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QThread>
 
@@ -47,6 +48,20 @@ bool pipeFrameSize(const QSize &size)
     return (qint64(size.width()) + 128) * (qint64(size.height()) + 128) < qint64(INT_MAX / 8);
 }
 
+std::function<qint64(const QString &)> g_FreeSpaceForTests;
+
+qint64 freeBytes(const QString &folder)
+{
+    if (g_FreeSpaceForTests)
+        return g_FreeSpaceForTests(folder);
+    const QStorageInfo storage(folder);
+    return storage.isValid() ? storage.bytesAvailable() : -1;
+}
+
+// A folder with less room than this is taken as full when a program that
+// wrote into it failed: its last write found no room.
+constexpr qint64 kFullBelow = 1 << 20;
+
 bool succeeded(int r)
 {
     return r == CMovieHandling::eOK || r == CMovieHandling::eNOT_NECESSARY;
@@ -67,6 +82,11 @@ bool stageValid(const MovieJob &job)
 } // namespace
 
 // ---- job --------------------------------------------------------------------------------------
+
+void CMovieHandling::SetFreeSpaceForTests(std::function<qint64(const QString &)> freeBytes)
+{
+    g_FreeSpaceForTests = std::move(freeBytes);
+}
 
 MovieJob CMovieHandling::OpenJob(const SSrcDesc &src, const SDstDesc &dst)
 {
@@ -150,7 +170,12 @@ int CMovieHandling::ProcessJob(const MovieJob &job)
     // Cleared before the first probe, so that a stop confirmed while the
     // source is probed ends the run too.
     m_bAbort = false;
+    m_iFramesWritten = -1;
+    m_GivenSounds.clear();
+    m_strSoundLossReason.clear();
+    m_strSoundLossLog.clear();
     int result = eFAILED;
+    int soundsKept = 0;
     QString error;
 
     const QString source = SourceFile(job.m_SrcDesc.m_strPath, false);
@@ -235,16 +260,25 @@ int CMovieHandling::ProcessJob(const MovieJob &job)
             error = QStringLiteral("0230");
         } else if (!succeeded(m)) {
             error = QStringLiteral("0330");
-        } else if (!resultReadsBack(m_strResultTmp) || !commitDestination(m_strResultTmp, DstFile(job))) {
-            // Done only once the result opens as a video: a stage whose
-            // program failed unnoticed (a full disk, a muxer that stopped)
-            // leaves a file that does not play, and it never takes the
-            // destination's name.
+        } else if (!resultReadsBack(m_strResultTmp, &soundsKept)
+                   || !commitDestination(m_strResultTmp, DstFile(job))) {
+            // Done only once the result is whole: a stage whose program
+            // failed unnoticed (a full disk, a muxer that stopped, a file
+            // cut short) leaves a file that does not play or plays only in
+            // part, and it never takes the destination's name.
             error = QStringLiteral("0330");
         } else {
             result = eOK;
         }
     }
+    // The result is kept without the sound that could not be taken over,
+    // but the user learns of it.
+    const bool soundLost = result == eOK && job.m_DstDesc.m_bCopyAudio && soundsKept < audioCount;
+    if (soundLost)
+        logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Sound lost: %1 of %2 audio stream(s) missing.%3")
+                    .arg(audioCount - soundsKept)
+                    .arg(audioCount)
+                    .arg(m_strSoundLossLog.isEmpty() ? QString() : QLatin1Char(' ') + m_strSoundLossLog));
     if (!error.isEmpty()) {
         result = eFAILED;
         ShowUnexpectedError(error);
@@ -257,7 +291,41 @@ int CMovieHandling::ProcessJob(const MovieJob &job)
     m_strWorkFolder.clear();
     Helper::RestoreOSSleepState();
     Helper::StopLogging(true);
+    if (soundLost)
+        reportSoundLoss(soundsKept, audioCount);
     return result;
+}
+
+void CMovieHandling::noteSoundLoss(const QString &step)
+{
+    // The first loss of a run explains it; what follows is its consequence.
+    if (!m_strSoundLossLog.isEmpty())
+        return;
+    const QString folder = TempFolder();
+    const qint64 room = freeBytes(folder);
+    const QProcess *process = m_pFFmpeg->m_pProcess;
+    if (room >= 0 && room < kFullBelow) {
+        m_strSoundLossReason =
+            tr("Im temporären Ordner %1 ist kein Platz mehr frei.").arg(QDir::toNativeSeparators(folder));
+        m_strSoundLossLog =
+            QStringLiteral("%1: no room left in the temporary folder (%2 bytes free).").arg(step).arg(room);
+    } else if (process->error() == QProcess::FailedToStart || process->exitStatus() != QProcess::NormalExit) {
+        m_strSoundLossReason = tr("ffmpeg wurde nicht regulär beendet.");
+        m_strSoundLossLog = QStringLiteral("%1: ffmpeg did not end normally.").arg(step);
+    } else {
+        m_strSoundLossReason = tr("ffmpeg hat mit dem Code %1 abgebrochen.").arg(process->exitCode());
+        m_strSoundLossLog = QStringLiteral("%1: ffmpeg exit code %2.").arg(step).arg(process->exitCode());
+    }
+}
+
+void CMovieHandling::reportSoundLoss(int kept, int wanted)
+{
+    QString text = tr("Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.")
+                       .arg(wanted - kept)
+                       .arg(wanted);
+    if (!m_strSoundLossReason.isEmpty())
+        text += QStringLiteral("\n\n") + m_strSoundLossReason;
+    GUI::Information(QApplication::activeWindow(), tr("Videobearbeitung"), text, tr("Ok"), true, false);
 }
 
 // ---- pipes and extraction ----------------------------------------------------------------------
@@ -511,19 +579,104 @@ bool CMovieHandling::closePipe(CFramePipe *&pipe, bool kill)
     return ended;
 }
 
-bool CMovieHandling::resultReadsBack(const QString &file)
+namespace {
+QStringList soundSpanArgs(const QString &file)
 {
+    return {"-v", "error", "-select_streams", "a", "-show_entries", "stream=index:packet=stream_index,pts_time,duration_time",
+            "-of", "compact", file};
+}
+
+// The value of key in a compact line's fields ("packet|stream_index=1|...").
+QByteArray compactField(const QList<QByteArray> &fields, const QByteArray &key)
+{
+    for (const QByteArray &field : fields)
+        if (field.startsWith(key) && field.size() > key.size() && field.at(key.size()) == '=')
+            return field.mid(key.size() + 1);
+    return QByteArray();
+}
+} // namespace
+
+QList<QList<CMovieHandling::SSoundSpan>> CMovieHandling::soundSpans(const QStringList &files)
+{
+    QList<QList<SSoundSpan>> spans;
+    for (qsizetype i = 0; i < files.size(); ++i)
+        spans << QList<SSoundSpan>();
+    if (files.isEmpty() || !m_pFFprobe->Exists())
+        return spans;
+    QList<QStringList> argLists;
+    for (const QString &file : files)
+        argLists << soundSpanArgs(file);
+    const std::vector<SSideRun> runs = runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(), argLists,
+                                                     std::clamp(QThread::idealThreadCount(), 1, 8));
+    for (qsizetype i = 0; i < files.size() && std::size_t(i) < runs.size(); ++i)
+        if (runs[std::size_t(i)].ok())
+            spans[i] = parseSoundSpans(runs[std::size_t(i)].output);
+    return spans;
+}
+
+QList<CMovieHandling::SSoundSpan> CMovieHandling::parseSoundSpans(const QByteArray &output)
+{
+    // Packets come first, then the streams in their order.
+    struct SRange {
+        double start = 1e300, end = -1e300, frame = 0.0;
+    };
+    QHash<int, SRange> ranges;
+    QList<int> order;
+    for (const QByteArray &line : output.split('\n')) {
+        const QList<QByteArray> fields = line.trimmed().split('|');
+        if (fields.value(0) == "stream") {
+            bool ok = false;
+            const int index = compactField(fields, "index").toInt(&ok);
+            if (ok)
+                order << index;
+            continue;
+        }
+        if (fields.value(0) != "packet")
+            continue;
+        bool okIndex = false, okTime = false, okLength = false;
+        const int index = compactField(fields, "stream_index").toInt(&okIndex);
+        const double at = compactField(fields, "pts_time").toDouble(&okTime);
+        const double length = compactField(fields, "duration_time").toDouble(&okLength);
+        if (!okIndex || !okTime || !std::isfinite(at))
+            continue;
+        SRange &r = ranges[index];
+        const double d = okLength && std::isfinite(length) && length > 0.0 ? length : 0.0;
+        r.start = std::min(r.start, at);
+        r.end = std::max(r.end, at + d);
+        r.frame = std::max(r.frame, d);
+    }
+    QList<SSoundSpan> spans;
+    for (int index : order) {
+        SSoundSpan span;
+        const auto it = ranges.constFind(index);
+        if (it != ranges.constEnd() && it->end > -1e299) {
+            // What a player plays: a lead-in before 0 is cut by the edit list.
+            span.length = std::max(0.0, it->end - std::max(it->start, 0.0));
+            span.frame = it->frame;
+        } else {
+            span.length = 0.0;
+        }
+        spans << span;
+    }
+    return spans;
+}
+
+bool CMovieHandling::resultReadsBack(const QString &file, int *soundStreams)
+{
+    if (soundStreams)
+        *soundStreams = 0;
     if (!Helper::FileNotEmpty(file) || !m_pFFprobe->Exists())
         return false;
     const std::vector<SSideRun> runs =
         runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(),
-                      {{"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=codec_type,width,height",
-                        "-of", "default=noprint_wrappers=1", file}},
-                      1);
-    if (runs.size() != 1 || !runs.front().ok())
+                      {{"-v", "error", "-select_streams", "v:0", "-count_packets", "-show_entries",
+                        "stream=codec_type,width,height,nb_read_packets", "-of", "default=noprint_wrappers=1", file},
+                       soundSpanArgs(file)},
+                      2);
+    if (runs.size() != 2 || !runs.front().ok() || !runs.back().ok())
         return false;
     QString type;
-    int width = 0, height = 0;
+    int width = 0, height = 0, packets = -1;
     for (const QByteArray &line : runs.front().output.split('\n')) {
         const QByteArray text = line.trimmed();
         if (text.startsWith("codec_type="))
@@ -532,11 +685,50 @@ bool CMovieHandling::resultReadsBack(const QString &file)
             width = text.mid(6).toInt();
         else if (text.startsWith("height="))
             height = text.mid(7).toInt();
+        else if (text.startsWith("nb_read_packets="))
+            packets = text.mid(16).toInt();
     }
-    const bool readable = type == QLatin1String("video") && width > 0 && height > 0;
-    logLine(readable ? QStringLiteral("CMovieHandling::resultReadsBack() -> Video stream %1x%2.").arg(width).arg(height)
-                     : QStringLiteral("CMovieHandling::resultReadsBack() -> No readable video stream."));
-    return readable;
+    if (type != QLatin1String("video") || width <= 0 || height <= 0) {
+        logLine(QStringLiteral("CMovieHandling::resultReadsBack() -> No readable video stream."));
+        return false;
+    }
+    logLine(QStringLiteral("CMovieHandling::resultReadsBack() -> Video stream %1x%2, %3 packet(s) of %4 frame(s) written.")
+                .arg(width)
+                .arg(height)
+                .arg(packets)
+                .arg(m_iFramesWritten));
+    if (m_iFramesWritten >= 0 && std::abs(packets - m_iFramesWritten) > 1) {
+        logLine(QStringLiteral("CMovieHandling::resultReadsBack() -> The video stream is cut short."));
+        return false;
+    }
+    const QList<SSoundSpan> sounds = parseSoundSpans(runs.back().output);
+    if (soundStreams)
+        *soundStreams = int(sounds.size());
+    if (sounds.size() != m_GivenSounds.size()) {
+        logLine(QStringLiteral("CMovieHandling::resultReadsBack() -> %1 sound stream(s), %2 given.")
+                    .arg(sounds.size())
+                    .arg(m_GivenSounds.size()));
+        return false;
+    }
+    for (qsizetype i = 0; i < sounds.size(); ++i) {
+        const SGivenSound &given = m_GivenSounds.at(i);
+        if (given.length < 0.0)
+            continue; // a given file whose length could not be read
+        // Within one sound frame of the given file's length, less the lead
+        // cut off before the picture's start, plus a delay put in front.
+        const double slack = std::max(given.frame, sounds.at(i).frame) + 0.001;
+        const double shortest = given.length - std::max(0.0, -given.shift) - slack;
+        const double longest = given.length + std::max(0.0, given.shift) + slack;
+        logLine(QStringLiteral("CMovieHandling::resultReadsBack() -> Sound stream %1: %2 s of %3 s given.")
+                    .arg(i)
+                    .arg(sounds.at(i).length, 0, 'f', 6)
+                    .arg(given.length, 0, 'f', 6));
+        if (sounds.at(i).length < shortest || sounds.at(i).length > longest) {
+            logLine(QStringLiteral("CMovieHandling::resultReadsBack() -> Sound stream %1 is not whole.").arg(i));
+            return false;
+        }
+    }
+    return true;
 }
 
 QString CMovieHandling::ExtractFrame(const QString &file, const QString &suffix, int positionMs, int maxReductionMs,
@@ -854,6 +1046,7 @@ int CMovieHandling::ProcessVideo(const MovieJob &job)
     }
     if (readPipe && writePipe)
         logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> Frames processed: %1").arg(written));
+    m_iFramesWritten = written;
     // A decoder that died half-way ends the stream early, as the clip's end
     // does: only its exit status tells the two apart.
     const bool decoderEnded = closePipe(readPipe, !streamEnded || m_bAbort);
@@ -978,8 +1171,13 @@ bool CMovieHandling::ExtractAudio(const MovieJob &job)
         if (m_pFFmpeg->Start({"-threads", threads(), "-copyts", "-i", readVideo, "-map", QStringLiteral("0:a:%1").arg(k),
                               "-acodec", argument, "-vn", "-y", out},
                              true, false)
-            && m_pFFmpeg->m_bSucceeded)
+            && m_pFFmpeg->m_bSucceeded) {
             ++written;
+        } else {
+            // A file the program broke off is no stream to combine.
+            noteSoundLoss(QStringLiteral("Extraction of stream %1").arg(k));
+            Helper::RemoveFile(out);
+        }
         if (m_pProgressThread && n > 0)
             ProgressSetValue(41, (float)written / (float)n * 0.5f);
     }
@@ -1017,9 +1215,12 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
     const bool audioProbed = GetAudioMetric(readVideo) <= eNOT_NECESSARY;
     QStringList audio;
     QList<double> stated, shifts;
-    // Only a stream stated to start before 0 has samples its decoder drops;
-    // its first sample that plays is asked of ffprobe (a few packets decoded).
-    QList<int> asked;
+    // Where each stream's first whole frame lies is asked of ffprobe (a few
+    // packets decoded). A stream stated to start before 0 has samples its
+    // decoder drops. A stream whose first packet is the tail of a frame (an
+    // AC-3 stream cut mid-frame) starts with its next packet: the
+    // extraction, copied or decoded, drops the piece, so its file starts
+    // with that frame, which must keep its time.
     QList<QStringList> firstFrames;
     for (int k = 0; k < 8; ++k) {
         const QString file = TmpAudioStreamFile(job, k);
@@ -1030,27 +1231,32 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
                                                   QStringLiteral("start_time")),
                                          videoStart)
                                : videoStart);
-        if (stated.back() < 0.0) {
-            asked << int(audio.size()) - 1;
-            firstFrames << QStringList{"-v", "quiet", "-select_streams", QStringLiteral("a:%1").arg(k),
-                                       "-read_intervals", "%+#8", "-show_entries", "frame=best_effort_timestamp_time",
-                                       "-of", "default=noprint_wrappers=1:nokey=1", readVideo};
-        }
+        firstFrames << QStringList{"-v", "quiet", "-select_streams", QStringLiteral("a:%1").arg(k),
+                                   "-read_intervals", "%+#8", "-show_entries", "frame=best_effort_timestamp_time",
+                                   "-of", "default=noprint_wrappers=1:nokey=1", readVideo};
     }
     QList<double> first = stated;
     if (!firstFrames.isEmpty() && m_pFFprobe->Exists()) {
         const std::vector<SSideRun> played = runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(),
                                                            firstFrames, std::clamp(QThread::idealThreadCount(), 1, 8));
-        for (int j = 0; j < asked.size() && std::size_t(j) < played.size(); ++j)
-            if (played[std::size_t(j)].ok())
-                first[asked[j]] = seconds(QString::fromLatin1(played[std::size_t(j)].output.split('\n').value(0)),
-                                          stated[asked[j]]);
+        for (int i = 0; i < audio.size() && std::size_t(i) < played.size(); ++i)
+            if (played[std::size_t(i)].ok())
+                first[i] = seconds(QString::fromLatin1(played[std::size_t(i)].output.split('\n').value(0)), stated[i]);
     }
-    for (int i = 0; i < audio.size(); ++i)
-        shifts << first[i] - videoStart + std::max(0.0, first[i] - stated[i]);
+    for (int i = 0; i < audio.size(); ++i) {
+        if (stated[i] < 0.0)
+            shifts << first[i] - videoStart + std::max(0.0, first[i] - stated[i]);
+        else // a frame decoded ahead of the stated start is cut by the edit list, not moved
+            shifts << std::max(first[i], stated[i]) - videoStart;
+    }
+    // AVI keeps no start time for a stream: its PCM sound plays from the
+    // picture's start whatever its time stamps say, so a sound that starts
+    // later gets that time as silence in front (PCM again, nothing lost).
+    const bool avi = job.m_DstDesc.m_eCodec == SDstDesc::eCODEC1;
+    auto delayed = [&](int i) { return avi && shifts[i] >= 0.0005; };
     QStringList args{"-threads", threads(), "-i", video};
     for (int i = 0; i < audio.size(); ++i) {
-        if (std::abs(shifts[i]) >= 0.0005)
+        if (std::abs(shifts[i]) >= 0.0005 && !delayed(i))
             args << "-itsoffset" << QString::number(shifts[i], 'f', 6);
         args << "-i" << audio[i];
     }
@@ -1058,12 +1264,32 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
     for (int i = 1; i <= audio.size(); ++i)
         args << "-map" << QStringLiteral("%1:a").arg(i);
     args << "-c:v:0" << "copy";
-    for (int i = 0; i < audio.size(); ++i)
-        args << QStringLiteral("-c:a:%1").arg(i) << "copy";
+    for (int i = 0; i < audio.size(); ++i) {
+        if (delayed(i))
+            args << QStringLiteral("-filter:a:%1").arg(i)
+                 << QStringLiteral("adelay=delays=%1:all=1").arg(shifts[i] * 1000.0, 0, 'f', 3)
+                 << QStringLiteral("-c:a:%1").arg(i) << QLatin1String(kAviAudioCodec);
+        else
+            args << QStringLiteral("-c:a:%1").arg(i) << "copy";
+    }
     args << "-y" << raw;
+    // What the result must then hold of each sound.
+    QList<SGivenSound> given;
+    const QList<QList<SSoundSpan>> spans = soundSpans(audio);
+    for (qsizetype i = 0; i < audio.size(); ++i) {
+        SGivenSound g;
+        const SSoundSpan span = spans.value(i).value(0);
+        g.length = span.length;
+        g.frame = span.frame;
+        g.shift = shifts[i];
+        given << g;
+    }
     Helper::RemoveFile(raw);
-    if (m_pFFmpeg->Start(args, true, false) && m_pFFmpeg->m_bSucceeded)
+    if (m_pFFmpeg->Start(args, true, false) && m_pFFmpeg->m_bSucceeded) {
+        m_GivenSounds = given;
         return true;
+    }
+    noteSoundLoss(QStringLiteral("Combination"));
     if (Helper::RemoveFile(raw))
         logLine(QStringLiteral("CMovieHandling::CombineVideoAudio() -> "));
     return false;

@@ -1,4 +1,5 @@
 #include "video/CVideoEdition.h"
+#include "platform/PlatformFiles.h"
 #include "video/mainwindow/CVideoShortcuts.h"
 #include "video/mainwindow/CVideoMenus.h"
 #include "video/mainwindow/CVideoWindowVariant.h"
@@ -14,6 +15,7 @@
 #include "gui/GUIQueries.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "gui/HDRDialogBases.h"
+#include "docks/preview/HDRImagePreview.h"
 #include "windows/options/HDROptionsWindow.h"
 #include "app/HDRProgressThread.h"
 #include "helper/HelperFunctions.h"
@@ -31,6 +33,7 @@
 #include "engine/colour/MP_exposesynth.h"
 #include "model/export/CMessageInterpreter.h"
 
+#include <cstdio>
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
@@ -141,11 +144,21 @@ void CVideoEdition::ProjectReset()
 {
     if (m_pDock)
         m_pDock->hide();
+    showPixelAspect(1.0);
     ResultActionsUpdated();
+}
+
+void CVideoEdition::showPixelAspect(double aspect)
+{
+    if (auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview))
+        preview->setPixelAspect(aspect);
 }
 
 void CVideoEdition::ProjectLoaded(bool videoLoaded)
 {
+    showPixelAspect(videoLoaded && !m_pWindow->videoFilePath().isEmpty()
+                        ? m_pMovieHandling->GetPixelAspect(m_pWindow->videoFilePath())
+                        : 1.0);
     ResultActionsUpdated();
     if (videoLoaded && m_pDock) {
         m_pDock->show();
@@ -252,8 +265,10 @@ void CVideoEdition::ShowVideoDock(bool show)
 
 void CVideoEdition::storeLastVideoFileFilter(const QString &filter)
 {
-    QSettings settings(settingsFile(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("FileFilter"), filter);
+    QString why;
+    if (!Platform::writeSettingsFile(settingsFile(), [&](QSettings &s) { s.setValue(QStringLiteral("FileFilter"), filter); },
+                                     &why))
+        std::printf("CVideoEdition::storeLastVideoFileFilter() -> %s\n", qPrintable(why));
 }
 
 QString CVideoEdition::fetchLastVideoFileFilter()
@@ -302,6 +317,7 @@ void CVideoEdition::loadVideo(const QString &pathIn, bool newProject)
     // all, a movie without its index) is reported like a picture that cannot
     // be opened, and the clip and project on screen stay as they are.
     QString frameFile;
+    double pixelAspect = 1.0;
     {
         HDRProgressThread progress(1, 0);
         ProgressAddStep(1, 0);
@@ -311,6 +327,8 @@ void CVideoEdition::loadVideo(const QString &pathIn, bool newProject)
         source.m_strPath = path;
         const MovieJob job = m_pMovieHandling->OpenJob(source, CMovieHandling::SDstDesc());
         frameFile = m_pMovieHandling->ExtractSrcFrame(job.m_SrcDesc, QStringLiteral("bmp"), 0, 1000, true, QSize(-1, -1));
+        if (!frameFile.isEmpty())
+            pixelAspect = m_pMovieHandling->GetPixelAspect(path);
         // The frame image outlives the job: it is loaded below, then removed.
         if (!frameFile.isEmpty()) {
             const QString kept = frameFile + QStringLiteral(".frame.bmp");
@@ -350,6 +368,7 @@ void CVideoEdition::loadVideo(const QString &pathIn, bool newProject)
     QFile::remove(frameFile);
     if (m_pWindow->m_pExposureSeries && m_pWindow->m_pExposureSeries->Count() > 0) {
         m_pDock->m_SrcDesc.m_strPath = path;
+        showPixelAspect(pixelAspect);
         ShowVideoDock(m_pWindow->isVideoLoaded());
         // The export is offered from here on, in the menu and the tool bar.
         FillToolBar(true);

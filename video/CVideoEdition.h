@@ -75,6 +75,9 @@ public slots:
     void ShowVideoDock(bool show);
 
 private:
+    // The main view shows the clip's pixels in the shape a player shows
+    // them; the frames themselves keep their size.
+    void showPixelAspect(double aspect);
     QString startFolder() const;
     void rebuildExposurePreviews();
     void updatePostProcessing();

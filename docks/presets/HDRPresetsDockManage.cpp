@@ -1,6 +1,7 @@
 // User presets (new file names, copies, adoption of written files, deletion
 // and order) and the dock's part of a project.
 #include "docks/presets/HDRPresetsDockWidget.h"
+#include "platform/PlatformFiles.h"
 
 #include "postprocessing/CPostProcessing.h"
 #include "gui/GUIQueries.h"
@@ -57,13 +58,11 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox *pPresetGroupBox,
         error = chain->GetLastError();
     } else if (QFile::exists(newPath) || !QFile::rename(tempPath, newPath)) {
         error = tr("Die Datei %1 konnte nicht angelegt werden.").arg(newPath);
-    } else {
-        QSettings file(newPath, QSettings::IniFormat);
-        file.setValue(QStringLiteral("DisplayName"), DisplayName);
-        file.setValue(QStringLiteral("Category"), QStringLiteral("user"));
-        file.sync();
-        if (file.status() != QSettings::NoError)
-            error = tr("Die Datei %1 konnte nicht angelegt werden.").arg(newPath);
+    } else if (!Platform::writeSettingsFile(newPath, [&](QSettings &file) {
+                   file.setValue(QStringLiteral("DisplayName"), DisplayName);
+                   file.setValue(QStringLiteral("Category"), QStringLiteral("user"));
+               })) {
+        error = tr("Die Datei %1 konnte nicht angelegt werden.").arg(newPath);
     }
     if (!error.isEmpty()) {
         QFile::remove(tempPath);

@@ -23,6 +23,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 HDRImagePreview *g_pImagePreview = nullptr;
 _QPreviewLabel *g_pPreviewLabel = nullptr;
 
@@ -395,7 +397,7 @@ void HDRImagePreview::resizeLabel(bool keepScroll)
     if (m_iImageWidth <= 0 || m_iImageHeight <= 0)
         return;
     const int z = zoom();
-    m_pLabel->resize(PreviewRules::ZoomedSide(m_iImageWidth, z), PreviewRules::ZoomedSide(m_iImageHeight, z));
+    m_pLabel->resize(PreviewRules::ZoomedSide(shownImageWidth(), z), PreviewRules::ZoomedSide(m_iImageHeight, z));
     h->setValue(PreviewRules::ScrollValueAt(h->maximum(), rx));
     v->setValue(PreviewRules::ScrollValueAt(v->maximum(), ry));
 }
@@ -439,7 +441,7 @@ void HDRImagePreview::wheelZoom(qint32 delta, QPoint pos)
 
 void HDRImagePreview::fitToScreenClicked()
 {
-    setZoom(PreviewRules::FitZoom(m_pScrollArea->width(), m_pScrollArea->height(), m_iImageWidth, m_iImageHeight,
+    setZoom(PreviewRules::FitZoom(m_pScrollArea->width(), m_pScrollArea->height(), shownImageWidth(), m_iImageHeight,
                                   zoom()));
     resizeLabel(false);
 }
@@ -518,6 +520,26 @@ void HDRImagePreview::setPixmap(const QPixmap &pixmap)
         m_pScrollArea->verticalScrollBar()->setValue(oldVertical);
     }
     m_bFitState = false;
+}
+
+void HDRImagePreview::setPixelAspect(double aspect)
+{
+    const double a = std::isfinite(aspect) && aspect > 0.0 ? aspect : 1.0;
+    if (a == m_pLabel->pixelAspect())
+        return;
+    m_pLabel->setPixelAspect(a);
+    if (m_pFitButton->isChecked())
+        fitToScreenClicked();
+    else
+        resizeLabel(true);
+    m_pLabel->update();
+}
+
+double HDRImagePreview::pixelAspect() const { return m_pLabel->pixelAspect(); }
+
+int HDRImagePreview::shownImageWidth() const
+{
+    return PreviewRules::ShownWidth(m_iImageWidth, m_pLabel->pixelAspect());
 }
 
 bool HDRImagePreview::hasImage() const { return !m_pLabel->pixmap().isNull(); }

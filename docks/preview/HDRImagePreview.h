@@ -74,6 +74,12 @@ public:
     void setHost(IImagePreviewHost *host) { m_pHost = host; }
 
     void setPixmap(const QPixmap &pixmap);
+    // Shows the pictures' pixels at this shape (width over height), as a
+    // player shows a clip of non-square pixels; 1 (also for a value that is
+    // not finite and positive) shows them square. The pixmaps keep their
+    // size; positions are still reported in their pixels.
+    void setPixelAspect(double aspect);
+    double pixelAspect() const;
     void clearImage();
     bool hasImage() const;
     void setRecalculationPending(bool pending);
@@ -203,6 +209,8 @@ private:
     _QPreviewLabel *m_pLabel = nullptr;
     int m_iImageWidth = -1;
     int m_iImageHeight = -1;
+    // The width the picture takes on screen at zoom 100 %.
+    int shownImageWidth() const;
     bool m_bFitState = false;
     bool m_bFitNextPicture = false;
     bool m_bAmbientFrame = false;

@@ -49,7 +49,7 @@ void _QPreviewLabel::mouseMoveEvent(QMouseEvent *event)
 {
     const QPixmap pm = pixmap();
     if (!pm.isNull()) {
-        const QPoint pos = PreviewRules::PixmapPosition(event->position().toPoint(), pm.width(), width());
+        const QPoint pos = PreviewRules::PixmapPosition(event->position().toPoint(), pm.size(), size(), m_fPixelAspect);
         QRgb colour = 0;
         if (pm.rect().contains(pos))
             colour = pm.copy(pos.x(), pos.y(), 1, 1).toImage().pixel(0, 0);
@@ -90,7 +90,7 @@ void _QPreviewLabel::wheelEvent(QWheelEvent *event)
     const QPixmap pm = pixmap();
     if (!pm.isNull())
         emit wheelZoom(event->angleDelta().y(),
-                       PreviewRules::PixmapPosition(event->position().toPoint(), pm.width(), width()));
+                       PreviewRules::PixmapPosition(event->position().toPoint(), pm.size(), size(), m_fPixelAspect));
     event->accept(); // the wheel zooms, it never scrolls the view
 }
 
@@ -140,7 +140,7 @@ void _QPreviewLabel::paintNavigator(QPainter &painter, const QPixmap &pm)
 
     int nw = std::clamp(int(float(area.width()) * 0.3f), 0, pm.width());
     int nh = std::clamp(int(float(area.height()) * 0.3f), 0, pm.height());
-    FitSizeKeepingAspect(nw, nh, pm.width(), pm.height());
+    FitSizeKeepingAspect(nw, nh, PreviewRules::ShownWidth(pm.width(), m_fPixelAspect), pm.height());
 
     QPoint at = mapFrom(viewport, QPoint(25, area.height() - nh - 25));
     if (at.x() < 0)

@@ -26,6 +26,11 @@ public:
     explicit _QPreviewLabel(QWidget *scrollArea);
     ~_QPreviewLabel() override;
 
+    // The shape of the pixmap's pixels (width over height) the label is
+    // sized for; 1 for square pixels.
+    void setPixelAspect(double aspect) { m_fPixelAspect = aspect; }
+    double pixelAspect() const { return m_fPixelAspect; }
+
     bool isUnderMouse() const { return m_bUnderMouse; }
     bool isNavigatorShown() const { return m_bNavigatorShown; }
     QLabel *loupe() const { return m_pLoupe; }
@@ -53,6 +58,7 @@ private:
     _QScrollArea *m_pParentArea = nullptr;
     QLabel *m_pLoupe = nullptr;
     bool m_bUnderMouse = false;
+    double m_fPixelAspect = 1.0;
     bool m_bNavigatorShown = false;
     // The navigator's thumbnail and the cache key of the picture it was made from.
     QPixmap m_NavigatorThumb;

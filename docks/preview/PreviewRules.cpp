@@ -3,6 +3,9 @@
 #include <QLocale>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace PreviewRules {
 
 int ZoomIn(int z) { return (z / 25 + 1) * 25; }
@@ -49,6 +52,24 @@ QPoint PixmapPosition(QPoint labelPos, int pixmapWidth, int labelWidth)
         return QPoint(0, 0);
     const float s = float(pixmapWidth) / float(labelWidth);
     return QPoint(int(float(labelPos.x()) * s), int(float(labelPos.y()) * s));
+}
+
+QPoint PixmapPosition(QPoint labelPos, QSize pixmap, QSize label, double pixelAspect)
+{
+    if (pixelAspect == 1.0)
+        return PixmapPosition(labelPos, pixmap.width(), label.width());
+    if (label.width() <= 0 || label.height() <= 0)
+        return QPoint(0, 0);
+    const float sx = float(pixmap.width()) / float(label.width());
+    const float sy = float(pixmap.height()) / float(label.height());
+    return QPoint(int(float(labelPos.x()) * sx), int(float(labelPos.y()) * sy));
+}
+
+int ShownWidth(int pixmapWidth, double pixelAspect)
+{
+    if (pixelAspect == 1.0 || pixmapWidth <= 0)
+        return pixmapWidth;
+    return std::max(1, int(std::lround(double(pixmapWidth) * pixelAspect)));
 }
 
 bool NavigatorVisible(bool pressed, bool labelLargerThanView, bool shownBefore, bool leftButton, int dragDistance2)

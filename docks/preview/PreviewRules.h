@@ -3,6 +3,7 @@
 // be checked case by case: zoom steps, fitting, the busy overlay's texts and
 // remaining time, the navigator decision and the status-row texts.
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 namespace PreviewRules {
@@ -29,6 +30,12 @@ float RelativeScroll(int value, int maximum);
 
 // A position on the label in pixels of the pixmap shown scaled on it.
 QPoint PixmapPosition(QPoint labelPos, int pixmapWidth, int labelWidth);
+// The same for a pixmap whose pixels are shown at pixelAspect (width over
+// height): the label then has another aspect than the pixmap, and each axis
+// has its own factor. Square pixels keep the one factor of both axes.
+QPoint PixmapPosition(QPoint labelPos, QSize pixmap, QSize label, double pixelAspect);
+// The width a picture of that many pixels takes at the pixel aspect.
+int ShownWidth(int pixmapWidth, double pixelAspect);
 
 // The navigator is drawn during a press on a picture larger than the view,
 // once it was drawn before, the press was made with the left button or the

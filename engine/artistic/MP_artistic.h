@@ -91,7 +91,3 @@ using MP_ChainStepHook = int (*)(MP_OperatorFunc op, int width, int height, unsi
 // Test seam; null (the default) restores the direct calls.
 void MP_setChainStepHook(MP_ChainStepHook hook);
 
-// Warp's grouped ray walk runs AVX2 lanes where the processor has them and
-// portable lanes elsewhere; a test sets this to run the portable lanes on
-// any processor.
-extern bool MP_warpPortableLanes;

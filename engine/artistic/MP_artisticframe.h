@@ -29,7 +29,7 @@ int begin(ArtState &st, int width, int height, const unsigned short *src, unsign
 
 // True when the layer worker is needed (a layer method, an opacity below 1
 // or geometry sets).
-inline bool needsLayer(const ArtState &st) { return st.layerMethod > 0 || st.opacity < 1.0f || st.geometry; }
+inline bool needsLayer(const ArtState &st) { return st.layerMode > 0 || st.layerOpacity < 1.0f || st.geometry; }
 
 // Band loop over the rows: groups of about 64 rows a thread, progress after
 // every `progressStride`-th group (none for a stride of 0).
@@ -55,7 +55,7 @@ inline void layerPixel(const ArtState &st, int x, int y, const unsigned short *s
             return;
         }
     }
-    MP_storeLayered(out, S, effect(S), st.layerMethod, st.opacity, k);
+    MP_storeLayered(out, S, effect(S), st.layerMode, st.layerOpacity, k);
 }
 
 // Layer worker: the layer tail over every pixel with Op::effect(st, x, y, S).

@@ -1,22 +1,22 @@
 #pragma once
-// The artistic family's state record: the picture, the layer and geometry
-// rows and what each operator keeps for its band tasks. The top writes it
+// The artistic family's state record: the frame part every family record
+// begins with (MP_FamilyState: the picture and the layer), the geometry rows
+// and what each operator keeps for its band tasks. The top writes it
 // between joins; its tasks read it through job.shared.
+#include "engine/frames/MP_nbhframe.h"
 #include "engine/base/MP_params.h"
 
 #include <cstdint>
 
 namespace mp_artistic {
 
-struct ArtState {
-    int width = 0;
-    int height = 0;
+// From the frame part: width, height, source, destination, layerMode,
+// layerOpacity, geometryRow and radius (the relief operators' kernel radius).
+struct ArtState : MP_FamilyState {
+    static constexpr MP_Family kFamily = MP_Family::Artistic;
+    ArtState() : MP_FamilyState(kFamily) {}
+
     const MP_Params *params = nullptr;
-    const unsigned short *source = nullptr;
-    unsigned short *destination = nullptr;
-    int layerMethod = 0;
-    float opacity = 1.0f;
-    int geometryRow = -1;
     bool geometry = false;
     // What each operator keeps for its own band tasks, by the names its
     // formulas use. Only the running operator's fields hold its values; the
@@ -92,7 +92,6 @@ struct ArtState {
     const float *plane = nullptr;
     const unsigned short *plane16 = nullptr; // a 16-bit plane (black and white: 8-bit luminances)
     const int *columns = nullptr;
-    int radius = 0;
     // Region rendering (polygon mosaic): image A is filled, outlined or read
     // as the luminance reference, image B takes the luminance transfer.
     unsigned short *imageA = nullptr;

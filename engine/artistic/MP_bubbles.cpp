@@ -250,7 +250,7 @@ int MP_calcPixelBubble(int width, int height, unsigned short *src, unsigned shor
     L.len2 = L.x * L.x + L.y * L.y + L.z * L.z;
     const float a = MP_paramValue(params, 1, 0);
     const bool layer = needsLayer(st);
-    renderCells(layer, st.layerMethod, st.opacity, a, L, E, width, height, src, out, heights, u, params);
+    renderCells(layer, st.layerMode, st.layerOpacity, a, L, E, width, height, src, out, heights, u, params);
     if (layer) {
         // Gaps follow the layer method and opacity with black as the effect.
         for (std::int64_t i = 0; i < pixels; ++i) {
@@ -265,7 +265,7 @@ int MP_calcPixelBubble(int width, int height, unsigned short *src, unsigned shor
                 g = MP_getGeometryOpacity(x, y, width, height, 4, params);
             if (g > 0.0f) {
                 MP_float3 black{0.0f, 0.0f, 0.0f};
-                o = MP_blendLayerMethodOpacity(S, black, st.layerMethod, st.opacity);
+                o = MP_blendLayerMethodOpacity(S, black, st.layerMode, st.layerOpacity);
                 if (g < 1.0f)
                     o = MP_mixRGB(S, o, g);
             }

@@ -165,7 +165,7 @@ int MP_calcPixelC64(int width, int height, unsigned short *src, unsigned short *
                         }
                     }
                     MP_float3 E{float(c[0]) * MP_INV65535, float(c[1]) * MP_INV65535, float(c[2]) * MP_INV65535};
-                    MP_float3 R = MP_blendLayerMethodOpacity(S, E, st.layerMethod, st.opacity);
+                    MP_float3 R = MP_blendLayerMethodOpacity(S, E, st.layerMode, st.layerOpacity);
                     if (k < 1.0f)
                         R = MP_mixRGB(S, R, k);
                     storeRGB(dst + at, R);

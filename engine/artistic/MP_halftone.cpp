@@ -81,7 +81,7 @@ int MP_calcPixelHalftone(int width, int height, unsigned short *src, unsigned sh
             MP_reportOperatorProgress(float(cy) / float(height));
     }
     if (blend)
-        MP_blendEffectLayerWorker(width, height, src, scratch, dst, st.layerMethod, st.opacity, params);
+        MP_blendEffectLayerWorker(width, height, src, scratch, dst, st.layerMode, st.layerOpacity, params);
     return 0;
 }
 

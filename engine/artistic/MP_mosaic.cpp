@@ -236,7 +236,7 @@ void tileRowWorkerGrouped(TaskFuncParams job)
     const int y0 = job.ystart;
     const int rows = MP_min(st.wr, h - y0);
     const int blocksInRow = (w + tw - 1) / tw;
-    const bool avx2 = MP_HAVE_AVX2_TARGET && MP_cpuHasAvx2();
+    const bool avx2 = MP_HAVE_AVX2_TARGET && MP_useAvx2();
     int choice[kBlocks];
     for (int xb = 0; xb < blocksInRow; xb += kBlocks) {
         const int blocks = MP_min(kBlocks, blocksInRow - xb);

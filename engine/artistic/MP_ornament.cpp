@@ -134,7 +134,7 @@ void tintWorker(TaskFuncParams job)
             }
             const float a = float(P) * MP_INV65535;
             MP_float3 E{(1.0f - a) * S.x + a * st.ornament.r, (1.0f - a) * S.y + a * st.ornament.g, (1.0f - a) * S.z + a * st.ornament.b};
-            MP_float3 o = MP_blendLayerMethodOpacity(S, E, st.layerMethod, st.opacity);
+            MP_float3 o = MP_blendLayerMethodOpacity(S, E, st.layerMode, st.layerOpacity);
             if (g < 1.0f)
                 o = MP_mixRGB(S, o, g);
             storeRGB(d, o);

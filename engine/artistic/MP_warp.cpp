@@ -21,8 +21,6 @@
 #include <immintrin.h>
 #endif
 
-bool MP_warpPortableLanes = false;
-
 void MP_calcCurveTableWorker(TaskFuncParams job) { MP_MT_FillCurveTableRow3(job); }
 
 namespace {
@@ -288,7 +286,7 @@ bool useAvx2Lanes(const ArtState &st)
 {
     // The gathers index samples with 32-bit integers.
     const bool fits = std::int64_t(st.width) * std::int64_t(st.height) * 3 < (std::int64_t(1) << 31);
-    return MP_HAVE_AVX2_TARGET && !MP_warpPortableLanes && fits && MP_cpuHasAvx2();
+    return MP_HAVE_AVX2_TARGET && fits && MP_useAvx2();
 }
 
 // Ray sums and sample counts of pixels x0 .. x0 + n - 1 of row y (n <= kChunk).

@@ -366,7 +366,7 @@ int analog(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     sj.stampWidth = tex.width;
     sj.stampHeight = tex.height;
     sj.q = (c / 7.0f) * kInv65535 * 32639.0f;
-    sj.avx2 = MP_fastPaths() && MP_cpuHasAvx2();
+    sj.avx2 = MP_useAvx2();
     prepareLayers(sj, f, seeds);
     sj.sumStrips = reinterpret_cast<int *>(strips);
     sj.layerStrips = reinterpret_cast<unsigned short *>(strips + stripValues * 4);

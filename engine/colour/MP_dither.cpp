@@ -461,7 +461,7 @@ bool artifactRows(const ArtifactState &st, int y0, int y1)
     for (int i = 0; i < t.slots; ++i)
         t.tag[i] = -1;
 #if MP_HAVE_AVX2_TARGET
-    if (MP_cpuHasAvx2())
+    if (MP_useAvx2())
         artifactRowsAvx2(st, plan, t, y0, y1);
     else
 #endif
@@ -663,7 +663,7 @@ void quantiseBand(TaskFuncParams job)
         const std::size_t first = std::size_t(job.ystart) * w * 3;
         const std::size_t n = std::size_t(MP_max(0, job.yend - job.ystart)) * w * 3;
 #if MP_HAVE_AVX2_TARGET
-        if (MP_cpuHasAvx2())
+        if (MP_useAvx2())
             quantiseWordsAvx2(st.image + first, st.work + first, n, st.H, st.invH);
         else
 #endif
@@ -690,7 +690,7 @@ void diffuseInPasses(int width, int height, unsigned short *image, unsigned shor
                      float H, float errorUnits, int layerMode, float opacity, MP_Params *params, float progressBase)
 {
 #if MP_HAVE_AVX2_TARGET
-    if (MP_cpuHasAvx2())
+    if (MP_useAvx2())
         carryAvx2(width, height, image, work, plane, H, errorUnits, progressBase);
     else
 #endif

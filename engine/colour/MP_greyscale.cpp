@@ -126,7 +126,7 @@ void greyFast(TaskFuncParams job)
     std::size_t i = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
 #if MP_HAVE_AVX2_TARGET
-    if (MP_fastPaths() && MP_cpuHasAvx2())
+    if (MP_useAvx2())
         i = greyLanes(st, i, end);
 #endif
     for (; i < end; ++i) {
@@ -210,7 +210,7 @@ void filterFast(TaskFuncParams job)
     std::size_t i = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
 #if MP_HAVE_AVX2_TARGET
-    if (MP_fastPaths() && MP_cpuHasAvx2())
+    if (MP_useAvx2())
         i = filterLanes(st, base, i, end);
 #endif
     for (; i < end; ++i)

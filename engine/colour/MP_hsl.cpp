@@ -347,7 +347,7 @@ void fastBand(TaskFuncParams job)
     std::size_t i = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
 #if MP_HAVE_AVX2_TARGET
-    if (MP_fastPaths() && MP_cpuHasAvx2())
+    if (MP_useAvx2())
         i = lanesOf<Colour>()(st, ref, i, end);
 #endif
     for (; i < end; ++i)

@@ -167,7 +167,7 @@ void lightShadowFast(TaskFuncParams job)
     std::size_t i = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
 #if MP_HAVE_AVX2_TARGET
-    if (MP_fastPaths() && MP_cpuHasAvx2())
+    if (MP_useAvx2())
         i = lightShadowLanes(st, i, end);
 #endif
     for (; i < end; ++i)

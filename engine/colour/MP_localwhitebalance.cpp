@@ -184,7 +184,7 @@ void worker(TaskFuncParams job)
                 sb = acc[24 + i];
             });
     };
-    if (!st.window->panorama && MP_fastPaths() && MP_cpuHasAvx2() &&
+    if (!st.window->panorama && MP_useAvx2() &&
         mp_bilateraltile::tiledRows<mp_bilateraltile::Kind::ColourOnly>(job, *st.window, 0.001f, group))
         return;
 #endif

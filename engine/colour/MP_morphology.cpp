@@ -220,7 +220,7 @@ int passRowLanesPlain(const State &st, PlanarRows &rows, int y, int sign)
 
 int passRowLanes(const State &st, PlanarRows &rows, int y, int sign)
 {
-    return MP_cpuHasAvx2() ? passRowLanesAvx2(st, rows, y, sign) : passRowLanesPlain(st, rows, y, sign);
+    return MP_useAvx2() ? passRowLanesAvx2(st, rows, y, sign) : passRowLanesPlain(st, rows, y, sign);
 }
 
 template <bool Erode>

@@ -223,7 +223,7 @@ MP_WorkerFunc softDetailWorkerFor(bool full)
     if (full)
         return softDetailWorker<true>;
 #if MP_HAVE_AVX2_TARGET
-    if (MP_fastPaths() && MP_cpuHasAvx2())
+    if (MP_useAvx2())
         return softDetailLanesWorker;
 #endif
     return softDetailWorker<false>;

@@ -456,7 +456,7 @@ void fastWorker(TaskFuncParams job)
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
     std::size_t i = first;
 #if MP_HAVE_AVX2_TARGET
-    if (s_vectorRows && MP_fastPaths() && MP_cpuHasAvx2()) {
+    if (s_vectorRows && MP_useAvx2()) {
         const std::size_t groups = (end - first) / 8;
         const unsigned short *src = st.src + i * 3;
         unsigned short *dst = st.dst + i * 3;

@@ -177,7 +177,7 @@ void MP_MT_CalcGaussSmoothPlain(TaskFuncParams job)
     std::size_t i = std::size_t(job.ystart) * std::size_t(st.width) * 3;
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width) * 3;
 #if MP_HAVE_AVX2_TARGET
-    if (MP_fastPaths() && MP_cpuHasAvx2())
+    if (MP_useAvx2())
         i = mpgauss::smoothedCodes8(st.blurred, st.destination, i, end);
 #endif
     for (; i < end; ++i)

@@ -407,7 +407,7 @@ void directionWorkerFast(TaskFuncParams job)
     const MP_Params *p = job.params;
     const int W = st.width, H = st.height, R = st.radius;
     const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
-    const bool avx2 = MP_HAVE_AVX2_TARGET && MP_cpuHasAvx2();
+    const bool avx2 = MP_HAVE_AVX2_TARGET && MP_useAvx2();
     int hj[1001];
     for (int y = job.ystart; y < job.yend; ++y) {
         const int j0 = MP_max(-R, -y), j1 = MP_min(R, H - 1 - y);
@@ -1390,7 +1390,7 @@ bool smearLanesFit(const GlowState &st)
 {
     // The gathers take the 16-bit word index 3e of element e as a signed
     // 32-bit number.
-    return MP_HAVE_AVX2_TARGET && MP_fastPaths() && MP_cpuHasAvx2() && st.fixedPoint && !st.geometry
+    return MP_HAVE_AVX2_TARGET && MP_useAvx2() && st.fixedPoint && !st.geometry
         && st.traceLength <= kSmearLanesMaxSteps && std::int64_t(st.width) * st.height * 3 <= INT32_MAX;
 }
 

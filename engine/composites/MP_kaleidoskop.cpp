@@ -5,7 +5,6 @@
 #include "engine/artistic/MP_artistic.h"
 #include "engine/artistic/MP_artisticframe.h"
 #include "engine/artistic/MP_artpieces.h"
-#include "engine/composites/MP_kaleidoskop.h"
 
 #include "engine/shared/MP_blur.h"
 #include "engine/shared/MP_buffers.h"
@@ -21,8 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-
-bool MP_pointilizePortableLanes = false;
 
 namespace {
 namespace mpkaleidoskop {
@@ -298,7 +295,7 @@ void pointilizePickWorker(TaskFuncParams job)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
     unsigned char *code = static_cast<PaintPicks *>(job.buf1)->code;
-    if (MP_HAVE_AVX2_TARGET && !MP_pointilizePortableLanes && MP_cpuHasAvx2())
+    if (MP_HAVE_AVX2_TARGET && MP_useAvx2())
         pointilizePickRowsAvx2(st, code, job.ystart, job.yend);
     else
         pointilizePickRows(st, code, job.ystart, job.yend);

@@ -274,7 +274,7 @@ void MP_MT_CalcLocalContrastPlain(TaskFuncParams job)
     const float k = st.strength;
     const float gainScale = 65535.0f * k;
 #if MP_HAVE_AVX2_TARGET
-    const bool eights = MP_fastPaths() && MP_cpuHasAvx2();
+    const bool eights = MP_useAvx2();
 #endif
     std::vector<float> means(static_cast<std::size_t>(w));
     std::vector<unsigned char> need(static_cast<std::size_t>(w));

@@ -1316,8 +1316,8 @@ int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned sho
         copy->p[1][0] = 0.5f;
         copy->p[2][0] = 0.35f + 0.3f * MP_paramValue(params, 3, 0);
         copy->p[2][1] = 0.35f + 0.3f * MP_paramValue(params, 3, 1);
-        copy->p[3][0] = float(st.layerMethod);
-        copy->p[3][1] = st.opacity * 100.0f;
+        copy->p[3][0] = float(st.layerMode);
+        copy->p[3][1] = st.layerOpacity * 100.0f;
         std::memcpy(copy->p[4], geometryRow, sizeof geometryRow);
         MP_calcPixelWaxPaint(width, height, dst, dst, 6, 6, copy);
     }

@@ -119,8 +119,8 @@ int MP_calcPixelStructureLight(int width, int height, unsigned short *src, unsig
 
     MP_Params &b = *stretch;
     std::memset(b.p, 0, sizeof(b.p));
-    b.p[0][0] = float(st.layerMethod);
-    b.p[0][1] = st.opacity * 100.0f;
+    b.p[0][0] = float(st.layerMode);
+    b.p[0][1] = st.layerOpacity * 100.0f;
     std::memcpy(b.p[1], geometry, sizeof(geometry));
     MP_MT_CalcMinMaxLuminance(float(width), float(height), dst, &b.lummin, &b.lummax);
     // A failed stretch is not reported: the light result stays unstretched.

@@ -379,7 +379,7 @@ int relief(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     else
         worker = foil ? &foilPlain : &waxPlain;
 #if MP_HAVE_AVX2_TARGET
-    if (MP_fastPaths() && MP_cpuHasAvx2()) {
+    if (MP_useAvx2()) {
         if (layer)
             worker = foil ? &eightWorker<LayerTail<true>> : &eightWorker<LayerTail<false>>;
         else

@@ -392,7 +392,7 @@ void gatherGroupBase(const Span *spans, int count, int step, int y0, int half, G
 
 inline void gatherGroup(const Span *spans, int count, int step, int y0, int half, GroupSums &out)
 {
-    if (MP_HAVE_AVX2_TARGET && MP_cpuHasAvx2())
+    if (MP_HAVE_AVX2_TARGET && MP_useAvx2())
         gatherGroupAvx2(spans, count, step, y0, half, out);
     else
         gatherGroupBase(spans, count, step, y0, half, out);

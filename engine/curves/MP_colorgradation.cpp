@@ -183,7 +183,7 @@ void MP_MT_CalcColorGradationMasked(TaskFuncParams job)
 #if MP_HAVE_AVX2_TARGET
     // Without geometry every pixel takes the layer tail at full weight: the
     // new colours eight at a time, blended on pieces of a row.
-    if (params->geometry_needed == 0 && MP_fastPaths() && MP_cpuHasAvx2()) {
+    if (params->geometry_needed == 0 && MP_useAvx2()) {
         const MP_FamilyState &st = mp_point::family(job);
         mp_point::laneMaskedRows(
             job, [&](std::size_t at, float (&o)[3][8], float (&n)[3][8]) { maskedColours8(st, params, g, at, o, n); },
@@ -204,7 +204,7 @@ void MP_MT_CalcColorGradationPlain(TaskFuncParams job)
     std::size_t i = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
 #if MP_HAVE_AVX2_TARGET
-    if (MP_fastPaths() && MP_cpuHasAvx2())
+    if (MP_useAvx2())
         i = plainLanes(st, params, g, i, end);
 #endif
     for (; i < end; ++i) {

@@ -282,7 +282,7 @@ void dirBlurRows(TaskFuncParams job)
     const MP_CurvesState &st = mp_nbh::stateOf<MP_CurvesState>(job);
     const MP_BlurSegment sg = mp_blurline::storedSegment();
     const auto mean = [&](int x, int y, std::size_t) { return mpdirblur::segmentMean(x, y, st, sg); };
-    if (!(MP_fastPaths() && MP_cpuHasAvx2())) {
+    if (!(MP_useAvx2())) {
         if (Masked)
             mpdirblur::maskedRows(job, mean);
         else

@@ -112,7 +112,7 @@ inline float focusWeight(int x, int y, const MP_CurvesState &st)
 class RowMeans {
 public:
     explicit RowMeans(const MP_CurvesState &st)
-        : m_st(st), m_reach(mp_nbhsmooth::windowReach(st)), m_lanes(MP_fastPaths() && MP_cpuHasAvx2())
+        : m_st(st), m_reach(mp_nbhsmooth::windowReach(st)), m_lanes(MP_useAvx2())
     {
     }
     void startRow() { m_laneFirst = -8; }

@@ -264,7 +264,7 @@ MP_TARGET_AVX2 void maskedColours8(const MP_CurvesState &st, const MP_Params *pa
 MP_WorkerFunc plainWorkerFor(MP_WorkerFunc plain)
 {
 #if MP_HAVE_AVX2_TARGET
-    if (MP_fastPaths() && MP_cpuHasAvx2())
+    if (MP_useAvx2())
         return &plainLanesWorker;
 #endif
     return plain;
@@ -341,7 +341,7 @@ void MP_MT_CalcGradationMasked(TaskFuncParams job)
     const int w = st.width;
     const int h = st.height;
 #if MP_HAVE_AVX2_TARGET
-    if (!geometry && MP_fastPaths() && MP_cpuHasAvx2()) {
+    if (!geometry && MP_useAvx2()) {
         // The colour reads nothing but its own pixel and its own weights.
         mp_point::laneMaskedRows(
             job, [&](std::size_t at, float (&o)[3][8], float (&n)[3][8]) { maskedColours8(st, params, at, o, n); },

@@ -155,7 +155,7 @@ void MP_MT_CalcDirSharpen(TaskFuncParams job)
         };
         return MP_float3{channel(c.x, a.x), channel(c.y, a.y), channel(c.z, a.z)};
     };
-    if (!(MP_fastPaths() && MP_cpuHasAvx2())) {
+    if (!(MP_useAvx2())) {
         blendRows(job, [&](int x, int y, const MP_float3 &c, float) {
             int sums[3];
             mp_blurline::segmentSums(x, y, sg, st.width, st.height, st.source, st.panorama != 0, sums);
@@ -191,7 +191,7 @@ void MP_MT_CalcRadialBlur(TaskFuncParams job)
     const float cx = float(W) * 0.5f, cy = float(H) * 0.5f;
     const float inner = 0.5f * float(MP_min(W - 10, H - 10));
 #if MP_HAVE_AVX2_TARGET
-    const bool lanes = MP_fastPaths() && MP_cpuHasAvx2() && n <= kMaxArc &&
+    const bool lanes = MP_useAvx2() && n <= kMaxArc &&
                        std::int64_t(W) * std::int64_t(H) * 3 < std::int64_t(INT32_MAX);
 #else
     const bool lanes = false;

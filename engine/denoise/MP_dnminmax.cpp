@@ -115,7 +115,7 @@ void minMaxWorker(TaskFuncParams job)
     const float b = powf(s, 0.25f);
     const float k = (1.0f - a) * 10.0f + 1.0f;
 #if MP_HAVE_AVX2_TARGET
-    const bool eights = !Full && !Spaced && w >= 3 && MP_fastPaths() && MP_cpuHasAvx2();
+    const bool eights = !Full && !Spaced && w >= 3 && MP_useAvx2();
 #endif
     for (int y = job.ystart; y < job.yend; ++y) {
         const int rows[3] = {y > 0 ? y - 1 : 0, y, y + 1 < h ? y + 1 : h - 1};

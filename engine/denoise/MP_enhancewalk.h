@@ -61,7 +61,7 @@ inline void enhanceBand(const TaskFuncParams &job, const MP_DenoiseState &st, in
     const MP_Params *params = job.params;
     const bool geo = Full && params->geometry_needed != 0;
     const int reach = mp_nbhsmooth::windowReach(st);
-    const bool lanes = lanesAllowed && !Full && !st.panorama && MP_fastPaths() && MP_cpuHasAvx2();
+    const bool lanes = lanesAllowed && !Full && !st.panorama && MP_useAvx2();
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < st.width; ++x) {
             if (MP_HAVE_AVX2_TARGET && lanes && x >= reach && x + 7 + reach <= st.width - 1) {

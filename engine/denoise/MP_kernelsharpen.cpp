@@ -22,7 +22,6 @@
 #endif
 
 MP_SharpenState MP_sharpenState;
-bool MP_kernelSharpenPortableRows = false;
 
 namespace {
 
@@ -127,7 +126,7 @@ void MP_MT_KernelSharpenEstimateKernel(TaskFuncParams job)
     const unsigned short *L = st.lumPlane;
     const unsigned short *M = st.maskPlane;
 #if MP_HAVE_AVX2_TARGET
-    if (MP_fastPaths() && !MP_kernelSharpenPortableRows && MP_cpuHasAvx2() && !(p1 > 0.999f) && 2 * r + 1 >= 8) {
+    if (MP_useAvx2() && !(p1 > 0.999f) && 2 * r + 1 >= 8) {
         for (int dy = job.ystart - r; dy < job.yend - r; ++dy)
             estimateRowAvx2(st, dy, fW, fH, g, ns);
         return;
@@ -547,7 +546,7 @@ void sharpenWorker(TaskFuncParams job)
                 sharpenPixel(st, job.params, Geo, x, y);
         return;
     }
-    const bool avx2 = MP_HAVE_AVX2_TARGET && !MP_kernelSharpenPortableRows && MP_cpuHasAvx2();
+    const bool avx2 = MP_HAVE_AVX2_TARGET && MP_useAvx2();
     // The two shares at the picture's sides, with their slower pixel loop,
     // go to the tasks started first.
     const int share = stride < 2 || job.index == 0 ? 0 : (job.index == 1 ? stride - 1 : job.index - 1);

@@ -73,10 +73,6 @@ struct MP_SharpenState {
 
 extern MP_SharpenState MP_sharpenState;
 
-// The row loops run AVX2 code where the processor has it and portable code
-// elsewhere; a test sets this to run the portable code on any processor.
-extern bool MP_kernelSharpenPortableRows;
-
 // Band workers of the family (task record: rows [ystart, yend), the block in
 // params, MP_sharpenState in shared).
 void MP_MT_KernelSharpenLuminance(TaskFuncParams job);

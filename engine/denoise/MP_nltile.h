@@ -277,7 +277,7 @@ inline void laneCandidateOffsets(const NlLaneTile &tile, const NlLaneTerms &lt, 
 // True when the processor runs the AVX2 tiles.
 inline bool haveAvx2()
 {
-    return MP_NL_X86 && MP_cpuHasAvx2();
+    return MP_NL_X86 && MP_useAvx2();
 }
 
 inline bool useNativeTiles() { return nlPath == NlPath::Native && haveAvx2(); }

@@ -17,8 +17,7 @@ using namespace mp_effects;
 namespace {
 
 struct DrawState : MP_EffectState {
-    int radius = 1, step = 1;
-    bool panorama = false;
+    int step = 1; // and the frame part's radius and panorama
     unsigned short *out = nullptr;         // where the workers write (scratch or destination)
     const unsigned short *plane = nullptr; // luminance plane
     float pw = 0.0f, hs = 0.0f, st = 1.0f, ps = 0.005f;

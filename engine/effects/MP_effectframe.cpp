@@ -9,8 +9,8 @@
 void MP_blendEffectTask(TaskFuncParams job)
 {
     const MP_EffectState &st = *static_cast<const MP_EffectState *>(job.shared);
-    MP_blendLayerRowsRGB48(st.width, job.ystart, job.yend, st.source, st.effect, st.destination, st.layerMethod,
-                           st.opacity, st.geometry ? st.params : nullptr);
+    MP_blendLayerRowsRGB48(st.width, job.ystart, job.yend, st.source, st.effect, st.destination, st.layerMode,
+                           st.layerOpacity, st.geometry ? st.params : nullptr);
 }
 
 namespace mp_effects {

@@ -70,7 +70,7 @@ inline int check(int width, int height, const void *src, const void *dst, const 
 int checkWithScratch(int width, int height, const void *src, const void *dst, const MP_Params *params,
                      unsigned short **picture, std::size_t *bytes);
 
-inline bool needsBlend(const MP_EffectState &st) { return st.layerMethod > 0 || st.opacity < 1.0f || st.geometry; }
+inline bool needsBlend(const MP_EffectState &st) { return st.layerMode > 0 || st.layerOpacity < 1.0f || st.geometry; }
 
 // Slider `row` held to 0..1 (NaN reads as 0).
 inline float slider(const MP_Params *p, int row, int index = 0) { return MP_paramValue(p, row, index, 0.0f, 1.0f); }
@@ -139,7 +139,7 @@ inline void blendPixel(const MP_EffectState &st, int x, int y, const unsigned sh
     float g = 1.0f;
     if (st.geometry)
         g = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
-    if (!(g > 0.0f) || !(st.opacity > 0.0f)) {
+    if (!(g > 0.0f) || !(st.layerOpacity > 0.0f)) {
         if (out != s) {
             out[0] = s[0];
             out[1] = s[1];
@@ -147,7 +147,7 @@ inline void blendPixel(const MP_EffectState &st, int x, int y, const unsigned sh
         }
         return;
     }
-    MP_storeLayered(out, load(s), e, st.layerMethod, st.opacity, g);
+    MP_storeLayered(out, load(s), e, st.layerMode, st.layerOpacity, g);
 }
 
 // A worker's effect colour e at (x, y): laid over the source pixel s by a full

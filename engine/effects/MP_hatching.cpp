@@ -262,7 +262,7 @@ void runUnit(HatchRun &run, int index, std::vector<Before> &before)
         }
     }
     constexpr int kAhead = 2;
-    const bool avx2 = MP_cpuHasAvx2();
+    const bool avx2 = MP_useAvx2();
     for (int i = me.first; i < MP_min(me.first + kAhead, me.last); ++i)
         prefetchStroke(run, run.order[i]);
     for (int i = me.first; i < me.last; ++i) {

@@ -266,8 +266,8 @@ void lightPass(MP_LightState &st, bool full, const unsigned short *source, unsig
     st.source = source;
     st.destination = scratch;
     st.strength = strength;
-    st.layerMethod = layerMethod;
-    st.opacity = opacity;
+    st.layerMode = layerMethod;
+    st.layerOpacity = opacity;
     const MP_WorkerFunc worker = full ? &MP_addLightLayerFull : &MP_addLightLayerFast;
     if (singlePass)
         runSinglePass(worker, st, 0, st.height);
@@ -337,8 +337,8 @@ int auraLight(int width, int height, unsigned short *src, unsigned short *dst, M
                           o.hueRow, o.satRow, o.strength))
         return -1;
     // The passes overwrite the state's method and opacity.
-    const int comboMethod = st.layerMethod;
-    const float comboOpacity = st.opacity;
+    const int comboMethod = st.layerMode;
+    const float comboOpacity = st.layerOpacity;
     runTable(&MP_calcLightMaskPowerTables, st);
 
     int first = 0, last = 0;
@@ -545,8 +545,8 @@ int MP_calcPixelStructureFirework(int width, int height, unsigned short *src, un
     MP_LightState &st = g_light;
     if (startTextureLight(st, b, slot, texels, width, height, src, dst, params, turn, 4, 5, a))
         return -1;
-    const int comboMethod = st.layerMethod;
-    const float comboOpacity = st.opacity;
+    const int comboMethod = st.layerMode;
+    const float comboOpacity = st.layerOpacity;
     st.mask = false;
     runTable(&powerTableTask, st);
 

@@ -81,7 +81,7 @@ void finalTask(TaskFuncParams job)
             auto eff = [&](float sc, float ac) {
                 return MP_minf(1.0f, (1.0f - g) * sc + (((1.0f - st.d) * ac + gm) * st.c + sc * st.bl) * g);
             };
-            MP_storeLayered(ap, s, {eff(s.x, a.x), eff(s.y, a.y), eff(s.z, a.z)}, st.layerMethod, st.opacity, g);
+            MP_storeLayered(ap, s, {eff(s.x, a.x), eff(s.y, a.y), eff(s.z, a.z)}, st.layerMode, st.layerOpacity, g);
         }
 }
 

@@ -201,8 +201,8 @@ int lightOperator(const Setup &cfg, int width, int height, unsigned short *src, 
         return -1;
     MP_reportOperatorProgress(0.75f);
     full = passState(out);
-    st.layerMethod = 0;
-    st.opacity = 1.0f;
+    st.layerMode = 0;
+    st.layerOpacity = 1.0f;
     st.strength = s2;
     if (cfg.window)
         runLightPass<true>(st, full);

@@ -7,6 +7,7 @@
 // into the destination, so source and destination may be the same buffer.
 // For operator files: the geometry operators' public tops are in
 // geometry/MP_geometry.h.
+#include "engine/frames/MP_nbhframe.h"
 #include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_math.h"
 #include "engine/shared/MP_operatorhelpers.h"
@@ -18,16 +19,15 @@
 namespace mp_geometry {
 
 // The values a worker reads; written by the top function between joins.
-struct GeoState {
-    int width = 0;
-    int height = 0;
+// From the frame part: width, height, source, layerMode, layerOpacity and
+// geometryRow.
+struct GeoState : MP_FamilyState {
+    static constexpr MP_Family kFamily = MP_Family::Geometry;
+    GeoState() : MP_FamilyState(kFamily) {}
+
     const MP_Params *params = nullptr;
-    const unsigned short *source = nullptr;
     unsigned short *work = nullptr;
     const unsigned short *third = nullptr; // Dissolve's result, GlasStruct's texture
-    int layerMethod = 0;
-    float opacity = 1.0f;
-    int geometryRow = -1;
     bool geometry = false;
     // Per-operator values (each operator says which it uses).
     float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f, e = 0.0f, f = 0.0f, g = 0.0f, h = 0.0f;
@@ -105,7 +105,7 @@ template <class Op> void layerWorker(TaskFuncParams job)
                     continue;
                 }
             }
-            MP_storeLayered(out, S, Op::effect(st, x, y), st.layerMethod, st.opacity, t);
+            MP_storeLayered(out, S, Op::effect(st, x, y), st.layerMode, st.layerOpacity, t);
         }
     }
 }
@@ -127,7 +127,7 @@ int begin(GeoState &st, int width, int height, const unsigned short *src, unsign
 
 // True when the layer worker is needed (a layer method, an opacity below 1
 // or geometry sets).
-inline bool needsLayer(const GeoState &st) { return st.layerMethod > 0 || st.opacity < 1.0f || st.geometry; }
+inline bool needsLayer(const GeoState &st) { return st.layerMode > 0 || st.layerOpacity < 1.0f || st.geometry; }
 
 // Band loop over the rows (passes of about 64 rows a thread, progress after
 // every `progressStride`-th pass), then the copy into the destination.

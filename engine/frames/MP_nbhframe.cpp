@@ -15,6 +15,10 @@ const char *familyName(MP_Family f)
     case MP_Family::Curves: return "curves";
     case MP_Family::Neighbourhood: return "neighbourhood";
     case MP_Family::Denoise: return "denoise";
+    case MP_Family::Artistic: return "artistic";
+    case MP_Family::Effects: return "effects";
+    case MP_Family::ToneMapping: return "tone mapping";
+    case MP_Family::Geometry: return "geometry";
     }
     return "unknown";
 }

@@ -29,9 +29,9 @@
 #define MP_NBH_KERNEL_MAX 500
 #define MP_NBH_KERNEL_SIDE (2 * MP_NBH_KERNEL_MAX + 1)
 
-// The families that keep a state record; a band task checks that its job
-// carries the record of the family it reads.
-enum class MP_Family { Colour, Curves, Neighbourhood, Denoise };
+// The operator families, each with its state record; a band task checks
+// that its job carries the record of the family it reads.
+enum class MP_Family { Colour, Curves, Neighbourhood, Denoise, Artistic, Effects, ToneMapping, Geometry };
 
 // The fields the frames, schedules and shared band tasks read: the picture,
 // the neighbourhood window and the layer, opacity and geometry of the final

@@ -469,7 +469,7 @@ int waveDistort(int width, int height, unsigned short *src, unsigned short *dst,
     MP_WorkerFunc worker = needsLayer(st) ? &layerWorker<WaveDistort> : &plainWorker<WaveDistort>;
 #if MP_HAVE_AVX2_TARGET
     // The lanes keep quad places in an int.
-    if (!needsLayer(st) && MP_fastPaths() && MP_cpuHasAvx2() &&
+    if (!needsLayer(st) && MP_useAvx2() &&
         std::int64_t(width) * std::int64_t(height) * 3 < std::int64_t(INT32_MAX))
         worker = &wavelanes::rows;
 #endif

@@ -171,7 +171,7 @@ void detailRows(TaskFuncParams job)
     const int w = st.width, h = st.height;
     const float norm = (1.0f - st.epsilon) / (16.0f * 65535.0f * 65535.0f);
 #if MP_HAVE_AVX2_TARGET
-    const bool eights = MP_fastPaths() && MP_cpuHasAvx2();
+    const bool eights = MP_useAvx2();
 #endif
     for (int y = job.ystart; y < job.yend; ++y) {
         const std::size_t row = std::size_t(y) * std::size_t(w);

@@ -146,7 +146,7 @@ void bloomRows(const TaskFuncParams &job)
     const BloomTerms b = bloomTerms(st);
     const int w = st.width, h = st.height, step = st.loopStep;
 #if MP_HAVE_AVX2_TARGET
-    const bool lanes = !st.panorama && MP_fastPaths() && MP_cpuHasAvx2();
+    const bool lanes = !st.panorama && MP_useAvx2();
 #else
     const bool lanes = false;
 #endif

@@ -459,7 +459,7 @@ bool fastBand(const TaskFuncParams &job)
     if (st.panorama || !MP_fastPaths())
         return false;
 #if MP_HAVE_AVX2_TARGET
-    if (MP_cpuHasAvx2() && !mp_cloudlanes::portableOnly.load(std::memory_order_relaxed))
+    if (MP_useAvx2())
         return bandTilesAvx2<kind, Masked>(st, job.params, job.ystart, job.yend);
 #endif
     return bandTilesPortable<kind, Masked>(st, job.params, job.ystart, job.yend);

@@ -138,7 +138,7 @@ void rows(const TaskFuncParams &job)
             finish<Gate, Masked>(s.w, s.p, s.r, s.g, s.b, o, c, out, t, st, target);
         }
     };
-    if (!st.panorama && MP_fastPaths() && MP_cpuHasAvx2() && mp_bilateraltile::tiledRows(job, st, 0.05f, group))
+    if (!st.panorama && MP_useAvx2() && mp_bilateraltile::tiledRows(job, st, 0.05f, group))
         return;
 #endif
     geometryPixels<Masked>(job, kGeometryRow, [&](int x, int y, std::size_t at, const unsigned short *c,

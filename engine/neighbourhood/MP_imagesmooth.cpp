@@ -90,7 +90,7 @@ void rows(const TaskFuncParams &job)
             finish<Masked>(mp_bilateraltile::lane(acc, i), centres[i], c, out, t, st);
         }
     };
-    if (!st.panorama && MP_fastPaths() && MP_cpuHasAvx2() && mp_bilateraltile::tiledRows(job, st, 0.05f, group))
+    if (!st.panorama && MP_useAvx2() && mp_bilateraltile::tiledRows(job, st, 0.05f, group))
         return;
 #endif
     // Two at a time where both windows lie inside the image (and pairs are

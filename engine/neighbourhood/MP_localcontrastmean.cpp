@@ -48,7 +48,7 @@ void windowRows(int y, const MP_NeighbourhoodState &st, int *first, int *last)
 }
 
 #ifdef MP_LOCALMEAN_X86
-bool processorHasAvx2() { return MP_cpuHasAvx2(); }
+constexpr bool kCompiledEights = true;
 
 // Eight pixels x0 .. x0 + 7 of row y whose windows lie inside horizontally:
 // lane j takes pixel x0 + j's samples in walk order (rows y1..y2, columns
@@ -93,14 +93,14 @@ __attribute__((target("avx2"))) void eightMeans(int x0, int y, int y1, int y2, f
         mean[j] = sw[j] > 0.0f ? sl[j] / sw[j] : float(f[j]);
 }
 #else
-bool processorHasAvx2() { return false; }
+constexpr bool kCompiledEights = false;
 void eightMeans(int, int, int, int, float, const MP_NeighbourhoodState &, float *) {}
 #endif
 
 } // namespace mplocalmean
 } // namespace
 
-bool MP_localContrastMeanVectorised() { return MP_fastPaths() && mplocalmean::processorHasAvx2(); }
+bool MP_localContrastMeanVectorised() { return mplocalmean::kCompiledEights && MP_useAvx2(); }
 
 bool MP_setLocalContrastMeanVectorised(bool on)
 {

@@ -15,8 +15,6 @@
 #include "engine/neighbourhood/MP_MT_CalcLuminancePlaneDenoise.h"
 #include "engine/frames/MP_nbhframe.h"
 
-#include <atomic>
-
 // 1 / (i / 65535 + 0.01) per absolute 16-bit luminance difference i.
 extern float MP_absDiffInvTable[65536];
 
@@ -57,10 +55,3 @@ namespace mp_nbh {
 // of 4; below 1: r = 1, step 1; else step 4. r is held to 500.
 void denoiseColorRadius(float slider, const MP_Params *params, int *radius, int *step);
 } // namespace mp_nbh
-
-namespace mp_cloudlanes {
-// Set: the eight-pixel row loop of colour clouds and banding runs its
-// baseline-processor form even where AVX2 is available (for tests that
-// compare that form with the per-pixel walk).
-inline std::atomic<bool> portableOnly{false};
-} // namespace mp_cloudlanes

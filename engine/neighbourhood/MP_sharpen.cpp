@@ -151,7 +151,7 @@ MP_TARGET_AVX2 void sharpenEight(int x, int y, const MP_NeighbourhoodState &st)
 void MP_MT_CalcSharpenPlain(TaskFuncParams job)
 {
     const MP_NeighbourhoodState &st = mp_nbh::stateOf<MP_NeighbourhoodState>(job);
-    const bool lanes = MP_fastPaths() && MP_cpuHasAvx2();
+    const bool lanes = MP_useAvx2();
     // A plain pass: the geometry row is not read.
     auto pixel = [&](int x, int y, std::size_t, const unsigned short *sp, unsigned short *out, float) {
 #if MP_HAVE_AVX2_TARGET

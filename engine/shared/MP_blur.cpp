@@ -313,7 +313,7 @@ void planeColumns32(const unsigned short *s, unsigned short *d, int width, int h
             sums[j - x0] += r[j];
     }
 #if MP_HAVE_AVX2_TARGET
-    const bool avx2 = MP_cpuHasAvx2();
+    const bool avx2 = MP_useAvx2();
 #endif
     for (int y = 0; y < height; ++y) {
         unsigned short *o = d + std::size_t(y) * stride + x0;
@@ -469,7 +469,7 @@ void rgbRowsTask32(TaskFuncParams p)
     const auto *job = static_cast<const PlaneJob32 *>(p.shared);
     const std::size_t stride = std::size_t(job->width) * 3;
 #if MP_HAVE_AVX2_TARGET
-    const bool lanes = job->width > 1 && MP_cpuHasAvx2();
+    const bool lanes = job->width > 1 && MP_useAvx2();
 #endif
     for (int y = p.ystart; y < p.yend; ++y)
 #if MP_HAVE_AVX2_TARGET

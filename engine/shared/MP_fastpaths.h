@@ -6,13 +6,24 @@
 // plain loop's operations in the same order; integer deposit sums are
 // gathered per element before they reach the shared plane. The switch lets
 // tests and benchmarks run the plain forms of the same build next to the
-// fast ones; the program leaves it on.
+// fast ones, or the fast forms a processor without AVX2 runs; the program
+// leaves every form on.
 #include <atomic>
 
-inline std::atomic<bool> MP_fastPathsOn{true};
+enum class MP_FastPathForms : int {
+    Plain,       // the plain loops only
+    WithoutAvx2, // the fast forms that need no AVX2: what a processor without it runs
+    All,         // every fast form the processor can run
+};
 
-inline void MP_setFastPaths(bool on) { MP_fastPathsOn.store(on, std::memory_order_relaxed); }
-inline bool MP_fastPaths() { return MP_fastPathsOn.load(std::memory_order_relaxed); }
+inline std::atomic<int> MP_fastPathForms{int(MP_FastPathForms::All)};
+
+inline void MP_setFastPaths(MP_FastPathForms forms) { MP_fastPathForms.store(int(forms), std::memory_order_relaxed); }
+inline void MP_setFastPaths(bool on) { MP_setFastPaths(on ? MP_FastPathForms::All : MP_FastPathForms::Plain); }
+inline bool MP_fastPaths()
+{
+    return MP_fastPathForms.load(std::memory_order_relaxed) != int(MP_FastPathForms::Plain);
+}
 
 inline bool MP_cpuHasAvx2()
 {
@@ -22,6 +33,14 @@ inline bool MP_cpuHasAvx2()
 #else
     return false;
 #endif
+}
+
+// The one question every AVX2 body is chosen by: the processor has it and
+// the switch allows it. Asking the processor alone would leave the other
+// form untested on the machines the tests run on.
+inline bool MP_useAvx2()
+{
+    return MP_fastPathForms.load(std::memory_order_relaxed) == int(MP_FastPathForms::All) && MP_cpuHasAvx2();
 }
 
 #if defined(__x86_64__) || defined(__i386__)

@@ -91,13 +91,13 @@ int MP_getHDKernelSplitCount(const char *kernelName, const MP_Params *params);
 #define MP_LAYERMODE_NORMAL 0
 #define MP_LAYERMODE_MAX 68
 
-// A family state's blend fields: the layer method and opacity (0..1) of
+// A family state's blend fields: the layer mode and opacity (0..1) of
 // combo row `comboRow`, and the geometry row, active when the block asks
 // for geometry.
 template <typename State> void MP_setBlendFields(State &st, const MP_Params *params, int comboRow, int geometryRow)
 {
-    st.layerMethod = int(MP_paramValue(params, comboRow, 0, 0.0f, float(MP_LAYERMODE_MAX)));
-    st.opacity = MP_paramValue(params, comboRow, 1, 0.0f, 100.0f) * 0.01f;
+    st.layerMode = int(MP_paramValue(params, comboRow, 0, 0.0f, float(MP_LAYERMODE_MAX)));
+    st.layerOpacity = MP_paramValue(params, comboRow, 1, 0.0f, 100.0f) * 0.01f;
     st.geometryRow = geometryRow;
     st.geometry = params->geometry_needed != 0;
 }

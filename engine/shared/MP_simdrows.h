@@ -3,7 +3,7 @@
 // channels, a per-pixel factor spread over interleaved channels, and float
 // values stored as 16-bit codes the way the plain loops store them. Call
 // them only from functions compiled for AVX2 (MP_TARGET_AVX2) and chosen by
-// MP_cpuHasAvx2().
+// MP_useAvx2().
 #include "engine/shared/MP_fastpaths.h"
 
 #if MP_HAVE_AVX2_TARGET

@@ -148,7 +148,7 @@ void luminancePlaneTask(TaskFuncParams p)
     const auto *job = static_cast<const LuminancePlaneJob *>(p.shared);
     std::size_t i = std::size_t(p.ystart) * job->width;
 #if MP_HAVE_AVX2_TARGET
-    if (MP_fastPaths() && MP_cpuHasAvx2() && luminanceFitsInt32(*job))
+    if (MP_useAvx2() && luminanceFitsInt32(*job))
         i = luminanceEights(*job, i, std::size_t(p.yend) * job->width);
 #endif
     for (; i < std::size_t(p.yend) * job->width; ++i) {

@@ -108,8 +108,8 @@ void readFrameRows(MP_Params *params, int width, int height)
     st.licomp = params->p[2][0];
     st.detail = params->p[3][0];
     st.microdetail = params->p[4][0];
-    st.layertype = tmframe::safeInt(params->p[6][0]);
-    st.layeropa = params->p[6][1] * 0.01f;
+    st.layerMode = tmframe::safeInt(params->p[6][0]);
+    st.layerOpacity = params->p[6][1] * 0.01f;
     st.panorama = MP_UI_GetPanoramaMode() != 0;
     st.edgeOn = params->tmedgeprotectmul >= 0.001f;
     st.lumr = params->lumr;
@@ -119,7 +119,7 @@ void readFrameRows(MP_Params *params, int width, int height)
     st.geometryNeeded = params->geometry_needed;
     st.log2Table = MP_getLog2Table();
     for (int i = 0; i < kKernelSide; ++i)
-        st.lx[i] = MP_clamp(params->lx[i], 0, kMaxKernel);
+        st.halfWidth[i] = MP_clamp(params->lx[i], 0, kMaxKernel);
 }
 
 void runTablePass(MP_WorkerFunc worker, int tasks)
@@ -222,15 +222,15 @@ int runFrameTop(int width, int height, unsigned short *src, unsigned short *dst,
 
     readFrameRows(params, width, height);
     FrameState &st = g_frame;
-    st.kernelsize = k;
-    st.loopstep = ls;
+    st.radius = k;
+    st.loopStep = ls;
     st.source = src;
-    st.result = result;
-    st.plane = plane;
+    st.destination = result;
+    st.luminance = plane;
 
     MP_calcTMluminancePlane(width, height, src, plane, params);
-    st.kernelScale = cfg.gaussianScale ? 65535.0f / (float(k) * 2.0f * float(k)) : 1.0f / float(k * k);
-    MP_calcTMkernelWeights(k, st.kernelScale, params);
+    st.weightScale = cfg.gaussianScale ? 65535.0f / (float(k) * 2.0f * float(k)) : 1.0f / float(k * k);
+    MP_calcTMkernelWeights(k, st.weightScale, params);
 
     st.strength = cfg.strength;
     const int tasks = cfg.tableTasksAtMost16 ? MP_min(16, threadCount()) : threadCount();
@@ -243,7 +243,7 @@ int runFrameTop(int width, int height, unsigned short *src, unsigned short *dst,
         MP_buildEdgeProtectTable(params->tmedgeprotectexp, params->tmedgeprotectmul);
 
     MP_WorkerFunc worker;
-    if (st.geometryNeeded != 0 || float(st.layertype) > 0.0f || st.layeropa < 1.0f)
+    if (st.geometryNeeded != 0 || float(st.layerMode) > 0.0f || st.layerOpacity < 1.0f)
         worker = full;
     else if (k != 1)
         worker = kernel;

@@ -141,9 +141,9 @@ inline void windowSums(Sums &result, int x, int y, int L0, const FrameState &st)
     Sums s = result;
     const int w = st.width;
     const int h = st.height;
-    const int k = st.kernelsize;
-    const int ls = st.loopstep;
-    const unsigned short *plane = st.plane;
+    const int k = st.radius;
+    const int ls = st.loopStep;
+    const unsigned short *plane = st.luminance;
     const unsigned short *src = st.source;
     int y1 = -k;
     int y2 = k;
@@ -156,7 +156,7 @@ inline void windowSums(Sums &result, int x, int y, int L0, const FrameState &st)
     if (y + y2 >= h - 1)
         y2 = h - 1 - y;
     for (int ky = y1; ky <= y2; ky += ls) {
-        const int half = st.lx[kMaxKernel + ky];
+        const int half = st.halfWidth[kMaxKernel + ky];
         int x1 = -half;
         int x2 = half;
         const std::size_t rowBase = std::size_t(y + ky) * std::size_t(w);
@@ -205,7 +205,7 @@ inline void window3x3(Sums &result, int x, int y, int L0, const FrameState &st, 
         const std::size_t rowBase = std::size_t(rows[r]) * std::size_t(w);
         for (int c = 0; c < 3; ++c) {
             const float sw = (r == 1 && c == 1) ? wCentre : ((r == 1 || c == 1) ? wEdge : wCorner);
-            addSample<M>(s, L0, st.plane[rowBase + cols[c]], sw, st.source + (rowBase + cols[c]) * 3);
+            addSample<M>(s, L0, st.luminance[rowBase + cols[c]], sw, st.source + (rowBase + cols[c]) * 3);
         }
     }
     result = s;
@@ -234,7 +234,7 @@ void processRow(int y, const FrameState &st)
     for (int x = 0; x < w; ++x) {
         const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
         const unsigned short *sp = st.source + at * 3;
-        unsigned short *out = st.result + at * 3;
+        unsigned short *out = st.destination + at * 3;
         const MP_float3 c0 = {float(sp[0]) * kInv65535, float(sp[1]) * kInv65535, float(sp[2]) * kInv65535};
         int L0;
         float lum0;
@@ -242,7 +242,7 @@ void processRow(int y, const FrameState &st)
             lum0 = st.lumr * c0.x + st.lumg * c0.y + st.lumb * c0.z;
             L0 = clampCode(lum0 * 65535.0f);
         } else {
-            L0 = st.plane[at];
+            L0 = st.luminance[at];
             lum0 = float(L0) * kInv65535;
         }
 
@@ -336,7 +336,7 @@ void processRow(int y, const FrameState &st)
         ce.y = c0.y * km + ce.y * m;
         ce.z = c0.z * km + ce.z * m;
         if (Kind == kFull) {
-            MP_blendLayerMethodOpacity(c0, ce, st.layertype, st.layeropa);
+            MP_blendLayerMethodOpacity(c0, ce, st.layerMode, st.layerOpacity);
             if (opacity < 1.0f)
                 MP_mixRGB(c0, ce, opacity);
         }

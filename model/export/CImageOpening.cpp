@@ -1,4 +1,5 @@
 #include "model/export/CImageOpening.h"
+#include "platform/PlatformFiles.h"
 
 #include "model/CExposureEnvironment.h"
 #include "model/CImageLoadThread.h"
@@ -6,6 +7,7 @@
 #include "app/CApplicationSettings.h"
 #include "app/HDRProgressThread.h"
 
+#include <cstdio>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
@@ -123,9 +125,9 @@ QString FetchLastFileFilter()
 
 void StoreLastFileFilter(const QString &filter)
 {
-    QSettings settings(LastFileFilterFilePath(), QSettings::IniFormat);
-    settings.setValue(kFileFilterKey, filter);
-    settings.sync();
+    QString why;
+    if (!Platform::writeSettingsFile(LastFileFilterFilePath(), [&](QSettings &s) { s.setValue(kFileFilterKey, filter); }, &why))
+        std::printf("StoreLastFileFilter() -> %s\n", qPrintable(why));
 }
 
 QString OpenDialogStartFolder(const QString &rememberedFolder, const QString &optionFolder,

@@ -1,5 +1,6 @@
 #include "model/export/CResultSaver.h"
 
+#include "model/export/CIptcBlock.h"
 #include "model/export/CSaveFormats.h"
 #include "model/export/CSaveMetadata.h"
 #include "model/export/SCropData.h"
@@ -338,12 +339,17 @@ FIBITMAP *CResultSaver::loadMetadataSource(const QString &path) const
     // An exposure of the series that came from a project carries what the
     // project kept of its file: that counts, whether the file is still
     // there or not.
+    FIBITMAP *source = nullptr;
     if (m_pSeries && !path.isEmpty())
         for (const CExposure *e : m_pSeries->m_vecExposures)
-            if (e && e->m_strFilePath == path && !e->m_baMetadata.isEmpty())
-                if (FIBITMAP *carrier = LoadMetadataCarrier(e->m_baMetadata))
-                    return carrier;
-    return LoadMetadataSource(path);
+            if (!source && e && e->m_strFilePath == path && !e->m_baMetadata.isEmpty())
+                source = LoadMetadataCarrier(e->m_baMetadata);
+    if (!source)
+        source = LoadMetadataSource(path);
+    // The written pixels are the picture as the load showed it: a turn it
+    // made is no longer to be made.
+    MarkMetadataAsShown(source, path);
+    return source;
 }
 
 void CResultSaver::reportFileError(const QString &targetPath)
@@ -427,17 +433,20 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
     temp.close();
     if (fif == FIF_JPEG)
         AddRawExifForJpeg(bitmap);
+    // The IPTC block is the program's own (the source's character set and
+    // the order of its datasets kept): a JPEG gets it after FreeImage's
+    // writer, in place of the one the writer made of the library's tags.
+    QByteArray iptc = fif == FIF_JPEG || fif == FIF_TIFF ? IptcBlockForWriting(bitmap) : QByteArray();
+    const bool jpegIptc = fif == FIF_JPEG && !iptc.isEmpty() && IptcBlockFitsJpeg(iptc);
     // FreeImage's TIFF writer keeps only a quarter of an IPTC block, and any
     // EXIF tag makes it print a libtiff line per EXIF field: both are written
     // after it (WriteTiffMetadata), and the writer never sees them.
-    QByteArray iptc;
     Bitmap keeper;
     if (fif == FIF_TIFF) {
         // The thumbnail's directory describes the thumbnail alone.
         if (FIBITMAP *thumbnail = FreeImage_GetThumbnail(bitmap))
             for (int model = FIMD_COMMENTS; model <= FIMD_CUSTOM; ++model)
                 FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), thumbnail, nullptr, nullptr);
-        iptc = MP_iptcBlockFromBitmap(bitmap);
         bool held = !iptc.isEmpty();
         for (const FREE_IMAGE_MDMODEL model : kTiffHeldModels)
             held = held || FreeImage_GetMetadataCount(model, bitmap) > 0;
@@ -475,6 +484,8 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
     }
     if (!written)
         return false;
+    if (jpegIptc && !WriteJpegIptc(tempName, iptc))
+        return false;
     if (fif == FIF_PNG && !WritePngExif(tempName, ExifBlockForWriting(bitmap)))
         return false; // FreeImage's PNG writer leaves the EXIF out
     if (fif == FIF_JP2) {
@@ -496,7 +507,7 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
         if (added == ETiffMetadata::eNotAdded)
             std::printf("EXIF could not be added to %s\n", qPrintable(tempName));
     }
-    if ((fif == FIF_PNG || fif == FIF_JP2 || fif == FIF_TIFF) && !syncWrittenFile(tempName))
+    if ((fif == FIF_PNG || fif == FIF_JP2 || fif == FIF_TIFF || jpegIptc) && !syncWrittenFile(tempName))
         return false;
     // What is there is read back before it replaces anything: a file that no
     // longer names its format is no picture.

@@ -1,10 +1,12 @@
 #include "model/export/CSaveFormats.h"
+#include "platform/PlatformFiles.h"
 
 #include "app/CApplicationSettings.h"
 #include "model/CImageFile.h"
 
 #include <FreeImage.h>
 
+#include <cstdio>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -178,9 +180,10 @@ int StoreLastSavedFormat(const QString &path)
     const int index = SaveFormatIndexForPath(path);
     if (index < 0)
         return -1;
-    QSettings settings(LastSaveFormatFilePath(), QSettings::IniFormat);
-    settings.setValue(kLastSavedFormatKey, uint(index));
-    settings.sync();
+    QString why;
+    if (!Platform::writeSettingsFile(LastSaveFormatFilePath(),
+                                     [index](QSettings &s) { s.setValue(kLastSavedFormatKey, uint(index)); }, &why))
+        std::printf("StoreLastSavedFormat() -> %s\n", qPrintable(why));
     return index;
 }
 

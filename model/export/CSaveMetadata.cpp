@@ -1,5 +1,7 @@
 #include "model/export/CSaveMetadata.h"
 
+#include "model/export/CIptcBlock.h"
+
 #include "model/CExposureSeries.h"
 #include "model/CImageFile.h"
 
@@ -10,9 +12,11 @@
 #include "engine/settings/MP_limits.h"
 #include <FreeImage.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QString>
 
 #include <cstdio>
@@ -127,6 +131,14 @@ void ApplySaveMetadata(FIBITMAP *source, FIBITMAP *bitmap, int masterDpi)
     SetProgramTags(bitmap);
 }
 
+int MetadataLoadFlags(int fif, const QString &path)
+{
+    if (fif == CImageFile::kFifRaw)
+        return MP_rawHasEmbeddedPreview(QFile::encodeName(path).constData()) ? CImageFile::kRawPreviewFlags
+                                                                             : FIF_LOAD_NOPIXELS;
+    return FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)) ? FIF_LOAD_NOPIXELS : 0;
+}
+
 FIBITMAP *LoadMetadataSource(const QString &path)
 {
     if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -138,15 +150,10 @@ FIBITMAP *LoadMetadataSource(const QString &path)
     // metadata are read without decoding the picture (a 24-megapixel source
     // would otherwise cost a decode and a fresh image-sized block per save).
     // RAW files keep the embedded preview, whose EXIF their loader reads;
-    // one without a preview has no metadata but its header's, and its
-    // preview load would develop the whole file.
-    int flags = 0;
-    if (fif == CImageFile::kFifRaw)
-        flags = MP_rawHasEmbeddedPreview(QFile::encodeName(path).constData()) ? CImageFile::kRawPreviewFlags
-                                                                              : FIF_LOAD_NOPIXELS;
-    else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)))
-        flags = FIF_LOAD_NOPIXELS;
-    FIBITMAP *bitmap = CImageFile::Load(fif, path, flags);
+    // one without a preview is read from its header (its preview load
+    // would develop the whole file), its camera's data from its own
+    // directories (TakeRawCameraExif).
+    FIBITMAP *bitmap = CImageFile::Load(fif, path, MetadataLoadFlags(fif, path));
     if (bitmap && fif == FIF_TIFF)
         TakeTiffExif(path, bitmap);
     if (bitmap && fif == FIF_PNG)
@@ -154,7 +161,9 @@ FIBITMAP *LoadMetadataSource(const QString &path)
     if (bitmap && fif == FIF_JP2)
         TakeJp2Metadata(path, bitmap);
     if (bitmap && fif == CImageFile::kFifRaw)
-        TakeRawCameraNames(path, bitmap);
+        TakeRawCameraExif(path, bitmap);
+    if (bitmap)
+        KeepSourceIptcBlock(bitmap, ReadSourceIptcBlock(path, fif));
     if (bitmap && MP_UI_GetVerbose())
         std::printf("Load Master to CloneMetaData: %s\n", qPrintable(path));
     return bitmap;
@@ -171,8 +180,9 @@ int typeSize(int type)
 }
 
 // The tags of the first directory a saved file takes from its source (and
-// the program's own "Software"): camera, model, date, authorship.
-const std::vector<quint16> kCameraTags = {0x010f, 0x0110, 0x0131, 0x0132, 0x013b, 0x8298};
+// the program's own "Software"): camera, model, orientation, date,
+// authorship.
+const std::vector<quint16> kCameraTags = {0x010f, 0x0110, 0x0112, 0x0131, 0x0132, 0x013b, 0x8298};
 // EXIF tags that describe a compressed picture: they belong to JPEG files
 // and are not allowed in a TIFF file's EXIF directory.
 const std::vector<quint16> kCompressedOnlyTags = {0x9101, 0x9102, 0xa002, 0xa003};
@@ -214,7 +224,8 @@ void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint
         const int size = typeSize(type);
         // Pointers to other directories and the maker's own block hold
         // offsets into the source file: they would point nowhere here.
-        if (id == 0 || size == 0 || type == FIDT_IFD || id == 0x927c || id == 0x8769 || id == 0x8825 ||
+        // Tag 0 is a GPS directory's first (its version), elsewhere none.
+        if ((id == 0 && model != FIMD_EXIF_GPS) || size == 0 || type == FIDT_IFD || id == 0x927c || id == 0x8769 || id == 0x8825 ||
             id == 0xa005)
             continue;
         if (!only.empty() && std::find(only.begin(), only.end(), id) == only.end())
@@ -266,10 +277,11 @@ QByteArray directory(const std::map<quint16, SEntry> &entries, quint32 at, quint
 bool rawTiffMagic(quint16 magic) { return magic == 42 || magic == 0x4f52 || magic == 0x5352 || magic == 0x55; }
 
 // The directory entries of a TIFF file's first directory that collect()
-// would take, and those of its EXIF directory, values turned little-endian.
-// With rawMagic a camera RAW file's variant of the header is taken as well.
+// would take, and those of its EXIF directory and (when asked) its GPS
+// directory, values turned little-endian. With rawMagic a camera RAW file's
+// variant of the header is taken as well.
 bool readFile(const QString &path, std::map<quint16, SEntry> &camera, std::map<quint16, SEntry> &exif,
-              bool rawMagic = false)
+              bool rawMagic = false, std::map<quint16, SEntry> *gps = nullptr)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -293,7 +305,7 @@ bool readFile(const QString &path, std::map<quint16, SEntry> &camera, std::map<q
     if (rawMagic && !rawTiffMagic(u16(header, 2)))
         return false;
     auto readDir = [&](quint32 at, const std::vector<quint16> &only, std::map<quint16, SEntry> &into,
-                       quint32 *exifAt) {
+                       quint32 *exifAt, quint32 *gpsAt) {
         if (qint64(at) + 2 > size || !file.seek(at))
             return;
         const QByteArray n = file.read(2);
@@ -309,6 +321,8 @@ bool readFile(const QString &path, std::map<quint16, SEntry> &camera, std::map<q
             const quint32 n32 = u32(entries, e + 4);
             if (id == 0x8769 && exifAt)
                 *exifAt = u32(entries, e + 8);
+            if (id == 0x8825 && gpsAt)
+                *gpsAt = u32(entries, e + 8);
             const int unit = typeSize(type);
             if (unit == 0 || n32 == 0 || quint64(n32) * quint64(unit) > 65536 || id == 0x927c || id == 0x8769 ||
                 id == 0x8825 || id == 0xa005 || type == 13)
@@ -342,35 +356,58 @@ bool readFile(const QString &path, std::map<quint16, SEntry> &camera, std::map<q
             into[id] = entry;
         }
     };
-    quint32 exifAt = 0;
-    readDir(u32(header, 4), kCameraTags, camera, &exifAt);
+    quint32 exifAt = 0, gpsAt = 0;
+    readDir(u32(header, 4), kCameraTags, camera, &exifAt, &gpsAt);
     if (exifAt)
-        readDir(exifAt, {}, exif, nullptr);
+        readDir(exifAt, {}, exif, nullptr, nullptr);
+    if (gpsAt && gps)
+        readDir(gpsAt, {}, *gps, nullptr, nullptr);
     return true;
 }
 
+// The bytes directory() makes of the entries.
+quint32 directorySize(const std::map<quint16, SEntry> &entries)
+{
+    quint32 size = 2 + quint32(entries.size()) * 12 + 4;
+    for (const auto &[id, e] : entries)
+        if (!e.kept && e.value.size() > 4)
+            size += quint32(e.value.size() + e.value.size() % 2);
+    return size;
+}
+
+SEntry pointerEntry(quint32 at)
+{
+    SEntry pointer;
+    pointer.type = 4; // LONG
+    pointer.count = 1;
+    put32(pointer.value, at);
+    return pointer;
+}
+
 // The block a JPEG carries as its EXIF segment: "Exif", two zero bytes and a
-// little-endian TIFF structure of the two directories.
-QByteArray rawBlock(std::map<quint16, SEntry> camera, const std::map<quint16, SEntry> &exif)
+// little-endian TIFF structure of the directories (IFD0, then the EXIF and
+// the GPS directory where there are entries for them).
+QByteArray rawBlock(std::map<quint16, SEntry> camera, const std::map<quint16, SEntry> &exif,
+                    const std::map<quint16, SEntry> &gps = {})
 {
     QByteArray tiff("II*\0", 4);
     put32(tiff, 8);
-    quint32 size0 = 2 + quint32(camera.size() + (exif.empty() ? 0 : 1)) * 12 + 4;
-    quint32 data0 = 0;
-    for (const auto &[id, e] : camera)
-        if (e.value.size() > 4)
-            data0 += quint32(e.value.size() + e.value.size() % 2);
-    const quint32 exifAt = 8 + size0 + data0;
-    if (!exif.empty()) {
-        SEntry pointer;
-        pointer.type = 4;
-        pointer.count = 1;
-        put32(pointer.value, exifAt);
-        camera[0x8769] = pointer;
-    }
+    // The pointers first (with any value): they size IFD0.
+    if (!exif.empty())
+        camera[0x8769] = pointerEntry(0);
+    if (!gps.empty())
+        camera[0x8825] = pointerEntry(0);
+    const quint32 exifAt = 8 + directorySize(camera);
+    const quint32 gpsAt = exifAt + (exif.empty() ? 0 : directorySize(exif));
+    if (!exif.empty())
+        camera[0x8769] = pointerEntry(exifAt);
+    if (!gps.empty())
+        camera[0x8825] = pointerEntry(gpsAt);
     tiff.append(directory(camera, 8, 0));
     if (!exif.empty())
         tiff.append(directory(exif, exifAt, 0));
+    if (!gps.empty())
+        tiff.append(directory(gps, gpsAt, 0));
     return QByteArray("Exif\0\0", 6) + tiff;
 }
 
@@ -450,6 +487,11 @@ QByteArray withTextEntry(const QByteArray &raw, quint16 id, const QByteArray &te
 }
 
 } // namespace tiffexif
+
+namespace pngexif {
+FIBITMAP *decodedExif(const QByteArray &tiff, const char *carrier);
+void copyModel(FREE_IMAGE_MDMODEL model, FIBITMAP *from, FIBITMAP *to, bool onlyMissing = false);
+} // namespace pngexif
 } // namespace
 
 QByteArray ExifBlockForWriting(FIBITMAP *bitmap)
@@ -471,24 +513,27 @@ QByteArray ExifBlockForWriting(FIBITMAP *bitmap)
                                                      int(FreeImage_GetTagLength(software))));
         return block.size() <= kMaxExifBlock ? block : QByteArray();
     }
-    std::map<quint16, SEntry> camera, exif;
+    std::map<quint16, SEntry> camera, exif, gps;
     collect(bitmap, FIMD_EXIF_MAIN, kCameraTags, camera);
     collect(bitmap, FIMD_EXIF_EXIF, {}, exif);
-    if (camera.empty() && exif.empty())
+    collect(bitmap, FIMD_EXIF_GPS, {}, gps);
+    if (camera.empty() && exif.empty() && gps.empty())
         return QByteArray();
-    block = rawBlock(camera, exif);
+    block = rawBlock(camera, exif, gps);
     return block.size() <= 65000 ? block : QByteArray();
 }
 
 ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QByteArray &iptc)
 {
     using namespace tiffexif;
-    std::map<quint16, SEntry> camera, exif;
-    // Camera, model, date and authorship of IFD0; everything of the EXIF
-    // directory (exposure time, aperture, ISO, lens, ...).
+    std::map<quint16, SEntry> camera, exif, gps;
+    // Camera, model, orientation, date and authorship of IFD0; everything
+    // of the EXIF directory (exposure time, aperture, ISO, lens, ...) and of
+    // the GPS directory.
     if (bitmap) {
         collect(bitmap, FIMD_EXIF_MAIN, kCameraTags, camera);
         collect(bitmap, FIMD_EXIF_EXIF, {}, exif, kCompressedOnlyTags);
+        collect(bitmap, FIMD_EXIF_GPS, {}, gps);
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
@@ -519,15 +564,19 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
         camera.clear();
         exif.clear();
     }
+    if (main.count(0x8825))
+        gps.clear();
     // The thumbnail's pointer (SubIFDs) as TIFF readers expect it: LONG,
     // where the writer states the type IFD.
     const bool subIfdType = main.count(0x014a) && main[0x014a].type == 13;
     if (subIfdType)
         main[0x014a].type = 4;
-    if (camera.empty() && exif.empty() && iptc.isEmpty() && !subIfdType)
+    if (camera.empty() && exif.empty() && gps.empty() && iptc.isEmpty() && !subIfdType)
         return ETiffMetadata::eWritten; // nothing to carry
+    // The writer always states the top-left orientation: the picture's own
+    // replaces it.
     for (const auto &[id, e] : camera)
-        if (!main.count(id))
+        if (!main.count(id) || id == 0x0112)
             main[id] = e;
     if (!iptc.isEmpty()) {
         // The IPTC-NAA entry as the TIFF tag defines it: 32-bit words
@@ -540,25 +589,26 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
         block.count = quint32(block.value.size() / 4);
         main[0x83bb] = block;
     }
-    // Appended behind the picture: the EXIF directory, then a new IFD0 with
-    // the old entries and the new ones; the header's pointer moves last, so
-    // a write that stops half-way leaves the file as FreeImage wrote it.
+    // Appended behind the picture: the EXIF and GPS directories, then a new
+    // IFD0 with the old entries and the new ones; the header's pointer moves
+    // last, so a write that stops half-way leaves the file as FreeImage
+    // wrote it.
     const quint64 size = quint64(file.size());
     const quint64 end = size + size % 2; // directories start on even offsets
-    if (end + 4 * 65536 + quint64(exif.size() + main.size()) * 65536 + quint64(iptc.size()) > 0xffffffffull)
+    if (end + 4 * 65536 + quint64(exif.size() + gps.size() + main.size()) * 65536 + quint64(iptc.size()) >
+        0xffffffffull)
         return ETiffMetadata::eNotAdded; // beyond what 32-bit offsets reach
     const quint32 exifAt = quint32(end);
-    const QByteArray exifDir = directory(exif, exifAt, 0); // an even number of bytes
-    SEntry pointer;
-    pointer.type = 4; // LONG
-    pointer.count = 1;
-    put32(pointer.value, exifAt);
+    const QByteArray exifDir = exif.empty() ? QByteArray() : directory(exif, exifAt, 0); // an even number of bytes
+    const quint32 gpsAt = exifAt + quint32(exifDir.size());
+    const QByteArray gpsDir = gps.empty() ? QByteArray() : directory(gps, gpsAt, 0);
     if (!exif.empty())
-        main[0x8769] = pointer;
-    const quint32 mainAt = exifAt + (exif.empty() ? 0u : quint32(exifDir.size()));
+        main[0x8769] = pointerEntry(exifAt);
+    if (!gps.empty())
+        main[0x8825] = pointerEntry(gpsAt);
+    const quint32 mainAt = gpsAt + quint32(gpsDir.size());
     QByteArray tail(int(end - size), '\0');
-    if (!exif.empty())
-        tail.append(exifDir);
+    tail.append(exifDir).append(gpsDir);
     tail.append(directory(main, mainAt, get32(body, count * 12)));
     if (!file.seek(qint64(size)) || file.write(tail) != tail.size() || !file.flush())
         return ETiffMetadata::eWriteFailed;
@@ -572,8 +622,8 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
 void TakeTiffExif(const QString &path, FIBITMAP *bitmap)
 {
     using namespace tiffexif;
-    std::map<quint16, SEntry> camera, exif;
-    if (!bitmap || !readFile(path, camera, exif))
+    std::map<quint16, SEntry> camera, exif, gps;
+    if (!bitmap || !readFile(path, camera, exif, false, &gps))
         return;
     // FreeImage reads the EXIF rationals of a TIFF through floats and back,
     // which turns 1/125 s into nonsense: the file's own values replace them.
@@ -601,39 +651,164 @@ void TakeTiffExif(const QString &path, FIBITMAP *bitmap)
             FreeImage_DeleteTag(copy);
         }
     }
+    // What FreeImage's TIFF reader leaves out, decoded from the file's own
+    // entries: camera tags it gives no tag for (the orientation) and the
+    // GPS directory.
+    if (FIBITMAP *decoded = pngexif::decodedExif(rawBlock(camera, {}, gps).mid(6), "TIFF")) {
+        pngexif::copyModel(FIMD_EXIF_MAIN, decoded, bitmap, true);
+        pngexif::copyModel(FIMD_EXIF_GPS, decoded, bitmap);
+        FreeImage_Unload(decoded);
+    }
 }
 
-void TakeRawCameraNames(const QString &path, FIBITMAP *bitmap)
+void TakeRawCameraExif(const QString &path, FIBITMAP *bitmap)
 {
     using namespace tiffexif;
-    std::map<quint16, SEntry> camera, exif;
-    if (!bitmap || !readFile(path, camera, exif, true))
+    std::map<quint16, SEntry> camera, exif, gps;
+    if (!bitmap || !readFile(path, camera, exif, true, &gps))
         return;
-    static const std::pair<quint16, const char *> kNames[] = {{0x010f, "Make"}, {0x0110, "Model"}};
-    for (const auto &[id, key] : kNames) {
-        FITAG *present = nullptr;
-        const auto found = camera.find(id);
-        if (found == camera.end() || found->second.type != 2 ||
-            (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, key, &present) && present))
-            continue;
-        // The text up to its first zero, which the tag's value then ends with.
-        QByteArray text = found->second.value;
+    // A blank text says nothing (a camera that leaves its name empty).
+    for (auto it = camera.begin(); it != camera.end();) {
+        QByteArray text = it->second.value;
         text.truncate(int(qstrnlen(text.constData(), uint(text.size()))));
-        if (text.trimmed().isEmpty())
-            continue;
-        text.append('\0');
-        FITAG *tag = FreeImage_CreateTag();
-        if (!tag)
-            return;
-        FreeImage_SetTagKey(tag, key);
-        FreeImage_SetTagID(tag, id);
-        FreeImage_SetTagType(tag, FIDT_ASCII);
-        FreeImage_SetTagCount(tag, DWORD(text.size()));
-        FreeImage_SetTagLength(tag, DWORD(text.size()));
-        FreeImage_SetTagValue(tag, text.constData());
-        FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, key, tag);
-        FreeImage_DeleteTag(tag);
+        it = it->second.type == 2 && text.trimmed().isEmpty() ? camera.erase(it) : std::next(it);
     }
+    if (camera.empty() && exif.empty() && gps.empty())
+        return;
+    // Decoded as FreeImage decodes a JPEG's EXIF, so that every tag has the
+    // key and text it has in any other source.
+    FIBITMAP *decoded = pngexif::decodedExif(rawBlock(camera, exif, gps).mid(6), "RAW");
+    if (!decoded)
+        return;
+    for (const FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS})
+        pngexif::copyModel(model, decoded, bitmap, true);
+    FreeImage_Unload(decoded);
+}
+
+namespace {
+namespace orientation {
+
+// The orientation entry (a SHORT of count 1) of a raw EXIF block's first
+// directory set to 1 in place, so that every offset of the block stays as
+// it is. False when the block has none to change.
+bool uprightBlock(QByteArray &raw)
+{
+    if (raw.size() < 6 + 8 || !raw.startsWith(QByteArray("Exif\0\0", 6)))
+        return false;
+    const qint64 base = 6;
+    const bool big = raw.mid(base, 2) == "MM";
+    if (!big && raw.mid(base, 2) != "II")
+        return false;
+    auto r16 = [&raw, big](qint64 at) {
+        return big ? quint16((uchar(raw[at]) << 8) | uchar(raw[at + 1])) : quint16(uchar(raw[at]) | (uchar(raw[at + 1]) << 8));
+    };
+    auto r32 = [&r16, big](qint64 at) {
+        return big ? (quint32(r16(at)) << 16) | r16(at + 2) : quint32(r16(at)) | (quint32(r16(at + 2)) << 16);
+    };
+    const qint64 ifd0 = base + qint64(r32(base + 4));
+    if (ifd0 < base + 8 || ifd0 + 2 > raw.size())
+        return false;
+    const int count = r16(ifd0);
+    for (int i = 0; i < count; ++i) {
+        const qint64 e = ifd0 + 2 + qint64(i) * 12;
+        if (e + 12 > raw.size())
+            return false;
+        if (r16(e) != 0x0112)
+            continue;
+        if (r16(e + 2) != 3 || r32(e + 4) != 1 || r16(e + 8) == 1)
+            return false;
+        raw[e + 8] = char(big ? 0 : 1);
+        raw[e + 9] = char(big ? 1 : 0);
+        return true;
+    }
+    return false;
+}
+
+// An XMP packet's tiff:Orientation (attribute or element) made 1.
+QByteArray uprightXmp(const QByteArray &packet)
+{
+    const QRegularExpression value(
+        QStringLiteral("tiff:Orientation\\s*=\\s*[\"']\\s*([0-9]+)|<tiff:Orientation>\\s*([0-9]+)"));
+    QString text = QString::fromUtf8(packet);
+    bool changed = false;
+    // From the back, so that the positions before stay where they are.
+    std::vector<std::pair<qsizetype, qsizetype>> numbers;
+    for (QRegularExpressionMatchIterator it = value.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int group = m.capturedStart(1) >= 0 ? 1 : 2;
+        if (m.captured(group) != QLatin1String("1"))
+            numbers.emplace_back(m.capturedStart(group), m.capturedLength(group));
+    }
+    for (auto it = numbers.rbegin(); it != numbers.rend(); ++it) {
+        text.replace(it->first, it->second, QLatin1Char('1'));
+        changed = true;
+    }
+    return changed ? text.toUtf8() : packet;
+}
+
+void setBytesTag(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, FITAG *like, const QByteArray &value)
+{
+    FITAG *copy = FreeImage_CloneTag(like);
+    if (!copy)
+        return;
+    FreeImage_SetTagLength(copy, DWORD(value.size()));
+    FreeImage_SetTagCount(copy, DWORD(value.size()));
+    FreeImage_SetTagValue(copy, value.constData());
+    FreeImage_SetMetadata(model, bitmap, FreeImage_GetTagKey(like), copy);
+    FreeImage_DeleteTag(copy);
+}
+
+} // namespace orientation
+} // namespace
+
+void MarkMetadataUpright(FIBITMAP *source)
+{
+    if (!source)
+        return;
+    CImageFile::MarkUpright(source);
+    FITAG *tag = nullptr;
+    if (FreeImage_GetMetadata(FIMD_EXIF_RAW, source, "ExifRaw", &tag) && tag && FreeImage_GetTagValue(tag)) {
+        QByteArray raw(static_cast<const char *>(FreeImage_GetTagValue(tag)), int(FreeImage_GetTagLength(tag)));
+        if (orientation::uprightBlock(raw))
+            orientation::setBytesTag(source, FIMD_EXIF_RAW, tag, raw);
+    }
+    tag = nullptr;
+    if (FreeImage_GetMetadata(FIMD_XMP, source, "XMLPacket", &tag) && tag && FreeImage_GetTagValue(tag)) {
+        const char *value = static_cast<const char *>(FreeImage_GetTagValue(tag));
+        const QByteArray packet(value, int(qstrnlen(value, FreeImage_GetTagLength(tag))));
+        const QByteArray upright = orientation::uprightXmp(packet);
+        if (upright != packet)
+            orientation::setBytesTag(source, FIMD_XMP, tag, upright + '\0');
+    }
+}
+
+void MarkMetadataAsShown(FIBITMAP *source, const QString &path)
+{
+    if (!source)
+        return;
+    int fif = CImageFile::ReadableFormat(path);
+    if (fif == CImageFile::kFifUnknown)
+        fif = CImageFile::GetFIFFromFilename(path);
+    // A development shows the camera's picture upright whatever it says.
+    if (fif == CImageFile::kFifRaw) {
+        MarkMetadataUpright(source);
+        return;
+    }
+    int seen = CImageFile::ExifOrientation(source);
+    if (fif != CImageFile::kFifJpeg) {
+        // The orientation the load saw is that of the format's own reader,
+        // not one the metadata step found elsewhere (a PNG's EXIF chunk, a
+        // TIFF's own entry, which FreeImage's TIFF reader gives no tag for):
+        // without the file, no turn is taken for made.
+        seen = 0;
+        if (fif != CImageFile::kFifUnknown && QFileInfo(path).isFile())
+            if (FIBITMAP *header = CImageFile::Load(fif, path, MetadataLoadFlags(fif, path))) {
+                seen = CImageFile::ExifOrientation(header);
+                FreeImage_Unload(header);
+            }
+    }
+    if (CImageFile::LoadShowsUpright(fif, seen))
+        MarkMetadataUpright(source);
 }
 
 void AddRawExifForJpeg(FIBITMAP *bitmap)
@@ -691,6 +866,14 @@ QByteArray MakeMetadataCarrier(FIBITMAP *source)
         if (FreeImage_AcquireMemory(memory.get(), &data, &size) && data && size > 0)
             bytes = QByteArray(reinterpret_cast<const char *>(data), int(size));
     }
+    // The source's own IPTC block (its character set and the order of its
+    // keywords), in place of the one the writer made of the library's tags.
+    const QByteArray iptc = SourceIptcBlock(carrier);
+    if (!bytes.isEmpty() && !iptc.isEmpty() && IptcBlockFitsJpeg(iptc)) {
+        const QByteArray with = JpegWithIptcBlock(bytes, iptc);
+        if (!with.isEmpty())
+            bytes = with;
+    }
     FreeImage_Unload(carrier);
     return bytes;
 }
@@ -707,7 +890,12 @@ FIBITMAP *LoadMetadataCarrier(const QByteArray &carrier)
         FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(checked.constData())), DWORD(checked.size())));
     if (!memory || FreeImage_GetFileTypeFromMemory(memory.get(), 0) != FIF_JPEG)
         return nullptr;
-    return FreeImage_LoadFromMemory(FIF_JPEG, memory.get(), FIF_LOAD_NOPIXELS);
+    FIBITMAP *bitmap = FreeImage_LoadFromMemory(FIF_JPEG, memory.get(), FIF_LOAD_NOPIXELS);
+    QBuffer buffer;
+    buffer.setData(checked);
+    if (bitmap && buffer.open(QIODevice::ReadOnly))
+        KeepSourceIptcBlock(bitmap, JpegIptcBlock(buffer));
+    return bitmap;
 }
 
 bool IsMetadataCarrier(const QByteArray &bytes)
@@ -815,16 +1003,51 @@ QByteArray jpegCarrying(const QByteArray &exifBlock)
     return plain.left(2) + segment + plain.mid(2);
 }
 
-void copyModel(FREE_IMAGE_MDMODEL model, FIBITMAP *from, FIBITMAP *to)
+// The tags of one model copied (with onlyMissing: those whose key the
+// target has none of); directory pointers stay behind.
+void copyModel(FREE_IMAGE_MDMODEL model, FIBITMAP *from, FIBITMAP *to, bool onlyMissing)
 {
     FITAG *tag = nullptr;
     if (FIMETADATA *search = FreeImage_FindFirstMetadata(model, from, &tag)) {
         do {
+            FITAG *present = nullptr;
+            const quint16 id = FreeImage_GetTagID(tag);
+            if ((onlyMissing && FreeImage_GetMetadata(model, to, FreeImage_GetTagKey(tag), &present) && present) ||
+                (model != FIMD_EXIF_GPS && (id == 0x8769 || id == 0x8825 || id == 0xa005)))
+                continue;
             FreeImage_SetMetadata(model, to, FreeImage_GetTagKey(tag), tag);
         } while (FreeImage_FindNextMetadata(search, &tag));
         FreeImage_FindCloseMetadata(search);
     }
 }
+
+// The EXIF of a TIFF structure (without the "Exif" header) as FreeImage
+// decodes a JPEG's, less its thumbnail: a bitmap without pixels that holds
+// its models, or null when the block is not sound (said on the console with
+// the carrier's name). The caller unloads it.
+FIBITMAP *decodedExif(const QByteArray &tiff, const char *carrier)
+{
+    // The library decodes a linked thumbnail with its own reader, unchecked:
+    // the block it is handed has none.
+    QString why;
+    const QByteArray block = MP_exifBlockForLibrary(tiff, &why);
+    if (block.isEmpty()) {
+        MP_logDroppedExif(carrier, why);
+        return nullptr;
+    }
+    const QByteArray jpeg = jpegCarrying(QByteArray("Exif\0\0", 6) + block);
+    if (jpeg.isEmpty())
+        return nullptr;
+    FIMEMORY *memory =
+        FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())), DWORD(jpeg.size()));
+    FIBITMAP *exif = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr;
+    if (memory)
+        FreeImage_CloseMemory(memory);
+    return exif;
+}
+
+const FREE_IMAGE_MDMODEL kExifModels[] = {FIMD_EXIF_MAIN,     FIMD_EXIF_EXIF,    FIMD_EXIF_GPS,
+                                          FIMD_EXIF_MAKERNOTE, FIMD_EXIF_INTEROP, FIMD_EXIF_RAW};
 
 } // namespace pngexif
 } // namespace
@@ -896,28 +1119,13 @@ void TakePngExif(const QString &path, FIBITMAP *bitmap)
         const QByteArray body = png.mid(c.at + 4, 4 + qint64(c.length));
         if (readBe32(png, c.at + 8 + qint64(c.length)) != crc32(body))
             return; // a damaged chunk is no EXIF
-        QString why;
-        const QByteArray block = MP_exifBlockForLibrary(body.mid(4), &why);
-        if (block.isEmpty()) {
-            MP_logDroppedExif("PNG", why);
-            return;
-        }
-        const QByteArray jpeg = jpegCarrying(QByteArray("Exif\0\0", 6) + block);
-        if (jpeg.isEmpty())
-            return;
-        FIMEMORY *memory =
-            FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())), DWORD(jpeg.size()));
-        FIBITMAP *exif = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr;
-        if (exif) {
+        if (FIBITMAP *exif = decodedExif(body.mid(4), "PNG")) {
             // The chunk's tags win over those FreeImage made of other chunks
             // (its "DateTime" is the file's time, not the camera's).
-            for (const FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS, FIMD_EXIF_MAKERNOTE,
-                                                   FIMD_EXIF_INTEROP, FIMD_EXIF_RAW})
+            for (const FREE_IMAGE_MDMODEL model : kExifModels)
                 copyModel(model, exif, bitmap);
             FreeImage_Unload(exif);
         }
-        if (memory)
-            FreeImage_CloseMemory(memory);
         return;
     }
 }
@@ -1025,25 +1233,11 @@ void TakeJp2Metadata(const QString &path, FIBITMAP *bitmap)
                     break;
                 }
         } else if (b.type == "uuid" && b.length > 24 && b.length - 24 <= 65527 && jp2.mid(b.at + 8, 16) == kExifUuid) {
-            QString why;
-            const QByteArray block = MP_exifBlockForLibrary(jp2.mid(b.at + 24, b.length - 24), &why);
-            if (block.isEmpty()) {
-                MP_logDroppedExif("JPEG 2000", why);
-                continue;
-            }
-            const QByteArray jpeg = pngexif::jpegCarrying(QByteArray("Exif\0\0", 6) + block);
-            FIMEMORY *memory = jpeg.isEmpty() ? nullptr
-                                              : FreeImage_OpenMemory(
-                                                    reinterpret_cast<BYTE *>(const_cast<char *>(jpeg.constData())),
-                                                    DWORD(jpeg.size()));
-            if (FIBITMAP *exif = memory ? FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS) : nullptr) {
-                for (const FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS,
-                                                       FIMD_EXIF_MAKERNOTE, FIMD_EXIF_INTEROP, FIMD_EXIF_RAW})
+            if (FIBITMAP *exif = pngexif::decodedExif(jp2.mid(b.at + 24, b.length - 24), "JPEG 2000")) {
+                for (const FREE_IMAGE_MDMODEL model : pngexif::kExifModels)
                     pngexif::copyModel(model, exif, bitmap);
                 FreeImage_Unload(exif);
             }
-            if (memory)
-                FreeImage_CloseMemory(memory);
         }
     }
 }

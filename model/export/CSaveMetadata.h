@@ -32,9 +32,10 @@ constexpr int kIptcProgramVersionBytes = 10;
 QString IptcProgramVersionTag();
 
 // FreeImage's TIFF writer leaves out the camera's EXIF; this adds it to a
-// written little-endian TIFF: Make, Model, DateTime, Artist and Copyright of
-// the bitmap's main EXIF tags in the first directory, its EXIF tags (maker
-// notes excepted) in an EXIF directory, together with an IPTC-NAA block
+// written little-endian TIFF: Make, Model, Orientation, DateTime, Artist and
+// Copyright of the bitmap's main EXIF tags in the first directory, its EXIF
+// tags (maker notes excepted) in an EXIF directory and its GPS tags in a GPS
+// directory, together with an IPTC-NAA block
 // (tag 33723, LONG words as the tag is defined, padded with zeros), which
 // FreeImage's TIFF writer cuts to a quarter. eWritten also when there was
 // nothing to add; eNotAdded: the file's layout does not take them (the
@@ -44,13 +45,17 @@ enum class ETiffMetadata { eWritten, eNotAdded, eWriteFailed };
 ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QByteArray &iptc);
 
 // Replaces the EXIF values FreeImage read from a TIFF file by the file's own
-// (FreeImage turns rationals such as 1/125 s into other numbers).
+// (FreeImage turns rationals such as 1/125 s into other numbers), and takes
+// the file's GPS directory.
 void TakeTiffExif(const QString &path, FIBITMAP *bitmap);
-// A camera RAW file's embedded preview need not carry the camera's name
-// (and a file without a preview carries nothing): Make and Model of the
-// file's own first directory go into the bitmap's main EXIF tags where it
-// has none, for every RAW format built on the TIFF structure.
-void TakeRawCameraNames(const QString &path, FIBITMAP *bitmap);
+// A camera RAW file's embedded preview need not carry the camera's data
+// (and a file without a preview carries nothing): the camera tags of the
+// file's own first directory (names, orientation, date, artist, copyright),
+// its EXIF directory (exposure time, aperture, ISO, capture date, focal
+// length, ...) and its GPS directory go into the bitmap's EXIF models where
+// it has no tag of the same name, for every RAW format built on the TIFF
+// structure. Nothing of the picture is developed.
+void TakeRawCameraExif(const QString &path, FIBITMAP *bitmap);
 // The raw EXIF block ("Exif", two zero bytes, a TIFF structure) a written
 // file carries: the bitmap's own (a JPEG source's) with the bitmap's
 // "Software" put into its first directory, or one made from the bitmap's
@@ -60,10 +65,26 @@ QByteArray ExifBlockForWriting(FIBITMAP *bitmap);
 // ExifBlockForWriting's.
 void AddRawExifForJpeg(FIBITMAP *bitmap);
 
+// The flags with which a file's metadata are read: its header alone where
+// the format's reader can stop there, a RAW file's embedded preview where it
+// has one (its header otherwise).
+int MetadataLoadFlags(int fif, const QString &path);
 // Loads the metadata source (format by contents, else by name; RAW files
-// only their embedded preview; a TIFF's EXIF as TakeTiffExif reads it). Null for an empty, missing or unreadable
-// path; the caller unloads the bitmap.
+// only their embedded preview, or their header; a TIFF's EXIF as
+// TakeTiffExif reads it, a RAW file's as TakeRawCameraExif does; the
+// file's own IPTC block, KeepSourceIptcBlock). Null for an empty, missing
+// or unreadable path; the caller unloads the bitmap. The metadata are those
+// of the file as it is (see MarkMetadataAsShown).
 FIBITMAP *LoadMetadataSource(const QString &path);
+// The metadata say the picture is upright (top-left): the main EXIF
+// orientation, the one in the first directory of the raw EXIF block (its
+// value changed in place) and an XMP packet's tiff:Orientation.
+void MarkMetadataUpright(FIBITMAP *source);
+// What a file written from the program's picture of the file at path says
+// of its orientation: upright where the load turned the pixels to the
+// orientation's upright form (CImageFile::LoadShowsUpright, with the
+// orientation the format's own reader gives), the source's otherwise.
+void MarkMetadataAsShown(FIBITMAP *source, const QString &path);
 
 // --- the metadata a project keeps of its pictures ------------------------------
 

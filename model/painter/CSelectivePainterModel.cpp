@@ -302,16 +302,17 @@ void CSelectivePainterModel::SaveProject(QSettings *, const QString &dataFolder)
         for (const QFileInfo &f : dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Unsorted))
             if (IsPainterFile(f.fileName()))
                 QFile::remove(f.absoluteFilePath());
-        QSettings settings(SettingsFilePath(folder), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("VersionMajor"), 2);
-        settings.setValue(QStringLiteral("VersionMinor"), 0);
-        std::printf("CSelectivePainter::SaveProject() -> Saving data version  V2.0\n");
-        m_pMasks->tSave(&settings, folder);
-        m_pImages->tSave(&settings, folder);
-        tSavePaint(&settings);
-        tSaveLists(&settings);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
+        // The participants may throw: the exception leaves the write, and
+        // the file stays as it was.
+        if (!Platform::writeSettingsFile(SettingsFilePath(folder), [&](QSettings &settings) {
+                settings.setValue(QStringLiteral("VersionMajor"), 2);
+                settings.setValue(QStringLiteral("VersionMinor"), 0);
+                std::printf("CSelectivePainter::SaveProject() -> Saving data version  V2.0\n");
+                m_pMasks->tSave(&settings, folder);
+                m_pImages->tSave(&settings, folder);
+                tSavePaint(&settings);
+                tSaveLists(&settings);
+            }))
             throw Helper::CExceptionIOFailure();
     } catch (const std::exception &e) {
         m_strLastError = QString::fromUtf8(e.what());

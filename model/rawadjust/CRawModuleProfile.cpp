@@ -1,4 +1,5 @@
 #include "model/rawadjust/CRawModuleProfile.h"
+#include "platform/PlatformFiles.h"
 
 #include "gui/GUIQueries.h"
 
@@ -84,10 +85,7 @@ bool CRawModuleProfile::WriteFile() const
     // The file must stay inside its folder.
     if (QFileInfo(path).absoluteDir().canonicalPath() != QDir(folder).canonicalPath())
         return false;
-    QSettings settings(path, QSettings::IniFormat);
-    m_Data.Store(settings);
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return Platform::writeSettingsFile(path, [this](QSettings &settings) { m_Data.Store(settings); });
 }
 
 CRawModuleProfileList::CRawModuleProfileList(QObject *parent)

@@ -20,7 +20,16 @@ struct SDngScene {
     int height = 48; // 2..32767
     QByteArray make = "Verdane";
     QByteArray model = "Synthetic RGGB";
+    int orientation = 1;    // the TIFF orientation of IFD0
+    QByteArray artist;      // IFD0 "Artist" when not empty
+    QByteArray copyright;   // IFD0 "Copyright" when not empty
+    // An EXIF directory with a camera's recording data: ExposureTime 1/125,
+    // FNumber 5.6, ISOSpeedRatings 400, DateTimeOriginal (below) and
+    // FocalLength 50 mm.
+    bool recordingData = false;
 };
+
+inline constexpr char kDngDateTimeOriginal[] = "2024:05:17 14:03:22";
 
 inline bool dngSceneSizeValid(const SDngScene &s)
 {
@@ -71,7 +80,7 @@ inline QByteArray makeSyntheticDngHead(const SDngScene &s)
         {271, ASCII, std::uint32_t(s.make.size() + 1), ascii(s.make)},
         {272, ASCII, std::uint32_t(s.model.size() + 1), ascii(s.model)},
         {273, LONG, 1, QByteArray()}, // strip offset, filled below
-        {274, SHORT, 1, u16(1)},
+        {274, SHORT, 1, u16(std::uint16_t(s.orientation))},
         {277, SHORT, 1, u16(1)},
         {278, LONG, 1, u32(std::uint32_t(s.height))},
         {279, LONG, 1, u32(pixelBytes)},
@@ -86,34 +95,60 @@ inline QByteArray makeSyntheticDngHead(const SDngScene &s)
         {50728, RATIONAL, 3, neutral},
         {50778, SHORT, 1, u16(21)},
     };
-    // Layout: header, IFD, out-of-line values, pixels.
-    const std::uint32_t ifdSize = 2 + std::uint32_t(entries.size()) * 12 + 4;
-    std::uint32_t extra = 8 + ifdSize;
-    QByteArray outOfLine;
-    std::uint32_t pixelOffset = 0;
-    {
-        std::uint32_t size = 0;
-        for (const Entry &e : entries)
-            if (e.data.size() > 4)
-                size += std::uint32_t(e.data.size() + (e.data.size() & 1));
-        pixelOffset = extra + size;
+    auto insertSorted = [&entries](Entry e) {
+        auto at = entries.begin();
+        while (at != entries.end() && at->tag < e.tag)
+            ++at;
+        entries.insert(at, std::move(e));
+    };
+    if (!s.artist.isEmpty())
+        insertSorted({315, ASCII, std::uint32_t(s.artist.size() + 1), ascii(s.artist)});
+    if (!s.copyright.isEmpty())
+        insertSorted({33432, ASCII, std::uint32_t(s.copyright.size() + 1), ascii(s.copyright)});
+    std::vector<Entry> exif;
+    if (s.recordingData) {
+        const QByteArray date(kDngDateTimeOriginal);
+        exif = {{33434, RATIONAL, 1, rational(1, 125)},
+                {33437, RATIONAL, 1, rational(56, 10)},
+                {34855, SHORT, 1, u16(400)},
+                {36867, ASCII, std::uint32_t(date.size() + 1), ascii(date)},
+                {37386, RATIONAL, 1, rational(50, 1)}};
+        insertSorted({34665, LONG, 1, QByteArray()}); // the EXIF directory's offset, filled below
     }
-    QByteArray ifd = u16(std::uint16_t(entries.size()));
+    // One directory at `at`: its entries, then its out-of-line values.
+    auto directory = [&](std::vector<Entry> &list, std::uint32_t at) {
+        QByteArray dir = u16(std::uint16_t(list.size())), data;
+        const std::uint32_t dataAt = at + 2 + std::uint32_t(list.size()) * 12 + 4;
+        for (Entry &e : list) {
+            dir += u16(e.tag) + u16(e.type) + u32(e.count);
+            if (e.data.size() <= 4) {
+                dir += e.data + QByteArray(4 - e.data.size(), '\0');
+            } else {
+                dir += u32(dataAt + std::uint32_t(data.size()));
+                data += e.data;
+                if (e.data.size() & 1)
+                    data += '\0';
+            }
+        }
+        return dir + u32(0) + data;
+    };
+    // Layout: header, IFD0 and its out-of-line values, the EXIF directory,
+    // pixels. Sized once with placeholders (every size stays the same).
+    for (Entry &e : entries)
+        if (e.tag == 273 || e.tag == 34665)
+            e.data = u32(0);
+    const std::uint32_t exifAt = 8 + std::uint32_t(directory(entries, 8).size());
+    const std::uint32_t pixelOffset = exifAt + (exif.empty() ? 0 : std::uint32_t(directory(exif, exifAt).size()));
     for (Entry &e : entries) {
         if (e.tag == 273)
             e.data = u32(pixelOffset);
-        ifd += u16(e.tag) + u16(e.type) + u32(e.count);
-        if (e.data.size() <= 4) {
-            ifd += e.data + QByteArray(4 - e.data.size(), '\0');
-        } else {
-            ifd += u32(extra + std::uint32_t(outOfLine.size()));
-            outOfLine += e.data;
-            if (e.data.size() & 1)
-                outOfLine += '\0';
-        }
+        if (e.tag == 34665)
+            e.data = u32(exifAt);
     }
-    ifd += u32(0);
-    return QByteArray("II") + u16(42) + u32(8) + ifd + outOfLine;
+    QByteArray head = QByteArray("II") + u16(42) + u32(8) + directory(entries, 8);
+    if (!exif.empty())
+        head += directory(exif, exifAt);
+    return head;
 }
 
 // Writes the scene's DNG row by row (a 24-megapixel file never sits in memory

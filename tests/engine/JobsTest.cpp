@@ -240,8 +240,9 @@ TEST(JobsRunBands, EveryRowOnceInTheBandsOfTheRuleTheFirstOnTheCaller)
             const int end = i == c.bands ? c.extent : MP_getBandEnd(i, c.extent, c.bands);
             if (end > start) {
                 EXPECT_EQ(seen->index[i - 1].load(), start) << "band " << i - 1;
-                if (!firstSeen)
+                if (!firstSeen) {
                     EXPECT_TRUE(seen->ranOnCaller[i - 1].load()) << "first band " << i - 1 << " not on the caller";
+                }
                 firstSeen = true;
             } else
                 EXPECT_EQ(seen->index[i - 1].load(), -1) << "empty band " << i - 1 << " started";

@@ -14,12 +14,14 @@
 #include "engine/top/MP_traits.h"
 #include "engine/settings/MP_limits.h"
 #include "engine/shared/MP_buffers.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -197,55 +199,110 @@ bool writesWeightMap(const char *name)
     return std::strncmp(name, "MP_calcPixelHDR", 15) == 0 || std::strncmp(name, "MP_calcPixelFastHDR", 19) == 0;
 }
 
+// The engine as both tables run it: processor only, four threads, the
+// texture slots filled; the destructor puts things back.
+class OperatorRuns
+{
+public:
+    OperatorRuns()
+    {
+        m_verbose = MP_UI_GetVerbose();
+        testing::internal::CaptureStdout();
+        m_started = MP_UI_InitEngine("", 4, 1920, 1080) == 0;
+        testing::internal::GetCapturedStdout();
+        MP_UI_SetVerbose(0);
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+        for (const auto &t : kTextureSlots) {
+            m_started = m_started && MP_UI_AllocTextureSlot(t[0], t[1], t[2], t[3], 0) == 0;
+            if (unsigned char *b = MP_UI_GetTextureSlotBuffer(t[0]))
+                std::memset(b, t[4], std::size_t(t[1]) * std::size_t(t[2]) * std::size_t(t[3]));
+        }
+        m_definitions = readDefinitions();
+    }
+    ~OperatorRuns()
+    {
+        MP_setFastPaths(true);
+        MP_UI_FreeSharedBuffers();
+        for (const auto &t : kTextureSlots)
+            MP_UI_FreeTextureSlot(t[0]);
+        MP_UI_SetVerbose(m_verbose);
+    }
+    bool started() const { return m_started; }
+    const std::map<std::string, std::vector<Control>> &definitions() const { return m_definitions; }
+
+    // What one run leaves: its result code, the destination (or the
+    // picture, in place), the source where it was not written over, and the
+    // shared mask that mask operators write. Mask operators combine their
+    // mask with the one an earlier run left; freshMask starts from a new one
+    // (every word 65535) instead.
+    struct Result {
+        int rc = 0;
+        std::vector<unsigned short> out, src, mask;
+        bool operator==(const Result &) const = default;
+    };
+    // Odd sizes, so that bands and wraps do not divide evenly and row loops
+    // of eight pixels end on a tail.
+    static constexpr int kW = 37, kH = 26;
+
+    Result run(const char *name, Block block, bool freshMask = false)
+    {
+        const auto def = m_definitions.find(name);
+        const std::vector<Control> *controls = def == m_definitions.end() ? nullptr : &def->second;
+        const int dstBpp = writesWeightMap(name) ? 2 : 6;
+        fillBlock(*m_params, name, controls, block);
+        Result r;
+        r.src = m_source;
+        // A weight map cannot be written over its source.
+        const bool inPlace = block == kInPlace && dstBpp == 6;
+        r.out.assign(inPlace ? 0 : std::size_t(kW) * kH * std::size_t(dstBpp / 2), 0x1234);
+        unsigned short *out = inPlace ? r.src.data() : r.out.data();
+        if (freshMask)
+            MP_UI_FreeSharedBuffers();
+        if (MP_UI_AllocSharedBuffers(kW, kH) != 0) {
+            r.rc = -100;
+            return r;
+        }
+        r.rc = executeKernel(nullptr, name, kW, kH, r.src.data(), out, 6, unsigned(dstBpp), m_params.get(), -1, 0.0f,
+                             1.0f, true, true);
+        if (inPlace)
+            r.out.swap(r.src);
+        if (const unsigned short *mask = MP_UI_GetSharedMaskBuffer();
+            mask && MP_UI_GetSharedBufferWidth() == kW && MP_UI_GetSharedBufferHeight() == kH)
+            r.mask.assign(mask, mask + std::size_t(kW) * kH);
+        return r;
+    }
+
+private:
+    int m_verbose = 0;
+    bool m_started = false;
+    std::map<std::string, std::vector<Control>> m_definitions;
+    const std::vector<unsigned short> m_source = picture(kW, kH);
+    std::unique_ptr<MP_Params> m_params = std::make_unique<MP_Params>();
+};
+
 TEST(OperatorResults, EveryOperatorGivesTheRecordedBitsUnderEachBlock)
 {
-    const int verbose = MP_UI_GetVerbose();
-    testing::internal::CaptureStdout();
-    ASSERT_EQ(MP_UI_InitEngine("", 4, 1920, 1080), 0);
-    testing::internal::GetCapturedStdout();
-    MP_UI_SetVerbose(0);
-    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 0.0);
-    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-    for (const auto &t : kTextureSlots) {
-        ASSERT_EQ(MP_UI_AllocTextureSlot(t[0], t[1], t[2], t[3], 0), 0);
-        std::memset(MP_UI_GetTextureSlotBuffer(t[0]), t[4], std::size_t(t[1]) * std::size_t(t[2]) * std::size_t(t[3]));
-    }
-    const std::map<std::string, std::vector<Control>> definitions = readDefinitions();
-    ASSERT_GT(definitions.size(), 200u);
-
-    // Odd sizes, so that bands and wraps do not divide evenly.
-    constexpr int kW = 37, kH = 26;
-    const std::vector<unsigned short> source = picture(kW, kH);
+    OperatorRuns runs;
+    ASSERT_TRUE(runs.started());
+    ASSERT_GT(runs.definitions().size(), 200u);
     const bool print = qEnvironmentVariableIntValue("VERDANE_PRINT_OPERATOR_HASHES") == 1;
-    auto params = std::make_unique<MP_Params>();
     int compared = 0;
     for (int i = 0; i < MP_getKernelCount(); ++i) {
         const char *name = MP_getKernelName(i);
         if (!MP_isKernelBuilt(name))
             continue;
-        const auto def = definitions.find(name);
-        const std::vector<Control> *controls = def == definitions.end() ? nullptr : &def->second;
-        const int dstBpp = writesWeightMap(name) ? 2 : 6;
         Hashes got{};
         for (int b = 0; b < kBlocks; ++b) {
-            fillBlock(*params, name, controls, Block(b));
-            std::vector<unsigned short> src = source;
-            // A weight map cannot be written over its source.
-            const bool inPlace = b == kInPlace && dstBpp == 6;
-            std::vector<unsigned short> dst(inPlace ? 0 : std::size_t(kW) * kH * std::size_t(dstBpp / 2), 0x1234);
-            unsigned short *out = inPlace ? src.data() : dst.data();
-            ASSERT_EQ(MP_UI_AllocSharedBuffers(kW, kH), 0);
-            const int rc = executeKernel(nullptr, name, kW, kH, src.data(), out, 6, unsigned(dstBpp), params.get(),
-                                         -1, 0.0f, 1.0f, true, true);
-            std::uint64_t h = fnv1a(&rc, sizeof(rc));
-            h = fnv1a(out, std::size_t(kW) * kH * std::size_t(dstBpp), h);
-            if (!inPlace)
-                h = fnv1a(src.data(), src.size() * sizeof(unsigned short), h); // the source stays as it was
-            // Mask operators write the shared mask (filled with 65535 when allocated).
-            if (const unsigned short *mask = MP_UI_GetSharedMaskBuffer();
-                mask && MP_UI_GetSharedBufferWidth() == kW && MP_UI_GetSharedBufferHeight() == kH)
-                h = fnv1a(mask, std::size_t(kW) * kH * sizeof(unsigned short), h);
+            const OperatorRuns::Result r = runs.run(name, Block(b));
+            ASSERT_NE(r.rc, -100) << name;
+            std::uint64_t h = fnv1a(&r.rc, sizeof(r.rc));
+            h = fnv1a(r.out.data(), r.out.size() * sizeof(unsigned short), h);
+            if (!r.src.empty())
+                h = fnv1a(r.src.data(), r.src.size() * sizeof(unsigned short), h); // the source stays as it was
+            if (!r.mask.empty())
+                h = fnv1a(r.mask.data(), r.mask.size() * sizeof(unsigned short), h);
             got[std::size_t(b)] = h;
         }
         if (print) {
@@ -265,13 +322,68 @@ TEST(OperatorResults, EveryOperatorGivesTheRecordedBitsUnderEachBlock)
             EXPECT_EQ(got[std::size_t(b)], rec->second[std::size_t(b)]) << name << ", block " << kBlockNames[b];
         ++compared;
     }
-    MP_UI_FreeSharedBuffers();
-    for (const auto &t : kTextureSlots)
-        MP_UI_FreeTextureSlot(t[0]);
-    MP_UI_SetVerbose(verbose);
     if (!print) {
         EXPECT_EQ(compared, int(kRecorded.size())); // every recorded operator still runs
     }
+}
+
+// Words that differ; a difference in length counts as every word.
+std::size_t differing(const std::vector<unsigned short> &a, const std::vector<unsigned short> &b)
+{
+    if (a.size() != b.size())
+        return std::max(a.size(), b.size());
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        n += a[k] != b[k];
+    return n;
+}
+
+// Every operator of the dispatch table gives the same bits with its fast
+// forms off, with only the fast forms that need no AVX2 (what a processor
+// without it runs) and with all of them: a fast form added later is held to
+// its plain twin here without a test of its own. The definitions' defaults,
+// a layer mode at 65 % opacity (the operators' masked workers), a geometry
+// set and moved sliders, on the odd-width picture at four threads.
+TEST(OperatorResults, EveryOperatorGivesTheSameBitsWithEachSetOfFastForms)
+{
+    OperatorRuns runs;
+    ASSERT_TRUE(runs.started());
+    const struct {
+        MP_FastPathForms forms;
+        const char *what;
+    } kForms[] = {{MP_FastPathForms::Plain, "plain"}, {MP_FastPathForms::WithoutAvx2, "without AVX2"}};
+    // The in-place block holds every control at its default; the spline
+    // block moves every slider off it.
+    const struct {
+        Block block;
+        const char *what;
+    } kSettings[] = {{kInPlace, "defaults"},
+                     {kLayer, "layer mode at 65 %"},
+                     {kGeometry, "geometry"},
+                     {kSplines, "sliders moved, curves bent"}};
+    int operators = 0;
+    for (int i = 0; i < MP_getKernelCount(); ++i) {
+        const char *name = MP_getKernelName(i);
+        if (!MP_isKernelBuilt(name))
+            continue;
+        ++operators;
+        for (const auto &s : kSettings) {
+            MP_setFastPaths(MP_FastPathForms::All);
+            const OperatorRuns::Result fast = runs.run(name, s.block, true);
+            ASSERT_NE(fast.rc, -100) << name;
+            for (const auto &f : kForms) {
+                MP_setFastPaths(f.forms);
+                const OperatorRuns::Result other = runs.run(name, s.block, true);
+                MP_setFastPaths(MP_FastPathForms::All);
+                EXPECT_TRUE(other == fast) << name << ", " << s.what << ", " << f.what << ": result code " << other.rc
+                                           << " (fast " << fast.rc << "), words differing in the result "
+                                           << differing(other.out, fast.out) << ", the source "
+                                           << differing(other.src, fast.src) << ", the mask "
+                                           << differing(other.mask, fast.mask);
+            }
+        }
+    }
+    EXPECT_GT(operators, 200);
 }
 
 const std::map<std::string, Hashes> kRecorded = {

@@ -318,7 +318,9 @@ TEST_F(BatchFlow, FailedCardsAreNamedCountedAndKeptForAnotherRun)
         for (const QString &pattern : c.errorLines)
             EXPECT_EQ(lines.filter(QRegularExpression(pattern)).size(), 1) << c.name << " " << pattern.toStdString();
         EXPECT_EQ(lines.filter(QStringLiteral("Bilder geschrieben")),
-                  QStringList{QStringLiteral("%1 Bilder geschrieben, %2 fehlgeschlagen").arg(c.written).arg(2 - c.written)})
+                  QStringList{QStringLiteral("%1 Bilder geschrieben, %2 fehlgeschlagen, 0 beim Einlesen ausgelassen")
+                                  .arg(c.written)
+                                  .arg(2 - c.written)})
             << c.name;
     }
     SetProgressOptionReader({});

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace {
 
@@ -107,6 +108,37 @@ TEST(ProjectFolders, CopyDirFollowsNoLink)
     ASSERT_EQ(::mkfifo(QFile::encodeName(src + QStringLiteral("/fifo")).constData(), 0600), 0);
     EXPECT_FALSE(ProjectFolders::CopyDir(src, dir.path() + QStringLiteral("/pipedCopy"), true));
     EXPECT_EQ(get(dir.path() + QStringLiteral("/pipedCopy/a.txt")), "a");
+}
+
+// A data folder holding a sparse file that claims more than the disk has
+// free (a terabyte, copied dense, filled the disk): that copy is refused
+// before a byte of it is written, the line names the file, and the file
+// beside it is still copied.
+TEST(ProjectFolders, CopyDirRefusesAFileThatCannotFit)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + QStringLiteral("/src");
+    const QString dst = dir.path() + QStringLiteral("/dst");
+    put(src + QStringLiteral("/a.txt"), "a");
+    struct statvfs volume {};
+    ASSERT_EQ(::statvfs(QFile::encodeName(dir.path()).constData(), &volume), 0);
+    const QString huge = src + QStringLiteral("/huge.raw");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (!f.resize(qint64(volume.f_bavail) * qint64(volume.f_frsize) + (qint64(1) << 30)))
+            GTEST_SKIP() << "the file system makes no sparse file that large";
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(huge).constData(), &st), 0);
+    if (qint64(st.st_blocks) * 512 > (qint64(1) << 20))
+        GTEST_SKIP() << "the file system wrote the file dense";
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(ProjectFolders::CopyDir(src, dst, true));
+    const QString out = QString::fromLocal8Bit(testing::internal::GetCapturedStdout());
+    EXPECT_FALSE(QFileInfo::exists(dst + QStringLiteral("/huge.raw")));
+    EXPECT_EQ(get(dst + QStringLiteral("/a.txt")), "a");
+    EXPECT_TRUE(out.contains(QStringLiteral("ProjectFolders::CopyDir() -> ") + huge + QStringLiteral(": "))) << out.toStdString();
 }
 
 // A save never takes a link's target into the project: a linked data folder

@@ -1,4 +1,5 @@
 #include "mainwindow/CRememberedSettings.h"
+#include "tests/common/FullDiskChild.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,4 +96,40 @@ TEST_F(RememberedSettings, BadContentKeepsTheDefaults)
         file.write("lastDialogPath=a, b\n");
     }
     EXPECT_EQ(CRememberedSettings::fetchLastDialogPath("lastDialogPath"), QString());
+}
+
+// collapsibles.ini of several kilobytes, and one more state stored on a disk
+// with room for 512 bytes (in a child process, as the limit holds for a
+// whole process): the library alone would cut the file to 512 bytes and
+// say nothing. The file keeps its bytes and a line names the failure.
+TEST_F(RememberedSettings, AFullDiskKeepsTheCollapsibleStates)
+{
+    for (int i = 0; i < 200; ++i)
+        CRememberedSettings::storeCollapsibleState(QStringLiteral("PostProcessingDock/Section%1").arg(i), i % 2);
+    QFile file(CRememberedSettings::CollapsiblesFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ASSERT_GT(before.size(), 2000);
+
+    const TestSupport::SChildRun run = TestSupport::runOnFullDisk(
+        QStringLiteral("RememberedSettings.DISABLED_StoresOnAFullDisk"), 512, QDir::homePath());
+    ASSERT_TRUE(run.bFinished) << run.strOutput.toStdString();
+    EXPECT_EQ(run.iExitCode, 0) << run.strOutput.toStdString();
+    EXPECT_TRUE(run.strOutput.contains(QStringLiteral("CRememberedSettings -> SelectivePainter/Radar could not be stored: ")
+                                       + CRememberedSettings::CollapsiblesFilePath() + QStringLiteral(": ")))
+        << run.strOutput.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+// The child half of the test above.
+TEST_F(RememberedSettings, DISABLED_StoresOnAFullDisk)
+{
+    const TestSupport::CFullDiskChildHome home;
+    if (!home.active())
+        GTEST_SKIP() << "started by AFullDiskKeepsTheCollapsibleStates";
+    CRememberedSettings::storeCollapsibleState(QStringLiteral("SelectivePainter/Radar"), false);
+    EXPECT_TRUE(CRememberedSettings::fetchCollapsibleState(QStringLiteral("PostProcessingDock/Section1")));
+    EXPECT_FALSE(CRememberedSettings::hasCollapsibleState(QStringLiteral("SelectivePainter/Radar")));
 }

@@ -1,5 +1,6 @@
 #include "model/CExifData.h"
 #include "model/CImageFile.h"
+#include "tests/common/RawExif.h"
 #include "tests/common/SyntheticDng.h"
 #include "model/export/CSaveMetadata.h"
 #include "tests/common/TestHome.h"
@@ -116,16 +117,8 @@ bool saveJpeg(const QString &path, const QByteArray &exif, unsigned dotsPerMetre
     FIBITMAP *bitmap = FreeImage_Allocate(16, 16, 24);
     FreeImage_SetDotsPerMeterX(bitmap, dotsPerMetre);
     FreeImage_SetDotsPerMeterY(bitmap, dotsPerMetre);
-    if (!exif.isEmpty()) {
-        FITAG *tag = FreeImage_CreateTag();
-        FreeImage_SetTagKey(tag, "ExifRaw");
-        FreeImage_SetTagLength(tag, DWORD(exif.size()));
-        FreeImage_SetTagCount(tag, DWORD(exif.size()));
-        FreeImage_SetTagType(tag, FIDT_BYTE);
-        FreeImage_SetTagValue(tag, exif.constData());
-        FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", tag);
-        FreeImage_DeleteTag(tag);
-    }
+    if (!exif.isEmpty())
+        TestSupport::AttachRawExif(bitmap, exif);
     const bool ok = CImageFile::Save(FIF_JPEG, bitmap, path, 0);
     FreeImage_Unload(bitmap);
     return ok;
@@ -395,7 +388,7 @@ TEST_F(ExifTest, RawFilesNameTheirCameraFromTheirOwnTags)
         out.write(rawFile(c.head, c.big));
         out.close();
         FIBITMAP *preview = FreeImage_Allocate(4, 4, 24);
-        TakeRawCameraNames(file, preview);
+        TakeRawCameraExif(file, preview);
         CExifData names;
         names.ReadExif(preview);
         EXPECT_EQ(names.m_strCameraMaker, c.names ? QStringLiteral("Kamerawerk") : QString());
@@ -404,7 +397,7 @@ TEST_F(ExifTest, RawFilesNameTheirCameraFromTheirOwnTags)
     }
     FIBITMAP *preview = FreeImage_Allocate(4, 4, 24);
     SetTextTag(FIMD_EXIF_MAIN, preview, "Make", QStringLiteral("Vorschau"));
-    TakeRawCameraNames(dng, preview);
+    TakeRawCameraExif(dng, preview);
     CExifData names;
     names.ReadExif(preview);
     EXPECT_EQ(names.m_strCameraMaker, QStringLiteral("Vorschau"));

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -79,6 +80,97 @@ TEST(WholeFileWrite, AMissingFolderOrAFolderInTheWayFails)
         EXPECT_FALSE(error.isEmpty());
     }
     EXPECT_TRUE(QFileInfo(dir.filePath("taken")).isDir());
+}
+
+// What the settings library writes itself, done the same way on a copy of
+// the file in another folder: the helper's text must be byte for byte the
+// library's, keep what the change leaves alone, and leave nothing beside it.
+TEST(SettingsFileWrite, WritesTheLibrarysOwnTextAndKeepsTheRest)
+{
+    QTemporaryDir dir(TestSupport::testHome() + "/settings-XXXXXX");
+    QTemporaryDir other(TestSupport::testHome() + "/settings-XXXXXX");
+    const QString path = dir.filePath("store.ini");
+    const QString direct = other.filePath("store.ini");
+    const QByteArray old("[General]\nkept=yes\ngone=1\n\n[group]\nlist=a, b\nnumber=7\n");
+    for (const QString &file : {path, direct}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    const auto change = [](QSettings &s) {
+        s.remove("gone");
+        s.setValue("flag", true);
+        s.setValue("fraction", QVariant(0.95f));
+        s.setValue("double", 2.2);
+        s.setValue("comma", QString("a, b"));
+        s.setValue("one", QStringList{"only"});
+        s.setValue("none", QStringList{});
+        s.setValue("bytes", QByteArray("\0\x01\xff", 3));
+        s.beginGroup("group");
+        s.setValue("number", 8u);
+        s.endGroup();
+    };
+    QString error = "untouched";
+    ASSERT_TRUE(Platform::writeSettingsFile(path, change, &error)) << error.toStdString();
+    EXPECT_EQ(error, "untouched");
+    {
+        QSettings s(direct, QSettings::IniFormat);
+        change(s);
+    }
+    EXPECT_EQ(bytesOf(path).toStdString(), bytesOf(direct).toStdString());
+    const QSettings reread(path, QSettings::IniFormat);
+    EXPECT_EQ(reread.value("kept").toString(), "yes");
+    EXPECT_FALSE(reread.contains("gone"));
+    EXPECT_EQ(reread.value("group/list").toStringList(), (QStringList{"a", "b"}));
+    EXPECT_EQ(reread.value("group/number").toInt(), 8);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"store.ini"});
+
+    // A new file in a folder not made yet, as the library makes it.
+    const QString fresh = dir.filePath("new/fresh.ini");
+    ASSERT_TRUE(Platform::writeSettingsFile(fresh, [](QSettings &s) { s.setValue("a", 1); }));
+    EXPECT_EQ(bytesOf(fresh), QByteArray("[General]\na=1\n"));
+}
+
+// A disk that takes 512 bytes (the library, left to itself, writes the
+// first 512 bytes of several kilobytes over the small old file and reports
+// success) and a file the library cannot
+// parse (rewriting it would drop what it could not read): each old file
+// keeps its bytes, the failure names the file, and no scratch copy stays.
+TEST(SettingsFileWrite, AFullDiskOrADamagedFileKeepsTheOldFile)
+{
+    QTemporaryDir dir(TestSupport::testHome() + "/settings-XXXXXX");
+    const QString path = dir.filePath("options.ini");
+    const auto many = [](QSettings &s) {
+        for (int i = 0; i < 200; ++i)
+            s.setValue(QString("key%1").arg(i), QString(30, QChar('a' + i % 26)));
+    };
+    struct Case {
+        const char *name;
+        QByteArray old;
+        rlim_t room; // 0: no limit
+    };
+    for (const Case &c : {Case{"full disk", QByteArray("[paths]\nprojects=/p\n"), 512}, Case{"damaged", QByteArray("[a]]\nx=1\n\0\n", 11), 0}}) {
+        SCOPED_TRACE(c.name);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.old);
+        }
+        QString error;
+        bool ok = true;
+        if (c.room) {
+            TestSupport::FileSizeLimit full(c.room);
+            ASSERT_TRUE(full.active());
+            ok = Platform::writeSettingsFile(path, many, &error);
+        } else {
+            ok = Platform::writeSettingsFile(path, many, &error);
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(error.startsWith(path + ": ")) << error.toStdString();
+        EXPECT_EQ(bytesOf(path), c.old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"options.ini"});
+    }
 }
 
 TEST(TrustedExecutable, OnlyAnExecutableFileNoOtherAccountCanChangeCounts)
@@ -254,4 +346,32 @@ TEST(RegularFileRead, ACopyTakesOnlyARegularFileIntoANewOne)
     }
     EXPECT_EQ(bytesOf(outside), QByteArray("elsewhere"));
     EXPECT_EQ(bytesOf(dir.filePath("copy.dat")), content);
+}
+
+// A sparse file that claims more than the disk of the target's folder has
+// free would be copied dense until the disk is full: it is refused before
+// the target exists, naming the file.
+TEST(RegularFileRead, ACopyThatCannotFitIsNotBegun)
+{
+    QTemporaryDir dir(TestSupport::testHome() + "/regular-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    struct statvfs volume {};
+    ASSERT_EQ(::statvfs(QFile::encodeName(dir.path()).constData(), &volume), 0);
+    const qint64 room = qint64(volume.f_bavail) * qint64(volume.f_frsize);
+    const QString sparse = dir.filePath("huge.dat");
+    {
+        QFile f(sparse);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        if (!f.resize(room + (qint64(1) << 30)))
+            GTEST_SKIP() << "the file system makes no sparse file of " << room << " bytes";
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(sparse).constData(), &st), 0);
+    if (qint64(st.st_blocks) * 512 > (qint64(1) << 20))
+        GTEST_SKIP() << "the file system wrote the file dense";
+    const QString target = dir.filePath("copy.dat");
+    QString error;
+    EXPECT_EQ(Platform::copyRegularFile(sparse, target, &error), Platform::ERegularFile::Failed);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(error.startsWith(sparse + ": ")) << error.toStdString();
 }

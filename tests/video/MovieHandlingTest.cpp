@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -385,7 +386,7 @@ TEST(MovieRunner, ReadFilterOfPipeAndPictures)
         const char *rate, *filter;
     };
     for (const Case &k : {Case{QSize(), "", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
-                          Case{QSize(), "30000/1001", "fps=30000/1001,scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
+                          Case{QSize(), "30000/1001", "fps=30000/1001:round=down,scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
                           Case{QSize(320, 180), "", "scale=320:180:in_color_matrix=bt709:in_range=tv,format=rgb24"},
                           Case{QSize(), "25/1,drawtext=x", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
                           Case{QSize(), "25/0", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"}})
@@ -925,8 +926,11 @@ TEST_F(MovieHandlingTest, ARepeatedProbeOfTheSameFileIsAnsweredFromTheCache)
     EXPECT_EQ(m_Handling.GetFrameRate(clip, true), "25/1");
     const int before = probeRuns(bin);
     EXPECT_EQ(exportClip(clip, m_Out.filePath("again_out")), CMovieHandling::eOK);
-    // The one run is the check that the finished result opens as a video.
-    EXPECT_EQ(probeRuns(bin), before + 1);
+    // The runs left are about files the job made or a question no earlier
+    // probe asked: the sound's first whole frame, the length of the sound
+    // file given to the combination, and the check that the finished result
+    // is whole (its frames and its sound, side by side).
+    EXPECT_EQ(probeRuns(bin), before + 4);
     EXPECT_TRUE(m_Errors.isEmpty());
     CBin::SetSearchFoldersForTests({});
 }
@@ -1226,9 +1230,17 @@ TEST_F(MovieHandlingTest, AFailingProbeAmongSideBySideOnesReportsItsError)
         {" v:0 ", "SrcVideo0.ini", false, CMovieHandling::eFAILED, "0130", -1},
         {" a:1 ", "SrcAudio1.ini", true, CMovieHandling::eOK, "", 1},
     };
+    // A sound stream left out is told in a note.
+    QStringList notes;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            notes << box->text();
+        return 0;
+    });
     int n = 0;
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.failing);
+        notes.clear();
         // A handling of its own: nothing kept from another case.
         CMovieHandling handling;
         QStringList errors;
@@ -1255,9 +1267,14 @@ TEST_F(MovieHandlingTest, AFailingProbeAmongSideBySideOnesReportsItsError)
             EXPECT_TRUE(line.endsWith(QLatin1String(c.iniName))) << line.toStdString();
         if (c.sounds >= 0) {
             EXPECT_EQ(CClips::streams(out + ".mp4").count("codec_type=audio"), c.sounds);
+            ASSERT_EQ(notes.size(), 1);
+            EXPECT_TRUE(notes[0].contains("1 von 2 Tonspuren")) << qPrintable(notes[0]);
+        } else {
+            EXPECT_TRUE(notes.isEmpty());
         }
         EXPECT_TRUE(leftovers(m_Out.path()).isEmpty());
     }
+    GUI::SetModalRunner({});
 }
 
 // Containers that state no frame count are counted by a stream copy, whose
@@ -1714,4 +1731,207 @@ TEST_F(MovieHandlingTest, ALateVideoStartAddsNoFrameAndKeepsPictureWithSound)
     ASSERT_EQ(clicks.size(), 25u);
     for (size_t i = 0; i < 25; ++i)
         EXPECT_NEAR(flashes[i] - clicks[i], srcFlashes[i] - srcClicks[i], 0.001) << "flash " << i;
+}
+
+// Clips whose picture starts a little after the sound (an MKV's encoder
+// delay), one that also changes its rate, and WebM: the result holds the
+// picture's span at the export's rate, no frame lost at the end.
+TEST_F(MovieHandlingTest, LateAndChangingPicturesKeepTheirLastFrame)
+{
+    if (!clips())
+        return;
+    const QStringList x264{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
+    struct SCase {
+        const char *name;
+        QStringList args;
+        const char *start; // the picture's start as the clip states it
+    };
+    const SCase cases[] = {
+        {"vfr.mkv",
+         QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=5", "-f", "lavfi", "-i",
+                     "sine=frequency=440:sample_rate=48000:duration=5", "-f", "lavfi", "-i",
+                     "testsrc=size=64x48:rate=50:duration=5", "-f", "lavfi", "-i",
+                     "sine=frequency=440:sample_rate=48000:duration=5", "-filter_complex",
+                     "[0:v][1:a][2:v][3:a]concat=n=2:v=1:a=1[v][a]", "-map", "[v]", "-map", "[a]", "-fps_mode", "vfr"}
+             + x264 + QStringList{"-c:a", "aac"},
+         "0.021000"},
+        {"late.mkv",
+         QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=10", "-f", "lavfi", "-i",
+                     "sine=frequency=440:sample_rate=44100:duration=10"}
+             + x264 + QStringList{"-c:a", "aac", "-shortest"},
+         "0.023000"},
+        {"clip.webm",
+         QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=25:duration=10", "-f", "lavfi", "-i",
+                     "sine=frequency=440:sample_rate=48000:duration=10", "-c:v", "libvpx-vp9", "-deadline",
+                     "realtime", "-cpu-used", "8", "-c:a", "libopus", "-shortest"},
+         "0.007000"},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString source = m_Out.filePath(c.name);
+        ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                    QStringList{"-nostdin", "-v", "quiet"} + c.args + QStringList{"-y", source}));
+        ASSERT_EQ(probeText(source, {"-show_entries", "stream=start_time"}).toStdString(), c.start);
+        const QString out = m_Out.filePath(QStringLiteral("span_%1").arg(c.name).replace('.', '_'));
+        ASSERT_EQ(exportClip(source, out), CMovieHandling::eOK);
+        EXPECT_EQ(probeText(out + ".mp4", {"-count_packets", "-show_entries", "stream=nb_read_packets"}).toStdString(),
+                  "250");
+    }
+}
+
+// A clip whose first AC-3 packet is the tail of a frame (its sound was cut
+// mid-frame): the result's sound lies where ffmpeg's own copy of the clip
+// puts it, copied into MP4 and decoded into AVI.
+TEST_F(MovieHandlingTest, ASoundCutMidFrameKeepsItsPlace)
+{
+    if (!clips())
+        return;
+    const QString whole = m_Out.filePath("whole.ac3"), cut = m_Out.filePath("cut.ac3");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i",
+                                                       "anoisesrc=d=2:c=pink:r=48000:a=0.3:seed=7", "-c:a", "ac3",
+                                                       "-b:a", "192k", "-f", "ac3", "-y", whole}));
+    {
+        QFile in(whole), out(cut);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        const QByteArray bytes = in.readAll();
+        ASSERT_GT(bytes.size(), 40000);
+        out.write(bytes.mid(39));
+    }
+    const QString source = m_Out.filePath("cut.avi"), copy = m_Out.filePath("ffmpeg_copy.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i",
+                                                       "testsrc=duration=2:size=64x48:rate=25", "-i", cut, "-c:v",
+                                                       "mpeg4", "-c:a", "copy", "-y", source}));
+    QByteArray packets;
+    VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "a:0", "-read_intervals", "%+#2",
+                                            "-show_entries", "packet=pts_time,size", "-of", "csv=p=0", source},
+                    &packets);
+    ASSERT_TRUE(packets.startsWith("0.000000,729\n0.032000,768\n")) << packets.constData();
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-i", source, "-c:v", "libx264",
+                                                       "-preset", "ultrafast", "-c:a", "copy", "-y", copy}));
+    const std::vector<qint16> a = VideoClips::monoSamples(copy, true);
+    ASSERT_GT(a.size(), 90000u);
+    for (const auto &[codec, extension] : {std::pair{D::eCODEC0, "mp4"}, std::pair{D::eCODEC1, "avi"}}) {
+        SCOPED_TRACE(extension);
+        D dst;
+        dst.SetCodec(codec);
+        const QString out = m_Out.filePath(QStringLiteral("cut_%1").arg(extension));
+        ASSERT_EQ(exportClip(source, out, dst), CMovieHandling::eOK);
+        const std::vector<qint16> b = VideoClips::monoSamples(out + "." + extension, true);
+        EXPECT_EQ(VideoClips::correlationLag(a, b, 2048, 8192, 16384), 0);
+        EXPECT_LE(std::abs(long(b.size()) - long(a.size())), 48L); // 1 ms
+    }
+}
+
+// A program that cuts the files it writes to half and says it is done (a
+// container whose header comes first keeps its streams when its data is
+// cut): no such export is a success, none leaves a file under the target
+// name, and the same exports without the cut succeed.
+TEST_F(MovieHandlingTest, AResultCutShortIsNoSuccess)
+{
+    if (!clips())
+        return;
+    const QString mkv = m_Out.filePath("sound.mkv");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=2:size=160x120:rate=25",
+                                 "-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-c:v", "libx264", "-preset",
+                                 "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", "-y", mkv}));
+    struct SCase {
+        QString source;
+        D::ECodec codec;
+        const char *extension;
+    };
+    const SCase cases[] = {{CClips::Get().path("clip.mp4"), D::eCODEC1, "avi"},
+                           {mkv, D::eCODEC1, "avi"},
+                           {mkv, D::eCODEC0, "mp4"}};
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 to %2").arg(QFileInfo(c.source).fileName(), c.extension).toStdString());
+        D dst;
+        dst.SetCodec(c.codec);
+        m_Errors.clear();
+        QTemporaryDir bin;
+        ASSERT_FALSE(wrapperFolder(bin, QStringLiteral("for a in \"$@\"; do last=$a; done\n"
+                                                       "\"$real\" \"$@\" || exit $?\n"
+                                                       "case \"$last\" in *.%1) [ -f \"$last\" ] && "
+                                                       "truncate -s $(( $(stat -c %s \"$last\") / 2 )) \"$last\";; esac\n"
+                                                       "exit 0")
+                                               .arg(c.extension))
+                         .isEmpty());
+        CBin::SetSearchFoldersForTests({bin.path()});
+        const int cut = exportClip(c.source, m_Out.filePath("cut"), dst);
+        CBin::SetSearchFoldersForTests({});
+        EXPECT_EQ(cut, CMovieHandling::eFAILED);
+        EXPECT_EQ(m_Errors.join(","), "0330");
+        EXPECT_FALSE(QFile::exists(m_Out.filePath("cut.") + c.extension));
+        EXPECT_TRUE(leftovers(m_Out.path()).isEmpty());
+
+        m_Errors.clear();
+        const QString whole = m_Out.filePath("whole.") + c.extension;
+        ASSERT_EQ(exportClip(c.source, m_Out.filePath("whole"), dst), CMovieHandling::eOK);
+        EXPECT_TRUE(m_Errors.isEmpty());
+        EXPECT_EQ(probeText(whole, {"-count_packets", "-show_entries", "stream=nb_read_packets"}).toStdString(), "50");
+        EXPECT_TRUE(CClips::streams(whole).contains("codec_type=audio"));
+        QFile::remove(whole);
+    }
+}
+
+// The step that puts picture and sound together fails: the clip is kept
+// without its sound, and the user and the log learn that and why; a clip
+// without sound, or an export that leaves the sound out, says nothing.
+TEST_F(MovieHandlingTest, ALostSoundIsToldWithItsCause)
+{
+    if (!clips())
+        return;
+    QTemporaryDir bin;
+    ASSERT_FALSE(wrapperFolder(bin, "case \"$*\" in *\"-c:v:0 copy\"*) exit 1;; esac").isEmpty());
+    QStringList shown;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            shown << box->text();
+        return 0;
+    });
+    struct SCase {
+        const char *name, *clip;
+        bool copyAudio;
+        qint64 freeBytes; // -1: the folder's own
+        const char *told, *logged; // empty: nothing
+    };
+    const SCase cases[] = {
+        {"combination fails", "clip.mp4", true, -1, "ffmpeg hat mit dem Code 1 abgebrochen.", "Combination: ffmpeg exit code 1."},
+        {"temporary folder full", "clip.mp4", true, 4096, "ist kein Platz mehr frei.",
+         "Combination: no room left in the temporary folder (4096 bytes free)."},
+        {"no sound in the clip", "silent.mp4", true, -1, "", ""},
+        {"sound left out", "clip.mp4", false, -1, "", ""},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        m_Errors.clear();
+        if (c.freeBytes >= 0)
+            CMovieHandling::SetFreeSpaceForTests([&c](const QString &) { return c.freeBytes; });
+        CBin::SetSearchFoldersForTests({bin.path()});
+        D dst;
+        dst.m_bCopyAudio = c.copyAudio;
+        const int r = exportClip(CClips::Get().path(c.clip), m_Out.filePath("lost"), dst);
+        CBin::SetSearchFoldersForTests({});
+        CMovieHandling::SetFreeSpaceForTests({});
+        ASSERT_EQ(r, CMovieHandling::eOK);
+        EXPECT_TRUE(m_Errors.isEmpty());
+        const QString streams = CClips::streams(m_Out.filePath("lost.mp4"));
+        EXPECT_TRUE(streams.contains("codec_type=video"));
+        EXPECT_FALSE(streams.contains("codec_type=audio"));
+        const QByteArray log = fileText(Helper::UserFolder() + "/MovieHandling.log");
+        if (*c.told) {
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_TRUE(shown[0].startsWith("Das Video wurde gespeichert, doch 1 von 1 Tonspuren der Quelle fehlen darin."))
+                << qPrintable(shown[0]);
+            EXPECT_TRUE(shown[0].endsWith(c.told)) << qPrintable(shown[0]);
+            EXPECT_TRUE(log.contains(QByteArray("Sound lost: 1 of 1 audio stream(s) missing. ") + c.logged))
+                << log.constData();
+        } else {
+            EXPECT_TRUE(shown.isEmpty()) << qPrintable(shown.join("|"));
+            EXPECT_FALSE(log.contains("Sound lost")) << log.constData();
+        }
+        QFile::remove(m_Out.filePath("lost.mp4"));
+    }
+    GUI::SetModalRunner({});
 }

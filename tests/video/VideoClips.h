@@ -167,13 +167,17 @@ private:
 
 // The first audio stream of a file decoded to mono 16-bit samples at its
 // own rate, the container's edit list applied as a player applies it.
-inline std::vector<qint16> monoSamples(const QString &file)
+// With inTime, silence stands for the time before the first sample, so
+// that a sound starting late shows as late.
+inline std::vector<qint16> monoSamples(const QString &file, bool inTime = false)
 {
     QByteArray out;
     QProcess p;
     p.setStandardErrorFile(QProcess::nullDevice());
-    p.start(ffmpeg(), {"-v", "quiet", "-i", file, "-map", "0:a:0", "-ac", "1", "-f", "s16le", "-acodec", "pcm_s16le",
-                       "-"});
+    QStringList args{"-v", "quiet", "-i", file, "-map", "0:a:0", "-ac", "1"};
+    if (inTime)
+        args << "-af" << "aresample=async=1:first_pts=0";
+    p.start(ffmpeg(), args + QStringList{"-f", "s16le", "-acodec", "pcm_s16le", "-"});
     p.waitForFinished(120000);
     out = p.readAllStandardOutput();
     std::vector<qint16> samples(size_t(out.size()) / 2);

@@ -17,6 +17,9 @@
 #include "engine/videoframes/MP_video.h"
 #include "engine/display/MP_view.h"
 #include "tests/common/TestHome.h"
+#include "docks/preview/HDRImagePreview.h"
+#include "docks/preview/PreviewLabel.h"
+#include "docks/preview/PreviewRules.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -26,6 +29,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QDropEvent>
 #include <QUrl>
 #include <QTemporaryDir>
@@ -472,5 +477,68 @@ TEST_F(VideoEditionFlowTest, SmallClipsAreExportedAtTheirOwnSize)
                                                              "stream=width,height", "-of", "csv=p=0", out},
                                     &probed));
         EXPECT_EQ(probed.trimmed().toStdString(), QStringLiteral("%1,%2").arg(size.width()).arg(size.height()).toStdString());
+    }
+}
+
+// A clip of non-square pixels is shown in the main view in the shape a
+// player shows it, and a point picked on it names the pixel under it; a clip
+// of square pixels is shown as before; the export keeps the clip's size.
+TEST_F(VideoEditionFlowTest, TheMainViewShowsTheClipsPixelShape)
+{
+    ASSERT_TRUE(CClips::Get().ok());
+    ASSERT_NE(m_pEdition, nullptr);
+    m_pWindow->show();
+    struct SCase {
+        const char *name, *sar;
+        QSize size;
+        double shown; // width over height on screen
+        const char *exported;
+    };
+    const SCase cases[] = {{"anamorphic", "64/45", QSize(720, 576), 16.0 / 9.0, "720,576,64:45"},
+                           {"square", "1", QSize(320, 240), 4.0 / 3.0, "320,240,1:1"}};
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString clip = m_Out.filePath(QStringLiteral("%1.mp4").arg(c.name));
+        ASSERT_TRUE(VideoClips::run(
+            VideoClips::ffmpeg(),
+            {"-v", "quiet", "-f", "lavfi", "-i",
+             QStringLiteral("testsrc2=size=%1x%2:rate=25:duration=1").arg(c.size.width()).arg(c.size.height()), "-vf",
+             QStringLiteral("setsar=%1").arg(c.sar), "-c:v", "libx264", "-pix_fmt", "yuv420p", "-preset", "ultrafast",
+             "-y", clip}));
+        m_pEdition->loadVideo(clip, true);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(m_pWindow->videoFilePath(), clip);
+        auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview);
+        ASSERT_NE(preview, nullptr);
+        auto *label = preview->findChild<_QPreviewLabel *>();
+        ASSERT_NE(label, nullptr);
+        const QPixmap pm = label->pixmap();
+        ASSERT_FALSE(pm.isNull());
+        // The pixmap keeps the clip's pixels: its sides in the clip's ratio.
+        EXPECT_NEAR(double(pm.width()) / pm.height(), double(c.size.width()) / c.size.height(), 0.01);
+        EXPECT_NEAR(label->width(), label->height() * c.shown, 1.0)
+            << label->width() << " x " << label->height();
+        if (QString(c.sar) == "1") {
+            EXPECT_EQ(label->size(), QSize(PreviewRules::ZoomedSide(pm.width(), preview->zoom()),
+                                           PreviewRules::ZoomedSide(pm.height(), preview->zoom())));
+        }
+        QSignalSpy moved(label, &_QPreviewLabel::moveSignal);
+        const QPoint at(label->width() * 3 / 4, label->height() / 4);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(label->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &move);
+        ASSERT_EQ(moved.count(), 1);
+        const QPoint picked = moved.at(0).at(0).toPoint();
+        EXPECT_NEAR(picked.x(), pm.width() * 0.75, 1.0);
+        EXPECT_NEAR(picked.y(), pm.height() * 0.25, 1.0);
+        const QString out = m_Out.filePath(QStringLiteral("%1_export.mp4").arg(c.name));
+        m_pEdition->saveVideo(out);
+        ASSERT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
+        QByteArray probed;
+        ASSERT_TRUE(VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "v:0", "-show_entries",
+                                                             "stream=width,height,sample_aspect_ratio", "-of",
+                                                             "csv=p=0", out},
+                                    &probed));
+        EXPECT_EQ(probed.trimmed().toStdString(), c.exported);
     }
 }

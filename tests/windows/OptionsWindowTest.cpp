@@ -1,5 +1,6 @@
 #include "app/CApplicationSettings.h"
 #include "tests/common/FileSizeLimit.h"
+#include "tests/common/FullDiskChild.h"
 #include "gui/GUIComboBox.h"
 #include "gui/GUILineEdit.h"
 #include "gui/GUIMainWindowHost.h"
@@ -274,6 +275,52 @@ TEST_F(OptionsWindow, AnApplyThatCannotWriteSaysSoAndStaysEnabled)
     EXPECT_EQ(rawEntry(QStringLiteral("external"), QStringLiteral("exportprefix")), QStringLiteral("voll"));
 }
 
+// A start on a disk with room for 512 bytes while options.ini holds several
+// kilobytes: left to itself the settings library writes the first 512 bytes
+// over the file and reports success. The start runs in a child process, as
+// the limit holds for a whole process; the file keeps its bytes, and the
+// user reads the writers' message.
+TEST_F(OptionsWindow, AStartOnAFullDiskKeepsTheFileAndSaysSo)
+{
+    HDROptionsWindow *w = start();
+    for (int i = 0; i < int(std::size(w->m_pPathLineEdit)); ++i)
+        w->m_pPathLineEdit[i]->setText(QStringLiteral("/") + QString(700, QChar(u'a' + i)));
+    w->applyClicked();
+    m_pWindow.reset();
+    const QString path = HDROptionsWindow::optionsFilePath();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    ASSERT_GT(before.size(), 4000);
+
+    const TestSupport::SChildRun run =
+        TestSupport::runOnFullDisk(QStringLiteral("OptionsWindow.DISABLED_StartsOnAFullDisk"), 512, QDir::homePath());
+    ASSERT_TRUE(run.bFinished) << run.strOutput.toStdString();
+    EXPECT_EQ(run.iExitCode, 0) << run.strOutput.toStdString();
+    EXPECT_TRUE(run.strOutput.contains(QStringLiteral("shown: Dateifehler: ") + path
+                                       + QStringLiteral(" konnte nicht erstellt werden\n")))
+        << run.strOutput.toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(CApplicationSettings::UserDataFolder())
+                  .entryList({QStringLiteral("*options.ini*")}, QDir::AllEntries | QDir::Hidden),
+              QStringList{QStringLiteral("options.ini")});
+}
+
+// The child half of the test above: one start, every box it shows printed.
+TEST_F(OptionsWindow, DISABLED_StartsOnAFullDisk)
+{
+    const TestSupport::CFullDiskChildHome home;
+    if (!home.active())
+        GTEST_SKIP() << "started by AStartOnAFullDiskKeepsTheFileAndSaysSo";
+    recordBoxes();
+    start();
+    for (const QString &message : std::as_const(m_Messages))
+        std::printf("shown: %s\n", qPrintable(message));
+    EXPECT_FALSE(m_Messages.isEmpty());
+}
+
 // What other components read is one value the window renews on every
 // change of a control, Apply or not; a worker thread reads a copy of it.
 TEST_F(OptionsWindow, PreferencesFollowTheControlsAndAreReadInAnyThread)
@@ -477,7 +524,8 @@ TEST_F(OptionsWindow, ADamagedFileIsKeptOnceAndTheResetIsLogged)
 
 // A damaged file whose copy cannot be set aside (a folder holds the copy's
 // name) is not written over: it keeps its bytes, the folder keeps what it
-// holds, one line says why, and Apply fails as a failed write does.
+// holds, one line says why, the box says the same, and Apply stays enabled
+// as after a failed write.
 TEST_F(OptionsWindow, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs)
 {
     const QString path = HDROptionsWindow::optionsFilePath();
@@ -509,8 +557,11 @@ TEST_F(OptionsWindow, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs)
                          + QStringLiteral(": it is left as it is, the settings were not saved");
     EXPECT_EQ(out.count(line), 1) << out.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral("the settings were reset"))) << out.toStdString();
-    EXPECT_EQ(m_Messages, QStringList{QStringLiteral("Dateifehler: ") + path
-                                      + QStringLiteral(" konnte nicht erstellt werden")});
+    // The box says what happened, not that the file could not be made.
+    EXPECT_EQ(m_Messages, QStringList{QStringLiteral("Die Einstellungsdatei ") + path
+                                      + QStringLiteral(" ist beschädigt und konnte nicht als ") + aside
+                                      + QStringLiteral(" beiseitegelegt werden. Sie bleibt, wie sie ist; die "
+                                                       "Einstellungen wurden nicht gespeichert.")});
     EXPECT_TRUE(m_pWindow->m_pApplyButton->isEnabled());
     m_pWindow.reset();
     QDir(aside).removeRecursively();

@@ -21,6 +21,7 @@
 #include "model/rawadjust/CRawModuleCalcThread.h"
 #include "model/rawadjust/CRawModuleGroupData.h"
 #include "model/rawadjust/RawAdjustChain.h"
+#include "tests/common/SyntheticDng.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -559,6 +560,32 @@ TEST_F(RawModule, InformationAreaShowsTheMasterAfterTheFirstPass)
     EXPECT_EQ(info->InfoLabel(1)->text(), QStringLiteral("1 sec"));
     EXPECT_EQ(info->InfoLabel(2)->text(), QStringLiteral("50 mm"));
     EXPECT_EQ(info->InfoLabel(3)->text(), QStringLiteral("---"));
+}
+
+// A camera RAW file without an embedded preview: its recording data come
+// from its own directories.
+TEST_F(RawModule, InformationAreaShowsTheRecordingDataOfARawFileWithoutAPreview)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    TestSupport::SDngScene scene;
+    scene.recordingData = true;
+    const QString dng = dir.filePath(QStringLiteral("roh.dng"));
+    ASSERT_TRUE(TestSupport::writeSyntheticDng(dng, scene));
+    auto series = std::make_unique<CExposureSeries>();
+    CExposure *e = greyExposure(64, 48, 8000);
+    e->m_strFilePath = dng;
+    series->AppendExposure(e);
+    series->UpdateMaster(); // reads the master's EXIF
+    m_pModule->Prepare(series.get());
+    m_pModule->OnUpdate(4);
+    CRawModuleInformationAera *info = m_pModule->InformationAera();
+    EXPECT_EQ(info->InfoLabel(0)->text(), QStringLiteral("F5.6"));
+    // The window shows two significant places of the shutter value.
+    EXPECT_EQ(info->InfoLabel(1)->text(), QStringLiteral("1/120 sec"));
+    EXPECT_EQ(info->InfoLabel(2)->text(), QStringLiteral("50 mm"));
+    EXPECT_EQ(info->InfoLabel(3)->text(), QStringLiteral("ISO 400"));
+    m_pModule->Prepare(m_pSeries.get());
 }
 
 // ---- project data ----------------------------------------------------------------------------------

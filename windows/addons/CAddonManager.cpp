@@ -1,4 +1,5 @@
 #include "windows/addons/CAddonManager.h"
+#include "platform/PlatformFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -390,8 +391,7 @@ void CAddonManager::importAddon(QString path)
     }
 
     const QString listPath = FileListPath(addons.filePath(N));
-    {
-        QSettings list(listPath, QSettings::IniFormat);
+    if (!Platform::writeSettingsFile(listPath, [&](QSettings &list) {
         list.setValue(QStringLiteral("Amount"), int(copies.size()));
         for (int k = 0; k < copies.size(); ++k) {
             list.setValue(QStringLiteral("name%1").arg(k), copies[k].destination);
@@ -399,10 +399,8 @@ void CAddonManager::importAddon(QString path)
             list.setValue(QStringLiteral("remove%1").arg(k), k < 2);
             list.setValue(QStringLiteral("checksize%1").arg(k), k < 2 || k >= 2 + presets.size());
         }
-        list.sync();
-        if (list.status() != QSettings::NoError)
-            allCopied = false;
-    }
+        }))
+        allCopied = false;
     if (!allCopied) {
         // Reported instead of the done message; the file list records what
         // arrived, so the next start rejects the incomplete add-on.

@@ -1,10 +1,20 @@
 #include "windows/batch/CBatchCore.h"
+#include "platform/PlatformFiles.h"
 
+#include <cstdio>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -143,6 +153,27 @@ int ChooseSeries(const QVector<float> &scores, float threshold)
     return chosen;
 }
 
+bool SameExposureTime(float a, float b)
+{
+    // Cameras write one shutter value the same way every time; the margin
+    // only absorbs the division.
+    return a > 0.0f && b > 0.0f && std::fabs(a - b) <= 0.01f * std::max(a, b);
+}
+
+int ChooseSeriesForFrame(const QVector<SCardFit> &cards, float threshold)
+{
+    for (const bool sameTimeAllowed : {false, true}) {
+        QVector<float> scores(cards.size(), -1.0f);
+        for (int i = 0; i < cards.size(); ++i)
+            if (cards[i].bRoom && (sameTimeAllowed || !cards[i].bSameTime))
+                scores[i] = cards[i].fScore;
+        const int chosen = ChooseSeries(scores, threshold);
+        if (chosen >= 0)
+            return chosen;
+    }
+    return -1;
+}
+
 int ChooseSeriesBySize(const QVector<SCardShape> &cards, int width, int height, int mode)
 {
     const int room = std::min(std::max(mode, 1), 3);
@@ -188,35 +219,129 @@ QString WrittenExtension(const QString &extension)
     return extension.compare(QLatin1String(".tif32"), Qt::CaseInsensitive) == 0 ? QStringLiteral(".tif") : extension;
 }
 
-QString ReserveResultFile(const QString &folder, const QString &title, const QString &extension, QString *error)
+namespace {
+
+constexpr int kMaxResultNumber = 100000;
+
+QString resultName(const QString &safeTitle, const QString &written, int n)
+{
+    return n < 0 ? safeTitle + written : QStringLiteral("%1_%2%3").arg(safeTitle).arg(n).arg(written);
+}
+
+bool usableFolder(const QString &folder, QString *error)
 {
     const QFileInfo info(folder);
-    if (folder.isEmpty() || info.isRelative() || !info.isDir()) {
-        if (error)
-            *error = QStringLiteral("no folder");
+    if (!folder.isEmpty() && !info.isRelative() && info.isDir())
+        return true;
+    if (error)
+        *error = QStringLiteral("no folder");
+    return false;
+}
+
+// Also a link that leads nowhere holds its name.
+bool nameTaken(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+const char kStagingPrefix[] = ".verdane-batch-";
+
+} // namespace
+
+QString FreeResultName(const QString &folder, const QString &title, const QString &extension, QString *error)
+{
+    if (!usableFolder(folder, error))
         return QString();
-    }
     const QDir dir(folder);
     const QString safe = SafeFileTitle(title);
     const QString written = WrittenExtension(extension);
-    for (int n = -1; n < 100000; ++n) {
-        const QString name = n < 0 ? safe + written : QStringLiteral("%1_%2%3").arg(safe).arg(n).arg(written);
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            file.close();
+    for (int n = -1; n < kMaxResultNumber; ++n) {
+        const QString name = resultName(safe, written, n);
+        if (!nameTaken(dir.filePath(name)))
+            return name;
+    }
+    if (error)
+        *error = QStringLiteral("no free name");
+    return QString();
+}
+
+QString PlaceResultFile(const QString &staged, const QString &folder, const QString &title, const QString &extension,
+                        QString *error)
+{
+    if (!usableFolder(folder, error))
+        return QString();
+    const QDir dir(folder);
+    const QString safe = SafeFileTitle(title);
+    const QString written = WrittenExtension(extension);
+    for (int n = -1; n < kMaxResultNumber; ++n) {
+        const QString path = dir.filePath(resultName(safe, written, n));
+        switch (Platform::renameNoReplace(staged, path, error)) {
+        case Platform::ENoReplace::Renamed:
             return path;
-        }
-        if (!file.exists()) {
-            // Not a name clash: the folder refuses new files.
-            if (error)
-                *error = file.errorString();
+        case Platform::ENoReplace::Taken:
+            continue;
+        case Platform::ENoReplace::Failed:
             return QString();
         }
     }
     if (error)
         *error = QStringLiteral("no free name");
     return QString();
+}
+
+CResultStaging::CResultStaging(const QString &folder)
+{
+    if (!usableFolder(folder, &m_strError))
+        return;
+    RemoveStaleResultStagings(folder);
+    QByteArray pattern = QFile::encodeName(QDir(folder).filePath(QLatin1String(kStagingPrefix) + QStringLiteral("XXXXXX")));
+    if (!::mkdtemp(pattern.data())) {
+        m_strError = QString::fromLocal8Bit(std::strerror(errno));
+        return;
+    }
+    m_strPath = QFile::decodeName(pattern);
+    const int fd = ::open(pattern.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        m_strError = QString::fromLocal8Bit(std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        QDir(m_strPath).removeRecursively();
+        m_strPath.clear();
+        return;
+    }
+    m_iLock = fd;
+}
+
+CResultStaging::~CResultStaging()
+{
+    if (!m_strPath.isEmpty())
+        QDir(m_strPath).removeRecursively();
+    if (m_iLock >= 0)
+        ::close(m_iLock);
+}
+
+QString CResultStaging::filePath(const QString &fileName) const
+{
+    return m_strPath.isEmpty() ? QString() : QDir(m_strPath).filePath(fileName);
+}
+
+int RemoveStaleResultStagings(const QString &folder)
+{
+    int removed = 0;
+    const QStringList names = QDir(folder).entryList({QLatin1String(kStagingPrefix) + QStringLiteral("??????")},
+                                                     QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        const QString path = QDir(folder).filePath(name);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A lock that is free: the run that made it is gone.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && QDir(path).removeRecursively())
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
 }
 
 QString RunReport(int done, int total, double elapsedMs)
@@ -239,6 +364,18 @@ QString RunReport(int done, int total, double elapsedMs)
             report += QStringLiteral("1 ") + QCoreApplication::translate("HDRBatchProcessThread", "Sekunde");
     }
     return report;
+}
+
+QString RunSummary(int written, int failed, int leftOut, bool cancelled)
+{
+    // One count a text, so that each language gives each its plural form.
+    QStringList parts = {
+        QCoreApplication::translate("HDRBatchProcessThread", "%n Bilder geschrieben", nullptr, written),
+        QCoreApplication::translate("HDRBatchProcessThread", "%n fehlgeschlagen", nullptr, failed),
+        QCoreApplication::translate("HDRBatchProcessThread", "%n beim Einlesen ausgelassen", nullptr, leftOut)};
+    if (cancelled)
+        parts << QCoreApplication::translate("HDRBatchProcessThread", "vom Benutzer abgebrochen");
+    return parts.join(QStringLiteral(", "));
 }
 
 float RunProgress(int index, int count)
@@ -287,9 +424,10 @@ void StoreSaveFormat(const QString &userFolder, bool hdr32, int index)
     if (index < 0 || userFolder.isEmpty())
         return;
     QDir().mkpath(userFolder);
-    QSettings settings(saveFormatFile(userFolder), QSettings::IniFormat);
-    settings.setValue(QLatin1String(saveFormatKey(hdr32)), index);
-    settings.sync();
+    QString why;
+    if (!Platform::writeSettingsFile(saveFormatFile(userFolder),
+                                     [&](QSettings &s) { s.setValue(QLatin1String(saveFormatKey(hdr32)), index); }, &why))
+        std::printf("BatchCore::StoreSaveFormat() -> %s\n", qPrintable(why));
 }
 
 } // namespace BatchCore

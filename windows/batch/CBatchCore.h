@@ -61,6 +61,22 @@ float GroupingThreshold(float luminance, int mtbBlockSize);
 // must beat the best so far strictly, so a tie goes to the newer card.
 int ChooseSeries(const QVector<float> &scores, float threshold);
 
+// Two exposure times in seconds are the same shutter value; an unknown
+// time (0 or less) is the same as none.
+bool SameExposureTime(float a, float b);
+
+// How a card fits an image in automatic grouping.
+struct SCardFit {
+    float fScore = -1.0f;  // membership score, negative: not considered
+    bool bRoom = true;     // the card takes one more image
+    bool bSameTime = false; // it holds an image of the new one's exposure time
+};
+// The card an image joins, or -1 for a new card: ChooseSeries over the
+// cards with room, where a card that holds an image of the same exposure
+// time is chosen only when no other card would take the image. A bracket
+// has one frame of each time, so two brackets of one scene stay apart.
+int ChooseSeriesForFrame(const QVector<SCardFit> &cards, float threshold);
+
 // Grouping by size (video edition, modes 1 to 9): the index of the card an
 // image of that size joins, walking from the newest card; a card is passed
 // over when it is gone (count < 0), holds min(mode, 3) images or more (a
@@ -86,17 +102,58 @@ QString SafeFileTitle(const QString &title);
 // The extension a writer really gives a file (".tif32" is written as ".tif").
 QString WrittenExtension(const QString &extension);
 
-// Creates an empty file for the result in the folder, atomically and never
-// over an existing one (QIODevice::NewOnly): title + extension, else
-// title_0 + extension, title_1 + extension, ... Returns the path created,
-// or an empty text with the reason in *error (folder missing or not
-// writable).
-QString ReserveResultFile(const QString &folder, const QString &title, const QString &extension,
-                          QString *error = nullptr);
+// The first of title + extension, title_0 + extension, title_1 +
+// extension, ... that nothing in the folder has. The name is only chosen,
+// not created: nothing may appear under a result's name before the result
+// is complete. Empty, with the reason in *error, for a folder that is
+// missing or relative, or when no name is free.
+QString FreeResultName(const QString &folder, const QString &title, const QString &extension,
+                       QString *error = nullptr);
+
+// Gives a complete result file (staged in the same file system) the first
+// free name of that row by a rename that never replaces: a name another
+// writer took since it was chosen is passed over for the next number.
+// Returns the path it now has, or an empty text with the reason in *error
+// (the staged file then stays where it was).
+QString PlaceResultFile(const QString &staged, const QString &folder, const QString &title,
+                        const QString &extension, QString *error = nullptr);
+
+// A private folder inside a target folder, where results are written until
+// they are complete (".verdane-batch-XXXXXX", mode 0700). It is locked while
+// it lives and removed with all it holds when it goes. A run killed half-way
+// leaves it behind with its lock free: the next staging made in that folder
+// removes it.
+class CResultStaging
+{
+public:
+    explicit CResultStaging(const QString &folder);
+    ~CResultStaging();
+    CResultStaging(const CResultStaging &) = delete;
+    CResultStaging &operator=(const CResultStaging &) = delete;
+
+    bool isValid() const { return m_iLock >= 0; }
+    // Why the folder refused the staging (empty when it is valid).
+    QString errorString() const { return m_strError; }
+    QString filePath(const QString &fileName) const;
+
+private:
+    QString m_strPath;
+    QString m_strError;
+    int m_iLock = -1;
+};
+
+// Removes the stagings of the folder whose lock is free (their run is gone);
+// returns how many went.
+int RemoveStaleResultStagings(const QString &folder);
 
 // "%1/%2 abgeschlossen" with the remaining time estimated from the mean
 // time per series so far, as the run reports it after each series.
 QString RunReport(int done, int total, double elapsedMs);
+
+// The closing line of a run: the pictures written, the series that failed
+// and the pictures the scan left out, each counted, and whether the user
+// stopped the run.
+QString RunSummary(int written, int failed, int leftOut, bool cancelled);
 
 // Progress of the run after passing list index i of n (counting down).
 float RunProgress(int index, int count);

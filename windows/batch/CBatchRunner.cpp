@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -41,14 +42,6 @@ struct BitmapDeleter {
             FreeImage_Unload(bitmap);
     }
 };
-
-// Removes a reserved result file that stayed empty because writing failed.
-void dropReservation(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.exists() && info.size() == 0)
-        QFile::remove(path);
-}
 
 std::unique_ptr<CExposureSeries> loadSeries(const SBatchRunSnapshot &snapshot, const SBatchCardJob &card,
                                             IBatchRunSink &sink)
@@ -119,10 +112,57 @@ QString pictureName(const SBatchCardJob &card)
     return card.files.isEmpty() ? card.strTitle : QFileInfo(card.files.first()).fileName();
 }
 
+// Set by tests only: called in the worker between a finished temporary
+// and its rename.
+std::function<void(const QString &)> &placingObserver()
+{
+    static std::function<void(const QString &)> observer;
+    return observer;
+}
+
+// One result file: written complete into a staging folder inside the target
+// folder, then given its free name by a rename that never replaces. Nothing
+// shows under a result's name before the result is complete, and a name
+// another writer took meanwhile is passed over. Returns the path written,
+// or an empty text after a red line.
+QString writeResult(const SBatchRunSnapshot &snapshot, const SBatchCardJob &card, const QString &picture,
+                    IBatchRunSink &sink, const std::function<bool(const QString &staged)> &write)
+{
+    const QString &folder = snapshot.strTargetFolder;
+    QString error;
+    const QString name = BatchCore::FreeResultName(folder, card.strTitle, snapshot.strExtension, &error);
+    const BatchCore::CResultStaging staging(folder);
+    if (name.isEmpty() || !staging.isValid()) {
+        sink.Message(picture + QStringLiteral(": ") + folder + QStringLiteral(": ")
+                         + (error.isEmpty() ? staging.errorString() : error),
+                     2);
+        return QString();
+    }
+    sink.Message(CBatchRunner::tr("Speichere") + QLatin1Char(' ') + name, 0);
+    const QString staged = staging.filePath(name);
+    if (!write(staged))
+        return QString(); // the writer has said why
+    if (placingObserver())
+        placingObserver()(staged);
+    const QString path = BatchCore::PlaceResultFile(staged, folder, card.strTitle, snapshot.strExtension, &error);
+    if (path.isEmpty()) {
+        sink.Message(picture + QStringLiteral(": ") + error, 2);
+        return QString();
+    }
+    if (QFileInfo(path).fileName() != name)
+        sink.Message(CBatchRunner::tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
+    return path;
+}
+
 } // namespace batchrunner
 } // namespace
 
 using namespace batchrunner;
+
+void CBatchRunner::SetPlacingObserver(std::function<void(const QString &staged)> observer)
+{
+    placingObserver() = std::move(observer);
+}
 
 void CProgressRunSink::Message(const QString &text, int level) { ProgressSendText(kStep, text, level); }
 
@@ -179,24 +219,14 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
                     if (!bitmap || CResultSaver::FuseSeriesIntoBitmap(series.get(), bitmap.get(), 4) != 0) {
                         sink.Message(picture + QStringLiteral(": ") + tr("Zu wenig Arbeitsspeicher"), 2);
                     } else {
-                        QString error;
-                        const QString path = BatchCore::ReserveResultFile(snapshot.strTargetFolder, card.strTitle,
-                                                                          snapshot.strExtension, &error);
-                        if (path.isEmpty()) {
-                            sink.Message(picture + QStringLiteral(": ") + snapshot.strTargetFolder + QStringLiteral(": ") + error, 2);
-                        } else {
-                            sink.Message(tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
+                        const bool tif32 =
+                            snapshot.strExtension.compare(QLatin1String(".tif32"), Qt::CaseInsensitive) == 0;
+                        written = writeResult(snapshot, card, picture, sink, [&](const QString &staged) {
                             // The writer turns ".tif32" into ".tif" itself.
-                            const QString target =
-                                snapshot.strExtension.compare(QLatin1String(".tif32"), Qt::CaseInsensitive) == 0
-                                    ? path + QStringLiteral("32")
-                                    : path;
-                            if (saver.SaveHDR32Image(target, series->m_iWidth, series->m_iHeight, bitmap.get())
-                                == ESaveResult::eSaved)
-                                written = path;
-                            else
-                                dropReservation(path);
-                        }
+                            return saver.SaveHDR32Image(tif32 ? staged + QStringLiteral("32") : staged,
+                                                        series->m_iWidth, series->m_iHeight, bitmap.get())
+                                   == ESaveResult::eSaved;
+                        });
                     }
                 } else if (series) {
                     sink.Message(widgetText(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Post Processing")) + QStringLiteral(": ") + card.strTitle, 0);
@@ -207,22 +237,13 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
                     } else if (chain.Process(size.width(), size.height(), false, snapshot.runSettings) != 0) {
                         sink.Message(widgetText(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Post Processing")) + QStringLiteral(": ") + card.strTitle, 2);
                     } else {
-                        QString error;
-                        const QString path = BatchCore::ReserveResultFile(snapshot.strTargetFolder, card.strTitle,
-                                                                          snapshot.strExtension, &error);
-                        if (path.isEmpty()) {
-                            sink.Message(picture + QStringLiteral(": ") + snapshot.strTargetFolder + QStringLiteral(": ") + error, 2);
-                        } else {
-                            sink.Message(tr("Speichere") + QLatin1Char(' ') + QFileInfo(path).fileName(), 0);
-                            const QString master = series->Master() ? series->Master()->GetFilePath()
-                                                                    : series->Exposure(0)->GetFilePath();
-                            if (saver.RenderResultForSave(path, getPreviewBuffer(), 100, false, nullptr,
-                                                          size.width(), size.height(), master, nullptr)
-                                == ESaveResult::eSaved)
-                                written = path;
-                            else
-                                dropReservation(path);
-                        }
+                        const QString master = series->Master() ? series->Master()->GetFilePath()
+                                                                : series->Exposure(0)->GetFilePath();
+                        written = writeResult(snapshot, card, picture, sink, [&](const QString &staged) {
+                            return saver.RenderResultForSave(staged, getPreviewBuffer(), 100, false, nullptr,
+                                                             size.width(), size.height(), master, nullptr)
+                                   == ESaveResult::eSaved;
+                        });
                     }
                     chain.SetExposureSeries(nullptr);
                 }
@@ -240,10 +261,12 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
         }
         sink.CardPassed(i, BatchCore::RunProgress(i, count), failed);
     }
-    // The closing line counts apart what was written and what was not; a
-    // failure leaves it red, so the progress window stays open on the log.
+    // The closing line counts apart what was written, what failed and what
+    // the scan left out; a failure leaves it red, so the progress window
+    // stays open on the log.
     const int failures = int(result.failed.size());
-    sink.Message(tr("%1 Bilder geschrieben, %2 fehlgeschlagen").arg(result.written.size()).arg(failures),
-                 failures > 0 ? 2 : 0);
+    result.strSummary = BatchCore::RunSummary(int(result.written.size()), failures, snapshot.iLeftOutAtScan,
+                                              result.bCancelled);
+    sink.Message(result.strSummary, failures > 0 ? 2 : 0);
     return result;
 }

@@ -7,7 +7,8 @@
 // benchmark. Each checked series is loaded again from its files, merged and
 // either post-processed and written as an 8/16-bit image or fused into a
 // float bitmap and written in an HDR format. Nothing is ever overwritten:
-// every result gets a fresh name (title, title_0, title_1, ...).
+// every result gets a fresh name (title, title_0, title_1, ...), and only
+// once it is complete.
 #include "postprocessing/CPostProcessingRunSettings.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <vector>
 
 struct SBatchCardJob {
@@ -35,6 +37,9 @@ struct SBatchRunSnapshot {
     // stood at the start, with their own LUT tables: a change in the dock
     // during the run reaches no picture of it.
     SChainRunSettings runSettings;
+    // Pictures of the source folder that the scan gave no card (too small,
+    // unreadable, too dark or too bright): the closing line counts them.
+    int iLeftOutAtScan = 0;
 };
 
 // Where a run reports. Called from the thread that runs it.
@@ -67,6 +72,7 @@ struct SBatchRunResult {
     QStringList written;     // files written
     QStringList failed;      // titles of series that produced no file
     bool bCancelled = false;
+    QString strSummary; // the closing line, as the log got it
 };
 
 class CBatchRunner
@@ -75,4 +81,7 @@ class CBatchRunner
 
 public:
     static SBatchRunResult Run(const SBatchRunSnapshot &snapshot, IBatchRunSink &sink);
+    // For tests: called in the running thread with the path of each result
+    // once it is complete in its staging folder, before it gets its name.
+    static void SetPlacingObserver(std::function<void(const QString &staged)> observer);
 };

@@ -4,7 +4,24 @@
 
 #include <FreeImage.h>
 
+namespace {
+namespace batchthreads {
+
+std::function<void(const QString &)> &startHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
+} // namespace batchthreads
+} // namespace
+
 HDRBatchLoadThread::HDRBatchLoadThread(const QString &path) : m_strFilePath(path) {}
+
+void HDRBatchLoadThread::SetStartHook(std::function<void(const QString &path)> hook)
+{
+    batchthreads::startHook() = std::move(hook);
+}
 
 HDRBatchLoadThread::~HDRBatchLoadThread()
 {
@@ -15,6 +32,8 @@ HDRBatchLoadThread::~HDRBatchLoadThread()
 
 void HDRBatchLoadThread::run()
 {
+    if (batchthreads::startHook())
+        batchthreads::startHook()(m_strFilePath);
     int format = CImageFile::GetFileType(m_strFilePath, 0);
     if (format < 0)
         format = CImageFile::GetFIFFromFilename(m_strFilePath);

@@ -24,6 +24,10 @@ public:
     FIBITMAP *m_pBitmap = nullptr; // the window takes and frees it
     float m_fTargetLuminance = -1.0f;
 
+    // For tests: runs at the start of every load thread with its file, so
+    // that a test can decide the order in which loads finish.
+    static void SetStartHook(std::function<void(const QString &path)> hook);
+
 protected:
     void run() override;
 };

@@ -38,7 +38,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 HDRBatchWindow *g_pBatchWindow = nullptr;
 const char *HDRBatchWindow::kSettingsFile = "batchsaveformat.ini";
@@ -51,6 +53,19 @@ constexpr int kBatchSeriesRoom = 3;
 
 bool wideScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 int controlHeight() { return wideScreen() ? 32 : 24; }
+
+// The EXIF exposure time in seconds, 0 when the picture gives none.
+float exposureTimeOf(FIBITMAP *bitmap)
+{
+    FITAG *tag = nullptr;
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_EXIF, bitmap, "ExposureTime", &tag) || !tag)
+        return 0.0f;
+    if (FreeImage_GetTagType(tag) != FIDT_RATIONAL || FreeImage_GetTagCount(tag) < 1
+        || FreeImage_GetTagLength(tag) < 2 * sizeof(DWORD) || !FreeImage_GetTagValue(tag))
+        return 0.0f;
+    const auto *rational = static_cast<const DWORD *>(FreeImage_GetTagValue(tag));
+    return rational[1] != 0 ? float(rational[0]) / float(rational[1]) : 0.0f;
+}
 
 void separatorLine(const char *what)
 {
@@ -808,6 +823,9 @@ void HDRBatchWindow::stopLoadThreads()
             delete thread; // frees a picture it still holds
         }
         m_vecLoadThreads.clear();
+        for (const SHeldLoad &held : std::as_const(m_vecHeldLoads))
+            delete held.pExposure;
+        m_vecHeldLoads.clear();
         m_vecLoadWaves.clear();
         m_iLoadsFinished = 0;
         m_iLoadsRunning = 0;
@@ -843,6 +861,7 @@ void HDRBatchWindow::removeAllSeriesWidgets()
     }
     m_vecSeriesWidgets.clear();
     m_vecRefusedLines.clear();
+    m_iLeftOutAtScan = 0;
     m_pImagesGroupBox->setTitle(m_strImagesTitle);
     ForgetBatchCut();
     setSeriesButtonsEnabled(false);
@@ -857,39 +876,78 @@ void HDRBatchWindow::showStatus(const QString &text)
     m_pStatusLabel->setText(lines.join(QLatin1Char('\n')));
 }
 
+HDRBatchWindow::SHeldLoad HDRBatchWindow::holdLoad(int index, HDRBatchLoadThread *thread) const
+{
+    SHeldLoad held;
+    held.iIndex = index;
+    FIBITMAP *bitmap = thread->m_pBitmap;
+    const int minimum = MinimumBatchSide();
+    if (bitmap && (FreeImage_GetWidth(bitmap) < unsigned(minimum) || FreeImage_GetHeight(bitmap) < unsigned(minimum))) {
+        // A picture the exposure would refuse for its size is named,
+        // so that a folder of small pictures does not look empty.
+        held.strRefusedLine = QFileInfo(thread->m_strFilePath).fileName() + QStringLiteral(": ")
+                              + QCoreApplication::translate("CExposureSeries",
+                                                            "Die geladene Bilddatei hat eine zu geringe Auflösung.");
+        return held;
+    }
+    auto *exposure = new CExposureBatch;
+    if (!bitmap || !exposure->SetFile(thread->m_strFilePath, bitmap)
+        || !exposure->Prepare(bitmap, thread->m_fTargetLuminance)) {
+        delete exposure;
+        return held;
+    }
+    // What the grouping reads of the file's metadata, taken before the
+    // picture is freed.
+    CExifData exif;
+    exif.ReadCaptureTime(bitmap);
+    exposure->m_iCaptureTime = exif.m_iCaptureTime;
+    exposure->m_fExposureTime = exposureTimeOf(bitmap);
+    held.pExposure = exposure;
+    return held;
+}
+
+void HDRBatchWindow::placeHeldLoads()
+{
+    // In the order of the file names, not in the order the threads
+    // finished: every scan of a folder then groups it alike.
+    std::sort(m_vecHeldLoads.begin(), m_vecHeldLoads.end(),
+              [](const SHeldLoad &a, const SHeldLoad &b) { return a.iIndex < b.iIndex; });
+    const QVector<SHeldLoad> held = std::exchange(m_vecHeldLoads, {});
+    bool refused = false;
+    for (const SHeldLoad &load : held) {
+        if (!load.strRefusedLine.isEmpty()) {
+            m_vecRefusedLines << load.strRefusedLine;
+            refused = true;
+        }
+        if (!load.pExposure || !placeExposure(load.pExposure))
+            ++m_iLeftOutAtScan;
+        for (int i = int(m_vecSeriesWidgets.size()) - 1; i >= 0; --i)
+            if (m_vecSeriesWidgets[i] && m_vecSeriesWidgets[i]->series())
+                m_vecSeriesWidgets[i]->series()->FreeFullSizeInPreviewMode();
+    }
+    if (refused)
+        showStatus(m_strStatus);
+}
+
+bool HDRBatchWindow::placeExposure(CExposure *exposure)
+{
+    if (matchMode() == 0)
+        return groupAutomatically(exposure);
+    if (m_bVideo)
+        return groupBySize(exposure);
+    addSeriesWidget(exposure);
+    return true;
+}
+
 void HDRBatchWindow::loadThreadFinished()
 {
     QMutexLocker locker(&m_Mutex);
     if (!m_bLoading)
         return;
     auto *thread = qobject_cast<HDRBatchLoadThread *>(sender());
-    if (thread && m_vecLoadThreads.contains(thread)) {
-        auto *exposure = new CExposureBatch;
-        FIBITMAP *bitmap = thread->m_pBitmap;
-        const int minimum = MinimumBatchSide();
-        if (bitmap
-            && (FreeImage_GetWidth(bitmap) < unsigned(minimum) || FreeImage_GetHeight(bitmap) < unsigned(minimum))) {
-            // A picture the exposure would refuse for its size is named,
-            // so that a folder of small pictures does not look empty.
-            m_vecRefusedLines << QFileInfo(thread->m_strFilePath).fileName() + QStringLiteral(": ")
-                                     + QCoreApplication::translate(
-                                         "CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung.");
-            showStatus(m_strStatus);
-            delete exposure;
-        } else if (!bitmap || !exposure->SetFile(thread->m_strFilePath, bitmap)
-            || !exposure->Prepare(bitmap, thread->m_fTargetLuminance)) {
-            delete exposure;
-        } else if (matchMode() != 0) {
-            if (m_bVideo)
-                groupBySize(exposure, bitmap);
-            else
-                addSeriesWidget(exposure);
-        } else {
-            groupAutomatically(exposure, bitmap);
-        }
-        for (int i = int(m_vecSeriesWidgets.size()) - 1; i >= 0; --i)
-            if (m_vecSeriesWidgets[i] && m_vecSeriesWidgets[i]->series())
-                m_vecSeriesWidgets[i]->series()->FreeFullSizeInPreviewMode();
+    const int index = thread ? int(m_vecLoadThreads.indexOf(thread)) : -1;
+    if (index >= 0) {
+        m_vecHeldLoads << holdLoad(index, thread);
         if (thread->m_pBitmap)
             FreeImage_Unload(thread->m_pBitmap);
         thread->m_pBitmap = nullptr;
@@ -897,7 +955,10 @@ void HDRBatchWindow::loadThreadFinished()
         m_pProgressBar->setValue(int(m_pProgressBar->maximum() * 0.8 * m_iLoadsFinished / m_vecLoadThreads.size()));
         --m_iLoadsRunning;
     }
-    if (m_iLoadsRunning == 0 && !startLoadThreads()) {
+    if (m_iLoadsRunning != 0)
+        return;
+    placeHeldLoads();
+    if (!startLoadThreads()) {
         if (matchMode() == 0)
             for (HDRBatchExposureWidget *card : std::as_const(m_vecSeriesWidgets))
                 if (card)
@@ -911,59 +972,54 @@ void HDRBatchWindow::loadThreadFinished()
     }
 }
 
-void HDRBatchWindow::groupBySize(CExposure *exposure, FIBITMAP *bitmap)
+bool HDRBatchWindow::groupBySize(CExposure *exposure)
 {
-    const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
     QVector<BatchCore::SCardShape> shapes(m_vecSeriesWidgets.size());
     for (int i = 0; i < m_vecSeriesWidgets.size(); ++i) {
         const HDRBatchExposureWidget *card = m_vecSeriesWidgets[i];
         if (card && card->series())
             shapes[i] = {card->series()->Count(), card->series()->m_iWidth, card->series()->m_iHeight};
     }
-    const int chosen = BatchCore::ChooseSeriesBySize(shapes, w, h, matchMode());
-    if (chosen < 0)
+    const int chosen = BatchCore::ChooseSeriesBySize(shapes, exposure->m_iWidth, exposure->m_iHeight, matchMode());
+    if (chosen < 0) {
         addSeriesWidget(exposure);
-    else if (!m_vecSeriesWidgets[chosen]->addExposure(exposure))
-        delete exposure;
+        return true;
+    }
+    if (m_vecSeriesWidgets[chosen]->addExposure(exposure))
+        return true;
+    delete exposure;
+    return false;
 }
 
-void HDRBatchWindow::groupAutomatically(CExposure *exposure, FIBITMAP *bitmap)
+bool HDRBatchWindow::groupAutomatically(CExposure *exposure)
 {
-    CExifData exif;
-    exif.ReadCaptureTime(bitmap);
-    exposure->m_iCaptureTime = exif.m_iCaptureTime;
     const float L = exposure->AvgLuminance;
     if (!BatchCore::AcceptedForGrouping(L)) {
         delete exposure;
-        return;
+        return false;
     }
-    QVector<float> scores(m_vecSeriesWidgets.size(), -1.0f);
+    // A full card takes no more pictures: the picture goes to the best card
+    // that still has room and beats the threshold, else to a card of its
+    // own, and is never lost.
+    QVector<BatchCore::SCardFit> fits(m_vecSeriesWidgets.size());
     for (int i = int(m_vecSeriesWidgets.size()) - 1; i >= 0; --i) {
         HDRBatchExposureWidget *card = m_vecSeriesWidgets[i];
-        if (card && card->series() && card->series()->Count() > 0) {
-            scores[i] = card->membershipScore(exposure);
-            if (scores[i] >= 0.99f)
-                break; // the walk stops at once there
-        }
+        if (!card || !card->series() || card->series()->Count() == 0)
+            continue;
+        const CExposureSeries *series = card->series();
+        fits[i].bRoom = series->Count() < kBatchSeriesRoom;
+        if (!fits[i].bRoom)
+            continue;
+        fits[i].fScore = card->membershipScore(exposure);
+        for (const CExposure *e : series->m_vecExposures)
+            fits[i].bSameTime = fits[i].bSameTime || BatchCore::SameExposureTime(e->m_fExposureTime, exposure->m_fExposureTime);
     }
-    const float threshold = BatchCore::GroupingThreshold(L, MP_UI_GetAlignMTBSize());
-    int chosen = BatchCore::ChooseSeries(scores, threshold);
-    const auto full = [this](int i) { return m_vecSeriesWidgets[i]->series()->Count() >= kBatchSeriesRoom; };
-    if (chosen >= 0 && full(chosen)) {
-        // A full card takes no more pictures: the picture goes to the best
-        // card that still has room and beats the threshold, else to a card
-        // of its own, and is never lost.
-        QVector<float> withRoom(m_vecSeriesWidgets.size(), -1.0f);
-        for (int i = int(m_vecSeriesWidgets.size()) - 1; i >= 0; --i) {
-            HDRBatchExposureWidget *card = m_vecSeriesWidgets[i];
-            if (card && card->series() && card->series()->Count() > 0 && !full(i))
-                withRoom[i] = scores[i] >= 0.0f ? scores[i] : card->membershipScore(exposure);
-        }
-        chosen = BatchCore::ChooseSeries(withRoom, threshold);
-    }
+    const int chosen =
+        BatchCore::ChooseSeriesForFrame(fits, BatchCore::GroupingThreshold(L, MP_UI_GetAlignMTBSize()));
     if (chosen >= 0 && m_vecSeriesWidgets[chosen]->addExposure(exposure))
-        return;
+        return true;
     addSeriesWidget(exposure);
+    return true;
 }
 
 void HDRBatchWindow::enableCard(HDRBatchExposureWidget *card)
@@ -1079,6 +1135,8 @@ void HDRBatchWindow::startPreviews(int indexA, int indexB, bool recalculateHDR)
         m_pStartButton->setText(tr("Starten"));
         GUI::WidenToText(m_pStartButton);
         m_pStartButton->setEnabled(true);
+        if (m_bStartRequested && !m_pProcessThread)
+            startBatch(); // says why nothing runs
         return;
     }
     stopPreviewsThread();
@@ -1231,10 +1289,15 @@ void HDRBatchWindow::startClicked()
 {
     if (m_pProcessThread)
         return;
-    if (m_strSourcePath.isEmpty() || shownCards() == 0) {
+    if (m_strSourcePath.isEmpty()) {
         selectSource();
         if (m_strSourcePath.isEmpty())
             return;
+    } else if (!m_bLoading && !hasWork()) {
+        // A folder was scanned and left nothing to run: asking for a folder
+        // again would not tell the user why.
+        showNothingToRun();
+        return;
     }
     const auto targetMissing = [this] {
         const QFileInfo info(m_pTargetLineEdit->text());
@@ -1255,6 +1318,25 @@ void HDRBatchWindow::startClicked()
     }
 }
 
+bool HDRBatchWindow::hasWork() const
+{
+    for (HDRBatchExposureWidget *card : m_vecSeriesWidgets)
+        if (card && !card->isHidden() && (!card->isCheckable() || card->isChecked()))
+            return true;
+    return false;
+}
+
+void HDRBatchWindow::showNothingToRun()
+{
+    if (shownCards() > 0)
+        showStatus(m_bVideo ? tr("Nichts zu berechnen: keine Belichtungsreihe ist ausgewählt.")
+                            : tr("Nichts zu berechnen: kein Bild ist ausgewählt."));
+    else if (m_iLeftOutAtScan > 0)
+        showStatus(tr("Nichts zu berechnen: %n Bilder wurden beim Einlesen ausgelassen.", nullptr, m_iLeftOutAtScan));
+    else
+        showStatus(tr("Nichts zu berechnen: Der Quellordner enthält keine Bilddateien."));
+}
+
 SBatchRunSnapshot HDRBatchWindow::takeSnapshot() const
 {
     SBatchRunSnapshot snapshot;
@@ -1271,6 +1353,7 @@ SBatchRunSnapshot HDRBatchWindow::takeSnapshot() const
     }
     snapshot.bHDR32 = m_iHDR32Mode != 0;
     snapshot.strExtension = m_pFormatComboBox->currentData().toString();
+    snapshot.iLeftOutAtScan = m_iLeftOutAtScan;
     snapshot.strTargetFolder = QFileInfo(m_pTargetLineEdit->text()).absoluteFilePath();
     snapshot.strOperatorKernel = m_Host.currentOperatorKernel ? m_Host.currentOperatorKernel() : QString();
     if (m_Host.currentOperatorParameters)
@@ -1287,6 +1370,18 @@ SBatchRunSnapshot HDRBatchWindow::takeSnapshot() const
 void HDRBatchWindow::startBatch()
 {
     QMutexLocker locker(&m_Mutex);
+    if (!hasWork()) {
+        // A start that waited for the scan, which left nothing to run.
+        m_bStartRequested = false;
+        m_pStartButton->setText(tr("Starten"));
+        GUI::WidenToText(m_pStartButton);
+        m_pStartButton->setEnabled(true);
+        showNothingToRun();
+        return;
+    }
+    // The request is served: nothing that happens during the run (the
+    // reset at its end among it) may start it again.
+    m_bStartRequested = false;
     stopPreviewsThread();
     m_bPreviewsComplete = true;
     m_pProgressThread = new HDRProgressThread(1, 0);
@@ -1342,18 +1437,28 @@ void HDRBatchWindow::batchProcessFinished()
     m_pProgressThread = nullptr;
     if (m_LastRunResult.failed.isEmpty()) {
         defaultClicked();
-        return;
+    } else {
+        // The cards that wrote nothing are still listed and checked: the
+        // window keeps its folders, so they can be run again (into another
+        // target).
+        HideBatchHoverPicture();
+        m_pStartButton->setText(tr("Starten"));
+        m_pStartButton->setEnabled(true);
+        m_bStartRequested = false;
     }
-    // The cards that wrote nothing are still listed and checked: the window
-    // keeps its folders, so they can be run again (into another target).
-    HideBatchHoverPicture();
-    m_pStartButton->setText(tr("Starten"));
-    m_pStartButton->setEnabled(true);
-    m_bStartRequested = false;
+    // What the run did stays readable above whatever the window asks next
+    // (the reset's prompt included), until the next scan or run.
+    m_pStatusLabel->setText(m_LastRunResult.strSummary + QLatin1Char('\n') + m_pStatusLabel->text());
 }
 
 void HDRBatchWindow::stopClicked()
 {
+    // The pictures of the wave that are already loaded still get their
+    // cards; the loads still running are dropped.
+    {
+        QMutexLocker locker(&m_Mutex);
+        placeHeldLoads();
+    }
     // enableCard connects all six card signals in the video edition.
     stopLoadThreads();
     for (HDRBatchExposureWidget *card : std::as_const(m_vecSeriesWidgets))

@@ -127,6 +127,7 @@ public:
     bool previewsComplete() const { return m_bPreviewsComplete; }
     // Thread counts of the load waves started so far in this scan.
     const QVector<int> &loadWaves() const { return m_vecLoadWaves; }
+    int leftOutAtScan() const { return m_iLeftOutAtScan; }
     // The result of the last finished run.
     const SBatchRunResult &lastRunResult() const { return m_LastRunResult; }
 
@@ -201,12 +202,28 @@ private:
     void showStatus(const QString &text);
     void newScan();
     void startBatch();
-    void groupAutomatically(CExposure *exposure, FIBITMAP *bitmap);
+    // A finished load, held until its wave is complete: the exposure made
+    // of its picture (null when none could be), or the line that names a
+    // picture refused for its size.
+    struct SHeldLoad {
+        int iIndex = -1; // in m_vecLoadThreads: the order of the file names
+        CExposure *pExposure = nullptr;
+        QString strRefusedLine;
+    };
+    SHeldLoad holdLoad(int index, HDRBatchLoadThread *thread) const;
+    void placeHeldLoads();
+    // Each returns false when the image got no card (it is then deleted).
+    bool placeExposure(CExposure *exposure);
+    bool groupAutomatically(CExposure *exposure);
     void enableCard(HDRBatchExposureWidget *card);
     // Connects all six card signals and switches the card's series mode on
     // (the video edition).
     void connectSeriesWidget(HDRBatchExposureWidget *card);
-    void groupBySize(CExposure *exposure, FIBITMAP *bitmap);
+    bool groupBySize(CExposure *exposure);
+    // Whether a start finds a card to run, and the status line that says
+    // why not.
+    bool hasWork() const;
+    void showNothingToRun();
     int senderCardIndex() const;
     void forgetCutOf(HDRBatchExposureWidget *card);
     void setSeriesButtonsEnabled(bool on);
@@ -271,6 +288,8 @@ private:
     bool m_bLoading = false;
     QString m_strSourcePath;
     QVector<HDRBatchLoadThread *> m_vecLoadThreads;
+    QVector<SHeldLoad> m_vecHeldLoads;
+    int m_iLeftOutAtScan = 0; // pictures of this scan that got no card
     QVector<int> m_vecLoadWaves;
     int m_iLoadsFinished = 0;
     int m_iLoadsRunning = 0;

@@ -1,4 +1,5 @@
 #include "windows/colourmodule/CColorControls.h"
+#include "platform/PlatformFiles.h"
 
 #include "windows/colourmodule/CColorImage.h"
 #include "windows/colourmodule/CColorLayer.h"
@@ -489,17 +490,11 @@ void CColorControls::tLoad(QSettings &settings)
 
 bool CColorControls::SaveToFile(const QString &path) const
 {
-    {
-        QSettings settings(path, QSettings::IniFormat);
-        settings.clear();
+    return Platform::replaceSettingsFile(path, [this](QSettings &settings) {
         settings.setValue(QStringLiteral("VersionMajor"), 1);
         settings.setValue(QStringLiteral("VersionMinor"), 0);
         tSave(settings);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return false;
-    }
-    return true;
+    });
 }
 
 bool CColorControls::LoadFromFile(const QString &path)

@@ -1,4 +1,5 @@
 #include "windows/info/HDRWelcomeWindow.h"
+#include "platform/PlatformFiles.h"
 #include "gui/GUIFit.h"
 
 #include "gui/GUIDiagnosticLine.h"
@@ -63,11 +64,11 @@ void HDRWelcomeWindow::loadShowAlways()
 
 void HDRWelcomeWindow::saveShowAlways()
 {
-    QSettings settings(settingsPath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("ShowAlways"), m_pShowAlways->isChecked());
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        GUI::WriteDiagnosticLine(QStringLiteral("WelcomeShowAlways: could not write ") + settingsPath());
+    QString why;
+    const bool always = m_pShowAlways->isChecked();
+    if (!Platform::writeSettingsFile(settingsPath(), [always](QSettings &s) { s.setValue(QStringLiteral("ShowAlways"), always); },
+                                     &why))
+        GUI::WriteDiagnosticLine(QStringLiteral("WelcomeShowAlways: could not write ") + why);
 }
 
 void HDRWelcomeWindow::resetShowAlways()

@@ -2,6 +2,7 @@
 // options.ini, and the OK, Cancel and default buttons.
 #include "windows/options/HDROptionsWindow.h"
 #include "windows/options/HDROptionsWindowKit.h"
+#include "platform/PlatformFiles.h"
 
 #include <QTemporaryDir>
 
@@ -292,22 +293,28 @@ void HDROptionsWindow::applyClicked()
     // over. What the user chose still takes effect; it is written where
     // nobody reads it, and Apply fails as a failed write does.
     const bool keepDamaged = damaged && !setAside;
-    QTemporaryDir scratch;
     if (keepDamaged)
         GUI::WriteDiagnosticLine(QStringLiteral("HDROptionsWindow::applyClicked() -> ") + path
                                  + QStringLiteral(" was damaged and could not be set aside as ") + aside
                                  + QStringLiteral(": it is left as it is, the settings were not saved"));
-    bool written = false;
-    {
-        QSettings s(keepDamaged ? scratch.filePath(QStringLiteral("options.ini")) : path, QSettings::IniFormat);
+    bool filled = false;
+    const auto fill = [&](QSettings &s) {
+        filled = true;
         s.clear();
         writeSettings(s);
         if (m_pOpenCLCheckBox->isEnabled())
             s.setValue(QStringLiteral("OpenCL/activated"), int(m_pOpenCLCheckBox->checkState()));
         else
             s.setValue(QStringLiteral("OpenCL/activated"), storedOpenCL.toInt() ? int(Qt::Checked) : int(Qt::Unchecked));
-        s.sync();
-        written = !keepDamaged && s.status() == QSettings::NoError;
+    };
+    QString why;
+    const bool written = !keepDamaged && Platform::replaceSettingsFile(path, fill, &why);
+    if (!filled) {
+        // The write gave up before it took the values (or was never tried):
+        // what the user chose still takes effect, written where nobody reads it.
+        QTemporaryDir scratch;
+        QSettings s(scratch.filePath(QStringLiteral("options.ini")), QSettings::IniFormat);
+        fill(s);
     }
     if (setAside) {
         if (written)
@@ -320,10 +327,15 @@ void HDROptionsWindow::applyClicked()
     if (!written) {
         // The old file is still there, but it does not hold what the user
         // sees: say so, and leave Apply enabled for another try.
-        if (!keepDamaged)
+        if (keepDamaged) {
+            warn(tr("Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden. "
+                    "Sie bleibt, wie sie ist; die Einstellungen wurden nicht gespeichert.")
+                     .arg(path, aside));
+        } else {
             GUI::WriteDiagnosticLine(QStringLiteral("HDROptionsWindow::applyClicked() -> ") + path
-                                     + QStringLiteral(" could not be written"));
-        warn(tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') + tr("konnte nicht erstellt werden"));
+                                     + QStringLiteral(" could not be written: ") + why);
+            warn(tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') + tr("konnte nicht erstellt werden"));
+        }
         m_pApplyButton->setEnabled(true);
         return;
     }

@@ -1,4 +1,6 @@
 #include "windows/panorama/HDRPanoramaView.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "platform/PlatformFiles.h"
 #include "gui/GUIFit.h"
 
 #include "app/CApplicationSettings.h"
@@ -194,9 +196,12 @@ void HDRPanoramaView::resetClicked()
 
 void HDRPanoramaView::writeSettings() const
 {
-    QSettings settings(settingsFilePath(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("mousevertikalinvert"), m_bInvertVertical);
-    settings.setValue(QStringLiteral("mousehorizontalinvert"), m_bInvertHorizontal);
+    QString why;
+    if (!Platform::writeSettingsFile(settingsFilePath(), [this](QSettings &settings) {
+            settings.setValue(QStringLiteral("mousevertikalinvert"), m_bInvertVertical);
+            settings.setValue(QStringLiteral("mousehorizontalinvert"), m_bInvertHorizontal);
+        }, &why))
+        GUI::WriteDiagnosticLine(QStringLiteral("HDRPanoramaView::writeSettings() -> ") + why);
 }
 
 void HDRPanoramaView::mouseVertikalInvertClicked()

@@ -1,4 +1,5 @@
 #include "windows/picker/HDRPositionPicker.h"
+#include "platform/PlatformFiles.h"
 
 #include "app/CApplicationSettings.h"
 #include "app/CCursors.h"
@@ -814,14 +815,18 @@ void HDRPositionPicker::verMirrorButtonClicked()
 
 void HDRPositionPicker::writeCurveFile(const QString &path) const
 {
-    QSettings settings(path, QSettings::IniFormat);
-    for (int k = 1; k <= 6; ++k) {
-        const float x = m_afPoints[k - 1][0];
-        const float y = m_afPoints[k - 1][1];
-        settings.setValue(QStringLiteral("x%1").arg(k), x);
-        settings.setValue(QStringLiteral("y%1").arg(k), y);
-        std::printf("x%d: %s - y%d: %s\n", k, qPrintable(QString::number(x)), k, qPrintable(QString::number(y)));
-    }
+    QString why;
+    if (!Platform::writeSettingsFile(path, [this](QSettings &settings) {
+            for (int k = 1; k <= 6; ++k) {
+                const float x = m_afPoints[k - 1][0];
+                const float y = m_afPoints[k - 1][1];
+                settings.setValue(QStringLiteral("x%1").arg(k), x);
+                settings.setValue(QStringLiteral("y%1").arg(k), y);
+                std::printf("x%d: %s - y%d: %s\n", k, qPrintable(QString::number(x)), k,
+                            qPrintable(QString::number(y)));
+            }
+        }, &why))
+        std::printf("HDRPositionPicker::writeCurveFile() -> %s\n", qPrintable(why));
     std::fflush(stdout);
 }
 

@@ -2,6 +2,8 @@
 // option-group snapshot, the de-ghosting copy from the operator dock and the
 // snapshot record that threads outside the GUI read.
 #include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "platform/PlatformFiles.h"
 
 #include "app/CApplicationSettings.h"
 #include "model/CImageFile.h"
@@ -192,7 +194,8 @@ void setChecked(QObject *control, bool on)
 
 void HDRRAWDevelopmentWindow::saveSettings(QString name)
 {
-    QSettings settings(settingsPath(name), QSettings::IniFormat);
+    QString why;
+    const bool written = Platform::writeSettingsFile(settingsPath(name), [&](QSettings &settings) {
     for (const SKey &key : settingsKeys(*this)) {
         const QString keyName = QLatin1String(key.name);
         switch (key.kind) {
@@ -212,8 +215,11 @@ void HDRRAWDevelopmentWindow::saveSettings(QString name)
         if (key.control == m_pAlignmentMTBsizeComboBox)
             applyMTBSizeToEngine();
     }
-    // Written when the object closes; a file that cannot be written leaves the
-    // options of the running program as they are.
+    }, &why);
+    // A file that cannot be written leaves the options of the running
+    // program as they are.
+    if (!written)
+        GUI::WriteDiagnosticLine(QStringLiteral("HDRRAWDevelopmentWindow::saveSettings() -> ") + why);
 }
 
 void HDRRAWDevelopmentWindow::loadSettings(QString name)

@@ -312,17 +312,16 @@ void CRawModule::SaveProject(QSettings *, const QString &dataFolder)
         reportProjectSaveFailure(QStringLiteral("RawModule: cannot create %1").arg(folder));
         return;
     }
-    QSettings settings(GetSettingsFilePath(folder), QSettings::IniFormat);
-    settings.clear();
+    QString why;
+    if (!Platform::replaceSettingsFile(GetSettingsFilePath(folder), [this](QSettings &settings) {
     settings.setValue("VersionMajor", 1);
     settings.setValue("VersionMinor", 0);
     std::printf("CRawModule::SaveProject() -> Saving data version  V%d.%d\n", 1, 0);
     settings.setValue("OptionesAera/HDRCollapsible::IsOpened()", m_pOptionsAera->IsOpened());
     settings.setValue("HistogrammAera/HDRCollapsible::IsOpened()", m_pHistogrammAera->IsOpened());
     settings.setValue("InformationAera/HDRCollapsible::IsOpened()", m_pInformationAera->IsOpened());
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        reportProjectSaveFailure(QStringLiteral("RawModule: cannot write %1").arg(settings.fileName()));
+        }, &why))
+        reportProjectSaveFailure(QStringLiteral("RawModule: cannot write %1").arg(why));
 }
 
 void CRawModule::LoadProject(QSettings *, const QString &dataFolder)

@@ -2,12 +2,14 @@
 
 #include "engine/settings/MP_limits.h"
 #include "windows/info/InfoPageText.h"
+#include "platform/PlatformFiles.h"
 
 #include <QLocale>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 
+#include <cstdio>
 #include <cstring>
 
 const char *const HDRStatistic::kKeys[HDRStatistic::kCounterCount] = {
@@ -189,7 +191,8 @@ void HDRStatistic::saveStatistic()
 void HDRStatistic::saveLocked()
 {
     const bool video = MP_UI_GetVideoEdition() != 0;
-    QSettings settings(filePath(), QSettings::IniFormat);
+    QString why;
+    if (!Platform::writeSettingsFile(filePath(), [&](QSettings &settings) {
     settings.setValue(QStringLiteral("Title"), QStringLiteral("This values are generated for support and debug purposes."));
     settings.setValue(QStringLiteral("VERSION_FAMILY"), video ? QStringLiteral("Cinavo") : QStringLiteral("Verdane"));
     settings.setValue(QStringLiteral("VERSION"), 200);
@@ -198,8 +201,9 @@ void HDRStatistic::saveLocked()
     settings.setValue(QStringLiteral("VERSION_BUILD"), 3607);
     for (int i = 0; i < kCounterCount; ++i)
         settings.setValue(QLatin1String(kKeys[i]), m_Counters[i]);
-    // A file that cannot be written is tried again at the next report.
-    settings.sync();
+        }, &why))
+        // A file that cannot be written is tried again at the next report.
+        std::printf("HDRStatistic -> %s\n", qPrintable(why));
 }
 
 void HDRStatistic::addValue(QString name, int amount)

@@ -1,4 +1,6 @@
 #include "windows/timeline/HDRTimelineDockWidget.h"
+#include "gui/GUIDiagnosticLine.h"
+#include "platform/PlatformFiles.h"
 
 #include "app/CApplicationSettings.h"
 #include "gui/GUIFit.h"
@@ -306,9 +308,10 @@ void HDRTimelineDockWidget::noteButtonClicked()
                                          m_vecNotes.at(i), tr("OK"), tr("Abbrechen"));
     if (text.isNull())
         return;
-    QSettings ini(m_pStore->levelFolder(i) + QStringLiteral("/datetime.ini"), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("datetime"), text);
-    ini.sync();
+    QString why;
+    if (!Platform::writeSettingsFile(m_pStore->levelFolder(i) + QStringLiteral("/datetime.ini"),
+                                     [&](QSettings &ini) { ini.setValue(QStringLiteral("datetime"), text); }, &why))
+        GUI::WriteDiagnosticLine(QStringLiteral("HDRTimelineDockWidget::noteButtonClicked() -> ") + why);
     m_vecGroupBoxes.at(i)->setTitle(Helper::CaptionText(displayText(text)));
     GUI::WidenToText(m_vecGroupBoxes.at(i));
     m_vecNotes[i] = text;

@@ -8,7 +8,6 @@
 #include "engine/display/MP_view.h"
 #include "engine/artistic/MP_artistic.h"
 #include "engine/artistic/MP_artisticframe.h"
-#include "engine/composites/MP_kaleidoskop.h"
 
 #include <gtest/gtest.h>
 
@@ -708,10 +707,10 @@ TEST_F(Artistic, WarpGroupedRaysGiveTheBitsOfTheSingleRays)
                 EXPECT_NE(plain, src);
             }
             for (bool portable : {false, true}) {
-                MP_warpPortableLanes = portable;
+                MP_setFastPaths(portable ? MP_FastPathForms::WithoutAvx2 : MP_FastPathForms::All);
                 Image grouped = src;
                 ASSERT_EQ(MP_calcPixelWarp(c.w, c.h, grouped.data(), grouped.data(), 6, 6, &p), 0);
-                MP_warpPortableLanes = false;
+                MP_setFastPaths(true);
                 std::size_t differing = 0;
                 for (std::size_t i = 0; i < grouped.size(); ++i)
                     differing += grouped[i] != plain[i];
@@ -1151,16 +1150,19 @@ const FoldSize kFoldSizes[] = {{1, 1},  {1, 30},  {40, 1},  {2, 9},   {9, 2},  {
 
 // Runs kernel on a copy of src with the fast paths on and off and counts
 // the differing values.
-void expectFastEqualsPlain(const char *kernel, const FoldSize &s, const Image &src, const MP_Params &p)
+void expectFastEqualsPlain(const char *kernel, const FoldSize &s, const Image &src, const MP_Params &p,
+                           MP_FastPathForms forms = MP_FastPathForms::All)
 {
     Image fast(src.size()), plain(src.size());
     MP_Params pf = p, pp = p;
     auto *in = const_cast<unsigned short *>(src.data());
     MP_setFastPaths(false);
     const int rcPlain = MP_calcKernelCPU(kernel, s.w, s.h, in, plain.data(), 6, 6, &pp, -1, 0.0f, 1.0f);
+    MP_setFastPaths(forms);
+    const int rcFast = MP_calcKernelCPU(kernel, s.w, s.h, in, fast.data(), 6, 6, &pf, -1, 0.0f, 1.0f);
     MP_setFastPaths(true);
     ASSERT_EQ(rcPlain, 0);
-    ASSERT_EQ(MP_calcKernelCPU(kernel, s.w, s.h, in, fast.data(), 6, 6, &pf, -1, 0.0f, 1.0f), 0);
+    ASSERT_EQ(rcFast, 0);
     std::size_t differing = 0;
     for (std::size_t i = 0; i < src.size(); ++i)
         differing += fast[i] != plain[i];
@@ -1230,11 +1232,8 @@ TEST_F(Artistic, PointilizeWorkedOutChoicesGiveThePlainBytes)
                     p.p[2][0] = 5.0f;
                     p.p[2][1] = 60.0f;
                 }
-                for (bool portable : {false, true}) {
-                    MP_pointilizePortableLanes = portable;
-                    expectFastEqualsPlain("MP_calcPixelPointilize", s, src, p);
-                    MP_pointilizePortableLanes = false;
-                }
+                for (MP_FastPathForms forms : {MP_FastPathForms::All, MP_FastPathForms::WithoutAvx2})
+                    expectFastEqualsPlain("MP_calcPixelPointilize", s, src, p, forms);
             }
         }
 }

@@ -161,9 +161,9 @@ TEST_F(Deblur, RowLoopsGiveTheBitsOfThePixelLoop)
                     EXPECT_NE(plain, img);
                 }
                 for (bool portable : {false, true}) {
-                    MP_kernelSharpenPortableRows = portable;
+                    MP_setFastPaths(portable ? MP_FastPathForms::WithoutAvx2 : MP_FastPathForms::All);
                     const Image rows = run(fn, img, p, c.w, c.h);
-                    MP_kernelSharpenPortableRows = false;
+                    MP_setFastPaths(true);
                     std::size_t differing = 0;
                     for (std::size_t i = 0; i < rows.size(); ++i)
                         differing += rows[i] != plain[i];

@@ -55,13 +55,13 @@ TEST_F(Effects, BlendTaskFollowsLayerOpacityAndGeometry)
     EXPECT_EQ(out, eff);
 
     // Opacity 0: the source exactly.
-    st.opacity = 0.0f;
+    st.layerOpacity = 0.0f;
     mp_effects::runBlend(st);
     EXPECT_EQ(out, src);
 
     // Half opacity, effect and destination the same buffer: per pixel the
     // one-pixel blend of the full workers.
-    st.opacity = 0.5f;
+    st.layerOpacity = 0.5f;
     Image inPlace = eff;
     st.effect = inPlace.data();
     st.destination = inPlace.data();
@@ -77,7 +77,7 @@ TEST_F(Effects, BlendTaskFollowsLayerOpacityAndGeometry)
     leftHalfGeometry(p, 1);
     ASSERT_EQ(MP_prepareGeometrySets(w, h, 1, &p), 0);
     st.geometry = p.geometry_needed != 0;
-    st.opacity = 1.0f;
+    st.layerOpacity = 1.0f;
     st.effect = eff.data();
     st.destination = out.data();
     mp_effects::runBlend(st);

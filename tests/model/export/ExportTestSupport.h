@@ -149,8 +149,10 @@ inline SExifEntry rationalEntry(quint16 tag, quint32 n, quint32 d) { return {tag
 inline SExifEntry undefinedEntry(quint16 tag, const QByteArray &v) { return {tag, 7, quint32(v.size()), v}; }
 
 // A JPEG's EXIF segment ("Exif", two zeros, a little-endian TIFF
-// structure): IFD0 with a pointer to the EXIF directory. Entries sorted by tag.
-inline QByteArray exifSegment(const std::vector<SExifEntry> &ifd0, const std::vector<SExifEntry> &exif)
+// structure): IFD0 with a pointer to the EXIF directory and, when there are
+// GPS entries, to the GPS directory behind it. Entries sorted by tag.
+inline QByteArray exifSegment(const std::vector<SExifEntry> &ifd0, const std::vector<SExifEntry> &exif,
+                              const std::vector<SExifEntry> &gps = {})
 {
     auto directory = [](const std::vector<SExifEntry> &entries, quint32 at, QByteArray *dir) {
         QByteArray data;
@@ -172,12 +174,19 @@ inline QByteArray exifSegment(const std::vector<SExifEntry> &ifd0, const std::ve
     };
     std::vector<SExifEntry> first = ifd0;
     first.push_back({0x8769, 4, 1, le32(0)});
-    QByteArray dir0, dirExif;
-    directory(first, 8, &dir0); // sized once to place the EXIF directory behind it
-    first.back().value = le32(8 + quint32(dir0.size()));
+    if (!gps.empty())
+        first.push_back({0x8825, 4, 1, le32(0)});
+    QByteArray dir0, dirExif, dirGps;
+    directory(first, 8, &dir0); // sized once to place the other directories behind it
+    const quint32 exifAt = 8 + quint32(dir0.size());
+    directory(exif, exifAt, &dirExif);
+    first[ifd0.size()].value = le32(exifAt);
+    if (!gps.empty())
+        first[ifd0.size() + 1].value = le32(exifAt + quint32(dirExif.size()));
     directory(first, 8, &dir0);
-    directory(exif, 8 + quint32(dir0.size()), &dirExif);
-    return QByteArray("Exif\0\0", 6) + QByteArray("II*\0", 4) + le32(8) + dir0 + dirExif;
+    if (!gps.empty())
+        directory(gps, exifAt + quint32(dirExif.size()), &dirGps);
+    return QByteArray("Exif\0\0", 6) + QByteArray("II*\0", 4) + le32(8) + dir0 + dirExif + dirGps;
 }
 
 // What a camera writes: its name, the dates, exposure, aperture, ISO and

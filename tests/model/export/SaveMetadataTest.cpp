@@ -1,5 +1,6 @@
 // Metadata, ICC profile, resolution and program tags of saved files.
 #include "tests/model/export/ExportTestSupport.h"
+#include "model/export/CIptcBlock.h"
 #include "model/export/CSaveFormats.h"
 #include "model/export/CSaveMetadata.h"
 #include "model/export/CResultSaver.h"
@@ -682,7 +683,7 @@ TEST_F(SaveMetadata, ARawSourceWithoutAPreviewIsReadFromItsHeader)
     FIBITMAP *developed = CImageFile::Load(CImageFile::kFifRaw, dng, CImageFile::kRawPreviewFlags);
     ASSERT_NE(developed, nullptr);
     ASSERT_TRUE(FreeImage_HasPixels(developed));
-    TakeRawCameraNames(dng, developed);
+    TakeRawCameraExif(dng, developed);
     const auto written = [this](FIBITMAP *from, int fif, const QString &name) {
         FIBITMAP *out = FreeImage_Allocate(W, H, 24);
         ApplySaveMetadata(from, out, 0);
@@ -824,6 +825,7 @@ TEST(SaveBytes, EightAndSixteenBitFilesAreTheBytesOfTheClearedBitmapRoad)
                 ASSERT_TRUE(FreeImage_HasPixels(full));
                 if (fif == FIF_TIFF)
                     TakeTiffExif(source, full);
+                KeepSourceIptcBlock(full, ReadSourceIptcBlock(source, fif));
             }
             FIBITMAP *b = format->depth == ESaveDepth::e8Bit ? FreeImage_AllocateT(FIT_BITMAP, w, h, 24, 0, 0, 0)
                                                              : FreeImage_AllocateT(FIT_RGB16, w, h);

@@ -112,6 +112,31 @@ TEST(BatchGrouping, ThresholdAndChoice)
     EXPECT_EQ(ChooseSeries({0.8f, 0.7f}, 0.5f), 0);
 }
 
+// A card holding a frame of the new one's exposure time takes it only when
+// no other card would; full cards never.
+TEST(BatchGrouping, ACardTakesNoSecondFrameOfOneExposureTimeWhileAnotherCardCan)
+{
+    EXPECT_TRUE(SameExposureTime(1.0f / 400.0f, 1.0f / 400.0f));
+    EXPECT_FALSE(SameExposureTime(1.0f / 400.0f, 1.0f / 320.0f)); // a third of a stop apart
+    EXPECT_FALSE(SameExposureTime(0.0f, 0.0f));                   // unknown times never match
+    struct Case {
+        const char *what;
+        QVector<SCardFit> cards;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"the better card holds that time", {{0.7f, true, false}, {0.9f, true, true}}, 0},
+        {"the other card is below the threshold", {{0.4f, true, false}, {0.9f, true, true}}, 1},
+        {"0.99 at a card of the same time leaves the frame to another card", {{0.6f, true, false}, {0.995f, true, true}}, 0},
+        {"every card holds that time: the best one", {{0.7f, true, true}, {0.8f, true, true}}, 1},
+        {"a full card takes nothing", {{0.7f, true, false}, {0.995f, false, false}}, 0},
+        {"only full cards: a new card", {{0.9f, false, false}}, -1},
+        {"times unknown: the score alone", {{0.7f, true, false}, {0.8f, true, false}}, 1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ChooseSeriesForFrame(c.cards, 0.5f), c.chosen) << c.what;
+}
+
 TEST(BatchNames, TitlesAndFreeNames)
 {
     EXPECT_EQ(CardTitleForFile(QStringLiteral("IMG_0001.CR2")), QStringLiteral("IMG_0001_CR2"));
@@ -122,28 +147,50 @@ TEST(BatchNames, TitlesAndFreeNames)
 
     QTemporaryDir dir;
     touch(dir.filePath(QStringLiteral("s_jpg.jpg")), "keep");
-    const QString first = ReserveResultFile(dir.path(), QStringLiteral("s_jpg"), QStringLiteral(".jpg"));
-    const QString second = ReserveResultFile(dir.path(), QStringLiteral("s_jpg"), QStringLiteral(".jpg"));
-    EXPECT_EQ(first, dir.filePath(QStringLiteral("s_jpg_0.jpg")));
-    EXPECT_EQ(second, dir.filePath(QStringLiteral("s_jpg_1.jpg")));
+    // The free name is only chosen: asking twice gives it twice.
+    EXPECT_EQ(FreeResultName(dir.path(), QStringLiteral("s_jpg"), QStringLiteral(".jpg")), QStringLiteral("s_jpg_0.jpg"));
+    EXPECT_EQ(FreeResultName(dir.path(), QStringLiteral("s_jpg"), QStringLiteral(".jpg")), QStringLiteral("s_jpg_0.jpg"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("s_jpg_0.jpg"))));
+    // ".tif32" is named as the writer writes it; a link that leads nowhere holds its name.
+    EXPECT_EQ(FreeResultName(dir.path(), QStringLiteral("h"), QStringLiteral(".tif32")), QStringLiteral("h.tif"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), dir.filePath(QStringLiteral("l.jpg"))));
+    EXPECT_EQ(FreeResultName(dir.path(), QStringLiteral("l"), QStringLiteral(".jpg")), QStringLiteral("l_0.jpg"));
+
+    // A staged result takes the first name free when it is placed, passing
+    // over those taken meanwhile; the staging goes with what it holds.
+    {
+        CResultStaging staging(dir.path());
+        ASSERT_TRUE(staging.isValid()) << staging.errorString().toStdString();
+        const QString staged = staging.filePath(QStringLiteral("s_jpg_0.jpg"));
+        touch(staged, "result");
+        touch(dir.filePath(QStringLiteral("s_jpg_0.jpg")), "other writer");
+        EXPECT_EQ(PlaceResultFile(staged, dir.path(), QStringLiteral("s_jpg"), QStringLiteral(".jpg")),
+                  dir.filePath(QStringLiteral("s_jpg_1.jpg")));
+        touch(staging.filePath(QStringLiteral("left.jpg")));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                                         QDir::Name),
+              (QStringList{"l.jpg", "s_jpg.jpg", "s_jpg_0.jpg", "s_jpg_1.jpg"}));
     QFile kept(dir.filePath(QStringLiteral("s_jpg.jpg")));
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep"));
-    // ".tif32" is reserved under the name the writer gives it.
-    EXPECT_EQ(ReserveResultFile(dir.path(), QStringLiteral("h"), QStringLiteral(".tif32")),
-              dir.filePath(QStringLiteral("h.tif")));
+
+    // A staging whose run is gone (its lock free) is removed by the next
+    // one; a living one stays.
+    CResultStaging living(dir.path());
+    QDir(dir.path()).mkdir(QStringLiteral(".verdane-batch-Stale1"));
+    touch(dir.filePath(QStringLiteral(".verdane-batch-Stale1/half.jpg")));
+    EXPECT_EQ(RemoveStaleResultStagings(dir.path()), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".verdane-batch-*")}, QDir::Dirs | QDir::Hidden).size(), 1);
 
     QString error;
-    EXPECT_TRUE(ReserveResultFile(QStringLiteral("relative"), QStringLiteral("a"), QStringLiteral(".jpg"), &error)
-                    .isEmpty());
+    EXPECT_TRUE(FreeResultName(QStringLiteral("relative"), QStringLiteral("a"), QStringLiteral(".jpg"), &error).isEmpty());
     EXPECT_FALSE(error.isEmpty());
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    error.clear();
-    if (!QFileInfo(dir.path()).isWritable()) {
-        EXPECT_TRUE(ReserveResultFile(dir.path(), QStringLiteral("new"), QStringLiteral(".jpg"), &error).isEmpty());
-        EXPECT_FALSE(error.isEmpty());
-    }
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(CResultStaging(QStringLiteral("relative")).isValid());
+    // A folder that refuses new files refuses the staging, with the reason.
+    const CResultStaging proc(QStringLiteral("/proc"));
+    EXPECT_FALSE(proc.isValid());
+    EXPECT_FALSE(proc.errorString().isEmpty());
 }
 
 TEST(BatchRunReport, RemainingTime)

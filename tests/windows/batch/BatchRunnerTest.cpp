@@ -17,11 +17,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -125,7 +127,7 @@ TEST_F(BatchRun, OrderProgressAndNumberedNames)
     EXPECT_GE(c, 0);
     EXPECT_GT(a, c);
     EXPECT_TRUE(sink.lines.contains(QStringLiteral("1 2/2 abgeschlossen")));
-    EXPECT_EQ(sink.lines.last(), QStringLiteral("0 2 Bilder geschrieben, 0 fehlgeschlagen"));
+    EXPECT_EQ(sink.lines.last(), QStringLiteral("0 2 Bilder geschrieben, 0 fehlgeschlagen, 0 beim Einlesen ausgelassen"));
     EXPECT_TRUE(sink.failedPassed.isEmpty());
 
     FIBITMAP *written = CImageFile::Load(FIF_TIFF, dir.filePath(QStringLiteral("out/A.tiff")), 0);
@@ -252,7 +254,8 @@ TEST_F(BatchRun, BadInputFailsTheCardAndTheRunGoesOn)
     for (const char *name : {"nothing.tif", "empty.jpg", "notes.tif", "cut.tif"})
         EXPECT_EQ(sink.lines.count(QStringLiteral("2 %1: Belichtungsreihe konnte nicht geladen werden.").arg(QLatin1String(name))), 1)
             << name;
-    EXPECT_EQ(sink.lines.last(), QStringLiteral("2 1 Bilder geschrieben, 4 fehlgeschlagen"));
+    EXPECT_EQ(sink.lines.last(), QStringLiteral("2 1 Bilder geschrieben, 4 fehlgeschlagen, 0 beim Einlesen ausgelassen"));
+    EXPECT_EQ(r.strSummary, sink.lines.last().mid(2));
     // Only the card that wrote its file is retired.
     EXPECT_EQ(sink.failedPassed, (QVector<int>{4, 3, 2, 1}));
 }
@@ -289,7 +292,10 @@ TEST_F(BatchRun, UnwritableTargetAndFullDiskOverwriteNothing)
         if (!fullDisk) {
             EXPECT_EQ(sink.lines.filter(QRegularExpression(QStringLiteral("^2 b0\\.tif: /proc: .+"))).size(), 2);
         }
-        EXPECT_EQ(sink.lines.last(), QStringLiteral("2 0 Bilder geschrieben, 2 fehlgeschlagen")) << fullDisk;
+        EXPECT_EQ(sink.lines.last(), QStringLiteral("2 0 Bilder geschrieben, 2 fehlgeschlagen, 0 beim Einlesen ausgelassen"))
+            << fullDisk;
+        // A write that failed leaves no staging behind.
+        EXPECT_TRUE(QDir(out).entryList({QStringLiteral(".verdane-batch-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
     }
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old"));
@@ -301,9 +307,92 @@ TEST_F(BatchRun, CancelStopsBeforeTheNextCard)
     s.cards = {{QStringLiteral("A"), bracket, true}, {QStringLiteral("B"), bracket, true}};
     CRecordingSink sink;
     sink.cancelAfterFirst = true;
+    s.iLeftOutAtScan = 2;
     const SBatchRunResult r = CBatchRunner::Run(s, sink);
     EXPECT_TRUE(r.bCancelled);
     EXPECT_EQ(outFiles(), QStringList{"B.jpg"});
+    // The closing line counts what the scan left out and says the user stopped.
+    EXPECT_EQ(sink.lines.last(),
+              QStringLiteral("0 1 Bilder geschrieben, 0 fehlgeschlagen, 2 beim Einlesen ausgelassen, vom Benutzer abgebrochen"));
+}
+
+// Both kinds of run: at the moment a result is complete in its temporary,
+// nothing has its name yet; when another writer takes the name before the
+// rename, the result takes the next number and the other file keeps its
+// bytes.
+TEST_F(BatchRun, AResultGetsItsNameOnlyWhenCompleteAndNeverTakesAnother)
+{
+    const QString out = dir.filePath(QStringLiteral("out"));
+    struct Case {
+        const char *extension;
+        bool hdr32;
+        const char *name, *next;
+    };
+    for (const Case &c : {Case{".jpg", false, "NAME.jpg", "NAME_0.jpg"}, Case{".tif32", true, "HDR.tif", "HDR_0.tif"}}) {
+        SCOPED_TRACE(c.extension);
+        const QString name = QLatin1String(c.name);
+        QStringList seen; // the folder as it was when the result was complete
+        qint64 stagedSize = 0;
+        CBatchRunner::SetPlacingObserver([&](const QString &staged) {
+            seen = QDir(out).entryList(QDir::Files | QDir::Hidden);
+            stagedSize = QFileInfo(staged).size();
+            QFile other(out + QLatin1Char('/') + name);
+            if (other.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                other.write("another writer");
+        });
+        SBatchRunSnapshot s = snapshot(QLatin1String(c.extension), c.hdr32);
+        s.cards = {{QFileInfo(name).completeBaseName(), bracket, true}};
+        CRecordingSink sink;
+        const SBatchRunResult r = CBatchRunner::Run(s, sink);
+        CBatchRunner::SetPlacingObserver({});
+        EXPECT_TRUE(seen.filter(QFileInfo(name).completeBaseName()).isEmpty()) << seen.join(u' ').toStdString();
+        EXPECT_GT(stagedSize, 1000);
+        ASSERT_EQ(r.written.size(), 1);
+        EXPECT_EQ(QFileInfo(r.written.first()).fileName(), QLatin1String(c.next));
+        EXPECT_EQ(QFileInfo(r.written.first()).size(), stagedSize);
+        QFile other(out + QLatin1Char('/') + name);
+        ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+        EXPECT_EQ(other.readAll(), QByteArray("another writer"));
+        EXPECT_TRUE(sink.lines.contains(QStringLiteral("0 Speichere ") + QLatin1String(c.next)));
+    }
+    EXPECT_TRUE(QDir(out).entryList({QStringLiteral(".verdane-batch-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
+}
+
+// A run killed while its result is written (this test's own program as a
+// child, killed between the finished temporary and the rename) leaves
+// nothing under the result's name; the next run into the folder writes it
+// under that name and clears what the killed one left.
+TEST_F(BatchRun, AKilledRunLeavesNothingUnderTheResultsName)
+{
+    const char *childVariable = "VERDANE_BATCH_KILLED_TARGET";
+    const QString childTarget = qEnvironmentVariable(childVariable);
+    SBatchRunSnapshot s = snapshot(QStringLiteral(".jpg"), false);
+    s.cards = {{QStringLiteral("NAME"), bracket, true}};
+    CRecordingSink sink;
+    if (!childTarget.isEmpty()) {
+        CBatchRunner::SetPlacingObserver([](const QString &) { std::raise(SIGKILL); });
+        s.strTargetFolder = childTarget;
+        CBatchRunner::Run(s, sink);
+        FAIL() << "the child lived on";
+    }
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(childVariable), out);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=BatchRun.AKilledRunLeavesNothingUnderTheResultsName")});
+    ASSERT_TRUE(child.waitForFinished(240000));
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(outFiles().isEmpty()) << outFiles().join(u' ').toStdString();
+    // The killed write is still there, only not under the result's name.
+    ASSERT_EQ(QDir(out).entryList({QStringLiteral(".verdane-batch-*")}, QDir::Dirs | QDir::Hidden).size(), 1);
+
+    const SBatchRunResult r = CBatchRunner::Run(s, sink);
+    ASSERT_EQ(r.written.size(), 1);
+    EXPECT_EQ(outFiles(), QStringList{"NAME.jpg"});
+    EXPECT_TRUE(QDir(out).entryList({QStringLiteral(".verdane-batch-*")}, QDir::Dirs | QDir::Hidden).isEmpty());
 }
 
 // The run takes the chain's values (here the dock's LUT) once, in the GUI

@@ -3,6 +3,7 @@
 // close in the middle of a run.
 #include "windows/batch/HDRBatchExposureWidget.h"
 #include "windows/batch/HDRBatchWindow.h"
+#include "windows/batch/HDRBatchThreads.h"
 
 #include "app/CApplicationSettings.h"
 #include "model/CExposure.h"
@@ -10,6 +11,7 @@
 #include "gui/GUIComboBox.h"
 #include "gui/GUILineEdit.h"
 #include "engine/settings/MP_limits.h"
+#include "tests/common/RawExif.h"
 #include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
@@ -25,11 +27,17 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <map>
+#include <set>
+#include <thread>
 #include <functional>
 #include <random>
 #include <vector>
@@ -116,6 +124,69 @@ void writeEightBit(const QString &path, FREE_IMAGE_FORMAT format, int w, int h)
     FreeImage_Unload(bmp);
 }
 
+// A JPEG of that picture as a camera writes a bracket frame: times `gain`,
+// moved `shift` pixels to the left, with an EXIF block holding its capture
+// time (DateTime) and its exposure time 1/denominator s.
+void writeBracketJpeg(const QString &path, const std::vector<float> &picture, int w, int h, float gain, int shift,
+                      quint32 denominator)
+{
+    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    const auto u16 = [&tiff](quint32 v) { tiff.append(char(v & 0xff)).append(char(v >> 8 & 0xff)); };
+    const auto u32 = [&tiff](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            tiff.append(char(v >> (8 * i) & 0xff));
+    };
+    // IFD0 at 8 (DateTime at 38, EXIF directory at 58), the exposure time at 76.
+    u16(2);
+    u16(0x0132), u16(2), u32(20), u32(38);
+    u16(0x8769), u16(4), u32(1), u32(58);
+    u32(0);
+    tiff.append("2026:12:30 10:00:00\0", 20);
+    u16(1);
+    u16(0x829a), u16(5), u32(1), u32(76);
+    u32(0);
+    u32(1), u32(denominator);
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + tiff;
+
+    FIBITMAP *bmp = FreeImage_Allocate(w, h, 24);
+    for (int y = 0; y < h; ++y) {
+        BYTE *line = FreeImage_GetScanLine(bmp, h - 1 - y);
+        for (int x = 0; x < w; ++x) {
+            const float v = std::min(1.0f, picture[std::size_t(y) * w + std::min(w - 1, x + shift)] * gain);
+            for (int c = 0; c < 3; ++c)
+                line[3 * x + c] = BYTE(std::lround(255.0f * std::pow(v * (0.8f + 0.1f * c), 1.0f / 2.2f)));
+        }
+    }
+    TestSupport::AttachRawExif(bmp, exif);
+    ASSERT_TRUE(CImageFile::Save(FIF_JPEG, bmp, path, JPEG_QUALITYSUPERB));
+    FreeImage_Unload(bmp);
+}
+
+// A catalogue of the program installed for one scope (none: the German source).
+class CCatalogue
+{
+public:
+    explicit CCatalogue(const char *language)
+    {
+        if (!language)
+            return;
+        m_bLoaded = m_Translator.load(QStringLiteral("translation_%1").arg(QLatin1String(language)),
+                                      QStringLiteral(VERDANE_QM_DIR));
+        if (m_bLoaded)
+            QCoreApplication::installTranslator(&m_Translator);
+    }
+    ~CCatalogue()
+    {
+        if (m_bLoaded)
+            QCoreApplication::removeTranslator(&m_Translator);
+    }
+    bool loaded() const { return m_bLoaded; }
+
+private:
+    QTranslator m_Translator;
+    bool m_bLoaded = false;
+};
+
 class BatchWindow : public testing::Test
 {
 protected:
@@ -130,6 +201,10 @@ protected:
         QDir(m_dir.path()).mkdir(QStringLiteral("out"));
         SBatchWindowHost host;
         host.userDataFolder = [this] { return m_dir.filePath(QStringLiteral("user")); };
+        host.chooseFolder = [this](QWidget *, const QString &, const QString &) {
+            ++m_iFolderDialogs;
+            return QString();
+        };
         m_pWindow = std::make_unique<HDRBatchWindow>(nullptr, host);
         m_pWindow->show();
     }
@@ -142,6 +217,16 @@ protected:
     }
     virtual bool video() const { return false; }
     QString in() const { return m_dir.filePath(QStringLiteral("in")); }
+    // Three files of the source folder that the scan gives no card: two
+    // pictures under the batch's smallest side and one that is no picture.
+    void writeLeftOuts()
+    {
+        writeEightBit(in() + QStringLiteral("/narrow.png"), FIF_PNG, 451, 300);
+        writeEightBit(in() + QStringLiteral("/small.jpg"), FIF_JPEG, 640, 427);
+        QFile broken(in() + QStringLiteral("/broken.jpg"));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("this is no picture");
+    }
     void commit(const QString &folder)
     {
         m_pWindow->sourceLineEdit()->setText(folder);
@@ -177,6 +262,7 @@ protected:
     }
     QTemporaryDir m_dir{TestSupport::testHome() + QStringLiteral("/batchwindow-XXXXXX")};
     std::unique_ptr<HDRBatchWindow> m_pWindow;
+    int m_iFolderDialogs = 0; // folder dialogs the window asked for
 };
 
 // The video edition's batch window, grouping automatically.
@@ -304,6 +390,106 @@ TEST_F(BatchWindow, PicturesRefusedForTheirSizeAreNamedInTheStatusLine)
     EXPECT_EQ(m_pWindow->statusLabel()->text(), QStringLiteral("Der Quellordner enthält keine Bilddateien."));
 }
 
+// Every run ends with a line that stays after the window's reset: what was
+// written, what failed, what the scan left out, and a stop by the user.
+TEST_F(BatchWindow, EveryRunEndsWithALineThatCountsWhatItDid)
+{
+    for (int i = 0; i < 3; ++i)
+        writeImage(in() + QStringLiteral("/p%1.tif").arg(i), 600, 500, 5000 + 4000 * i);
+    writeLeftOuts();
+    const QString out = m_dir.filePath(QStringLiteral("out"));
+
+    struct Case {
+        const char *language; // catalogue; German is the catalogue too, for its singular
+        bool cancel;          // cancelled while the first result is written
+        const char *line, *prompt;
+    };
+    const Case cases[] = {
+        {"de", false, "3 Bilder geschrieben, 0 fehlgeschlagen, 3 beim Einlesen ausgelassen",
+         "Bitte gültigen Quell & Zielordner wählen..."},
+        {"de", true, "1 Bild geschrieben, 0 fehlgeschlagen, 3 beim Einlesen ausgelassen, vom Benutzer abgebrochen",
+         "Bitte gültigen Quell & Zielordner wählen..."},
+        {"en", false, "3 pictures written, 0 failed, 3 left out by the scan",
+         "Please choose a valid source and target folder..."},
+        {"en", true, "1 picture written, 0 failed, 3 left out by the scan, cancelled by the user",
+         "Please choose a valid source and target folder..."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.language) + (c.cancel ? " cancelled" : " to the end"));
+        const CCatalogue catalogue(c.language);
+        ASSERT_TRUE(catalogue.loaded());
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        std::atomic<int> complete{0};
+        std::atomic<bool> goOn{!c.cancel};
+        CBatchRunner::SetPlacingObserver([&](const QString &) {
+            if (complete++ == 0)
+                while (!goOn)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        commit(in());
+        ASSERT_TRUE(loaded());
+        ASSERT_EQ(cards(), 3);
+        m_pWindow->targetLineEdit()->setText(out);
+        m_pWindow->startButton()->click();
+        ASSERT_TRUE(m_pWindow->isRunning());
+        if (c.cancel) {
+            ASSERT_TRUE(waitFor([&] { return complete > 0; }));
+            m_pWindow->progressCancelRequested();
+            goOn = true;
+        }
+        ASSERT_TRUE(waitFor([this] { return !m_pWindow->isRunning(); }));
+        CBatchRunner::SetPlacingObserver({});
+        EXPECT_EQ(QDir(out).entryList(QDir::Files).size(), c.cancel ? 1 : 3);
+        EXPECT_TRUE(m_pWindow->sourceLineEdit()->text().isEmpty()); // the window was reset
+        EXPECT_EQ(m_pWindow->statusLabel()->text().toStdString(),
+                  (QString::fromUtf8(c.line) + QLatin1Char('\n') + QString::fromUtf8(c.prompt)).toStdString());
+        EXPECT_EQ(m_pWindow->lastRunResult().strSummary.toStdString(), c.line); // the log's line
+    }
+}
+
+// A start that finds nothing to run says why, instead of asking for a folder.
+TEST_F(BatchWindow, AStartWithNothingToRunSaysWhy)
+{
+    writeLeftOuts();
+    m_pWindow->targetLineEdit()->setText(m_dir.filePath(QStringLiteral("out")));
+    struct Case {
+        const char *what;
+        bool duringScan;  // started while the scan runs: the start waits for it
+        bool goodPicture; // one picture that gets a card, which is then unchecked
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"all left out", false, false, "Nichts zu berechnen: 3 Bilder wurden beim Einlesen ausgelassen."},
+        {"all left out, started during the scan", true, false,
+         "Nichts zu berechnen: 3 Bilder wurden beim Einlesen ausgelassen."},
+        {"none chosen", false, true, "Nichts zu berechnen: kein Bild ist ausgewählt."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.goodPicture)
+            writeImage(in() + QStringLiteral("/good.tif"), 600, 500, 8000);
+        m_pWindow->reloadClicked();
+        commit(in());
+        if (c.duringScan) {
+            ASSERT_TRUE(m_pWindow->isLoading());
+            m_pWindow->startButton()->click();
+            EXPECT_EQ(m_pWindow->startButton()->text(), QStringLiteral("starte..."));
+        }
+        ASSERT_TRUE(loaded());
+        ASSERT_EQ(cards(), c.goodPicture ? 1 : 0);
+        if (c.goodPicture)
+            m_pWindow->seriesWidgets()[0]->setChecked(false);
+        m_pWindow->startButton()->click();
+        EXPECT_EQ(m_iFolderDialogs, 0);
+        EXPECT_FALSE(m_pWindow->isRunning());
+        EXPECT_EQ(m_pWindow->statusLabel()->text().split(QLatin1Char('\n')).last().toStdString(), c.reason);
+        EXPECT_EQ(cards(), c.goodPicture ? 1 : 0); // nothing was reset
+        EXPECT_EQ(m_pWindow->startButton()->text(), QStringLiteral("Starten"));
+        EXPECT_TRUE(m_pWindow->startButton()->isEnabled());
+    }
+}
+
 // A picture whose best card is full goes to another card or a card of its
 // own: every picture of the folder ends in a card, none holds more than three.
 TEST_F(VideoBatchWindow, NoPictureIsDroppedForAFullCard)
@@ -348,6 +534,57 @@ TEST_F(VideoBatchWindow, NoPictureIsDroppedForAFullCard)
             EXPECT_EQ(largest, 3);
         }
     }
+}
+
+// Two brackets of one scene (the second moved by 8 pixels, the same
+// exposure and capture times): however the loads finish, each scan gives
+// the same two cards, one bracket each.
+TEST_F(VideoBatchWindow, BracketsOfOneSceneGroupAlikeInEveryLoadOrder)
+{
+    const int w = 320, h = 240;
+    const std::vector<float> photo = linearPhoto(w, h);
+    const float gains[3] = {0.25f, 1.0f, 4.0f};
+    const quint32 denominators[3] = {400, 100, 25};
+    QStringList files;
+    std::map<QString, quint32> timeOf;
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QStringLiteral("%1%2.jpg").arg(i < 3 ? QLatin1Char('a') : QLatin1Char('b')).arg(i % 3);
+        writeBracketJpeg(in() + QLatin1Char('/') + name, photo, w, h, gains[i % 3], i < 3 ? 0 : 8, denominators[i % 3]);
+        files << name;
+        timeOf[name] = denominators[i % 3];
+    }
+    std::mt19937 rng(121);
+    std::map<QString, int> delay; // milliseconds before a file's load starts
+    HDRBatchLoadThread::SetStartHook([&delay](const QString &path) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay.at(QFileInfo(path).fileName())));
+    });
+    for (int scan = 0; scan < 10; ++scan) {
+        std::vector<int> order = {0, 1, 2, 3, 4, 5};
+        std::shuffle(order.begin(), order.end(), rng);
+        for (int k = 0; k < 6; ++k)
+            delay[files[order[k]]] = 40 * k;
+        m_pWindow->reloadClicked();
+        commit(in());
+        ASSERT_TRUE(loaded());
+        QStringList groups;
+        for (auto *card : m_pWindow->seriesWidgets()) {
+            if (!card || !card->series())
+                continue;
+            QStringList group;
+            std::set<quint32> times;
+            for (int k = 0; k < card->series()->Count(); ++k) {
+                group << QFileInfo(card->series()->Exposure(k)->GetFilePath()).fileName();
+                times.insert(timeOf[group.last()]);
+            }
+            EXPECT_EQ(times.size(), std::size_t(group.size())) << "scan " << scan << ": a card holds one exposure time twice";
+            group.sort();
+            groups << group.join(u' ');
+        }
+        groups.sort();
+        EXPECT_EQ(groups.join(QStringLiteral(" | ")).toStdString(), "a0.jpg a1.jpg a2.jpg | b0.jpg b1.jpg b2.jpg")
+            << "scan " << scan;
+    }
+    HDRBatchLoadThread::SetStartHook({});
 }
 
 TEST_F(BatchWindow, CardThumbnailsAndTheFourthImage)
