@@ -15,6 +15,7 @@
 #include "model/CExifData.h"
 #include "model/CImageFile.h"
 #include "model/export/CSaveMetadata.h"
+#include "tests/common/MetadataIntoSaved.h"
 #include "tests/common/SyntheticContainers.h"
 #include "tests/common/SyntheticExif.h"
 
@@ -554,19 +555,7 @@ bool read(const QString &work, const QByteArray &in)
         FreeImage_Unload(picture);
     CExifData exif;
     exif.LoadExif(path);
-    if (FIBITMAP *source = LoadMetadataSource(path)) {
-        FIBITMAP *out = FreeImage_Allocate(8, 8, 24);
-        ApplySaveMetadata(source, out, 0);
-        AddRawExifForJpeg(out);
-        const QString saved = work + QStringLiteral("/saved.jpg");
-        if (CImageFile::Save(FIF_JPEG, out, saved, 90)) {
-            CExifData again;
-            again.LoadExif(saved);
-        }
-        QFile::remove(saved);
-        FreeImage_Unload(out);
-        FreeImage_Unload(source);
-    }
+    TestSupport::CarryMetadataIntoSavedJpeg(path, work + QStringLiteral("/saved.jpg"));
     QFile::remove(path);
     return opened;
 }

@@ -10,6 +10,7 @@
 #include "model/CExifData.h"
 #include "model/CImageFile.h"
 #include "model/export/CSaveMetadata.h"
+#include "tests/common/MetadataIntoSaved.h"
 #include "tests/common/SyntheticContainers.h"
 #include "tests/common/SyntheticExif.h"
 #include "tests/common/SyntheticExifShapes.h"
@@ -75,19 +76,7 @@ int readEveryWay(const QString &path, bool opens)
     CExifData exif;
     exif.LoadExif(path);
     bool sourceThumbnail = false;
-    if (FIBITMAP *source = LoadMetadataSource(path)) {
-        sourceThumbnail = FreeImage_GetThumbnail(source) != nullptr;
-        FIBITMAP *out = FreeImage_Allocate(8, 8, 24);
-        ApplySaveMetadata(source, out, 0);
-        AddRawExifForJpeg(out);
-        const QString saved = path + QStringLiteral(".saved.jpg");
-        if (CImageFile::Save(FIF_JPEG, out, saved, 90)) {
-            CExifData again;
-            again.LoadExif(saved);
-        }
-        FreeImage_Unload(out);
-        FreeImage_Unload(source);
-    }
+    TestSupport::CarryMetadataIntoSavedJpeg(path, path + QStringLiteral(".saved.jpg"), &sourceThumbnail);
     if (opened != opens)
         return eOpenedWrongly;
     if (thumbnail)
