@@ -751,10 +751,12 @@ void setBytesTag(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, FITAG *like, const 
     FITAG *copy = FreeImage_CloneTag(like);
     if (!copy)
         return;
+    // Setting the tag frees the one it replaces, `like` and its key with it.
+    const QByteArray key(FreeImage_GetTagKey(like));
     FreeImage_SetTagLength(copy, DWORD(value.size()));
     FreeImage_SetTagCount(copy, DWORD(value.size()));
     FreeImage_SetTagValue(copy, value.constData());
-    FreeImage_SetMetadata(model, bitmap, FreeImage_GetTagKey(like), copy);
+    FreeImage_SetMetadata(model, bitmap, key.constData(), copy);
     FreeImage_DeleteTag(copy);
 }
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <tuple>
 
@@ -379,6 +380,8 @@ TEST(LookGates, ANearBlackChannelTakenToBlackIsNotNewlyClipped)
     const SCase cases[] = {
         {{1, 40, 60}, {0, 38, 58}, 0.0},   {{2, 2, 30}, {0, 0, 28}, 0.0},  {{3, 40, 60}, {0, 38, 58}, 0.5},
         {{0, 40, 60}, {0, 38, 58}, 0.0},   {{1, 40, 250}, {0, 38, 255}, 0.5}, {{20, 40, 60}, {0, 38, 58}, 0.5},
+        // Black on all three channels is a hole however dark it was.
+        {{1, 2, 1}, {0, 0, 0}, 0.5},       {{2, 2, 2}, {0, 0, 0}, 0.5},
     };
     for (const SCase &c : cases) {
         SCOPED_TRACE(testing::Message() << c.before[0] << "," << c.before[1] << "," << c.before[2]);
@@ -398,6 +401,233 @@ TEST(LookGates, ANearBlackChannelTakenToBlackIsNotNewlyClipped)
         const SPictureFigures f = MeasureResult(DescribeSource(scene, true), result, false);
         EXPECT_NEAR(f.clipAfter - f.clipBefore, c.rise, 1e-9);
     }
+}
+
+// A dark photo whose shadows (channels at levels 1 and 2) a look takes to
+// pure black on 1.5 % of the picture at full size and nowhere in the
+// preview: a faithful look fails for clipping, any look for the gap.
+TEST(LookGates, PureBlackGapsAreClipping)
+{
+    const auto picture = [](int gaps, const std::array<int, 3> &gap) {
+        SScene s;
+        s.key = QStringLiteral("evening");
+        s.width = 100;
+        s.height = 20;
+        for (int i = 0; i < s.width * s.height; ++i)
+            for (const int c : i < gaps ? gap : std::array<int, 3>{90, 80, 70})
+                s.pixels.push_back(std::uint16_t(c * 256 + 100));
+        return s;
+    };
+    const SScene source = picture(30, {1, 1, 2});
+    const SPictureFigures full = MeasureResult(DescribeSource(source, true), picture(30, {0, 0, 0}).pixels, false);
+    const SPictureFigures preview = MeasureResult(DescribeSource(source, true), source.pixels, false);
+    EXPECT_NEAR(full.clipAfter - full.clipBefore, 0.015, 1e-9);
+    EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, full).filter(QStringLiteral("channel clipping")).size(), 1);
+    ASSERT_EQ(PreviewGapFailures(full, preview).size(), 1);
+    EXPECT_TRUE(PreviewGapFailures(full, preview).front().startsWith(QStringLiteral("full size clips")));
+}
+
+// What is saved has the tone the preview shows: the change of mean L* the
+// look makes at full size lies within 1 L* of the one in the preview,
+// whatever the two sources' own lightness.
+TEST(LookGates, TheSavedFileKeepsThePreviewsTone)
+{
+    struct SCase
+    {
+        double fullBefore, fullAfter, previewBefore, previewAfter;
+        bool fails;
+    };
+    const SCase cases[] = {
+        {50.0, 46.13, 50.0, 50.0, true},  // darker by 3.87 at full size only
+        {50.0, 49.1, 50.0, 50.0, false},  // within 1 L*
+        {50.0, 51.2, 50.0, 50.0, true},   // lighter at full size
+        {52.0, 47.0, 51.0, 46.2, false},  // both darker by about 5
+        {52.0, 47.0, 51.0, 47.9, true},   // 5 against 3.1
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fullAfter << " " << c.previewAfter);
+        SPictureFigures full, preview;
+        full.lightnessBefore = c.fullBefore;
+        full.lightnessAfter = c.fullAfter;
+        preview.lightnessBefore = c.previewBefore;
+        preview.lightnessAfter = c.previewAfter;
+        const QStringList failures = PreviewGapFailures(full, preview);
+        ASSERT_EQ(failures.size(), c.fails ? 1 : 0) << failures.join(QStringLiteral("; ")).toStdString();
+        if (c.fails) {
+            EXPECT_TRUE(failures.front().startsWith(QStringLiteral("full size moves L*")));
+        }
+    }
+}
+
+// A warm look moves greys towards yellow-orange: the mean shift's hue lies
+// between 45 and 95 degrees and a* rises by at most 3. Pink (a* above b*),
+// too much red, a green-yellow and a cool shift fail; a faint shift, a
+// picture with few greys and a look that is not warm are not judged.
+TEST(LookGates, WarmLooksWarmGreysTowardsYellow)
+{
+    struct SCase
+    {
+        double a, b;
+        bool fails;
+    };
+    const SCase cases[] = {
+        {3.2, 1.5, true},  {9.3, 5.7, true},   {1.5, 3.0, false}, {2.0, 2.1, false}, {2.2, 2.0, true},
+        {-0.5, 4.0, true}, {0.2, 4.0, false},  {3.5, 6.0, true},  {-1.0, -3.0, true}, {0.6, 0.5, false},
+    };
+    SLookTraits warm;
+    warm.warm = true;
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << ", " << c.b);
+        SPictureFigures f;
+        f.grey = {c.a, c.b, 0.2};
+        EXPECT_EQ(GateFailures(QStringLiteral("portrait"), false, f, warm).filter(QStringLiteral("warm greys")).size(),
+                  c.fails ? 1 : 0);
+        // Too few greys to judge.
+        f.grey.share = 0.04;
+        EXPECT_TRUE(GateFailures(QStringLiteral("portrait"), false, f, warm).filter(QStringLiteral("warm greys")).isEmpty());
+        f.grey.share = 0.2;
+        EXPECT_TRUE(GateFailures(QStringLiteral("portrait"), false, f).filter(QStringLiteral("warm greys")).isEmpty());
+    }
+    EXPECT_TRUE(TraitsOf(QStringLiteral("verdanepp_v2_29_portrait_warm.ini")).warm);
+    EXPECT_FALSE(TraitsOf(QStringLiteral("verdanepp_v2_28_portrait_bw.ini")).warm);
+}
+
+// A painting keeps the photo's tone within 10 L* and a face's skin: its
+// mean within 10 L* and its spread at most 6 L* above the source's.
+TEST(LookGates, PaintingsKeepToneAndFaces)
+{
+    struct SCase
+    {
+        double lightness, skin, spread;
+        const char *fails; // the failure's beginning, or nothing
+    };
+    const SCase cases[] = {
+        {50.0, 60.0, 5.0, nullptr},          {39.5, 60.0, 5.0, "painting's mean"},
+        {60.5, 60.0, 5.0, "painting's mean"}, {41.0, 52.0, 10.5, nullptr},
+        {41.0, 49.0, 5.0, "painted face"},     {50.0, 60.0, 11.5, "painted face"},
+    };
+    SLookTraits painting;
+    painting.painting = true;
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lightness << " " << c.skin << " " << c.spread);
+        SPictureFigures f;
+        f.lightnessBefore = 50.0;
+        f.lightnessAfter = c.lightness;
+        f.faceJudged = true;
+        f.faceBefore.skin = {60.0, 12.0, 18.0};
+        f.faceBefore.skinSpread = 5.0;
+        f.faceAfter.skin = {c.skin, 12.0, 18.0};
+        f.faceAfter.skinSpread = c.spread;
+        const QStringList failures = GateFailures(QStringLiteral("artistic"), false, f, painting);
+        ASSERT_EQ(failures.size(), c.fails ? 1 : 0) << failures.join(QStringLiteral("; ")).toStdString();
+        if (c.fails) {
+            EXPECT_TRUE(failures.front().startsWith(QLatin1String(c.fails))) << failures.front().toStdString();
+        }
+        EXPECT_TRUE(GateFailures(QStringLiteral("artistic"), false, f).isEmpty());
+    }
+    EXPECT_TRUE(TraitsOf(QStringLiteral("verdanepp_v2_36_artistic_baroque.ini")).painting);
+    // The skin's spread as measured: a flat patch has none, a patch half
+    // dark and half light the half-difference of their L*.
+    std::vector<std::uint16_t> pixels;
+    for (int i = 0; i < 8 * 4; ++i)
+        for (int k = 0; k < 3; ++k)
+            pixels.push_back(i % 8 < 4 ? 20000 : 40000);
+    EXPECT_NEAR(LightnessSpread(pixels, 8, {QRect(0, 0, 4, 4)}), 0.0, 1e-6);
+    const double dark = LabFromRGB16(20000, 20000, 20000).L, light = LabFromRGB16(40000, 40000, 40000).L;
+    EXPECT_NEAR(LightnessSpread(pixels, 8, {QRect(0, 0, 4, 4), QRect(4, 0, 4, 4)}), (light - dark) / 2.0, 1e-6);
+}
+
+// The signs of the natural looks on a picture of sky over grass with a
+// grey step between: each measure sees its own part, and each look's gate
+// holds against the balanced look's figures only where it shows its one
+// thing by the stated margin (the deep sky against the source too).
+TEST(LookGates, EachNaturalLookShowsItsOwnSign)
+{
+    const auto picture = [](const std::array<int, 3> &sky, const std::array<int, 3> &grass, int dark, int light) {
+        std::vector<std::uint16_t> p;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const int grey = x < 50 ? dark : light;
+                const std::array<int, 3> c = y < 10 ? sky : y < 30 ? std::array<int, 3>{grey, grey, grey} : grass;
+                for (const int v : c)
+                    p.push_back(std::uint16_t(v * 257));
+            }
+        return p;
+    };
+    const std::vector<std::uint16_t> source = picture({110, 160, 230}, {70, 140, 50}, 90, 150);
+    const SLookSigns same = LookSigns(source, source, 100, 40);
+    EXPECT_NEAR(same.skyShare, 0.25, 1e-9);
+    EXPECT_NEAR(same.foliageShare, 0.25, 1e-9);
+    EXPECT_NEAR(same.sky, LabFromRGB16(110 * 257, 160 * 257, 230 * 257).L, 1e-6);
+    EXPECT_GT(same.localContrast, 0.0);
+    // A deeper sky, stronger grass, a flatter grey step.
+    const SLookSigns deeper = LookSigns(source, picture({90, 140, 220}, {60, 150, 30}, 110, 130), 100, 40);
+    EXPECT_LT(deeper.sky, same.sky - 3.0);
+    EXPECT_GT(deeper.foliage, 1.1 * same.foliage);
+    EXPECT_LT(deeper.localContrast, same.localContrast);
+
+    SLookSigns reference;
+    reference.lightness = 51.0;
+    reference.spread = 20.0;
+    reference.saturation = 0.40;
+    reference.localContrast = 4.0;
+    reference.sky = 70.0;
+    reference.skySource = 70.5;
+    reference.skyShare = reference.foliageShare = 0.3;
+    reference.foliage = 40.0;
+    struct SCase
+    {
+        ENaturalSign sign;
+        void (*set)(SLookSigns &);
+        bool fails;
+    };
+    const SCase cases[] = {
+        {ENaturalSign::Bright, [](SLookSigns &s) { s.lightness = 55.0; }, false},
+        {ENaturalSign::Bright, [](SLookSigns &s) { s.lightness = 52.5; }, true},  // 2.5 over the source
+        {ENaturalSign::Bright, [](SLookSigns &s) { s.lightness = 58.5; }, true},  // 8.5 over it
+        {ENaturalSign::Vivid, [](SLookSigns &s) { s.saturation = 0.47; }, false},
+        {ENaturalSign::Vivid, [](SLookSigns &s) { s.saturation = 0.45; }, true},
+        {ENaturalSign::Soft, [](SLookSigns &s) { s.spread = 17.9; }, false},
+        {ENaturalSign::Soft, [](SLookSigns &s) { s.spread = 18.5; }, true},
+        {ENaturalSign::Clear, [](SLookSigns &s) { s.localContrast = 4.5; }, false},
+        {ENaturalSign::Clear, [](SLookSigns &s) { s.localContrast = 4.3; }, true},
+        {ENaturalSign::DeepSky, [](SLookSigns &s) { s.sky = 67.4; }, false},
+        {ENaturalSign::DeepSky, [](SLookSigns &s) { s.sky = 67.7; }, true}, // 2.8 under the source
+        {ENaturalSign::DeepSky, [](SLookSigns &s) { s.sky = 71.0, s.skySource = 75.0; }, true}, // over the balanced look's
+        {ENaturalSign::DeepSky, [](SLookSigns &s) { s.sky = 70.0, s.skyShare = 0.01; }, false}, // little sky
+        {ENaturalSign::Green, [](SLookSigns &s) { s.foliage = 44.5; }, false},
+        {ENaturalSign::Green, [](SLookSigns &s) { s.foliage = 43.5; }, true},
+        {ENaturalSign::Green, [](SLookSigns &s) { s.foliage = 40.0, s.foliageShare = 0.01; }, false},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.sign));
+        SPictureFigures f;
+        f.photo = true;
+        f.lightnessBefore = 50.0;
+        f.signJudged = true;
+        f.reference = reference;
+        f.signs = reference;
+        c.set(f.signs);
+        f.lightnessAfter = f.signs.lightness;
+        SLookTraits traits;
+        traits.sign = c.sign;
+        if (c.sign == ENaturalSign::Bright) {
+            // A nearly black photo is not judged for brightness.
+            SPictureFigures night = f;
+            night.lightnessBefore = 10.0;
+            night.lightnessAfter = night.signs.lightness = 11.0;
+            EXPECT_TRUE(GateFailures(QStringLiteral("natural"), false, night, traits).filter(QStringLiteral("bright")).isEmpty());
+        }
+        traits.sign = c.sign;
+        const QStringList failures = GateFailures(QStringLiteral("natural"), false, f, traits);
+        ASSERT_EQ(failures.size(), c.fails ? 1 : 0) << failures.join(QStringLiteral("; ")).toStdString();
+        // Held to the balanced look's figures, the look shows nothing.
+        f.signs = reference;
+        f.lightnessAfter = reference.lightness;
+        EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).size(), 1);
+    }
+    EXPECT_EQ(TraitsOf(QStringLiteral("verdanepp_v2_05_natural_sky.ini")).sign, ENaturalSign::DeepSky);
+    EXPECT_EQ(TraitsOf(QStringLiteral("verdanepp_v2_01_natural_balanced.ini")).sign, ENaturalSign::None);
 }
 
 // The skin of a listed face (the astronaut's patches, drawn here in one
@@ -520,6 +750,16 @@ TEST(LookGates, TheKeptColourKeepsItsStrength)
                   fails ? 1 : 0)
             << rest[1];
     }
+    // The greyed rest keeps its lightness within 6 L*: green leaves
+    // (L* 51.6) greyed to a light grey (L* 66.8) fail.
+    SLookTraits keeping;
+    for (const auto &[grey, fails] : {std::pair{110, false}, std::pair{120, false}, std::pair{165, true}}) {
+        const SPictureFigures f = MeasureResult(described, picture(500, {200, 54, 34}, {std::uint16_t(grey),
+                                                std::uint16_t(grey), std::uint16_t(grey)}).pixels, false, red);
+        EXPECT_EQ(GateFailures(QStringLiteral("artistic"), false, f, keeping).filter(QStringLiteral("greyed colours")).size(),
+                  fails ? 1 : 0)
+            << grey;
+    }
     // The band the look states: an orange red 13 degrees of CIELAB hue
     // from the kept red is kept in a band of 15 degrees either side,
     // neither kept nor rest in one of 10 (it lies in the margin between
@@ -534,6 +774,21 @@ TEST(LookGates, TheKeptColourKeepsItsStrength)
     EXPECT_FALSE(narrow.keptJudged);
     EXPECT_NEAR(narrow.kept.restShare, 0.75, 1e-9);
     EXPECT_NEAR(MeasureResult(orangeSource, orangeGreyed, false, red, 4.0).kept.restShare, 1.0, 1e-9);
+    // The band "Red stays" states holds the crimsons it keeps (CIELAB hue 7
+    // to 19 here) and a pure red, not the browns of wood and skin.
+    const auto stated = std::find_if(std::begin(kKeepingLooks), std::end(kKeepingLooks), [](const SKeepingLook &k) {
+        return qstrcmp(k.file, "verdanepp_v2_39_artistic_red_accent.ini") == 0;
+    });
+    ASSERT_NE(stated, std::end(kKeepingLooks));
+    const double middle = (stated->lowHue + stated->highHue) / 2.0, half = (stated->highHue - stated->lowHue) / 2.0;
+    for (const auto &[kept, colour] : {std::pair{true, std::array<std::uint16_t, 3>{200, 0, 90}},
+                                       std::pair{true, std::array<std::uint16_t, 3>{180, 10, 60}},
+                                       std::pair{true, std::array<std::uint16_t, 3>{255, 0, 0}},
+                                       std::pair{false, std::array<std::uint16_t, 3>{150, 90, 60}}}) {
+        const SScene crimson = picture(500, colour, {60, 140, 50});
+        const SPictureFigures f = MeasureResult(DescribeSource(crimson, true), crimson.pixels, false, middle, half);
+        EXPECT_EQ(f.keptJudged, kept) << colour[0] << "," << colour[1] << "," << colour[2];
+    }
     // Not judged: a look that keeps no colour, and a picture with hardly
     // any of it (one pixel in two thousand).
     const std::vector<std::uint16_t> muted = picture(500, {127, 66, 64}, {110, 110, 110}).pixels;

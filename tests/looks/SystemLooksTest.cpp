@@ -71,8 +71,49 @@ struct SWaiting
 {
     const char *set, *file, *gate;
 };
-// A vector, so that the list may be empty.
+// A vector, so that the list may be empty. What waits: five natural looks'
+// own signs against the balanced look (and the bright one's greys on two
+// photos of leaves), the greyed rest's lightness of "Red stays" (its
+// families grey a colour at its value), the tone between file and preview
+// of the charcoal and pencil drawings (their grain and contour do not
+// scale alike) and of the oil painting on the shaded foliage, the warm
+// light's cast on the few greys of leaves and a dark wood, and the dark
+// wood's grooves that three looks take to black on all three channels.
 const std::vector<SWaiting> kWaiting = {
+    {"scenes", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
+    {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
+    {"first", "verdanepp_v2_03_natural_clear.ini", "clear:"},
+    {"first", "verdanepp_v2_04_natural_bright.ini", "greys moved"},
+    {"first", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
+    {"first", "verdanepp_v2_06_natural_green.ini", "green:"},
+    {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
+    {"first", "verdanepp_v2_29_portrait_warm.ini", "warm greys cast"},
+    {"first", "verdanepp_v2_34_artistic_charcoal.ini", "full size moves L*"},
+    {"first", "verdanepp_v2_39_artistic_red_accent.ini", "block edges"},
+    {"first", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
+    {"second", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
+    {"second", "verdanepp_v2_03_natural_clear.ini", "clear:"},
+    {"second", "verdanepp_v2_04_natural_bright.ini", "bright:"},
+    {"second", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
+    {"second", "verdanepp_v2_06_natural_green.ini", "green:"},
+    {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},
+    {"second", "verdanepp_v2_34_artistic_charcoal.ini", "full size moves L*"},
+    {"second", "verdanepp_v2_35_artistic_pencil.ini", "full size moves L*"},
+    {"second", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
+    {"shaded foliage", "verdanepp_v2_32_artistic_oil.ini", "full size moves L*"},
+    {"shaded foliage", "verdanepp_v2_34_artistic_charcoal.ini", "full size moves L*"},
+    {"third", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
+    {"third", "verdanepp_v2_03_natural_clear.ini", "channel clipping"},
+    {"third", "verdanepp_v2_03_natural_clear.ini", "clear:"},
+    {"third", "verdanepp_v2_03_natural_clear.ini", "full size clips"},
+    {"third", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
+    {"third", "verdanepp_v2_06_natural_green.ini", "green:"},
+    {"third", "verdanepp_v2_07_natural_soft.ini", "soft:"},
+    {"third", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},
+    {"third", "verdanepp_v2_18_landscape_green.ini", "full size clips"},
+    {"third", "verdanepp_v2_29_portrait_warm.ini", "warm greys cast"},
+    {"third", "verdanepp_v2_39_artistic_red_accent.ini", "channel clipping"},
+    {"third", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of
@@ -337,8 +378,16 @@ TEST_P(SystemLooksOnPhotos, EveryLookPassesTheGates)
         ASSERT_TRUE(LoadPhoto(path, 0, &photo, &error)) << path.toStdString() << ": " << error.toStdString();
         if (qint64(photo.width) * photo.height <= set.wholeUpTo) {
             MeasureOnPhoto(presets, photo);
-            faces += FaceOf(photo) ? 1 : 0;
             pictures += 1;
+            // A face also shrunk to about 30 pixels high, as in a group or
+            // a sports photo, where a painting's patches are as large as it.
+            if (FaceOf(photo)) {
+                SScene small;
+                ASSERT_TRUE(LoadSmallFace(path, &small, &error)) << error.toStdString();
+                MeasureOnPhoto(presets, small);
+                faces += 2;
+                pictures += 1;
+            }
             continue;
         }
         ASSERT_TRUE(LoadPhoto(path, qint64(856) * (856 * photo.height / photo.width), &preview, &error));
@@ -384,7 +433,7 @@ TEST_P(SystemLooksOnPhotos, EveryLookPassesTheGates)
     }
     EXPECT_GE(judged, 2 * int(presets.size()));
     if (set.wholeUpTo > 0) {
-        EXPECT_EQ(faces, 2) << "the two faces of the " << set.name << " set";
+        EXPECT_EQ(faces, 4) << "the two faces of the " << set.name << " set, each also small";
         for (const SPreset &p : presets)
             EXPECT_EQ(std::count_if(p.pictures.begin(), p.pictures.end(),
                                     [](const SPictureFigures &f) { return f.faceJudged; }),
@@ -404,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(AllSets, SystemLooksOnPhotos, ::testing::ValuesIn(photo
 // leaves whose dark gaps (10 to 30 pixels at 6000 x 4000) are coarser than
 // a pixel of the main window's preview (857 pixels wide): every look,
 // sharded as on the photos, clips at full size at most kMaxPreviewClipGap
-// more than in that preview.
+// more than in that preview and moves its tone alike (kMaxPreviewLightnessGap).
 class SystemLooksOnShadedFoliage : public ::testing::TestWithParam<int>
 {
 };
@@ -426,6 +475,7 @@ TEST_P(SystemLooksOnShadedFoliage, TheFullSizePictureClipsAsThePreviewShows)
                                                  &preview.height);
     const QSize size(full.width, full.height);
     const double sourceFull = ChannelClippedShare(full.pixels), sourcePreview = ChannelClippedShare(preview.pixels);
+    const double lightFull = MeanLightness(full.pixels), lightPreview = MeanLightness(preview.pixels);
     QStringList failures;
     int measured = 0;
     for (const SPreset &p : all) {
@@ -435,9 +485,15 @@ TEST_P(SystemLooksOnShadedFoliage, TheFullSizePictureClipsAsThePreviewShows)
         SPictureFigures f, small;
         int code = 0, smallCode = 0;
         f.clipBefore = sourceFull;
-        f.clipAfter = ChannelClippedShare(RunOnScene(*p.chain, full, size, &code));
+        const std::vector<std::uint16_t> out = RunOnScene(*p.chain, full, size, &code);
+        f.clipAfter = ChannelClippedShare(out);
+        f.lightnessBefore = lightFull;
+        f.lightnessAfter = MeanLightness(out);
         small.clipBefore = sourcePreview;
-        small.clipAfter = ChannelClippedShare(RunOnScene(*p.chain, preview, size, &smallCode));
+        const std::vector<std::uint16_t> smallOut = RunOnScene(*p.chain, preview, size, &smallCode);
+        small.clipAfter = ChannelClippedShare(smallOut);
+        small.lightnessBefore = lightPreview;
+        small.lightnessAfter = MeanLightness(smallOut);
         EXPECT_EQ(code, 0) << p.fileName.toStdString();
         EXPECT_EQ(smallCode, 0) << p.fileName.toStdString();
         for (const QString &why : PreviewGapFailures(f, small))
@@ -482,53 +538,93 @@ TEST_F(SystemLooks, TheFirstLookKeepsStrongColours)
     }
 }
 
-// The charcoal drawing lays strokes, not an even grain, and the same strokes
-// on a small picture and on one five times as large, each at its own full
-// size: on a flat middle grey, lightness changes more across the strokes
-// than along them over a hundredth of the picture's width (an even grain
-// changes alike both ways), and by a similar amount at both sizes.
-TEST_F(SystemLooks, TheCharcoalDrawingDrawsUprightStrokesAtEverySize)
+// The charcoal drawing draws the picture's edges over paper, alike at every
+// size: on light paper grey with a dark square, each picture at its own
+// full size, the paper comes out light and its texture has no direction
+// (the look once drew the whole picture out into upright streaks, which
+// changed lightness across them far more than along them), and the
+// square's outline is drawn as a crisp step on every side, top and bottom
+// as well as left and right (upright streaks smeared the top and bottom
+// edges into the paper), with a similar weight at both sizes.
+TEST_F(SystemLooks, TheCharcoalDrawingDrawsEdgesOverPaperAtEverySize)
 {
     const auto it = std::find_if(s_presets->begin(), s_presets->end(), [](const SPreset &p) {
         return p.fileName == QLatin1String("verdanepp_v2_34_artistic_charcoal.ini");
     });
     ASSERT_NE(it, s_presets->end());
-    struct SStrokes
+    struct SDrawing
     {
-        double across = 0.0, along = 0.0; // mean lightness change, 16-bit levels
+        double paper = 0.0;            // mean lightness far from the square, 16-bit levels
+        double across = 0.0, along = 0.0; // the paper's mean change across and along, a hundredth of the width apart
+        double sides[4] = {};          // the step from just outside each side to just inside it
     };
     const auto measure = [&](int width, int height) {
-        SScene grey;
-        grey.width = width;
-        grey.height = height;
-        grey.pixels.assign(std::size_t(width) * height * 3, 30000);
-        const std::vector<std::uint16_t> out = RunOnScene(*it->chain, grey, QSize(width, height));
-        SStrokes s;
-        if (out.size() != grey.pixels.size())
-            return s;
+        SScene scene;
+        scene.width = width;
+        scene.height = height;
+        const QRect square(width / 3, height / 3, width / 3, height / 3);
+        scene.pixels.resize(std::size_t(width) * height * 3);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int c = 0; c < 3; ++c)
+                    scene.pixels[(std::size_t(y) * width + x) * 3 + c] = square.contains(x, y) ? 12000 : 42000;
+        const std::vector<std::uint16_t> out = RunOnScene(*it->chain, scene, QSize(width, height));
+        SDrawing d;
+        if (out.size() != scene.pixels.size())
+            return d;
         const auto lightness = [&](int x, int y) {
             const std::uint16_t *p = out.data() + (std::size_t(y) * width + x) * 3;
             return (double(p[0]) + p[1] + p[2]) / 3.0;
         };
-        const int d = std::max(1, width / 100);
+        const auto mean = [&](const QRect &r) {
+            double sum = 0.0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    sum += lightness(x, y);
+            return sum / (double(r.width()) * r.height());
+        };
+        // Paper: the band along the picture's top, a tenth of its height.
+        const QRect paper(width / 10, height / 40, width * 8 / 10, height / 10);
+        d.paper = mean(paper);
+        const int step = std::max(1, width / 100);
         double across = 0.0, along = 0.0;
         long n = 0;
-        for (int y = 0; y + d < height; ++y)
-            for (int x = 0; x + d < width; ++x, ++n) {
-                across += std::abs(lightness(x + d, y) - lightness(x, y));
-                along += std::abs(lightness(x, y + d) - lightness(x, y));
+        for (int y = paper.top(); y + step <= paper.bottom(); ++y)
+            for (int x = paper.left(); x + step <= paper.right(); ++x, ++n) {
+                across += std::abs(lightness(x + step, y) - lightness(x, y));
+                along += std::abs(lightness(x, y + step) - lightness(x, y));
             }
-        s.across = across / double(n);
-        s.along = along / double(n);
-        return s;
+        d.across = across / double(n);
+        d.along = along / double(n);
+        // Just outside and just inside each side of the square, a hundredth
+        // of the width deep, clear of the corners.
+        const int w = step, l = square.left(), t = square.top(), r = square.right(), b = square.bottom();
+        const int sh = square.height() / 2, sw = square.width() / 2, y0 = t + sh / 2, x0 = l + sw / 2;
+        const QRect outside[4] = {QRect(l - w, y0, w, sh), QRect(r + 1, y0, w, sh), QRect(x0, t - w, sw, w),
+                                  QRect(x0, b + 1, sw, w)};
+        const QRect inside[4] = {QRect(l, y0, w, sh), QRect(r + 1 - w, y0, w, sh), QRect(x0, t, sw, w),
+                                 QRect(x0, b + 1 - w, sw, w)};
+        for (int k = 0; k < 4; ++k)
+            d.sides[k] = mean(outside[k]) - mean(inside[k]);
+        return d;
     };
-    const SStrokes small = measure(300, 200), large = measure(1500, 1000);
-    for (const SStrokes &s : {small, large}) {
-        EXPECT_GE(s.across, 1500.0) << "hardly any texture: " << s.across;
-        EXPECT_GE(s.across, 1.15 * s.along) << "across " << s.across << ", along " << s.along;
+    const SDrawing small = measure(300, 200), large = measure(1500, 1000);
+    for (const SDrawing &d : {small, large}) {
+        EXPECT_GE(d.paper, 0.6 * 65535.0) << "no paper";
+        EXPECT_LT(d.across, 1.15 * d.along) << "upright streaks: across " << d.across << ", along " << d.along;
+        EXPECT_LT(d.along, 1.15 * d.across) << "level streaks: across " << d.across << ", along " << d.along;
+        for (const double side : d.sides)
+            EXPECT_GE(side, 20000.0) << "a side of the square not drawn";
+        EXPECT_GE(std::min(d.sides[2], d.sides[3]), 0.75 * std::max(d.sides[0], d.sides[1]))
+            << "top and bottom smeared: " << d.sides[2] << ", " << d.sides[3] << " against " << d.sides[0];
     }
-    EXPECT_LT(std::max(small.across, large.across), 1.6 * std::min(small.across, large.across))
-        << "small " << small.across << ", large " << large.across;
+    double smallLine = 0.0, largeLine = 0.0;
+    for (int k = 0; k < 4; ++k) {
+        smallLine += small.sides[k];
+        largeLine += large.sides[k];
+    }
+    EXPECT_LT(std::max(smallLine, largeLine), 1.6 * std::min(smallLine, largeLine))
+        << "small " << smallLine << ", large " << largeLine;
 }
 
 // Every name and search tag has a finished English and French translation

@@ -15,6 +15,20 @@ EFaceLightness FaceLightnessOf(const QString &file)
     return EFaceLightness::Kept;
 }
 
+SLookTraits TraitsOf(const QString &file)
+{
+    SLookTraits t;
+    t.face = FaceLightnessOf(file);
+    for (const char *painting : kPaintingLooks)
+        t.painting = t.painting || file == QLatin1String(painting);
+    for (const char *warm : kWarmLooks)
+        t.warm = t.warm || file == QLatin1String(warm);
+    for (const SNaturalLook &look : kNaturalLooks)
+        if (file == QLatin1String(look.file))
+            t.sign = look.sign;
+    return t;
+}
+
 namespace {
 
 SFaceColour FaceColourOf(const std::vector<std::uint16_t> &pixels, int width, const SFaceAreas &face)
@@ -35,6 +49,7 @@ SFaceColour FaceColourOf(const std::vector<std::uint16_t> &pixels, int width, co
         out.skin.a /= weight;
         out.skin.b /= weight;
     }
+    out.skinSpread = LightnessSpread(pixels, width, face.skin);
     out.backdrop = MeanLab(pixels, width, face.backdrop).L;
     return out;
 }
@@ -108,6 +123,95 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
 
 QStringList GateFailures(const QString &category, bool opening, const SPictureFigures &f, EFaceLightness face)
 {
+    SLookTraits traits;
+    traits.face = face;
+    return GateFailures(category, opening, f, traits);
+}
+
+namespace {
+
+// The gates of a look that does one thing of its own (SLookTraits).
+QStringList TraitFailures(const SPictureFigures &f, const SLookTraits &traits, bool monochrome)
+{
+    QStringList failures;
+    if (traits.painting) {
+        if (std::fabs(f.lightnessAfter - f.lightnessBefore) > kMaxPaintingLightnessMove)
+            failures << QStringLiteral("painting's mean lightness L* %1 -> %2")
+                            .arg(f.lightnessBefore, 0, 'f', 2)
+                            .arg(f.lightnessAfter, 0, 'f', 2);
+        if (f.faceJudged && (std::fabs(f.faceAfter.skin.L - f.faceBefore.skin.L) > kMaxPaintingSkinMove ||
+                             f.faceAfter.skinSpread - f.faceBefore.skinSpread > kMaxPaintingSkinSpreadRise))
+            failures << QStringLiteral("painted face L* %1 -> %2, spread %3 -> %4")
+                            .arg(f.faceBefore.skin.L, 0, 'f', 1)
+                            .arg(f.faceAfter.skin.L, 0, 'f', 1)
+                            .arg(f.faceBefore.skinSpread, 0, 'f', 1)
+                            .arg(f.faceAfter.skinSpread, 0, 'f', 1);
+    }
+    if (traits.warm && !monochrome && f.grey.share >= kMinWarmGreyShare &&
+        std::hypot(f.grey.a, f.grey.b) >= kMinJudgedCast) {
+        const double hue = std::atan2(f.grey.b, f.grey.a) * 180.0 / 3.14159265358979323846;
+        if (hue < kMinWarmHue || hue > kMaxWarmHue || f.grey.a > kMaxWarmRedShift)
+            failures << QStringLiteral("warm greys cast at hue %1 degrees (a* %2, b* %3)")
+                            .arg(hue, 0, 'f', 1)
+                            .arg(f.grey.a, 0, 'f', 2)
+                            .arg(f.grey.b, 0, 'f', 2);
+    }
+    if (f.restJudged && std::fabs(f.kept.restLightnessAfter - f.kept.restLightnessBefore) > kMaxRestLightnessMove)
+        failures << QStringLiteral("greyed colours' lightness L* %1 -> %2")
+                        .arg(f.kept.restLightnessBefore, 0, 'f', 1)
+                        .arg(f.kept.restLightnessAfter, 0, 'f', 1);
+    if (f.signJudged) {
+        const SLookSigns &me = f.signs, &ref = f.reference;
+        const auto fail = [&](const char *what, double mine, double theirs) {
+            failures << QStringLiteral("%1 %2 against the balanced look's %3")
+                            .arg(QLatin1String(what))
+                            .arg(mine, 0, 'f', 3)
+                            .arg(theirs, 0, 'f', 3);
+        };
+        switch (traits.sign) {
+        case ENaturalSign::Bright: {
+            const double rise = me.lightness - f.lightnessBefore;
+            const bool judged = f.lightnessBefore >= kBrightJudged[0] && f.lightnessBefore <= kBrightJudged[1];
+            if (judged &&
+                (rise < kBrightRise[0] || rise > kBrightRise[1] || me.lightness - ref.lightness < kBrightRise[0]))
+                fail("bright: mean L*", me.lightness, ref.lightness);
+            break;
+        }
+        case ENaturalSign::Vivid:
+            if (me.saturation < kVividSaturation * ref.saturation)
+                fail("vivid: saturation", me.saturation, ref.saturation);
+            break;
+        case ENaturalSign::Soft:
+            if (me.spread > kSoftSpread * ref.spread)
+                fail("soft: L* spread", me.spread, ref.spread);
+            break;
+        case ENaturalSign::Clear:
+            if (me.localContrast < kClearContrast * ref.localContrast)
+                fail("clear: local contrast", me.localContrast, ref.localContrast);
+            break;
+        case ENaturalSign::DeepSky:
+            if (me.skyShare >= kMinSignShare && (me.sky > me.skySource - kDeepSkyDarker || me.sky >= ref.sky))
+                failures << QStringLiteral("deep sky: the sky's L* %1 -> %2 against the balanced look's %3")
+                                .arg(me.skySource, 0, 'f', 2)
+                                .arg(me.sky, 0, 'f', 2)
+                                .arg(ref.sky, 0, 'f', 2);
+            break;
+        case ENaturalSign::Green:
+            if (me.foliageShare >= kMinSignShare && me.foliage < kGreenChroma * ref.foliage)
+                fail("green: the foliage's chroma", me.foliage, ref.foliage);
+            break;
+        case ENaturalSign::None:
+            break;
+        }
+    }
+    return failures;
+}
+
+} // namespace
+
+QStringList GateFailures(const QString &category, bool opening, const SPictureFigures &f, const SLookTraits &traits)
+{
+    const EFaceLightness face = traits.face;
     QStringList failures;
     const bool natural = category == QLatin1String("natural");
     const bool faithful = natural || category == QLatin1String("portrait") || category == QLatin1String("landscape");
@@ -131,7 +235,16 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
         failures << QStringLiteral("saturation %1 -> %2")
                         .arg(f.saturationBefore, 0, 'f', 3)
                         .arg(f.saturationAfter, 0, 'f', 3);
-    if ((natural || landscape) && std::fabs(f.lightnessAfter - f.lightnessBefore) > kMaxLandscapeLightnessMove)
+    // A bright look is measured by how much it raises, not held to the rest's
+    // tone; a deep sky keeps the tone of what is not sky (on a photo that is
+    // all sky, the sky's own darkening is the look).
+    const bool skyApart = traits.sign == ENaturalSign::DeepSky && (f.signJudged || f.signsMeasured);
+    if (skyApart && std::fabs(f.signs.rest - f.signs.restSource) > kMaxLandscapeLightnessMove)
+        failures << QStringLiteral("mean lightness of what is not sky L* %1 -> %2")
+                        .arg(f.signs.restSource, 0, 'f', 2)
+                        .arg(f.signs.rest, 0, 'f', 2);
+    if ((natural || landscape) && traits.sign != ENaturalSign::Bright && !skyApart &&
+        std::fabs(f.lightnessAfter - f.lightnessBefore) > kMaxLandscapeLightnessMove)
         failures << QStringLiteral("mean lightness L* %1 -> %2")
                         .arg(f.lightnessBefore, 0, 'f', 2)
                         .arg(f.lightnessAfter, 0, 'f', 2);
@@ -180,6 +293,7 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
     }
     if (opening && f.photo && f.meanDeltaE > kMaxOpeningDeltaE)
         failures << QStringLiteral("opening look changes the photo by a mean dE00 of %1").arg(f.meanDeltaE, 0, 'f', 2);
+    failures << TraitFailures(f, traits, monochrome);
     return failures;
 }
 
@@ -206,12 +320,22 @@ QStringList PreviewGapFailures(const SPictureFigures &full, const SPictureFigure
     // Newly clipped: a look that frees clipped pixels clips none anew.
     const double fullRise = std::max(0.0, full.clipAfter - full.clipBefore);
     const double previewRise = std::max(0.0, preview.clipAfter - preview.clipBefore);
-    if (fullRise - previewRise <= kMaxPreviewClipGap)
-        return {};
-    return {QStringLiteral("full size clips %1 points more than the preview (%2 % against %3 %)")
-                .arg((fullRise - previewRise) * 100.0, 0, 'f', 2)
-                .arg(fullRise * 100.0, 0, 'f', 2)
-                .arg(previewRise * 100.0, 0, 'f', 2)};
+    QStringList failures;
+    if (fullRise - previewRise > kMaxPreviewClipGap)
+        failures << QStringLiteral("full size clips %1 points more than the preview (%2 % against %3 %)")
+                        .arg((fullRise - previewRise) * 100.0, 0, 'f', 2)
+                        .arg(fullRise * 100.0, 0, 'f', 2)
+                        .arg(previewRise * 100.0, 0, 'f', 2);
+    // The tone the look gives, not the tone of the picture: a preview's
+    // pixels are means of the full size's, so the source's L* differ a
+    // little between the two.
+    const double fullMove = full.lightnessAfter - full.lightnessBefore;
+    const double previewMove = preview.lightnessAfter - preview.lightnessBefore;
+    if (std::fabs(fullMove - previewMove) > kMaxPreviewLightnessGap)
+        failures << QStringLiteral("full size moves L* by %1 where the preview moves it by %2")
+                        .arg(fullMove, 0, 'f', 2)
+                        .arg(previewMove, 0, 'f', 2);
+    return failures;
 }
 
 } // namespace Looks

@@ -4,7 +4,8 @@
 // - clipping: the share of pixels with any channel at 0 or 255 rises by at
 //   most 1 percentage point for the natural, portrait and landscape looks,
 //   by at most 3 for the others; a channel at 1 or 2 in the source that
-//   ends at 0 is not counted (see kNearBlackLevels);
+//   ends at 0 is not counted (see kNearBlackLevels), a pixel black on all
+//   three channels is;
 // - the natural and landscape looks keep greys grey (the pixels of the
 //   source with chroma below 6 move their mean a* and b* by less than 3
 //   each; not judged on a monochrome result); the natural ones raise the
@@ -26,7 +27,12 @@
 //   2 % of the picture, so a dark photo with a little sky counts);
 // - what the user previews is what the user saves: the newly clipped share
 //   at full size exceeds that in the preview of the same picture by at
-//   most 1 percentage point;
+//   most 1 percentage point, and the look moves the mean L* of both alike
+//   (within kMaxPreviewLightnessGap);
+// - the looks with a trait of their own (SLookTraits below): the paintings
+//   keep tone and faces, the warm looks warm greys towards yellow, the
+//   looks that keep one colour keep the rest's lightness, and each natural
+//   look shows its one thing against the balanced one;
 // - the look applied when a picture opens stays close to a real photo: a
 //   mean CIEDE2000 of at most 4;
 // - a look that keeps one colour and turns the rest grey keeps that
@@ -73,6 +79,7 @@ constexpr double kMaxBlockExcessRiseFaithful = 0.5; // 8-bit levels
 constexpr double kMaxBlockExcessRiseOther = 1.0;
 constexpr double kMinSmoothShare = 0.02;
 constexpr double kMaxPreviewClipGap = 0.01;
+constexpr double kMaxPreviewLightnessGap = 1.0; // L*
 constexpr double kMaxOpeningDeltaE = 4.0;
 constexpr double kMaxKeptChromaChange = 0.10; // of the kept colour's mean chroma
 constexpr double kMinKeptShare = 0.001;
@@ -118,27 +125,127 @@ inline constexpr SFaceLook kFaceLooks[] = {
 };
 EFaceLightness FaceLightnessOf(const QString &file);
 
-// The looks that keep one colour and grey the rest, by file name, the
-// colour kept (16-bit codes) and the band of CIELAB hues around it that
-// stays (degrees either side): a chain that greys by hue names that colour
-// nowhere.
+// The looks that keep one colour and grey the rest, by file name, and the
+// band of CIELAB hues that stays (degrees, low to high): a chain that greys
+// by hue names that colour nowhere.
 struct SKeepingLook
 {
     const char *file;
-    unsigned short r, g, b;
-    double halfWidth;
+    double lowHue, highHue;
 };
 inline constexpr SKeepingLook kKeepingLooks[] = {
     // Greys every other colour family and leaves the reds as they are:
-    // crimson to an orange red (CIELAB hue 27 to 51 degrees), not the
-    // browns, wood and skin just beyond (55 to 65).
-    {"verdanepp_v2_39_artistic_red_accent.ini", 65535, 8520, 5570, 10.0},
+    // crimson to an orange red (CIELAB hue 0 to 51 degrees), not the
+    // browns, wood and skin just beyond (55 to 65). The band once began at
+    // 27 degrees, and a crimson the look keeps as it is failed the gate for
+    // keeping a colour outside it.
+    {"verdanepp_v2_39_artistic_red_accent.ini", 0.0, 51.0},
 };
+// The greyed rest keeps its lightness: a colour turned grey at its HSV
+// value comes out lighter than it was, by up to 15 L* for a deep blue.
+constexpr double kMaxRestLightnessMove = 6.0; // mean L* of the other colours
+
+// The painting looks keep a photo's tone and a small face: the mean L*
+// within kMaxPaintingLightnessMove of the source's, and on a face's skin
+// patches (at every size the photo is judged at, the smallest a face 30
+// pixels high) the mean L* within kMaxPaintingSkinMove and the L* spread
+// (LightnessSpread) at most kMaxPaintingSkinSpreadRise above the source's:
+// a face painted over by a patch seeded in its shadow is a dark blotch,
+// darker and more uneven than the skin was.
+inline constexpr const char *kPaintingLooks[] = {
+    "verdanepp_v2_32_artistic_oil.ini",
+    "verdanepp_v2_36_artistic_baroque.ini",
+};
+constexpr double kMaxPaintingLightnessMove = 10.0;
+constexpr double kMaxPaintingSkinMove = 10.0;
+constexpr double kMaxPaintingSkinSpreadRise = 6.0;
+
+// The warm looks warm a grey towards yellow-orange, not pink: the nearly
+// grey pixels' mean shift (a*, b*) has a CIELAB hue between kMinWarmHue
+// and kMaxWarmHue (b* rises at least as much as a*) and moves a* by at
+// most kMaxWarmRedShift. A shift under kMinJudgedCast has no hue to judge.
+// Judged where the nearly grey pixels cover kMinWarmGreyShare of the
+// picture: in a photo of saturated leaves the few greys are the leaves'
+// palest edges, and their shift is the leaves' colour, not a cast.
+inline constexpr const char *kWarmLooks[] = {
+    "verdanepp_v2_29_portrait_warm.ini",
+};
+constexpr double kMinWarmHue = 45.0, kMaxWarmHue = 95.0; // degrees
+constexpr double kMaxWarmRedShift = 3.0;                 // a*
+constexpr double kMinJudgedCast = 1.0;                   // a*, b* together
+constexpr double kMinWarmGreyShare = 0.05;
+
+// The natural looks each show one thing more than "Natürlich ausgewogen"
+// does on the same picture (LookSigns of both results):
+// - bright: the mean L* rises by kBrightRise[0] to kBrightRise[1] over the
+//   source's (the 3 L* of the other natural looks do not hold for it) and
+//   by at least kBrightRise[0] over the balanced look's (judged where the
+//   source's mean L* lies within kBrightJudged);
+// - vivid: the mean saturation at least kVividSaturation times the
+//   balanced look's;
+// - soft: the L* spread at most kSoftSpread times the balanced look's;
+// - clear: the local contrast at least kClearContrast times the balanced
+//   look's;
+// - deep sky: the sky's blues at least kDeepSkyDarker L* darker than in
+//   the source and darker than the balanced look leaves them (judged where
+//   they cover kMinSignShare; against the source, since the balanced look
+//   itself darkens a blue sky a little); on a photo the 3 L* of the natural
+//   looks hold for what is not sky, since a photo that is mostly sky goes
+//   as much darker as its sky;
+// - green: the foliage's chroma at least kGreenChroma times the balanced
+//   look's (judged where it covers kMinSignShare).
+// Judged on photos only: the drawn scenes hold little sky, foliage or fine
+// detail.
+enum class ENaturalSign
+{
+    None,
+    Bright,
+    Vivid,
+    Soft,
+    Clear,
+    DeepSky,
+    Green,
+};
+struct SNaturalLook
+{
+    const char *file;
+    ENaturalSign sign;
+};
+inline constexpr const char *kNaturalReference = "verdanepp_v2_01_natural_balanced.ini";
+inline constexpr SNaturalLook kNaturalLooks[] = {
+    {"verdanepp_v2_02_natural_vivid.ini", ENaturalSign::Vivid},
+    {"verdanepp_v2_03_natural_clear.ini", ENaturalSign::Clear},
+    {"verdanepp_v2_04_natural_bright.ini", ENaturalSign::Bright},
+    {"verdanepp_v2_05_natural_sky.ini", ENaturalSign::DeepSky},
+    {"verdanepp_v2_06_natural_green.ini", ENaturalSign::Green},
+    {"verdanepp_v2_07_natural_soft.ini", ENaturalSign::Soft},
+};
+constexpr double kBrightRise[2] = {3.0, 8.0}; // mean L*
+// The bright look is judged on photos of a middle mean L*: a nearly white
+// photo has no room to rise, and a night or a black backdrop stays dark.
+constexpr double kBrightJudged[2] = {15.0, 85.0};
+constexpr double kVividSaturation = 1.15;
+constexpr double kSoftSpread = 0.9;
+constexpr double kClearContrast = 1.1;
+constexpr double kDeepSkyDarker = 3.0; // L*
+constexpr double kGreenChroma = 1.1;
+constexpr double kMinSignShare = 0.05;
+
+// What the gates know of a look beyond its category, by its file name.
+struct SLookTraits
+{
+    EFaceLightness face = EFaceLightness::Kept;
+    bool painting = false;
+    bool warm = false;
+    ENaturalSign sign = ENaturalSign::None;
+};
+SLookTraits TraitsOf(const QString &file);
 
 // The mean colour of a face's skin patches and the lightness of its backdrop.
 struct SFaceColour
 {
     SLab skin;
+    double skinSpread = 0.0; // L* standard deviation over the skin patches
     double backdrop = 0.0;
 };
 
@@ -178,6 +285,11 @@ struct SPictureFigures
     SKeptColour kept;
     bool faceJudged = false; // a photo with a listed face
     SFaceColour faceBefore, faceAfter;
+    // A natural look with a sign of its own, on a photo: its signs and
+    // those of the balanced natural look on the same picture.
+    bool signJudged = false;
+    bool signsMeasured = false; // signs filled (on a drawn scene too, without the reference)
+    SLookSigns signs, reference;
 };
 
 // The figures of one look's result. `deltaE`: measure the mean CIEDE2000
@@ -191,9 +303,12 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
 // `face`: how the look may treat a face's lightness.
 QStringList GateFailures(const QString &category, bool opening, const SPictureFigures &f,
                          EFaceLightness face = EFaceLightness::Kept);
+QStringList GateFailures(const QString &category, bool opening, const SPictureFigures &f, const SLookTraits &traits);
 
 // The gate between a full-size result and the preview of the same picture
-// (empty: passed).
+// (empty: passed): the newly clipped share, and the tone, the change of
+// mean L* the look makes at full size against the one it makes in the
+// preview (kMaxPreviewLightnessGap).
 QStringList PreviewGapFailures(const SPictureFigures &full, const SPictureFigures &preview);
 // The gate between two looks that must differ, from the mean CIEDE2000
 // between their results on each photo of a set (empty: passed, or no

@@ -206,7 +206,10 @@ double ChannelClippedShare(const std::vector<std::uint16_t> &before, const std::
             const int level = metrics::level8(after[i + c]), source = metrics::level8(before[i + c]);
             any = any || level == 255 || (level == 0 && (source == 0 || source > nearBlack));
         }
-        clipped += any ? 1 : 0;
+        // A pixel black on all three channels is a hole in the picture,
+        // however dark it was: the near-black rule spares a single channel's
+        // step, not a gap the eye sees as solid black.
+        clipped += any || metrics::black(&after[i]) ? 1 : 0;
     }
     return double(clipped) / double(n);
 }
@@ -337,12 +340,16 @@ SKeptColour KeptColour(const std::vector<std::uint16_t> &before, const std::vect
         } else {
             out.restBefore += chroma;
             out.restAfter += std::hypot(y.a, y.b);
+            out.restLightnessBefore += x.L;
+            out.restLightnessAfter += y.L;
             ++rest;
         }
     }
     if (rest > 0) {
         out.restBefore /= double(rest);
         out.restAfter /= double(rest);
+        out.restLightnessBefore /= double(rest);
+        out.restLightnessAfter /= double(rest);
         out.restShare = double(rest) / double(n);
     }
     if (count == 0)
@@ -350,6 +357,99 @@ SKeptColour KeptColour(const std::vector<std::uint16_t> &before, const std::vect
     out.before /= double(count);
     out.after /= double(count);
     out.share = double(count) / double(n);
+    return out;
+}
+
+double LightnessSpread(const std::vector<std::uint16_t> &pixels, int width, const std::vector<QRect> &areas)
+{
+    double sum = 0.0, squares = 0.0;
+    std::size_t count = 0;
+    const std::size_t n = pixels.size() / 3;
+    for (const QRect &r : areas)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const std::size_t i = std::size_t(y) * std::size_t(width) + std::size_t(x);
+                if (x < 0 || y < 0 || x >= width || i >= n)
+                    continue;
+                const double L = LabFromRGB16(pixels[i * 3], pixels[i * 3 + 1], pixels[i * 3 + 2]).L;
+                sum += L;
+                squares += L * L;
+                ++count;
+            }
+    if (count == 0)
+        return 0.0;
+    const double mean = sum / double(count);
+    return std::sqrt(std::max(0.0, squares / double(count) - mean * mean));
+}
+
+SLookSigns LookSigns(const std::vector<std::uint16_t> &source, const std::vector<std::uint16_t> &result, int width,
+                     int height)
+{
+    SLookSigns out;
+    const std::size_t n = std::size_t(width) * std::size_t(height);
+    if (width <= 0 || height <= 0 || source.size() < n * 3 || result.size() < n * 3)
+        return out;
+    std::vector<double> L(n);
+    double sum = 0.0, squares = 0.0, sky = 0.0, skySource = 0.0, rest = 0.0, restSource = 0.0, foliage = 0.0;
+    std::size_t skyCount = 0, restCount = 0, foliageCount = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const SLab x = LabFromRGB16(source[i * 3], source[i * 3 + 1], source[i * 3 + 2]);
+        const SLab y = LabFromRGB16(result[i * 3], result[i * 3 + 1], result[i * 3 + 2]);
+        L[i] = y.L;
+        sum += y.L;
+        squares += y.L * y.L;
+        const double chroma = std::hypot(x.a, x.b), hue = HueDegrees(x);
+        const bool blue = chroma >= kSignMinChroma && hue >= kSkyHues[0] && hue <= kSkyHues[1];
+        if (blue && x.L >= kSkyMinLightness) {
+            sky += y.L;
+            skySource += x.L;
+            ++skyCount;
+        }
+        if (!blue) {
+            rest += y.L;
+            restSource += x.L;
+            ++restCount;
+        }
+        if (chroma >= kSignMinChroma && hue >= kFoliageHues[0] && hue <= kFoliageHues[1]) {
+            foliage += std::hypot(y.a, y.b);
+            ++foliageCount;
+        }
+    }
+    out.lightness = sum / double(n);
+    out.spread = std::sqrt(std::max(0.0, squares / double(n) - out.lightness * out.lightness));
+    out.saturation = MeanSaturation(result);
+    if (skyCount > 0) {
+        out.sky = sky / double(skyCount);
+        out.skySource = skySource / double(skyCount);
+        out.skyShare = double(skyCount) / double(n);
+    }
+    if (restCount > 0) {
+        out.rest = rest / double(restCount);
+        out.restSource = restSource / double(restCount);
+    }
+    if (foliageCount > 0) {
+        out.foliage = foliage / double(foliageCount);
+        out.foliageShare = double(foliageCount) / double(n);
+    }
+    // Local contrast: each pixel's distance from the mean of a box a
+    // hundredth of the width about it, from a summed-area table, so that
+    // the figure means the same at every picture size.
+    const int r = std::max(1, width / 100);
+    std::vector<double> table((std::size_t(width) + 1) * (std::size_t(height) + 1), 0.0);
+    const auto at = [&](int x, int y) -> double & { return table[std::size_t(y) * std::size_t(width + 1) + std::size_t(x)]; };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            at(x + 1, y + 1) = L[std::size_t(y) * std::size_t(width) + std::size_t(x)] + at(x, y + 1) + at(x + 1, y) - at(x, y);
+    double local = 0.0;
+    for (int y = 0; y < height; ++y) {
+        const int y0 = std::max(0, y - r), y1 = std::min(height, y + r + 1);
+        for (int x = 0; x < width; ++x) {
+            const int x0 = std::max(0, x - r), x1 = std::min(width, x + r + 1);
+            const double mean = (at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0)) / double((x1 - x0) * (y1 - y0));
+            local += std::fabs(L[std::size_t(y) * std::size_t(width) + std::size_t(x)] - mean);
+        }
+    }
+    out.localContrast = local / double(n);
     return out;
 }
 

@@ -53,7 +53,8 @@ SPatchShift PatchShift(const SLab &before, const SLab &after);
 double ChannelClippedShare(const std::vector<std::uint16_t> &pixels);
 // The same for a look's result against its source, where a channel at 0 in
 // `after` does not count when that channel of `before` lay at 1 ..
-// `nearBlack` (a 1- or 2-level step into black that shows nothing).
+// `nearBlack` (a 1- or 2-level step into black that shows nothing), unless
+// all three channels of the pixel end at 0.
 double ChannelClippedShare(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after,
                            int nearBlack);
 // The same split by end: pixels with a channel at 0, and with one at 255.
@@ -102,10 +103,43 @@ struct SKeptColour
     double before = 0.0, after = 0.0;
     double share = 0.0;
     double restBefore = 0.0, restAfter = 0.0;
+    double restLightnessBefore = 0.0, restLightnessAfter = 0.0; // mean L* of the other colours
     double restShare = 0.0;
 };
 SKeptColour KeptColour(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after, double hue,
                        double width = kKeptHueWidth);
+
+// The standard deviation of L* over the pixels of the areas, taken as one:
+// how much a face's skin varies, which a painting that turns a face into a
+// blotch or a smear changes.
+double LightnessSpread(const std::vector<std::uint16_t> &pixels, int width, const std::vector<QRect> &areas);
+
+// What a tone or colour look does to a whole picture, measured on its
+// result: the mean L* and its spread (standard deviation), the mean HSV
+// saturation, the local contrast (the mean distance of a pixel's L* from
+// the mean of the box a hundredth of the picture's width about it), the
+// mean L* of the pixels that are sky blue in the source (CIELAB hue within
+// kSkyHues, chroma and lightness above the floors) and the mean chroma of
+// those that are foliage green (kFoliageHues), each with its share of the
+// picture.
+constexpr double kSignMinChroma = 8.0;
+constexpr double kSkyMinLightness = 30.0;
+constexpr double kSkyHues[2] = {200.0, 300.0};
+constexpr double kFoliageHues[2] = {95.0, 170.0};
+struct SLookSigns
+{
+    double lightness = 0.0, spread = 0.0;
+    double saturation = 0.0;
+    double localContrast = 0.0;
+    double sky = 0.0, skyShare = 0.0;
+    double skySource = 0.0; // the same pixels' mean L* in the source
+    // The mean L* of the pixels that are no blue of the sky's hues at all
+    // (whatever their lightness), in the result and the source.
+    double rest = 0.0, restSource = 0.0;
+    double foliage = 0.0, foliageShare = 0.0;
+};
+SLookSigns LookSigns(const std::vector<std::uint16_t> &source, const std::vector<std::uint16_t> &result, int width,
+                     int height);
 
 // The blocks of a JPEG's 8 x 8 grid whose every neighbour step inside the
 // block stays below kSmoothStep (luma, 16-bit codes): flat sky, walls,

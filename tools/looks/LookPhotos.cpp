@@ -121,6 +121,22 @@ std::optional<SFaceAreas> FaceOf(const SScene &scene)
     return std::nullopt;
 }
 
+bool LoadSmallFace(const QString &path, SScene *out, QString *error)
+{
+    const QString name = QFileInfo(path).completeBaseName();
+    for (const SFace &face : kFaces)
+        if (name == QLatin1String(face.photo)) {
+            if (!LoadPhoto(path, qint64(face.width / 3) * (face.height / 3), out, error))
+                return false;
+            out->key = name + QStringLiteral(" small");
+            out->title = out->key;
+            return true;
+        }
+    if (error)
+        *error = QStringLiteral("no listed face");
+    return false;
+}
+
 SScene CropScene(const SScene &scene, const QRect &area)
 {
     const QRect r = area.intersected(QRect(0, 0, scene.width, scene.height));

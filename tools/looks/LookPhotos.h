@@ -58,6 +58,12 @@ struct SFaceAreas
 };
 std::optional<SFaceAreas> FaceOf(const SScene &scene);
 
+// A photo with a face shrunk to a third of its sides, so that the face is
+// about 30 pixels high, as a face is in a group or a sports photo: the
+// face key is the photo's with " small" after it. False when the photo has
+// no listed face or cannot be read.
+bool LoadSmallFace(const QString &path, SScene *out, QString *error);
+
 // A rectangle of a picture; it keeps the JPEG grid when its corner lies on
 // the grid.
 SScene CropScene(const SScene &scene, const QRect &area);

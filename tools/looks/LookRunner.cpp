@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Looks {
 
@@ -144,12 +145,18 @@ std::vector<SPreset> ReadSystemPresets(const QString &folder)
             p.searchTag = p.chain->m_strSearchTag;
             p.opening = files.front() == file;
             if (const SKeepingLook *kept = keepingLookOf(file)) {
-                p.keptHue = HueDegrees(LabFromRGB16(kept->r, kept->g, kept->b));
-                p.keptWidth = kept->halfWidth;
+                p.keptHue = (kept->lowHue + kept->highHue) / 2.0;
+                p.keptWidth = (kept->highHue - kept->lowHue) / 2.0;
             }
             presets.push_back(std::move(p));
         }
     }
+    const auto reference = std::find_if(presets.begin(), presets.end(),
+                                        [](const SPreset &p) { return p.fileName == QLatin1String(kNaturalReference); });
+    if (reference != presets.end())
+        for (SPreset &p : presets)
+            if (TraitsOf(p.fileName).sign != ENaturalSign::None)
+                p.reference = reference->chain;
     for (const SDistinctPair &pair : kDistinctPairs)
         for (SPreset &p : presets) {
             if (p.fileName == QLatin1String(pair.first))
@@ -249,6 +256,10 @@ std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<S
                 f.neutralCast = std::max(f.neutralCast, shift.cast);
             }
             p.pictures.push_back(MeasureResult(sources[s], out, false, p.keptHue, p.keptWidth));
+            if (p.reference) {
+                p.pictures.back().signs = LookSigns(scene.pixels, out, scene.width, scene.height);
+                p.pictures.back().signsMeasured = true;
+            }
             p.results.push_back(std::move(out));
         }
     }
@@ -333,6 +344,8 @@ void MeasureOnPhoto(std::vector<SPreset> &presets, const SScene &photo, QSize no
             paired.insert(p.fileName, {});
             paired.insert(p.distinctFrom, {});
         }
+    // The balanced look's signs, once for all the looks measured against it.
+    std::optional<SLookSigns> reference;
     for (SPreset &p : presets) {
         MP_UI_SetVideoEdition(p.edition == QLatin1String("cinavo") ? 1 : 0);
         int code = 0;
@@ -340,6 +353,19 @@ void MeasureOnPhoto(std::vector<SPreset> &presets, const SScene &photo, QSize no
         if (code != 0)
             p.problems << QStringLiteral("run failed on %1 (%2)").arg(photo.key).arg(code);
         p.pictures.push_back(MeasureResult(source, out, p.opening, p.keptHue, p.keptWidth));
+        if (p.reference) {
+            if (!reference) {
+                int referenceCode = 0;
+                const std::vector<std::uint16_t> balanced = RunOnScene(*p.reference, photo, nominal, &referenceCode);
+                if (referenceCode != 0)
+                    p.problems << QStringLiteral("balanced look failed on %1 (%2)").arg(photo.key).arg(referenceCode);
+                reference = LookSigns(photo.pixels, balanced, photo.width, photo.height);
+            }
+            SPictureFigures &f = p.pictures.back();
+            f.signs = LookSigns(photo.pixels, out, photo.width, photo.height);
+            f.reference = *reference;
+            f.signJudged = true;
+        }
         if (paired.contains(p.fileName))
             paired[p.fileName] = out;
         if (keepResults)
@@ -361,7 +387,7 @@ QStringList AllGateFailures(const std::vector<SPreset> &presets)
     QStringList lines;
     for (const SPreset &p : presets)
         for (const SPictureFigures &f : p.pictures) {
-            for (const QString &why : GateFailures(p.category, p.opening, f, FaceLightnessOf(p.fileName)))
+            for (const QString &why : GateFailures(p.category, p.opening, f, TraitsOf(p.fileName)))
                 lines << QStringLiteral("%1 on %2: %3").arg(p.fileName, f.picture, why);
             // A full-size result beside the preview of the same picture.
             const QString previewKey = PreviewKey(f.picture);

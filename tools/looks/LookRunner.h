@@ -40,6 +40,9 @@ struct SPreset
     // CIEDE2000 between the two on each photo (appended by MeasureOnPhoto).
     QString distinctFrom;
     std::vector<double> distinctDeltaE;
+    // A natural look with a sign of its own (kNaturalLooks): the balanced
+    // natural look's chain, run beside it on every photo.
+    std::shared_ptr<CPostProcessing> reference;
 };
 
 // The system presets of both editions in `folder`, in file-name order
@@ -88,7 +91,8 @@ std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<S
 // size (empty: the photo's own size, a full-size result; larger: a preview
 // of such a picture, as the main window and the tiles show it) and appends
 // its figures to `pictures`; the opening looks are measured by their
-// CIEDE2000 too. `keepResults`: the results also go to `results`, for a
+// CIEDE2000 too, and the natural looks with a sign of their own by their
+// signs beside those of the balanced look. `keepResults`: the results also go to `results`, for a
 // contact sheet.
 void MeasureOnPhoto(std::vector<SPreset> &presets, const SScene &photo, QSize nominal = QSize(),
                     bool keepResults = false);

@@ -198,6 +198,13 @@ int main(int argc, char **argv)
         }
         if (ownSize.contains(QStringLiteral("all")) || ownSize.contains(name))
             Looks::MeasureOnPhoto(presets, photo);
+        if (Looks::FaceOf(photo)) {
+            Looks::SScene small;
+            if (Looks::LoadSmallFace(path, &small, &error)) {
+                std::printf("%s %dx%d\n", qPrintable(small.key), small.width, small.height);
+                Looks::MeasureOnPhoto(presets, small);
+            }
+        }
         if (photoPixels > 0) {
             Looks::SScene large;
             photo = Looks::SScene();
@@ -246,7 +253,8 @@ int main(int argc, char **argv)
                 "\tsaturation before\tsaturation after\tsaturation ratio\tL* before\tL* after\twhite before %"
                 "\twhite after %\tmonochrome share %\tsmooth share %\tblock edges before\tblock edges after"
                 "\tmean dE00\tkept chroma before\tkept chroma after\tother chroma before\tother chroma after\tskin L* before\tskin L* after\tskin chroma before"
-                "\tskin chroma after\tskin hue before\tskin hue after\tbackdrop L* before\tbackdrop L* after\tfailed\n";
+                "\tskin chroma after\tskin hue before\tskin hue after\tbackdrop L* before\tbackdrop L* after"
+                "\tskin L* spread before\tskin L* spread after\tfailed\n";
     for (const Looks::SPreset &p : presets)
         for (const Looks::SPictureFigures &f : p.pictures) {
             const auto number = [](double v, int digits) { return QString::number(v, 'f', digits); };
@@ -274,7 +282,8 @@ int main(int argc, char **argv)
                      << face(chroma(f.faceBefore.skin)) << '\t' << face(chroma(f.faceAfter.skin)) << '\t'
                      << face(Looks::HueDegrees(f.faceBefore.skin)) << '\t' << face(Looks::HueDegrees(f.faceAfter.skin))
                      << '\t' << face(f.faceBefore.backdrop) << '\t' << face(f.faceAfter.backdrop) << '\t'
-                     << Looks::GateFailures(p.category, p.opening, f, Looks::FaceLightnessOf(p.fileName)).join(QStringLiteral("; ")) << '\n';
+                     << face(f.faceBefore.skinSpread) << '\t' << face(f.faceAfter.skinSpread) << '\t'
+                     << Looks::GateFailures(p.category, p.opening, f, Looks::TraitsOf(p.fileName)).join(QStringLiteral("; ")) << '\n';
         }
     gateText.flush();
 

@@ -233,6 +233,13 @@ def upright_strokes(share, weight):
                                     "Maskierung": flat(weight)})
 
 
+def edge_strokes(length):
+    """The picture smeared along the flow of its own edges, length a share
+    of the trace the operator allows: grain drawn out this way becomes
+    strokes that follow the contours."""
+    return ("MP_calcPixelSoftKirlian", {"Länge": length})
+
+
 def sharpen(amount):
     return ("MP_calcPixelSharpen", {"Stärke": amount, "Maskierung": FULL})
 
@@ -559,16 +566,20 @@ PRESETS["verdane"] = [
     # channel of a bright colour over it; the shadows keep their level, so
     # the faint colour of near-black greys is not drawn out, and a last
     # curve ends a hundredth below white so that colour raised beside a
-    # bright channel does not reach it. The lights are raised only so far
-    # that a photo's mean lightness rises by about 1 to 3 L*: a stronger
-    # raise lifted a light photo by up to 7 and paled its sky.
+    # bright channel does not reach it. The lights are raised, and a light
+    # screen of the picture over itself lifts the middle tones, so far that
+    # a photo's mean lightness rises by 3 to 6 L*, plainly more than the
+    # balanced look's: at 1 to 3 L* the look could not be told from it on
+    # the tiles, and a raise to 7 paled a light photo's sky.
     preset("natural_bright", "natural", "Natürlich hell", "Natural bright", "Naturel lumineux",
            ["natürlich", "hell"],
-           [vibrance(0.57), light_shadow(0.565, 0.52), tone(0.0, 0.2, 0.4, 0.6, 0.795, 0.99)]),
+           [vibrance(0.57), light_shadow(0.64, 0.54), self_blend(9, 8), tone(0.0, 0.2, 0.4, 0.6, 0.795, 0.99)]),
     # Only the blues go deeper: the vibrance of "Natürlich ausgewogen" held
     # back a little, the family of sky blues (at a wide tolerance) stronger
     # and darker, and a slight cool balance; the rest of the picture keeps its
-    # tone, with no curve. The colours go three hundredths of the way to grey
+    # tone, with no curve; the family's darkening is held where a photo that
+    # is mostly sky keeps the rest of its picture within 3 L* and the sky
+    # goes about 3 L* deeper. The colours go three hundredths of the way to grey
     # after the blues are raised, so that a strong blue raised to full
     # saturation keeps a trace of its weakest channel. A darkening of the
     # lights, by a curve that ended at 0.92 and channel by channel, took most
@@ -582,7 +593,7 @@ PRESETS["verdane"] = [
     # out by half, and a stronger balance cast the greys.
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
-           [vibrance(0.52), colour_family(BLUE, 0.6, 0.4, 0.8), decolour(0.03), balance(yellow_blue=0.53)]),
+           [vibrance(0.52), colour_family(BLUE, 0.6, 0.34, 0.8), decolour(0.03), balance(yellow_blue=0.53)]),
     # Greens deeper and the yellow-greens turned towards green rather than
     # made stronger: raising the saturation of leaves put their weakest
     # channel at 0, and a hue shift of the whole yellow sector pushed
@@ -627,11 +638,14 @@ PRESETS["verdane"] = [
            [tone(0.0, 0.17, 0.35, 0.53, 0.71, 0.9), vibrance(0.78), smooth_layer(0.6, 9, 70)]),
     # Local contrast eased off at the ends, and a smart vibrance, which
     # spares the strongest colours: a plain one took the weak channel of a
-    # saturated leaf or petal to zero.
+    # saturated leaf or petal to zero. The local contrast fades out to
+    # nothing at black and the black is lifted last: eased off only to a
+    # third there, it drove the shadow lines of a small facade and a dark
+    # plant to solid black (a 640-pixel plant clipped 13 % -> 19 %).
     preset("surreal_hdr", "surreal", "HDR Effekt", "HDR effect", "Effet HDR",
            ["Details", "dramatisch", "Kontrast"],
-           [tone(0.0, 0.21, 0.39, 0.56, 0.73, 0.91), local_contrast(0.3, 0.9, EASED_ENDS), vibrance(0.7),
-            vignette(0.45, 0.15)]),
+           [tone(0.0, 0.21, 0.39, 0.56, 0.73, 0.91), local_contrast(0.3, 0.75, OPEN_SHADOWS), vibrance(0.7),
+            vignette(0.45, 0.15), lift_black()]),
     # The colours a little towards grey first: the cast lowers red and
     # green, and a leaf whose red sat just above zero lost it.
     preset("surreal_neon", "surreal", "Neonträume", "Neon dreams", "Rêves néon",
@@ -938,14 +952,17 @@ PRESETS["verdane"] = [
     # Warm light laid on in screen, a touch brighter, the corners darker and
     # warmer: the vignette's warm tone moves them a little towards a warm
     # grey, which keeps the weak channel of deep colours there off zero.
-    # The light is red with a fifth of green, and green and blue are
-    # multiplied down a little in the middle tones: a screen of red with
-    # half of green lifted a light face's green more than its red (red
-    # was near full scale already) and turned skin yellow, not warmer.
+    # The light is red with a little over a third of green, and blue alone
+    # is multiplied down a little, so that a grey warms towards
+    # yellow-orange: red with a fifth of green and green multiplied down
+    # with blue turned every grey pink (a* rising twice as much as b*). Held
+    # at 17 %: stronger, the yellow turned a face's skin more than 8
+    # degrees of hue; a screen of red with half of green lifted a light
+    # face's green more than its red (red was near full scale already).
     preset("portrait_warm", "portrait", "Warmes Licht", "Warm light", "Lumière chaude",
            ["warm", "Licht", "Haut"],
-           [channel_blend(9, 30, gain_curve(1, 1, 1, 1, 1, 1), gain_curve(0.2, 0.2, 0.2, 0.2, 0.2, 0.2), NO_GAIN),
-            channel_blend(3, 20, FULL, IDENTITY, IDENTITY), self_blend(9, 22), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
+           [channel_blend(9, 17, gain_curve(1, 1, 1, 1, 1, 1), gain_curve(0.38, 0.38, 0.38, 0.38, 0.38, 0.38), NO_GAIN),
+            channel_blend(3, 5, FULL, FULL, IDENTITY), self_blend(9, 22), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
     # Muted colours, whites below full scale, shadows lifted and cool in a
     # tinted screen, grain in the middle tones. Muted by a few hundredths
     # only, and the cool screen held at 35 %: a third of the way to grey
@@ -975,17 +992,19 @@ PRESETS["verdane"] = [
     # painting, whose fill takes most of a click on a 24-megapixel picture;
     # an effect mixed in by its mask curve (flat) in place of a layer
     # opacity, which sends it through the slower blending pass.
-    # Broad, bright impasto: big patches of paint with their edges
-    # sharpened like ridges of thick paint, and fuller colours. The fill's
-    # tolerance is kept moderate: a wider one let a patch seeded in a
-    # shadow spread over a face as a dark blotch. A smear of the patches
+    # Broad, bright impasto: patches of paint with their edges sharpened
+    # like ridges of thick paint, and fuller colours. The patches' size
+    # counts in the picture's own pixels, so on a small photo a patch is as
+    # large as a face; size and tolerance are held where a face 30 pixels
+    # high keeps its features: larger and wider, a patch seeded in a shadow
+    # spread over the face as a dark blotch. A smear of the patches
     # along a slant read more like brush strokes but cost a sixth of a
     # second on a 24-megapixel click. The last few hundredths towards grey
     # lift the weak channels of a saturated flower that the vibrance and
     # the sharpened edges pushed to zero.
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
-           [painting(0.7, 0.42), sharpen(1.0), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
+           [painting(0.6, 0.25), sharpen(1.0), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
     # Pale washes: colours most of the way to grey and a curve that lifts the
     # shadows as paper shows through thin paint; the lift is a gain, so the
     # curve ends below white and the strongest channel of a lifted colour
@@ -994,13 +1013,16 @@ PRESETS["verdane"] = [
            ["Malerei", "Papier", "Pastell"],
            [painting(0.3, 0.25), decolour(0.7), tone(0.2, 0.48, 0.66, 0.78, 0.87, 0.93)]),
     # Charcoal on paper: the grey picture given a grain of several
-    # octaves and drawn out into vertical strokes a fiftieth of the height
-    # long, then a steep curve that turns the grain into strokes of charcoal
-    # in the middle tones, solid black in the darks and bare paper in the
-    # lights. Grain and strokes take their size from the picture's, so a
-    # small picture, its preview and a 24-megapixel photo look alike; the
-    # paper stays a little below white. Contours drawn by a radius in
-    # pixels went thin or became rings as the picture's size changed. The
+    # octaves, smeared a short way along the flow of its own edges (the
+    # Kirlian blur's direction map), so that the grain lies in strokes that
+    # follow the contours, and a dark contour drawn along the edges, then a
+    # steep curve that turns the grain into charcoal in the middle tones,
+    # solid black in the darks and bare paper in the lights. Vertical
+    # strokes drawn out over the whole picture laid streaks over a blurred
+    # photo in which faces dissolved; a longer smear blurred the edges
+    # themselves. The paper stays a little below white. Contours drawn by a
+    # radius in pixels went thin or became rings as the picture's size
+    # changed; this one's radius follows the picture's. The
     # pencil, chalk and hatching operators are not in the post-processing
     # dock's list, and the chain reader leaves out what the dock does not
     # know, so a preset cannot draw with them. The range of charcoal and
@@ -1008,8 +1030,9 @@ PRESETS["verdane"] = [
     # curves work as gains, which leave a channel the grain took to 0 at 0.
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
-           [greyscale(red=0.6, yellow=0.6), fractal_grain(0.8, 0.3), upright_strokes(0.02, 0.6),
-            tone(0.0, 0.05, 0.28, 0.68, 0.9, 1.0), channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
+           [greyscale(red=0.6, yellow=0.6), fractal_grain(0.5, 0.3), edge_strokes(0.05),
+            local_contour(0.05, 0.2, PENCIL_LINES),
+            tone(0.0, 0.1, 0.36, 0.72, 0.92, 1.0), channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
             ("MP_calcPixelBasicTools", {"Helligkeit": 0.52, "Maskierung": FULL})]),
     # Pencil lines drawn in the darks and the middle tones, eased off in the
     # lights: a sky has nothing to draw, and there the contour traced the
@@ -1019,22 +1042,26 @@ PRESETS["verdane"] = [
            [greyscale(), local_contour(0.05, 0.2, PENCIL_LINES), tone(0.0, 0.3, 0.55, 0.74, 0.88, 0.96), analog_grain(1, 0.1, 0.4)]),
     # An old master's dark: a finer brush than the oil painting's and a
     # narrow tolerance, so that a face keeps its features, the colours
-    # muted, the shadows and middle tones deep under a warm, amber varnish
-    # (blue held back most, every channel's black lifted a little above 0)
-    # and the light falling off into dark corners.
+    # muted under a warm, amber varnish (blue held back most, red and green
+    # near the diagonal, every channel's black lifted a little above 0) and
+    # the light falling off into dark corners. The dark lies in the corners
+    # and the varnish, not in the middle tones: curves that deepened them
+    # made every photo 14 to 36 L* darker, an evening photo nearly black.
     preset("artistic_baroque", "artistic", "Barockes Gemälde", "Baroque painting", "Peinture baroque",
            ["Malerei", "warm", "dunkel"],
-           [painting(0.4, 0.15), decolour(0.3), vignette(0.33, 0.12),
-            channels(points(0.012, 0.07, 0.23, 0.46, 0.73, 0.92), points(0.012, 0.063, 0.207, 0.423, 0.686, 0.874),
-                     points(0.012, 0.043, 0.15, 0.322, 0.548, 0.736))]),
-    # The light towards the borders and the grain leave black alone: the
-    # border light's gain falls below 0 for nearly black pixels and the
-    # grain pushes them under, so at full size the fine dark gaps between
-    # lit leaves went to 0, where the preview's pixels, each a mean of gap
-    # and leaves, stayed above it.
+           [painting(0.3, 0.12), decolour(0.3), vignette(0.47, 0.12),
+            channels(points(0.012, 0.23, 0.45, 0.66, 0.85, 1.0), points(0.012, 0.215, 0.425, 0.63, 0.82, 0.97),
+                     points(0.012, 0.18, 0.36, 0.56, 0.75, 0.9))]),
+    # The darker borders come from a vignette, which works on the picture's
+    # frame and so darkens a 24-megapixel file as much as its preview: the
+    # border light's box blur loses a little of its level with each window
+    # width, and the saved file came out 2 to 3 L* darker than the preview
+    # showed. The grain leaves black alone: at full size it took the fine
+    # dark gaps between lit leaves to 0, where the preview's pixels, each a
+    # mean of gap and leaves, stayed above it.
     preset("artistic_vintage", "artistic", "Vintage Foto", "Vintage photo", "Photo vintage",
            ["Retro", "Film", "Rahmen"],
-           [border_light(0.75, 0.3, 0.3, 0.3, 0.3, mask=points(0.0, 0.8, 1.0, 1.0, 1.0, 1.0)), decolour(0.15),
+           [vignette(0.4, 0.1), decolour(0.15),
             channels(shade(MATTE, [0, 0.02, 0.03, 0.01, -0.01, -0.02]), shade(MATTE, [0, 0.01, 0.02, 0.01, 0.0, -0.02]),
                      shade(MATTE, [0, 0.02, -0.01, -0.05, -0.07, -0.06])),
             vibrance(0.3), grain(0.3, mask=GRAIN_MIDDLE)]),
@@ -1054,11 +1081,15 @@ PRESETS["verdane"] = [
     # that no Sin City tint names it). The faint screen
     # first lifts the darkest levels by a few codes: each pass through hue,
     # saturation and value can take a code off a channel, which turned the
-    # first level of a deep red's green and blue into black. No vignette:
-    # the darker corners took the colour out of the reds there.
+    # first level of a deep red's green and blue into black. The hues the
+    # families grey are darkened by sector first (red left as it is): a
+    # family greys a colour at its value, its strongest channel, so a blue
+    # sky came out up to 22 L* lighter as grey; darkened first, it is grey
+    # near its own lightness. No vignette: the darker corners took the
+    # colour out of the reds there.
     preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
            ["Schwarzweiß", "dramatisch", "Pop"],
-           [self_blend(9, 2)] + GREY_BUT_RED),
+           [self_blend(9, 2), hue_expose(yellow=0.3, green=0.35, cyan=0.32, blue=0.25, violet=0.32)] + GREY_BUT_RED),
 ]
 
 # ---- Cinavo ---------------------------------------------------------------------------------
