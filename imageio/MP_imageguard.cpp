@@ -741,7 +741,9 @@ struct STiffIptc {
     qint64 valueAt = -1;      // the first directory's block
     qint64 bytes = 0;
     // File offsets of the entries hidden from FreeImage: every IPTC entry
-    // it would read, and the first directory's ICC profile.
+    // it would read, the first directory's ICC profile, and every
+    // Photoshop resources entry (FreeImage decodes the thumbnail among
+    // them with its JPEG reader, whose EXIF segment nobody walked).
     std::vector<qint64> entries;
     qint64 iccAt = -1;        // the first directory's ICC profile
     qint64 iccBytes = 0;
@@ -844,8 +846,9 @@ private:
                     found.iccAt = valueAt;
                     found.iccBytes = bytes;
                 }
-            } else if (tag == kPhotoshopTag && first) {
-                if ((type == 1 || type == 7) && bytes > 0 && valueAt + bytes <= m_dev.size()) {
+            } else if (tag == kPhotoshopTag) {
+                found.entries.push_back(entryAt);
+                if (first && (type == 1 || type == 7) && bytes > 0 && valueAt + bytes <= m_dev.size()) {
                     found.photoshopAt = valueAt;
                     found.photoshopBytes = bytes;
                 }
@@ -1168,21 +1171,15 @@ FIBITMAP *MP_loadTiff(const QString &path, int flags)
         if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found))
             return FreeImage_Load(FIF_TIFF, native.constData(), flags);
     }
-    if (found.entries.empty()) {
-        // Nothing to hide from FreeImage; an IPTC block kept only among
-        // the Photoshop resources is still the picture's.
-        FIBITMAP *bitmap = FreeImage_Load(FIF_TIFF, native.constData(), flags);
-        if (bitmap && found.photoshopAt >= 0)
-            MP_setIptcFromBlock(bitmap, MP_readTiffIptcBlock(path));
-        return bitmap;
-    }
+    if (found.entries.empty()) // nothing to hide from FreeImage
+        return FreeImage_Load(FIF_TIFF, native.constData(), flags);
     SPatchedFile handle;
     handle.file = std::fopen(native.constData(), "rb");
     if (!handle.file)
         return nullptr;
     // Type 0 is no TIFF type: libtiff drops the entry with a warning, and
-    // FreeImage never sees an IPTC block (nor that of the thumbnail) nor the
-    // picture's ICC profile.
+    // FreeImage never sees an IPTC block (nor that of the thumbnail), the
+    // picture's ICC profile nor the Photoshop resources.
     for (const qint64 entry : found.entries)
         handle.zeroPairs.push_back(entry + 2);
     FreeImageIO io{};

@@ -61,8 +61,9 @@ QByteArray MP_readTiffIptcBlock(const QString &path);
 // FreeImage_Load for a TIFF file (any flags, FIF_LOAD_NOPIXELS included)
 // with its IPTC entries and its ICC profile hidden from FreeImage (which
 // reads the profile after libtiff freed it when the file has an EXIF
-// directory); the IPTC tags are then set from the block read with bounds and
-// the profile from the file's bytes. The caller owns the bitmap; null on
+// directory), and its Photoshop resources (whose JPEG thumbnail FreeImage
+// would decode); the IPTC tags are then set from the block read with bounds
+// (from those resources too) and the profile from the file's bytes. The caller owns the bitmap; null on
 // failure.
 FIBITMAP *MP_loadTiff(const QString &path, int flags);
 

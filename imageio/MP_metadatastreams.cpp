@@ -14,6 +14,8 @@ namespace metadatastreams {
 
 const QByteArray kExifHeader("Exif\0\0", 6);
 const QByteArray kXmpHeader("http://ns.adobe.com/xap/1.0/\0", 29);
+// FreeImage compares the identifier with its closing zero.
+const QByteArray kJfxxHeader("JFXX\0", 5);
 
 quint32 be16(const QByteArray &b, qint64 at)
 {
@@ -168,6 +170,12 @@ struct SJpegWalk {
     int unsoundExif = 0; // EXIF segments that failed the check
     int afterScan = 0;   // application and comment segments after the first scan
     int thumbnails = 0;  // EXIF blocks handed on without their thumbnail
+    int jfxx = 0;        // JFIF extension segments left out (their thumbnail)
+    // The walk ended before the end of the picture, at a marker or a
+    // segment it does not follow: the rebuilt stream ends there, but a
+    // decoder handed the bytes as they stand may read on (libjpeg passes
+    // over some markers that a walk cannot tell from data).
+    bool stopped = false;
 };
 
 // Where a scan's entropy-coded data that start at `at` end: at the 0xFF
@@ -238,15 +246,21 @@ QByteArray walkJpeg(const QByteArray &jpeg, const char *where, SJpegWalk *walk)
                 out += marker;
             continue;
         }
-        if ((!segmentMarker(code) && code != 0xda) || at + 2 > n)
+        if (at + 2 > n)
             return out;
+        if (!segmentMarker(code) && code != 0xda) {
+            walk->stopped = true;
+            return out;
+        }
         const qint64 length = be16(jpeg, at);
         const bool application = code >= 0xe0 || code == 0xfe;
         if (length < 2) {
             // libjpeg keeps nothing of an application segment with a bogus
             // length and goes on after it; any other segment stops it.
-            if (!application)
+            if (!application) {
+                walk->stopped = true;
                 return out;
+            }
             if (scanned)
                 ++walk->afterScan;
             at += 2;
@@ -263,8 +277,10 @@ QByteArray walkJpeg(const QByteArray &jpeg, const char *where, SJpegWalk *walk)
             continue;
         }
         // A second frame header stops libjpeg with an error.
-        if (scanned && !neededAfterFirstScan(code))
+        if (scanned && !neededAfterFirstScan(code)) {
+            walk->stopped = true;
             return out;
+        }
         if (code == 0xda) {
             out += marker + jpeg.mid(at, length);
             at += length;
@@ -287,6 +303,11 @@ QByteArray walkJpeg(const QByteArray &jpeg, const char *where, SJpegWalk *walk)
                 walk->thumbnails += thumbnail ? 1 : 0;
                 out += marker + jpeg.mid(at, 2) + kExifHeader + block;
             }
+        } else if (code == 0xe0 && data.startsWith(kJfxxHeader)) {
+            // The library decodes a JFIF extension's JPEG thumbnail with its
+            // own reader, EXIF segment and all; no one here uses it.
+            MP_logDroppedExif(where, QStringLiteral("a JFIF extension thumbnail, which the library would decode unchecked"));
+            ++walk->jfxx;
         } else if (code != 0xe1 || data.startsWith(kXmpHeader)) {
             out += marker + jpeg.mid(at, length);
         }
@@ -302,19 +323,23 @@ bool jpegSoundAsItStands(const QByteArray &jpeg, const char *where)
     walkJpeg(jpeg, where, &walk);
     if (walk.thumbnails > 0)
         MP_logDroppedExif(where, QStringLiteral("it carries a thumbnail, which the library would decode unchecked"));
-    return walk.unsoundExif == 0 && walk.afterScan == 0 && walk.thumbnails == 0;
+    if (walk.stopped)
+        MP_logDroppedExif(where, QStringLiteral("a marker the walk cannot follow, past which the library may read"));
+    return walk.unsoundExif == 0 && walk.afterScan == 0 && walk.thumbnails == 0 && walk.jfxx == 0 && !walk.stopped;
 }
 
 // FreeImage's MNG reader hands a JNG's picture data (JDAT chunks, and JDAA
 // for an alpha channel) to its JPEG reader whole: the file goes to the
 // library only when the walk would leave nothing of those streams out nor
-// change them.
+// change them. Its text chunks it reads as a string up to a zero byte: one
+// without any is left out (the reader would run past the chunk).
 QByteArray jngStream(const QByteArray &in, int *dropped)
 {
     const qint64 n = in.size();
     if (n < 8 || (!in.startsWith("\x8aMNG\r\n\x1a\n") && !in.startsWith("\x8bJNG\r\n\x1a\n")))
         return {};
-    QByteArray picture, alpha;
+    QByteArray picture, alpha, kept = in.left(8);
+    int left = 0;
     for (qint64 at = 8; at < n;) {
         if (at + 12 > n)
             return {};
@@ -322,19 +347,24 @@ QByteArray jngStream(const QByteArray &in, int *dropped)
         if (size > n - at - 12)
             return {};
         const QByteArray type = in.mid(at + 4, 4);
+        const QByteArray data = in.mid(at + 8, size);
         if (type == "JDAT")
-            picture += in.mid(at + 8, size);
+            picture += data;
         else if (type == "JDAA")
-            alpha += in.mid(at + 8, size);
+            alpha += data;
+        if (type == "tEXt" && !data.contains('\0'))
+            ++left;
+        else
+            kept += in.mid(at, 12 + size);
         at += 12 + size;
     }
-    int left = 0;
+    const int texts = left;
     for (const QByteArray &stream : {picture, alpha})
         if (!stream.isEmpty() && !jpegSoundAsItStands(stream, "JNG"))
             ++left;
     if (dropped)
         *dropped += left;
-    return left > 0 ? QByteArray() : in;
+    return left > texts ? QByteArray() : kept;
 }
 
 // JPEG XR: the library's reader follows the container's EXIF, GPS and
@@ -373,7 +403,7 @@ QByteArray MP_jpegStreamForLibrary(const QByteArray &jpeg, const char *where, in
     metadatastreams::SJpegWalk walk;
     QByteArray out = metadatastreams::walkJpeg(jpeg, where, &walk);
     if (dropped)
-        *dropped += walk.unsoundExif + walk.afterScan;
+        *dropped += walk.unsoundExif + walk.afterScan + walk.jfxx;
     return out;
 }
 

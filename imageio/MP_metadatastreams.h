@@ -37,13 +37,14 @@ bool MP_libraryReaderNeedsStream(int fif);
 // (anything but 0xFF, fill bytes, 0xFF 0x00) are left out; before the first
 // scan an APP1 segment is kept only as a sound EXIF block ("Exif\0\0"
 // header), without its thumbnail (MP_exifBlockForLibrary), or as an XMP
-// packet; after the first scan only the markers the pixels need (tables,
+// packet, and a JFIF extension segment (APP0 "JFXX": a thumbnail the
+// library would decode) is left out; after the first scan only the markers the pixels need (tables,
 // restart interval and markers, line count, scan headers, the end); the
 // stream ends where libjpeg would stop at a marker it does not know or a
 // second frame header. `where` names the way in for the dropped-block line;
 // `dropped` (when not null) is raised by the number of EXIF blocks that
-// failed the check and of application and comment segments after the first
-// scan. Empty when the bytes do not start a JPEG.
+// failed the check, of JFIF extension segments and of application and
+// comment segments after the first scan. Empty when the bytes do not start a JPEG.
 QByteArray MP_jpegStreamForLibrary(const QByteArray &jpeg, const char *where, int *dropped = nullptr);
 
 // A JPEG file's bytes as the library may read them (MP_jpegStreamForLibrary
@@ -56,5 +57,6 @@ QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped = null
 // as they stand (a RAW file's preview): true when it is of a format whose
 // reader may run and the walk of its stream would leave nothing out nor
 // change anything (a JPEG: no segment after its first scan, no EXIF block
-// that fails the check or carries a thumbnail).
+// that fails the check or carries a thumbnail, no JFIF extension thumbnail,
+// no marker the walk stops at before the end of the picture).
 bool MP_embeddedPictureSound(const QByteArray &picture, const char *where);

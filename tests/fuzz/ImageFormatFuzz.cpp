@@ -9,6 +9,7 @@
 #include "model/CImageFile.h"
 #include "imageio/MP_exifcheck.h"
 #include "model/export/CSaveMetadata.h"
+#include "tests/common/MetadataIntoSaved.h"
 #include "tests/common/SyntheticExif.h"
 #include "tests/common/SyntheticExifShapes.h"
 
@@ -273,18 +274,7 @@ SReader exifBlocks()
                         }
                     exif.LoadExif(path);
                 }
-                if (FIBITMAP *source = LoadMetadataSource(path)) {
-                    FIBITMAP *out = FreeImage_Allocate(8, 8, 24);
-                    ApplySaveMetadata(source, out, 0);
-                    AddRawExifForJpeg(out);
-                    const QString saved = work + QStringLiteral("/saved.jpg");
-                    if (CImageFile::Save(FIF_JPEG, out, saved, 90)) {
-                        CExifData again;
-                        again.LoadExif(saved);
-                    }
-                    FreeImage_Unload(out);
-                    FreeImage_Unload(source);
-                }
+                TestSupport::CarryMetadataIntoSavedJpeg(path, work + QStringLiteral("/saved.jpg"));
                 return MP_exifBlockSound(block);
             },
             [](const std::vector<QByteArray> &) {

@@ -83,12 +83,20 @@ void putFile(const QString &path, const QByteArray &bytes)
 class Mutator
 {
 public:
-    Mutator(std::uint64_t seed, std::vector<QByteArray> seeds) : m_rng(seed), m_seeds(std::move(seeds)) {}
+    Mutator(std::uint64_t seed, std::vector<QByteArray> seeds,
+            std::function<void(QByteArray &, std::mt19937_64 &)> reshape = {})
+        : m_rng(seed), m_seeds(std::move(seeds)), m_reshape(std::move(reshape))
+    {
+    }
 
     QByteArray next()
     {
         QByteArray data = m_seeds[pick(m_seeds.size())];
-        const int steps = 1 + int(pick(8));
+        int steps = 1 + int(pick(8));
+        if (m_reshape && pick(2) == 0) {
+            m_reshape(data, m_rng);
+            steps = int(pick(3));
+        }
         for (int i = 0; i < steps; ++i)
             mutate(data);
         return data;
@@ -162,6 +170,7 @@ private:
 
     std::mt19937_64 m_rng;
     std::vector<QByteArray> m_seeds;
+    std::function<void(QByteArray &, std::mt19937_64 &)> m_reshape;
 };
 
 // ---- where a sanitizer report leaves the failing input -----------------------------------
@@ -384,6 +393,7 @@ std::vector<SReader> readers()
                     radianceResolutionMutations});
     for (SReader &reader : imageFormatReaders())
         list.push_back(std::move(reader));
+    list.push_back(wholeImageFiles());
     return list;
 }
 
@@ -432,7 +442,7 @@ TEST_P(ReaderFuzz, SurvivesMutatedFiles)
             start.push_back(input);
         }
     }
-    Mutator mutator(FuzzFixedSeed(reader.name), start);
+    Mutator mutator(FuzzFixedSeed(reader.name), start, reader.reshape);
     QElapsedTimer clock;
     clock.start();
     long inputs = 0, accepted = 0;
