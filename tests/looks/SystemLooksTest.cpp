@@ -71,25 +71,23 @@ struct SWaiting
 {
     const char *set, *file, *gate;
 };
-// A vector, so that the list may be empty. What waits: five natural looks'
-// own signs against the balanced look (and the bright one's greys on two
-// photos of leaves), the greyed rest's lightness of "Red stays" (its
-// families grey a colour at its value), the tone between file and preview
-// of the charcoal and pencil drawings (their grain and contour do not
-// scale alike) and of the oil painting on the shaded foliage, the warm
-// light's cast on the few greys of leaves and a dark wood, and the dark
-// wood's grooves that three looks take to black on all three channels.
+// A vector, so that the list may be empty. What waits: six natural looks'
+// own signs against the balanced look, the greyed rest's lightness of "Red
+// stays" (its families grey a colour at its value), the tone between
+// file and preview of the charcoal and pencil drawings (their grain and
+// contour do not scale alike) and of the oil painting on the shaded
+// foliage, the warm light's cast on the few greys of leaves and a dark
+// wood, and the dark wood's grooves that three looks take to black on all
+// three channels.
 const std::vector<SWaiting> kWaiting = {
     {"scenes", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
     {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"first", "verdanepp_v2_03_natural_clear.ini", "clear:"},
-    {"first", "verdanepp_v2_04_natural_bright.ini", "greys moved"},
     {"first", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"first", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"first", "verdanepp_v2_29_portrait_warm.ini", "warm greys cast"},
     {"first", "verdanepp_v2_34_artistic_charcoal.ini", "full size moves L*"},
-    {"first", "verdanepp_v2_39_artistic_red_accent.ini", "block edges"},
     {"first", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"second", "verdanepp_v2_03_natural_clear.ini", "clear:"},

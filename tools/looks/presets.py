@@ -105,8 +105,8 @@ def vibrance(amount, smart=True, mask=FULL):
     return (kernel, {"Farbdynamik": amount, "Maskierung": mask})
 
 
-def intensity(amount):
-    return ("MP_calcPixelColorIntensity", {"Stärke": amount, "Maskierung": FULL})
+def intensity(amount, mask=FULL):
+    return ("MP_calcPixelColorIntensity", {"Stärke": amount, "Maskierung": mask})
 
 
 def soft_contrast(smooth, strength):
@@ -563,17 +563,25 @@ PRESETS["verdane"] = [
            [self_blend(13, 30, points(0.0, 0.24, 0.41, 0.58, 0.75, 1.0)), local_contrast(0.05, 0.3, points(0.0, 0.5, 1.0, 0.8, 0.3, 0.0)), vibrance(0.5)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
-    # channel of a bright colour over it; the shadows keep their level, so
-    # the faint colour of near-black greys is not drawn out, and a last
+    # channel of a bright colour over it; black keeps its level, so the
+    # faint colour of near-black greys is not drawn out, and a last
     # curve ends a hundredth below white so that colour raised beside a
-    # bright channel does not reach it. The lights are raised, and a light
-    # screen of the picture over itself lifts the middle tones, so far that
-    # a photo's mean lightness rises by 3 to 6 L*, plainly more than the
-    # balanced look's: at 1 to 3 L* the look could not be told from it on
-    # the tiles, and a raise to 7 paled a light photo's sky.
+    # bright channel does not reach it. The lights are raised, and a screen
+    # of the picture over itself lifts the middle tones, so far that a
+    # photo's mean lightness rises by about 4 to 7 L*, plainly more than
+    # the balanced look's: at 1 to 3 L* the look could not be told from it
+    # on the tiles, and a raise well past 7 paled a light photo's sky. The
+    # screen's layer is held near black in the shadows, which the curve and
+    # the shadow step lift instead, and the colour of the darks is eased
+    # after the lift: a lift there scales the faint tint of nearly grey shade
+    # with its lightness, which moved the greys of a garden's shade by 4
+    # a*, while a dark picture still needs the darks lifted to rise by 3
+    # L*; the easing takes most from the faintest colours, so the darks'
+    # strong colours keep most of their strength.
     preset("natural_bright", "natural", "Natürlich hell", "Natural bright", "Naturel lumineux",
            ["natürlich", "hell"],
-           [vibrance(0.57), light_shadow(0.64, 0.54), self_blend(9, 8), tone(0.0, 0.2, 0.4, 0.6, 0.795, 0.99)]),
+           [vibrance(0.57), light_shadow(0.56, 0.53), self_blend(9, 24, points(0.0, 0.08, 0.45, 0.6, 0.8, 1.0)),
+            tone(0.0, 0.235, 0.4, 0.6, 0.795, 0.99), intensity(0.25, points(1.0, 0.8, 0.3, 0.0, 0.0, 0.0))]),
     # Only the blues go deeper: the vibrance of "Natürlich ausgewogen" held
     # back a little, the family of sky blues (at a wide tolerance) stronger
     # and darker, and a slight cool balance; the rest of the picture keeps its
@@ -1085,11 +1093,13 @@ PRESETS["verdane"] = [
     # families grey are darkened by sector first (red left as it is): a
     # family greys a colour at its value, its strongest channel, so a blue
     # sky came out up to 22 L* lighter as grey; darkened first, it is grey
-    # near its own lightness. No vignette: the darker corners took the
-    # colour out of the reds there.
+    # near its own lightness. The blues are darkened a little less than
+    # the other hues: a quarter further down, the 8 x 8 blocks of a smooth
+    # compressed sky showed. No vignette: the darker corners took the colour out of the
+    # reds there.
     preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
            ["Schwarzweiß", "dramatisch", "Pop"],
-           [self_blend(9, 2), hue_expose(yellow=0.3, green=0.35, cyan=0.32, blue=0.25, violet=0.32)] + GREY_BUT_RED),
+           [self_blend(9, 2), hue_expose(yellow=0.3, green=0.35, cyan=0.32, blue=0.3, violet=0.32)] + GREY_BUT_RED),
 ]
 
 # ---- Cinavo ---------------------------------------------------------------------------------
