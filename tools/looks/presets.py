@@ -1031,10 +1031,13 @@ PRESETS["verdane"] = [
             channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE)]),
     # Pencil lines drawn in the darks and the middle tones, eased off in the
     # lights: a sky has nothing to draw, and there the contour traced the
-    # 8 x 8 grid of a JPEG.
+    # 8 x 8 grid of a JPEG. The contour's window is wide and its lines a
+    # little lighter: in the preview of a large photo a window half as wide
+    # spans a few pixels only, which the preview's rounding made narrower
+    # still, and the saved file came out over 1 L* darker than the preview.
     preset("artistic_pencil", "artistic", "Bleistiftzeichnung", "Pencil drawing", "Dessin au crayon",
            ["Zeichnung", "Papier", "Schwarzweiß"],
-           [greyscale(), local_contour(0.05, 0.2, PENCIL_LINES), tone(0.0, 0.3, 0.55, 0.74, 0.88, 0.96), analog_grain(1, 0.1, 0.4)]),
+           [greyscale(), local_contour(0.1, 0.25, PENCIL_LINES), tone(0.0, 0.3, 0.55, 0.74, 0.88, 0.96), analog_grain(1, 0.1, 0.4)]),
     # An old master's dark: a finer brush than the oil painting's and a
     # narrow tolerance, so that a face keeps its features, the colours
     # muted under a warm, amber varnish (blue held back most, red and green
