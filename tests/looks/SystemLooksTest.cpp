@@ -73,10 +73,9 @@ struct SWaiting
 };
 // A vector, so that the list may be empty. What waits: six natural looks'
 // own signs against the balanced look, the greyed rest's lightness of "Red
-// stays" (its families grey a colour at its value), the tone between
-// file and preview of the oil painting on the shaded foliage, the warm
-// light's cast on the few greys of leaves and a dark wood, and the dark
-// wood's grooves that three looks take to black on all three channels.
+// stays" (its families grey a colour at its value), the warm light's
+// cast on the few greys of leaves and a dark wood, and the dark wood's
+// grooves that three looks take to black on all three channels.
 const std::vector<SWaiting> kWaiting = {
     {"scenes", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
     {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
@@ -93,7 +92,6 @@ const std::vector<SWaiting> kWaiting = {
     {"second", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"second", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
-    {"shaded foliage", "verdanepp_v2_32_artistic_oil.ini", "full size moves L*"},
     {"third", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "channel clipping"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "clear:"},

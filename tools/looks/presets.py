@@ -228,10 +228,6 @@ def flat(weight):
     return points(*[weight] * 6)
 
 
-def sharpen(amount):
-    return ("MP_calcPixelSharpen", {"Stärke": amount, "Maskierung": FULL})
-
-
 def decolour(amount):
     """Every colour moved towards the mean of its channels by amount (0..1):
     a plain desaturation that keeps each channel's order and brightness."""
@@ -982,8 +978,13 @@ PRESETS["verdane"] = [
     # painting, whose fill takes most of a click on a 24-megapixel picture;
     # an effect mixed in by its mask curve (flat) in place of a layer
     # opacity, which sends it through the slower blending pass.
-    # Broad, bright impasto: patches of paint with their edges sharpened
-    # like ridges of thick paint, and fuller colours. The patches' size
+    # Broad, bright impasto: patches of paint with their edges raised by a
+    # local contrast like ridges of thick paint, and fuller colours. The
+    # local contrast's window follows the picture's size: a sharpening of
+    # neighbouring pixels raised the full size's fine dark gaps between lit
+    # leaves far more than the preview's, whose pixels each average a gap
+    # with the leaves, and the saved file came out 2.5 L* darker than the
+    # preview. The patches' size
     # counts in the picture's own pixels, so on a small photo a patch is as
     # large as a face; size and tolerance are held where a face 30 pixels
     # high keeps its features: larger and wider, a patch seeded in a shadow
@@ -994,7 +995,7 @@ PRESETS["verdane"] = [
     # the sharpened edges pushed to zero.
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
-           [painting(0.6, 0.25), sharpen(1.0), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
+           [painting(0.6, 0.25), local_contrast(0.02, 0.6), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
     # Pale washes: colours most of the way to grey and a curve that lifts the
     # shadows as paper shows through thin paint; the lift is a gain, so the
     # curve ends below white and the strongest channel of a lifted colour
