@@ -1024,12 +1024,14 @@ PRESETS["verdane"] = [
     # chalk and hatching operators are not in the post-processing dock's
     # list, and the chain reader leaves out what the dock does not know, so
     # a preset cannot draw with them. The range of charcoal and paper is
-    # set last.
+    # set last, and the black lifted by a brightness step: the curves work
+    # as gains, which leave the core of the darkest stroke at 0.
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
            [greyscale(red=0.6, yellow=0.6), tone(0.0, 0.35, 0.55, 0.72, 0.87, 1.0), smooth_layer(0.07, 0, 100),
-            smooth_layer(0.22, 24, 100), ("MP_calcPixelmanualbwpoint", {"Schwarzpunkt": 1.0, "Weißpunkt": 0.95}),
-            channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE)]),
+            smooth_layer(0.26, 24, 100), ("MP_calcPixelmanualbwpoint", {"Schwarzpunkt": 1.0, "Weißpunkt": 0.95}),
+            channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
+            ("MP_calcPixelBasicTools", {"Helligkeit": 0.52, "Maskierung": FULL})]),
     # Pencil lines drawn in the darks and the middle tones, eased off in the
     # lights: a sky has nothing to draw, and there the contour traced the
     # 8 x 8 grid of a JPEG. The contour's window is wide and its lines a
