@@ -1038,9 +1038,13 @@ PRESETS["verdane"] = [
     # little lighter: in the preview of a large photo a window half as wide
     # spans a few pixels only, which the preview's rounding made narrower
     # still, and the saved file came out over 1 L* darker than the preview.
+    # A slight smoothing first, a share of the picture's side that leaves a
+    # preview as it is, takes out of a large picture the detail finer than
+    # a pixel of its preview, which the contour drew as lines of its own
+    # and made the saved file of a 3000-pixel photo up to 2 L* darker.
     preset("artistic_pencil", "artistic", "Bleistiftzeichnung", "Pencil drawing", "Dessin au crayon",
            ["Zeichnung", "Papier", "Schwarzweiß"],
-           [greyscale(), local_contour(0.1, 0.25, PENCIL_LINES), tone(0.0, 0.3, 0.55, 0.74, 0.88, 0.96), analog_grain(1, 0.1, 0.4)]),
+           [greyscale(), smooth_layer(0.02, 0, 100), local_contour(0.1, 0.25, PENCIL_LINES), tone(0.0, 0.3, 0.55, 0.74, 0.88, 0.96), analog_grain(1, 0.1, 0.4)]),
     # An old master's dark: a finer brush than the oil painting's and a
     # narrow tolerance, so that a face keeps its features, the colours
     # muted under a warm, amber varnish (blue held back most, red and green
