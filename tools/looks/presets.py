@@ -978,24 +978,23 @@ PRESETS["verdane"] = [
     # painting, whose fill takes most of a click on a 24-megapixel picture;
     # an effect mixed in by its mask curve (flat) in place of a layer
     # opacity, which sends it through the slower blending pass.
-    # Broad, bright impasto: patches of paint with their edges raised by a
-    # local contrast like ridges of thick paint, and fuller colours. The
-    # local contrast's window is set in the picture's own pixels and
-    # narrows with the preview's scale: a sharpening of neighbouring pixels
-    # raised the full size's fine dark gaps between lit leaves far more
-    # than the preview's, whose pixels each average a gap with the leaves,
-    # and the saved file came out 2.5 L* darker than the preview. The
-    # patches' size counts in the picture's own pixels, so on a small photo
-    # a patch is as large as a face; size and tolerance are held where a
-    # face 30 pixels high keeps its features: larger and wider, a patch
-    # seeded in a shadow spread over the face as a dark blotch. A smear of
-    # the patches along a slant read more like brush strokes but cost a
-    # sixth of a second on a 24-megapixel click. The last few hundredths
-    # towards grey lift the weak channels of a saturated flower that the
-    # vibrance and the raised edges pushed to zero.
+    # Broad, bright impasto: patches of paint and fuller colours. The
+    # patches' edges are left as the painting draws them: a sharpening of
+    # neighbouring pixels raised the full size's fine dark gaps between lit
+    # leaves far more than the preview's, whose pixels each average a gap
+    # with the leaves, and the saved file came out 2.5 L* darker than the
+    # preview; a local contrast in its place kept the tone but made a tile
+    # click on a 24-megapixel picture over a second long. The patches' size
+    # counts in the picture's own pixels, so on a small photo a patch is as
+    # large as a face; size and tolerance are held where a face 30 pixels
+    # high keeps its features: larger and wider, a patch seeded in a shadow
+    # spread over the face as a dark blotch. A smear of the patches along a
+    # slant read more like brush strokes but cost a sixth of a second on a
+    # 24-megapixel click. The last few hundredths towards grey lift the
+    # weak channels of a saturated flower that the vibrance pushed to zero.
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
-           [painting(0.6, 0.25), local_contrast(0.02, 0.6), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
+           [painting(0.6, 0.25), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
     # Pale washes: colours most of the way to grey and a curve that lifts the
     # shadows as paper shows through thin paint; the lift is a gain, so the
     # curve ends below white and the strongest channel of a lifted colour
