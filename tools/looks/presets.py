@@ -536,31 +536,26 @@ PRESETS["verdane"] = [
            [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.6, "Maskierung": points(0.0, 0.2, 0.75, 0.8, 0.35, 0.1)}),
             light_shadow(0.585, 0.5), tone(0.0, 0.178, 0.384, 0.587, 0.795, 0.9975), hue_expose(blue=0.42, cyan=0.44)]
            + [vibrance(0.49, mask=points(0.0, 0.7, 1.0, 0.8, 0.3, 0.1))] * 7),
-    # Clarity as contrast, not darkness: the picture laid over itself in
-    # overlay at 30 % deepens every channel below the middle and raises it
-    # above, each by a share of its distance to the end, so that the mean
-    # lightness stays within a few L* and no channel is pushed to 0 or full
-    # scale. The layer is a little lighter than the picture in the shadows
-    # and a little darker in the upper middle tones, which eases the
-    # overlay at both ends: plain, at 30 % it made a night picture and a
-    # dark photo more than 3 L* darker and a bright flat cloud more than 3
-    # lighter, and at a quarter the look lay too near "Natürlich kräftig",
-    # whose contrast runs the same way. Then a light fine local contrast, faded out at black
-    # and towards white, and a vibrance a little below that of "Natürlich
-    # ausgewogen", as the overlay adds some saturation of its own. A curve
-    # darker all through under the local contrast made photos 4 to 12 L*
-    # darker; a neutral one sat too near "Natürlich ausgewogen"; an S-curve
-    # that keeps the mean, as a luminance gain (one curve or one per
-    # channel, both weighed by the luminance), pushed the strong channel of
-    # bright yellows and sunlit sand over full scale; and the local
-    # contrast at 0.65 took the strong channel of sand, white cups and
-    # bright petals to full scale, even faded out in the lights, and at 0.4
-    # it still clipped 2 % more of the channels of a dark photo's preview.
-    # A wider one drove the fine detail of deep shadows to black at full
-    # size.
+    # Clarity as local contrast at the scale of a picture's objects, the
+    # tone and vibrance of "Natürlich ausgewogen" around it: a local
+    # contrast as wide as half the operator allows and strong, so that the
+    # contrast within a hundredth of the picture rises a tenth or more over
+    # the balanced look's on fine texture (a bird's feathers, a dark wood)
+    # as well, then a slight decolour, which lifts the weakest channel of a
+    # strong colour back off 0. Its weight is full in the middle tones,
+    # none at black and white, and a third at the lower and upper quarter:
+    # more in the shadows lifted a dark photo of dense leaves by over 3 L*,
+    # more in the lights took a white suit's channels to full scale. An
+    # overlay of the picture over itself with a light fine local contrast,
+    # as the look was before, reached 1.04 to 1.09 times the balanced
+    # look's local contrast on most photos and less on a wood texture, and a
+    # small local contrast (radius 0.015) or a narrower one (0.05 to 0.15)
+    # at the same strength stayed near it; at 0.15 and 0.8 without the
+    # easing and the decolour it clipped a dune and a coffee cup.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [self_blend(13, 30, points(0.0, 0.24, 0.41, 0.58, 0.75, 1.0)), local_contrast(0.05, 0.3, points(0.0, 0.5, 1.0, 0.8, 0.3, 0.0)), vibrance(0.5)]),
+           [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), local_contrast(0.5, 0.95, points(0.0, 0.3, 0.75, 0.9, 0.35, 0.0)),
+            vibrance(0.55), decolour(0.03)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
     # channel of a bright colour over it; black keeps its level, so the
@@ -582,26 +577,28 @@ PRESETS["verdane"] = [
            ["natürlich", "hell"],
            [vibrance(0.57), light_shadow(0.56, 0.53), self_blend(9, 24, points(0.0, 0.08, 0.45, 0.6, 0.8, 1.0)),
             tone(0.0, 0.235, 0.4, 0.6, 0.795, 0.99), intensity(0.25, points(1.0, 0.8, 0.3, 0.0, 0.0, 0.0))]),
-    # Only the blues go deeper: the vibrance of "Natürlich ausgewogen" held
-    # back a little, the family of sky blues (at a wide tolerance) stronger
-    # and darker, and a slight cool balance; the rest of the picture keeps its
-    # tone, with no curve; the family's darkening is held where a photo that
-    # is mostly sky keeps the rest of its picture within 3 L* and the sky
-    # goes about 3 L* deeper. The colours go three hundredths of the way to grey
-    # after the blues are raised, so that a strong blue raised to full
-    # saturation keeps a trace of its weakest channel. A darkening of the
-    # lights, by a curve that ended at 0.92 and channel by channel, took most
-    # photos 3 to 11 L* darker, faces with it, and raised the saturation of a
-    # nearly grey picture by half. The blues' darkening is as strong as it can
-    # be: a picture that is all sky may lose at most 3 L*, and the family's
-    # saturation raise darkens a smooth sky too; the hue-weighted darkening of
-    # the blue and cyan sectors, or a stronger saturation of the family, made
-    # the 8 x 8 grid of a smooth JPEG sky show. Full vibrance together with
-    # the cool balance drew the faint colour of a nearly grey part of a photo
-    # out by half, and a stronger balance cast the greys.
+    # Only the blues go deeper, by at least 3 L* on a photo's sky and more
+    # than the balanced look takes them: the vibrance of "Natürlich
+    # ausgewogen" held back a little, the family of sky blues (at a wide
+    # tolerance) stronger and darker, the blue and cyan sectors a little
+    # darker by hue, and a slight cool balance; the rest of the picture
+    # keeps its tone, with no curve. The colours go three hundredths of the
+    # way to grey after the blues are raised, so that a strong blue raised
+    # to full saturation keeps a trace of its weakest channel. The family
+    # alone at two thirds of this darkening left a sky 0 to 2.7 L* darker
+    # than the photo, lighter than the balanced look on a lake's blue-grey
+    # water; darker still, it is held by the 8 x 8 grid of a smooth JPEG sky,
+    # which a stronger hue-weighted darkening or saturation of the family
+    # made show. A darkening of the lights, by a curve that ended at 0.92
+    # and channel by channel, took most photos 3 to 11 L* darker, faces with
+    # it, and raised the saturation of a nearly grey picture by half. Full
+    # vibrance together with the cool balance drew the faint colour of a
+    # nearly grey part of a photo out by half, and a stronger balance cast
+    # the greys.
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
-           [vibrance(0.52), colour_family(BLUE, 0.6, 0.34, 0.8), decolour(0.03), balance(yellow_blue=0.53)]),
+           [vibrance(0.52), colour_family(BLUE, 0.6, 0.2, 0.8), hue_expose(blue=0.42, cyan=0.45), decolour(0.03),
+            balance(yellow_blue=0.53)]),
     # Greens deeper and the yellow-greens turned towards green rather than
     # made stronger: raising the saturation of leaves put their weakest
     # channel at 0, and a hue shift of the whole yellow sector pushed
