@@ -577,28 +577,26 @@ PRESETS["verdane"] = [
            ["natürlich", "hell"],
            [vibrance(0.57), light_shadow(0.56, 0.53), self_blend(9, 24, points(0.0, 0.08, 0.45, 0.6, 0.8, 1.0)),
             tone(0.0, 0.235, 0.4, 0.6, 0.795, 0.99), intensity(0.25, points(1.0, 0.8, 0.3, 0.0, 0.0, 0.0))]),
-    # Only the blues go deeper, by at least 3 L* on a photo's sky and more
-    # than the balanced look takes them: the vibrance of "Natürlich
-    # ausgewogen" held back a little, the family of sky blues (at a wide
-    # tolerance) stronger and darker, the blue and cyan sectors a little
-    # darker by hue, and a slight cool balance; the rest of the picture
-    # keeps its tone, with no curve. The colours go three hundredths of the
-    # way to grey after the blues are raised, so that a strong blue raised
-    # to full saturation keeps a trace of its weakest channel. The family
-    # alone at two thirds of this darkening left a sky 0 to 2.7 L* darker
-    # than the photo, lighter than the balanced look on a lake's blue-grey
-    # water; darker still, it is held by the 8 x 8 grid of a smooth JPEG sky,
-    # which a stronger hue-weighted darkening or saturation of the family
-    # made show. A darkening of the lights, by a curve that ended at 0.92
-    # and channel by channel, took most photos 3 to 11 L* darker, faces with
-    # it, and raised the saturation of a nearly grey picture by half. Full
-    # vibrance together with the cool balance drew the faint colour of a
-    # nearly grey part of a photo out by half, and a stronger balance cast
-    # the greys.
+    # Only the blues go deeper: the vibrance of "Natürlich ausgewogen" held
+    # back a little, the family of sky blues (at a wide tolerance) stronger
+    # and darker, and a slight cool balance; the rest of the picture keeps its
+    # tone, with no curve; the family's darkening is held where a photo that
+    # is mostly sky keeps the rest of its picture within 3 L* and the sky
+    # goes about 3 L* deeper. The colours go three hundredths of the way to grey
+    # after the blues are raised, so that a strong blue raised to full
+    # saturation keeps a trace of its weakest channel. A darkening of the
+    # lights, by a curve that ended at 0.92 and channel by channel, took most
+    # photos 3 to 11 L* darker, faces with it, and raised the saturation of a
+    # nearly grey picture by half. The blues' darkening is as strong as it can
+    # be: a picture that is all sky may lose at most 3 L*, and the family's
+    # saturation raise darkens a smooth sky too; the hue-weighted darkening of
+    # the blue and cyan sectors, or a stronger saturation of the family, made
+    # the 8 x 8 grid of a smooth JPEG sky show. Full vibrance together with
+    # the cool balance drew the faint colour of a nearly grey part of a photo
+    # out by half, and a stronger balance cast the greys.
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
-           [vibrance(0.52), colour_family(BLUE, 0.6, 0.2, 0.8), hue_expose(blue=0.42, cyan=0.45), decolour(0.03),
-            balance(yellow_blue=0.53)]),
+           [vibrance(0.52), colour_family(BLUE, 0.6, 0.34, 0.8), decolour(0.03), balance(yellow_blue=0.53)]),
     # Greens deeper and the yellow-greens turned towards green rather than
     # made stronger: raising the saturation of leaves put their weakest
     # channel at 0, and a hue shift of the whole yellow sector pushed
