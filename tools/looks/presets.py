@@ -536,26 +536,37 @@ PRESETS["verdane"] = [
            [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.6, "Maskierung": points(0.0, 0.2, 0.75, 0.8, 0.35, 0.1)}),
             light_shadow(0.585, 0.5), tone(0.0, 0.178, 0.384, 0.587, 0.795, 0.9975), hue_expose(blue=0.42, cyan=0.44)]
            + [vibrance(0.49, mask=points(0.0, 0.7, 1.0, 0.8, 0.3, 0.1))] * 7),
-    # Clarity as local contrast at the scale of a picture's objects, the
-    # tone and vibrance of "Natürlich ausgewogen" around it: a local
-    # contrast as wide as half the operator allows and strong, so that the
-    # contrast within a hundredth of the picture rises a tenth or more over
-    # the balanced look's on fine texture (a bird's feathers, a dark wood)
-    # as well, then a slight decolour, which lifts the weakest channel of a
-    # strong colour back off 0. Its weight is full in the middle tones,
-    # none at black and white, and a third at the lower and upper quarter:
-    # more in the shadows lifted a dark photo of dense leaves by over 3 L*,
-    # more in the lights took a white suit's channels to full scale. An
-    # overlay of the picture over itself with a light fine local contrast,
-    # as the look was before, reached 1.04 to 1.09 times the balanced
-    # look's local contrast on most photos and less on a wood texture, and a
-    # small local contrast (radius 0.015) or a narrower one (0.05 to 0.15)
-    # at the same strength stayed near it; at 0.15 and 0.8 without the
-    # easing and the decolour it clipped a dune and a coffee cup.
+    # Clarity as contrast, not darkness, and local contrast at the scale of
+    # a picture's objects: the picture laid over itself in overlay at 30 %
+    # deepens every channel below the middle and raises it above, each by a
+    # share of its distance to the end, so that the mean lightness stays
+    # within a few L*; its layer is a little lighter than the picture in the
+    # shadows and a little darker in the upper middle tones, which eases the
+    # overlay at both ends (plain, at 30 % it made a night picture and a dark
+    # photo more than 3 L* darker, and at a quarter the look lay too near
+    # "Natürlich kräftig" on the drawn scenes, whose contrast runs the same
+    # way). Then a local contrast as wide as half the operator allows and
+    # strong, so that the contrast within a hundredth of the picture rises a
+    # tenth or more over the balanced look's on fine texture (a bird's
+    # feathers, a field of seeds) as well, a vibrance a little below that of
+    # "Natürlich ausgewogen", as the overlay adds some saturation of its own,
+    # and a slight decolour, which lifts the weakest channel of a strong
+    # colour back off 0. The local contrast's weight is full in the middle
+    # tones, none at black and white, and a third at the lower and upper
+    # quarter: more in the shadows lifted a dark photo of dense leaves by over
+    # 3 L*, more in the lights took a white suit's channels to full scale. A
+    # light fine local contrast (radius 0.05, strength 0.3), as the look had
+    # before, reached only 1.04 to 1.09 times the balanced look's local
+    # contrast, and one of radius 0.015 or 0.15 stayed near that; without
+    # the overlay the wide one alone lay 0.3 dE00 from the balanced look on
+    # the drawn scenes, which hold little detail. A curve darker all through
+    # made photos 4 to 12 L* darker, and an S-curve that keeps the mean
+    # pushed the strong channel of bright yellows and sunlit sand over full
+    # scale.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), local_contrast(0.5, 0.95, points(0.0, 0.3, 0.75, 0.9, 0.35, 0.0)),
-            vibrance(0.55), decolour(0.03)]),
+           [self_blend(13, 30, points(0.0, 0.24, 0.41, 0.58, 0.75, 1.0)),
+            local_contrast(0.5, 0.95, points(0.0, 0.3, 0.75, 0.9, 0.35, 0.0)), vibrance(0.5), decolour(0.03)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
     # channel of a bright colour over it; black keeps its level, so the
