@@ -71,8 +71,9 @@ struct SWaiting
 {
     const char *set, *file, *gate;
 };
-// A vector, so that the list may be empty. What waits: six natural looks'
-// own signs against the balanced look, the greyed rest's lightness of "Red
+// A vector, so that the list may be empty. What waits: the natural looks'
+// own signs against the balanced look (the clear one's only on the third
+// set, where its overlay clips a white suit and a dark wood's grooves), the greyed rest's lightness of "Red
 // stays" (its families grey a colour at its value), the tone between
 // file and preview of the charcoal and pencil drawings (their grain and
 // contour do not scale alike) and of the oil painting on the shaded
