@@ -256,6 +256,24 @@ def decolour(amount):
     return ("MP_calcPixelColorFilter", {"Farbton": 0.0, "Intensität": 0.0, "Entfärbung": amount})
 
 
+def filter_gain(hue, intensity):
+    """Every colour scaled (hue and saturation kept) so that the mean of its
+    channels becomes their sum weighted by a colour filter (hue 0..1 from
+    red, intensity as the filter's slider): a colour near the filter's hue
+    brightens, one far from it darkens, and a grey stays as it is."""
+    return ("MP_calcPixelColorFilter", {"Farbton": hue, "Intensität": intensity, "Entfärbung": 0.0})
+
+
+def value_to_lightness(red, yellow, green, cyan, blue, violet):
+    """Each colour's value (its strongest channel) set to a grey of about its
+    own lightness, hue and saturation kept: the greyscale weighted by hue
+    sector (weights as greyscale's) laid on in the layer mode that takes the
+    value alone (53). A colour turned grey at its value after this step is
+    grey at about the lightness it had."""
+    kernel, values = greyscale(red, yellow, green, cyan, blue, violet)
+    return (kernel, {**values, 6: (53, 100)})
+
+
 def analog_grain(kind, iso, size, colour=(1.0, 1.0, 1.0), mask=FULL):
     """Grain stamped from the program's own grain shapes (kind 0..17)."""
     return ("MP_calcPixelAnalogGrain", {"Typ": kind / 17.0, "ISO": iso, "Größe": size, "Maskierung": mask,
@@ -1083,23 +1101,35 @@ PRESETS["verdane"] = [
                      shade(S_GENTLE, [0.01, 0.05, 0.02, -0.03, -0.05, -0.03])),
             vibrance(0.85), vignette(0.38, 0.05), lift_black()]),
     # The reds are left as they are and every other family turned grey by
-    # hue, the oranges, browns and pale oranges next to red too: Sin City's own keep factor took a fifth to a half of the colour
-    # of a real red, and no raise after it suited both a pure red and a
-    # muted one (the looks tool knows the kept red from its own table now
-    # that no Sin City tint names it). The faint screen
-    # first lifts the darkest levels by a few codes: each pass through hue,
-    # saturation and value can take a code off a channel, which turned the
-    # first level of a deep red's green and blue into black. The hues the
-    # families grey are darkened by sector first (red left as it is): a
-    # family greys a colour at its value, its strongest channel, so a blue
-    # sky came out up to 22 L* lighter as grey; darkened first, it is grey
-    # near its own lightness. The blues are darkened a little less than
-    # the other hues: a quarter further down, the 8 x 8 blocks of a smooth
-    # compressed sky showed. No vignette: the darker corners took the colour out of the
-    # reds there.
+    # hue, the oranges, browns and pale oranges next to red too: Sin City's
+    # own keep factor took a fifth to a half of the colour of a real red,
+    # and no raise after it suited both a pure red and a muted one (the
+    # looks tool knows the kept red from its own table now that no Sin City
+    # tint names it). The faint screen first lifts the darkest levels by a
+    # few codes: each pass through hue, saturation and value can take a code
+    # off a channel, which turned the first level of a deep red's green and
+    # blue into black. A family greys a colour at its value, its strongest
+    # channel, which is lighter than the colour itself for every hue, the
+    # more so the stronger the colour: so each colour's value is first set
+    # to a grey of its own lightness, and the families grey it there (the
+    # greyed rest within 4 L* of the photo's on every photo tried). Weighed
+    # by hue sector: green at the most the greyscale allows, blue low; the
+    # violet weight is held up for the crimsons just inside the kept band.
+    # Darkening the hues by sector before greying fell to nothing between
+    # the sectors' centres (a sky blue, a leaf green) and darkened a pale
+    # colour as much as a deep one: the rest came out 8 to 25 L* lighter
+    # on most photos and 14 L* darker on a green one. The step darkens the
+    # reds too; the red filter last takes them back (it scales a colour by
+    # its red against the mean of its channels, and leaves the greys the
+    # families made as they are): their chroma within 8 %. A light overlay
+    # of the picture over itself last gives the drama of its tags: greyed
+    # at their own lightness, the drawn scenes came within 3 dE00 of the
+    # infrared look, which greys them through a filter. No vignette: the
+    # darker corners took the colour out of the reds there.
     preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
            ["Schwarzweiß", "dramatisch", "Pop"],
-           [self_blend(9, 2), hue_expose(yellow=0.3, green=0.35, cyan=0.32, blue=0.3, violet=0.32)] + GREY_BUT_RED),
+           [self_blend(9, 2), value_to_lightness(red=0.6, yellow=0.64, green=1.0, cyan=0.55, blue=0.4, violet=0.85)]
+           + GREY_BUT_RED + [filter_gain(0.0, 0.25), self_blend(13, 12)]),
 ]
 
 # ---- Cinavo ---------------------------------------------------------------------------------
