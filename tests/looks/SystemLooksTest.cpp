@@ -85,7 +85,6 @@ const std::vector<SWaiting> kWaiting = {
     {"first", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"first", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
-    {"first", "verdanepp_v2_29_portrait_warm.ini", "warm greys cast"},
     {"first", "verdanepp_v2_34_artistic_charcoal.ini", "full size moves L*"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"second", "verdanepp_v2_03_natural_clear.ini", "clear:"},
@@ -106,7 +105,6 @@ const std::vector<SWaiting> kWaiting = {
     {"third", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"third", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},
     {"third", "verdanepp_v2_18_landscape_green.ini", "full size clips"},
-    {"third", "verdanepp_v2_29_portrait_warm.ini", "warm greys cast"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

@@ -985,10 +985,19 @@ PRESETS["verdane"] = [
     # at 17 %: stronger, the yellow turned a face's skin more than 8
     # degrees of hue; a screen of red with half of green lifted a light
     # face's green more than its red (red was near full scale already).
+    # The brightening screen fades out in the shadows (none at black, a
+    # third in the deep shadows, full from the upper middle tones): a
+    # screen of a colour over itself lifts its channels apart as much as
+    # it lifts them, so at full weight in the dark it drew out the faint
+    # colour of nearly grey shadows with their lightness, and the greys
+    # of dark wood turned red (a* twice what the light gave) and the
+    # palest edges of leaves green. A little stronger in the lights, so
+    # that the look stays as bright.
     preset("portrait_warm", "portrait", "Warmes Licht", "Warm light", "Lumière chaude",
            ["warm", "Licht", "Haut"],
            [channel_blend(9, 17, gain_curve(1, 1, 1, 1, 1, 1), gain_curve(0.38, 0.38, 0.38, 0.38, 0.38, 0.38), NO_GAIN),
-            channel_blend(3, 5, FULL, FULL, IDENTITY), self_blend(9, 22), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
+            channel_blend(3, 5, FULL, FULL, IDENTITY), self_blend(9, 25, gain_curve(0.0, 0.3, 0.7, 1, 1, 1)),
+            vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
     # Muted colours, whites below full scale, shadows lifted and cool in a
     # tinted screen, grain in the middle tones. Muted by a few hundredths
     # only, and the cool screen held at 35 %: a third of the way to grey
