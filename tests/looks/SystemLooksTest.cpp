@@ -103,8 +103,6 @@ const std::vector<SWaiting> kWaiting = {
     {"third", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"third", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "soft:"},
-    {"third", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},
-    {"third", "verdanepp_v2_18_landscape_green.ini", "full size clips"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

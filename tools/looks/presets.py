@@ -839,11 +839,16 @@ PRESETS["verdane"] = [
     # What the turn gave the look on the drawn scenes comes from a sheen a
     # point stronger and the local contrast at full strength into the
     # upper middle tones; shadows opened further took a dark cut of a
-    # stormy sky 3.6 L* lighter.
+    # stormy sky 3.6 L* lighter. The local contrast fades out sooner still
+    # at both ends (a sixth of its weight in the deep shadows, a quarter in
+    # the lights): at half weight there it took the dark grooves
+    # of a wood texture and the edge of a portrait's black backdrop to 0 and
+    # the highlights of a white suit to full scale, 1.1 to 1.7 points of
+    # newly clipped pixels.
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
            lush_greens() + [channel_blend(9, 7, *GREEN_SHEEN),
-                            local_contrast(0.3, 0.95, points(0.0, 0.5, 1.0, 1.0, 0.4, 0.0)), light_shadow(0.5, 0.525),
+                            local_contrast(0.3, 0.95, points(0.0, 0.15, 1.0, 1.0, 0.25, 0.0)), light_shadow(0.5, 0.525),
                             decolour(0.06)]),
     # Grey from a weighted sum of the channels as through a yellow-green
     # filter (green weighs most, blue is taken out), so leaves glow and a
