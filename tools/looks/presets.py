@@ -429,9 +429,12 @@ def grey_family(hue, saturation, value, half_width, exposure=0.5):
 
 
 # Every family of colours but red, each for a saturated middle tone and for a
-# pale light one (the greens and yellows also for a dark deep one): a family
+# pale light one (all but the yellows also for a dark deep one): a family
 # greys a colour fully only where hue, saturation and value all lie near its
-# own. Red keeps its colour from 340 to 24 degrees, the reds, crimsons and
+# own. The deep blues and magentas came with the step that sets each colour's
+# value to its lightness: it takes a deep purple down to a value the middle
+# family barely reaches, and the dark purple cups of a photo kept a third of
+# their colour. Red keeps its colour from 340 to 24 degrees, the reds, crimsons and
 # orange reds of flowers and coats; yellow and magenta fade out in 24 and 26
 # degrees next to it.
 NOT_RED = [(48, 24), (88, 40), (150, 60), (228, 70), (316, 26)]
@@ -455,7 +458,7 @@ NOT_RED_ORANGES = [(38, 18)]
 PALE_ORANGES = (36, 18)
 GREY_BUT_RED = ([grey_family(h, 0.5, 0.5, w) for h, w in NOT_RED]
                 + [grey_family(h, 0.3, 0.85, w) for h, w in NOT_RED]
-                + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:3]]
+                + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:]]
                 + [grey_family(h, s, v, w, exposure) for h, w in NOT_RED_ORANGES
                    for s, v, exposure in ((0.5, 0.5, 0.5), (0.3, 0.85, 0.46), (0.6, 0.75, 0.44), (0.7, 0.3, 0.5),
                                           (0.4, 0.65, 0.5))]
