@@ -81,14 +81,11 @@ struct SWaiting
 // wood, and the dark wood's grooves that three looks take to black on all
 // three channels.
 const std::vector<SWaiting> kWaiting = {
-    {"scenes", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
     {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"first", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"first", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
-    {"first", "verdanepp_v2_29_portrait_warm.ini", "warm greys cast"},
     {"first", "verdanepp_v2_34_artistic_charcoal.ini", "full size moves L*"},
-    {"first", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"second", "verdanepp_v2_04_natural_bright.ini", "bright:"},
     {"second", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
@@ -96,7 +93,6 @@ const std::vector<SWaiting> kWaiting = {
     {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"second", "verdanepp_v2_34_artistic_charcoal.ini", "full size moves L*"},
     {"second", "verdanepp_v2_35_artistic_pencil.ini", "full size moves L*"},
-    {"second", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
     {"shaded foliage", "verdanepp_v2_32_artistic_oil.ini", "full size moves L*"},
     {"shaded foliage", "verdanepp_v2_34_artistic_charcoal.ini", "full size moves L*"},
     {"third", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
@@ -106,11 +102,6 @@ const std::vector<SWaiting> kWaiting = {
     {"third", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"third", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "soft:"},
-    {"third", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},
-    {"third", "verdanepp_v2_18_landscape_green.ini", "full size clips"},
-    {"third", "verdanepp_v2_29_portrait_warm.ini", "warm greys cast"},
-    {"third", "verdanepp_v2_39_artistic_red_accent.ini", "channel clipping"},
-    {"third", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

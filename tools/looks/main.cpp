@@ -252,7 +252,7 @@ int main(int argc, char **argv)
                 "\tat 255 after %\tgrey da\tgrey db\tgrey share %"
                 "\tsaturation before\tsaturation after\tsaturation ratio\tL* before\tL* after\twhite before %"
                 "\twhite after %\tmonochrome share %\tsmooth share %\tblock edges before\tblock edges after"
-                "\tmean dE00\tkept chroma before\tkept chroma after\tother chroma before\tother chroma after\tskin L* before\tskin L* after\tskin chroma before"
+                "\tmean dE00\tkept chroma before\tkept chroma after\tother chroma before\tother chroma after\tother L* before\tother L* after\tskin L* before\tskin L* after\tskin chroma before"
                 "\tskin chroma after\tskin hue before\tskin hue after\tbackdrop L* before\tbackdrop L* after"
                 "\tskin L* spread before\tskin L* spread after\tsign\tsign value\tbalanced value\tfailed\n";
     for (const Looks::SPreset &p : presets)
@@ -275,7 +275,9 @@ int main(int argc, char **argv)
                      << (f.keptJudged ? number(f.kept.before, 1) : QString()) << '\t'
                      << (f.keptJudged ? number(f.kept.after, 1) : QString()) << '\t'
                      << (f.restJudged ? number(f.kept.restBefore, 1) : QString()) << '\t'
-                     << (f.restJudged ? number(f.kept.restAfter, 1) : QString()) << '\t';
+                     << (f.restJudged ? number(f.kept.restAfter, 1) : QString()) << '\t'
+                     << (f.restJudged ? number(f.kept.restLightnessBefore, 1) : QString()) << '\t'
+                     << (f.restJudged ? number(f.kept.restLightnessAfter, 1) : QString()) << '\t';
             const auto face = [&](double v) { return f.faceJudged ? number(v, 1) : QString(); };
             const auto chroma = [](const Looks::SLab &lab) { return std::hypot(lab.a, lab.b); };
             gateText << face(f.faceBefore.skin.L) << '\t' << face(f.faceAfter.skin.L) << '\t'
