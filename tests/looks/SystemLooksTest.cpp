@@ -71,27 +71,20 @@ struct SWaiting
 {
     const char *set, *file, *gate;
 };
-// A vector, so that the list may be empty. What waits: six natural looks'
-// own signs against the balanced look, the greyed rest's lightness of "Red
-// stays" (its families grey a colour at its value), the warm light's
-// cast on the few greys of leaves and a dark wood, and the dark wood's
-// grooves that three looks take to black on all three channels.
+// A vector, so that the list may be empty. What waits: the natural looks'
+// own signs against the balanced look (the clear one's only on the third
+// set, where its overlay also clips a white suit and a dark wood's
+// grooves).
 const std::vector<SWaiting> kWaiting = {
-    {"scenes", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
     {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
-    {"first", "verdanepp_v2_03_natural_clear.ini", "clear:"},
     {"first", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"first", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
-    {"first", "verdanepp_v2_29_portrait_warm.ini", "warm greys cast"},
-    {"first", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
-    {"second", "verdanepp_v2_03_natural_clear.ini", "clear:"},
     {"second", "verdanepp_v2_04_natural_bright.ini", "bright:"},
     {"second", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"second", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},
-    {"second", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
     {"third", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "channel clipping"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "clear:"},
@@ -99,11 +92,6 @@ const std::vector<SWaiting> kWaiting = {
     {"third", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"third", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "soft:"},
-    {"third", "verdanepp_v2_18_landscape_green.ini", "channel clipping"},
-    {"third", "verdanepp_v2_18_landscape_green.ini", "full size clips"},
-    {"third", "verdanepp_v2_29_portrait_warm.ini", "warm greys cast"},
-    {"third", "verdanepp_v2_39_artistic_red_accent.ini", "channel clipping"},
-    {"third", "verdanepp_v2_39_artistic_red_accent.ini", "greyed colours' lightness"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

@@ -234,6 +234,24 @@ def decolour(amount):
     return ("MP_calcPixelColorFilter", {"Farbton": 0.0, "Intensität": 0.0, "Entfärbung": amount})
 
 
+def filter_gain(hue, intensity):
+    """Every colour scaled (hue and saturation kept) so that the mean of its
+    channels becomes their sum weighted by a colour filter (hue 0..1 from
+    red, intensity as the filter's slider): a colour near the filter's hue
+    brightens, one far from it darkens, and a grey stays as it is."""
+    return ("MP_calcPixelColorFilter", {"Farbton": hue, "Intensität": intensity, "Entfärbung": 0.0})
+
+
+def value_to_lightness(red, yellow, green, cyan, blue, violet):
+    """Each colour's value (its strongest channel) set to a grey of about its
+    own lightness, hue and saturation kept: the greyscale weighted by hue
+    sector (weights as greyscale's) laid on in the layer mode that takes the
+    value alone (53). A colour turned grey at its value after this step is
+    grey at about the lightness it had."""
+    kernel, values = greyscale(red, yellow, green, cyan, blue, violet)
+    return (kernel, {**values, 6: (53, 100)})
+
+
 def analog_grain(kind, iso, size, colour=(1.0, 1.0, 1.0), mask=FULL):
     """Grain stamped from the program's own grain shapes (kind 0..17)."""
     return ("MP_calcPixelAnalogGrain", {"Typ": kind / 17.0, "ISO": iso, "Größe": size, "Maskierung": mask,
@@ -389,9 +407,12 @@ def grey_family(hue, saturation, value, half_width, exposure=0.5):
 
 
 # Every family of colours but red, each for a saturated middle tone and for a
-# pale light one (the greens and yellows also for a dark deep one): a family
+# pale light one (all but the yellows also for a dark deep one): a family
 # greys a colour fully only where hue, saturation and value all lie near its
-# own. Red keeps its colour from 340 to 24 degrees, the reds, crimsons and
+# own. The deep blues and magentas came with the step that sets each colour's
+# value to its lightness: it takes a deep purple down to a value the middle
+# family barely reaches, and the dark purple cups of a photo kept a third of
+# their colour. Red keeps its colour from 340 to 24 degrees, the reds, crimsons and
 # orange reds of flowers and coats; yellow and magenta fade out in 24 and 26
 # degrees next to it.
 NOT_RED = [(48, 24), (88, 40), (150, 60), (228, 70), (316, 26)]
@@ -415,7 +436,7 @@ NOT_RED_ORANGES = [(38, 18)]
 PALE_ORANGES = (36, 18)
 GREY_BUT_RED = ([grey_family(h, 0.5, 0.5, w) for h, w in NOT_RED]
                 + [grey_family(h, 0.3, 0.85, w) for h, w in NOT_RED]
-                + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:3]]
+                + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:]]
                 + [grey_family(h, s, v, w, exposure) for h, w in NOT_RED_ORANGES
                    for s, v, exposure in ((0.5, 0.5, 0.5), (0.3, 0.85, 0.46), (0.6, 0.75, 0.44), (0.7, 0.3, 0.5),
                                           (0.4, 0.65, 0.5))]
@@ -514,31 +535,37 @@ PRESETS["verdane"] = [
            [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.6, "Maskierung": points(0.0, 0.2, 0.75, 0.8, 0.35, 0.1)}),
             light_shadow(0.585, 0.5), tone(0.0, 0.178, 0.384, 0.587, 0.795, 0.9975), hue_expose(blue=0.42, cyan=0.44)]
            + [vibrance(0.49, mask=points(0.0, 0.7, 1.0, 0.8, 0.3, 0.1))] * 7),
-    # Clarity as contrast, not darkness: the picture laid over itself in
-    # overlay at 30 % deepens every channel below the middle and raises it
-    # above, each by a share of its distance to the end, so that the mean
-    # lightness stays within a few L* and no channel is pushed to 0 or full
-    # scale. The layer is a little lighter than the picture in the shadows
-    # and a little darker in the upper middle tones, which eases the
-    # overlay at both ends: plain, at 30 % it made a night picture and a
-    # dark photo more than 3 L* darker and a bright flat cloud more than 3
-    # lighter, and at a quarter the look lay too near "Natürlich kräftig",
-    # whose contrast runs the same way. Then a light fine local contrast, faded out at black
-    # and towards white, and a vibrance a little below that of "Natürlich
-    # ausgewogen", as the overlay adds some saturation of its own. A curve
-    # darker all through under the local contrast made photos 4 to 12 L*
-    # darker; a neutral one sat too near "Natürlich ausgewogen"; an S-curve
-    # that keeps the mean, as a luminance gain (one curve or one per
-    # channel, both weighed by the luminance), pushed the strong channel of
-    # bright yellows and sunlit sand over full scale; and the local
-    # contrast at 0.65 took the strong channel of sand, white cups and
-    # bright petals to full scale, even faded out in the lights, and at 0.4
-    # it still clipped 2 % more of the channels of a dark photo's preview.
-    # A wider one drove the fine detail of deep shadows to black at full
-    # size.
+    # Clarity as contrast, not darkness, and local contrast at the scale of
+    # a picture's objects: the picture laid over itself in overlay at 30 %
+    # deepens every channel below the middle and raises it above, each by a
+    # share of its distance to the end, so that the mean lightness stays
+    # within a few L*; its layer is a little lighter than the picture in the
+    # shadows and a little darker in the upper middle tones, which eases the
+    # overlay at both ends (plain, at 30 % it made a night picture and a dark
+    # photo more than 3 L* darker, and at a quarter the look lay too near
+    # "Natürlich kräftig" on the drawn scenes, whose contrast runs the same
+    # way). Then a local contrast as wide as half the operator allows and
+    # strong, so that the contrast within a hundredth of the picture rises a
+    # tenth or more over the balanced look's on fine texture (a bird's
+    # feathers, a field of seeds) as well, a vibrance a little below that of
+    # "Natürlich ausgewogen", as the overlay adds some saturation of its own,
+    # and a slight decolour, which lifts the weakest channel of a strong
+    # colour back off 0. The local contrast's weight is full in the middle
+    # tones, none at black and white, and a third at the lower and upper
+    # quarter: more in the shadows lifted a dark photo of dense leaves by over
+    # 3 L*, more in the lights took a white suit's channels to full scale. A
+    # light fine local contrast (radius 0.05, strength 0.3), as the look had
+    # before, reached only 1.04 to 1.09 times the balanced look's local
+    # contrast, and one of radius 0.015 or 0.15 stayed near that; without
+    # the overlay the wide one alone lay 0.3 dE00 from the balanced look on
+    # the drawn scenes, which hold little detail. A curve darker all through
+    # made photos 4 to 12 L* darker, and an S-curve that keeps the mean
+    # pushed the strong channel of bright yellows and sunlit sand over full
+    # scale.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [self_blend(13, 30, points(0.0, 0.24, 0.41, 0.58, 0.75, 1.0)), local_contrast(0.05, 0.3, points(0.0, 0.5, 1.0, 0.8, 0.3, 0.0)), vibrance(0.5)]),
+           [self_blend(13, 30, points(0.0, 0.24, 0.41, 0.58, 0.75, 1.0)),
+            local_contrast(0.5, 0.95, points(0.0, 0.3, 0.75, 0.9, 0.35, 0.0)), vibrance(0.5), decolour(0.03)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
     # channel of a bright colour over it; black keeps its level, so the
@@ -799,11 +826,16 @@ PRESETS["verdane"] = [
     # What the turn gave the look on the drawn scenes comes from a sheen a
     # point stronger and the local contrast at full strength into the
     # upper middle tones; shadows opened further took a dark cut of a
-    # stormy sky 3.6 L* lighter.
+    # stormy sky 3.6 L* lighter. The local contrast fades out sooner still
+    # at both ends (a sixth of its weight in the deep shadows, a quarter in
+    # the lights): at half weight there it took the dark grooves
+    # of a wood texture and the edge of a portrait's black backdrop to 0 and
+    # the highlights of a white suit to full scale, 1.1 to 1.7 points of
+    # newly clipped pixels.
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
            lush_greens() + [channel_blend(9, 7, *GREEN_SHEEN),
-                            local_contrast(0.3, 0.95, points(0.0, 0.5, 1.0, 1.0, 0.4, 0.0)), light_shadow(0.5, 0.525),
+                            local_contrast(0.3, 0.95, points(0.0, 0.15, 1.0, 1.0, 0.25, 0.0)), light_shadow(0.5, 0.525),
                             decolour(0.06)]),
     # Grey from a weighted sum of the channels as through a yellow-green
     # filter (green weighs most, blue is taken out), so leaves glow and a
@@ -945,10 +977,19 @@ PRESETS["verdane"] = [
     # at 17 %: stronger, the yellow turned a face's skin more than 8
     # degrees of hue; a screen of red with half of green lifted a light
     # face's green more than its red (red was near full scale already).
+    # The brightening screen fades out in the shadows (none at black, a
+    # third in the deep shadows, full from the upper middle tones): a
+    # screen of a colour over itself lifts its channels apart as much as
+    # it lifts them, so at full weight in the dark it drew out the faint
+    # colour of nearly grey shadows with their lightness, and the greys
+    # of dark wood turned red (a* twice what the light gave) and the
+    # palest edges of leaves green. A little stronger in the lights, so
+    # that the look stays as bright.
     preset("portrait_warm", "portrait", "Warmes Licht", "Warm light", "Lumière chaude",
            ["warm", "Licht", "Haut"],
            [channel_blend(9, 17, gain_curve(1, 1, 1, 1, 1, 1), gain_curve(0.38, 0.38, 0.38, 0.38, 0.38, 0.38), NO_GAIN),
-            channel_blend(3, 5, FULL, FULL, IDENTITY), self_blend(9, 22), vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
+            channel_blend(3, 5, FULL, FULL, IDENTITY), self_blend(9, 25, gain_curve(0.0, 0.3, 0.7, 1, 1, 1)),
+            vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
     # Muted colours, whites below full scale, shadows lifted and cool in a
     # tinted screen, grain in the middle tones. Muted by a few hundredths
     # only, and the cool screen held at 35 %: a third of the way to grey
@@ -1079,23 +1120,35 @@ PRESETS["verdane"] = [
                      shade(S_GENTLE, [0.01, 0.05, 0.02, -0.03, -0.05, -0.03])),
             vibrance(0.85), vignette(0.38, 0.05), lift_black()]),
     # The reds are left as they are and every other family turned grey by
-    # hue, the oranges, browns and pale oranges next to red too: Sin City's own keep factor took a fifth to a half of the colour
-    # of a real red, and no raise after it suited both a pure red and a
-    # muted one (the looks tool knows the kept red from its own table now
-    # that no Sin City tint names it). The faint screen
-    # first lifts the darkest levels by a few codes: each pass through hue,
-    # saturation and value can take a code off a channel, which turned the
-    # first level of a deep red's green and blue into black. The hues the
-    # families grey are darkened by sector first (red left as it is): a
-    # family greys a colour at its value, its strongest channel, so a blue
-    # sky came out up to 22 L* lighter as grey; darkened first, it is grey
-    # near its own lightness. The blues are darkened a little less than
-    # the other hues: a quarter further down, the 8 x 8 blocks of a smooth
-    # compressed sky showed. No vignette: the darker corners took the colour out of the
-    # reds there.
+    # hue, the oranges, browns and pale oranges next to red too: Sin City's
+    # own keep factor took a fifth to a half of the colour of a real red,
+    # and no raise after it suited both a pure red and a muted one (the
+    # looks tool knows the kept red from its own table now that no Sin City
+    # tint names it). The faint screen first lifts the darkest levels by a
+    # few codes: each pass through hue, saturation and value can take a code
+    # off a channel, which turned the first level of a deep red's green and
+    # blue into black. A family greys a colour at its value, its strongest
+    # channel, which is lighter than the colour itself for every hue, the
+    # more so the stronger the colour: so each colour's value is first set
+    # to a grey of its own lightness, and the families grey it there (the
+    # greyed rest within 4 L* of the photo's on every photo tried). Weighed
+    # by hue sector: green at the most the greyscale allows, blue low; the
+    # violet weight is held up for the crimsons just inside the kept band.
+    # Darkening the hues by sector before greying fell to nothing between
+    # the sectors' centres (a sky blue, a leaf green) and darkened a pale
+    # colour as much as a deep one: the rest came out 8 to 25 L* lighter
+    # on most photos and 14 L* darker on a green one. The step darkens the
+    # reds too; the red filter last takes them back (it scales a colour by
+    # its red against the mean of its channels, and leaves the greys the
+    # families made as they are): their chroma within 8 %. A light overlay
+    # of the picture over itself last gives the drama of its tags: greyed
+    # at their own lightness, the drawn scenes came within 3 dE00 of the
+    # infrared look, which greys them through a filter. No vignette: the
+    # darker corners took the colour out of the reds there.
     preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
            ["Schwarzweiß", "dramatisch", "Pop"],
-           [self_blend(9, 2), hue_expose(yellow=0.3, green=0.35, cyan=0.32, blue=0.3, violet=0.32)] + GREY_BUT_RED),
+           [self_blend(9, 2), value_to_lightness(red=0.6, yellow=0.64, green=1.0, cyan=0.55, blue=0.4, violet=0.85)]
+           + GREY_BUT_RED + [filter_gain(0.0, 0.25), self_blend(13, 12)]),
 ]
 
 # ---- Cinavo ---------------------------------------------------------------------------------
