@@ -605,6 +605,7 @@ TEST(LookGates, EachNaturalLookShowsItsOwnSign)
         SPictureFigures f;
         f.photo = true;
         f.lightnessBefore = 50.0;
+        f.saturationBefore = 0.40;
         f.signJudged = true;
         f.reference = reference;
         f.signs = reference;
@@ -626,6 +627,49 @@ TEST(LookGates, EachNaturalLookShowsItsOwnSign)
         f.signs = reference;
         f.lightnessAfter = reference.lightness;
         EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).size(), 1);
+    }
+    // Where the balanced look leaves less room than 1.15 times under the
+    // most a natural look may reach (1.3 times the source's saturation, or
+    // full saturation), the vivid look goes half the way to that ceiling.
+    struct SRoom
+    {
+        double source, balanced, vivid;
+        bool fails;
+    };
+    const SRoom rooms[] = {
+        {0.343, 0.392, 0.422, false}, // a grey sky: 1.3 times the source is 0.446
+        {0.343, 0.392, 0.415, true},
+        {0.975, 0.974, 0.990, false}, // a red flower nearly at full saturation
+        {0.975, 0.974, 0.984, true},
+        {0.300, 0.280, 0.325, false}, // room enough: 1.15 times the balanced look's
+        {0.300, 0.280, 0.318, true},
+    };
+    for (const SRoom &r : rooms) {
+        SCOPED_TRACE(testing::Message() << r.source << " " << r.balanced << " " << r.vivid);
+        SPictureFigures f;
+        f.photo = true;
+        f.signJudged = true;
+        f.saturationBefore = r.source;
+        f.reference.saturation = r.balanced;
+        f.signs.saturation = r.vivid;
+        SLookTraits traits;
+        traits.sign = ENaturalSign::Vivid;
+        EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).filter(QStringLiteral("vivid")).size(),
+                  r.fails ? 1 : 0);
+    }
+    // Clarity is not judged on a picture without detail: a nearly flat cut
+    // whose local contrast lies below an 8-bit step, but it is on a faint one.
+    for (const double contrast : {0.15, 0.6}) {
+        SPictureFigures f;
+        f.photo = true;
+        f.signJudged = true;
+        f.reference.localContrast = contrast;
+        f.signs.localContrast = contrast * 1.05;
+        SLookTraits traits;
+        traits.sign = ENaturalSign::Clear;
+        EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).filter(QStringLiteral("clear")).size(),
+                  contrast < kMinJudgedContrast ? 0 : 1)
+            << contrast;
     }
     EXPECT_EQ(TraitsOf(QStringLiteral("verdanepp_v2_05_natural_sky.ini")).sign, ENaturalSign::DeepSky);
     EXPECT_EQ(TraitsOf(QStringLiteral("verdanepp_v2_01_natural_balanced.ini")).sign, ENaturalSign::None);

@@ -71,8 +71,9 @@ struct SWaiting
 {
     const char *set, *file, *gate;
 };
-// A vector, so that the list may be empty. What waits: six natural looks'
-// own signs against the balanced look, the greyed rest's lightness of "Red
+// A vector, so that the list may be empty. What waits: the natural looks'
+// own signs against the balanced look (the clear one's only on the third
+// set, where its overlay clips a white suit and a dark wood's grooves), the greyed rest's lightness of "Red
 // stays" (its families grey a colour at its value), the tone between
 // file and preview of the charcoal and pencil drawings (their grain and
 // contour do not scale alike) and of the oil painting on the shaded
@@ -81,13 +82,11 @@ struct SWaiting
 // three channels.
 const std::vector<SWaiting> kWaiting = {
     {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
-    {"first", "verdanepp_v2_03_natural_clear.ini", "clear:"},
     {"first", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"first", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"first", "verdanepp_v2_34_artistic_charcoal.ini", "full size moves L*"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
-    {"second", "verdanepp_v2_03_natural_clear.ini", "clear:"},
     {"second", "verdanepp_v2_04_natural_bright.ini", "bright:"},
     {"second", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"second", "verdanepp_v2_06_natural_green.ini", "green:"},

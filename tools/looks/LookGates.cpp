@@ -15,6 +15,12 @@ EFaceLightness FaceLightnessOf(const QString &file)
     return EFaceLightness::Kept;
 }
 
+double VividSaturationNeeded(double source, double balanced)
+{
+    const double ceiling = std::min(1.0, kMaxNaturalSaturationRatio * source);
+    return std::min(kVividSaturation * balanced, balanced + kVividRoomShare * (ceiling - balanced));
+}
+
 SLookTraits TraitsOf(const QString &file)
 {
     SLookTraits t;
@@ -178,7 +184,7 @@ QStringList TraitFailures(const SPictureFigures &f, const SLookTraits &traits, b
             break;
         }
         case ENaturalSign::Vivid:
-            if (me.saturation < kVividSaturation * ref.saturation)
+            if (me.saturation < VividSaturationNeeded(f.saturationBefore, ref.saturation))
                 fail("vivid: saturation", me.saturation, ref.saturation);
             break;
         case ENaturalSign::Soft:
@@ -186,7 +192,7 @@ QStringList TraitFailures(const SPictureFigures &f, const SLookTraits &traits, b
                 fail("soft: L* spread", me.spread, ref.spread);
             break;
         case ENaturalSign::Clear:
-            if (me.localContrast < kClearContrast * ref.localContrast)
+            if (ref.localContrast >= kMinJudgedContrast && me.localContrast < kClearContrast * ref.localContrast)
                 fail("clear: local contrast", me.localContrast, ref.localContrast);
             break;
         case ENaturalSign::DeepSky:

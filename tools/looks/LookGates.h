@@ -186,7 +186,7 @@ constexpr double kMinWarmGreyShare = 0.05;
 //   balanced look's;
 // - soft: the L* spread at most kSoftSpread times the balanced look's;
 // - clear: the local contrast at least kClearContrast times the balanced
-//   look's;
+//   look's (judged where that is kMinJudgedContrast or more);
 // - deep sky: the sky's blues at least kDeepSkyDarker L* darker than in
 //   the source and darker than the balanced look leaves them (judged where
 //   they cover kMinSignShare; against the source, since the balanced look
@@ -226,8 +226,19 @@ constexpr double kBrightRise[2] = {3.0, 8.0}; // mean L*
 // photo has no room to rise, and a night or a black backdrop stays dark.
 constexpr double kBrightJudged[2] = {15.0, 85.0};
 constexpr double kVividSaturation = 1.15;
+// Where the balanced look leaves less room than that under what a natural
+// look may give (kMaxNaturalSaturationRatio times the source's, and full
+// saturation), the vivid one goes this share of the way from the balanced
+// look's saturation to that ceiling: on a grey sky the balanced look's
+// vibrance alone raises the saturation 1.14 times, and on a red flower it
+// leaves 0.974 of 1.
+constexpr double kVividRoomShare = 0.5;
 constexpr double kSoftSpread = 0.9;
 constexpr double kClearContrast = 1.1;
+// Judged where the balanced look leaves a local contrast of at least this
+// (L*): below it a picture holds no detail to clear, only the steps of its
+// 8-bit levels (the cut of a nearly black wood texture: 0.15).
+constexpr double kMinJudgedContrast = 0.5;
 constexpr double kDeepSkyDarker = 3.0; // L*
 constexpr double kGreenChroma = 1.1;
 constexpr double kMinSignShare = 0.05;
@@ -241,6 +252,9 @@ struct SLookTraits
     ENaturalSign sign = ENaturalSign::None;
 };
 SLookTraits TraitsOf(const QString &file);
+// The mean saturation the vivid look must reach on a picture, from the
+// source's and the balanced look's.
+double VividSaturationNeeded(double source, double balanced);
 
 // The mean colour of a face's skin patches and the lightness of its backdrop.
 struct SFaceColour

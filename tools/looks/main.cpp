@@ -254,7 +254,7 @@ int main(int argc, char **argv)
                 "\twhite after %\tmonochrome share %\tsmooth share %\tblock edges before\tblock edges after"
                 "\tmean dE00\tkept chroma before\tkept chroma after\tother chroma before\tother chroma after\tother L* before\tother L* after\tskin L* before\tskin L* after\tskin chroma before"
                 "\tskin chroma after\tskin hue before\tskin hue after\tbackdrop L* before\tbackdrop L* after"
-                "\tskin L* spread before\tskin L* spread after\tfailed\n";
+                "\tskin L* spread before\tskin L* spread after\tsign\tsign value\tbalanced value\tfailed\n";
     for (const Looks::SPreset &p : presets)
         for (const Looks::SPictureFigures &f : p.pictures) {
             const auto number = [](double v, int digits) { return QString::number(v, 'f', digits); };
@@ -284,7 +284,33 @@ int main(int argc, char **argv)
                      << face(chroma(f.faceBefore.skin)) << '\t' << face(chroma(f.faceAfter.skin)) << '\t'
                      << face(Looks::HueDegrees(f.faceBefore.skin)) << '\t' << face(Looks::HueDegrees(f.faceAfter.skin))
                      << '\t' << face(f.faceBefore.backdrop) << '\t' << face(f.faceAfter.backdrop) << '\t'
-                     << face(f.faceBefore.skinSpread) << '\t' << face(f.faceAfter.skinSpread) << '\t'
+                     << face(f.faceBefore.skinSpread) << '\t' << face(f.faceAfter.skinSpread) << '\t';
+            // The natural look's own sign and the balanced look's figure for it.
+            QString sign, mine, theirs;
+            if (f.signJudged) {
+                const Looks::SLookSigns &me = f.signs, &ref = f.reference;
+                const auto put = [&](const char *what, double a, double b) {
+                    sign = QLatin1String(what);
+                    mine = number(a, 3);
+                    theirs = number(b, 3);
+                };
+                switch (Looks::TraitsOf(p.fileName).sign) {
+                case Looks::ENaturalSign::Bright: put("mean L*", me.lightness, ref.lightness); break;
+                case Looks::ENaturalSign::Vivid: put("saturation", me.saturation, ref.saturation); break;
+                case Looks::ENaturalSign::Soft: put("L* spread", me.spread, ref.spread); break;
+                case Looks::ENaturalSign::Clear: put("local contrast", me.localContrast, ref.localContrast); break;
+                case Looks::ENaturalSign::DeepSky:
+                    if (me.skyShare >= Looks::kMinSignShare)
+                        put("sky L* (source)", me.sky, ref.sky), sign += QStringLiteral(" %1").arg(me.skySource, 0, 'f', 2);
+                    break;
+                case Looks::ENaturalSign::Green:
+                    if (me.foliageShare >= Looks::kMinSignShare)
+                        put("foliage chroma", me.foliage, ref.foliage);
+                    break;
+                case Looks::ENaturalSign::None: break;
+                }
+            }
+            gateText << sign << '\t' << mine << '\t' << theirs << '\t'
                      << Looks::GateFailures(p.category, p.opening, f, Looks::TraitsOf(p.fileName)).join(QStringLiteral("; ")) << '\n';
         }
     gateText.flush();

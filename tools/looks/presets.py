@@ -557,31 +557,37 @@ PRESETS["verdane"] = [
            [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.6, "Maskierung": points(0.0, 0.2, 0.75, 0.8, 0.35, 0.1)}),
             light_shadow(0.585, 0.5), tone(0.0, 0.178, 0.384, 0.587, 0.795, 0.9975), hue_expose(blue=0.42, cyan=0.44)]
            + [vibrance(0.49, mask=points(0.0, 0.7, 1.0, 0.8, 0.3, 0.1))] * 7),
-    # Clarity as contrast, not darkness: the picture laid over itself in
-    # overlay at 30 % deepens every channel below the middle and raises it
-    # above, each by a share of its distance to the end, so that the mean
-    # lightness stays within a few L* and no channel is pushed to 0 or full
-    # scale. The layer is a little lighter than the picture in the shadows
-    # and a little darker in the upper middle tones, which eases the
-    # overlay at both ends: plain, at 30 % it made a night picture and a
-    # dark photo more than 3 L* darker and a bright flat cloud more than 3
-    # lighter, and at a quarter the look lay too near "Natürlich kräftig",
-    # whose contrast runs the same way. Then a light fine local contrast, faded out at black
-    # and towards white, and a vibrance a little below that of "Natürlich
-    # ausgewogen", as the overlay adds some saturation of its own. A curve
-    # darker all through under the local contrast made photos 4 to 12 L*
-    # darker; a neutral one sat too near "Natürlich ausgewogen"; an S-curve
-    # that keeps the mean, as a luminance gain (one curve or one per
-    # channel, both weighed by the luminance), pushed the strong channel of
-    # bright yellows and sunlit sand over full scale; and the local
-    # contrast at 0.65 took the strong channel of sand, white cups and
-    # bright petals to full scale, even faded out in the lights, and at 0.4
-    # it still clipped 2 % more of the channels of a dark photo's preview.
-    # A wider one drove the fine detail of deep shadows to black at full
-    # size.
+    # Clarity as contrast, not darkness, and local contrast at the scale of
+    # a picture's objects: the picture laid over itself in overlay at 30 %
+    # deepens every channel below the middle and raises it above, each by a
+    # share of its distance to the end, so that the mean lightness stays
+    # within a few L*; its layer is a little lighter than the picture in the
+    # shadows and a little darker in the upper middle tones, which eases the
+    # overlay at both ends (plain, at 30 % it made a night picture and a dark
+    # photo more than 3 L* darker, and at a quarter the look lay too near
+    # "Natürlich kräftig" on the drawn scenes, whose contrast runs the same
+    # way). Then a local contrast as wide as half the operator allows and
+    # strong, so that the contrast within a hundredth of the picture rises a
+    # tenth or more over the balanced look's on fine texture (a bird's
+    # feathers, a field of seeds) as well, a vibrance a little below that of
+    # "Natürlich ausgewogen", as the overlay adds some saturation of its own,
+    # and a slight decolour, which lifts the weakest channel of a strong
+    # colour back off 0. The local contrast's weight is full in the middle
+    # tones, none at black and white, and a third at the lower and upper
+    # quarter: more in the shadows lifted a dark photo of dense leaves by over
+    # 3 L*, more in the lights took a white suit's channels to full scale. A
+    # light fine local contrast (radius 0.05, strength 0.3), as the look had
+    # before, reached only 1.04 to 1.09 times the balanced look's local
+    # contrast, and one of radius 0.015 or 0.15 stayed near that; without
+    # the overlay the wide one alone lay 0.3 dE00 from the balanced look on
+    # the drawn scenes, which hold little detail. A curve darker all through
+    # made photos 4 to 12 L* darker, and an S-curve that keeps the mean
+    # pushed the strong channel of bright yellows and sunlit sand over full
+    # scale.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [self_blend(13, 30, points(0.0, 0.24, 0.41, 0.58, 0.75, 1.0)), local_contrast(0.05, 0.3, points(0.0, 0.5, 1.0, 0.8, 0.3, 0.0)), vibrance(0.5)]),
+           [self_blend(13, 30, points(0.0, 0.24, 0.41, 0.58, 0.75, 1.0)),
+            local_contrast(0.5, 0.95, points(0.0, 0.3, 0.75, 0.9, 0.35, 0.0)), vibrance(0.5), decolour(0.03)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
     # channel of a bright colour over it; black keeps its level, so the
