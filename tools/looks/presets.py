@@ -1174,11 +1174,22 @@ EVENING_RED = gain_curve(*[(9 * 1.0 + 6 * g) / 15 for g in _SHADOW_GAINS])
 EVENING_GREEN = gain_curve(*[(9 * 0.5 + 6 * g) / 15 for g in _SHADOW_GAINS])
 EVENING_BLUE = gain_curve(*[(6 * g) / 15 for g in _SHADOW_GAINS])
 
-# A print's curves per channel: the black a little above 0, the white held
-# below full scale, red above green above blue all along.
-FILM_WARM_RED = points(0.03, 0.27, 0.465, 0.65, 0.82, 0.935)
-FILM_WARM_GREEN = points(0.025, 0.235, 0.425, 0.605, 0.78, 0.9)
-FILM_WARM_BLUE = points(0.02, 0.2, 0.39, 0.565, 0.745, 0.865)
+# A print's range: the black lifted and the white held below full scale by
+# one brightness and contrast step, a straight line that adds the same to
+# every channel, so a near-black grey stays as grey as it was.
+FILM_RANGE = ("MP_calcPixelBasicTools", {"Helligkeit": 0.493, "Kontrast": 0.463, "Maskierung": FULL})
+# Then the print's warmth, curves per channel from 0: red above green above
+# blue all along, green and blue a little lower in the deep shadows, where
+# the greys' own faint colour is strongest against their lightness.
+FILM_WARM_RED = points(0.0, 0.258, 0.471, 0.669, 0.842, 0.966)
+FILM_WARM_GREEN = points(0.0, 0.219, 0.43, 0.624, 0.803, 0.932)
+FILM_WARM_BLUE = points(0.0, 0.186, 0.395, 0.585, 0.768, 0.897)
+# The shadows and middle tones opened by the picture's own grey, laid on in
+# the mode that adds the layer to every channel alike, weighed by the
+# pixel's distance from white: a lift that leaves a colour's channels as
+# far apart as they were, where a screen of the picture over itself
+# multiplies their distance with their level.
+GREY_LIFT = ("MP_calcPixelColorFilter", {"Farbton": 0.0, "Intensität": 0.0, "Entfärbung": 1.0, 3: (46, 22)})
 
 PRESETS["cinavo"] = [
     preset("video_natural", "natural", "Video natürlich", "Natural video", "Vidéo naturelle",
@@ -1232,21 +1243,22 @@ PRESETS["cinavo"] = [
     preset("video_bleach", "architecture", "Bleach Bypass", "Bleach bypass", "Sans blanchiment",
            ["Kino", "Film", "Kontrast"],
            [bleach(0.1, 0.45), decolour(0.35), tone(0.0, 0.16, 0.37, 0.64, 0.86, 1.0)]),
-    # A warm film grade: the colours a fifth of the way to grey, the
-    # shadows opened by a screen of themselves, then curves per channel
-    # that warm the picture and hold the white below full scale as a print
-    # does, red most and blue least. The curves start a little above 0 and
-    # end below 1 on every channel, so no colour reaches either end; they
-    # work as a gain, so a black lifted further through them multiplied the
-    # deep shadows and made the 8 x 8 grid of a dark JPEG show, where the
-    # screen lifts them without it. A warm light screened on alone lay
-    # within 2.4 dE00 of the sunset look on most photos; the blue is held
-    # back less in the lights than in the middle, where a pale face
-    # otherwise gained half its chroma again.
+    # A warm film grade: the colours three tenths of the way to grey, the
+    # shadows opened by their own grey, the print's range lifted at black
+    # and held below full scale, then curves per channel that warm the
+    # picture, red most and blue least, so no colour reaches either end.
+    # The curves once lifted the black themselves: a curve works as a
+    # luminance gain, so that multiplied the darkest near-greys by 3 to 4
+    # and drew out the faint green of nearly grey leaves (a* down by up to
+    # 11), and a screen of the shadows over themselves added to it; the
+    # lift now adds to the channels alike, and the colours a little further
+    # towards grey hold back what the curves' gain still draws out. A warm
+    # light screened on alone lay within 2.4 dE00 of the sunset look on
+    # most photos; the blue is held back less in the lights than in the
+    # middle, where a pale face otherwise gained half its chroma again.
     preset("video_warm", "portrait", "Kino warm", "Warm cinema", "Cinéma chaud",
            ["Kino", "warm", "Haut"],
-           [decolour(0.22), self_blend(9, 22, SHADOW_WEIGHT),
-            channels(FILM_WARM_RED, FILM_WARM_GREEN, FILM_WARM_BLUE)]),
+           [decolour(0.3), GREY_LIFT, FILM_RANGE, channels(FILM_WARM_RED, FILM_WARM_GREEN, FILM_WARM_BLUE)]),
     # The evening light lies in the colours, not on the greys: greens turned
     # towards gold and darkened as far as the turn brightens them, blues
     # towards the violet of a late sky (one family each), a vibrance held
