@@ -87,7 +87,6 @@ const std::vector<SWaiting> kWaiting = {
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"first", "verdanepp_v2_34_artistic_charcoal.ini", "full size moves L*"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
-    {"second", "verdanepp_v2_04_natural_bright.ini", "bright:"},
     {"second", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"second", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},
