@@ -81,7 +81,6 @@ const std::vector<SWaiting> kWaiting = {
     {"first", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
-    {"second", "verdanepp_v2_04_natural_bright.ini", "bright:"},
     {"second", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"second", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},

@@ -575,7 +575,8 @@ PRESETS["verdane"] = [
     # of the picture over itself lifts the middle tones, so far that a
     # photo's mean lightness rises by about 4 to 7 L*, plainly more than
     # the balanced look's: at 1 to 3 L* the look could not be told from it
-    # on the tiles, and a raise well past 7 paled a light photo's sky. The
+    # on the tiles, and a raise well past 7 paled a light photo's sky (the
+    # screen at 24 % lifted the middle tones of a sunlit meadow by over 8). The
     # screen's layer is held near black in the shadows, which the curve and
     # the shadow step lift instead, and the colour of the darks is eased
     # after the lift: a lift there scales the faint tint of nearly grey shade
@@ -585,7 +586,7 @@ PRESETS["verdane"] = [
     # strong colours keep most of their strength.
     preset("natural_bright", "natural", "Natürlich hell", "Natural bright", "Naturel lumineux",
            ["natürlich", "hell"],
-           [vibrance(0.57), light_shadow(0.56, 0.53), self_blend(9, 24, points(0.0, 0.08, 0.45, 0.6, 0.8, 1.0)),
+           [vibrance(0.57), light_shadow(0.56, 0.53), self_blend(9, 22, points(0.0, 0.08, 0.45, 0.6, 0.8, 1.0)),
             tone(0.0, 0.235, 0.4, 0.6, 0.795, 0.99), intensity(0.25, points(1.0, 0.8, 0.3, 0.0, 0.0, 0.0))]),
     # Only the blues go deeper: the vibrance of "Natürlich ausgewogen" held
     # back a little, the family of sky blues (at a wide tolerance) stronger
