@@ -489,6 +489,7 @@ TEST(LookGates, WarmLooksWarmGreysTowardsYellow)
         EXPECT_TRUE(GateFailures(QStringLiteral("portrait"), false, f).filter(QStringLiteral("warm greys")).isEmpty());
     }
     EXPECT_TRUE(TraitsOf(QStringLiteral("verdanepp_v2_29_portrait_warm.ini")).warm);
+    EXPECT_TRUE(TraitsOf(QStringLiteral("cinavopp_v2_08_video_warm.ini")).warm);
     EXPECT_FALSE(TraitsOf(QStringLiteral("verdanepp_v2_28_portrait_bw.ini")).warm);
 }
 

@@ -73,28 +73,18 @@ struct SWaiting
 };
 // A vector, so that the list may be empty. What waits: the natural looks'
 // own signs against the balanced look (the clear one's only on the third
-// set, where its overlay clips a white suit and a dark wood's grooves), the greyed rest's lightness of "Red
-// stays" (its families grey a colour at its value), the tone between
-// file and preview of the charcoal and pencil drawings (their grain and
-// contour do not scale alike) and of the oil painting on the shaded
-// foliage, the warm light's cast on the few greys of leaves and a dark
-// wood, and the dark wood's grooves that three looks take to black on all
-// three channels.
+// set, where its overlay also clips a white suit and a dark wood's
+// grooves).
 const std::vector<SWaiting> kWaiting = {
     {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"first", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"first", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
-    {"first", "verdanepp_v2_34_artistic_charcoal.ini", "full size moves L*"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"second", "verdanepp_v2_04_natural_bright.ini", "bright:"},
     {"second", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"second", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},
-    {"second", "verdanepp_v2_34_artistic_charcoal.ini", "full size moves L*"},
-    {"second", "verdanepp_v2_35_artistic_pencil.ini", "full size moves L*"},
-    {"shaded foliage", "verdanepp_v2_32_artistic_oil.ini", "full size moves L*"},
-    {"shaded foliage", "verdanepp_v2_34_artistic_charcoal.ini", "full size moves L*"},
     {"third", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "channel clipping"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "clear:"},
@@ -526,14 +516,19 @@ TEST_F(SystemLooks, TheFirstLookKeepsStrongColours)
     }
 }
 
-// The charcoal drawing draws the picture's edges over paper, alike at every
-// size: on light paper grey with a dark square, each picture at its own
-// full size, the paper comes out light and its texture has no direction
-// (the look once drew the whole picture out into upright streaks, which
-// changed lightness across them far more than along them), and the
-// square's outline is drawn as a crisp step on every side, top and bottom
-// as well as left and right (upright streaks smeared the top and bottom
-// edges into the paper), with a similar weight at both sizes.
+// The charcoal drawing draws the picture's edges as strokes over light
+// paper, alike at every size and on a dark picture too: a grey picture
+// with a darker square, light (paper 42000, square 12000) and dark (16000
+// and 2000), each at its own full size, 600 x 400 and 3000 x 2000. Far
+// from the square and inside it, where the picture is flat, the result is
+// light, even paper: no grain over it (the look was once mostly grain,
+// and nearly black on a dark photo) and no streaks (it once drew the
+// whole picture out into upright streaks). Along each side of the square
+// a dark stroke is drawn, top and bottom as deep as left and right
+// (upright streaks smeared those two edges into the paper), and it is a
+// stroke, not a shadow: a few hundredths of the side away from the edge,
+// on either side, the paper is back. The strokes' depth and their width
+// against the picture's side agree at both sizes.
 TEST_F(SystemLooks, TheCharcoalDrawingDrawsEdgesOverPaperAtEverySize)
 {
     const auto it = std::find_if(s_presets->begin(), s_presets->end(), [](const SPreset &p) {
@@ -542,25 +537,27 @@ TEST_F(SystemLooks, TheCharcoalDrawingDrawsEdgesOverPaperAtEverySize)
     ASSERT_NE(it, s_presets->end());
     struct SDrawing
     {
-        double paper = 0.0;            // mean lightness far from the square, 16-bit levels
-        double across = 0.0, along = 0.0; // the paper's mean change across and along, a hundredth of the width apart
-        double sides[4] = {};          // the step from just outside each side to just inside it
+        double paper = 0.0, inside = 0.0; // mean level far from the square and in its middle
+        double roughness = 0.0;           // mean step between neighbours a hundredth of the width apart, on the paper
+        double stroke[4] = {};            // per side: the paper's level minus the darkest level across the edge
+        double width[4] = {};             // per side: the share of the short side darker than half the stroke
+        double far[4] = {};               // per side: the paper minus the level 6 hundredths of the short side out and in (the larger)
     };
-    const auto measure = [&](int width, int height) {
+    const auto measure = [&](int width, int height, std::uint16_t ground, std::uint16_t square) {
         SScene scene;
         scene.width = width;
         scene.height = height;
-        const QRect square(width / 3, height / 3, width / 3, height / 3);
+        const QRect box(width / 3, height / 3, width / 3, height / 3);
         scene.pixels.resize(std::size_t(width) * height * 3);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
                 for (int c = 0; c < 3; ++c)
-                    scene.pixels[(std::size_t(y) * width + x) * 3 + c] = square.contains(x, y) ? 12000 : 42000;
+                    scene.pixels[(std::size_t(y) * width + x) * 3 + c] = box.contains(x, y) ? square : ground;
         const std::vector<std::uint16_t> out = RunOnScene(*it->chain, scene, QSize(width, height));
         SDrawing d;
         if (out.size() != scene.pixels.size())
             return d;
-        const auto lightness = [&](int x, int y) {
+        const auto level = [&](int x, int y) {
             const std::uint16_t *p = out.data() + (std::size_t(y) * width + x) * 3;
             return (double(p[0]) + p[1] + p[2]) / 3.0;
         };
@@ -568,51 +565,79 @@ TEST_F(SystemLooks, TheCharcoalDrawingDrawsEdgesOverPaperAtEverySize)
             double sum = 0.0;
             for (int y = r.top(); y <= r.bottom(); ++y)
                 for (int x = r.left(); x <= r.right(); ++x)
-                    sum += lightness(x, y);
+                    sum += level(x, y);
             return sum / (double(r.width()) * r.height());
         };
         // Paper: the band along the picture's top, a tenth of its height.
         const QRect paper(width / 10, height / 40, width * 8 / 10, height / 10);
         d.paper = mean(paper);
+        d.inside = mean(QRect(box.center().x() - box.width() / 8, box.center().y() - box.height() / 8, box.width() / 4,
+                              box.height() / 4));
         const int step = std::max(1, width / 100);
-        double across = 0.0, along = 0.0;
+        double rough = 0.0;
         long n = 0;
         for (int y = paper.top(); y + step <= paper.bottom(); ++y)
-            for (int x = paper.left(); x + step <= paper.right(); ++x, ++n) {
-                across += std::abs(lightness(x + step, y) - lightness(x, y));
-                along += std::abs(lightness(x, y + step) - lightness(x, y));
-            }
-        d.across = across / double(n);
-        d.along = along / double(n);
-        // Just outside and just inside each side of the square, a hundredth
-        // of the width deep, clear of the corners.
-        const int w = step, l = square.left(), t = square.top(), r = square.right(), b = square.bottom();
-        const int sh = square.height() / 2, sw = square.width() / 2, y0 = t + sh / 2, x0 = l + sw / 2;
-        const QRect outside[4] = {QRect(l - w, y0, w, sh), QRect(r + 1, y0, w, sh), QRect(x0, t - w, sw, w),
-                                  QRect(x0, b + 1, sw, w)};
-        const QRect inside[4] = {QRect(l, y0, w, sh), QRect(r + 1 - w, y0, w, sh), QRect(x0, t, sw, w),
-                                 QRect(x0, b + 1 - w, sw, w)};
-        for (int k = 0; k < 4; ++k)
-            d.sides[k] = mean(outside[k]) - mean(inside[k]);
+            for (int x = paper.left(); x + step <= paper.right(); ++x, ++n)
+                rough += std::abs(level(x + step, y) - level(x, y)) + std::abs(level(x, y + step) - level(x, y));
+        d.roughness = rough / double(2 * n);
+        // Across each side, clear of the corners: the mean level of the
+        // middle half of the side at each distance from the edge.
+        const int side = std::min(width, height), reach = side / 8;
+        for (int k = 0; k < 4; ++k) {
+            const bool vertical = k < 2; // the left and right sides
+            const int edge = k == 0 ? box.left() : k == 1 ? box.right() + 1 : k == 2 ? box.top() : box.bottom() + 1;
+            const int outward = k == 0 || k == 2 ? -1 : 1;
+            const int along0 = vertical ? box.top() + box.height() / 4 : box.left() + box.width() / 4;
+            const int along1 = along0 + (vertical ? box.height() : box.width()) / 2;
+            const auto across = [&](int offset) { // offset > 0: outside the square
+                const int at = offset > 0 ? edge + outward * offset - (outward > 0 ? 1 : 0)
+                                          : edge - outward * (-offset) - (outward > 0 ? 1 : 0) - outward;
+                double sum = 0.0;
+                for (int t = along0; t < along1; ++t)
+                    sum += vertical ? level(at, t) : level(t, at);
+                return sum / double(along1 - along0);
+            };
+            std::vector<double> profile;
+            for (int o = -reach; o <= reach; ++o)
+                if (o != 0)
+                    profile.push_back(across(o));
+            const double darkest = *std::min_element(profile.begin(), profile.end());
+            d.stroke[k] = d.paper - darkest;
+            d.width[k] = double(std::count_if(profile.begin(), profile.end(),
+                                              [&](double v) { return v < d.paper - d.stroke[k] / 2.0; })) /
+                         side;
+            const int away = side * 6 / 100;
+            d.far[k] = d.paper - std::min(across(away), across(-away));
+        }
         return d;
     };
-    const SDrawing small = measure(300, 200), large = measure(1500, 1000);
-    for (const SDrawing &d : {small, large}) {
-        EXPECT_GE(d.paper, 0.6 * 65535.0) << "no paper";
-        EXPECT_LT(d.across, 1.15 * d.along) << "upright streaks: across " << d.across << ", along " << d.along;
-        EXPECT_LT(d.along, 1.15 * d.across) << "level streaks: across " << d.across << ", along " << d.along;
-        for (const double side : d.sides)
-            EXPECT_GE(side, 20000.0) << "a side of the square not drawn";
-        EXPECT_GE(std::min(d.sides[2], d.sides[3]), 0.75 * std::max(d.sides[0], d.sides[1]))
-            << "top and bottom smeared: " << d.sides[2] << ", " << d.sides[3] << " against " << d.sides[0];
+    struct SCase
+    {
+        const char *name;
+        std::uint16_t ground, square;
+    };
+    for (const SCase &c : {SCase{"light", 42000, 12000}, SCase{"dark", 16000, 2000}}) {
+        SCOPED_TRACE(c.name);
+        const SDrawing small = measure(600, 400, c.ground, c.square), large = measure(3000, 2000, c.ground, c.square);
+        for (const SDrawing &d : {small, large}) {
+            EXPECT_GE(d.paper, 0.75 * 65535.0) << "no paper";
+            EXPECT_GE(d.inside, d.paper - 3000.0) << "the flat square filled in, not drawn";
+            EXPECT_LE(d.roughness, 500.0) << "grain or streaks over the paper";
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_GE(d.stroke[k], 5000.0) << "side " << k << " not drawn";
+                EXPECT_LE(d.far[k], 3000.0) << "side " << k << " drawn as a shadow, not a stroke";
+            }
+            EXPECT_GE(std::min(d.stroke[2], d.stroke[3]), 0.75 * std::max(d.stroke[0], d.stroke[1]))
+                << "top and bottom smeared: " << d.stroke[2] << ", " << d.stroke[3] << " against " << d.stroke[0];
+        }
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_LT(std::max(small.stroke[k], large.stroke[k]), 1.25 * std::min(small.stroke[k], large.stroke[k]))
+                << "side " << k << ": small " << small.stroke[k] << ", large " << large.stroke[k];
+            EXPECT_GT(small.width[k], 0.0) << "side " << k;
+            EXPECT_LT(std::max(small.width[k], large.width[k]), 1.6 * std::min(small.width[k], large.width[k]))
+                << "side " << k << ": small " << small.width[k] << ", large " << large.width[k];
+        }
     }
-    double smallLine = 0.0, largeLine = 0.0;
-    for (int k = 0; k < 4; ++k) {
-        smallLine += small.sides[k];
-        largeLine += large.sides[k];
-    }
-    EXPECT_LT(std::max(smallLine, largeLine), 1.6 * std::min(smallLine, largeLine))
-        << "small " << smallLine << ", large " << largeLine;
 }
 
 // Every name and search tag has a finished English and French translation

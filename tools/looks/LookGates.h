@@ -169,6 +169,7 @@ constexpr double kMaxPaintingSkinSpreadRise = 6.0;
 // palest edges, and their shift is the leaves' colour, not a cast.
 inline constexpr const char *kWarmLooks[] = {
     "verdanepp_v2_29_portrait_warm.ini",
+    "cinavopp_v2_08_video_warm.ini",
 };
 constexpr double kMinWarmHue = 45.0, kMaxWarmHue = 95.0; // degrees
 constexpr double kMaxWarmRedShift = 3.0;                 // a*

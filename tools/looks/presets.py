@@ -196,7 +196,9 @@ def soft_detail(smooth, amount, mask=FULL):
 
 def smooth_layer(radius, mode, opacity):
     """The picture blurred and laid over itself: screen (9) glows, soft
-    light (12) and overlay (30) add depth, lighten (1) a soft halo."""
+    light (12) and overlay (30) add depth, lighten (1) a soft halo, the
+    inverted difference (24) leaves flat areas white and darkens edges;
+    normal (0) at full opacity is the plain blur."""
     return ("MP_calcPixelGaussSmooth", {"Radius": radius, 1: (mode, opacity)})
 
 
@@ -224,30 +226,6 @@ def flat(weight):
     combo's opacity below 100 % sends the operator through its slower
     blending pass."""
     return points(*[weight] * 6)
-
-
-def upright_strokes(share, weight):
-    """Vertical strokes share of the picture's height long either way, mixed
-    in at weight: a box blur, whose cost does not grow with the length."""
-    return ("MP_calcPixelVerBlur", {"Leuchten": 0.0, "Länge": (0.5, 0.5 - 4 * share, 0.5, 0.5 + 4 * share),
-                                    "Maskierung": flat(weight)})
-
-
-def edge_strokes(length):
-    """The picture smeared along the flow of its own edges, length a share
-    of the trace the operator allows: grain drawn out this way becomes
-    strokes that follow the contours."""
-    return ("MP_calcPixelSoftKirlian", {"Länge": length})
-
-
-def sharpen(amount):
-    return ("MP_calcPixelSharpen", {"Stärke": amount, "Maskierung": FULL})
-
-
-def fractal_grain(iso, octaves, mask=FULL):
-    """Noise of several octaves, the coarsest a fixed share of the picture,
-    so that it looks alike at every picture size."""
-    return ("MP_calcPixelFractalGrain", {"ISO": iso, "Iterationen": octaves, "Maskierung": mask})
 
 
 def decolour(amount):
@@ -1043,19 +1021,23 @@ PRESETS["verdane"] = [
     # painting, whose fill takes most of a click on a 24-megapixel picture;
     # an effect mixed in by its mask curve (flat) in place of a layer
     # opacity, which sends it through the slower blending pass.
-    # Broad, bright impasto: patches of paint with their edges sharpened
-    # like ridges of thick paint, and fuller colours. The patches' size
+    # Broad, bright impasto: patches of paint and fuller colours. The
+    # patches' edges are left as the painting draws them: a sharpening of
+    # neighbouring pixels raised the full size's fine dark gaps between lit
+    # leaves far more than the preview's, whose pixels each average a gap
+    # with the leaves, and the saved file came out 2.5 L* darker than the
+    # preview; a local contrast in its place kept the tone but made a tile
+    # click on a 24-megapixel picture over a second long. The patches' size
     # counts in the picture's own pixels, so on a small photo a patch is as
     # large as a face; size and tolerance are held where a face 30 pixels
     # high keeps its features: larger and wider, a patch seeded in a shadow
-    # spread over the face as a dark blotch. A smear of the patches
-    # along a slant read more like brush strokes but cost a sixth of a
-    # second on a 24-megapixel click. The last few hundredths towards grey
-    # lift the weak channels of a saturated flower that the vibrance and
-    # the sharpened edges pushed to zero.
+    # spread over the face as a dark blotch. A smear of the patches along a
+    # slant read more like brush strokes but cost a sixth of a second on a
+    # 24-megapixel click. The last few hundredths towards grey lift the
+    # weak channels of a saturated flower that the vibrance pushed to zero.
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
-           [painting(0.6, 0.25), sharpen(1.0), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
+           [painting(0.6, 0.25), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
     # Pale washes: colours most of the way to grey and a curve that lifts the
     # shadows as paper shows through thin paint; the lift is a gain, so the
     # curve ends below white and the strongest channel of a lifted colour
@@ -1063,34 +1045,48 @@ PRESETS["verdane"] = [
     preset("artistic_watercolour", "artistic", "Aquarell", "Watercolour", "Aquarelle",
            ["Malerei", "Papier", "Pastell"],
            [painting(0.3, 0.25), decolour(0.7), tone(0.2, 0.48, 0.66, 0.78, 0.87, 0.93)]),
-    # Charcoal on paper: the grey picture given a grain of several
-    # octaves, smeared a short way along the flow of its own edges (the
-    # Kirlian blur's direction map), so that the grain lies in strokes that
-    # follow the contours, and a dark contour drawn along the edges, then a
-    # steep curve that turns the grain into charcoal in the middle tones,
-    # solid black in the darks and bare paper in the lights. Vertical
-    # strokes drawn out over the whole picture laid streaks over a blurred
-    # photo in which faces dissolved; a longer smear blurred the edges
-    # themselves. The paper stays a little below white. Contours drawn by a
-    # radius in pixels went thin or became rings as the picture's size
-    # changed; this one's radius follows the picture's. The
-    # pencil, chalk and hatching operators are not in the post-processing
-    # dock's list, and the chain reader leaves out what the dock does not
-    # know, so a preset cannot draw with them. The range of charcoal and
-    # paper is set last, and the black lifted by a brightness step: the
-    # curves work as gains, which leave a channel the grain took to 0 at 0.
+    # Charcoal on paper: strokes where the picture has edges, bare paper
+    # everywhere else. The grey picture's shadows are opened first (a dark
+    # photo has edges too, only in a narrow range of levels), then the
+    # picture is smoothed a little and laid over a wide blur of itself by
+    # their difference (1 - |blur - picture|): flat areas, light or dark,
+    # come out as paper, and each edge as a broad stroke along it. The
+    # black and white points leave the faintest differences on the paper
+    # and darken the rest into strokes. Every radius is a share of the
+    # picture's side, so a 500-pixel photo and a 24-megapixel one are drawn
+    # alike, and the saved file keeps the tone of its preview: the strokes
+    # darken a picture by their share of it, which the preview draws as
+    # wide. A grain of several octaves smeared along the edges under a
+    # steep curve was mostly grain, nearly black on a dark photo, and saved
+    # up to 3.4 L* darker than its preview (a pixel's noise at full size is
+    # not a pixel's noise in the preview); upright strokes over the whole
+    # picture smeared it under streaks. Darker strokes, by a second black
+    # point or the tones spread by a histogram first, made the saved file
+    # of a small photo more than 1 L* darker than its preview. The pencil,
+    # chalk and hatching operators are not in the post-processing dock's
+    # list, and the chain reader leaves out what the dock does not know, so
+    # a preset cannot draw with them. The range of charcoal and paper is
+    # set last, and the black lifted by a brightness step: the curves work
+    # as gains, which leave the core of the darkest stroke at 0.
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
-           [greyscale(red=0.6, yellow=0.6), fractal_grain(0.5, 0.3), edge_strokes(0.05),
-            local_contour(0.05, 0.2, PENCIL_LINES),
-            tone(0.0, 0.1, 0.36, 0.72, 0.92, 1.0), channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
+           [greyscale(red=0.6, yellow=0.6), tone(0.0, 0.35, 0.55, 0.72, 0.87, 1.0), smooth_layer(0.07, 0, 100),
+            smooth_layer(0.26, 24, 100), ("MP_calcPixelmanualbwpoint", {"Schwarzpunkt": 1.0, "Weißpunkt": 0.95}),
+            channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
             ("MP_calcPixelBasicTools", {"Helligkeit": 0.52, "Maskierung": FULL})]),
     # Pencil lines drawn in the darks and the middle tones, eased off in the
     # lights: a sky has nothing to draw, and there the contour traced the
-    # 8 x 8 grid of a JPEG.
+    # 8 x 8 grid of a JPEG. The contour's window is wide and its lines a
+    # little lighter: in the preview of a large photo a window half as wide
+    # spans a few pixels only, which the preview's rounding made narrower
+    # still, and the saved file came out over 1 L* darker than the preview.
+    # A slight smoothing first, a share of the picture's side that leaves a
+    # preview as it is, takes out of a large picture the detail finer than
+    # a pixel of its preview, which the contour drew as lines of its own
+    # and made the saved file of a 3000-pixel photo up to 2 L* darker.
     preset("artistic_pencil", "artistic", "Bleistiftzeichnung", "Pencil drawing", "Dessin au crayon",
            ["Zeichnung", "Papier", "Schwarzweiß"],
-           [greyscale(), local_contour(0.05, 0.2, PENCIL_LINES), tone(0.0, 0.3, 0.55, 0.74, 0.88, 0.96), analog_grain(1, 0.1, 0.4)]),
+           [greyscale(), smooth_layer(0.02, 0, 100), local_contour(0.1, 0.25, PENCIL_LINES), tone(0.0, 0.3, 0.55, 0.74, 0.88, 0.96), analog_grain(1, 0.1, 0.4)]),
     # An old master's dark: a finer brush than the oil painting's and a
     # narrow tolerance, so that a face keeps its features, the colours
     # muted under a warm, amber varnish (blue held back most, red and green
@@ -1180,11 +1176,22 @@ EVENING_RED = gain_curve(*[(9 * 1.0 + 6 * g) / 15 for g in _SHADOW_GAINS])
 EVENING_GREEN = gain_curve(*[(9 * 0.5 + 6 * g) / 15 for g in _SHADOW_GAINS])
 EVENING_BLUE = gain_curve(*[(6 * g) / 15 for g in _SHADOW_GAINS])
 
-# A print's curves per channel: the black a little above 0, the white held
-# below full scale, red above green above blue all along.
-FILM_WARM_RED = points(0.03, 0.27, 0.465, 0.65, 0.82, 0.935)
-FILM_WARM_GREEN = points(0.025, 0.235, 0.425, 0.605, 0.78, 0.9)
-FILM_WARM_BLUE = points(0.02, 0.2, 0.39, 0.565, 0.745, 0.865)
+# A print's range: the black lifted and the white held below full scale by
+# one brightness and contrast step, a straight line that adds the same to
+# every channel, so a near-black grey stays as grey as it was.
+FILM_RANGE = ("MP_calcPixelBasicTools", {"Helligkeit": 0.493, "Kontrast": 0.463, "Maskierung": FULL})
+# Then the print's warmth, curves per channel from 0: red above green above
+# blue all along, green and blue a little lower in the deep shadows, where
+# the greys' own faint colour is strongest against their lightness.
+FILM_WARM_RED = points(0.0, 0.258, 0.471, 0.669, 0.842, 0.966)
+FILM_WARM_GREEN = points(0.0, 0.219, 0.43, 0.624, 0.803, 0.932)
+FILM_WARM_BLUE = points(0.0, 0.186, 0.395, 0.585, 0.768, 0.897)
+# The shadows and middle tones opened by the picture's own grey, laid on in
+# the mode that adds the layer to every channel alike, weighed by the
+# pixel's distance from white: a lift that leaves a colour's channels as
+# far apart as they were, where a screen of the picture over itself
+# multiplies their distance with their level.
+GREY_LIFT = ("MP_calcPixelColorFilter", {"Farbton": 0.0, "Intensität": 0.0, "Entfärbung": 1.0, 3: (46, 22)})
 
 PRESETS["cinavo"] = [
     preset("video_natural", "natural", "Video natürlich", "Natural video", "Vidéo naturelle",
@@ -1238,21 +1245,22 @@ PRESETS["cinavo"] = [
     preset("video_bleach", "architecture", "Bleach Bypass", "Bleach bypass", "Sans blanchiment",
            ["Kino", "Film", "Kontrast"],
            [bleach(0.1, 0.45), decolour(0.35), tone(0.0, 0.16, 0.37, 0.64, 0.86, 1.0)]),
-    # A warm film grade: the colours a fifth of the way to grey, the
-    # shadows opened by a screen of themselves, then curves per channel
-    # that warm the picture and hold the white below full scale as a print
-    # does, red most and blue least. The curves start a little above 0 and
-    # end below 1 on every channel, so no colour reaches either end; they
-    # work as a gain, so a black lifted further through them multiplied the
-    # deep shadows and made the 8 x 8 grid of a dark JPEG show, where the
-    # screen lifts them without it. A warm light screened on alone lay
-    # within 2.4 dE00 of the sunset look on most photos; the blue is held
-    # back less in the lights than in the middle, where a pale face
-    # otherwise gained half its chroma again.
+    # A warm film grade: the colours three tenths of the way to grey, the
+    # shadows opened by their own grey, the print's range lifted at black
+    # and held below full scale, then curves per channel that warm the
+    # picture, red most and blue least, so no colour reaches either end.
+    # The curves once lifted the black themselves: a curve works as a
+    # luminance gain, so that multiplied the darkest near-greys by 3 to 4
+    # and drew out the faint green of nearly grey leaves (a* down by up to
+    # 11), and a screen of the shadows over themselves added to it; the
+    # lift now adds to the channels alike, and the colours a little further
+    # towards grey hold back what the curves' gain still draws out. A warm
+    # light screened on alone lay within 2.4 dE00 of the sunset look on
+    # most photos; the blue is held back less in the lights than in the
+    # middle, where a pale face otherwise gained half its chroma again.
     preset("video_warm", "portrait", "Kino warm", "Warm cinema", "Cinéma chaud",
            ["Kino", "warm", "Haut"],
-           [decolour(0.22), self_blend(9, 22, SHADOW_WEIGHT),
-            channels(FILM_WARM_RED, FILM_WARM_GREEN, FILM_WARM_BLUE)]),
+           [decolour(0.3), GREY_LIFT, FILM_RANGE, channels(FILM_WARM_RED, FILM_WARM_GREEN, FILM_WARM_BLUE)]),
     # The evening light lies in the colours, not on the greys: greens turned
     # towards gold and darkened as far as the turn brightens them, blues
     # towards the violet of a late sky (one family each), a vibrance held
