@@ -551,9 +551,11 @@ PRESETS["verdane"] = [
     # "Natürlich ausgewogen", as the overlay adds some saturation of its own,
     # and a slight decolour, which lifts the weakest channel of a strong
     # colour back off 0. The local contrast's weight is full in the middle
-    # tones, none at black and white, and a third at the lower and upper
-    # quarter: more in the shadows lifted a dark photo of dense leaves by over
-    # 3 L*, more in the lights took a white suit's channels to full scale. A
+    # tones, none at black and white, a sixth at the lower quarter and a
+    # quarter at the upper: more in the shadows lifted a dark photo of dense
+    # leaves by over 3 L*, and a third at both quarters took the black
+    # backdrop and the white suit of a small portrait to the ends of the
+    # scale (1.1 to 1.3 points of newly clipped pixels). A
     # light fine local contrast (radius 0.05, strength 0.3), as the look had
     # before, reached only 1.04 to 1.09 times the balanced look's local
     # contrast, and one of radius 0.015 or 0.15 stayed near that; without
@@ -565,7 +567,7 @@ PRESETS["verdane"] = [
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
            [self_blend(13, 30, points(0.0, 0.24, 0.41, 0.58, 0.75, 1.0)),
-            local_contrast(0.5, 0.95, points(0.0, 0.3, 0.75, 0.9, 0.35, 0.0)), vibrance(0.5), decolour(0.03)]),
+            local_contrast(0.5, 0.95, points(0.0, 0.15, 1.0, 1.0, 0.25, 0.0)), vibrance(0.5), decolour(0.03)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
     # channel of a bright colour over it; black keeps its level, so the
