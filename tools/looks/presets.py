@@ -469,6 +469,21 @@ def lush_greens():
             colour_family(GREEN, 0.6, 0.52, 0.3), hue_expose(green=0.48)]
 
 
+# A yellow-green (HSV 80 degrees) and a middle leaf green (87 degrees),
+# centres of the colour families of leaves.
+LEAF_YELLOW_GREEN = (0.4, 0.5, 0.2)
+LEAF_GREEN = (0.45, 0.6, 0.27)
+
+
+def leaf_family(colour, degrees=0, saturation=0.5, exposure=0.5, tolerance=0.5):
+    """A colour family turned, made stronger or lighter (as hue_family),
+    laid on in the layer mode that weighs the change by the pixel's own
+    saturation (36): a grey or nearly grey pixel, whose HSV hue is noise,
+    keeps its colour."""
+    kernel, values = hue_family(colour, degrees, saturation, exposure, tolerance)
+    return (kernel, {**values, 5: (36, 100)})
+
+
 # Local contrast for a sky's clouds: full weight in the darker middle tones,
 # fading out in the lights before the sunlit leaves of a tree turn white.
 SKY_STRUCTURE = points(0.0, 0.6, 1.0, 0.7, 0.25, 0.0)
@@ -610,21 +625,34 @@ PRESETS["verdane"] = [
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
            [vibrance(0.52), colour_family(BLUE, 0.6, 0.34, 0.8), decolour(0.03), balance(yellow_blue=0.53)]),
-    # Greens deeper and the yellow-greens turned towards green rather than
-    # made stronger: raising the saturation of leaves put their weakest
-    # channel at 0, and a hue shift of the whole yellow sector pushed
-    # saturated oranges over. A slight green balance, the middle tones
-    # held as they are and the lights under white, and a few slight
-    # vibrance passes, each weighing a colour by its own saturation. A
-    # deeper curve made a photo up to 13 L* darker, and more vibrance
-    # passes and a stronger green balance on a lighter curve turned a
-    # photo's greys.
+    # The greens richer and the rest as the balanced look leaves it: its
+    # curve, a vibrance a little under its own, the lower middle tones
+    # opened a little by a screen of the picture over itself, then two
+    # families of leaf colours, each laid on in the layer mode that weighs
+    # the change by the pixel's own saturation, so that greys and nearly
+    # grey shade keep their colour. The first turns yellow-greens and
+    # greens towards a pure green: at the same saturation and value a
+    # pure green holds a quarter more chroma than a yellow-green, so the
+    # leaves gain colour without their saturation rising; its edge lies
+    # about 47 degrees out, before the yellows of a flower. The second
+    # makes the leaf greens stronger and a little lighter. A photo that is
+    # all meadow stays under 1.3 times its saturation, since the turn, not
+    # the saturation, gives much of the chroma. The screen's layer is
+    # held near black at the deep end: lifting the darkest shade drew out
+    # the faint tint of a garden's nearly grey shadows by over 3 a*,
+    # and a gain curve that lifted the same tones pushed the strong
+    # channel of a saturated flower over full scale. The look this
+    # replaced darkened the yellows and greens and lowered the
+    # saturation, so that a photo's leaves came out less green than
+    # under the balanced look; a stronger family for the darkest greens
+    # turned the nearly grey shade of a leafy photo green, and more
+    # lightness in the leaf family took the strong channel of sunlit
+    # yellow-greens to full scale.
     preset("natural_green", "natural", "Natürlich grün", "Natural green", "Naturel vert",
            ["natürlich", "Grün"],
-           [hue_expose(yellow=0.45, green=0.45, cyan=0.35),
-            ("MP_calcPixelAdjustHSL", {0: 0.53, 1: 0.5, 2: 0.5, 3: 0.3, 4: (0.55, 0.7, 0.2)}),
-            balance(magenta_green=0.515, yellow_blue=0.51), tone(0.0, 0.19, 0.4, 0.605, 0.805, 0.98)]
-           + [vibrance(0.49)] * 5),
+           [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), self_blend(9, 16, points(0.0, 0.1, 0.28, 0.25, 0.12, 0.0)),
+            vibrance(0.52), leaf_family(LEAF_YELLOW_GREEN, degrees=35, tolerance=0.1),
+            leaf_family(LEAF_GREEN, saturation=0.8, exposure=0.6, tolerance=0.01)]),
     # Softness from a wide soft contrast, which draws the tones towards the
     # middle grey, a curve that lowers the lights a little and ends just
     # under white, and paler colours. The soft contrast draws a whole
