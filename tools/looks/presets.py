@@ -633,26 +633,29 @@ PRESETS["verdane"] = [
     # grey shade keep their colour. The first turns yellow-greens and
     # greens towards a pure green: at the same saturation and value a
     # pure green holds a quarter more chroma than a yellow-green, so the
-    # leaves gain colour without their saturation rising; its edge lies
-    # about 47 degrees out, before the yellows of a flower. The second
-    # makes the leaf greens stronger and a little lighter. A photo that is
-    # all meadow stays under 1.3 times its saturation, since the turn, not
-    # the saturation, gives much of the chroma. The screen's layer is
-    # held near black at the deep end: lifting the darkest shade drew out
-    # the faint tint of a garden's nearly grey shadows by over 3 a*,
-    # and a gain curve that lifted the same tones pushed the strong
-    # channel of a saturated flower over full scale. The look this
-    # replaced darkened the yellows and greens and lowered the
-    # saturation, so that a photo's leaves came out less green than
-    # under the balanced look; a stronger family for the darkest greens
-    # turned the nearly grey shade of a leafy photo green, and more
-    # lightness in the leaf family took the strong channel of sunlit
-    # yellow-greens to full scale.
+    # leaves gain colour without their saturation rising (a meadow that
+    # fills the picture stays under 1.3 times its saturation); its edge
+    # lies about 47 degrees out, before the yellows of a flower. The
+    # second makes the leaf greens stronger and a little lighter, and the
+    # green sector is lit a little more, by a gain that weighs a colour
+    # by its saturation. Last a slight decolour, which lifts the weakest
+    # channel of a saturated leaf back off 0. The screen's layer is held
+    # near black at the deep end: lifting the darkest shade drew out the
+    # faint tint of a garden's nearly grey shadows by over 3 a*, and a
+    # gain curve that lifted the same tones pushed the strong channel of
+    # a saturated flower over full scale. The look this replaced darkened
+    # the yellows and greens and lowered the saturation, so that a
+    # photo's leaves came out less green than under the balanced look; a
+    # family for the darkest greens, or more lightness in the leaf
+    # family, turned the nearly grey shade beside wet leaves green, and
+    # one family doing both the turn and the strength gave less colour
+    # for the same saturation.
     preset("natural_green", "natural", "Natürlich grün", "Natural green", "Naturel vert",
            ["natürlich", "Grün"],
            [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), self_blend(9, 16, points(0.0, 0.1, 0.28, 0.25, 0.12, 0.0)),
-            vibrance(0.52), leaf_family(LEAF_YELLOW_GREEN, degrees=35, tolerance=0.1),
-            leaf_family(LEAF_GREEN, saturation=0.8, exposure=0.6, tolerance=0.01)]),
+            vibrance(0.52), leaf_family(LEAF_YELLOW_GREEN, degrees=50, tolerance=0.1),
+            leaf_family(LEAF_GREEN, saturation=0.8, exposure=0.6, tolerance=0.01), hue_expose(green=0.53),
+            decolour(0.02)]),
     # Softness from a wide soft contrast, which draws the tones towards the
     # middle grey, a curve that lowers the lights a little and ends just
     # under white, and paler colours. The soft contrast draws a whole
