@@ -275,6 +275,20 @@ double MeanSaturation(const std::vector<std::uint16_t> &pixels)
     return sum / double(n);
 }
 
+double MeanSaturationCeiling(const std::vector<std::uint16_t> &pixels, double ratio)
+{
+    const std::size_t n = pixels.size() / 3;
+    if (n == 0)
+        return 0.0;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n * 3; i += 3) {
+        const int hi = std::max({pixels[i], pixels[i + 1], pixels[i + 2]});
+        const int lo = std::min({pixels[i], pixels[i + 1], pixels[i + 2]});
+        sum += hi > 0 ? std::min(1.0, ratio * double(hi - lo) / double(hi)) : 0.0;
+    }
+    return sum / double(n);
+}
+
 double MeanLightness(const std::vector<std::uint16_t> &pixels)
 {
     const std::size_t n = pixels.size() / 3;
