@@ -515,7 +515,9 @@ PRESETS["verdane"] = [
     # end plainly more saturated than the balanced look leaves them (1.08 to
     # 1.18 times on photos) and none past 1.3 times the source's. Its mask
     # holds it back in the shadows (the faint colour of near-black greys)
-    # and a little in the lights (mist, a pale sky). Lowering the weakest
+    # and a little in the lights (mist, a pale sky); more of it in the darker
+    # middle tones took the shaded rocks of a misty stream past 1.3 times
+    # their saturation at full size. Lowering the weakest
     # channels darkens a colour by its hue, a blue sky most: the curve lifts
     # the middle tones a little over the balanced look's, the blues and cyans
     # are raised a touch before, and a slight decolour at the end lifts a
@@ -530,7 +532,7 @@ PRESETS["verdane"] = [
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
            [tone(0.0, 0.21, 0.415, 0.62, 0.81, 1.0), hue_expose(blue=0.53, cyan=0.52),
-            ("MP_calcPixelColorIntensity", {"Stärke": 0.545, "Maskierung": points(0.4, 0.8, 0.9, 1.0, 0.97, 0.94),
+            ("MP_calcPixelColorIntensity", {"Stärke": 0.545, "Maskierung": points(0.3, 0.7, 0.85, 1.0, 0.97, 0.94),
                                             2: (51, 100)}),
             decolour(0.02)]),
     # Clarity as contrast, not darkness, and local contrast at the scale of
@@ -542,16 +544,21 @@ PRESETS["verdane"] = [
     # overlay at both ends (plain, at 30 % it made a night picture and a dark
     # photo more than 3 L* darker, and at a quarter the look lay too near
     # "Natürlich kräftig" on the drawn scenes, whose contrast runs the same
-    # way). Then a local contrast as wide as half the operator allows and
+    # way). Towards black the layer stays near a fifth of full scale instead
+    # of going to black with the picture, so that the overlay darkens the
+    # deepest channels by a share of themselves only: a layer that went to
+    # black took the grooves of a dark wood to 0 (1.3 points of newly
+    # clipped pixels). Then a local contrast as wide as half the operator allows and
     # strong, so that the contrast within a hundredth of the picture rises a
     # tenth or more over the balanced look's on fine texture (a bird's
     # feathers, a field of seeds) as well, a vibrance a little below that of
     # "Natürlich ausgewogen", as the overlay adds some saturation of its own,
     # and a slight decolour, which lifts the weakest channel of a strong
     # colour back off 0. The local contrast's weight is full in the middle
-    # tones, none at black and white, a sixth at the lower quarter and a
-    # quarter at the upper: more in the shadows lifted a dark photo of dense
-    # leaves by over 3 L*, and a third at both quarters took the black
+    # tones, none at black and white, three tenths at the lower quarter (a
+    # sixth left the dark wood's grain barely clearer than the balanced look
+    # leaves it) and a quarter at the upper: much more in the shadows lifted a
+    # dark photo of dense leaves by over 3 L*, and a third at both quarters took the black
     # backdrop and the white suit of a small portrait to the ends of the
     # scale (1.1 to 1.3 points of newly clipped pixels). A
     # light fine local contrast (radius 0.05, strength 0.3), as the look had
@@ -564,8 +571,8 @@ PRESETS["verdane"] = [
     # scale.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [self_blend(13, 30, points(0.0, 0.24, 0.41, 0.58, 0.75, 1.0)),
-            local_contrast(0.5, 0.95, points(0.0, 0.15, 1.0, 1.0, 0.25, 0.0)), vibrance(0.5), decolour(0.03)]),
+           [self_blend(13, 30, points(0.2, 0.3, 0.4, 0.56, 0.74, 1.0)),
+            local_contrast(0.5, 0.95, points(0.0, 0.3, 1.0, 1.0, 0.25, 0.0)), vibrance(0.5), decolour(0.03)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
     # channel of a bright colour over it; black keeps its level, so the
