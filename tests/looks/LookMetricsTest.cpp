@@ -163,6 +163,8 @@ TEST(LookMetrics, MeanSaturationIsTheHsvOne)
     // Saturations 1, 0.5, 0 (black) and 0 (grey).
     const std::vector<std::uint16_t> pixels = {65535, 32768, 0, 40000, 40000, 20000, 0, 0, 0, 9000, 9000, 9000};
     EXPECT_NEAR(MeanSaturation(pixels), 1.5 / 4.0, 1e-12);
+    // Each pixel's own saturation raised 1.3 times, at most to full.
+    EXPECT_NEAR(MeanSaturationCeiling(pixels, 1.3), 1.65 / 4.0, 1e-12);
 }
 
 namespace blockiness {
@@ -606,6 +608,7 @@ TEST(LookGates, EachNaturalLookShowsItsOwnSign)
         f.photo = true;
         f.lightnessBefore = 50.0;
         f.saturationBefore = 0.40;
+        f.saturationCeiling = 0.52;
         f.signJudged = true;
         f.reference = reference;
         f.signs = reference;
@@ -629,33 +632,64 @@ TEST(LookGates, EachNaturalLookShowsItsOwnSign)
         EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).size(), 1);
     }
     // Where the balanced look leaves less room than 1.15 times under the
-    // most a natural look may reach (1.3 times the source's saturation, or
-    // full saturation), the vivid look goes half the way to that ceiling.
+    // most a natural look may reach (each pixel 1.3 times its saturation, or
+    // full saturation), the vivid look goes half the way to that ceiling,
+    // and never below the balanced look.
     struct SRoom
     {
-        double source, balanced, vivid;
+        double ceiling, balanced, vivid;
         bool fails;
     };
     const SRoom rooms[] = {
-        {0.343, 0.392, 0.422, false}, // a grey sky: 1.3 times the source is 0.446
-        {0.343, 0.392, 0.415, true},
-        {0.975, 0.974, 0.990, false}, // a red flower nearly at full saturation
-        {0.975, 0.974, 0.984, true},
-        {0.300, 0.280, 0.325, false}, // room enough: 1.15 times the balanced look's
-        {0.300, 0.280, 0.318, true},
+        {0.446, 0.392, 0.422, false}, // a grey sky: 1.3 times the source's 0.343
+        {0.446, 0.392, 0.415, true},
+        {1.000, 0.974, 0.990, false}, // a red flower nearly at full saturation
+        {1.000, 0.974, 0.984, true},
+        {0.390, 0.280, 0.325, false}, // room enough: 1.15 times the balanced look's
+        {0.390, 0.280, 0.318, true},
+        {0.400, 0.420, 0.420, false}, // no room left: at least the balanced look's
+        {0.400, 0.420, 0.415, true},
     };
     for (const SRoom &r : rooms) {
-        SCOPED_TRACE(testing::Message() << r.source << " " << r.balanced << " " << r.vivid);
+        SCOPED_TRACE(testing::Message() << r.ceiling << " " << r.balanced << " " << r.vivid);
         SPictureFigures f;
         f.photo = true;
         f.signJudged = true;
-        f.saturationBefore = r.source;
+        f.saturationCeiling = r.ceiling;
         f.reference.saturation = r.balanced;
         f.signs.saturation = r.vivid;
         SLookTraits traits;
         traits.sign = ENaturalSign::Vivid;
         EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).filter(QStringLiteral("vivid")).size(),
                   r.fails ? 1 : 0);
+    }
+    // The ceiling is each pixel's own: a saturated bowl on nearly grey
+    // stone, half and half, leaves the stone little room (1.3 times its
+    // faint colour), whatever the mean saturation of the two.
+    {
+        SScene bowl;
+        bowl.key = QStringLiteral("bowl on stone");
+        bowl.width = 8;
+        bowl.height = 2;
+        for (int i = 0; i < bowl.width * bowl.height; ++i) {
+            const bool stone = i % 2 == 1;
+            bowl.pixels.insert(bowl.pixels.end(), {std::uint16_t(stone ? 40000 : 60000),
+                                                   std::uint16_t(stone ? 39000 : 20000),
+                                                   std::uint16_t(stone ? 37600 : 0)});
+        }
+        const SSource source = DescribeSource(bowl, true);
+        const double stoneSaturation = (40000.0 - 37600.0) / 40000.0;
+        EXPECT_NEAR(source.saturation, (1.0 + stoneSaturation) / 2.0, 1e-9);
+        EXPECT_NEAR(source.saturationCeiling, (1.0 + 1.3 * stoneSaturation) / 2.0, 1e-9);
+        SPictureFigures f = MeasureResult(source, bowl.pixels, false);
+        f.signJudged = true;
+        f.reference.saturation = source.saturation + 0.002;
+        SLookTraits traits;
+        traits.sign = ENaturalSign::Vivid;
+        f.signs.saturation = source.saturation + 0.006; // over half the way to the ceiling
+        EXPECT_TRUE(GateFailures(QStringLiteral("natural"), false, f, traits).filter(QStringLiteral("vivid")).isEmpty());
+        f.signs.saturation = source.saturation + 0.002; // only the balanced look's
+        EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).filter(QStringLiteral("vivid")).size(), 1);
     }
     // Clarity is not judged on a picture without detail: a nearly flat cut
     // whose local contrast lies below an 8-bit step, but it is on a faint one.

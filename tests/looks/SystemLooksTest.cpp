@@ -72,9 +72,8 @@ struct SWaiting
     const char *set, *file, *gate;
 };
 // A vector, so that the list may be empty. What waits: the natural looks'
-// own signs against the balanced look (the clear one's only on the third
-// set, where its overlay also clips a white suit and a dark wood's
-// grooves).
+// own signs against the balanced look, and the clear one's clipping of a
+// dark wood's grooves at full size on the third set.
 const std::vector<SWaiting> kWaiting = {
     {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
@@ -82,8 +81,6 @@ const std::vector<SWaiting> kWaiting = {
     {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"third", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "channel clipping"},
-    {"third", "verdanepp_v2_03_natural_clear.ini", "clear:"},
-    {"third", "verdanepp_v2_03_natural_clear.ini", "full size clips"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "soft:"},
 };
 

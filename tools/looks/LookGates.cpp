@@ -15,10 +15,9 @@ EFaceLightness FaceLightnessOf(const QString &file)
     return EFaceLightness::Kept;
 }
 
-double VividSaturationNeeded(double source, double balanced)
+double VividSaturationNeeded(double ceiling, double balanced)
 {
-    const double ceiling = std::min(1.0, kMaxNaturalSaturationRatio * source);
-    return std::min(kVividSaturation * balanced, balanced + kVividRoomShare * (ceiling - balanced));
+    return std::min(kVividSaturation * balanced, balanced + kVividRoomShare * std::max(0.0, ceiling - balanced));
 }
 
 SLookTraits TraitsOf(const QString &file)
@@ -77,6 +76,7 @@ SSource DescribeSource(const SScene &scene, bool photo)
     s.clipped = ChannelClippedShare(scene.pixels);
     s.ends = ChannelClippedEnds(scene.pixels);
     s.saturation = MeanSaturation(scene.pixels);
+    s.saturationCeiling = MeanSaturationCeiling(scene.pixels, kMaxNaturalSaturationRatio);
     s.lightness = MeanLightness(scene.pixels);
     s.white = WhiteShare(scene.pixels);
     if (scene.jpeg) {
@@ -96,6 +96,7 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
     f.clipBefore = source.clipped;
     f.endsBefore = source.ends;
     f.saturationBefore = source.saturation;
+    f.saturationCeiling = source.saturationCeiling;
     f.blockBefore = source.blockiness;
     f.lightnessBefore = source.lightness;
     f.whiteBefore = source.white;
@@ -184,7 +185,7 @@ QStringList TraitFailures(const SPictureFigures &f, const SLookTraits &traits, b
             break;
         }
         case ENaturalSign::Vivid:
-            if (me.saturation < VividSaturationNeeded(f.saturationBefore, ref.saturation))
+            if (me.saturation < VividSaturationNeeded(f.saturationCeiling, ref.saturation))
                 fail("vivid: saturation", me.saturation, ref.saturation);
             break;
         case ENaturalSign::Soft:

@@ -227,11 +227,15 @@ constexpr double kBrightRise[2] = {3.0, 8.0}; // mean L*
 constexpr double kBrightJudged[2] = {15.0, 85.0};
 constexpr double kVividSaturation = 1.15;
 // Where the balanced look leaves less room than that under what a natural
-// look may give (kMaxNaturalSaturationRatio times the source's, and full
-// saturation), the vivid one goes this share of the way from the balanced
+// look may give, the vivid one goes this share of the way from the balanced
 // look's saturation to that ceiling: on a grey sky the balanced look's
 // vibrance alone raises the saturation 1.14 times, and on a red flower it
-// leaves 0.974 of 1.
+// leaves 0.974 of 1. The ceiling is taken pixel by pixel, each colour at
+// most kMaxNaturalSaturationRatio times its own saturation and at most full
+// (MeanSaturationCeiling): taken on the mean, it asked of a saturated bowl
+// on grey stone (the bowl at full saturation, the stone nearly grey) that
+// the stone's grey turn several times as coloured, which no look that keeps
+// greys grey can give.
 constexpr double kVividRoomShare = 0.5;
 constexpr double kSoftSpread = 0.9;
 constexpr double kClearContrast = 1.1;
@@ -253,8 +257,9 @@ struct SLookTraits
 };
 SLookTraits TraitsOf(const QString &file);
 // The mean saturation the vivid look must reach on a picture, from the
-// source's and the balanced look's.
-double VividSaturationNeeded(double source, double balanced);
+// source's ceiling (MeanSaturationCeiling at kMaxNaturalSaturationRatio)
+// and the balanced look's saturation; never less than the balanced look's.
+double VividSaturationNeeded(double ceiling, double balanced);
 
 // The mean colour of a face's skin patches and the lightness of its backdrop.
 struct SFaceColour
@@ -274,6 +279,7 @@ struct SSource
     double clipped = 0.0;
     SChannelEnds ends;
     double saturation = 0.0;
+    double saturationCeiling = 0.0; // MeanSaturationCeiling at kMaxNaturalSaturationRatio
     double lightness = 0.0;
     double white = 0.0;
     std::vector<std::uint8_t> smoothBlocks;
@@ -289,6 +295,7 @@ struct SPictureFigures
     SChannelEnds endsBefore, endsAfter;       // the same by end
     SGreyShift grey;
     double saturationBefore = 0.0, saturationAfter = 0.0;
+    double saturationCeiling = 0.0; // the source's, as in SSource
     double lightnessBefore = 0.0, lightnessAfter = 0.0; // mean L*
     double whiteBefore = 0.0, whiteAfter = 0.0;         // shares of pure white pixels
     double monochromeShare = 0.0; // of the result's pixels with chroma below kMonochromeChroma

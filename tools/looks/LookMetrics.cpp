@@ -261,7 +261,7 @@ SGreyShift GreyShift(const std::vector<std::uint16_t> &before, const std::vector
     return out;
 }
 
-double MeanSaturation(const std::vector<std::uint16_t> &pixels)
+double MeanSaturationCeiling(const std::vector<std::uint16_t> &pixels, double ratio)
 {
     const std::size_t n = pixels.size() / 3;
     if (n == 0)
@@ -270,10 +270,13 @@ double MeanSaturation(const std::vector<std::uint16_t> &pixels)
     for (std::size_t i = 0; i < n * 3; i += 3) {
         const int hi = std::max({pixels[i], pixels[i + 1], pixels[i + 2]});
         const int lo = std::min({pixels[i], pixels[i + 1], pixels[i + 2]});
-        sum += hi > 0 ? double(hi - lo) / double(hi) : 0.0;
+        sum += hi > 0 ? std::min(1.0, ratio * double(hi - lo) / double(hi)) : 0.0;
     }
     return sum / double(n);
 }
+
+// A saturation never exceeds 1, so the ceiling at ratio 1 is the saturation.
+double MeanSaturation(const std::vector<std::uint16_t> &pixels) { return MeanSaturationCeiling(pixels, 1.0); }
 
 double MeanLightness(const std::vector<std::uint16_t> &pixels)
 {

@@ -76,6 +76,9 @@ SGreyShift GreyShift(const std::vector<std::uint16_t> &before, const std::vector
 
 // Mean HSV saturation (max - min over max of the channels, 0 for black).
 double MeanSaturation(const std::vector<std::uint16_t> &pixels);
+// The mean over the pixels of min(1, ratio x the pixel's HSV saturation):
+// the most a look that raises each colour at most `ratio` times can give.
+double MeanSaturationCeiling(const std::vector<std::uint16_t> &pixels, double ratio);
 // Mean CIELAB lightness L*.
 double MeanLightness(const std::vector<std::uint16_t> &pixels);
 // Share of pixels whose three display bytes are all 255.

@@ -296,7 +296,10 @@ int main(int argc, char **argv)
                 };
                 switch (Looks::TraitsOf(p.fileName).sign) {
                 case Looks::ENaturalSign::Bright: put("mean L*", me.lightness, ref.lightness); break;
-                case Looks::ENaturalSign::Vivid: put("saturation", me.saturation, ref.saturation); break;
+                case Looks::ENaturalSign::Vivid:
+                    put("saturation (needed)", me.saturation, ref.saturation);
+                    sign += QStringLiteral(" %1").arg(Looks::VividSaturationNeeded(f.saturationCeiling, ref.saturation), 0, 'f', 3);
+                    break;
                 case Looks::ENaturalSign::Soft: put("L* spread", me.spread, ref.spread); break;
                 case Looks::ENaturalSign::Clear: put("local contrast", me.localContrast, ref.localContrast); break;
                 case Looks::ENaturalSign::DeepSky:

@@ -537,35 +537,35 @@ PRESETS["verdane"] = [
     preset("natural_balanced", "natural", "Natürlich ausgewogen", "Natural balanced", "Naturel équilibré",
            ["natürlich", "ausgewogen"],
            [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), vibrance(0.545)]),
-    # Vivid from colour, not from darker middle tones: a smart vibrance held
-    # back in the shadows (the faint colour of near-black greys) and in the
-    # lights, then a row of slight vibrance passes, each of which weighs a
-    # colour by its own saturation and so leaves greys and the strongest
-    # colours as they are (a strong colour pushed further would lose its
-    # weakest channel at 0), weighted to the middle tones and fading out
-    # towards black and white. These raises keep the sum of a pixel's
-    # channels, so they move lightness by hue: a more saturated pale blue
-    # sky turns darker, a pale wood or a cream lighter; kept out of the
-    # lights, where a photo's flat sky or backdrop lies, they leave such
-    # areas within a little of their lightness. The contrast is a slight
-    # one both ways: shadows a little deeper on the curve, the lights
-    # raised a little channel by channel (no channel pushed over full
-    # scale), and the blues and cyans a touch darker, which holds a pale
-    # sky where that raise would lighten it. The curve that went with the
-    # look before, deeper through the middle tones, made most photos 3 to
-    # 10 L* darker; a stronger smart vibrance lifted the saturation of a
-    # nearly grey, misty picture by half; the blue-greys of haze taken back
-    # towards grey lightened a flat sky by 5 L* or more, and darkening that
-    # narrow family to make up for it made the 8 x 8 grid of a smooth JPEG
-    # backdrop show; vibrance passes at full weight in the shadows turned the
-    # few greys of a bright, colourful photo red; twelve passes in place of
-    # seven made a tile click on a large picture half as long again, for
-    # little more difference from the other natural looks.
+    # Vivid from colour, not from darker middle tones: colour intensity laid
+    # on in the layer mode that takes the HSV saturation alone, so that each
+    # pixel keeps its hue and its strongest channel (nothing is pushed over
+    # full scale) and only its weakest channels go down. The intensity
+    # raises a weak colour about 1.2 to 1.3 times and closes about half the
+    # room a strong one has left, so a grey photo and a colourful one both
+    # end plainly more saturated than the balanced look leaves them (1.08 to
+    # 1.18 times on photos) and none past 1.3 times the source's. Its mask
+    # holds it back in the shadows (the faint colour of near-black greys)
+    # and a little in the lights (mist, a pale sky); more of it in the darker
+    # middle tones took the shaded rocks of a misty stream past 1.3 times
+    # their saturation at full size. Lowering the weakest
+    # channels darkens a colour by its hue, a blue sky most: the curve lifts
+    # the middle tones a little over the balanced look's, the blues and cyans
+    # are raised a touch before, and a slight decolour at the end lifts a
+    # channel taken to 0 back off it. Slight vibrance passes set below the
+    # neutral step, as the look had before, lowered saturation instead of
+    # raising it (paler than the balanced look on most photos); the same
+    # intensity laid on through the HSL saturation mode raised the
+    # lightness of green meadows past 3 L*, an orange colour family lifted
+    # the skin of a face past a quarter more chroma, and a stronger
+    # intensity took a misty picture of grey rocks and leaves past 1.3
+    # times its saturation.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
-           [("MP_calcPixelSmartColorVibrance", {"Farbdynamik": 0.6, "Maskierung": points(0.0, 0.2, 0.75, 0.8, 0.35, 0.1)}),
-            light_shadow(0.585, 0.5), tone(0.0, 0.178, 0.384, 0.587, 0.795, 0.9975), hue_expose(blue=0.42, cyan=0.44)]
-           + [vibrance(0.49, mask=points(0.0, 0.7, 1.0, 0.8, 0.3, 0.1))] * 7),
+           [tone(0.0, 0.21, 0.415, 0.62, 0.81, 1.0), hue_expose(blue=0.53, cyan=0.52),
+            ("MP_calcPixelColorIntensity", {"Stärke": 0.545, "Maskierung": points(0.3, 0.7, 0.85, 1.0, 0.97, 0.94),
+                                            2: (51, 100)}),
+            decolour(0.02)]),
     # Clarity as contrast, not darkness, and local contrast at the scale of
     # a picture's objects: the picture laid over itself in overlay at 30 %
     # deepens every channel below the middle and raises it above, each by a
@@ -575,16 +575,22 @@ PRESETS["verdane"] = [
     # overlay at both ends (plain, at 30 % it made a night picture and a dark
     # photo more than 3 L* darker, and at a quarter the look lay too near
     # "Natürlich kräftig" on the drawn scenes, whose contrast runs the same
-    # way). Then a local contrast as wide as half the operator allows and
+    # way). Towards black the layer stays near a sixth of full scale instead
+    # of going to black with the picture, so that the overlay darkens the
+    # deepest channels by a share of themselves only: a layer that went to
+    # black took the grooves of a dark wood to 0 (1.3 points of newly
+    # clipped pixels), and one held at a fifth lifted the dark shadow of a
+    # bowl by over 3 L*. Then a local contrast as wide as half the operator allows and
     # strong, so that the contrast within a hundredth of the picture rises a
     # tenth or more over the balanced look's on fine texture (a bird's
     # feathers, a field of seeds) as well, a vibrance a little below that of
     # "Natürlich ausgewogen", as the overlay adds some saturation of its own,
     # and a slight decolour, which lifts the weakest channel of a strong
     # colour back off 0. The local contrast's weight is full in the middle
-    # tones, none at black and white, a sixth at the lower quarter and a
-    # quarter at the upper: more in the shadows lifted a dark photo of dense
-    # leaves by over 3 L*, and a third at both quarters took the black
+    # tones, none at black and white, a third at the lower quarter (a
+    # sixth left the dark wood's grain barely clearer than the balanced look
+    # leaves it) and a quarter at the upper: much more in the shadows lifted a
+    # dark photo of dense leaves by over 3 L*, and a third at both quarters took the black
     # backdrop and the white suit of a small portrait to the ends of the
     # scale (1.1 to 1.3 points of newly clipped pixels). A
     # light fine local contrast (radius 0.05, strength 0.3), as the look had
@@ -597,8 +603,8 @@ PRESETS["verdane"] = [
     # scale.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [self_blend(13, 30, points(0.0, 0.24, 0.41, 0.58, 0.75, 1.0)),
-            local_contrast(0.5, 0.95, points(0.0, 0.15, 1.0, 1.0, 0.25, 0.0)), vibrance(0.5), decolour(0.03)]),
+           [self_blend(13, 30, points(0.16, 0.28, 0.4, 0.56, 0.74, 1.0)),
+            local_contrast(0.5, 0.95, points(0.0, 0.35, 1.0, 1.0, 0.25, 0.0)), vibrance(0.5), decolour(0.03)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
     # channel of a bright colour over it; black keeps its level, so the
