@@ -77,18 +77,15 @@ struct SWaiting
 // grooves).
 const std::vector<SWaiting> kWaiting = {
     {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
-    {"first", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"first", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
-    {"second", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"second", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"third", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "channel clipping"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "clear:"},
     {"third", "verdanepp_v2_03_natural_clear.ini", "full size clips"},
-    {"third", "verdanepp_v2_05_natural_sky.ini", "deep sky:"},
     {"third", "verdanepp_v2_06_natural_green.ini", "green:"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "soft:"},
 };

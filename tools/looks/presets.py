@@ -256,6 +256,22 @@ def filter_gain(hue, intensity):
     return ("MP_calcPixelColorFilter", {"Farbton": hue, "Intensität": intensity, "Entfärbung": 0.0})
 
 
+def filter_darken(hue, intensity):
+    """filter_gain laid on in the darken layer mode (2): only the colours
+    the filter darkens change, those whose channels lean away from its hue;
+    the others and the greys keep their level. Each colour is scaled as a
+    whole, hue and saturation kept, so the steps between the 8 x 8 blocks
+    of a smooth JPEG area shrink with it instead of growing."""
+    kernel, values = filter_gain(hue, intensity)
+    return (kernel, {**values, 3: (2, 100)})
+
+
+def original_back(mask):
+    """The chain's unfiltered picture laid back over the result, fully
+    where the mask curve (over the result's lightness) is 1."""
+    return ("MP_calcPixelOriginalBlend", {"Intensität": 1.0, "Maskierung": mask})
+
+
 def value_to_lightness(red, yellow, green, cyan, blue, violet):
     """Each colour's value (its strongest channel) set to a grey of about its
     own lightness, hue and saturation kept: the greyscale weighted by hue
@@ -604,26 +620,29 @@ PRESETS["verdane"] = [
            ["natürlich", "hell"],
            [vibrance(0.57), light_shadow(0.56, 0.53), self_blend(9, 22, points(0.0, 0.08, 0.45, 0.6, 0.8, 1.0)),
             tone(0.0, 0.235, 0.4, 0.6, 0.795, 0.99), intensity(0.25, points(1.0, 0.8, 0.3, 0.0, 0.0, 0.0))]),
-    # Only the blues go deeper: the vibrance of "Natürlich ausgewogen" held
-    # back a little, the family of sky blues (at a wide tolerance) stronger
-    # and darker, and a slight cool balance; the rest of the picture keeps its
-    # tone, with no curve; the family's darkening is held where a photo that
-    # is mostly sky keeps the rest of its picture within 3 L* and the sky
-    # goes about 3 L* deeper. The colours go three hundredths of the way to grey
-    # after the blues are raised, so that a strong blue raised to full
-    # saturation keeps a trace of its weakest channel. A darkening of the
-    # lights, by a curve that ended at 0.92 and channel by channel, took most
-    # photos 3 to 11 L* darker, faces with it, and raised the saturation of a
-    # nearly grey picture by half. The blues' darkening is as strong as it can
-    # be: a picture that is all sky may lose at most 3 L*, and the family's
-    # saturation raise darkens a smooth sky too; the hue-weighted darkening of
-    # the blue and cyan sectors, or a stronger saturation of the family, made
-    # the 8 x 8 grid of a smooth JPEG sky show. Full vibrance together with
-    # the cool balance drew the faint colour of a nearly grey part of a photo
-    # out by half, and a stronger balance cast the greys.
+    # Only the blues go deeper, as a polarising filter or a red-orange
+    # filter deepens a sky: the vibrance of "Natürlich ausgewogen", then
+    # the colour filter's gain for an orange red (18 degrees) in the darken
+    # layer mode, which scales down every colour whose blue and green lean
+    # over its red (sky, sea, blue flowers) by how far they lean, and leaves
+    # the greys, the warm colours and most greens as they are. A pale sky
+    # goes a few L* deeper, a clear blue one ten or more. The scale keeps
+    # hue and saturation and shrinks the steps between a smooth JPEG sky's
+    # 8 x 8 blocks with the sky; a raise of the sky blues' saturation, or a
+    # darkening weighted by hue sector or by a colour family's saturation,
+    # made those blocks show (the 16 x 16 blocks of the colour planes move
+    # such a weight from block to block). Last, the source comes back in
+    # the deep shadows (fully at black, a third at a fifth of the scale):
+    # it keeps a strong blue from sinking towards black, where the filter
+    # alone took a saturated blue to a tenth of its level and so darker
+    # than a paler one beside it, and it keeps the dark teal and blue-green
+    # shade of leaves behind a flower at its tone. A yellow or orange filter
+    # (60 or 30 degrees) darkens violets and pinks as well, and took a
+    # twilight sky's violet half, which counts with what is not sky, 3 L*
+    # down; the redder hue spares them.
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
-           [vibrance(0.52), colour_family(BLUE, 0.6, 0.34, 0.8), decolour(0.03), balance(yellow_blue=0.53)]),
+           [vibrance(0.545), filter_darken(0.05, 0.3), original_back(points(1.0, 0.3, 0.0, 0.0, 0.0, 0.0))]),
     # Greens deeper and the yellow-greens turned towards green rather than
     # made stronger: raising the saturation of leaves put their weakest
     # channel at 0, and a hue shift of the whole yellow sector pushed
