@@ -194,6 +194,20 @@ def soft_detail(smooth, amount, mask=FULL):
     return ("MP_calcPixelSoftDetail", {"Glättung": smooth, "Details": amount, "Maskierung": mask})
 
 
+def layered(step, mode, opacity):
+    """An operator's result laid over its source in a layer mode (the
+    operator's combo, found by kernel): 10 exclusion, 24 the inverted
+    difference, 35 mixes the result in by a weight that falls with a
+    pixel's saturation, 36 by one that rises with it."""
+    kernel, values = step
+    return (kernel, {**values, COMBO_INDEX[kernel]: (mode, opacity)})
+
+
+# The index of an operator's layer combo among its controls.
+COMBO_INDEX = {"MP_calcPixelGreyscale": 6, "MP_calcPixelSoftDetail": 3, "MP_calcPixelColorVibrance": 2,
+               "MP_calcPixelSmartColorVibrance": 2}
+
+
 def smooth_layer(radius, mode, opacity):
     """The picture blurred and laid over itself: screen (9) glows, soft
     light (12) and overlay (30) add depth, lighten (1) a soft halo, the
@@ -681,21 +695,48 @@ PRESETS["verdane"] = [
             vibrance(0.52), leaf_family(LEAF_YELLOW_GREEN, degrees=50, tolerance=0.1),
             leaf_family(LEAF_GREEN, saturation=0.8, exposure=0.6, tolerance=0.01), hue_expose(green=0.53),
             decolour(0.02)]),
-    # Softness from a wide soft contrast, which draws the tones towards the
-    # middle grey, a curve that lowers the lights a little and ends just
-    # under white, and paler colours. The soft contrast draws a whole
-    # picture's mean towards the middle as well: at -10 % it lifted a dark
-    # photo by 5.5 L* and darkened a light one by 4.7, so it is held at
-    # -6 %. Lights held well below white (0.8) made light photos and a
-    # face up to 12 L* darker, and a nearly white sky or sun still lost 6
-    # L* under a curve ending at 0.94. The curve starts a little under the
-    # diagonal: on it, the gain in the deepest shadows drew the faint
-    # colour of near-black greys out (a garden's by 3 a*). No colour
-    # balance: on a nearly grey picture its cast was most of the colour
-    # there was.
+    # Softness as a narrower range of lightness, about each part of the
+    # picture's own level, so that the mean stays and the spread of L* falls
+    # against "Natürlich ausgewogen", with greys kept grey:
+    # - the strong colours made a little stronger first (a plain vibrance
+    #   laid on by a weight that rises with saturation, none at black and in
+    #   the lights): the steps after it take some of every colour's strength,
+    #   and a colour chart lost an eighth of its chroma without it; stronger,
+    #   or at full weight in the lights, it drew the faint blue of a grey sky
+    #   out (b* -6);
+    # - a soft detail that flattens (its blur is a quarter of the picture's
+    #   side) in the darks and middle tones, none at black and in the lights,
+    #   so that a bright face keeps its level, mixed in by a weight that falls
+    #   with saturation, which spares the strong colours;
+    # - a wide blur that lowers only the pixels brighter than it, hue and
+    #   saturation kept;
+    # - the picture's own grey laid over it in exclusion (lifts what lies
+    #   below the middle, lowers what lies above) and in the inverted
+    #   difference (lifts the darks towards white), and the picture over
+    #   itself in exclusion through a curve that ends at 0, which flattens
+    #   the middle tones and leaves white: adding grey keeps a near-black
+    #   grey grey, where a gain would draw its faint colour out.
+    # The two grey layers are held at 2.5 and 1.5 %: at 5 and 3 % a nearly
+    # white sky lost 4.3 L* and a nearly black part of a photo rose by 3.4. A
+    # wide blur laid over the picture plainly at 15 to 22 % lent the
+    # near-black greys of a red flower the flower's colour (a* +8.7), and
+    # even mixed into the middle tones only it lent a grey cloud the blue of
+    # the sky beside it; one laid on as value or lightness (which scales the
+    # channels) drew the faint colour of near-black greys out by as much; a
+    # gain curve pivoting at the middle grey moved a dark photo or a light
+    # one by more than 3 L*; the lower-only blur at a third or more darkened
+    # a bright face by over 8 L*; a soft contrast at -6 % with paler colours
+    # left the spread within 5 % of the balanced look's. A flat part of a
+    # photo has little range to lower, and a photo of black gaps between
+    # bright leaves keeps its gaps black (only grey added lifts pure black),
+    # so the look does not lower the spread by a tenth on every picture.
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
-           [soft_contrast(1.0, 0.47), tone(0.0, 0.185, 0.39, 0.6, 0.8, 0.975), vibrance(0.42)]),
+           [layered(vibrance(0.58, smart=False, mask=points(0.0, 0.6, 1.0, 0.6, 0.2, 0.0)), 36, 100),
+            layered(soft_detail(1.0, 0.2, points(0.0, 0.7, 1.0, 0.5, 0.0, 0.0)), 35, 100),
+            smooth_layer(1.0, 55, 10),
+            layered(greyscale(), 10, 2.5), layered(greyscale(), 24, 1.5),
+            self_blend(10, 7, points(0.0, 0.2, 0.4, 0.5, 0.4, 0.0))]),
 
     # -- surreal --
     # The tone and colour operators act as gains on a pixel's channels: a
