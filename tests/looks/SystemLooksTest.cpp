@@ -72,15 +72,13 @@ struct SWaiting
     const char *set, *file, *gate;
 };
 // A vector, so that the list may be empty. What waits: the natural looks'
-// own signs against the balanced look, and the clear one's clipping of a
-// dark wood's grooves at full size on the third set.
+// own signs against the balanced look.
 const std::vector<SWaiting> kWaiting = {
     {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"third", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
-    {"third", "verdanepp_v2_03_natural_clear.ini", "channel clipping"},
     {"third", "verdanepp_v2_07_natural_soft.ini", "soft:"},
 };
 

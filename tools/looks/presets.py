@@ -589,12 +589,14 @@ PRESETS["verdane"] = [
     # overlay at both ends (plain, at 30 % it made a night picture and a dark
     # photo more than 3 L* darker, and at a quarter the look lay too near
     # "Natürlich kräftig" on the drawn scenes, whose contrast runs the same
-    # way). Towards black the layer stays near a sixth of full scale instead
-    # of going to black with the picture, so that the overlay darkens the
+    # way). At black the layer stays at a fifth of full scale instead of
+    # going to black with the picture, so that the overlay darkens the
     # deepest channels by a share of themselves only: a layer that went to
     # black took the grooves of a dark wood to 0 (1.3 points of newly
-    # clipped pixels), and one held at a fifth lifted the dark shadow of a
-    # bowl by over 3 L*. Then a local contrast as wide as half the operator allows and
+    # clipped pixels), and one held near a sixth still took 1.3 points more
+    # of that wood's full-size pixels to 0; lighter through the rest of the
+    # shadows as well, it lifted a dark photo by over 3 L*. Then a local
+    # contrast as wide as half the operator allows and
     # strong, so that the contrast within a hundredth of the picture rises a
     # tenth or more over the balanced look's on fine texture (a bird's
     # feathers, a field of seeds) as well, a vibrance a little below that of
@@ -617,7 +619,7 @@ PRESETS["verdane"] = [
     # scale.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
-           [self_blend(13, 30, points(0.16, 0.28, 0.4, 0.56, 0.74, 1.0)),
+           [self_blend(13, 30, points(0.2, 0.28, 0.4, 0.56, 0.74, 1.0)),
             local_contrast(0.5, 0.95, points(0.0, 0.35, 1.0, 1.0, 0.25, 0.0)), vibrance(0.5), decolour(0.03)]),
     # Brightened channel by channel through power curves, which leave a
     # channel below full scale where a luminance gain would push the strong
