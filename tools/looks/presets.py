@@ -698,9 +698,10 @@ PRESETS["verdane"] = [
     # Softness as a narrower range of lightness, about each part of the
     # picture's own level, so that the mean stays and the spread of L* falls
     # against "Natürlich ausgewogen", with greys kept grey:
-    # - the strong colours made a little stronger first (a plain vibrance
-    #   laid on by a weight that rises with saturation, none at black and in
-    #   the lights): the steps after it take some of every colour's strength,
+    # - the colours made a little stronger first (a plain vibrance, none at
+    #   black and in the lights; laid on by a weight that rises with
+    #   saturation it took the per-pixel blending pass for the same figures
+    #   at 0.58): the steps after it take some of every colour's strength,
     #   and a colour chart lost an eighth of its chroma without it; stronger,
     #   or at full weight in the lights, it drew the faint blue of a grey sky
     #   out (b* -6);
@@ -709,7 +710,7 @@ PRESETS["verdane"] = [
     #   at white, none at black, laid on plainly: a layer mode weighted by
     #   saturation sent it through the per-pixel blending pass, and a second
     #   wide blur that lowered only the pixels brighter than it cost as much
-    #   again; without either the look takes a third less time, with the
+    #   again; without either the look takes less time, with the
     #   soft detail's mask reaching into the lights in the blur's place;
     # - the picture's own grey laid over it in exclusion (lifts what lies
     #   below the middle, lowers what lies above) and in the inverted
@@ -736,7 +737,7 @@ PRESETS["verdane"] = [
     # so the look does not lower the spread by a tenth on every picture.
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
-           [layered(vibrance(0.58, smart=False, mask=points(0.0, 0.6, 1.0, 0.6, 0.2, 0.0)), 36, 100),
+           [vibrance(0.55, smart=False, mask=points(0.0, 0.6, 1.0, 0.6, 0.2, 0.0)),
             soft_detail(1.0, 0.2, points(0.0, 0.7, 1.0, 0.6, 0.3, 0.1)),
             layered(greyscale(), 10, 2.5), layered(greyscale(), 24, 1.5),
             self_blend(10, 100, points(0.0, 0.014, 0.028, 0.035, 0.028, 0.0))]),
