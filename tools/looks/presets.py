@@ -700,24 +700,29 @@ PRESETS["verdane"] = [
     # Softness as a narrower range of lightness, about each part of the
     # picture's own level, so that the mean stays and the spread of L* falls
     # against "Natürlich ausgewogen", with greys kept grey:
-    # - the strong colours made a little stronger first (a plain vibrance
-    #   laid on by a weight that rises with saturation, none at black and in
-    #   the lights): the steps after it take some of every colour's strength,
+    # - the colours made a little stronger first (a plain vibrance, none at
+    #   black and in the lights; laid on by a weight that rises with
+    #   saturation it took the per-pixel blending pass for the same figures
+    #   at 0.58): the steps after it take some of every colour's strength,
     #   and a colour chart lost an eighth of its chroma without it; stronger,
     #   or at full weight in the lights, it drew the faint blue of a grey sky
     #   out (b* -6);
     # - a soft detail that flattens (its blur is a quarter of the picture's
-    #   side) in the darks and middle tones, none at black and in the lights,
-    #   so that a bright face keeps its level, mixed in by a weight that falls
-    #   with saturation, which spares the strong colours;
-    # - a wide blur that lowers only the pixels brighter than it, hue and
-    #   saturation kept;
+    #   side) in the darks and middle tones, less in the lights and little
+    #   at white, none at black, laid on plainly: a layer mode weighted by
+    #   saturation sent it through the per-pixel blending pass, and a second
+    #   wide blur that lowered only the pixels brighter than it cost as much
+    #   again; without either the look takes less time, with the
+    #   soft detail's mask reaching into the lights in the blur's place;
     # - the picture's own grey laid over it in exclusion (lifts what lies
     #   below the middle, lowers what lies above) and in the inverted
     #   difference (lifts the darks towards white), and the picture over
     #   itself in exclusion through a curve that ends at 0, which flattens
     #   the middle tones and leaves white: adding grey keeps a near-black
-    #   grey grey, where a gain would draw its faint colour out.
+    #   grey grey, where a gain would draw its faint colour out. Exclusion
+    #   is linear in the upper layer, so that curve is scaled to its share
+    #   (7 %) and laid on at full opacity, the same picture without the
+    #   slower blending pass.
     # The two grey layers are held at 2.5 and 1.5 %: at 5 and 3 % a nearly
     # white sky lost 4.3 L* and a nearly black part of a photo rose by 3.4. A
     # wide blur laid over the picture plainly at 15 to 22 % lent the
@@ -734,11 +739,10 @@ PRESETS["verdane"] = [
     # so the look does not lower the spread by a tenth on every picture.
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
-           [layered(vibrance(0.58, smart=False, mask=points(0.0, 0.6, 1.0, 0.6, 0.2, 0.0)), 36, 100),
-            layered(soft_detail(1.0, 0.2, points(0.0, 0.7, 1.0, 0.5, 0.0, 0.0)), 35, 100),
-            smooth_layer(1.0, 55, 10),
+           [vibrance(0.55, smart=False, mask=points(0.0, 0.6, 1.0, 0.6, 0.2, 0.0)),
+            soft_detail(1.0, 0.2, points(0.0, 0.7, 1.0, 0.6, 0.3, 0.1)),
             layered(greyscale(), 10, 2.5), layered(greyscale(), 24, 1.5),
-            self_blend(10, 7, points(0.0, 0.2, 0.4, 0.5, 0.4, 0.0))]),
+            self_blend(10, 100, points(0.0, 0.014, 0.028, 0.035, 0.028, 0.0))]),
 
     # -- surreal --
     # The tone and colour operators act as gains on a pixel's channels: a
