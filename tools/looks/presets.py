@@ -109,10 +109,6 @@ def intensity(amount, mask=FULL):
     return ("MP_calcPixelColorIntensity", {"Stärke": amount, "Maskierung": mask})
 
 
-def soft_contrast(smooth, strength):
-    return ("MP_calcPixelSoftContrast", {"Glättung": smooth, "Stärke": strength, "Maskierung": FULL})
-
-
 def vignette(amount, sharpness=0.1, aspect=0.5, colour=(1.0, 1.0, 1.0)):
     return ("MP_calcPixelVignette", {"Intensität": amount, "Schärfe": sharpness, "Seitenverhältnis": aspect,
                                      "Farbton": colour})
@@ -194,18 +190,12 @@ def soft_detail(smooth, amount, mask=FULL):
     return ("MP_calcPixelSoftDetail", {"Glättung": smooth, "Details": amount, "Maskierung": mask})
 
 
-def layered(step, mode, opacity):
-    """An operator's result laid over its source in a layer mode (the
-    operator's combo, found by kernel): 10 exclusion, 24 the inverted
-    difference, 35 mixes the result in by a weight that falls with a
-    pixel's saturation, 36 by one that rises with it."""
-    kernel, values = step
-    return (kernel, {**values, COMBO_INDEX[kernel]: (mode, opacity)})
-
-
-# The index of an operator's layer combo among its controls.
-COMBO_INDEX = {"MP_calcPixelGreyscale": 6, "MP_calcPixelSoftDetail": 3, "MP_calcPixelColorVibrance": 2,
-               "MP_calcPixelSmartColorVibrance": 2}
+def grey_layer(mode, opacity):
+    """The picture's own grey laid over it in a layer mode: 10 exclusion
+    (lifts what lies below the middle, lowers what lies above), 24 the
+    inverted difference (lifts the darks towards white)."""
+    kernel, values = greyscale()
+    return (kernel, {**values, 6: (mode, opacity)})
 
 
 def smooth_layer(radius, mode, opacity):
@@ -741,7 +731,7 @@ PRESETS["verdane"] = [
            ["natürlich", "weich", "Haut"],
            [vibrance(0.55, smart=False, mask=points(0.0, 0.6, 1.0, 0.6, 0.2, 0.0)),
             soft_detail(1.0, 0.2, points(0.0, 0.7, 1.0, 0.6, 0.3, 0.1)),
-            layered(greyscale(), 10, 2.5), layered(greyscale(), 24, 1.5),
+            grey_layer(10, 2.5), grey_layer(24, 1.5),
             self_blend(10, 100, points(0.0, 0.014, 0.028, 0.035, 0.028, 0.0))]),
 
     # -- surreal --
