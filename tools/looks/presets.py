@@ -702,8 +702,8 @@ PRESETS["verdane"] = [
     # - a soft detail that flattens (its blur is a quarter of the picture's
     #   side) at nearly full strength, which takes two fifths off a small
     #   step between a pixel and its surroundings, fully in the middle
-    #   tones, nearly so in the darks and a little into the lights, barely
-    #   at black, laid on plainly: a layer mode weighted by saturation sent
+    #   tones, by half in the darks and a little into the lights, barely at
+    #   black, laid on plainly: a layer mode weighted by saturation sent
     #   it through the per-pixel blending pass, and a second wide blur that
     #   lowered only the pixels brighter than it cost as much again; without
     #   either the look takes less time, with the soft detail's mask
@@ -723,12 +723,15 @@ PRESETS["verdane"] = [
     # weight in the upper middle tones, or with a half taken off each step,
     # it took a yellow flower on a black ground more than 3 L* darker (the
     # flower is lowered and the black around it cannot rise); at 0.6 weight
-    # in the lights it took a bright face 8.6 L* darker. At three tenths
-    # off each step (and less in the darks and lights) the look lowered
-    # the spread by a tenth on fewer of the photos: a bright face, a
-    # sunset's sky, a seed field and a dark wood kept more. The vibrance is
-    # a little stronger than before, as the stronger flattening took 11 %
-    # of the chart's chroma at 0.55.
+    # in the lights it took a bright face 8.6 L* darker; at 0.55 weight or
+    # more in the darks the full-size picture of shaded foliage went over
+    # 1 L* darker than its preview (its lit leaves are lowered, and the
+    # dark gaps between them, which the preview mixes into the leaves,
+    # are too dark to rise). At three tenths off each step (and less in
+    # the lights) the look lowered the spread by a tenth on fewer of the
+    # photos: a bright face, a sunset's sky, a seed field and a dark wood
+    # kept more. The vibrance is a little stronger than before, as the
+    # stronger flattening took 11 % of the chart's chroma at 0.55.
     # The two grey layers are held at 2.5 and 1.5 %: at 5 and 3 % a nearly
     # white sky lost 4.3 L* and a nearly black part of a photo rose by 3.4. A
     # wide blur laid over the picture plainly at 15 to 22 % lent the
@@ -751,7 +754,7 @@ PRESETS["verdane"] = [
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
            [vibrance(0.56, smart=False, mask=points(0.0, 0.45, 1.0, 0.8, 0.4, 0.0)),
-            soft_detail(1.0, 0.1, points(0.05, 0.5, 1.0, 0.75, 0.45, 0.15)),
+            soft_detail(1.0, 0.1, points(0.05, 0.5, 1.0, 0.7, 0.45, 0.15)),
             grey_layer(10, 2.5), grey_layer(24, 1.5),
             self_blend(10, 100, points(0.0, 0.014, 0.028, 0.035, 0.028, 0.0))]),
 
