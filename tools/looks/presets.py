@@ -399,6 +399,8 @@ DEEP_SEA_GREEN = (0.0, 0.8, 0.5333)
 DEEP_PURE_BLUE = (0.0, 0.0, 0.8)
 DEEP_PURPLE = (0.5067, 0.0, 0.8)
 DEEP_RED = (0.8, 0.0, 0.0)
+# And azure (230).
+DEEP_AZURE = (0.0, 0.133, 0.8)
 # The tolerance of a colour family whose edge lies 35 degrees out.
 WIDE_35 = 0.2847
 
@@ -564,12 +566,31 @@ PRESETS["verdane"] = [
     # the skin of a face past a quarter more chroma, and a stronger
     # intensity took a misty picture of grey rocks and leaves past 1.3
     # times its saturation.
+    # The intensity alone left strongly coloured photos (blue water, a red
+    # flower, leaves) just short of plainly more colour than the balanced
+    # look: it lifts every colour alike, and the misty pictures cap it. A
+    # colour family then raises the saturation of strong colours only, in
+    # the layer mode that weighs the change by the pixel's own saturation;
+    # the family weighs a colour by its saturation as well, so a grey or a
+    # faint mist barely moves. It is the widest family there is, around
+    # azure, and fades to nothing from 32 to 68 degrees, so it leaves out
+    # the oranges where skin lies (about 20 to 30 degrees), whose chroma the
+    # intensity already raises nearly a quarter, and reaches the reds,
+    # greens, cyans, blues and magentas by their distance from azure. It
+    # lowers a blue's weaker channels, so the blues are lit a touch more
+    # before it. A family around red or orange, or centred nearer skin, took
+    # a face's skin past a quarter more chroma; the azure family a little
+    # stronger darkened a blue sky past 3 L*; more of the intensity in the
+    # shadows took the dark cut of the misty stream past 1.3 times its
+    # saturation; a second family around yellow-green lifted the yellow
+    # flowers and leaves as well but doubled the time of a click on the
+    # tile.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
-           [tone(0.0, 0.21, 0.415, 0.62, 0.81, 1.0), hue_expose(blue=0.53, cyan=0.52),
+           [tone(0.0, 0.21, 0.415, 0.62, 0.81, 1.0), hue_expose(blue=0.54, cyan=0.52),
             ("MP_calcPixelColorIntensity", {"Stärke": 0.545, "Maskierung": points(0.3, 0.7, 0.85, 1.0, 0.97, 0.94),
                                             2: (51, 100)}),
-            decolour(0.02)]),
+            leaf_family(DEEP_AZURE, saturation=0.54, tolerance=0.0), decolour(0.02)]),
     # Clarity as contrast, not darkness, and local contrast at the scale of
     # a picture's objects: the picture laid over itself in overlay at 30 %
     # deepens every channel below the middle and raises it above, each by a
