@@ -723,12 +723,20 @@ PRESETS["verdane"] = [
     # - a soft detail that flattens (its blur is a quarter of the picture's
     #   side) at nearly full strength, which takes two fifths off a small
     #   step between a pixel and its surroundings, fully in the middle
-    #   tones, by half in the darks and a little into the lights, barely at
-    #   black, laid on plainly: a layer mode weighted by saturation sent
-    #   it through the per-pixel blending pass, and a second wide blur that
-    #   lowered only the pixels brighter than it cost as much again; without
-    #   either the look takes less time, with the soft detail's mask
-    #   reaching into the lights in the blur's place;
+    #   tones, by three quarters above them, by half in the darks and the
+    #   lights, by three tenths at black and white, laid on plainly: a
+    #   layer mode weighted by saturation sent it through the per-pixel
+    #   blending pass, and a second wide blur that lowered only the pixels
+    #   brighter than it cost as much again; without either the look takes
+    #   less time, with the soft detail's mask reaching into the lights in
+    #   the blur's place;
+    # - the faint colour the soft detail's lift draws out of near-black
+    #   greys (a gain scales the channels) taken back by a colour intensity
+    #   a little under neutral, fully at black and gone by two fifths of the
+    #   scale, which takes most from the faintest colours: it lets the soft
+    #   detail reach down to black, where photos of wood and of china keep
+    #   much of their range; stronger, it took over a tenth of the chroma
+    #   of a night scene;
     # - the picture's own grey laid over it in exclusion (lifts what lies
     #   below the middle, lowers what lies above) and in the inverted
     #   difference (lifts the darks towards white), and the picture over
@@ -740,15 +748,18 @@ PRESETS["verdane"] = [
     #   slower blending pass.
     # The soft detail is a gain, so its strength and mask are held where a
     # gain does harm: at half weight or more at black it drew the faint
-    # colour of a garden's near-black shade out (a* +4 to +8); at full
-    # weight in the upper middle tones, or with a half taken off each step,
-    # it took a yellow flower on a black ground more than 3 L* darker (the
-    # flower is lowered and the black around it cannot rise); at 0.6 weight
-    # in the lights it took a bright face 8.6 L* darker; at 0.55 weight or
-    # more in the darks the full-size picture of shaded foliage went over
-    # 1 L* darker than its preview (its lit leaves are lowered, and the
-    # dark gaps between them, which the preview mixes into the leaves,
-    # are too dark to rise). At three tenths off each step (and less in
+    # colour of a garden's near-black shade out (a* +4 to +8), and at three
+    # tenths, without the colour intensity after it, a blue dusk's
+    # near-black greys to b* -3.3; at full weight in the upper middle
+    # tones, or with a half taken off each step, it took a yellow flower on
+    # a black ground more than 3 L* darker (the flower is lowered and the
+    # black around it cannot rise); at 0.6 weight
+    # in the lights, or 0.55 with 0.8 above the middle tones, it took a
+    # bright face 8.1 to 8.6 L* darker; at 0.55 weight or more in the darks,
+    # or a little more off each step, the full-size picture of shaded
+    # foliage went over 1 L* darker than its preview (its lit leaves are
+    # lowered, and the dark gaps between them, which the preview mixes into
+    # the leaves, are too dark to rise). At three tenths off each step (and less in
     # the lights) the look lowered the spread by a tenth on fewer of the
     # photos: a bright face, a sunset's sky, a seed field and a dark wood
     # kept more. The vibrance is a little stronger than before, as the
@@ -775,7 +786,8 @@ PRESETS["verdane"] = [
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
            [vibrance(0.56, smart=False, mask=points(0.0, 0.45, 1.0, 0.8, 0.4, 0.0)),
-            soft_detail(1.0, 0.1, points(0.05, 0.5, 1.0, 0.7, 0.45, 0.15)),
+            soft_detail(1.0, 0.1, points(0.3, 0.5, 1.0, 0.75, 0.5, 0.3)),
+            intensity(0.4, points(1.0, 0.3, 0.0, 0.0, 0.0, 0.0)),
             grey_layer(10, 2.5), grey_layer(24, 1.5),
             self_blend(10, 100, points(0.0, 0.014, 0.028, 0.035, 0.028, 0.0))]),
 
