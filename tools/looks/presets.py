@@ -724,19 +724,23 @@ PRESETS["verdane"] = [
     # picture's own level, so that the mean stays and the spread of L* falls
     # against "Natürlich ausgewogen", with greys kept grey:
     # - the colours made a little stronger first (a plain vibrance, none at
-    #   black and in the lights; laid on by a weight that rises with
-    #   saturation it took the per-pixel blending pass for the same figures
-    #   at 0.58): the steps after it take some of every colour's strength,
-    #   and a colour chart lost an eighth of its chroma without it; stronger,
-    #   or at full weight in the lights, it drew the faint blue of a grey sky
-    #   out (b* -6);
+    #   black and white, less in the darks than in the middle tones; laid on
+    #   by a weight that rises with saturation it took the per-pixel
+    #   blending pass for the same figures at 0.58): the steps after it take
+    #   some of every colour's strength, and a colour chart lost an eighth of
+    #   its chroma without it; stronger, or at full weight in the lights, it
+    #   drew the faint blue of a grey sky out (b* -6), and at 0.6 weight in
+    #   the darks it took the near-grey shade of a blue dusk lake towards
+    #   b* -3;
     # - a soft detail that flattens (its blur is a quarter of the picture's
-    #   side) in the darks and middle tones, less in the lights and little
-    #   at white, none at black, laid on plainly: a layer mode weighted by
-    #   saturation sent it through the per-pixel blending pass, and a second
-    #   wide blur that lowered only the pixels brighter than it cost as much
-    #   again; without either the look takes less time, with the
-    #   soft detail's mask reaching into the lights in the blur's place;
+    #   side) at nearly full strength, which takes two fifths off a small
+    #   step between a pixel and its surroundings, fully in the middle
+    #   tones, by half in the darks and a little into the lights, barely at
+    #   black, laid on plainly: a layer mode weighted by saturation sent
+    #   it through the per-pixel blending pass, and a second wide blur that
+    #   lowered only the pixels brighter than it cost as much again; without
+    #   either the look takes less time, with the soft detail's mask
+    #   reaching into the lights in the blur's place;
     # - the picture's own grey laid over it in exclusion (lifts what lies
     #   below the middle, lowers what lies above) and in the inverted
     #   difference (lifts the darks towards white), and the picture over
@@ -746,6 +750,21 @@ PRESETS["verdane"] = [
     #   is linear in the upper layer, so that curve is scaled to its share
     #   (7 %) and laid on at full opacity, the same picture without the
     #   slower blending pass.
+    # The soft detail is a gain, so its strength and mask are held where a
+    # gain does harm: at half weight or more at black it drew the faint
+    # colour of a garden's near-black shade out (a* +4 to +8); at full
+    # weight in the upper middle tones, or with a half taken off each step,
+    # it took a yellow flower on a black ground more than 3 L* darker (the
+    # flower is lowered and the black around it cannot rise); at 0.6 weight
+    # in the lights it took a bright face 8.6 L* darker; at 0.55 weight or
+    # more in the darks the full-size picture of shaded foliage went over
+    # 1 L* darker than its preview (its lit leaves are lowered, and the
+    # dark gaps between them, which the preview mixes into the leaves,
+    # are too dark to rise). At three tenths off each step (and less in
+    # the lights) the look lowered the spread by a tenth on fewer of the
+    # photos: a bright face, a sunset's sky, a seed field and a dark wood
+    # kept more. The vibrance is a little stronger than before, as the
+    # stronger flattening took 11 % of the chart's chroma at 0.55.
     # The two grey layers are held at 2.5 and 1.5 %: at 5 and 3 % a nearly
     # white sky lost 4.3 L* and a nearly black part of a photo rose by 3.4. A
     # wide blur laid over the picture plainly at 15 to 22 % lent the
@@ -759,11 +778,16 @@ PRESETS["verdane"] = [
     # left the spread within 5 % of the balanced look's. A flat part of a
     # photo has little range to lower, and a photo of black gaps between
     # bright leaves keeps its gaps black (only grey added lifts pure black),
-    # so the look does not lower the spread by a tenth on every picture.
+    # so the look does not lower the spread by a tenth on every picture: on
+    # a flat sky or a dark ground (a 512-pixel cut of a photo where it is
+    # smoothest) the range left is a gradient wider than the blur, or lies
+    # in the deepest shadows, where L* rises steeply with the level and the
+    # grey that lifts them widens it, while the balanced look's curve
+    # lowers them a little.
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
-           [vibrance(0.55, smart=False, mask=points(0.0, 0.6, 1.0, 0.6, 0.2, 0.0)),
-            soft_detail(1.0, 0.2, points(0.0, 0.7, 1.0, 0.6, 0.3, 0.1)),
+           [vibrance(0.56, smart=False, mask=points(0.0, 0.45, 1.0, 0.8, 0.4, 0.0)),
+            soft_detail(1.0, 0.1, points(0.05, 0.5, 1.0, 0.7, 0.45, 0.15)),
             grey_layer(10, 2.5), grey_layer(24, 1.5),
             self_blend(10, 100, points(0.0, 0.014, 0.028, 0.035, 0.028, 0.0))]),
 
