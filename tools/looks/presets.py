@@ -747,8 +747,10 @@ PRESETS["verdane"] = [
     #   a little under neutral, fully at black and gone by two fifths of the
     #   scale, which takes most from the faintest colours: it lets the soft
     #   detail reach down to black, where photos of wood and of china keep
-    #   much of their range; stronger, it took over a tenth of the chroma
-    #   of a night scene;
+    #   much of their range; at a third under neutral it also takes the
+    #   tint the stronger grey lift leaves in a blue dusk's near-black greys,
+    #   and the look lowers that dusk's spread by a tenth; stronger, it took
+    #   over a tenth of the chroma of a night scene or of a colour chart;
     # - the picture's own grey laid over it in exclusion (lifts what lies
     #   below the middle, lowers what lies above) and in the inverted
     #   difference (lifts the darks towards white), and the picture over
@@ -776,8 +778,10 @@ PRESETS["verdane"] = [
     # photos: a bright face, a sunset's sky, a seed field and a dark wood
     # kept more. The vibrance is a little stronger than before, as the
     # stronger flattening took 11 % of the chart's chroma at 0.55.
-    # The two grey layers are held at 2.5 and 1.5 %: at 5 and 3 % a nearly
-    # white sky lost 4.3 L* and a nearly black part of a photo rose by 3.4. A
+    # The two grey layers are held at 2.5 and 1.8 %: at 5 and 3 % a nearly
+    # white sky lost 4.3 L* and a nearly black part of a photo rose by 3.4,
+    # and the inverted difference at 2.3 % or more took a dark seed field's
+    # cut over 3 L* lighter and a colour chart past a tenth of its chroma. A
     # wide blur laid over the picture plainly at 15 to 22 % lent the
     # near-black greys of a red flower the flower's colour (a* +8.7), and
     # even mixed into the middle tones only it lent a grey cloud the blue of
@@ -799,8 +803,8 @@ PRESETS["verdane"] = [
            ["natürlich", "weich", "Haut"],
            [vibrance(0.56, smart=False, mask=points(0.0, 0.45, 1.0, 0.8, 0.4, 0.0)),
             soft_detail(1.0, 0.1, points(0.3, 0.5, 1.0, 0.75, 0.5, 0.3)),
-            intensity(0.4, points(1.0, 0.3, 0.0, 0.0, 0.0, 0.0)),
-            grey_layer(10, 2.5), grey_layer(24, 1.5),
+            intensity(0.33, points(1.0, 0.3, 0.0, 0.0, 0.0, 0.0)),
+            grey_layer(10, 2.5), grey_layer(24, 1.8),
             self_blend(10, 100, points(0.0, 0.014, 0.028, 0.035, 0.028, 0.0))]),
 
     # -- surreal --
