@@ -79,7 +79,6 @@ const std::vector<SWaiting> kWaiting = {
     {"second", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"third", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
-    {"third", "verdanepp_v2_07_natural_soft.ini", "soft:"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

@@ -734,23 +734,27 @@ PRESETS["verdane"] = [
     #   b* -3;
     # - a soft detail that flattens (its blur is a quarter of the picture's
     #   side) at nearly full strength, which takes two fifths off a small
-    #   step between a pixel and its surroundings, fully in the middle
-    #   tones, by three quarters above them, by half in the darks and the
-    #   lights, by three tenths at black and white, laid on plainly: a
+    #   step between a pixel and its surroundings, fully at black and in
+    #   the middle tones, by three quarters above them, by a little over
+    #   half in the darks, by half in the lights and by three tenths at
+    #   white, laid on plainly: a
     #   layer mode weighted by saturation sent it through the per-pixel
     #   blending pass, and a second wide blur that lowered only the pixels
     #   brighter than it cost as much again; without either the look takes
     #   less time, with the soft detail's mask reaching into the lights in
-    #   the blur's place;
+    #   the blur's place; at full weight at black it narrows the grooves of
+    #   a dark wooden ground, whose range lies in the deepest shadows, by
+    #   as much as the middle tones;
     # - the faint colour the soft detail's lift draws out of near-black
     #   greys (a gain scales the channels) taken back by a colour intensity
-    #   a little under neutral, fully at black and gone by two fifths of the
-    #   scale, which takes most from the faintest colours: it lets the soft
-    #   detail reach down to black, where photos of wood and of china keep
-    #   much of their range; at a third under neutral it also takes the
-    #   tint the stronger grey lift leaves in a blue dusk's near-black greys,
-    #   and the look lowers that dusk's spread by a tenth; stronger, it took
-    #   over a tenth of the chroma of a night scene or of a colour chart;
+    #   well under neutral, fully at black and gone by a fifth of the
+    #   scale, which takes most from the faintest colours: held to the
+    #   deepest shadows it leaves the dark colours of a night scene and a
+    #   colour chart, so it can be strong there; at a third under neutral
+    #   reaching to two fifths it took a garden's near-black shade to a*
+    #   3.6 once the soft detail lifted black fully, at a quarter under it
+    #   to 3.2, and stronger over that reach it took 12 % of a chart's
+    #   chroma;
     # - the picture's own grey laid over it in exclusion (lifts what lies
     #   below the middle, lowers what lies above) and in the inverted
     #   difference (lifts the darks towards white), and the picture over
@@ -759,7 +763,14 @@ PRESETS["verdane"] = [
     #   grey grey, where a gain would draw its faint colour out. Exclusion
     #   is linear in the upper layer, so that curve is scaled to its share
     #   (7 %) and laid on at full opacity, the same picture without the
-    #   slower blending pass.
+    #   slower blending pass. The curve starts flat, at nothing below a
+    #   twelfth of the scale and at its share from a fifth: the exclusion
+    #   adds the layer's own share of a channel, so where that share is
+    #   large, as a curve rising from black has it near black, it steepens
+    #   the deepest shadows (a dark wooden ground's cut kept 1.15 times the
+    #   balanced look's spread); at nothing up to an eighth the lift a
+    #   blue dusk and the whole dark wood need in their shadows went
+    #   missing (0.91 and 0.90 times).
     # The soft detail is a gain, so its strength and mask are held where a
     # gain does harm: at half weight or more at black it drew the faint
     # colour of a garden's near-black shade out (a* +4 to +8), and at three
@@ -777,7 +788,10 @@ PRESETS["verdane"] = [
     # the lights) the look lowered the spread by a tenth on fewer of the
     # photos: a bright face, a sunset's sky, a seed field and a dark wood
     # kept more. The vibrance is a little stronger than before, as the
-    # stronger flattening took 11 % of the chart's chroma at 0.55.
+    # stronger flattening took 11 % of the chart's chroma at 0.55. Over
+    # half in the darks the dark wood's preview falls by a tenth, but at
+    # 0.57 there the full-size shaded foliage went 1.0 L* darker than its
+    # preview.
     # The two grey layers are held at 2.5 and 1.8 %: at 5 and 3 % a nearly
     # white sky lost 4.3 L* and a nearly black part of a photo rose by 3.4,
     # and the inverted difference at 2.3 % or more took a dark seed field's
@@ -798,14 +812,19 @@ PRESETS["verdane"] = [
     # smoothest) the range left is a gradient wider than the blur, or lies
     # in the deepest shadows, where L* rises steeply with the level and the
     # grey that lifts them widens it, while the balanced look's curve
-    # lowers them a little.
+    # lowers them a little. A yellow flower's dark ground is such a
+    # gradient, of blurred leaves: a gain curve lower in the deepest
+    # shadows only narrowed it a tenth, widened a dark seed field's, which
+    # lies just above, and took a white cut 3.4 L* darker (a curve's gain
+    # at white is 0.99).
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
            [vibrance(0.56, smart=False, mask=points(0.0, 0.45, 1.0, 0.8, 0.4, 0.0)),
-            soft_detail(1.0, 0.1, points(0.3, 0.5, 1.0, 0.75, 0.5, 0.3)),
-            intensity(0.33, points(1.0, 0.3, 0.0, 0.0, 0.0, 0.0)),
+            soft_detail(1.0, 0.1, points(1.0, 0.55, 1.0, 0.75, 0.5, 0.3)),
+            intensity(0.18, points(1.0, 0.0, 0.0, 0.0, 0.0, 0.0)),
             grey_layer(10, 2.5), grey_layer(24, 1.8),
-            self_blend(10, 100, points(0.0, 0.014, 0.028, 0.035, 0.028, 0.0))]),
+            self_blend(10, 100, [(0.0, 0.0), (0.08, 0.004), (0.2, 0.014), (0.5, 0.032), (0.8, 0.028), (1.0, 0.0)])]),
+
 
     # -- surreal --
     # The tone and colour operators act as gains on a pixel's channels: a
