@@ -596,21 +596,22 @@ PRESETS["verdane"] = [
     # misty scene sit at 1.3 times their saturation; the slight decolour at
     # the end is what keeps the misty scene under that cap. A family around
     # red or orange, or centred nearer skin (a wide leaf-green one as well),
-    # took a face's skin past a quarter more chroma, and the dark family at
-    # a quarter of full value took it to the edge of that; centred on a
-    # brighter azure, the family a little stronger darkened a blue sky past
-    # 3 L*; one family turned from azure towards cyan, to reach the greens
-    # instead of a second, left a cup of coffee and two other photos short
-    # of the room they had; a yellow-green family in the plain layer mode pushed the
-    # strong channel of red insects and orange leaves to full scale, and the
-    # dark one there took the dark ground of a yellow flower to 0 (1.7 to 25
-    # % clipped); the intensity eased at black as well left the dark sky of
-    # a deep-field photo 5 % short; the decolour weighted towards near-greys
-    # no longer kept saturated colours off the ends (a blind's colours went
-    # from none to nine tenths clipped). Each family is one more pass through
-    # the blending path, about a quarter of a second of a click on the tile
-    # of a large picture: a third family, the bright yellow-green one beside
-    # the dark one, gained no picture more that the two do not.
+    # took a face's skin past a quarter more chroma, and the dark family at a
+    # quarter of full value took it to the edge of that; centred on a brighter
+    # azure, the family a little stronger darkened a blue sky past 3 L*; one
+    # family turned from azure towards cyan, to reach the greens instead of a
+    # second, left a cup of coffee and two other photos short of the room they
+    # had; a yellow-green family in the plain layer mode pushed the strong
+    # channel of red insects and orange leaves to full scale, and the dark one
+    # there took the dark ground of a yellow flower to 0 (1.7 to 25 %
+    # clipped); the intensity eased at black as well left the dark sky of a
+    # deep-field photo 5 % short; the decolour weighted towards near-greys, or
+    # laid on before the families, no longer kept saturated colours off the
+    # ends (a blind's colours went from none to 37 to 89 % clipped). Each
+    # family is one more pass through the blending path, about a quarter of a
+    # second of a click on the tile of a large picture: a third family, the
+    # bright yellow-green one beside the dark one, gained no picture more that
+    # the two do not.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
            [tone(0.0, 0.21, 0.415, 0.62, 0.81, 1.0), hue_expose(blue=0.54, cyan=0.52),
