@@ -135,9 +135,13 @@ def light_shadow(lights=0.5, shadows=0.5):
     return ("MP_calcPixelLightShadow", {"Lichter": lights, "Schatten": shadows})
 
 
-def hue_expose(red=0.5, yellow=0.5, green=0.5, cyan=0.5, blue=0.5, violet=0.5):
-    return ("MP_calcPixelHueExpose", {"Rot": red, "Gelb": yellow, "Grün": green, "Cyan": cyan, "Blau": blue,
-                                      "Violett": violet})
+def hue_expose(red=0.5, yellow=0.5, green=0.5, cyan=0.5, blue=0.5, violet=0.5, layer=None):
+    """Each hue sector made brighter or darker (0.5: as it is); `layer`, a
+    layer mode laid on at full opacity (none: the plain step)."""
+    values = {"Rot": red, "Gelb": yellow, "Grün": green, "Cyan": cyan, "Blau": blue, "Violett": violet}
+    if layer is not None:
+        values[6] = (layer, 100)
+    return ("MP_calcPixelHueExpose", values)
 
 
 def greyscale(red=0.5, yellow=0.5, green=0.5, cyan=0.5, blue=0.5, violet=0.5):
@@ -530,6 +534,13 @@ GREEN_SHEEN = (NO_GAIN, IDENTITY, NO_GAIN)
 # Weight of a screen of the lights only: nothing in the shadows, full from
 # the upper middle tones up.
 LIGHTS_ONLY = gain_curve(0.0, 0.1, 0.35, 0.7, 1.0, 1.0)
+# The weight of "Natürlich kräftig"'s colour intensity: full at black, a
+# little under 0.6 from a twentieth of the scale to past a tenth, nearly
+# full in the upper middle tones and easing in the lights. Its points lie
+# off the picker's fifths: a curve through the fifths cannot fall from full
+# weight at black to the weight of the darker middle tones within a
+# twentieth of the scale without dipping under it further up.
+VIVID_INTENSITY_WEIGHT = [(0.0, 1.0), (0.05, 0.6), (0.13, 0.56), (0.4, 0.84), (0.7, 0.99), (1.0, 0.94)]
 
 
 PRESETS["verdane"] = [
@@ -555,16 +566,27 @@ PRESETS["verdane"] = [
     # room a strong one has left, so a grey photo and a colourful one both
     # end plainly more saturated than the balanced look leaves them (1.08 to
     # 1.18 times on photos) and none past 1.3 times the source's. Its mask
-    # holds it back in the shadows (the faint colour of near-black greys)
-    # and a little in the lights (mist, a pale sky); more of it in the darker
-    # middle tones took the shaded rocks of a misty stream past 1.3 times
-    # their saturation at full size. Lowering the weakest
+    # (VIVID_INTENSITY_WEIGHT) is full at black and falls to about 0.6 by a
+    # twentieth of the scale: the near-black grounds of strongly coloured
+    # photos (a dark wood, a deep sky field) lie below that, while the
+    # shaded rocks of a misty stream, a tenth saturated, lie from a twentieth
+    # up to a half, where the mask keeps a little under 0.6 up to a seventh
+    # of the scale: more of it there, or a mask that fell to a half by a
+    # twentieth (its curve then swings up again further on), took those
+    # rocks past 1.3 times their saturation at full size. It is a little
+    # under full weight in the upper middle tones, where a face's skin lies
+    # (full weight there took it to a quarter more chroma), and eases in the
+    # lights (mist, a pale sky). Lowering the weakest
     # channels darkens a colour by its hue, a blue sky most: the curve lifts
     # the middle tones a little over the balanced look's, the blues and cyans
     # are raised a touch before, and a slight decolour at the end lifts a
-    # channel taken to 0 back off it. Slight vibrance passes set below the
-    # neutral step, as the look had before, lowered saturation instead of
-    # raising it (paler than the balanced look on most photos); the same
+    # channel taken to 0 back off it. That raise of the blues and cyans is
+    # laid on in the layer mode that weighs the middle tones most: plain, it
+    # lit the near-black blue greys of a night photo as well, and with the
+    # intensity's full weight at black their b* went past -3. Slight
+    # vibrance passes set below the neutral step, as the look had before,
+    # lowered saturation instead of raising it (paler than the balanced look
+    # on most photos); the same
     # intensity laid on through the HSL saturation mode raised the
     # lightness of green meadows past 3 L*, an orange colour family lifted
     # the skin of a face past a quarter more chroma, and a stronger
@@ -591,9 +613,11 @@ PRESETS["verdane"] = [
     # dragonfly on a near-black ground, seeds in shade, the reds and browns
     # of a dark wood, while bright skin lies far from it in value as well as
     # in hue. It takes over the dark middle tones from the intensity, whose
-    # mask is eased at a fifth: there the intensity lifts near-greys as much
-    # as strong colours, and the shaded grey rocks of a misty stream and a
-    # misty scene sit at 1.3 times their saturation; the slight decolour at
+    # mask is eased above a twentieth of the scale: there the intensity
+    # lifts near-greys as much as strong colours, and the shaded grey rocks
+    # of a misty stream and a misty scene sit at 1.3 times their saturation
+    # (the family a little stronger took those rocks past it, or a small
+    # face's skin past a quarter more chroma); the slight decolour at
     # the end is what keeps the misty scene under that cap. A family around
     # red or orange, or centred nearer skin (a wide leaf-green one as well),
     # took a face's skin past a quarter more chroma, and the dark family at a
@@ -614,11 +638,10 @@ PRESETS["verdane"] = [
     # the two do not.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
-           [tone(0.0, 0.21, 0.415, 0.62, 0.81, 1.0), hue_expose(blue=0.54, cyan=0.52),
-            ("MP_calcPixelColorIntensity", {"Stärke": 0.545, "Maskierung": points(0.3, 0.66, 0.85, 1.0, 0.97, 0.94),
-                                            2: (51, 100)}),
-            leaf_family(MID_AZURE, saturation=0.553, tolerance=0.0),
-            leaf_family(DARK_YELLOW_GREEN, saturation=0.62, tolerance=0.1), decolour(0.021)]),
+           [tone(0.0, 0.21, 0.415, 0.62, 0.81, 1.0), hue_expose(blue=0.552, cyan=0.525, layer=33),
+            ("MP_calcPixelColorIntensity", {"Stärke": 0.545, "Maskierung": VIVID_INTENSITY_WEIGHT, 2: (51, 100)}),
+            leaf_family(MID_AZURE, saturation=0.557, tolerance=0.0),
+            leaf_family(DARK_YELLOW_GREEN, saturation=0.61, tolerance=0.1), decolour(0.021)]),
     # Clarity as contrast, not darkness, and local contrast at the scale of
     # a picture's objects: the picture laid over itself in overlay at 30 %
     # deepens every channel below the middle and raises it above, each by a
