@@ -402,8 +402,9 @@ DEEP_RED = (0.8, 0.0, 0.0)
 # And azure (230), at a value of 0.65: a family around it weighs the
 # strong colours of the middle tones most and a pale sky less.
 MID_AZURE = (0.0, 0.108, 0.65)
-# A yellow green (70) at full saturation and nine tenths of full value.
-DEEP_YELLOW_GREEN = (0.75, 0.9, 0.0)
+# A yellow green (62) at full saturation and a seventh of full value: a
+# family around it weighs the strong colours of the shadows most.
+DARK_YELLOW_GREEN = (0.145, 0.15, 0.0)
 # The tolerance of a colour family whose edge lies 35 degrees out.
 WIDE_35 = 0.2847
 
@@ -570,39 +571,54 @@ PRESETS["verdane"] = [
     # intensity took a misty picture of grey rocks and leaves past 1.3
     # times its saturation.
     # The intensity alone left strongly coloured photos (blue water, a red
-    # flower, leaves) just short of plainly more colour than the balanced
-    # look: it lifts every colour alike, and the misty pictures cap it. Two
-    # colour families then raise the saturation of strong colours only, in the
-    # layer mode that weighs the change by the pixel's own saturation; a
-    # family weighs a colour by its saturation as well, so a grey or a faint
-    # mist barely moves. The first is the widest family there is, around
-    # azure: it fades to nothing from 32 to 68 degrees, so it leaves out the
-    # oranges where skin lies (about 20 to 30 degrees), whose chroma the
-    # intensity already raises nearly a quarter, and reaches the reds, greens,
-    # cyans, blues and magentas by their distance from azure, the yellows not
-    # at all. The second, around yellow-green and narrow (it fades out about
-    # 47 degrees to each side), takes in the yellow and yellow-green flowers,
-    # leaves and grass the first misses and touches skin at its edge only. The
-    # azure family weighs the colours of middle value most (a red flower, deep
-    # water) and a bright sky less; it lowers a blue's weaker channels, so the
-    # blues are lit a touch more before it. A family around red or orange, or
-    # centred nearer skin (a wide leaf-green one as well), took a face's skin
-    # past a quarter more chroma; centred on a brighter azure, the family a
-    # little stronger darkened a blue sky past 3 L*; one family turned from
-    # azure towards cyan, to reach the greens instead of a second, left a cup
-    # of coffee and two other photos short of the room they had; the
-    # yellow-green family in the plain layer mode pushed the strong channel of
-    # red insects and orange leaves to full scale; more of the intensity in
-    # the shadows took the dark cut of the misty stream past 1.3 times its
-    # saturation. Each family is one more pass through the blending path,
-    # about a quarter of a second of a click on the tile of a large picture.
+    # flower, leaves, dark grounds) just short of plainly more colour than the
+    # balanced look: it lifts every colour alike, and the misty pictures cap
+    # it. Two colour families then raise the saturation of strong colours
+    # only, in the layer mode that weighs the change by the pixel's own
+    # saturation; a family weighs a colour by its saturation and by its
+    # distance in value from the family's colour as well, so a grey or a
+    # faint mist barely moves. The first is the widest family there is,
+    # around azure: it fades to nothing from 32 to 68 degrees, so it leaves
+    # out the oranges where skin lies (about 20 to 30 degrees), whose chroma
+    # the intensity already raises nearly a quarter, and reaches the reds,
+    # greens, cyans, blues and magentas by their distance from azure, the
+    # yellows not at all. It weighs the colours of middle value most (a red
+    # flower, deep water) and a bright sky less; it lowers a blue's weaker
+    # channels, so the blues are lit a touch more before it. The second is
+    # narrow (it fades out about 47 degrees to each side of a yellow-green)
+    # and dark: its colour lies at a seventh of full value, so it weighs most
+    # the strong colours a dark picture holds, a yellow flower or a
+    # dragonfly on a near-black ground, seeds in shade, the reds and browns
+    # of a dark wood, while bright skin lies far from it in value as well as
+    # in hue. It takes over the dark middle tones from the intensity, whose
+    # mask is eased at a fifth: there the intensity lifts near-greys as much
+    # as strong colours, and the shaded grey rocks of a misty stream and a
+    # misty scene sit at 1.3 times their saturation; the slight decolour at
+    # the end is what keeps the misty scene under that cap. A family around
+    # red or orange, or centred nearer skin (a wide leaf-green one as well),
+    # took a face's skin past a quarter more chroma, and the dark family at a
+    # quarter of full value took it to the edge of that; centred on a brighter
+    # azure, the family a little stronger darkened a blue sky past 3 L*; one
+    # family turned from azure towards cyan, to reach the greens instead of a
+    # second, left a cup of coffee and two other photos short of the room they
+    # had; a yellow-green family in the plain layer mode pushed the strong
+    # channel of red insects and orange leaves to full scale, and the dark one
+    # there took the dark ground of a yellow flower to 0 (1.7 to 25 %
+    # clipped); the intensity eased at black as well left the dark sky of a
+    # deep-field photo 5 % short; the decolour weighted towards near-greys, or
+    # laid on before the families, no longer kept saturated colours off the
+    # ends (a blind's colours went from none to 37 to 89 % clipped). Each
+    # family is one more pass through the blending path, about a quarter of a
+    # second of a click on the tile of a large picture: a third family, the
+    # bright yellow-green one beside the dark one, gained no picture more that
+    # the two do not.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
            [tone(0.0, 0.21, 0.415, 0.62, 0.81, 1.0), hue_expose(blue=0.54, cyan=0.52),
-            ("MP_calcPixelColorIntensity", {"Stärke": 0.545, "Maskierung": points(0.3, 0.7, 0.85, 1.0, 0.97, 0.94),
+            ("MP_calcPixelColorIntensity", {"Stärke": 0.545, "Maskierung": points(0.3, 0.66, 0.85, 1.0, 0.97, 0.94),
                                             2: (51, 100)}),
-            leaf_family(DEEP_YELLOW_GREEN, saturation=0.56, tolerance=0.1),
-            leaf_family(MID_AZURE, saturation=0.55, tolerance=0.0), decolour(0.02)]),
+            leaf_family(MID_AZURE, saturation=0.553, tolerance=0.0),
+            leaf_family(DARK_YELLOW_GREEN, saturation=0.62, tolerance=0.1), decolour(0.021)]),
     # Clarity as contrast, not darkness, and local contrast at the scale of
     # a picture's objects: the picture laid over itself in overlay at 30 %
     # deepens every channel below the middle and raises it above, each by a
