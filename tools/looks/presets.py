@@ -784,16 +784,6 @@ PRESETS["verdane"] = [
     #   the blur's place; at full weight at black it narrows the grooves of
     #   a dark wooden ground, whose range lies in the deepest shadows, by
     #   as much as the middle tones;
-    # - the faint colour the soft detail's lift draws out of near-black
-    #   greys (a gain scales the channels) taken back by a colour intensity
-    #   well under neutral, fully at black and gone by a fifth of the
-    #   scale, which takes most from the faintest colours: held to the
-    #   deepest shadows it leaves the dark colours of a night scene and a
-    #   colour chart, so it can be strong there; at a third under neutral
-    #   reaching to two fifths it took a garden's near-black shade to a*
-    #   3.6 once the soft detail lifted black fully, at a quarter under it
-    #   to 3.2, and stronger over that reach it took 12 % of a chart's
-    #   chroma;
     # - the picture's own grey laid over it in exclusion (lifts what lies
     #   below the middle, lowers what lies above) and in the inverted
     #   difference (lifts the darks towards white), and the picture over
@@ -803,13 +793,43 @@ PRESETS["verdane"] = [
     #   is linear in the upper layer, so that curve is scaled to its share
     #   (7 %) and laid on at full opacity, the same picture without the
     #   slower blending pass. The curve starts flat, at nothing below a
-    #   twelfth of the scale and at its share from a fifth: the exclusion
+    #   twelfth of the scale, rising to its share by the middle: the exclusion
     #   adds the layer's own share of a channel, so where that share is
     #   large, as a curve rising from black has it near black, it steepens
     #   the deepest shadows (a dark wooden ground's cut kept 1.15 times the
     #   balanced look's spread); at nothing up to an eighth the lift a
     #   blue dusk and the whole dark wood need in their shadows went
-    #   missing (0.91 and 0.90 times).
+    #   missing (0.91 and 0.90 times). At a fifth it stands at 0.021,
+    #   which lifts a dusk lake's darks towards the middle, where its range
+    #   ends; at 0.024 a cut of dark water went 3 L* lighter;
+    # - a curve laid on in the lighten layer mode, which raises the tones
+    #   from about 0.47 to 0.73 of the scale by up to 1.2 % (most at 0.6)
+    #   and keeps the rest: a flat sky's gradient, wider than the soft
+    #   detail's blur, keeps its range from the steps above, and the
+    #   exclusions lower only its upper end; the raise lifts its lower end
+    #   as well, so that a sky of storm clouds, a sunset's and a pale one
+    #   over a bridge lose a tenth of their spread (they kept 0.91 to 0.93
+    #   of the balanced look's without it). The lighten mode keeps only
+    #   what the curve raises: laid on plainly, the curve (a spline that
+    #   ends a hundredth under white) took a nearly white sky past 3 L*
+    #   down. The raise widens a photo whose range ends near the middle of
+    #   the scale, so it is held narrow: from 0.4 to 0.8 a dusk lake kept
+    #   0.91 of the balanced look's spread. Its spline starts just left of
+    #   black, so it also lifts the channels below about a twentieth of the
+    #   scale by under a hundredth, which narrows the range of near-black
+    #   grounds (a photo of rain drops on black, a dark wood) but scales
+    #   their faint tint; a curve that lifts nothing below the middle left
+    #   those two at 0.90 to 0.91;
+    # - last, the faint colour the gains draw out of near-black greys (the
+    #   soft detail's lift and the raising curve's, both scale the
+    #   channels) taken back by a colour intensity well under neutral,
+    #   fully at black and gone by a fifth of the scale, which takes most
+    #   from the faintest colours: held to the deepest shadows it leaves
+    #   the dark colours of a night scene and a colour chart, so it can be
+    #   strong there; at 0.2 to 0.25 it left a garden's near-black shade
+    #   at a* 3.1 to 4.0, and at 0.18 the photo of rain drops kept 0.90 of
+    #   the balanced look's spread; reaching to two fifths (three tenths'
+    #   weight at a fifth) it took a tenth of a chart's chroma.
     # The soft detail is a gain, so its strength and mask are held where a
     # gain does harm: at half weight or more at black it drew the faint
     # colour of a garden's near-black shade out (a* +4 to +8), and at three
@@ -831,10 +851,11 @@ PRESETS["verdane"] = [
     # half in the darks the dark wood's preview falls by a tenth, but at
     # 0.57 there the full-size shaded foliage went 1.0 L* darker than its
     # preview.
-    # The two grey layers are held at 2.5 and 1.8 %: at 5 and 3 % a nearly
+    # The two grey layers are held at 2.5 and 2 %: at 5 and 3 % a nearly
     # white sky lost 4.3 L* and a nearly black part of a photo rose by 3.4,
-    # and the inverted difference at 2.3 % or more took a dark seed field's
-    # cut over 3 L* lighter and a colour chart past a tenth of its chroma. A
+    # the exclusion at 3 % took a white cut 3.2 L* darker, and the inverted
+    # difference at 2.2 % or more took a dark seed field's cut over 3 L*
+    # lighter and a colour chart past a tenth of its chroma. A
     # wide blur laid over the picture plainly at 15 to 22 % lent the
     # near-black greys of a red flower the flower's colour (a* +8.7), and
     # even mixed into the middle tones only it lent a grey cloud the blue of
@@ -847,11 +868,11 @@ PRESETS["verdane"] = [
     # photo has little range to lower, and a photo of black gaps between
     # bright leaves keeps its gaps black (only grey added lifts pure black),
     # so the look does not lower the spread by a tenth on every picture: on
-    # a flat sky or a dark ground (a 512-pixel cut of a photo where it is
-    # smoothest) the range left is a gradient wider than the blur, or lies
-    # in the deepest shadows, where L* rises steeply with the level and the
-    # grey that lifts them widens it, while the balanced look's curve
-    # lowers them a little. A yellow flower's dark ground is such a
+    # a dark ground (a 512-pixel cut of a photo where it is smoothest: dark
+    # water, a black backdrop, a seed field) the range left lies in the
+    # deepest shadows, where L* rises steeply with the level and the grey
+    # that lifts them widens it, while the balanced look's curve lowers
+    # them a little. A yellow flower's dark ground is such a
     # gradient, of blurred leaves: a gain curve lower in the deepest
     # shadows only narrowed it a tenth, widened a dark seed field's, which
     # lies just above, and took a white cut 3.4 L* darker (a curve's gain
@@ -860,9 +881,10 @@ PRESETS["verdane"] = [
            ["natürlich", "weich", "Haut"],
            [vibrance(0.56, smart=False, mask=points(0.0, 0.45, 1.0, 0.8, 0.4, 0.0)),
             soft_detail(1.0, 0.1, points(1.0, 0.55, 1.0, 0.75, 0.5, 0.3)),
-            intensity(0.18, points(1.0, 0.0, 0.0, 0.0, 0.0, 0.0)),
-            grey_layer(10, 2.5), grey_layer(24, 1.8),
-            self_blend(10, 100, [(0.0, 0.0), (0.08, 0.004), (0.2, 0.014), (0.5, 0.032), (0.8, 0.028), (1.0, 0.0)])]),
+            grey_layer(10, 2.5), grey_layer(24, 2.0),
+            self_blend(10, 100, [(0.0, 0.0), (0.08, 0.004), (0.2, 0.021), (0.5, 0.032), (0.8, 0.028), (1.0, 0.0)]),
+            self_blend(1, 100, [(0.0, 0.0), (0.2, 0.195), (0.47, 0.47), (0.6, 0.612), (0.73, 0.73), (1.0, 1.0)]),
+            intensity(0.19, points(1.0, 0.0, 0.0, 0.0, 0.0, 0.0))]),
 
 
     # -- surreal --
