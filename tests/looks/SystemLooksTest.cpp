@@ -78,7 +78,6 @@ const std::vector<SWaiting> kWaiting = {
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"second", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},
-    {"third", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

@@ -403,9 +403,9 @@ DEEP_SEA_GREEN = (0.0, 0.8, 0.5333)
 DEEP_PURE_BLUE = (0.0, 0.0, 0.8)
 DEEP_PURPLE = (0.5067, 0.0, 0.8)
 DEEP_RED = (0.8, 0.0, 0.0)
-# And azure (230), at a value of 0.65: a family around it weighs the
+# And a sky blue (200), at a value of 0.65: a family around it weighs the
 # strong colours of the middle tones most and a pale sky less.
-MID_AZURE = (0.0, 0.108, 0.65)
+MID_SKY_BLUE = (0.0, 0.4333, 0.65)
 # A yellow green (62) at full saturation and a seventh of full value: a
 # family around it weighs the strong colours of the shadows most.
 DARK_YELLOW_GREEN = (0.145, 0.15, 0.0)
@@ -600,11 +600,12 @@ PRESETS["verdane"] = [
     # saturation; a family weighs a colour by its saturation and by its
     # distance in value from the family's colour as well, so a grey or a
     # faint mist barely moves. The first is the widest family there is,
-    # around azure: it fades to nothing from 32 to 68 degrees, so it leaves
-    # out the oranges where skin lies (about 20 to 30 degrees), whose chroma
-    # the intensity already raises nearly a quarter, and reaches the reds,
-    # greens, cyans, blues and magentas by their distance from azure, the
-    # yellows not at all. It weighs the colours of middle value most (a red
+    # around a sky blue (200 degrees): it fades to nothing from 2 to 38
+    # degrees, the oranges where skin lies (about 20 to 30 degrees), whose
+    # chroma the intensity already raises nearly a quarter, and reaches the
+    # greens, cyans, blues and magentas by their distance from it, the
+    # yellows a little and the reds barely. Centred at azure (230 degrees) it left the dark
+    # blue-green ground of a flower just short. It weighs the colours of middle value most (a red
     # flower, deep water) and a bright sky less; it lowers a blue's weaker
     # channels, so the blues are lit a touch more before it. The second is
     # narrow (it fades out about 47 degrees to each side of a yellow-green)
@@ -640,7 +641,7 @@ PRESETS["verdane"] = [
            ["natürlich", "kräftig", "Kontrast"],
            [tone(0.0, 0.21, 0.415, 0.62, 0.81, 1.0), hue_expose(blue=0.552, cyan=0.525, layer=33),
             ("MP_calcPixelColorIntensity", {"Stärke": 0.545, "Maskierung": VIVID_INTENSITY_WEIGHT, 2: (51, 100)}),
-            leaf_family(MID_AZURE, saturation=0.557, tolerance=0.0),
+            leaf_family(MID_SKY_BLUE, saturation=0.557, tolerance=0.0),
             leaf_family(DARK_YELLOW_GREEN, saturation=0.61, tolerance=0.1), decolour(0.021)]),
     # Clarity as contrast, not darkness, and local contrast at the scale of
     # a picture's objects: the picture laid over itself in overlay at 30 %
