@@ -604,9 +604,10 @@ PRESETS["verdane"] = [
     # degrees, the oranges where skin lies (about 20 to 30 degrees), whose
     # chroma the intensity already raises nearly a quarter, and reaches the
     # greens, cyans, blues and magentas by their distance from it, the
-    # yellows a little and the reds barely. Centred at azure (230 degrees) it left the dark
-    # blue-green ground of a flower just short. It weighs the colours of middle value most (a red
-    # flower, deep water) and a bright sky less; it lowers a blue's weaker
+    # yellows a little and the reds barely; centred at azure (230 degrees)
+    # it left the dark blue-green ground of a flower just short. It weighs
+    # the colours of middle value most (a red flower, deep water) and a
+    # bright sky less; it lowers a blue's weaker
     # channels, so the blues are lit a touch more before it. The second is
     # narrow (it fades out about 47 degrees to each side of a yellow-green)
     # and dark: its colour lies at a seventh of full value, so it weighs most
@@ -777,12 +778,11 @@ PRESETS["verdane"] = [
     #   step between a pixel and its surroundings, fully at black and in
     #   the middle tones, by three quarters above them, by a little over
     #   half in the darks, by half in the lights and by three tenths at
-    #   white, laid on plainly: a
-    #   layer mode weighted by saturation sent it through the per-pixel
-    #   blending pass, and a second wide blur that lowered only the pixels
-    #   brighter than it cost as much again; without either the look takes
-    #   less time, with the soft detail's mask reaching into the lights in
-    #   the blur's place; at full weight at black it narrows the grooves of
+    #   white, laid on plainly: a layer mode weighted by saturation sent it
+    #   through the per-pixel blending pass, and a second wide blur that
+    #   lowered only the pixels brighter than it cost as much again; without
+    #   either the look takes less time, with the soft detail's mask
+    #   reaching into the lights in the blur's place; at full weight at black it narrows the grooves of
     #   a dark wooden ground, whose range lies in the deepest shadows, by
     #   as much as the middle tones;
     # - the picture's own grey laid over it in exclusion (lifts what lies
@@ -838,14 +838,14 @@ PRESETS["verdane"] = [
     # near-black greys to b* -3.3; at full weight in the upper middle
     # tones, or with a half taken off each step, it took a yellow flower on
     # a black ground more than 3 L* darker (the flower is lowered and the
-    # black around it cannot rise); at 0.6 weight
-    # in the lights, or 0.55 with 0.8 above the middle tones, it took a
-    # bright face 8.1 to 8.6 L* darker; at 0.55 weight or more in the darks,
-    # or a little more off each step, the full-size picture of shaded
-    # foliage went over 1 L* darker than its preview (its lit leaves are
-    # lowered, and the dark gaps between them, which the preview mixes into
-    # the leaves, are too dark to rise). At three tenths off each step (and less in
-    # the lights) the look lowered the spread by a tenth on fewer of the
+    # black around it cannot rise); at 0.6 weight in the lights, or 0.55
+    # with 0.8 above the middle tones, it took a bright face 8.1 to 8.6 L*
+    # darker; at 0.55 weight or more in the darks, or a little more off
+    # each step, the full-size picture of shaded foliage went over 1 L*
+    # darker than its preview (its lit leaves are lowered, and the dark
+    # gaps between them, which the preview mixes into the leaves, are too
+    # dark to rise). At three tenths off each step (and less in the
+    # lights) the look lowered the spread by a tenth on fewer of the
     # photos: a bright face, a sunset's sky, a seed field and a dark wood
     # kept more. The vibrance is a little stronger than before, as the
     # stronger flattening took 11 % of the chart's chroma at 0.55. Over
@@ -886,7 +886,6 @@ PRESETS["verdane"] = [
             self_blend(10, 100, [(0.0, 0.0), (0.08, 0.004), (0.2, 0.021), (0.5, 0.032), (0.8, 0.028), (1.0, 0.0)]),
             self_blend(1, 100, [(0.0, 0.0), (0.2, 0.195), (0.47, 0.47), (0.6, 0.612), (0.73, 0.73), (1.0, 1.0)]),
             intensity(0.19, points(1.0, 0.0, 0.0, 0.0, 0.0, 0.0))]),
-
 
     # -- surreal --
     # The tone and colour operators act as gains on a pixel's channels: a
