@@ -634,7 +634,8 @@ TEST(LookGates, EachNaturalLookShowsItsOwnSign)
     // Where the balanced look leaves less room than 1.15 times under the
     // most a natural look may reach (each pixel 1.3 times its saturation, or
     // full saturation), the vivid look goes half the way to that ceiling,
-    // and never below the balanced look.
+    // and never below the balanced look; where half the way is under a
+    // visible rise (0.01), the balanced look's saturation is enough.
     struct SRoom
     {
         double ceiling, balanced, vivid;
@@ -649,6 +650,10 @@ TEST(LookGates, EachNaturalLookShowsItsOwnSign)
         {0.390, 0.280, 0.318, true},
         {0.400, 0.420, 0.420, false}, // no room left: at least the balanced look's
         {0.400, 0.420, 0.415, true},
+        {1.000, 0.984, 0.985, false}, // half the way is 0.008: not a rise anyone sees
+        {1.000, 0.984, 0.983, true},
+        {0.0297, 0.0283, 0.0283, false}, // a nearly grey sky
+        {0.0297, 0.0283, 0.0282, true},
     };
     for (const SRoom &r : rooms) {
         SCOPED_TRACE(testing::Message() << r.ceiling << " " << r.balanced << " " << r.vivid);
@@ -663,9 +668,9 @@ TEST(LookGates, EachNaturalLookShowsItsOwnSign)
         EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).filter(QStringLiteral("vivid")).size(),
                   r.fails ? 1 : 0);
     }
-    // The ceiling is each pixel's own: a saturated bowl on nearly grey
-    // stone, half and half, leaves the stone little room (1.3 times its
-    // faint colour), whatever the mean saturation of the two.
+    // The ceiling is each pixel's own: a saturated bowl on greyish stone,
+    // half and half, leaves the stone only 1.3 times its faint colour,
+    // whatever the mean saturation of the two.
     {
         SScene bowl;
         bowl.key = QStringLiteral("bowl on stone");
@@ -674,11 +679,11 @@ TEST(LookGates, EachNaturalLookShowsItsOwnSign)
         for (int i = 0; i < bowl.width * bowl.height; ++i) {
             const bool stone = i % 2 == 1;
             bowl.pixels.insert(bowl.pixels.end(), {std::uint16_t(stone ? 40000 : 60000),
-                                                   std::uint16_t(stone ? 39000 : 20000),
-                                                   std::uint16_t(stone ? 37600 : 0)});
+                                                   std::uint16_t(stone ? 34000 : 20000),
+                                                   std::uint16_t(stone ? 28000 : 0)});
         }
         const SSource source = DescribeSource(bowl, true);
-        const double stoneSaturation = (40000.0 - 37600.0) / 40000.0;
+        const double stoneSaturation = (40000.0 - 28000.0) / 40000.0;
         EXPECT_NEAR(source.saturation, (1.0 + stoneSaturation) / 2.0, 1e-9);
         EXPECT_NEAR(source.saturationCeiling, (1.0 + 1.3 * stoneSaturation) / 2.0, 1e-9);
         SPictureFigures f = MeasureResult(source, bowl.pixels, false);
@@ -686,10 +691,26 @@ TEST(LookGates, EachNaturalLookShowsItsOwnSign)
         f.reference.saturation = source.saturation + 0.002;
         SLookTraits traits;
         traits.sign = ENaturalSign::Vivid;
-        f.signs.saturation = source.saturation + 0.006; // over half the way to the ceiling
+        // Over half the way to that ceiling, far under half the way to the
+        // mean's (1.3 times the mean saturation).
+        f.signs.saturation = source.saturation + 0.025;
         EXPECT_TRUE(GateFailures(QStringLiteral("natural"), false, f, traits).filter(QStringLiteral("vivid")).isEmpty());
         f.signs.saturation = source.saturation + 0.002; // only the balanced look's
         EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).filter(QStringLiteral("vivid")).size(), 1);
+    }
+    // Softness is not judged on a picture whose L* spread is so narrow that
+    // a tenth of it lies under an 8-bit step, but it is on a wider one.
+    for (const double spread : {1.85, 5.5}) {
+        SPictureFigures f;
+        f.photo = true;
+        f.signJudged = true;
+        f.reference.spread = spread;
+        f.signs.spread = spread * 0.95;
+        SLookTraits traits;
+        traits.sign = ENaturalSign::Soft;
+        EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).filter(QStringLiteral("soft")).size(),
+                  spread < kMinJudgedSpread ? 0 : 1)
+            << spread;
     }
     // Clarity is not judged on a picture without detail: a nearly flat cut
     // whose local contrast lies below an 8-bit step, but it is on a faint one.

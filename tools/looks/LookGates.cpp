@@ -17,7 +17,9 @@ EFaceLightness FaceLightnessOf(const QString &file)
 
 double VividSaturationNeeded(double ceiling, double balanced)
 {
-    return std::min(kVividSaturation * balanced, balanced + kVividRoomShare * std::max(0.0, ceiling - balanced));
+    const double needed =
+        std::min(kVividSaturation * balanced, balanced + kVividRoomShare * std::max(0.0, ceiling - balanced));
+    return needed - balanced < kMinVisibleSaturationRise ? balanced : needed;
 }
 
 SLookTraits TraitsOf(const QString &file)
@@ -169,11 +171,14 @@ QStringList TraitFailures(const SPictureFigures &f, const SLookTraits &traits, b
                         .arg(f.kept.restLightnessAfter, 0, 'f', 1);
     if (f.signJudged) {
         const SLookSigns &me = f.signs, &ref = f.reference;
-        const auto fail = [&](const char *what, double mine, double theirs) {
-            failures << QStringLiteral("%1 %2 against the balanced look's %3")
-                            .arg(QLatin1String(what))
-                            .arg(mine, 0, 'f', 3)
-                            .arg(theirs, 0, 'f', 3);
+        const auto fail = [&](const char *what, double mine, double theirs, double needed = -1.0) {
+            QString line = QStringLiteral("%1 %2 against the balanced look's %3")
+                               .arg(QLatin1String(what))
+                               .arg(mine, 0, 'f', 3)
+                               .arg(theirs, 0, 'f', 3);
+            if (needed >= 0.0)
+                line += QStringLiteral(" (needed %1)").arg(needed, 0, 'f', 4);
+            failures << line;
         };
         switch (traits.sign) {
         case ENaturalSign::Bright: {
@@ -184,13 +189,15 @@ QStringList TraitFailures(const SPictureFigures &f, const SLookTraits &traits, b
                 fail("bright: mean L*", me.lightness, ref.lightness);
             break;
         }
-        case ENaturalSign::Vivid:
-            if (me.saturation < VividSaturationNeeded(f.saturationCeiling, ref.saturation))
-                fail("vivid: saturation", me.saturation, ref.saturation);
+        case ENaturalSign::Vivid: {
+            const double needed = VividSaturationNeeded(f.saturationCeiling, ref.saturation);
+            if (me.saturation < needed)
+                fail("vivid: saturation", me.saturation, ref.saturation, needed);
             break;
+        }
         case ENaturalSign::Soft:
-            if (me.spread > kSoftSpread * ref.spread)
-                fail("soft: L* spread", me.spread, ref.spread);
+            if (ref.spread >= kMinJudgedSpread && me.spread > kSoftSpread * ref.spread)
+                fail("soft: L* spread", me.spread, ref.spread, kSoftSpread * ref.spread);
             break;
         case ENaturalSign::Clear:
             if (ref.localContrast >= kMinJudgedContrast && me.localContrast < kClearContrast * ref.localContrast)

@@ -183,8 +183,11 @@ constexpr double kMinWarmGreyShare = 0.05;
 //   by at least kBrightRise[0] over the balanced look's (judged where the
 //   source's mean L* lies within kBrightJudged);
 // - vivid: the mean saturation at least kVividSaturation times the
-//   balanced look's;
-// - soft: the L* spread at most kSoftSpread times the balanced look's;
+//   balanced look's (VividSaturationNeeded: less where the picture has
+//   less room, and only the balanced look's where the room left is under a
+//   visible rise);
+// - soft: the L* spread at most kSoftSpread times the balanced look's
+//   (judged where that is kMinJudgedSpread or more);
 // - clear: the local contrast at least kClearContrast times the balanced
 //   look's (judged where that is kMinJudgedContrast or more);
 // - deep sky: the sky's blues at least kDeepSkyDarker L* darker than in
@@ -238,6 +241,11 @@ constexpr double kVividSaturation = 1.15;
 // greys grey can give.
 constexpr double kVividRoomShare = 0.5;
 constexpr double kSoftSpread = 0.9;
+// Judged where the balanced look leaves an L* spread of at least this: a
+// tenth of less is under kMinJudgedContrast, the steps of 8-bit levels,
+// which no eye tells apart (the smoothest cut of a blurred-leaf ground:
+// 1.85).
+constexpr double kMinJudgedSpread = 5.0;
 constexpr double kClearContrast = 1.1;
 // Judged where the balanced look leaves a local contrast of at least this
 // (L*): below it a picture holds no detail to clear, only the steps of its
@@ -258,7 +266,10 @@ struct SLookTraits
 SLookTraits TraitsOf(const QString &file);
 // The mean saturation the vivid look must reach on a picture, from the
 // source's ceiling (MeanSaturationCeiling at kMaxNaturalSaturationRatio)
-// and the balanced look's saturation; never less than the balanced look's.
+// and the balanced look's saturation; never less than the balanced look's,
+// and only that where the rise asked would lie under
+// kMinVisibleSaturationRise: a flower at full saturation or a nearly grey
+// sky leaves no room a viewer could see filled.
 double VividSaturationNeeded(double ceiling, double balanced);
 
 // The mean colour of a face's skin patches and the lightness of its backdrop.
