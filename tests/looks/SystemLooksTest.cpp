@@ -76,7 +76,6 @@ struct SWaiting
 const std::vector<SWaiting> kWaiting = {
     {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
-    {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

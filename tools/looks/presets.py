@@ -218,10 +218,14 @@ def local_contour(radius, strength, mask=FULL):
     return ("MP_calcPixelLocalContour", {"Radius": radius, "Stärke": strength, "Maskierung": mask})
 
 
-def colour_family(colour, saturation, exposure=0.5, tolerance=0.5):
+def colour_family(colour, saturation, exposure=0.5, tolerance=0.5, layer=None):
     """One family of colours (around colour, r g b) made stronger or weaker,
-    brighter or darker; the two controls named "Farbton" go by index."""
-    return ("MP_calcPixelAdjustHSL", {1: saturation, 2: exposure, 3: tolerance, 4: colour})
+    brighter or darker; the two controls named "Farbton" go by index.
+    `layer`, a layer mode laid on at full opacity (none: the plain step)."""
+    values = {1: saturation, 2: exposure, 3: tolerance, 4: colour}
+    if layer is not None:
+        values[5] = (layer, 100)
+    return ("MP_calcPixelAdjustHSL", values)
 
 
 def painting(brush, sharpness):
@@ -821,6 +825,20 @@ PRESETS["verdane"] = [
     #   grounds (a photo of rain drops on black, a dark wood) but scales
     #   their faint tint; a curve that lifts nothing below the middle left
     #   those two at 0.90 to 0.91;
+    # - a family of warm browns (31 degrees, HSV saturation 0.71, value
+    #   0.55), at the narrowest tolerance, made a little darker, laid on in
+    #   the middle-tone layer mode (fully at the middle grey, nothing at
+    #   black and white): a wooden floor's range lies in such browns, lit
+    #   from its darker part to its lighter one, and the family lowers the
+    #   lighter part, nearer the middle and the reference's value, more
+    #   than the darker, where a tone step cannot tell the floor from the
+    #   photos whose lower tones lie at the same levels (a cut of a blurred
+    #   floor kept 0.97 of the balanced look's spread without it). Laid on
+    #   plainly it took a light wood, a yellow garden and a flower over 3
+    #   L* darker; weighted by lightness (mode 34) it took a bright face's
+    #   skin 8.8 L* darker (bound 8), and centred 9 degrees nearer yellow a
+    #   garden's cut 4.8 L*; it is a trifle stronger in colour, as the
+    #   darkening alone took a tenth of the skin scene's chroma;
     # - last, the faint colour the gains draw out of near-black greys (the
     #   soft detail's lift and the raising curve's, both scale the
     #   channels) taken back by a colour intensity well under neutral,
@@ -885,6 +903,7 @@ PRESETS["verdane"] = [
             grey_layer(10, 2.5), grey_layer(24, 2.0),
             self_blend(10, 100, [(0.0, 0.0), (0.08, 0.004), (0.2, 0.021), (0.5, 0.032), (0.8, 0.028), (1.0, 0.0)]),
             self_blend(1, 100, [(0.0, 0.0), (0.2, 0.195), (0.47, 0.47), (0.6, 0.612), (0.73, 0.73), (1.0, 1.0)]),
+            colour_family((0.55, 0.36, 0.16), 0.52, 0.4, 1.0, layer=33),
             intensity(0.19, points(1.0, 0.0, 0.0, 0.0, 0.0, 0.0))]),
 
     # -- surreal --
