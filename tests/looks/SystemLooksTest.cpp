@@ -75,7 +75,6 @@ struct SWaiting
 // own signs against the balanced look.
 const std::vector<SWaiting> kWaiting = {
     {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
-    {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

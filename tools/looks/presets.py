@@ -808,8 +808,9 @@ PRESETS["verdane"] = [
     #   which lifts a dusk lake's darks towards the middle, where its range
     #   ends; at 0.024 a cut of dark water went 3 L* lighter;
     # - a curve laid on in the lighten layer mode, which raises the tones
-    #   from about 0.47 to 0.73 of the scale by up to 1.2 % (most at 0.6)
-    #   and keeps the rest: a flat sky's gradient, wider than the soft
+    #   from about 0.47 to 0.73 of the scale by up to 1.2 % (most at 0.6),
+    #   those from 0.77 to 0.95 by up to 0.6 % (most at 0.9), and keeps
+    #   the rest: a flat sky's gradient, wider than the soft
     #   detail's blur, keeps its range from the steps above, and the
     #   exclusions lower only its upper end; the raise lifts its lower end
     #   as well, so that a sky of storm clouds, a sunset's and a pale one
@@ -824,7 +825,11 @@ PRESETS["verdane"] = [
     #   scale by under a hundredth, which narrows the range of near-black
     #   grounds (a photo of rain drops on black, a dark wood) but scales
     #   their faint tint; a curve that lifts nothing below the middle left
-    #   those two at 0.90 to 0.91;
+    #   those two at 0.90 to 0.91. The raise near white gives a pale,
+    #   nearly grey sky back what the exclusions and the blue family below
+    #   take from it: a cut of such a sky went 3.5 L* darker without it,
+    #   and at 1 % a photo of rain drops on black kept 0.9002 of the
+    #   balanced look's spread (its lit drops widen);
     # - a family of warm browns (31 degrees, HSV saturation 0.71, value
     #   0.55), at the narrowest tolerance, made a little darker, laid on in
     #   the middle-tone layer mode (fully at the middle grey, nothing at
@@ -839,6 +844,23 @@ PRESETS["verdane"] = [
     #   skin 8.8 L* darker (bound 8), and centred 9 degrees nearer yellow a
     #   garden's cut 4.8 L*; it is a trifle stronger in colour, as the
     #   darkening alone took a tenth of the skin scene's chroma;
+    # - a wide family of sky blues (220 degrees, HSV saturation 0.8, value
+    #   0.55) made a little darker and a trifle stronger in colour (a
+    #   colour chart lost a tenth of its chroma without that), laid on in
+    #   the layer mode that weighs the change by the pixel's lightness:
+    #   dark water under a pale sky has its range between the near-grey
+    #   water, which the family barely reaches (dark, nearly grey), and
+    #   the sky, which it lowers; a sky of
+    #   storm clouds, whose lighter part is weighed more, keeps its spread.
+    #   Without it the water's cut kept 0.94 of the balanced look's spread,
+    #   and its darks could not rise, its mean being 2.95 L* over the
+    #   source's; a tone step lowering the same levels widened a dune's
+    #   and a storm sky's cuts past 0.9 and took a photo of blinds 4.9 L*
+    #   down. Laid on plainly it left the storm sky at 0.92 and a blue
+    #   dusk at 0.91; weighted towards the middle tones (mode 33) the storm
+    #   sky at 0.92; at the family's saturation 0.35 or 0.7 a pale,
+    #   nearly grey sky went 3.6 to 4 L* down, and at 0.9 the water kept
+    #   0.905 with the storm sky at 0.895;
     # - last, the faint colour the gains draw out of near-black greys (the
     #   soft detail's lift and the raising curve's, both scale the
     #   channels) taken back by a colour intensity well under neutral,
@@ -902,8 +924,9 @@ PRESETS["verdane"] = [
             soft_detail(1.0, 0.1, points(1.0, 0.55, 1.0, 0.75, 0.5, 0.3)),
             grey_layer(10, 2.5), grey_layer(24, 2.0),
             self_blend(10, 100, [(0.0, 0.0), (0.08, 0.004), (0.2, 0.021), (0.5, 0.032), (0.8, 0.028), (1.0, 0.0)]),
-            self_blend(1, 100, [(0.0, 0.0), (0.2, 0.195), (0.47, 0.47), (0.6, 0.612), (0.73, 0.73), (1.0, 1.0)]),
+            self_blend(1, 100, [(0.0, 0.0), (0.47, 0.47), (0.6, 0.612), (0.73, 0.73), (0.9, 0.906), (1.0, 1.0)]),
             colour_family((0.55, 0.36, 0.16), 0.52, 0.4, 1.0, layer=33),
+            colour_family((0.11, 0.26, 0.55), 0.53, 0.31, 0.5, layer=34),
             intensity(0.19, points(1.0, 0.0, 0.0, 0.0, 0.0, 0.0))]),
 
     # -- surreal --
