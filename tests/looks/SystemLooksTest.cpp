@@ -74,7 +74,6 @@ struct SWaiting
 // A vector, so that the list may be empty. What waits: the natural looks'
 // own signs against the balanced look.
 const std::vector<SWaiting> kWaiting = {
-    {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
     {"first", "verdanepp_v2_07_natural_soft.ini", "soft:"},
     {"second", "verdanepp_v2_07_natural_soft.ini", "soft:"},
 };
