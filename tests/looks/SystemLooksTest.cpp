@@ -74,7 +74,6 @@ struct SWaiting
 // A vector, so that the list may be empty. What waits: the natural looks'
 // own signs against the balanced look.
 const std::vector<SWaiting> kWaiting = {
-    {"first", "verdanepp_v2_02_natural_vivid.ini", "vivid:"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of

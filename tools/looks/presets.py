@@ -413,6 +413,10 @@ MID_SKY_BLUE = (0.0, 0.4333, 0.65)
 # A yellow green (62) at full saturation and a seventh of full value: a
 # family around it weighs the strong colours of the shadows most.
 DARK_YELLOW_GREEN = (0.145, 0.15, 0.0)
+# A red (5 degrees) at full saturation and value: a family around it at the
+# narrowest tolerance weighs the reds of a flower in full light most, the
+# reds of the shadows by their value and the paler oranges of skin barely.
+BRIGHT_RED = (1.0, 0.0833, 0.0)
 # The tolerance of a colour family whose edge lies 35 degrees out.
 WIDE_35 = 0.2847
 
@@ -638,16 +642,36 @@ PRESETS["verdane"] = [
     # deep-field photo 5 % short; the decolour weighted towards near-greys, or
     # laid on before the families, no longer kept saturated colours off the
     # ends (a blind's colours went from none to 37 to 89 % clipped). Each
-    # family is one more pass through the blending path, about a quarter of a
-    # second of a click on the tile of a large picture: a third family, the
-    # bright yellow-green one beside the dark one, gained no picture more that
-    # the two do not.
+    # family in that layer mode is one more pass through the blending path,
+    # about a quarter of a second of a click on the tile of a large picture:
+    # a third such family, the bright yellow-green one beside the dark one,
+    # gained no picture more that the two do not.
+    # A red flower in full light was left short all the same: its reds lie
+    # within one or two hundredths of full saturation, where the intensity
+    # closes half the little room there is and the decolour takes a part of
+    # it back. A last family, the narrowest there is, around a red at full
+    # saturation and value (5 degrees), fills that room: it fades out 18
+    # degrees from its red, before the oranges most skin holds, and weighs a
+    # colour by its saturation and its value, so that the paler skin it still
+    # reaches (a quarter to two thirds saturated) gains half a percent of
+    # chroma at most and the dark, dull reds of a misty stream's rocks next
+    # to nothing. It comes before the decolour, so that the reds it takes to
+    # full saturation are lifted back off 0 with the rest. It is laid on
+    # plainly, on the fast point path (in the saturation-weighted mode such a
+    # family cost that quarter of a second); plain, the family's round trip
+    # through hue, saturation and value takes two channels of an exact grey a
+    # thousandth of the scale down, a quarter of an 8-bit step. Centred at 8
+    # degrees it took a face's skin past a quarter more chroma; a little
+    # stronger than it is, it took the dark reds of a cup of coffee to the
+    # edge of one point more clipped, as the decolour lifts a dark colour's
+    # weakest channel by a share of its own level only.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
            [tone(0.0, 0.21, 0.415, 0.62, 0.81, 1.0), hue_expose(blue=0.552, cyan=0.525, layer=33),
             ("MP_calcPixelColorIntensity", {"Stärke": 0.545, "Maskierung": VIVID_INTENSITY_WEIGHT, 2: (51, 100)}),
             leaf_family(MID_SKY_BLUE, saturation=0.557, tolerance=0.0),
-            leaf_family(DARK_YELLOW_GREEN, saturation=0.61, tolerance=0.1), decolour(0.021)]),
+            leaf_family(DARK_YELLOW_GREEN, saturation=0.61, tolerance=0.1),
+            colour_family(BRIGHT_RED, saturation=0.51, tolerance=1.0), decolour(0.021)]),
     # Clarity as contrast, not darkness, and local contrast at the scale of
     # a picture's objects: the picture laid over itself in overlay at 30 %
     # deepens every channel below the middle and raises it above, each by a
