@@ -698,33 +698,35 @@ TEST(LookGates, EachNaturalLookShowsItsOwnSign)
         f.signs.saturation = source.saturation + 0.002; // only the balanced look's
         EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).filter(QStringLiteral("vivid")).size(), 1);
     }
-    // Softness is not judged on a picture whose L* spread is so narrow that
-    // a tenth of it lies under an 8-bit step, but it is on a wider one.
-    for (const double spread : {1.85, 5.5}) {
+    // A sign is not judged on a picture flat enough that what it asks lies
+    // under an 8-bit step: softness where a tenth of the L* spread does,
+    // clarity on a nearly flat cut whose local contrast does; both are on a
+    // picture a little wider or more detailed. Each figure a little short of
+    // its sign.
+    struct SFloor
+    {
+        ENaturalSign sign;
+        double SLookSigns::*figure;
+        double value, shortBy, floor;
+        const char *gate;
+    };
+    const SFloor floors[] = {
+        {ENaturalSign::Soft, &SLookSigns::spread, 1.85, 0.95, kMinJudgedSpread, "soft"},
+        {ENaturalSign::Soft, &SLookSigns::spread, 5.5, 0.95, kMinJudgedSpread, "soft"},
+        {ENaturalSign::Clear, &SLookSigns::localContrast, 0.15, 1.05, kMinJudgedContrast, "clear"},
+        {ENaturalSign::Clear, &SLookSigns::localContrast, 0.6, 1.05, kMinJudgedContrast, "clear"},
+    };
+    for (const SFloor &c : floors) {
+        SCOPED_TRACE(testing::Message() << c.gate << " " << c.value);
         SPictureFigures f;
         f.photo = true;
         f.signJudged = true;
-        f.reference.spread = spread;
-        f.signs.spread = spread * 0.95;
+        f.reference.*c.figure = c.value;
+        f.signs.*c.figure = c.value * c.shortBy;
         SLookTraits traits;
-        traits.sign = ENaturalSign::Soft;
-        EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).filter(QStringLiteral("soft")).size(),
-                  spread < kMinJudgedSpread ? 0 : 1)
-            << spread;
-    }
-    // Clarity is not judged on a picture without detail: a nearly flat cut
-    // whose local contrast lies below an 8-bit step, but it is on a faint one.
-    for (const double contrast : {0.15, 0.6}) {
-        SPictureFigures f;
-        f.photo = true;
-        f.signJudged = true;
-        f.reference.localContrast = contrast;
-        f.signs.localContrast = contrast * 1.05;
-        SLookTraits traits;
-        traits.sign = ENaturalSign::Clear;
-        EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).filter(QStringLiteral("clear")).size(),
-                  contrast < kMinJudgedContrast ? 0 : 1)
-            << contrast;
+        traits.sign = c.sign;
+        EXPECT_EQ(GateFailures(QStringLiteral("natural"), false, f, traits).filter(QLatin1String(c.gate)).size(),
+                  c.value < c.floor ? 0 : 1);
     }
     EXPECT_EQ(TraitsOf(QStringLiteral("verdanepp_v2_05_natural_sky.ini")).sign, ENaturalSign::DeepSky);
     EXPECT_EQ(TraitsOf(QStringLiteral("verdanepp_v2_01_natural_balanced.ini")).sign, ENaturalSign::None);
