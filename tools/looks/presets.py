@@ -417,6 +417,11 @@ DARK_YELLOW_GREEN = (0.145, 0.15, 0.0)
 # narrowest tolerance weighs the reds of a flower in full light most, the
 # reds of the shadows by their value and the paler oranges of skin barely.
 BRIGHT_RED = (1.0, 0.0833, 0.0)
+# A warm brown (31 degrees, HSV saturation 0.71, value 0.55): a wooden
+# floor's colour, and a pale sky's blue (220 degrees, saturation 0.8, value
+# 0.55).
+WARM_BROWN = (0.55, 0.36, 0.16)
+PALE_SKY_BLUE = (0.11, 0.26, 0.55)
 # The tolerance of a colour family whose edge lies 35 degrees out.
 WIDE_35 = 0.2847
 
@@ -949,8 +954,8 @@ PRESETS["verdane"] = [
             grey_layer(10, 2.5), grey_layer(24, 2.0),
             self_blend(10, 100, [(0.0, 0.0), (0.08, 0.004), (0.2, 0.021), (0.5, 0.032), (0.8, 0.028), (1.0, 0.0)]),
             self_blend(1, 100, [(0.0, 0.0), (0.47, 0.47), (0.6, 0.612), (0.73, 0.73), (0.9, 0.906), (1.0, 1.0)]),
-            colour_family((0.55, 0.36, 0.16), 0.52, 0.4, 1.0, layer=33),
-            colour_family((0.11, 0.26, 0.55), 0.53, 0.31, 0.5, layer=34),
+            colour_family(WARM_BROWN, 0.52, 0.4, 1.0, layer=33),
+            colour_family(PALE_SKY_BLUE, 0.53, 0.31, 0.5, layer=34),
             intensity(0.19, points(1.0, 0.0, 0.0, 0.0, 0.0, 0.0))]),
 
     # -- surreal --
