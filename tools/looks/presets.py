@@ -527,6 +527,18 @@ def leaf_family(colour, degrees=0, saturation=0.5, exposure=0.5, tolerance=0.5):
     return (kernel, {**values, 5: (36, 100)})
 
 
+def darker_side(mask):
+    """A local contrast's mask curve weighed by the square of the darkness
+    of the pixel it acts on. The local contrast raises a pixel above its
+    surroundings as far as it lowers one below them, but a fall stops at
+    black while a rise has the scale above it: on a photo half near black
+    its rises outweighed its falls more than tenfold and lifted the mean
+    by 5 L*. Weighed so, the darker side of every edge, the one that
+    falls, counts more than the lighter one, which rises, and a mid-grey
+    picture keeps its mean."""
+    return [(x, round(y * (1.0 - x) ** 2, 3)) for x, y in mask]
+
+
 # Local contrast for a sky's clouds: full weight in the darker middle tones,
 # fading out in the lights before the sunlit leaves of a tree turn white.
 SKY_STRUCTURE = points(0.0, 0.6, 1.0, 0.7, 0.25, 0.0)
@@ -1089,10 +1101,18 @@ PRESETS["verdane"] = [
     # 0.5 of full weight there the two turned the sunlit leaves of a tree
     # into white speckle (a pale share of 0.1 % of a canopy became 8.6 %),
     # and the second pass cost a quarter of a second at 24 megapixels.
+    # The local contrast's weight falls with the lightness it acts on, so
+    # that its rises do not lift a dark photo (by 4.8 L* on a dark moss):
+    # laid on in the darken mode alone it took a green circuit board's
+    # fine texture 3.4 L* down. The blues are deepened through the layer
+    # mode that weighs the change by how pale the colour is: raising the
+    # saturation of an already deep blue lowers the red and green that
+    # carry most of its lightness, and a deep blue sky filling the picture
+    # came out 3 L* darker; a pale sky still deepens.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
-           [colour_family((0.5, 1.0, 0.0), 0.4, 0.5, 0.001), vibrance(0.35), colour_family(BLUE, 0.7, 0.46, 0.3),
-            local_contrast(0.2, 1.0, SKY_STRUCTURE),
+           [colour_family((0.5, 1.0, 0.0), 0.4, 0.5, 0.001), vibrance(0.35), colour_family(BLUE, 0.7, 0.46, 0.3, layer=35),
+            local_contrast(0.2, 1.0, darker_side(SKY_STRUCTURE)),
             op("CenterLight", Mitte=0.56, Ränder=0.3, Aspekt=1.0), tone(0.0, 0.185, 0.4, 0.61, 0.795, 0.985),
             self_blend(9, 7), decolour(0.08)]),
     # A pale, soft morning haze: the colours moved a third of the way towards
@@ -1151,11 +1171,15 @@ PRESETS["verdane"] = [
     # the lights): at half weight there it took the dark grooves
     # of a wood texture and the edge of a portrait's black backdrop to 0 and
     # the highlights of a white suit to full scale, 1.1 to 1.7 points of
-    # newly clipped pixels.
+    # newly clipped pixels. The local contrast's weight falls with the
+    # lightness it acts on, so that its rises do not lift a dark photo: a
+    # dark moss came out 5 L* lighter, an evening lake under a dark shore
+    # 3.2.
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
            lush_greens() + [channel_blend(9, 7, *GREEN_SHEEN),
-                            local_contrast(0.3, 0.95, points(0.0, 0.15, 1.0, 1.0, 0.25, 0.0)), light_shadow(0.5, 0.525),
+                            local_contrast(0.3, 0.95, darker_side(points(0.0, 0.15, 1.0, 1.0, 0.25, 0.0))),
+                            light_shadow(0.5, 0.525),
                             decolour(0.06)]),
     # Grey from a weighted sum of the channels as through a yellow-green
     # filter (green weighs most, blue is taken out), so leaves glow and a
