@@ -1104,17 +1104,19 @@ PRESETS["verdane"] = [
     # The local contrast's weight falls with the lightness it acts on, so
     # that its rises do not lift a dark photo (by 4.8 L* on a dark moss):
     # laid on in the darken mode alone it took a green circuit board's
-    # fine texture 3.4 L* down. The blues are deepened through the layer
-    # mode that weighs the change by how pale the colour is: raising the
-    # saturation of an already deep blue lowers the red and green that
-    # carry most of its lightness, and a deep blue sky filling the picture
-    # came out 3 L* darker; a pale sky still deepens. The corners are held
-    # darker to make up for it: with the blues deepened less the look came
-    # within 2.95 dE00 of the morning mist on the drawn scenes.
+    # fine texture 3.4 L* down. The blues' saturation is held at 0.6:
+    # raising the saturation of an already deep blue lowers the red and
+    # green that carry most of its lightness, and at 0.7 a deep blue sky
+    # filling the picture came out 3.1 L* darker, at 0.6 2.1. Laid on in
+    # the layer mode that weighs the change by how pale the colour is, the
+    # family kept the deep sky within 1.3 L* but made the tile's preview
+    # 10 to 50 % slower. The corners are held darker to make up for the weaker
+    # blues: the look came within 2.95 dE00 of the morning mist on the
+    # drawn scenes.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
            [colour_family((0.5, 1.0, 0.0), 0.4, 0.5, 0.001), vibrance(0.35),
-            colour_family(BLUE, 0.7, 0.46, 0.3, layer=35), local_contrast(0.2, 1.0, darker_side(SKY_STRUCTURE)),
+            colour_family(BLUE, 0.6, 0.46, 0.3), local_contrast(0.2, 1.0, darker_side(SKY_STRUCTURE)),
             op("CenterLight", Mitte=0.56, Ränder=0.2, Aspekt=1.0), tone(0.0, 0.185, 0.4, 0.61, 0.795, 0.985),
             self_blend(9, 7), decolour(0.08)]),
     # A pale, soft morning haze: the colours moved a third of the way towards
