@@ -554,6 +554,12 @@ LIGHTS_ONLY = gain_curve(0.0, 0.1, 0.35, 0.7, 1.0, 1.0)
 # weight at black to the weight of the darker middle tones within a
 # twentieth of the scale without dipping under it further up.
 VIVID_INTENSITY_WEIGHT = [(0.0, 1.0), (0.05, 0.6), (0.13, 0.56), (0.4, 0.84), (0.7, 0.99), (1.0, 0.94)]
+# A floor under the deepest shadows: the levels just above black raised to
+# about a twentieth of the scale, those above them less and less, up to
+# 0.07, where the curve joins the diagonal (laid on in the lighten mode, so
+# that only the raise counts; as a gain it leaves an exact 0 at 0). The point just under the diagonal at 0.12 keeps the spline from
+# swinging back above it in the middle tones.
+BLACK_FLOOR = [(0.0, 0.05), (0.03, 0.052), (0.07, 0.07), (0.12, 0.1195), (0.25, 0.25), (1.0, 1.0)]
 
 
 PRESETS["verdane"] = [
@@ -890,16 +896,40 @@ PRESETS["verdane"] = [
     #   sky at 0.92; at the family's saturation 0.35 or 0.7 a pale,
     #   nearly grey sky went 3.6 to 4 L* down, and at 0.9 the water kept
     #   0.905 with the storm sky at 0.895;
+    # - a floor under the deepest shadows (BLACK_FLOOR), laid on in the
+    #   lighten layer mode: black, which the grey layers have lifted to
+    #   L* 2.4, rises to about a twentieth of the scale (L* 3.5 to 4), the
+    #   levels above it less and less, and from 0.07 of the scale up (L* 6)
+    #   nothing moves.
+    #   Where a bright subject lies on a black ground (a fundus photograph,
+    #   drops of rain on black) the gap between the two holds nearly all of
+    #   the picture's spread (nine tenths of the L* variance of the fundus
+    #   photograph), and no other step narrows it: the soft detail is a
+    #   gain, which cannot lift black and only lowers the subject's rim,
+    #   where its blur takes the ground in (by 6.8 L* there against the
+    #   balanced look, the mean with it 2.5 L* under the source's), and the
+    #   grey layers lift every dark tone alike, so they cannot rise further
+    #   without taking a dark photo past 3 L*. Without the floor the fundus
+    #   photograph kept 0.913 of the balanced look's spread and the drops
+    #   of rain 0.90; the darks of a night scene or a dark forest lie above
+    #   its reach and keep their level (a curve that lifted the levels up to
+    #   a sixth took the forest 3.2 L* lighter and drew the blue of a dusk
+    #   lake's near-grey shade to b* -3.1). The curve is a gain of the pixel's
+    #   luminance, which scales the faint tint of a near-black ground with
+    #   its level, so it comes before the colour intensity below, which
+    #   takes that tint back (after it, a garden's reddish near-black shade
+    #   moved to a* 3.0);
     # - last, the faint colour the gains draw out of near-black greys (the
-    #   soft detail's lift and the raising curve's, both scale the
-    #   channels) taken back by a colour intensity well under neutral,
+    #   soft detail's lift, the raising curve's and the floor's, all scale
+    #   the channels) taken back by a colour intensity well under neutral,
     #   fully at black and gone by a fifth of the scale, which takes most
     #   from the faintest colours: held to the deepest shadows it leaves
     #   the dark colours of a night scene and a colour chart, so it can be
-    #   strong there; at 0.2 to 0.25 it left a garden's near-black shade
-    #   at a* 3.1 to 4.0, and at 0.18 the photo of rain drops kept 0.90 of
-    #   the balanced look's spread; reaching to two fifths (three tenths'
-    #   weight at a fifth) it took a tenth of a chart's chroma.
+    #   strong there; at 0.19 the garden's near-black shade went to a* 3.1
+    #   over the floor (0.2 to 0.25 left it at 3.1 to 4.0 without it), and
+    #   at 0.1 the photo of rain drops kept 0.907 of the balanced look's
+    #   spread; reaching to two fifths (three tenths' weight at a fifth) it
+    #   took a tenth of a chart's chroma.
     # The soft detail is a gain, so its strength and mask are held where a
     # gain does harm: at half weight or more at black it drew the faint
     # colour of a garden's near-black shade out (a* +4 to +8), and at three
@@ -936,7 +966,8 @@ PRESETS["verdane"] = [
     # a bright face by over 8 L*; a soft contrast at -6 % with paler colours
     # left the spread within 5 % of the balanced look's. A flat part of a
     # photo has little range to lower, and a photo of black gaps between
-    # bright leaves keeps its gaps black (only grey added lifts pure black),
+    # bright leaves keeps its gaps nearly black (only grey added lifts pure
+    # black, and the floor takes it only a little further),
     # so the look does not lower the spread by a tenth on every picture: on
     # a dark ground (a 512-pixel cut of a photo where it is smoothest: dark
     # water, a black backdrop, a seed field) the range left lies in the
@@ -956,7 +987,8 @@ PRESETS["verdane"] = [
             self_blend(1, 100, [(0.0, 0.0), (0.47, 0.47), (0.6, 0.612), (0.73, 0.73), (0.9, 0.906), (1.0, 1.0)]),
             colour_family(WARM_BROWN, 0.52, 0.4, 1.0, layer=33),
             colour_family(PALE_SKY_BLUE, 0.53, 0.31, 0.5, layer=34),
-            intensity(0.19, points(1.0, 0.0, 0.0, 0.0, 0.0, 0.0))]),
+            channel_blend(1, 100, BLACK_FLOOR, BLACK_FLOOR, BLACK_FLOOR),
+            intensity(0.15, points(1.0, 0.0, 0.0, 0.0, 0.0, 0.0))]),
 
     # -- surreal --
     # The tone and colour operators act as gains on a pixel's channels: a
