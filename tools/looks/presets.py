@@ -676,13 +676,32 @@ PRESETS["verdane"] = [
     # stronger than it is, it took the dark reds of a cup of coffee to the
     # edge of one point more clipped, as the decolour lifts a dark colour's
     # weakest channel by a share of its own level only.
+    # Strong reds a little under full saturation in the middle and light
+    # tones were left short as well: the orange red of a fundus photograph
+    # (6 to 12 degrees, three quarters saturated, at four fifths of full
+    # value) rose by about 0.10 in saturation, where the sign asks of such a
+    # colour 0.15 times its own (0.11). A red's luminance is low for its value, so
+    # it lies where the intensity's mask is eased (0.84 at 0.4 of the
+    # scale), and the bright-red family weighs it by its saturation and
+    # value, about half. A second family at the narrowest tolerance, around
+    # a pure red at four fifths of full value, adds to those reds, laid on
+    # in the layer mode that weighs the change by the pixel's lightness: the
+    # dark reds of the cup of coffee, which any plain raise takes to full
+    # saturation and so a channel to 0, barely move, and it fades out 18
+    # degrees from red, before the oranges of skin. Laid on plainly, even at
+    # 0.51, it took the cup from 1.6 to 4.2 % clipped, as did the bright-red family at
+    # 0.52 (3.7 %); the bright-red family alone in that layer mode, a little
+    # stronger, left the red flower in full light short, and the
+    # intensity's mask at 0.92 at 0.4 took a misty scene and a misty
+    # stream past 1.3 times their saturation.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
            [tone(0.0, 0.21, 0.415, 0.62, 0.81, 1.0), hue_expose(blue=0.552, cyan=0.525, layer=33),
             ("MP_calcPixelColorIntensity", {"Stärke": 0.545, "Maskierung": VIVID_INTENSITY_WEIGHT, 2: (51, 100)}),
             leaf_family(MID_SKY_BLUE, saturation=0.557, tolerance=0.0),
             leaf_family(DARK_YELLOW_GREEN, saturation=0.61, tolerance=0.1),
-            colour_family(BRIGHT_RED, saturation=0.51, tolerance=1.0), decolour(0.021)]),
+            colour_family(BRIGHT_RED, saturation=0.51, tolerance=1.0),
+            colour_family(DEEP_RED, saturation=0.52, tolerance=1.0, layer=34), decolour(0.021)]),
     # Clarity as contrast, not darkness, and local contrast at the scale of
     # a picture's objects: the picture laid over itself in overlay at 30 %
     # deepens every channel below the middle and raises it above, each by a
