@@ -270,6 +270,14 @@ def original_back(mask):
     return ("MP_calcPixelOriginalBlend", {"Intensität": 1.0, "Maskierung": mask})
 
 
+def original_colour():
+    """The hue and saturation of the chain's unfiltered picture laid back
+    over the result (HSV), the result's value kept: a step before that
+    carried colour from its neighbours into a pixel (a blur) keeps only
+    what it did to the pixel's value, and a grey stays as grey as it was."""
+    return ("MP_calcPixelOriginalBlend", {"Intensität": 1.0, "Maskierung": FULL, 2: (52, 100)})
+
+
 def value_to_lightness(red, yellow, green, cyan, blue, violet):
     """Each colour's value (its strongest channel) set to a grey of about its
     own lightness, hue and saturation kept: the greyscale weighted by hue
@@ -406,6 +414,9 @@ DEEP_GREEN = (0.0, 0.8, 0.0)
 DEEP_SEA_GREEN = (0.0, 0.8, 0.5333)
 DEEP_PURE_BLUE = (0.0, 0.0, 0.8)
 DEEP_PURPLE = (0.5067, 0.0, 0.8)
+# A pale blue violet (260 degrees): a family around it holds the pale
+# violet and blue skies of dusk.
+PALE_VIOLET = (0.6, 0.3, 1.0)
 DEEP_RED = (0.8, 0.0, 0.0)
 # And a sky blue (200), at a value of 0.65: a family around it weighs the
 # strong colours of the middle tones most and a pale sky less.
@@ -1095,23 +1106,32 @@ PRESETS["verdane"] = [
             local_contrast(0.2, 1.0, SKY_STRUCTURE),
             op("CenterLight", Mitte=0.56, Ränder=0.3, Aspekt=1.0), tone(0.0, 0.185, 0.4, 0.61, 0.795, 0.985),
             self_blend(9, 7), decolour(0.08)]),
-    # A pale, soft morning haze: the colours moved a third of the way towards
-    # grey, the picture blurred wide and laid over itself by its own
-    # lightness (the lights hazed most), the lights screened a little
-    # brighter, and the greens turned a little cooler. The blur carries the
-    # colour of leaves and a blue sky into the nearly grey sky, rocks and
-    # mist beside them: at 60 % over colours paled by a fifth it turned them
-    # green or yellow by up to 4 a*/b*; paler colours under a 40 % haze carry
-    # less than half of that. Moving towards the mean of the channels
-    # darkens every strong colour whose channels' mean lies below its
-    # lightness, so the families of leaf greens, yellows, oranges, reds,
-    # pure greens and cyans are brightened back (a bright green leaf had
-    # lost 4 to 8 L*, a strong red 5 to 7). Paled by 0.3 only, the look came
-    # within 2.9 dE00 of the dramatic sky.
+    # A pale, soft morning haze: the picture blurred wide and laid over itself
+    # by its own lightness (the lights hazed most), the colours moved a third
+    # of the way towards grey, the lights screened a little brighter, and the
+    # greens turned a little cooler. The haze takes only the blur's value: the
+    # picture's own hue and saturation are laid back over it, since the blur
+    # carries the colour around a nearly grey part into it, and most into the
+    # lights it hazes most: the stars and the milky way of a violet night sky
+    # turned magenta by 6 a*, the pale insides of blue and red cups blue by 3
+    # b*. The blur's value laid on alone (HSV value or HSL lightness as its
+    # layer mode) keeps a nearly black pixel's hue and saturation, which noise
+    # makes strong, while it lifts its value: the black around a fundus
+    # photograph turned red by 3 to 4 a*. The original's hue and saturation by
+    # HSL let the stars keep 2.7 b* of the blur's colour; the lower of the two
+    # saturations, the blur's hue kept, let the cups' insides keep 2 b*.
+    # Moving towards the mean of the channels darkens every strong colour
+    # whose channels' mean lies below its lightness, so the families of leaf
+    # greens, yellows, oranges, reds, pure greens and cyans are brightened
+    # back (a bright green leaf had lost 4 to 8 L*, a strong red 5 to 7), and
+    # it brightens the violets and blues, whose channels' mean lies above it,
+    # so their family is darkened back: a pale violet evening sky came out 1.7
+    # L* lighter from the paling alone, and with the screen 3.3. Paled by 0.3
+    # only, the look came within 2.9 dE00 of the dramatic sky.
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
-           [decolour(0.36), smooth_layer(0.5, 34, 40), self_blend(9, 13, LIGHTS_ONLY),
-            colour_family((0.4, 0.7, 0.1), 0.5, 0.6), colour_family(GOLDEN_YELLOW, 0.5, 0.6),
+           [smooth_layer(0.5, 34, 40), original_colour(), decolour(0.36), colour_family(PALE_VIOLET, 0.5, 0.3),
+            self_blend(9, 13, LIGHTS_ONLY), colour_family((0.4, 0.7, 0.1), 0.5, 0.6), colour_family(GOLDEN_YELLOW, 0.5, 0.6),
             colour_family(DEEP_ORANGE, 0.5, 0.68), colour_family(RED, 0.5, 0.64), colour_family(GREEN, 0.5, 0.64),
             colour_family((0.1, 0.8, 0.8), 0.5, 0.62), hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
     # Lush greens, the sheen of sunlit leaves and the texture of foliage from
