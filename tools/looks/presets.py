@@ -406,6 +406,9 @@ DEEP_GREEN = (0.0, 0.8, 0.0)
 DEEP_SEA_GREEN = (0.0, 0.8, 0.5333)
 DEEP_PURE_BLUE = (0.0, 0.0, 0.8)
 DEEP_PURPLE = (0.5067, 0.0, 0.8)
+# A pale blue violet (260 degrees): a family around it holds the pale
+# violet and blue skies of dusk.
+PALE_VIOLET = (0.6, 0.3, 1.0)
 DEEP_RED = (0.8, 0.0, 0.0)
 # And a sky blue (200), at a value of 0.65: a family around it weighs the
 # strong colours of the middle tones most and a pale sky less.
@@ -547,6 +550,8 @@ GREEN_SHEEN = (NO_GAIN, IDENTITY, NO_GAIN)
 # Weight of a screen of the lights only: nothing in the shadows, full from
 # the upper middle tones up.
 LIGHTS_ONLY = gain_curve(0.0, 0.1, 0.35, 0.7, 1.0, 1.0)
+# A haze's weight: half at black, rising to full at white.
+HAZE_WEIGHT = points(0.5, 0.6, 0.7, 0.8, 0.9, 1.0)
 # The weight of "Natürlich kräftig"'s colour intensity: full at black, a
 # little under 0.6 from a twentieth of the scale to past a tenth, nearly
 # full in the upper middle tones and easing in the lights. Its points lie
@@ -1147,24 +1152,38 @@ PRESETS["verdane"] = [
             op("CenterLight", Mitte=0.56, Ränder=0.3, Aspekt=1.0), tone(0.0, 0.185, 0.4, 0.61, 0.795, 0.985),
             self_blend(9, 7), decolour(0.08)]),
     # A pale, soft morning haze: the colours moved a third of the way towards
-    # grey, the picture blurred wide and laid over itself by its own
-    # lightness (the lights hazed most), the lights screened a little
-    # brighter, and the greens turned a little cooler. The blur carries the
-    # colour of leaves and a blue sky into the nearly grey sky, rocks and
-    # mist beside them: at 60 % over colours paled by a fifth it turned them
-    # green or yellow by up to 4 a*/b*; paler colours under a 40 % haze carry
-    # less than half of that. Moving towards the mean of the channels
-    # darkens every strong colour whose channels' mean lies below its
-    # lightness, so the families of leaf greens, yellows, oranges, reds,
-    # pure greens and cyans are brightened back (a bright green leaf had
-    # lost 4 to 8 L*, a strong red 5 to 7). Paled by 0.3 only, the look came
-    # within 2.9 dE00 of the dramatic sky.
+    # grey, the picture's local contrast softened over a wide reach (its
+    # detail drawn towards the lightness around it, half as much in the
+    # shadows as in the lights), the lights screened a little brighter, and
+    # the greens turned a little cooler. The softening scales each pixel as a
+    # whole, so a grey stays grey: a wide blur laid over the picture carried
+    # the colour around a nearly grey part into it, most into the lights it
+    # hazed most, and turned the stars and the milky way of a violet night sky
+    # magenta by 6 a* and the pale insides of blue and red cups blue by 3 b*.
+    # The picture's own hue and saturation laid back over that blur kept the
+    # greys, but the step took the tile click from 0.8 to 1.5 s; the blur's
+    # value laid on alone (HSV value or HSL lightness) lifted the nearly black
+    # surround of a fundus photograph at its noisy saturation, red by 3 to 4
+    # a*; weighted by the pixel's saturation, the blur still turned grey
+    # patches in a strong magenta by 3.8 a*. Taking the detail out further
+    # darkens: the softening lowers the lights more than it lifts the darks,
+    # at 0.2 a grey photo by 3.9 L* and a dark one by 3.3. Moving towards the
+    # mean of the channels darkens every strong colour whose channels' mean
+    # lies below its lightness, so the families of leaf greens, yellows,
+    # oranges, reds, pure greens and cyans are brightened back (a bright green
+    # leaf had lost 4 to 8 L*, a strong red 5 to 7), and it brightens the
+    # violets and blues, whose channels' mean lies above it, so their families
+    # are darkened back, the sky blues' less, whose channels' mean lies nearer
+    # their lightness: a pale violet evening sky came out 1.7 L* lighter from
+    # the paling alone and 3.3 with the screen, a light blue sky 0.9 and 3.0.
+    # Paled by 0.3 only, the look came within 2.9 dE00 of the dramatic sky.
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
-           [decolour(0.36), smooth_layer(0.5, 34, 40), self_blend(9, 13, LIGHTS_ONLY),
-            colour_family((0.4, 0.7, 0.1), 0.5, 0.6), colour_family(GOLDEN_YELLOW, 0.5, 0.6),
-            colour_family(DEEP_ORANGE, 0.5, 0.68), colour_family(RED, 0.5, 0.64), colour_family(GREEN, 0.5, 0.64),
-            colour_family((0.1, 0.8, 0.8), 0.5, 0.62), hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
+           [decolour(0.36), soft_detail(1.0, 0.3, HAZE_WEIGHT), colour_family(BLUE_SKY, 0.5, 0.4),
+            colour_family(PALE_VIOLET, 0.5, 0.3), self_blend(9, 13, LIGHTS_ONLY), colour_family((0.4, 0.7, 0.1), 0.5, 0.6),
+            colour_family(GOLDEN_YELLOW, 0.5, 0.6), colour_family(DEEP_ORANGE, 0.5, 0.68), colour_family(RED, 0.5, 0.64),
+            colour_family(GREEN, 0.5, 0.64), colour_family((0.1, 0.8, 0.8), 0.5, 0.62),
+            hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
     # Lush greens, the sheen of sunlit leaves and the texture of foliage from
     # a wide local contrast; the mean lightness and the greys stay. The
     # exposure, the overlay and the green screen at 12 % before made green
