@@ -358,8 +358,8 @@ LIFTED_BLACK = points(0.012, 0.2, 0.4, 0.6, 0.8, 1.0)
 
 
 # The charcoal's darkest black and the paper, a little inside the saved
-# file's ends.
-CHARCOAL_RANGE = points(0.03, 0.2, 0.4, 0.6, 0.79, 0.93)
+# file's ends, the middle tones deepened for the strokes between them.
+CHARCOAL_RANGE = points(0.03, 0.1, 0.26, 0.47, 0.71, 0.93)
 
 
 def lift_black():
@@ -1435,30 +1435,39 @@ PRESETS["verdane"] = [
            [painting(0.3, 0.25), decolour(0.7), tone(0.2, 0.48, 0.66, 0.78, 0.87, 0.93)]),
     # Charcoal on paper: strokes where the picture has edges, bare paper
     # everywhere else. The grey picture's shadows are opened first (a dark
-    # photo has edges too, only in a narrow range of levels), then the
-    # picture is smoothed a little and laid over a wide blur of itself by
-    # their difference (1 - |blur - picture|): flat areas, light or dark,
-    # come out as paper, and each edge as a broad stroke along it. The
-    # black and white points leave the faintest differences on the paper
-    # and darken the rest into strokes. Every radius is a share of the
-    # picture's side, so a 500-pixel photo and a 24-megapixel one are drawn
+    # photo has edges too, only in a narrow range of levels), then a wide blur
+    # of the picture is mixed into it, and the mix is laid over a wide blur of
+    # itself by their difference (1 - |blur - picture|): flat areas, light or
+    # dark, come out as paper, and each edge as a stroke along it, its fine
+    # lines drawn at part of their strength over the broader stroke the
+    # mixed-in blur leaves. The blur counts its radius in whole pixels a pass,
+    # so a smoothing of one or two pixels a pass, as a share of the side, came
+    # out two thirds wider in the same picture a fifth larger; drawn through
+    # it, a photo smaller than its preview took more strokes than the preview
+    # showed and was saved up to 3.3 L* darker. A blur several pixels a pass
+    # wide hardly moves when it rounds, and mixed in at part of its strength it
+    # leaves the strokes sharp; laid on whole it left a blurred picture under
+    # faint strokes. The black and white points leave the faintest differences
+    # on the paper and darken the rest into strokes. Every radius is a share of
+    # the picture's side, so a 500-pixel photo and a 24-megapixel one are drawn
     # alike, and the saved file keeps the tone of its preview: the strokes
-    # darken a picture by their share of it, which the preview draws as
-    # wide. A grain of several octaves smeared along the edges under a
-    # steep curve was mostly grain, nearly black on a dark photo, and saved
-    # up to 3.4 L* darker than its preview (a pixel's noise at full size is
-    # not a pixel's noise in the preview); upright strokes over the whole
-    # picture smeared it under streaks. Darker strokes, by a second black
-    # point or the tones spread by a histogram first, made the saved file
-    # of a small photo more than 1 L* darker than its preview. The pencil,
-    # chalk and hatching operators are not in the post-processing dock's
-    # list, and the chain reader leaves out what the dock does not know, so
-    # a preset cannot draw with them. The range of charcoal and paper is
-    # set last, and the black lifted by a brightness step: the curves work
-    # as gains, which leave the core of the darkest stroke at 0.
+    # darken a picture by their share of it, which the preview draws as wide. A
+    # grain of several octaves smeared along the edges under a steep curve was
+    # mostly grain, nearly black on a dark photo, and saved up to 3.4 L* darker
+    # than its preview (a pixel's noise at full size is not a pixel's noise in
+    # the preview); upright strokes over the whole picture smeared it under
+    # streaks. Darker strokes, by a second black point or the tones spread by a
+    # histogram first, made the saved file of a small photo more than 1 L*
+    # darker than its preview. The pencil, chalk and hatching operators are not
+    # in the post-processing dock's list, and the chain reader leaves out what
+    # the dock does not know, so a preset cannot draw with them. The range of
+    # charcoal and paper is set last, its middle tones deep, where the fine
+    # lines lie at part of their strength, and the black lifted by a brightness
+    # step: the curves work as gains, which leave the core of the darkest
+    # stroke at 0.
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
-           [greyscale(red=0.6, yellow=0.6), tone(0.0, 0.35, 0.55, 0.72, 0.87, 1.0), smooth_layer(0.07, 0, 100),
+           [greyscale(red=0.6, yellow=0.6), tone(0.0, 0.35, 0.55, 0.72, 0.87, 1.0), smooth_layer(0.3, 0, 60),
             smooth_layer(0.26, 24, 100), ("MP_calcPixelmanualbwpoint", {"Schwarzpunkt": 1.0, "Weißpunkt": 0.95}),
             channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
             ("MP_calcPixelBasicTools", {"Helligkeit": 0.52, "Maskierung": FULL})]),
