@@ -264,6 +264,27 @@ def filter_darken(hue, intensity):
     return (kernel, {**values, 3: (2, 100)})
 
 
+def original_ceiling():
+    """The chain's unfiltered picture laid over the result in the darken
+    layer mode (2): no channel ends above its source level. After a step
+    that only scaled colours, each colour is scaled by at most 1."""
+    return ("MP_calcPixelOriginalBlend", {"Intensität": 1.0, "Maskierung": FULL, 2: (2, 100)})
+
+
+# A luminance gain for the deep shadows: 2.2 times at a tenth of the scale,
+# falling to none at 0.3 and staying at none above (the points below 0.3
+# are placed so that the curve's spline comes back onto the diagonal
+# without swinging under it in the middle tones).
+SHADOW_LIFT = [(0.0, 0.0), (0.1, 0.22), (0.2, 0.23), (0.3, 0.3), (0.65, 0.65), (1.0, 1.0)]
+
+
+def shadow_lift():
+    """The deep shadows raised by SHADOW_LIFT, hue and saturation kept:
+    before original_ceiling, a darkened colour in the deep shadows comes
+    back to its source level and the rest stays as it was."""
+    return ("MP_calcPixelGradationLagrange", {"Gradation": SHADOW_LIFT})
+
+
 def original_back(mask):
     """The chain's unfiltered picture laid back over the result, fully
     where the mask curve (over the result's lightness) is 1."""
@@ -425,6 +446,11 @@ BRIGHT_RED = (1.0, 0.0833, 0.0)
 # 0.55).
 WARM_BROWN = (0.55, 0.36, 0.16)
 PALE_SKY_BLUE = (0.11, 0.26, 0.55)
+# A blue-green (135 degrees, saturation 0.7, value 0.6): with WIDE_45 a
+# family around it holds the greens from a yellow green (90) to cyan (180).
+BLUE_GREEN = (0.18, 0.6, 0.285)
+# The tolerance of a colour family whose edge lies 45 degrees out.
+WIDE_45 = 0.125
 # The tolerance of a colour family whose edge lies 35 degrees out.
 WIDE_35 = 0.2847
 
@@ -771,28 +797,45 @@ PRESETS["verdane"] = [
            [vibrance(0.57), light_shadow(0.56, 0.53), self_blend(9, 22, points(0.0, 0.08, 0.45, 0.6, 0.8, 1.0)),
             tone(0.0, 0.235, 0.4, 0.6, 0.795, 0.99), intensity(0.25, points(1.0, 0.8, 0.3, 0.0, 0.0, 0.0))]),
     # Only the blues go deeper, as a polarising filter or a red-orange
-    # filter deepens a sky: the vibrance of "Natürlich ausgewogen", then
-    # the colour filter's gain for an orange red (18 degrees) in the darken
-    # layer mode, which scales down every colour whose blue and green lean
-    # over its red (sky, sea, blue flowers) by how far they lean, and leaves
-    # the greys, the warm colours and most greens as they are. A pale sky
-    # goes a few L* deeper, a clear blue one ten or more. The scale keeps
-    # hue and saturation and shrinks the steps between a smooth JPEG sky's
-    # 8 x 8 blocks with the sky; a raise of the sky blues' saturation, or a
+    # filter deepens a sky: the colour filter's gain for an orange red (18
+    # degrees) scales every colour by how far its channels lean away from
+    # the filter's hue, so that the colours whose blue and green lean over
+    # their red (sky, sea, blue flowers) go down and the warm ones up; the
+    # source laid over in the darken layer mode at the end of the steps
+    # takes every raise back, so greys and warm colours keep their level.
+    # A pale sky goes a few L* deeper, a clear blue one ten or more. The
+    # filter takes strong blue-greens down as well (a circuit board's green
+    # lost over 5 L*), so a family of greens around a blue-green, from a
+    # yellow green (90 degrees) to cyan (180), is made lighter in between,
+    # as far as the source above lets it: the greens come back to their
+    # own level, a teal partly, and the blues keep the whole deepening. No
+    # single filter spares both the greens and the violets, as the blues
+    # lie between them on the colour wheel, and a yellow or orange filter
+    # (60 or 30 degrees) took a twilight sky's violet half, which counts
+    # with what is not sky, 3 L* down; the redder hue spares the violets.
+    # The deep shadows are raised by a luminance gain (2.2 times at a tenth
+    # of the scale, none from 0.3 up) before the source above caps them:
+    # a darkened colour there comes back to its source level, which keeps a
+    # strong blue from sinking towards black, where the filter alone took
+    # a saturated blue to a tenth of its level, darker than a paler one
+    # beside it, and pushed its weak channels to 0. The scale keeps hue and
+    # saturation and shrinks the steps between a smooth JPEG sky's 8 x 8
+    # blocks with the sky; a raise of the sky blues' saturation, or a
     # darkening weighted by hue sector or by a colour family's saturation,
     # made those blocks show (the 16 x 16 blocks of the colour planes move
-    # such a weight from block to block). Last, the source comes back in
-    # the deep shadows (fully at black, a third at a fifth of the scale):
-    # it keeps a strong blue from sinking towards black, where the filter
-    # alone took a saturated blue to a tenth of its level and so darker
-    # than a paler one beside it, and it keeps the dark teal and blue-green
-    # shade of leaves behind a flower at its tone. A yellow or orange filter
-    # (60 or 30 degrees) darkens violets and pinks as well, and took a
-    # twilight sky's violet half, which counts with what is not sky, 3 L*
-    # down; the redder hue spares them.
+    # such a weight from block to block), so the family only gives back
+    # and stops short of the sky blues. The vibrance of "Natürlich
+    # ausgewogen" comes last, as the cap would take back every channel it
+    # raises. The filter, the gain and the family are laid on plainly and
+    # the cap is the one step in a layer mode: the filter in the darken
+    # layer mode and a second filter in the lighten mode for the greens
+    # each went through the slower blending pass, and with the source
+    # mixed back over the shadows as a step of its own the preview took
+    # twice as long.
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
-           [vibrance(0.545), filter_darken(0.05, 0.3), original_back(points(1.0, 0.3, 0.0, 0.0, 0.0, 0.0))]),
+           [filter_gain(0.05, 0.3), shadow_lift(), colour_family(BLUE_GREEN, 0.5, 1.0, WIDE_45), original_ceiling(),
+            vibrance(0.545)]),
     # The greens richer and the rest as the balanced look leaves it: its
     # curve, a vibrance a little under its own, the lower middle tones
     # opened a little by a screen of the picture over itself, then two
