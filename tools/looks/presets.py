@@ -100,13 +100,9 @@ def channels(red, green, blue):
     return ("MP_calcPixelColorGradation", {"Rot": red, "Grün": green, "Blau": blue})
 
 
-def vibrance(amount, smart=True, mask=FULL, layer=None):
-    """`layer`, a layer mode laid on at full opacity (none: the plain step)."""
+def vibrance(amount, smart=True, mask=FULL):
     kernel = "MP_calcPixelSmartColorVibrance" if smart else "MP_calcPixelColorVibrance"
-    values = {"Farbdynamik": amount, "Maskierung": mask}
-    if layer is not None:
-        values[2] = (layer, 100)
-    return (kernel, values)
+    return (kernel, {"Farbdynamik": amount, "Maskierung": mask})
 
 
 def intensity(amount, mask=FULL):
@@ -1620,18 +1616,18 @@ PRESETS["cinavo"] = [
     # cup or a motorcycle nearly as they were, and so close to the warm
     # cinema grade. Stronger, it drew the faint warmth of nearly grey
     # leaves and pale wood past what a grey may move; the last move towards grey is a little larger
-    # for the same reason. The vibrance is laid on in the layer mode that
-    # weighs it by the pixel's own saturation: a vibrance does the most to
-    # the least saturated colours, and plain it drew the faint red out of the
-    # nearly grey shadows between autumn leaves and of the few greys of a
-    # pale evening sky (their mean a* up by 3 to 4). Weighed so, it is
-    # stronger, as far as a deep blue sky, which the vibrance darkens, keeps
-    # the lightness the plain one left it: the colours keep most of their
-    # strength, and a mountain sky already near the 3 L* bound stays there.
+    # for the same reason. The vibrance is moderate: it does the most to
+    # the least saturated colours, and at 0.68 it drew the faint red out of
+    # the nearly grey shadows between autumn leaves and of the few greys of
+    # a pale evening sky (their mean a* up by 3.2 to 3.8; without it 0.5);
+    # at 0.62 they move by 2.8 at the most. Laid on in the layer mode that
+    # weighs it by the pixel's saturation it spared them more (2.1) but sent
+    # the step through the slower blending pass, half as long again per
+    # frame.
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
            [hue_family(GREEN_FOLIAGE, -60, exposure=0.42), hue_family(BLUE_SKY, 15),
-            colour_family(ORANGE_RED, 0.6, 0.5, 0.3), vibrance(0.76, mask=BELOW_LIGHTS, layer=36),
+            colour_family(ORANGE_RED, 0.6, 0.5, 0.3), vibrance(0.62, mask=BELOW_LIGHTS),
             channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE), decolour(0.065)]),
     # The greens richer in their own family: the yellow-greens turned
     # towards green and brightened as far as the turn darkens them, the
