@@ -486,8 +486,12 @@ def grey_family(hue, saturation, value, half_width, exposure=0.5):
 # family barely reaches, and the dark purple cups of a photo kept a third of
 # their colour. Red keeps its colour from 340 to 24 degrees, the reds, crimsons and
 # orange reds of flowers and coats; yellow and magenta fade out in 24 and 26
-# degrees next to it.
+# degrees next to it. The deep magenta one is narrower (18 degrees either
+# side, to 334): the lightness step takes a dark crimson down to a value
+# near its own, and reaching 342 degrees it took 9 % of the chroma of the
+# dark crimson cups the look keeps.
 NOT_RED = [(48, 24), (88, 40), (150, 60), (228, 70), (316, 26)]
+NOT_RED_DEEP_MAGENTA = (316, 18)
 # The oranges and browns next to red (skin, wood, cardboard), pale, middle,
 # strong and dark: without them every hue from red to brown kept its
 # colour, faces, wood and a coffee table with the reds. Centred so that
@@ -508,7 +512,8 @@ NOT_RED_ORANGES = [(38, 18)]
 PALE_ORANGES = (36, 18)
 GREY_BUT_RED = ([grey_family(h, 0.5, 0.5, w) for h, w in NOT_RED]
                 + [grey_family(h, 0.3, 0.85, w) for h, w in NOT_RED]
-                + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:]]
+                + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:-1]]
+                + [grey_family(NOT_RED_DEEP_MAGENTA[0], 0.9, 0.15, NOT_RED_DEEP_MAGENTA[1])]
                 + [grey_family(h, s, v, w, exposure) for h, w in NOT_RED_ORANGES
                    for s, v, exposure in ((0.5, 0.5, 0.5), (0.3, 0.85, 0.46), (0.6, 0.75, 0.44), (0.7, 0.3, 0.5),
                                           (0.4, 0.65, 0.5))]
@@ -1573,24 +1578,32 @@ PRESETS["verdane"] = [
     # channel, which is lighter than the colour itself for every hue, the
     # more so the stronger the colour: so each colour's value is first set
     # to a grey of its own lightness, and the families grey it there (the
-    # greyed rest within 4 L* of the photo's on every photo tried). Weighed
-    # by hue sector: green at the most the greyscale allows, blue low; the
-    # violet weight is held up for the crimsons just inside the kept band.
+    # greyed rest within 5 L* of the photo's on every photo tried). Weighed
+    # by hue sector: green at the most the greyscale allows, blue and violet
+    # low, near the weight at which a deep blue, violet or purple greys at
+    # its own lightness: a violet weight twice that turned a violet night sky
+    # a light grey, 12 L* above the colours it had.
     # Darkening the hues by sector before greying fell to nothing between
     # the sectors' centres (a sky blue, a leaf green) and darkened a pale
     # colour as much as a deep one: the rest came out 8 to 25 L* lighter
     # on most photos and 14 L* darker on a green one. The step darkens the
-    # reds too; the red filter last takes them back (it scales a colour by
-    # its red against the mean of its channels, and leaves the greys the
-    # families made as they are): their chroma within 8 %. A light overlay
+    # reds too; the filter last takes them back (it scales a colour by its
+    # channels weighted by the filter against their mean, and leaves the
+    # greys the families made as they are). Its hue lies between red and
+    # magenta and its strength is such that it undoes the step on every
+    # kept red: weighted for a red, it gives a pure red its value back but
+    # a crimson, whose blue the step weighs at the low violet weight, only
+    # part of it; weighted towards magenta as here, a strong red, crimson or
+    # orange red comes back to within 1 % of its chroma, and the kept reds of
+    # every photo tried within 7 %. A light overlay
     # of the picture over itself last gives the drama of its tags: greyed
     # at their own lightness, the drawn scenes came within 3 dE00 of the
     # infrared look, which greys them through a filter. No vignette: the
     # darker corners took the colour out of the reds there.
     preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
            ["Schwarzweiß", "dramatisch", "Pop"],
-           [self_blend(9, 2), value_to_lightness(red=0.6, yellow=0.64, green=1.0, cyan=0.55, blue=0.4, violet=0.85)]
-           + GREY_BUT_RED + [filter_gain(0.0, 0.25), self_blend(13, 12)]),
+           [self_blend(9, 2), value_to_lightness(red=0.6, yellow=0.64, green=1.0, cyan=0.55, blue=0.4, violet=0.45)]
+           + GREY_BUT_RED + [filter_gain(0.945, 0.37), self_blend(13, 12)]),
 ]
 
 # ---- Cinavo ---------------------------------------------------------------------------------
@@ -1725,11 +1738,18 @@ PRESETS["cinavo"] = [
     # cup or a motorcycle nearly as they were, and so close to the warm
     # cinema grade. Stronger, it drew the faint warmth of nearly grey
     # leaves and pale wood past what a grey may move; the last move towards grey is a little larger
-    # for the same reason.
+    # for the same reason. The vibrance is moderate: it does the most to
+    # the least saturated colours, and at 0.68 it drew the faint red out of
+    # the nearly grey shadows between autumn leaves and of the few greys of
+    # a pale evening sky (their mean a* up by 3.2 to 3.8; without it 0.5);
+    # at 0.62 they move by 2.8 at the most. Laid on in the layer mode that
+    # weighs it by the pixel's saturation it spared them more (2.1) but sent
+    # the step through the slower blending pass, half as long again per
+    # frame.
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
            [hue_family(GREEN_FOLIAGE, -60, exposure=0.42), hue_family(BLUE_SKY, 15),
-            colour_family(ORANGE_RED, 0.6, 0.5, 0.3), vibrance(0.68, mask=BELOW_LIGHTS),
+            colour_family(ORANGE_RED, 0.6, 0.5, 0.3), vibrance(0.62, mask=BELOW_LIGHTS),
             channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE), decolour(0.065)]),
     # The greens richer in their own family: the yellow-greens turned
     # towards green and brightened as far as the turn darkens them, the
