@@ -1111,33 +1111,45 @@ PRESETS["verdane"] = [
     # self_blend, not gain curves, so that channels near full scale or black
     # stay off it; a strong darkening first moves the colours a little
     # towards grey (decolour), which lifts their weakest channel off zero.
-    # Crisp, cool and clear: a local contrast that fades out towards black
-    # and the lights, the blues deeper and the blue of a sky turned towards
-    # the cyan of clear air (darkened as much back as the turn lightens),
-    # greens stronger and the yellow-greens of leaves turned towards a fresh
-    # green (lightened as much back as the turn darkens), oranges muted and
-    # a little darker, a slight cool balance, middle tones a little deeper,
-    # and a last move towards grey that keeps the weak channel of a strong
-    # colour off 0 and its strong one off full scale. The warm colours are
-    # muted, not raised: raising reds, oranges and golden yellows, as the
-    # golden hour does, turned skin orange, took the strong channel of an
-    # orange suit or a lit face to full scale, darkened a wood texture by
-    # almost 4 L*, and left the two looks within 5 dE00 of each other on
-    # photos. Muting a colour at the same value lightens it, so the oranges
-    # lose a little value with their strength: muted further, or with less
-    # taken off their value, a pale garden came out 3.3 to 5.5 L* lighter.
-    # The coolness is a slight balance (a cool colour temperature turned
-    # the greys blue; a stronger balance lifted the garden too); the deeper
-    # middle tones take back what it lifts, and keep the look's depth apart
-    # from the lifted, paler film portrait. The screen the look had lifted
-    # dark pictures by more than 3 L* beside the balance, and it has no
-    # vibrance of its own: the golden hour's is the same.
+    # Crisp, cool and clear: a local contrast that fades out towards black and
+    # the lights and stays light through the shadows, the blues deeper and the
+    # blue of a sky turned towards the cyan of clear air (darkened as much
+    # back as the turn lightens), greens stronger and the yellow-greens of
+    # leaves turned towards a fresh green (lightened as much back as the turn
+    # darkens), oranges muted and a little darker, a slight cool balance,
+    # middle tones a little deeper, and a last move towards grey that keeps
+    # the weak channel of a strong colour off 0 and its strong one off full
+    # scale. The warm colours are muted, not raised: raising reds, oranges and
+    # golden yellows, as the golden hour does, turned skin orange, took the
+    # strong channel of an orange suit or a lit face to full scale, darkened a
+    # wood texture by almost 4 L*, and left the two looks within 5 dE00 of
+    # each other on photos. Muting a colour at the same value lightens it, so
+    # the oranges lose value with their strength: muted further with no more
+    # taken off their value, or as far with less, a pale garden came out 3.3
+    # to 5.5 L* lighter, and a fundus photograph, orange red throughout, still
+    # comes out 2 L* lighter. They are muted that far as the golden hour
+    # enriches them: on photos of warm colours (skin, wood, a cup of coffee)
+    # that keeps the two looks apart, which a local contrast strong in the
+    # shadows did only by lightening the dark photos. The coolness is a slight
+    # balance (a cool colour temperature turned the greys blue; a stronger
+    # balance lifted the garden too); the deeper middle tones take back what
+    # it lifts, and keep the look's depth apart from the lifted, paler film
+    # portrait. The screen the look had lifted dark pictures by more than 3 L*
+    # beside the balance, and it has no vibrance of its own: the golden hour's
+    # is the same.
+    # The local contrast weighs a tenth at a fifth of the scale and half at
+    # two fifths: on a dark photo most of the detail lies in the shadows,
+    # where the dark side of an edge has only its own small level left to lose
+    # (a weight near black takes it to 0) while the light side rises by the
+    # whole step, so the mean rises with the weight there. At 0.6 at a fifth
+    # and full at two fifths, a dark photo of moss, bright needles over black
+    # soil, came out 4 L* lighter, 3.5 of them from the local contrast.
     preset("landscape_clear", "landscape", "Landschaft klar", "Clear landscape", "Paysage clair",
            ["klar", "Himmel", "kräftig"],
-           [local_contrast(0.15, 0.8, points(0.0, 0.6, 1.0, 0.9, 0.5, 0.1)),
+           [local_contrast(0.15, 0.8, points(0.0, 0.1, 0.5, 0.9, 0.5, 0.1)),
             colour_family(BLUE, 0.84, 0.5, 0.3), hue_family(BLUE_SKY, -30, exposure=0.39),
             colour_family(GREEN, 0.78, 0.5, 0.3), hue_family(GREEN_FOLIAGE, 20, exposure=0.55),
-            colour_family(ORANGE, 0.4, 0.42, 0.3),
+            colour_family(ORANGE, 0.35, 0.3, 0.3),
             colour_family(PALE_GREEN_GREY, 0.1, 0.5, 0.05), balance(yellow_blue=0.535),
             tone(0.0, 0.19, 0.39, 0.592, 0.795, 1.0), decolour(0.05)]),
     # Golden light in the colours, not on the greys: greens turned towards
