@@ -1050,11 +1050,21 @@ PRESETS["verdane"] = [
     # light, which it would otherwise draw out on the greys, and off black,
     # where it lifts what the families' round trip through hue and value
     # took to 0. A colour temperature and a glow laid on in screen turned
-    # the greys yellow and brightened the whole picture.
+    # the greys yellow and brightened the whole picture. The oranges' raise
+    # reaches 28 degrees either side of orange, from the golden yellows to
+    # pure red, where it ends: a raise of saturation at one value darkens a
+    # colour the more, the nearer its hue lies to red, where the green
+    # channel, which carries most of its lightness, falls furthest, and the
+    # brightening back weighs the strong oranges most. Reaching 34 degrees
+    # out, just past pure red, the raise alone took the orange-red
+    # disc of a fundus photograph 4.2 L* darker (3.4 after the brightening
+    # back); reaching 18, it ended before the orange reds, and the look came
+    # within 6 dE00 of the clear landscape on photos. A second brightening
+    # back at the orange reds lifted a photo of strong red flowers by 3.9.
     preset("landscape_golden", "landscape", "Goldene Stunde", "Golden hour", "Heure dorée",
            ["golden", "warm", "Licht"],
            [colour_family(DEEP_FOLIAGE, 0.5, 0.42, 0.2), hue_family(GREEN_FOLIAGE, -55), hue_family(BLUE_SKY, 20),
-            colour_family(BLUE_SKY, 0.44, 0.5, 0.2), colour_family(ORANGE, 0.76, 0.5, 0.3),
+            colour_family(BLUE_SKY, 0.44, 0.5, 0.2), colour_family(ORANGE, 0.76, 0.5, 0.5),
             colour_family(DEEP_ORANGE, 0.5, 0.7, 0.2), colour_family(GOLDEN_YELLOW, 0.68, 0.5, 0.3),
             vibrance(0.6, mask=DARKER_MIDDLE), warm_screen(9), decolour(0.09)]),
     # Drama from structure and light, not from a darker picture: the colours
