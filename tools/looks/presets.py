@@ -1166,11 +1166,21 @@ PRESETS["verdane"] = [
     # light, which it would otherwise draw out on the greys, and off black,
     # where it lifts what the families' round trip through hue and value
     # took to 0. A colour temperature and a glow laid on in screen turned
-    # the greys yellow and brightened the whole picture.
+    # the greys yellow and brightened the whole picture. The oranges' raise
+    # reaches 28 degrees either side of orange, from the golden yellows to
+    # pure red, where it ends: a raise of saturation at one value darkens a
+    # colour the more, the nearer its hue lies to red, where the green
+    # channel, which carries most of its lightness, falls furthest, and the
+    # brightening back weighs the strong oranges most. Reaching 34 degrees
+    # out, just past pure red, the raise alone took the orange-red
+    # disc of a fundus photograph 4.2 L* darker (3.4 after the brightening
+    # back); reaching 18, it ended before the orange reds, and the look came
+    # within 6 dE00 of the clear landscape on photos. A second brightening
+    # back at the orange reds lifted a photo of strong red flowers by 3.9.
     preset("landscape_golden", "landscape", "Goldene Stunde", "Golden hour", "Heure dorée",
            ["golden", "warm", "Licht"],
            [colour_family(DEEP_FOLIAGE, 0.5, 0.42, 0.2), hue_family(GREEN_FOLIAGE, -55), hue_family(BLUE_SKY, 20),
-            colour_family(BLUE_SKY, 0.44, 0.5, 0.2), colour_family(ORANGE, 0.76, 0.5, 0.3),
+            colour_family(BLUE_SKY, 0.44, 0.5, 0.2), colour_family(ORANGE, 0.76, 0.5, 0.5),
             colour_family(DEEP_ORANGE, 0.5, 0.7, 0.2), colour_family(GOLDEN_YELLOW, 0.68, 0.5, 0.3),
             vibrance(0.6, mask=DARKER_MIDDLE), warm_screen(9), decolour(0.09)]),
     # Drama from structure and light, not from a darker picture: the colours
@@ -1298,17 +1308,23 @@ PRESETS["verdane"] = [
     # that ends below white, so that a bright sky keeps its detail instead of
     # turning flat white, and a faint cool tone as a toned print has (chroma
     # about 1, so the picture stays black and white), which sets it apart
-    # from the plain black and white looks. The blues and cyans are lifted a
-    # little before the filter, which takes blue out: a clear sky still goes
-    # darker, by 2 to 4 L* where it went 4 to 7, so that a picture that is
-    # mostly sky keeps its lightness; and the curve holds the lights a
-    # little lower and the middle a little higher, so that a picture of
+    # from the plain black and white looks. The blues, cyans and violets
+    # are not lifted before the filter, which takes blue out: a lift by hue
+    # sector grows with the saturation of the squared channels, about twice
+    # the plain saturation of a muted colour, where the filter darkens by
+    # the plain one, so the muted blues and violets of a dusk sky were
+    # lifted twice as far as the filter takes them back and came out 4 L*
+    # lighter (the picture 3.1), and a clear sky came out lighter too.
+    # Without it a clear sky goes a little darker, as under an infrared
+    # filter, and a picture that is mostly sky stays within 2 L*; weighing
+    # the lift by each colour's own saturation through a layer mode cost
+    # half a second on the tile. The curve holds the lights a little lower
+    # and the middle a little higher, so that a picture of
     # bright orange petals, which the filter lifts most, and one of deep red
     # flowers, which it darkens most, stay within 3 L* of the photo.
-    # The reds and violets are lifted before the filter too, and the blues
-    # a little more: the filter darkens all three, and a photo of deep red
-    # flowers came out nearly 3 L* darker with the blues alone lifted. The
-    # reds only a little: the lift reaches the orange of an out-of-focus
+    # The reds are lifted a little before the filter, which darkens them:
+    # unlifted, a photo of deep red flowers came out nearly 3 L* darker.
+    # Only a little: the lift reaches the orange of an out-of-focus
     # background too, which went more than 3 L* lighter at 0.54. The
     # glow lifts the shadows of a dark picture, so the curve holds them a
     # little lower. The lifted reds brought it nearer the portrait black and
@@ -1335,7 +1351,7 @@ PRESETS["verdane"] = [
     # the fully saturated ones darker, the less saturated ones lighter.
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
-           [hue_expose(red=0.52, green=0.53, blue=0.6, cyan=0.55, violet=0.56),
+           [hue_expose(red=0.52, green=0.53),
             colour_family(DEEP_TEAL, 0.4, tolerance=WIDE_35), colour_family(DEEP_BLUE, 0.475, tolerance=WIDE_35),
             colour_family(DEEP_VIOLET_BLUE, 0.46, tolerance=WIDE_35), colour_family(DEEP_MAGENTA, 0.42, tolerance=WIDE_35),
             colour_family(DEEP_CRIMSON, 0.42, tolerance=WIDE_35), colour_family(DEEP_GREEN, 0.38, tolerance=WIDE_35),
