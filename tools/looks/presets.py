@@ -264,6 +264,27 @@ def filter_darken(hue, intensity):
     return (kernel, {**values, 3: (2, 100)})
 
 
+def original_ceiling():
+    """The chain's unfiltered picture laid over the result in the darken
+    layer mode (2): no channel ends above its source level. After a step
+    that only scaled colours, each colour is scaled by at most 1."""
+    return ("MP_calcPixelOriginalBlend", {"Intensität": 1.0, "Maskierung": FULL, 2: (2, 100)})
+
+
+# A luminance gain for the deep shadows: 2.2 times at a tenth of the scale,
+# falling to none at 0.3 and staying at none above (the points below 0.3
+# are placed so that the curve's spline comes back onto the diagonal
+# without swinging under it in the middle tones).
+SHADOW_LIFT = [(0.0, 0.0), (0.1, 0.22), (0.2, 0.23), (0.3, 0.3), (0.65, 0.65), (1.0, 1.0)]
+
+
+def shadow_lift():
+    """The deep shadows raised by SHADOW_LIFT, hue and saturation kept:
+    before original_ceiling, a darkened colour in the deep shadows comes
+    back to its source level and the rest stays as it was."""
+    return ("MP_calcPixelGradationLagrange", {"Gradation": SHADOW_LIFT})
+
+
 def original_back(mask):
     """The chain's unfiltered picture laid back over the result, fully
     where the mask curve (over the result's lightness) is 1."""
@@ -358,8 +379,8 @@ LIFTED_BLACK = points(0.012, 0.2, 0.4, 0.6, 0.8, 1.0)
 
 
 # The charcoal's darkest black and the paper, a little inside the saved
-# file's ends.
-CHARCOAL_RANGE = points(0.03, 0.2, 0.4, 0.6, 0.79, 0.93)
+# file's ends, the middle tones deepened for the strokes between them.
+CHARCOAL_RANGE = points(0.03, 0.1, 0.26, 0.47, 0.71, 0.93)
 
 
 def lift_black():
@@ -406,6 +427,9 @@ DEEP_GREEN = (0.0, 0.8, 0.0)
 DEEP_SEA_GREEN = (0.0, 0.8, 0.5333)
 DEEP_PURE_BLUE = (0.0, 0.0, 0.8)
 DEEP_PURPLE = (0.5067, 0.0, 0.8)
+# A pale blue violet (260 degrees): a family around it holds the pale
+# violet and blue skies of dusk.
+PALE_VIOLET = (0.6, 0.3, 1.0)
 DEEP_RED = (0.8, 0.0, 0.0)
 # And a sky blue (200), at a value of 0.65: a family around it weighs the
 # strong colours of the middle tones most and a pale sky less.
@@ -422,6 +446,11 @@ BRIGHT_RED = (1.0, 0.0833, 0.0)
 # 0.55).
 WARM_BROWN = (0.55, 0.36, 0.16)
 PALE_SKY_BLUE = (0.11, 0.26, 0.55)
+# A blue-green (135 degrees, saturation 0.7, value 0.6): with WIDE_45 a
+# family around it holds the greens from a yellow green (90) to cyan (180).
+BLUE_GREEN = (0.18, 0.6, 0.285)
+# The tolerance of a colour family whose edge lies 45 degrees out.
+WIDE_45 = 0.125
 # The tolerance of a colour family whose edge lies 35 degrees out.
 WIDE_35 = 0.2847
 
@@ -457,8 +486,12 @@ def grey_family(hue, saturation, value, half_width, exposure=0.5):
 # family barely reaches, and the dark purple cups of a photo kept a third of
 # their colour. Red keeps its colour from 340 to 24 degrees, the reds, crimsons and
 # orange reds of flowers and coats; yellow and magenta fade out in 24 and 26
-# degrees next to it.
+# degrees next to it. The deep magenta one is narrower (18 degrees either
+# side, to 334): the lightness step takes a dark crimson down to a value
+# near its own, and reaching 342 degrees it took 9 % of the chroma of the
+# dark crimson cups the look keeps.
 NOT_RED = [(48, 24), (88, 40), (150, 60), (228, 70), (316, 26)]
+NOT_RED_DEEP_MAGENTA = (316, 18)
 # The oranges and browns next to red (skin, wood, cardboard), pale, middle,
 # strong and dark: without them every hue from red to brown kept its
 # colour, faces, wood and a coffee table with the reds. Centred so that
@@ -479,7 +512,8 @@ NOT_RED_ORANGES = [(38, 18)]
 PALE_ORANGES = (36, 18)
 GREY_BUT_RED = ([grey_family(h, 0.5, 0.5, w) for h, w in NOT_RED]
                 + [grey_family(h, 0.3, 0.85, w) for h, w in NOT_RED]
-                + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:]]
+                + [grey_family(h, 0.9, 0.15, w) for h, w in NOT_RED[1:-1]]
+                + [grey_family(NOT_RED_DEEP_MAGENTA[0], 0.9, 0.15, NOT_RED_DEEP_MAGENTA[1])]
                 + [grey_family(h, s, v, w, exposure) for h, w in NOT_RED_ORANGES
                    for s, v, exposure in ((0.5, 0.5, 0.5), (0.3, 0.85, 0.46), (0.6, 0.75, 0.44), (0.7, 0.3, 0.5),
                                           (0.4, 0.65, 0.5))]
@@ -559,6 +593,8 @@ GREEN_SHEEN = (NO_GAIN, IDENTITY, NO_GAIN)
 # Weight of a screen of the lights only: nothing in the shadows, full from
 # the upper middle tones up.
 LIGHTS_ONLY = gain_curve(0.0, 0.1, 0.35, 0.7, 1.0, 1.0)
+# A haze's weight: half at black, rising to full at white.
+HAZE_WEIGHT = points(0.5, 0.6, 0.7, 0.8, 0.9, 1.0)
 # The weight of "Natürlich kräftig"'s colour intensity: full at black, a
 # little under 0.6 from a twentieth of the scale to past a tenth, nearly
 # full in the upper middle tones and easing in the lights. Its points lie
@@ -566,6 +602,12 @@ LIGHTS_ONLY = gain_curve(0.0, 0.1, 0.35, 0.7, 1.0, 1.0)
 # weight at black to the weight of the darker middle tones within a
 # twentieth of the scale without dipping under it further up.
 VIVID_INTENSITY_WEIGHT = [(0.0, 1.0), (0.05, 0.6), (0.13, 0.56), (0.4, 0.84), (0.7, 0.99), (1.0, 0.94)]
+# A floor under the deepest shadows: the levels just above black raised to
+# about a twentieth of the scale, those above them less and less, up to
+# 0.07, where the curve joins the diagonal (laid on in the lighten mode, so
+# that only the raise counts; as a gain it leaves an exact 0 at 0). The point just under the diagonal at 0.12 keeps the spline from
+# swinging back above it in the middle tones.
+BLACK_FLOOR = [(0.0, 0.05), (0.03, 0.052), (0.07, 0.07), (0.12, 0.1195), (0.25, 0.25), (1.0, 1.0)]
 
 
 PRESETS["verdane"] = [
@@ -682,13 +724,32 @@ PRESETS["verdane"] = [
     # stronger than it is, it took the dark reds of a cup of coffee to the
     # edge of one point more clipped, as the decolour lifts a dark colour's
     # weakest channel by a share of its own level only.
+    # Strong reds a little under full saturation in the middle and light
+    # tones were left short as well: the orange red of a fundus photograph
+    # (6 to 12 degrees, three quarters saturated, at four fifths of full
+    # value) rose by about 0.10 in saturation, where the sign asks of such a
+    # colour 0.15 times its own (0.11). A red's luminance is low for its value, so
+    # it lies where the intensity's mask is eased (0.84 at 0.4 of the
+    # scale), and the bright-red family weighs it by its saturation and
+    # value, about half. A second family at the narrowest tolerance, around
+    # a pure red at four fifths of full value, adds to those reds, laid on
+    # in the layer mode that weighs the change by the pixel's lightness: the
+    # dark reds of the cup of coffee, which any plain raise takes to full
+    # saturation and so a channel to 0, barely move, and it fades out 18
+    # degrees from red, before the oranges of skin. Laid on plainly, even at
+    # 0.51, it took the cup from 1.6 to 4.2 % clipped, as did the bright-red family at
+    # 0.52 (3.7 %); the bright-red family alone in that layer mode, a little
+    # stronger, left the red flower in full light short, and the
+    # intensity's mask at 0.92 at 0.4 took a misty scene and a misty
+    # stream past 1.3 times their saturation.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
            [tone(0.0, 0.21, 0.415, 0.62, 0.81, 1.0), hue_expose(blue=0.552, cyan=0.525, layer=33),
             ("MP_calcPixelColorIntensity", {"Stärke": 0.545, "Maskierung": VIVID_INTENSITY_WEIGHT, 2: (51, 100)}),
             leaf_family(MID_SKY_BLUE, saturation=0.557, tolerance=0.0),
             leaf_family(DARK_YELLOW_GREEN, saturation=0.61, tolerance=0.1),
-            colour_family(BRIGHT_RED, saturation=0.51, tolerance=1.0), decolour(0.021)]),
+            colour_family(BRIGHT_RED, saturation=0.51, tolerance=1.0),
+            colour_family(DEEP_RED, saturation=0.52, tolerance=1.0, layer=34), decolour(0.021)]),
     # Clarity as contrast, not darkness, and local contrast at the scale of
     # a picture's objects: the picture laid over itself in overlay at 30 %
     # deepens every channel below the middle and raises it above, each by a
@@ -753,28 +814,45 @@ PRESETS["verdane"] = [
            [vibrance(0.57), light_shadow(0.56, 0.53), self_blend(9, 22, points(0.0, 0.08, 0.45, 0.6, 0.8, 1.0)),
             tone(0.0, 0.235, 0.4, 0.6, 0.795, 0.99), intensity(0.25, points(1.0, 0.8, 0.3, 0.0, 0.0, 0.0))]),
     # Only the blues go deeper, as a polarising filter or a red-orange
-    # filter deepens a sky: the vibrance of "Natürlich ausgewogen", then
-    # the colour filter's gain for an orange red (18 degrees) in the darken
-    # layer mode, which scales down every colour whose blue and green lean
-    # over its red (sky, sea, blue flowers) by how far they lean, and leaves
-    # the greys, the warm colours and most greens as they are. A pale sky
-    # goes a few L* deeper, a clear blue one ten or more. The scale keeps
-    # hue and saturation and shrinks the steps between a smooth JPEG sky's
-    # 8 x 8 blocks with the sky; a raise of the sky blues' saturation, or a
+    # filter deepens a sky: the colour filter's gain for an orange red (18
+    # degrees) scales every colour by how far its channels lean away from
+    # the filter's hue, so that the colours whose blue and green lean over
+    # their red (sky, sea, blue flowers) go down and the warm ones up; the
+    # source laid over in the darken layer mode at the end of the steps
+    # takes every raise back, so greys and warm colours keep their level.
+    # A pale sky goes a few L* deeper, a clear blue one ten or more. The
+    # filter takes strong blue-greens down as well (a circuit board's green
+    # lost over 5 L*), so a family of greens around a blue-green, from a
+    # yellow green (90 degrees) to cyan (180), is made lighter in between,
+    # as far as the source above lets it: the greens come back to their
+    # own level, a teal partly, and the blues keep the whole deepening. No
+    # single filter spares both the greens and the violets, as the blues
+    # lie between them on the colour wheel, and a yellow or orange filter
+    # (60 or 30 degrees) took a twilight sky's violet half, which counts
+    # with what is not sky, 3 L* down; the redder hue spares the violets.
+    # The deep shadows are raised by a luminance gain (2.2 times at a tenth
+    # of the scale, none from 0.3 up) before the source above caps them:
+    # a darkened colour there comes back to its source level, which keeps a
+    # strong blue from sinking towards black, where the filter alone took
+    # a saturated blue to a tenth of its level, darker than a paler one
+    # beside it, and pushed its weak channels to 0. The scale keeps hue and
+    # saturation and shrinks the steps between a smooth JPEG sky's 8 x 8
+    # blocks with the sky; a raise of the sky blues' saturation, or a
     # darkening weighted by hue sector or by a colour family's saturation,
     # made those blocks show (the 16 x 16 blocks of the colour planes move
-    # such a weight from block to block). Last, the source comes back in
-    # the deep shadows (fully at black, a third at a fifth of the scale):
-    # it keeps a strong blue from sinking towards black, where the filter
-    # alone took a saturated blue to a tenth of its level and so darker
-    # than a paler one beside it, and it keeps the dark teal and blue-green
-    # shade of leaves behind a flower at its tone. A yellow or orange filter
-    # (60 or 30 degrees) darkens violets and pinks as well, and took a
-    # twilight sky's violet half, which counts with what is not sky, 3 L*
-    # down; the redder hue spares them.
+    # such a weight from block to block), so the family only gives back
+    # and stops short of the sky blues. The vibrance of "Natürlich
+    # ausgewogen" comes last, as the cap would take back every channel it
+    # raises. The filter, the gain and the family are laid on plainly and
+    # the cap is the one step in a layer mode: the filter in the darken
+    # layer mode and a second filter in the lighten mode for the greens
+    # each went through the slower blending pass, and with the source
+    # mixed back over the shadows as a step of its own the preview took
+    # twice as long.
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
-           [vibrance(0.545), filter_darken(0.05, 0.3), original_back(points(1.0, 0.3, 0.0, 0.0, 0.0, 0.0))]),
+           [filter_gain(0.05, 0.3), shadow_lift(), colour_family(BLUE_GREEN, 0.5, 1.0, WIDE_45), original_ceiling(),
+            vibrance(0.545)]),
     # The greens richer and the rest as the balanced look leaves it: its
     # curve, a vibrance a little under its own, the lower middle tones
     # opened a little by a screen of the picture over itself, then two
@@ -902,16 +980,40 @@ PRESETS["verdane"] = [
     #   sky at 0.92; at the family's saturation 0.35 or 0.7 a pale,
     #   nearly grey sky went 3.6 to 4 L* down, and at 0.9 the water kept
     #   0.905 with the storm sky at 0.895;
+    # - a floor under the deepest shadows (BLACK_FLOOR), laid on in the
+    #   lighten layer mode: black, which the grey layers have lifted to
+    #   L* 2.4, rises to about a twentieth of the scale (L* 3.5 to 4), the
+    #   levels above it less and less, and from 0.07 of the scale up (L* 6)
+    #   nothing moves.
+    #   Where a bright subject lies on a black ground (a fundus photograph,
+    #   drops of rain on black) the gap between the two holds nearly all of
+    #   the picture's spread (nine tenths of the L* variance of the fundus
+    #   photograph), and no other step narrows it: the soft detail is a
+    #   gain, which cannot lift black and only lowers the subject's rim,
+    #   where its blur takes the ground in (by 6.8 L* there against the
+    #   balanced look, the mean with it 2.5 L* under the source's), and the
+    #   grey layers lift every dark tone alike, so they cannot rise further
+    #   without taking a dark photo past 3 L*. Without the floor the fundus
+    #   photograph kept 0.913 of the balanced look's spread and the drops
+    #   of rain 0.90; the darks of a night scene or a dark forest lie above
+    #   its reach and keep their level (a curve that lifted the levels up to
+    #   a sixth took the forest 3.2 L* lighter and drew the blue of a dusk
+    #   lake's near-grey shade to b* -3.1). The curve is a gain of the pixel's
+    #   luminance, which scales the faint tint of a near-black ground with
+    #   its level, so it comes before the colour intensity below, which
+    #   takes that tint back (after it, a garden's reddish near-black shade
+    #   moved to a* 3.0);
     # - last, the faint colour the gains draw out of near-black greys (the
-    #   soft detail's lift and the raising curve's, both scale the
-    #   channels) taken back by a colour intensity well under neutral,
+    #   soft detail's lift, the raising curve's and the floor's, all scale
+    #   the channels) taken back by a colour intensity well under neutral,
     #   fully at black and gone by a fifth of the scale, which takes most
     #   from the faintest colours: held to the deepest shadows it leaves
     #   the dark colours of a night scene and a colour chart, so it can be
-    #   strong there; at 0.2 to 0.25 it left a garden's near-black shade
-    #   at a* 3.1 to 4.0, and at 0.18 the photo of rain drops kept 0.90 of
-    #   the balanced look's spread; reaching to two fifths (three tenths'
-    #   weight at a fifth) it took a tenth of a chart's chroma.
+    #   strong there; at 0.19 the garden's near-black shade went to a* 3.1
+    #   over the floor (0.2 to 0.25 left it at 3.1 to 4.0 without it), and
+    #   at 0.1 the photo of rain drops kept 0.907 of the balanced look's
+    #   spread; reaching to two fifths (three tenths' weight at a fifth) it
+    #   took a tenth of a chart's chroma.
     # The soft detail is a gain, so its strength and mask are held where a
     # gain does harm: at half weight or more at black it drew the faint
     # colour of a garden's near-black shade out (a* +4 to +8), and at three
@@ -948,7 +1050,8 @@ PRESETS["verdane"] = [
     # a bright face by over 8 L*; a soft contrast at -6 % with paler colours
     # left the spread within 5 % of the balanced look's. A flat part of a
     # photo has little range to lower, and a photo of black gaps between
-    # bright leaves keeps its gaps black (only grey added lifts pure black),
+    # bright leaves keeps its gaps nearly black (only grey added lifts pure
+    # black, and the floor takes it only a little further),
     # so the look does not lower the spread by a tenth on every picture: on
     # a dark ground (a 512-pixel cut of a photo where it is smoothest: dark
     # water, a black backdrop, a seed field) the range left lies in the
@@ -968,7 +1071,8 @@ PRESETS["verdane"] = [
             self_blend(1, 100, [(0.0, 0.0), (0.47, 0.47), (0.6, 0.612), (0.73, 0.73), (0.9, 0.906), (1.0, 1.0)]),
             colour_family(WARM_BROWN, 0.52, 0.4, 1.0, layer=33),
             colour_family(PALE_SKY_BLUE, 0.53, 0.31, 0.5, layer=34),
-            intensity(0.19, points(1.0, 0.0, 0.0, 0.0, 0.0, 0.0))]),
+            channel_blend(1, 100, BLACK_FLOOR, BLACK_FLOOR, BLACK_FLOOR),
+            intensity(0.15, points(1.0, 0.0, 0.0, 0.0, 0.0, 0.0))]),
 
     # -- surreal --
     # The tone and colour operators act as gains on a pixel's channels: a
@@ -1019,33 +1123,45 @@ PRESETS["verdane"] = [
     # self_blend, not gain curves, so that channels near full scale or black
     # stay off it; a strong darkening first moves the colours a little
     # towards grey (decolour), which lifts their weakest channel off zero.
-    # Crisp, cool and clear: a local contrast that fades out towards black
-    # and the lights, the blues deeper and the blue of a sky turned towards
-    # the cyan of clear air (darkened as much back as the turn lightens),
-    # greens stronger and the yellow-greens of leaves turned towards a fresh
-    # green (lightened as much back as the turn darkens), oranges muted and
-    # a little darker, a slight cool balance, middle tones a little deeper,
-    # and a last move towards grey that keeps the weak channel of a strong
-    # colour off 0 and its strong one off full scale. The warm colours are
-    # muted, not raised: raising reds, oranges and golden yellows, as the
-    # golden hour does, turned skin orange, took the strong channel of an
-    # orange suit or a lit face to full scale, darkened a wood texture by
-    # almost 4 L*, and left the two looks within 5 dE00 of each other on
-    # photos. Muting a colour at the same value lightens it, so the oranges
-    # lose a little value with their strength: muted further, or with less
-    # taken off their value, a pale garden came out 3.3 to 5.5 L* lighter.
-    # The coolness is a slight balance (a cool colour temperature turned
-    # the greys blue; a stronger balance lifted the garden too); the deeper
-    # middle tones take back what it lifts, and keep the look's depth apart
-    # from the lifted, paler film portrait. The screen the look had lifted
-    # dark pictures by more than 3 L* beside the balance, and it has no
-    # vibrance of its own: the golden hour's is the same.
+    # Crisp, cool and clear: a local contrast that fades out towards black and
+    # the lights and stays light through the shadows, the blues deeper and the
+    # blue of a sky turned towards the cyan of clear air (darkened as much
+    # back as the turn lightens), greens stronger and the yellow-greens of
+    # leaves turned towards a fresh green (lightened as much back as the turn
+    # darkens), oranges muted and a little darker, a slight cool balance,
+    # middle tones a little deeper, and a last move towards grey that keeps
+    # the weak channel of a strong colour off 0 and its strong one off full
+    # scale. The warm colours are muted, not raised: raising reds, oranges and
+    # golden yellows, as the golden hour does, turned skin orange, took the
+    # strong channel of an orange suit or a lit face to full scale, darkened a
+    # wood texture by almost 4 L*, and left the two looks within 5 dE00 of
+    # each other on photos. Muting a colour at the same value lightens it, so
+    # the oranges lose value with their strength: muted further with no more
+    # taken off their value, or as far with less, a pale garden came out 3.3
+    # to 5.5 L* lighter, and a fundus photograph, orange red throughout, still
+    # comes out 2 L* lighter. They are muted that far as the golden hour
+    # enriches them: on photos of warm colours (skin, wood, a cup of coffee)
+    # that keeps the two looks apart, which a local contrast strong in the
+    # shadows did only by lightening the dark photos. The coolness is a slight
+    # balance (a cool colour temperature turned the greys blue; a stronger
+    # balance lifted the garden too); the deeper middle tones take back what
+    # it lifts, and keep the look's depth apart from the lifted, paler film
+    # portrait. The screen the look had lifted dark pictures by more than 3 L*
+    # beside the balance, and it has no vibrance of its own: the golden hour's
+    # is the same.
+    # The local contrast weighs a tenth at a fifth of the scale and half at
+    # two fifths: on a dark photo most of the detail lies in the shadows,
+    # where the dark side of an edge has only its own small level left to lose
+    # (a weight near black takes it to 0) while the light side rises by the
+    # whole step, so the mean rises with the weight there. At 0.6 at a fifth
+    # and full at two fifths, a dark photo of moss, bright needles over black
+    # soil, came out 4 L* lighter, 3.5 of them from the local contrast.
     preset("landscape_clear", "landscape", "Landschaft klar", "Clear landscape", "Paysage clair",
            ["klar", "Himmel", "kräftig"],
-           [local_contrast(0.15, 0.8, points(0.0, 0.6, 1.0, 0.9, 0.5, 0.1)),
+           [local_contrast(0.15, 0.8, points(0.0, 0.1, 0.5, 0.9, 0.5, 0.1)),
             colour_family(BLUE, 0.84, 0.5, 0.3), hue_family(BLUE_SKY, -30, exposure=0.39),
             colour_family(GREEN, 0.78, 0.5, 0.3), hue_family(GREEN_FOLIAGE, 20, exposure=0.55),
-            colour_family(ORANGE, 0.4, 0.42, 0.3),
+            colour_family(ORANGE, 0.35, 0.3, 0.3),
             colour_family(PALE_GREEN_GREY, 0.1, 0.5, 0.05), balance(yellow_blue=0.535),
             tone(0.0, 0.19, 0.39, 0.592, 0.795, 1.0), decolour(0.05)]),
     # Golden light in the colours, not on the greys: greens turned towards
@@ -1062,11 +1178,21 @@ PRESETS["verdane"] = [
     # light, which it would otherwise draw out on the greys, and off black,
     # where it lifts what the families' round trip through hue and value
     # took to 0. A colour temperature and a glow laid on in screen turned
-    # the greys yellow and brightened the whole picture.
+    # the greys yellow and brightened the whole picture. The oranges' raise
+    # reaches 28 degrees either side of orange, from the golden yellows to
+    # pure red, where it ends: a raise of saturation at one value darkens a
+    # colour the more, the nearer its hue lies to red, where the green
+    # channel, which carries most of its lightness, falls furthest, and the
+    # brightening back weighs the strong oranges most. Reaching 34 degrees
+    # out, just past pure red, the raise alone took the orange-red
+    # disc of a fundus photograph 4.2 L* darker (3.4 after the brightening
+    # back); reaching 18, it ended before the orange reds, and the look came
+    # within 6 dE00 of the clear landscape on photos. A second brightening
+    # back at the orange reds lifted a photo of strong red flowers by 3.9.
     preset("landscape_golden", "landscape", "Goldene Stunde", "Golden hour", "Heure dorée",
            ["golden", "warm", "Licht"],
            [colour_family(DEEP_FOLIAGE, 0.5, 0.42, 0.2), hue_family(GREEN_FOLIAGE, -55), hue_family(BLUE_SKY, 20),
-            colour_family(BLUE_SKY, 0.44, 0.5, 0.2), colour_family(ORANGE, 0.76, 0.5, 0.3),
+            colour_family(BLUE_SKY, 0.44, 0.5, 0.2), colour_family(ORANGE, 0.76, 0.5, 0.5),
             colour_family(DEEP_ORANGE, 0.5, 0.7, 0.2), colour_family(GOLDEN_YELLOW, 0.68, 0.5, 0.3),
             vibrance(0.6, mask=DARKER_MIDDLE), warm_screen(9), decolour(0.09)]),
     # Drama from structure and light, not from a darker picture: the colours
@@ -1120,24 +1246,38 @@ PRESETS["verdane"] = [
             op("CenterLight", Mitte=0.56, Ränder=0.2, Aspekt=1.0), tone(0.0, 0.185, 0.4, 0.61, 0.795, 0.985),
             self_blend(9, 7), decolour(0.08)]),
     # A pale, soft morning haze: the colours moved a third of the way towards
-    # grey, the picture blurred wide and laid over itself by its own
-    # lightness (the lights hazed most), the lights screened a little
-    # brighter, and the greens turned a little cooler. The blur carries the
-    # colour of leaves and a blue sky into the nearly grey sky, rocks and
-    # mist beside them: at 60 % over colours paled by a fifth it turned them
-    # green or yellow by up to 4 a*/b*; paler colours under a 40 % haze carry
-    # less than half of that. Moving towards the mean of the channels
-    # darkens every strong colour whose channels' mean lies below its
-    # lightness, so the families of leaf greens, yellows, oranges, reds,
-    # pure greens and cyans are brightened back (a bright green leaf had
-    # lost 4 to 8 L*, a strong red 5 to 7). Paled by 0.3 only, the look came
-    # within 2.9 dE00 of the dramatic sky.
+    # grey, the picture's local contrast softened over a wide reach (its
+    # detail drawn towards the lightness around it, half as much in the
+    # shadows as in the lights), the lights screened a little brighter, and
+    # the greens turned a little cooler. The softening scales each pixel as a
+    # whole, so a grey stays grey: a wide blur laid over the picture carried
+    # the colour around a nearly grey part into it, most into the lights it
+    # hazed most, and turned the stars and the milky way of a violet night sky
+    # magenta by 6 a* and the pale insides of blue and red cups blue by 3 b*.
+    # The picture's own hue and saturation laid back over that blur kept the
+    # greys, but the step took the tile click from 0.8 to 1.5 s; the blur's
+    # value laid on alone (HSV value or HSL lightness) lifted the nearly black
+    # surround of a fundus photograph at its noisy saturation, red by 3 to 4
+    # a*; weighted by the pixel's saturation, the blur still turned grey
+    # patches in a strong magenta by 3.8 a*. Taking the detail out further
+    # darkens: the softening lowers the lights more than it lifts the darks,
+    # at 0.2 a grey photo by 3.9 L* and a dark one by 3.3. Moving towards the
+    # mean of the channels darkens every strong colour whose channels' mean
+    # lies below its lightness, so the families of leaf greens, yellows,
+    # oranges, reds, pure greens and cyans are brightened back (a bright green
+    # leaf had lost 4 to 8 L*, a strong red 5 to 7), and it brightens the
+    # violets and blues, whose channels' mean lies above it, so their families
+    # are darkened back, the sky blues' less, whose channels' mean lies nearer
+    # their lightness: a pale violet evening sky came out 1.7 L* lighter from
+    # the paling alone and 3.3 with the screen, a light blue sky 0.9 and 3.0.
+    # Paled by 0.3 only, the look came within 2.9 dE00 of the dramatic sky.
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
-           [decolour(0.36), smooth_layer(0.5, 34, 40), self_blend(9, 13, LIGHTS_ONLY),
-            colour_family((0.4, 0.7, 0.1), 0.5, 0.6), colour_family(GOLDEN_YELLOW, 0.5, 0.6),
-            colour_family(DEEP_ORANGE, 0.5, 0.68), colour_family(RED, 0.5, 0.64), colour_family(GREEN, 0.5, 0.64),
-            colour_family((0.1, 0.8, 0.8), 0.5, 0.62), hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
+           [decolour(0.36), soft_detail(1.0, 0.3, HAZE_WEIGHT), colour_family(BLUE_SKY, 0.5, 0.4),
+            colour_family(PALE_VIOLET, 0.5, 0.3), self_blend(9, 13, LIGHTS_ONLY), colour_family((0.4, 0.7, 0.1), 0.5, 0.6),
+            colour_family(GOLDEN_YELLOW, 0.5, 0.6), colour_family(DEEP_ORANGE, 0.5, 0.68), colour_family(RED, 0.5, 0.64),
+            colour_family(GREEN, 0.5, 0.64), colour_family((0.1, 0.8, 0.8), 0.5, 0.62),
+            hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
     # Lush greens, the sheen of sunlit leaves and the texture of foliage from
     # a wide local contrast; the mean lightness and the greys stay. The
     # exposure, the overlay and the green screen at 12 % before made green
@@ -1196,17 +1336,23 @@ PRESETS["verdane"] = [
     # that ends below white, so that a bright sky keeps its detail instead of
     # turning flat white, and a faint cool tone as a toned print has (chroma
     # about 1, so the picture stays black and white), which sets it apart
-    # from the plain black and white looks. The blues and cyans are lifted a
-    # little before the filter, which takes blue out: a clear sky still goes
-    # darker, by 2 to 4 L* where it went 4 to 7, so that a picture that is
-    # mostly sky keeps its lightness; and the curve holds the lights a
-    # little lower and the middle a little higher, so that a picture of
+    # from the plain black and white looks. The blues, cyans and violets
+    # are not lifted before the filter, which takes blue out: a lift by hue
+    # sector grows with the saturation of the squared channels, about twice
+    # the plain saturation of a muted colour, where the filter darkens by
+    # the plain one, so the muted blues and violets of a dusk sky were
+    # lifted twice as far as the filter takes them back and came out 4 L*
+    # lighter (the picture 3.1), and a clear sky came out lighter too.
+    # Without it a clear sky goes a little darker, as under an infrared
+    # filter, and a picture that is mostly sky stays within 2 L*; weighing
+    # the lift by each colour's own saturation through a layer mode cost
+    # half a second on the tile. The curve holds the lights a little lower
+    # and the middle a little higher, so that a picture of
     # bright orange petals, which the filter lifts most, and one of deep red
     # flowers, which it darkens most, stay within 3 L* of the photo.
-    # The reds and violets are lifted before the filter too, and the blues
-    # a little more: the filter darkens all three, and a photo of deep red
-    # flowers came out nearly 3 L* darker with the blues alone lifted. The
-    # reds only a little: the lift reaches the orange of an out-of-focus
+    # The reds are lifted a little before the filter, which darkens them:
+    # unlifted, a photo of deep red flowers came out nearly 3 L* darker.
+    # Only a little: the lift reaches the orange of an out-of-focus
     # background too, which went more than 3 L* lighter at 0.54. The
     # glow lifts the shadows of a dark picture, so the curve holds them a
     # little lower. The lifted reds brought it nearer the portrait black and
@@ -1233,7 +1379,7 @@ PRESETS["verdane"] = [
     # the fully saturated ones darker, the less saturated ones lighter.
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
-           [hue_expose(red=0.52, green=0.53, blue=0.6, cyan=0.55, violet=0.56),
+           [hue_expose(red=0.52, green=0.53),
             colour_family(DEEP_TEAL, 0.4, tolerance=WIDE_35), colour_family(DEEP_BLUE, 0.475, tolerance=WIDE_35),
             colour_family(DEEP_VIOLET_BLUE, 0.46, tolerance=WIDE_35), colour_family(DEEP_MAGENTA, 0.42, tolerance=WIDE_35),
             colour_family(DEEP_CRIMSON, 0.42, tolerance=WIDE_35), colour_family(DEEP_GREEN, 0.38, tolerance=WIDE_35),
@@ -1393,30 +1539,39 @@ PRESETS["verdane"] = [
            [painting(0.3, 0.25), decolour(0.7), tone(0.2, 0.48, 0.66, 0.78, 0.87, 0.93)]),
     # Charcoal on paper: strokes where the picture has edges, bare paper
     # everywhere else. The grey picture's shadows are opened first (a dark
-    # photo has edges too, only in a narrow range of levels), then the
-    # picture is smoothed a little and laid over a wide blur of itself by
-    # their difference (1 - |blur - picture|): flat areas, light or dark,
-    # come out as paper, and each edge as a broad stroke along it. The
-    # black and white points leave the faintest differences on the paper
-    # and darken the rest into strokes. Every radius is a share of the
-    # picture's side, so a 500-pixel photo and a 24-megapixel one are drawn
+    # photo has edges too, only in a narrow range of levels), then a wide blur
+    # of the picture is mixed into it, and the mix is laid over a wide blur of
+    # itself by their difference (1 - |blur - picture|): flat areas, light or
+    # dark, come out as paper, and each edge as a stroke along it, its fine
+    # lines drawn at part of their strength over the broader stroke the
+    # mixed-in blur leaves. The blur counts its radius in whole pixels a pass,
+    # so a smoothing of one or two pixels a pass, as a share of the side, came
+    # out two thirds wider in the same picture a fifth larger; drawn through
+    # it, a photo smaller than its preview took more strokes than the preview
+    # showed and was saved up to 3.3 L* darker. A blur several pixels a pass
+    # wide hardly moves when it rounds, and mixed in at part of its strength it
+    # leaves the strokes sharp; laid on whole it left a blurred picture under
+    # faint strokes. The black and white points leave the faintest differences
+    # on the paper and darken the rest into strokes. Every radius is a share of
+    # the picture's side, so a 500-pixel photo and a 24-megapixel one are drawn
     # alike, and the saved file keeps the tone of its preview: the strokes
-    # darken a picture by their share of it, which the preview draws as
-    # wide. A grain of several octaves smeared along the edges under a
-    # steep curve was mostly grain, nearly black on a dark photo, and saved
-    # up to 3.4 L* darker than its preview (a pixel's noise at full size is
-    # not a pixel's noise in the preview); upright strokes over the whole
-    # picture smeared it under streaks. Darker strokes, by a second black
-    # point or the tones spread by a histogram first, made the saved file
-    # of a small photo more than 1 L* darker than its preview. The pencil,
-    # chalk and hatching operators are not in the post-processing dock's
-    # list, and the chain reader leaves out what the dock does not know, so
-    # a preset cannot draw with them. The range of charcoal and paper is
-    # set last, and the black lifted by a brightness step: the curves work
-    # as gains, which leave the core of the darkest stroke at 0.
+    # darken a picture by their share of it, which the preview draws as wide. A
+    # grain of several octaves smeared along the edges under a steep curve was
+    # mostly grain, nearly black on a dark photo, and saved up to 3.4 L* darker
+    # than its preview (a pixel's noise at full size is not a pixel's noise in
+    # the preview); upright strokes over the whole picture smeared it under
+    # streaks. Darker strokes, by a second black point or the tones spread by a
+    # histogram first, made the saved file of a small photo more than 1 L*
+    # darker than its preview. The pencil, chalk and hatching operators are not
+    # in the post-processing dock's list, and the chain reader leaves out what
+    # the dock does not know, so a preset cannot draw with them. The range of
+    # charcoal and paper is set last, its middle tones deep, where the fine
+    # lines lie at part of their strength, and the black lifted by a brightness
+    # step: the curves work as gains, which leave the core of the darkest
+    # stroke at 0.
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
-           [greyscale(red=0.6, yellow=0.6), tone(0.0, 0.35, 0.55, 0.72, 0.87, 1.0), smooth_layer(0.07, 0, 100),
+           [greyscale(red=0.6, yellow=0.6), tone(0.0, 0.35, 0.55, 0.72, 0.87, 1.0), smooth_layer(0.3, 0, 60),
             smooth_layer(0.26, 24, 100), ("MP_calcPixelmanualbwpoint", {"Schwarzpunkt": 1.0, "Weißpunkt": 0.95}),
             channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
             ("MP_calcPixelBasicTools", {"Helligkeit": 0.52, "Maskierung": FULL})]),
@@ -1479,24 +1634,32 @@ PRESETS["verdane"] = [
     # channel, which is lighter than the colour itself for every hue, the
     # more so the stronger the colour: so each colour's value is first set
     # to a grey of its own lightness, and the families grey it there (the
-    # greyed rest within 4 L* of the photo's on every photo tried). Weighed
-    # by hue sector: green at the most the greyscale allows, blue low; the
-    # violet weight is held up for the crimsons just inside the kept band.
+    # greyed rest within 5 L* of the photo's on every photo tried). Weighed
+    # by hue sector: green at the most the greyscale allows, blue and violet
+    # low, near the weight at which a deep blue, violet or purple greys at
+    # its own lightness: a violet weight twice that turned a violet night sky
+    # a light grey, 12 L* above the colours it had.
     # Darkening the hues by sector before greying fell to nothing between
     # the sectors' centres (a sky blue, a leaf green) and darkened a pale
     # colour as much as a deep one: the rest came out 8 to 25 L* lighter
     # on most photos and 14 L* darker on a green one. The step darkens the
-    # reds too; the red filter last takes them back (it scales a colour by
-    # its red against the mean of its channels, and leaves the greys the
-    # families made as they are): their chroma within 8 %. A light overlay
+    # reds too; the filter last takes them back (it scales a colour by its
+    # channels weighted by the filter against their mean, and leaves the
+    # greys the families made as they are). Its hue lies between red and
+    # magenta and its strength is such that it undoes the step on every
+    # kept red: weighted for a red, it gives a pure red its value back but
+    # a crimson, whose blue the step weighs at the low violet weight, only
+    # part of it; weighted towards magenta as here, a strong red, crimson or
+    # orange red comes back to within 1 % of its chroma, and the kept reds of
+    # every photo tried within 7 %. A light overlay
     # of the picture over itself last gives the drama of its tags: greyed
     # at their own lightness, the drawn scenes came within 3 dE00 of the
     # infrared look, which greys them through a filter. No vignette: the
     # darker corners took the colour out of the reds there.
     preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
            ["Schwarzweiß", "dramatisch", "Pop"],
-           [self_blend(9, 2), value_to_lightness(red=0.6, yellow=0.64, green=1.0, cyan=0.55, blue=0.4, violet=0.85)]
-           + GREY_BUT_RED + [filter_gain(0.0, 0.25), self_blend(13, 12)]),
+           [self_blend(9, 2), value_to_lightness(red=0.6, yellow=0.64, green=1.0, cyan=0.55, blue=0.4, violet=0.45)]
+           + GREY_BUT_RED + [filter_gain(0.945, 0.37), self_blend(13, 12)]),
 ]
 
 # ---- Cinavo ---------------------------------------------------------------------------------
@@ -1631,11 +1794,18 @@ PRESETS["cinavo"] = [
     # cup or a motorcycle nearly as they were, and so close to the warm
     # cinema grade. Stronger, it drew the faint warmth of nearly grey
     # leaves and pale wood past what a grey may move; the last move towards grey is a little larger
-    # for the same reason.
+    # for the same reason. The vibrance is moderate: it does the most to
+    # the least saturated colours, and at 0.68 it drew the faint red out of
+    # the nearly grey shadows between autumn leaves and of the few greys of
+    # a pale evening sky (their mean a* up by 3.2 to 3.8; without it 0.5);
+    # at 0.62 they move by 2.8 at the most. Laid on in the layer mode that
+    # weighs it by the pixel's saturation it spared them more (2.1) but sent
+    # the step through the slower blending pass, half as long again per
+    # frame.
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
            [hue_family(GREEN_FOLIAGE, -60, exposure=0.42), hue_family(BLUE_SKY, 15),
-            colour_family(ORANGE_RED, 0.6, 0.5, 0.3), vibrance(0.68, mask=BELOW_LIGHTS),
+            colour_family(ORANGE_RED, 0.6, 0.5, 0.3), vibrance(0.62, mask=BELOW_LIGHTS),
             channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE), decolour(0.065)]),
     # The greens richer in their own family: the yellow-greens turned
     # towards green and brightened as far as the turn darkens them, the
