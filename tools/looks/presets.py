@@ -605,8 +605,9 @@ VIVID_INTENSITY_WEIGHT = [(0.0, 1.0), (0.05, 0.6), (0.13, 0.56), (0.4, 0.84), (0
 # A floor under the deepest shadows: the levels just above black raised to
 # about a twentieth of the scale, those above them less and less, up to
 # 0.07, where the curve joins the diagonal (laid on in the lighten mode, so
-# that only the raise counts; as a gain it leaves an exact 0 at 0). The point just under the diagonal at 0.12 keeps the spline from
-# swinging back above it in the middle tones.
+# that only the raise counts; as a gain it leaves an exact 0 at 0). The
+# point just under the diagonal at 0.12 keeps the spline from swinging
+# back above it in the middle tones.
 BLACK_FLOOR = [(0.0, 0.05), (0.03, 0.052), (0.07, 0.07), (0.12, 0.1195), (0.25, 0.25), (1.0, 1.0)]
 
 
