@@ -4527,6 +4527,34 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
         <source>vom Benutzer abgebrochen</source>
         <translation>vom Benutzer abgebrochen</translation>
     </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>zu klein</source>
+        <translation>zu klein</translation>
+    </message>
+    <message>
+        <source>zu groß</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>nicht vorzubereiten</source>
+        <translation>nicht vorzubereiten</translation>
+    </message>
+    <message>
+        <source>zu dunkel</source>
+        <translation>zu dunkel</translation>
+    </message>
+    <message>
+        <source>zu hell</source>
+        <translation>zu hell</translation>
+    </message>
+    <message>
+        <source>keine Belichtungsreihe frei</source>
+        <translation>keine Belichtungsreihe frei</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -4920,6 +4948,30 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <message>
         <source>Nichts zu berechnen: Der Quellordner enthält keine Bilddateien.</source>
         <translation>Nichts zu berechnen: Der Quellordner enthält keine Bilddateien.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht als Bild gelesen werden.</source>
+        <translation>Die Datei konnte nicht als Bild gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß, um geladen zu werden.</source>
+        <translation>Das Bild ist zu groß, um geladen zu werden.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht für die Stapelverarbeitung vorbereitet werden.</source>
+        <translation>Das Bild konnte nicht für die Stapelverarbeitung vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist fast ganz schwarz und wird keiner Belichtungsreihe zugeordnet.</source>
+        <translation>Das Bild ist fast ganz schwarz und wird keiner Belichtungsreihe zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist fast ganz weiß und wird keiner Belichtungsreihe zugeordnet.</source>
+        <translation>Das Bild ist fast ganz weiß und wird keiner Belichtungsreihe zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Keine Belichtungsreihe konnte das Bild aufnehmen.</source>
+        <translation>Keine Belichtungsreihe konnte das Bild aufnehmen.</translation>
     </message>
 </context>
 <context>

@@ -4571,6 +4571,34 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>vom Benutzer abgebrochen</source>
         <translation>cancelled by the user</translation>
     </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>unreadable</translation>
+    </message>
+    <message>
+        <source>zu klein</source>
+        <translation>too small</translation>
+    </message>
+    <message>
+        <source>zu groß</source>
+        <translation>too large</translation>
+    </message>
+    <message>
+        <source>nicht vorzubereiten</source>
+        <translation>could not be prepared</translation>
+    </message>
+    <message>
+        <source>zu dunkel</source>
+        <translation>too dark</translation>
+    </message>
+    <message>
+        <source>zu hell</source>
+        <translation>too bright</translation>
+    </message>
+    <message>
+        <source>keine Belichtungsreihe frei</source>
+        <translation>no series had room</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -4964,6 +4992,30 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Nichts zu berechnen: Der Quellordner enthält keine Bilddateien.</source>
         <translation>Nothing to process: the source folder holds no picture files.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht als Bild gelesen werden.</source>
+        <translation>The file could not be read as a picture.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß, um geladen zu werden.</source>
+        <translation>The picture is too large to be loaded.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht für die Stapelverarbeitung vorbereitet werden.</source>
+        <translation>The picture could not be prepared for batch processing.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist fast ganz schwarz und wird keiner Belichtungsreihe zugeordnet.</source>
+        <translation>The picture is almost entirely black and is not placed in any exposure series.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist fast ganz weiß und wird keiner Belichtungsreihe zugeordnet.</source>
+        <translation>The picture is almost entirely white and is not placed in any exposure series.</translation>
+    </message>
+    <message>
+        <source>Keine Belichtungsreihe konnte das Bild aufnehmen.</source>
+        <translation>No exposure series could take the picture.</translation>
     </message>
 </context>
 <context>

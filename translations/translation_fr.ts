@@ -4571,6 +4571,34 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>vom Benutzer abgebrochen</source>
         <translation>annulé par l&apos;utilisateur</translation>
     </message>
+    <message>
+        <source>nicht lesbar</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>zu klein</source>
+        <translation>trop petite</translation>
+    </message>
+    <message>
+        <source>zu groß</source>
+        <translation>trop grande</translation>
+    </message>
+    <message>
+        <source>nicht vorzubereiten</source>
+        <translation>impossible à préparer</translation>
+    </message>
+    <message>
+        <source>zu dunkel</source>
+        <translation>trop sombre</translation>
+    </message>
+    <message>
+        <source>zu hell</source>
+        <translation>trop claire</translation>
+    </message>
+    <message>
+        <source>keine Belichtungsreihe frei</source>
+        <translation>aucune série libre</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -4964,6 +4992,30 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Nichts zu berechnen: Der Quellordner enthält keine Bilddateien.</source>
         <translation>Rien à traiter : le dossier source ne contient aucun fichier image.</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht als Bild gelesen werden.</source>
+        <translation>Le fichier n’a pas pu être lu comme une image.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß, um geladen zu werden.</source>
+        <translation>L’image est trop grande pour être chargée.</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht für die Stapelverarbeitung vorbereitet werden.</source>
+        <translation>L’image n’a pas pu être préparée pour le traitement par lots.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist fast ganz schwarz und wird keiner Belichtungsreihe zugeordnet.</source>
+        <translation>L’image est presque entièrement noire et n’est placée dans aucune série d’expositions.</translation>
+    </message>
+    <message>
+        <source>Das Bild ist fast ganz weiß und wird keiner Belichtungsreihe zugeordnet.</source>
+        <translation>L’image est presque entièrement blanche et n’est placée dans aucune série d’expositions.</translation>
+    </message>
+    <message>
+        <source>Keine Belichtungsreihe konnte das Bild aufnehmen.</source>
+        <translation>Aucune série d’expositions n’a pu accueillir l’image.</translation>
     </message>
 </context>
 <context>

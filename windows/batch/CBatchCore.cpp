@@ -153,25 +153,69 @@ int ChooseSeries(const QVector<float> &scores, float threshold)
     return chosen;
 }
 
-bool SameExposureTime(float a, float b)
+float FNumberFromText(const QString &text)
 {
-    // Cameras write one shutter value the same way every time; the margin
-    // only absorbs the division.
-    return a > 0.0f && b > 0.0f && std::fabs(a - b) <= 0.01f * std::max(a, b);
+    qsizetype start = 0;
+    while (start < text.size() && !text[start].isDigit())
+        ++start;
+    qsizetype end = start;
+    while (end < text.size() && (text[end].isDigit() || text[end] == QLatin1Char('.')))
+        ++end;
+    bool ok = false;
+    const float value = text.mid(start, end - start).toFloat(&ok);
+    return ok && std::isfinite(value) && value > 0.0f ? value : 0.0f;
 }
 
-int ChooseSeriesForFrame(const QVector<SCardFit> &cards, float threshold)
+bool SameExposureValue(const SExposureSetting &a, const SExposureSetting &b)
 {
-    for (const bool sameTimeAllowed : {false, true}) {
-        QVector<float> scores(cards.size(), -1.0f);
-        for (int i = 0; i < cards.size(); ++i)
-            if (cards[i].bRoom && (sameTimeAllowed || !cards[i].bSameTime))
-                scores[i] = cards[i].fScore;
-        const int chosen = ChooseSeries(scores, threshold);
-        if (chosen >= 0)
-            return chosen;
+    if (!(a.fTime > 0.0f && b.fTime > 0.0f))
+        return false;
+    // Cameras write one setting the same way every time; the margin only
+    // absorbs the divisions.
+    double ea = a.fTime, eb = b.fTime;
+    if (a.fISO > 0.0f && b.fISO > 0.0f) {
+        ea *= a.fISO;
+        eb *= b.fISO;
     }
-    return -1;
+    if (a.fFNumber > 0.0f && b.fFNumber > 0.0f) {
+        ea /= double(a.fFNumber) * a.fFNumber;
+        eb /= double(b.fFNumber) * b.fFNumber;
+    }
+    return std::fabs(ea - eb) <= 0.01 * std::max(ea, eb);
+}
+
+bool TakenTogether(qint64 secondsApart, float longestExposure)
+{
+    // Two seconds cover the rounding of the times to the second and the
+    // camera's pause between frames.
+    const double reach = 2.0 + 2.0 * std::max(0.0, double(longestExposure));
+    return secondsApart >= 0 && double(secondsApart) <= reach;
+}
+
+int ChooseSeriesForFrame(const QVector<SCardFit> &cards, float threshold, bool timesDistinct)
+{
+    const auto open = [&](int i) {
+        return cards[i].bRoom && !cards[i].bSameExposure && cards[i].fScore > 0.0f;
+    };
+    QVector<float> scores(cards.size(), -1.0f);
+    if (timesDistinct) {
+        qint64 nearest = -1;
+        for (int i = 0; i < cards.size(); ++i)
+            if (open(i) && cards[i].iSecondsApart >= 0 && cards[i].bTakenTogether
+                && (nearest < 0 || cards[i].iSecondsApart < nearest))
+                nearest = cards[i].iSecondsApart;
+        if (nearest >= 0) {
+            for (int i = 0; i < cards.size(); ++i)
+                if (open(i) && cards[i].iSecondsApart == nearest && cards[i].bTakenTogether)
+                    scores[i] = cards[i].fScore;
+            // The time has chosen: the score only parts equally near cards.
+            return ChooseSeries(scores, -1.0f);
+        }
+    }
+    for (int i = 0; i < cards.size(); ++i)
+        if (open(i) && (!timesDistinct || cards[i].iSecondsApart < 0 || cards[i].bTakenTogether))
+            scores[i] = cards[i].fScore;
+    return ChooseSeries(scores, threshold);
 }
 
 int ChooseSeriesBySize(const QVector<SCardShape> &cards, int width, int height, int mode)
@@ -179,7 +223,7 @@ int ChooseSeriesBySize(const QVector<SCardShape> &cards, int width, int height, 
     const int room = std::min(std::max(mode, 1), 3);
     for (int i = int(cards.size()) - 1; i >= 0; --i) {
         const SCardShape &c = cards[i];
-        if (c.iCount < 0 || c.iCount >= room || c.iWidth != width || c.iHeight != height)
+        if (c.iCount < 0 || c.iCount >= room || c.iWidth != width || c.iHeight != height || c.bSameExposure)
             continue;
         return i;
     }
@@ -366,13 +410,75 @@ QString RunReport(int done, int total, double elapsedMs)
     return report;
 }
 
-QString RunSummary(int written, int failed, int leftOut, bool cancelled)
+QString LeftOutLine(const QString &fileName, ELeftOut why)
+{
+    const char *text = nullptr;
+    switch (why) {
+    case ELeftOut::eUnreadable:
+        text = QT_TRANSLATE_NOOP("HDRBatchWindow", "Die Datei konnte nicht als Bild gelesen werden.");
+        break;
+    case ELeftOut::eTooSmall:
+        return fileName + QStringLiteral(": ")
+               + QCoreApplication::translate("CExposureSeries", "Die geladene Bilddatei hat eine zu geringe Auflösung.");
+    case ELeftOut::eTooLarge:
+        text = QT_TRANSLATE_NOOP("HDRBatchWindow", "Das Bild ist zu groß, um geladen zu werden.");
+        break;
+    case ELeftOut::eNotPrepared:
+        text = QT_TRANSLATE_NOOP("HDRBatchWindow", "Das Bild konnte nicht für die Stapelverarbeitung vorbereitet werden.");
+        break;
+    case ELeftOut::eTooDark:
+        text = QT_TRANSLATE_NOOP("HDRBatchWindow",
+                                 "Das Bild ist fast ganz schwarz und wird keiner Belichtungsreihe zugeordnet.");
+        break;
+    case ELeftOut::eTooBright:
+        text = QT_TRANSLATE_NOOP("HDRBatchWindow",
+                                 "Das Bild ist fast ganz weiß und wird keiner Belichtungsreihe zugeordnet.");
+        break;
+    case ELeftOut::eNoRoom:
+        text = QT_TRANSLATE_NOOP("HDRBatchWindow", "Keine Belichtungsreihe konnte das Bild aufnehmen.");
+        break;
+    }
+    return fileName + QStringLiteral(": ") + QCoreApplication::translate("HDRBatchWindow", text);
+}
+
+QString LeftOutNote(const QString &fileName, ELeftOut why)
+{
+    const char *text = nullptr;
+    switch (why) {
+    case ELeftOut::eUnreadable:
+        text = QT_TRANSLATE_NOOP("HDRBatchProcessThread", "nicht lesbar");
+        break;
+    case ELeftOut::eTooSmall:
+        text = QT_TRANSLATE_NOOP("HDRBatchProcessThread", "zu klein");
+        break;
+    case ELeftOut::eTooLarge:
+        text = QT_TRANSLATE_NOOP("HDRBatchProcessThread", "zu groß");
+        break;
+    case ELeftOut::eNotPrepared:
+        text = QT_TRANSLATE_NOOP("HDRBatchProcessThread", "nicht vorzubereiten");
+        break;
+    case ELeftOut::eTooDark:
+        text = QT_TRANSLATE_NOOP("HDRBatchProcessThread", "zu dunkel");
+        break;
+    case ELeftOut::eTooBright:
+        text = QT_TRANSLATE_NOOP("HDRBatchProcessThread", "zu hell");
+        break;
+    case ELeftOut::eNoRoom:
+        text = QT_TRANSLATE_NOOP("HDRBatchProcessThread", "keine Belichtungsreihe frei");
+        break;
+    }
+    return fileName + QStringLiteral(": ") + QCoreApplication::translate("HDRBatchProcessThread", text);
+}
+
+QString RunSummary(int written, int failed, int leftOut, bool cancelled, const QStringList &leftOutNotes)
 {
     // One count a text, so that each language gives each its plural form.
+    QString leftOutPart = QCoreApplication::translate("HDRBatchProcessThread", "%n beim Einlesen ausgelassen", nullptr, leftOut);
+    if (!leftOutNotes.isEmpty())
+        leftOutPart += QStringLiteral(" (") + leftOutNotes.join(QStringLiteral("; ")) + QLatin1Char(')');
     QStringList parts = {
         QCoreApplication::translate("HDRBatchProcessThread", "%n Bilder geschrieben", nullptr, written),
-        QCoreApplication::translate("HDRBatchProcessThread", "%n fehlgeschlagen", nullptr, failed),
-        QCoreApplication::translate("HDRBatchProcessThread", "%n beim Einlesen ausgelassen", nullptr, leftOut)};
+        QCoreApplication::translate("HDRBatchProcessThread", "%n fehlgeschlagen", nullptr, failed), leftOutPart};
     if (cancelled)
         parts << QCoreApplication::translate("HDRBatchProcessThread", "vom Benutzer abgebrochen");
     return parts.join(QStringLiteral(", "));

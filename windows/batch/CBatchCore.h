@@ -61,31 +61,58 @@ float GroupingThreshold(float luminance, int mtbBlockSize);
 // must beat the best so far strictly, so a tie goes to the newer card.
 int ChooseSeries(const QVector<float> &scores, float threshold);
 
-// Two exposure times in seconds are the same shutter value; an unknown
-// time (0 or less) is the same as none.
-bool SameExposureTime(float a, float b);
-
-// How a card fits an image in automatic grouping.
-struct SCardFit {
-    float fScore = -1.0f;  // membership score, negative: not considered
-    bool bRoom = true;     // the card takes one more image
-    bool bSameTime = false; // it holds an image of the new one's exposure time
+// How a frame was exposed, as its metadata give it; 0 or less: not known.
+struct SExposureSetting {
+    float fTime = 0.0f;    // seconds
+    float fFNumber = 0.0f; // the aperture's f-number
+    float fISO = 0.0f;
 };
-// The card an image joins, or -1 for a new card: ChooseSeries over the
-// cards with room, where a card that holds an image of the same exposure
-// time is chosen only when no other card would take the image. A bracket
-// has one frame of each time, so two brackets of one scene stay apart.
-int ChooseSeriesForFrame(const QVector<SCardFit> &cards, float threshold);
+// The f-number of a metadata text such as "F5.6" or "f/8" (0: none).
+float FNumberFromText(const QString &text);
+// Two frames of one exposure value: the light they took in (exposure time
+// x ISO / f-number squared) is the same within 1 %. The exposure time must
+// be known on both; f-number and ISO count where both frames know them. A
+// bracket has one frame of each exposure value, so such two frames never
+// belong to one bracket.
+bool SameExposureValue(const SExposureSetting &a, const SExposureSetting &b);
+// Whether two frames shot `secondsApart` seconds apart (as their capture
+// times, to the second, tell) can belong to one bracket whose longest
+// exposure is `longestExposure` seconds: the camera takes the frames of a
+// bracket one after the other, each after the one before has been exposed
+// (and, for long exposures, cleaned by a dark frame of the same length).
+bool TakenTogether(qint64 secondsApart, float longestExposure);
+
+// How a card fits a frame in automatic grouping.
+struct SCardFit {
+    float fScore = -1.0f;    // membership score, negative: not considered
+    bool bRoom = true;       // the card takes one more frame
+    bool bSameExposure = false; // it holds a frame of the new one's exposure value
+    // Seconds between the frame and the card's frame nearest to it in
+    // time; negative when the frame or the card carries no capture time.
+    qint64 iSecondsApart = -1;
+    bool bTakenTogether = true; // TakenTogether for that distance
+};
+// The card a frame joins, or -1 for a new card. A card that is full, that
+// holds a frame of the same exposure value or whose picture cannot be
+// compared (score 0 or less) never takes it. When the frames of the scan
+// carry distinct capture times (`timesDistinct`) and the frame has one,
+// it goes to the card taken nearest in time among those taken together
+// with it (the score decides between equally near cards); a card taken at
+// another moment is not considered. Otherwise, and for cards without a
+// capture time, ChooseSeries decides by the score.
+int ChooseSeriesForFrame(const QVector<SCardFit> &cards, float threshold, bool timesDistinct);
 
 // Grouping by size (video edition, modes 1 to 9): the index of the card an
 // image of that size joins, walking from the newest card; a card is passed
 // over when it is gone (count < 0), holds min(mode, 3) images or more (a
 // batch series takes three) or has another size. -1: the image starts a
-// new card, so images beyond a full series are never lost.
+// new card, so images beyond a full series are never lost. A card that
+// holds a frame of the image's exposure value is passed over as well.
 struct SCardShape {
     int iCount = -1;
     int iWidth = 0;
     int iHeight = 0;
+    bool bSameExposure = false;
 };
 int ChooseSeriesBySize(const QVector<SCardShape> &cards, int width, int height, int mode);
 
@@ -150,10 +177,26 @@ int RemoveStaleResultStagings(const QString &folder);
 // time per series so far, as the run reports it after each series.
 QString RunReport(int done, int total, double elapsedMs);
 
+// Why the scan gave a picture no card.
+enum class ELeftOut {
+    eUnreadable,   // no picture could be read from the file
+    eTooSmall,     // a side below the batch's smallest
+    eTooLarge,     // a side beyond the largest the program takes
+    eNotPrepared,  // read, but could not be made into an exposure
+    eTooDark,      // mean luminance below the grouping's lowest
+    eTooBright,    // mean luminance at or above the grouping's bound
+    eNoRoom,       // no series took it
+};
+// The status line that names a left-out picture: "name: why".
+QString LeftOutLine(const QString &fileName, ELeftOut why);
+// The short form the closing line of a run lists: "name: why".
+QString LeftOutNote(const QString &fileName, ELeftOut why);
+
 // The closing line of a run: the pictures written, the series that failed
-// and the pictures the scan left out, each counted, and whether the user
-// stopped the run.
-QString RunSummary(int written, int failed, int leftOut, bool cancelled);
+// and the pictures the scan left out, each counted (the left-out ones then
+// named with their reasons, `leftOutNotes`), and whether the user stopped
+// the run.
+QString RunSummary(int written, int failed, int leftOut, bool cancelled, const QStringList &leftOutNotes = {});
 
 // Progress of the run after passing list index i of n (counting down).
 float RunProgress(int index, int count);

@@ -12,6 +12,7 @@
 
 #include <FreeImage.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,6 +20,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 namespace batchrunner {
@@ -88,15 +90,23 @@ public:
     // The picture in work: an error line of the writers that does not name
     // it yet gets it in front.
     void SetPicture(const QString &name) { m_strPicture = name; }
+    // While a result is written into its staging folder, the writers'
+    // lines name the place the user will find it: each path of `shown`
+    // (from first to last) becomes its value, so the private folder never
+    // appears in the log.
+    void SetShownPaths(QVector<std::pair<QString, QString>> shown) { m_vecShown = std::move(shown); }
     void SendMessage(quint32, const QString &text, int level, float) override { pass(text, level); }
     void SendText(quint32, const QString &text, int level) override { pass(text, level); }
     void SetValue(quint32, float) override {}
 
 private:
-    void pass(const QString &text, int level)
+    void pass(const QString &given, int level)
     {
-        if (text.isEmpty())
+        if (given.isEmpty())
             return;
+        QString text = given;
+        for (const auto &[path, place] : std::as_const(m_vecShown))
+            text.replace(path, place);
         if (level >= 2 && !m_strPicture.isEmpty() && !text.contains(m_strPicture))
             m_Sink.Message(m_strPicture + QStringLiteral(": ") + text, level);
         else
@@ -104,6 +114,7 @@ private:
     }
     IBatchRunSink &m_Sink;
     QString m_strPicture;
+    QVector<std::pair<QString, QString>> m_vecShown;
 };
 
 // The name a card's error lines give: its first picture, as the card shows it.
@@ -126,7 +137,8 @@ std::function<void(const QString &)> &placingObserver()
 // another writer took meanwhile is passed over. Returns the path written,
 // or an empty text after a red line.
 QString writeResult(const SBatchRunSnapshot &snapshot, const SBatchCardJob &card, const QString &picture,
-                    IBatchRunSink &sink, const std::function<bool(const QString &staged)> &write)
+                    IBatchRunSink &sink, CSinkSaveReporter &reporter,
+                    const std::function<bool(const QString &staged)> &write)
 {
     const QString &folder = snapshot.strTargetFolder;
     QString error;
@@ -140,7 +152,17 @@ QString writeResult(const SBatchRunSnapshot &snapshot, const SBatchCardJob &card
     }
     sink.Message(CBatchRunner::tr("Speichere") + QLatin1Char(' ') + name, 0);
     const QString staged = staging.filePath(name);
-    if (!write(staged))
+    const QString stagingFolder = QFileInfo(staged).path();
+    // The writer may be handed the staged name with a suffix of its own
+    // (".tif32"): it and the staged name become the result's name, anything
+    // else in the staging folder the target folder.
+    reporter.SetShownPaths({{staged + QStringLiteral("32"), QDir(folder).filePath(name)},
+                            {staged, QDir(folder).filePath(name)},
+                            {stagingFolder + QLatin1Char('/'), QDir(folder).path() + QLatin1Char('/')},
+                            {stagingFolder, QDir(folder).path()}});
+    const bool wrote = write(staged);
+    reporter.SetShownPaths({});
+    if (!wrote)
         return QString(); // the writer has said why
     if (placingObserver())
         placingObserver()(staged);
@@ -221,7 +243,7 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
                     } else {
                         const bool tif32 =
                             snapshot.strExtension.compare(QLatin1String(".tif32"), Qt::CaseInsensitive) == 0;
-                        written = writeResult(snapshot, card, picture, sink, [&](const QString &staged) {
+                        written = writeResult(snapshot, card, picture, sink, reporter, [&](const QString &staged) {
                             // The writer turns ".tif32" into ".tif" itself.
                             return saver.SaveHDR32Image(tif32 ? staged + QStringLiteral("32") : staged,
                                                         series->m_iWidth, series->m_iHeight, bitmap.get())
@@ -239,7 +261,7 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
                     } else {
                         const QString master = series->Master() ? series->Master()->GetFilePath()
                                                                 : series->Exposure(0)->GetFilePath();
-                        written = writeResult(snapshot, card, picture, sink, [&](const QString &staged) {
+                        written = writeResult(snapshot, card, picture, sink, reporter, [&](const QString &staged) {
                             return saver.RenderResultForSave(staged, getPreviewBuffer(), 100, false, nullptr,
                                                              size.width(), size.height(), master, nullptr)
                                    == ESaveResult::eSaved;
@@ -266,7 +288,7 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
     // stays open on the log.
     const int failures = int(result.failed.size());
     result.strSummary = BatchCore::RunSummary(int(result.written.size()), failures, snapshot.iLeftOutAtScan,
-                                              result.bCancelled);
+                                              result.bCancelled, snapshot.leftOutNotes);
     sink.Message(result.strSummary, failures > 0 ? 2 : 0);
     return result;
 }

@@ -40,6 +40,7 @@ struct SBatchRunSnapshot {
     // Pictures of the source folder that the scan gave no card (too small,
     // unreadable, too dark or too bright): the closing line counts them.
     int iLeftOutAtScan = 0;
+    QStringList leftOutNotes; // each of them with its reason (LeftOutNote)
 };
 
 // Where a run reports. Called from the thread that runs it.

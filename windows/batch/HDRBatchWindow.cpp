@@ -54,17 +54,37 @@ constexpr int kBatchSeriesRoom = 3;
 bool wideScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 int controlHeight() { return wideScreen() ? 32 : 24; }
 
-// The EXIF exposure time in seconds, 0 when the picture gives none.
-float exposureTimeOf(FIBITMAP *bitmap)
+// An EXIF rational of the picture's EXIF directory, 0 when it gives none.
+float exifRational(FIBITMAP *bitmap, const char *key)
 {
     FITAG *tag = nullptr;
-    if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_EXIF, bitmap, "ExposureTime", &tag) || !tag)
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_EXIF, bitmap, key, &tag) || !tag)
         return 0.0f;
     if (FreeImage_GetTagType(tag) != FIDT_RATIONAL || FreeImage_GetTagCount(tag) < 1
         || FreeImage_GetTagLength(tag) < 2 * sizeof(DWORD) || !FreeImage_GetTagValue(tag))
         return 0.0f;
     const auto *rational = static_cast<const DWORD *>(FreeImage_GetTagValue(tag));
     return rational[1] != 0 ? float(rational[0]) / float(rational[1]) : 0.0f;
+}
+
+// The EXIF ISO speed, -1 when the picture gives none.
+int exifISO(FIBITMAP *bitmap)
+{
+    FITAG *tag = nullptr;
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_EXIF, bitmap, "ISOSpeedRatings", &tag) || !tag)
+        return -1;
+    if (FreeImage_GetTagCount(tag) < 1 || !FreeImage_GetTagValue(tag))
+        return -1;
+    if (FreeImage_GetTagType(tag) == FIDT_SHORT && FreeImage_GetTagLength(tag) >= sizeof(WORD))
+        return *static_cast<const WORD *>(FreeImage_GetTagValue(tag));
+    if (FreeImage_GetTagType(tag) == FIDT_LONG && FreeImage_GetTagLength(tag) >= sizeof(DWORD))
+        return int(std::min<DWORD>(*static_cast<const DWORD *>(FreeImage_GetTagValue(tag)), 1u << 30));
+    return -1;
+}
+
+BatchCore::SExposureSetting exposureSetting(const CExposure *e)
+{
+    return {e->m_fExposureTime, BatchCore::FNumberFromText(e->m_strFNumber), float(e->m_iISO)};
 }
 
 void separatorLine(const char *what)
@@ -861,7 +881,9 @@ void HDRBatchWindow::removeAllSeriesWidgets()
     }
     m_vecSeriesWidgets.clear();
     m_vecRefusedLines.clear();
+    m_vecLeftOutNotes.clear();
     m_iLeftOutAtScan = 0;
+    m_iScanTimeLow = m_iScanTimeHigh = -1;
     m_pImagesGroupBox->setTitle(m_strImagesTitle);
     ForgetBatchCut();
     setSeriesButtonsEnabled(false);
@@ -880,30 +902,55 @@ HDRBatchWindow::SHeldLoad HDRBatchWindow::holdLoad(int index, HDRBatchLoadThread
 {
     SHeldLoad held;
     held.iIndex = index;
+    // Named as it lies in the source folder: a scan with sub-folders may
+    // meet one file name twice.
+    const QString relative = QDir(m_strSourcePath).relativeFilePath(thread->m_strFilePath);
+    held.strFileName = m_strSourcePath.isEmpty() || relative.startsWith(QStringLiteral("../"))
+                           ? QFileInfo(thread->m_strFilePath).fileName()
+                           : relative;
     FIBITMAP *bitmap = thread->m_pBitmap;
+    if (!bitmap) {
+        held.eWhy = BatchCore::ELeftOut::eUnreadable;
+        return held;
+    }
+    const unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
     const int minimum = MinimumBatchSide();
-    if (bitmap && (FreeImage_GetWidth(bitmap) < unsigned(minimum) || FreeImage_GetHeight(bitmap) < unsigned(minimum))) {
-        // A picture the exposure would refuse for its size is named,
-        // so that a folder of small pictures does not look empty.
-        held.strRefusedLine = QFileInfo(thread->m_strFilePath).fileName() + QStringLiteral(": ")
-                              + QCoreApplication::translate("CExposureSeries",
-                                                            "Die geladene Bilddatei hat eine zu geringe Auflösung.");
+    if (width < unsigned(minimum) || height < unsigned(minimum)) {
+        held.eWhy = width < 1 || height < 1 ? BatchCore::ELeftOut::eUnreadable : BatchCore::ELeftOut::eTooSmall;
         return held;
     }
     auto *exposure = new CExposureBatch;
-    if (!bitmap || !exposure->SetFile(thread->m_strFilePath, bitmap)
-        || !exposure->Prepare(bitmap, thread->m_fTargetLuminance)) {
+    if (!exposure->SetFile(thread->m_strFilePath, bitmap)) {
         delete exposure;
+        held.eWhy = BatchCore::ELeftOut::eTooLarge;
+        return held;
+    }
+    if (!exposure->Prepare(bitmap, thread->m_fTargetLuminance)) {
+        delete exposure;
+        held.eWhy = BatchCore::ELeftOut::eNotPrepared;
         return held;
     }
     // What the grouping reads of the file's metadata, taken before the
-    // picture is freed.
+    // picture is freed, in the form the EXIF reader gives it later.
     CExifData exif;
     exif.ReadCaptureTime(bitmap);
     exposure->m_iCaptureTime = exif.m_iCaptureTime;
-    exposure->m_fExposureTime = exposureTimeOf(bitmap);
+    exposure->m_fExposureTime = exifRational(bitmap, "ExposureTime");
+    const float fNumber = exifRational(bitmap, "FNumber");
+    exposure->m_strFNumber = fNumber > 0.0f ? QStringLiteral("F") + QString::number(fNumber) : QString();
+    exposure->m_iISO = exifISO(bitmap);
     held.pExposure = exposure;
     return held;
+}
+
+void HDRBatchWindow::leaveOut(const QString &fileName, BatchCore::ELeftOut why)
+{
+    ++m_iLeftOutAtScan;
+    const QString line = BatchCore::LeftOutLine(fileName, why);
+    m_vecRefusedLines << line;
+    m_vecLeftOutNotes << BatchCore::LeftOutNote(fileName, why);
+    std::printf("HDRBatchWindow -> %s\n", line.toLocal8Bit().constData());
+    std::fflush(stdout);
 }
 
 void HDRBatchWindow::placeHeldLoads()
@@ -913,30 +960,47 @@ void HDRBatchWindow::placeHeldLoads()
     std::sort(m_vecHeldLoads.begin(), m_vecHeldLoads.end(),
               [](const SHeldLoad &a, const SHeldLoad &b) { return a.iIndex < b.iIndex; });
     const QVector<SHeldLoad> held = std::exchange(m_vecHeldLoads, {});
-    bool refused = false;
+    bool leftOut = false;
     for (const SHeldLoad &load : held) {
-        if (!load.strRefusedLine.isEmpty()) {
-            m_vecRefusedLines << load.strRefusedLine;
-            refused = true;
+        BatchCore::ELeftOut why = load.eWhy;
+        if (load.pExposure) {
+            const qint64 t = load.pExposure->m_iCaptureTime;
+            if (t >= 0) {
+                m_iScanTimeLow = m_iScanTimeLow < 0 ? t : std::min(m_iScanTimeLow, t);
+                m_iScanTimeHigh = std::max(m_iScanTimeHigh, t);
+            }
         }
-        if (!load.pExposure || !placeExposure(load.pExposure))
-            ++m_iLeftOutAtScan;
+        if (!load.pExposure || !placeExposure(load.pExposure, &why)) {
+            leaveOut(load.strFileName, why);
+            leftOut = true;
+        }
         for (int i = int(m_vecSeriesWidgets.size()) - 1; i >= 0; --i)
             if (m_vecSeriesWidgets[i] && m_vecSeriesWidgets[i]->series())
                 m_vecSeriesWidgets[i]->series()->FreeFullSizeInPreviewMode();
     }
-    if (refused)
+    if (leftOut)
         showStatus(m_strStatus);
 }
 
-bool HDRBatchWindow::placeExposure(CExposure *exposure)
+bool HDRBatchWindow::placeExposure(CExposure *exposure, BatchCore::ELeftOut *why)
 {
     if (matchMode() == 0)
-        return groupAutomatically(exposure);
+        return groupAutomatically(exposure, why);
     if (m_bVideo)
-        return groupBySize(exposure);
+        return groupBySize(exposure, why);
     addSeriesWidget(exposure);
     return true;
+}
+
+bool HDRBatchWindow::holdsExposureValue(const HDRBatchExposureWidget *card, const CExposure *exposure)
+{
+    if (!card || !card->series())
+        return false;
+    const BatchCore::SExposureSetting setting = exposureSetting(exposure);
+    for (const CExposure *e : card->series()->m_vecExposures)
+        if (BatchCore::SameExposureValue(exposureSetting(e), setting))
+            return true;
+    return false;
 }
 
 void HDRBatchWindow::loadThreadFinished()
@@ -972,13 +1036,14 @@ void HDRBatchWindow::loadThreadFinished()
     }
 }
 
-bool HDRBatchWindow::groupBySize(CExposure *exposure)
+bool HDRBatchWindow::groupBySize(CExposure *exposure, BatchCore::ELeftOut *why)
 {
     QVector<BatchCore::SCardShape> shapes(m_vecSeriesWidgets.size());
     for (int i = 0; i < m_vecSeriesWidgets.size(); ++i) {
         const HDRBatchExposureWidget *card = m_vecSeriesWidgets[i];
         if (card && card->series())
-            shapes[i] = {card->series()->Count(), card->series()->m_iWidth, card->series()->m_iHeight};
+            shapes[i] = {card->series()->Count(), card->series()->m_iWidth, card->series()->m_iHeight,
+                         holdsExposureValue(card, exposure)};
     }
     const int chosen = BatchCore::ChooseSeriesBySize(shapes, exposure->m_iWidth, exposure->m_iHeight, matchMode());
     if (chosen < 0) {
@@ -988,19 +1053,24 @@ bool HDRBatchWindow::groupBySize(CExposure *exposure)
     if (m_vecSeriesWidgets[chosen]->addExposure(exposure))
         return true;
     delete exposure;
+    *why = BatchCore::ELeftOut::eNoRoom;
     return false;
 }
 
-bool HDRBatchWindow::groupAutomatically(CExposure *exposure)
+bool HDRBatchWindow::groupAutomatically(CExposure *exposure, BatchCore::ELeftOut *why)
 {
     const float L = exposure->AvgLuminance;
     if (!BatchCore::AcceptedForGrouping(L)) {
         delete exposure;
+        *why = L < 0.5f ? BatchCore::ELeftOut::eTooDark : BatchCore::ELeftOut::eTooBright;
         return false;
     }
-    // A full card takes no more pictures: the picture goes to the best card
-    // that still has room and beats the threshold, else to a card of its
-    // own, and is never lost.
+    // A full card takes no more pictures, and a card never takes a second
+    // frame of one exposure value: the picture goes to another card or to
+    // a card of its own, and is never lost. Where the capture times tell
+    // the brackets apart, they decide before the pictures' likeness.
+    const qint64 t = exposure->m_iCaptureTime;
+    const bool timesDistinct = m_iScanTimeLow >= 0 && m_iScanTimeHigh > m_iScanTimeLow;
     QVector<BatchCore::SCardFit> fits(m_vecSeriesWidgets.size());
     for (int i = int(m_vecSeriesWidgets.size()) - 1; i >= 0; --i) {
         HDRBatchExposureWidget *card = m_vecSeriesWidgets[i];
@@ -1010,12 +1080,23 @@ bool HDRBatchWindow::groupAutomatically(CExposure *exposure)
         fits[i].bRoom = series->Count() < kBatchSeriesRoom;
         if (!fits[i].bRoom)
             continue;
+        fits[i].bSameExposure = holdsExposureValue(card, exposure);
+        if (fits[i].bSameExposure)
+            continue;
         fits[i].fScore = card->membershipScore(exposure);
-        for (const CExposure *e : series->m_vecExposures)
-            fits[i].bSameTime = fits[i].bSameTime || BatchCore::SameExposureTime(e->m_fExposureTime, exposure->m_fExposureTime);
+        float longest = exposure->m_fExposureTime;
+        for (const CExposure *e : series->m_vecExposures) {
+            longest = std::max(longest, e->m_fExposureTime);
+            if (t >= 0 && e->m_iCaptureTime >= 0) {
+                const qint64 apart = std::abs(t - qint64(e->m_iCaptureTime));
+                if (fits[i].iSecondsApart < 0 || apart < fits[i].iSecondsApart)
+                    fits[i].iSecondsApart = apart;
+            }
+        }
+        fits[i].bTakenTogether = BatchCore::TakenTogether(fits[i].iSecondsApart, longest);
     }
-    const int chosen =
-        BatchCore::ChooseSeriesForFrame(fits, BatchCore::GroupingThreshold(L, MP_UI_GetAlignMTBSize()));
+    const int chosen = BatchCore::ChooseSeriesForFrame(
+        fits, BatchCore::GroupingThreshold(L, MP_UI_GetAlignMTBSize()), timesDistinct && t >= 0);
     if (chosen >= 0 && m_vecSeriesWidgets[chosen]->addExposure(exposure))
         return true;
     addSeriesWidget(exposure);
@@ -1354,6 +1435,7 @@ SBatchRunSnapshot HDRBatchWindow::takeSnapshot() const
     snapshot.bHDR32 = m_iHDR32Mode != 0;
     snapshot.strExtension = m_pFormatComboBox->currentData().toString();
     snapshot.iLeftOutAtScan = m_iLeftOutAtScan;
+    snapshot.leftOutNotes = m_vecLeftOutNotes;
     snapshot.strTargetFolder = QFileInfo(m_pTargetLineEdit->text()).absoluteFilePath();
     snapshot.strOperatorKernel = m_Host.currentOperatorKernel ? m_Host.currentOperatorKernel() : QString();
     if (m_Host.currentOperatorParameters)

@@ -6,6 +6,7 @@
 //
 // What it needs of the main window, its docks and options comes through
 // SBatchWindowHost; an empty member means that part is not there.
+#include "windows/batch/CBatchCore.h"
 #include "windows/batch/CBatchRunner.h"
 #include "model/CExposureSeries.h"
 #include "gui/HDRDialogBases.h"
@@ -203,23 +204,29 @@ private:
     void newScan();
     void startBatch();
     // A finished load, held until its wave is complete: the exposure made
-    // of its picture (null when none could be), or the line that names a
-    // picture refused for its size.
+    // of its picture, or (null) why none could be made.
     struct SHeldLoad {
         int iIndex = -1; // in m_vecLoadThreads: the order of the file names
+        QString strFileName;
         CExposure *pExposure = nullptr;
-        QString strRefusedLine;
+        BatchCore::ELeftOut eWhy = BatchCore::ELeftOut::eUnreadable;
     };
     SHeldLoad holdLoad(int index, HDRBatchLoadThread *thread) const;
     void placeHeldLoads();
-    // Each returns false when the image got no card (it is then deleted).
-    bool placeExposure(CExposure *exposure);
-    bool groupAutomatically(CExposure *exposure);
+    // Names a picture the scan gives no card, with the reason, in the
+    // status lines, the program's log and the run's closing line.
+    void leaveOut(const QString &fileName, BatchCore::ELeftOut why);
+    // Each returns false when the image got no card (it is then deleted),
+    // with the reason in *why.
+    bool placeExposure(CExposure *exposure, BatchCore::ELeftOut *why);
+    bool groupAutomatically(CExposure *exposure, BatchCore::ELeftOut *why);
     void enableCard(HDRBatchExposureWidget *card);
     // Connects all six card signals and switches the card's series mode on
     // (the video edition).
     void connectSeriesWidget(HDRBatchExposureWidget *card);
-    bool groupBySize(CExposure *exposure);
+    bool groupBySize(CExposure *exposure, BatchCore::ELeftOut *why);
+    // A card holds a frame of the exposure's exposure value.
+    static bool holdsExposureValue(const HDRBatchExposureWidget *card, const CExposure *exposure);
     // Whether a start finds a card to run, and the status line that says
     // why not.
     bool hasWork() const;
@@ -290,6 +297,10 @@ private:
     QVector<HDRBatchLoadThread *> m_vecLoadThreads;
     QVector<SHeldLoad> m_vecHeldLoads;
     int m_iLeftOutAtScan = 0; // pictures of this scan that got no card
+    QStringList m_vecLeftOutNotes; // each named with its reason
+    // The earliest and latest capture time of this scan's frames (-1: none).
+    qint64 m_iScanTimeLow = -1;
+    qint64 m_iScanTimeHigh = -1;
     QVector<int> m_vecLoadWaves;
     int m_iLoadsFinished = 0;
     int m_iLoadsRunning = 0;

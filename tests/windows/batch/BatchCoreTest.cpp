@@ -112,29 +112,99 @@ TEST(BatchGrouping, ThresholdAndChoice)
     EXPECT_EQ(ChooseSeries({0.8f, 0.7f}, 0.5f), 0);
 }
 
-// A card holding a frame of the new one's exposure time takes it only when
-// no other card would; full cards never.
-TEST(BatchGrouping, ACardTakesNoSecondFrameOfOneExposureTimeWhileAnotherCardCan)
+// Exposure time, f-number and ISO together: the light a frame took in.
+TEST(BatchGrouping, ExposureValuesAndCaptureTimes)
 {
-    EXPECT_TRUE(SameExposureTime(1.0f / 400.0f, 1.0f / 400.0f));
-    EXPECT_FALSE(SameExposureTime(1.0f / 400.0f, 1.0f / 320.0f)); // a third of a stop apart
-    EXPECT_FALSE(SameExposureTime(0.0f, 0.0f));                   // unknown times never match
+    struct Value {
+        const char *what;
+        SExposureSetting a, b;
+        bool same;
+    };
+    const Value values[] = {
+        {"one setting", {1.0f / 400, 8.0f, 100}, {1.0f / 400, 8.0f, 100}, true},
+        {"a third of a stop apart", {1.0f / 400, 8.0f, 100}, {1.0f / 320, 8.0f, 100}, false},
+        {"within 1 %", {0.01f, 0, 0}, {0.01009f, 0, 0}, true},
+        {"2 % apart", {0.01f, 0, 0}, {0.0102f, 0, 0}, false},
+        {"time unknown", {0, 8.0f, 100}, {0, 8.0f, 100}, false},
+        {"half the time at twice the ISO", {1.0f / 100, 8.0f, 100}, {1.0f / 200, 8.0f, 200}, true},
+        {"another aperture", {1.0f / 100, 8.0f, 100}, {1.0f / 100, 11.0f, 100}, false},
+        {"ISO known on one frame only", {1.0f / 100, 8.0f, 100}, {1.0f / 100, 8.0f, -1}, true},
+    };
+    for (const Value &v : values) {
+        EXPECT_EQ(SameExposureValue(v.a, v.b), v.same) << v.what;
+        EXPECT_EQ(SameExposureValue(v.b, v.a), v.same) << v.what;
+    }
+    EXPECT_FLOAT_EQ(FNumberFromText(QStringLiteral("F5.6")), 5.6f);
+    EXPECT_FLOAT_EQ(FNumberFromText(QStringLiteral("f/8")), 8.0f);
+    EXPECT_EQ(FNumberFromText(QStringLiteral("F")), 0.0f);
+    EXPECT_EQ(FNumberFromText(QString()), 0.0f);
+
+    EXPECT_TRUE(TakenTogether(0, 0.01f));
+    EXPECT_TRUE(TakenTogether(2, 0.04f));
+    EXPECT_FALSE(TakenTogether(3, 0.04f));
+    EXPECT_FALSE(TakenTogether(30, 0.04f));
+    EXPECT_TRUE(TakenTogether(21, 10.0f)); // a 10 s frame and its dark frame lie between
+    EXPECT_FALSE(TakenTogether(-1, 1.0f)); // no time
+}
+
+// No card takes a second frame of one exposure value; where the capture
+// times are distinct the nearest card in time takes the frame, else the
+// score decides.
+TEST(BatchGrouping, TheCardAFrameJoins)
+{
+    // score, room, same exposure value, seconds apart, taken together
+    const auto fit = [](float score, bool room, bool same, qint64 apart = -1, bool together = true) {
+        return SCardFit{score, room, same, apart, together};
+    };
     struct Case {
         const char *what;
         QVector<SCardFit> cards;
+        bool timesDistinct;
         int chosen;
     };
     const Case cases[] = {
-        {"the better card holds that time", {{0.7f, true, false}, {0.9f, true, true}}, 0},
-        {"the other card is below the threshold", {{0.4f, true, false}, {0.9f, true, true}}, 1},
-        {"0.99 at a card of the same time leaves the frame to another card", {{0.6f, true, false}, {0.995f, true, true}}, 0},
-        {"every card holds that time: the best one", {{0.7f, true, true}, {0.8f, true, true}}, 1},
-        {"a full card takes nothing", {{0.7f, true, false}, {0.995f, false, false}}, 0},
-        {"only full cards: a new card", {{0.9f, false, false}}, -1},
-        {"times unknown: the score alone", {{0.7f, true, false}, {0.8f, true, false}}, 1},
+        {"the better card holds that value", {fit(0.7f, true, false), fit(0.9f, true, true)}, false, 0},
+        {"the other card is below the threshold: a card of its own", {fit(0.4f, true, false), fit(0.9f, true, true)}, false, -1},
+        {"0.99 at a card of that value", {fit(0.6f, true, false), fit(0.995f, true, true)}, false, 0},
+        {"every card holds that value: a card of its own", {fit(0.7f, true, true), fit(0.8f, true, true)}, false, -1},
+        {"a full card takes nothing", {fit(0.7f, true, false), fit(0.995f, false, false)}, false, 0},
+        {"only full cards", {fit(0.9f, false, false)}, false, -1},
+        {"values unknown: the score alone", {fit(0.7f, true, false), fit(0.8f, true, false)}, false, 1},
+        {"one time in every file: the score", {fit(0.9f, true, false, 0), fit(0.6f, true, false, 0)}, false, 0},
+        {"distinct times: the nearest card before the better score",
+         {fit(0.9f, true, false, 1), fit(0.6f, true, false, 0)}, true, 1},
+        {"distinct times: the nearest card even below the threshold", {fit(0.3f, true, false, 0)}, true, 0},
+        {"distinct times: a card taken at another moment takes nothing", {fit(0.95f, true, false, 30, false)}, true, -1},
+        {"distinct times: equally near cards, the score parts them",
+         {fit(0.6f, true, false, 0), fit(0.8f, true, false, 0)}, true, 1},
+        {"distinct times: the nearest card holds that value", {fit(0.9f, true, true, 0), fit(0.6f, true, false, 1)}, true, 1},
+        {"distinct times: a picture that cannot be compared", {fit(0.0f, true, false, 0)}, true, -1},
+        {"distinct times: a card without times by the score",
+         {fit(0.9f, true, false, 30, false), fit(0.7f, true, false)}, true, 1},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ChooseSeriesForFrame(c.cards, 0.5f), c.chosen) << c.what;
+        EXPECT_EQ(ChooseSeriesForFrame(c.cards, 0.5f, c.timesDistinct), c.chosen) << c.what;
+}
+
+// Grouping by size passes over gone, full and other-sized cards and over a
+// card that holds the frame's exposure value.
+TEST(BatchGrouping, BySize)
+{
+    struct Case {
+        const char *what;
+        QVector<SCardShape> cards;
+        int mode, chosen;
+    };
+    const Case cases[] = {
+        {"the newest card of that size", {{1, 640, 480}, {1, 640, 480}}, 3, 1},
+        {"full at the mode", {{1, 640, 480}, {2, 640, 480}}, 2, 0},
+        {"another size", {{1, 640, 480}, {1, 480, 640}}, 3, 0},
+        {"gone", {{-1, 640, 480}}, 3, -1},
+        {"that exposure value", {{1, 640, 480}, {1, 640, 480, true}}, 3, 0},
+        {"three at most", {{3, 640, 480}}, 9, -1},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ChooseSeriesBySize(c.cards, 640, 480, c.mode), c.chosen) << c.what;
 }
 
 TEST(BatchNames, TitlesAndFreeNames)

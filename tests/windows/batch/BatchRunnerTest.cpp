@@ -301,6 +301,36 @@ TEST_F(BatchRun, UnwritableTargetAndFullDiskOverwriteNothing)
     EXPECT_EQ(old.readAll(), QByteArray("old"));
 }
 
+// The log says where the result is saved as the user will find it: the
+// target folder and the result's name, never the private folder it is
+// written in first.
+TEST_F(BatchRun, TheLogNamesTheResultsFolderAndName)
+{
+    const QString out = dir.filePath(QStringLiteral("out"));
+    struct Case {
+        const char *extension;
+        bool hdr32;
+        const char *line;
+    };
+    const Case cases[] = {
+        {".jpg", false, "0 %1/NAME.jpg wird als 8-Bit .jpg gespeichert."},
+        {".tif32", true, "0 %1/NAME.tif wird als 32-Bit .tif32 gespeichert."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.extension);
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        SBatchRunSnapshot s = snapshot(QLatin1String(c.extension), c.hdr32);
+        s.cards = {{QStringLiteral("NAME"), bracket, true}};
+        CRecordingSink sink;
+        const SBatchRunResult r = CBatchRunner::Run(s, sink);
+        ASSERT_EQ(r.written.size(), 1);
+        EXPECT_TRUE(sink.lines.contains(QString::fromLatin1(c.line).arg(out))) << sink.lines.join(u'\n').toStdString();
+        EXPECT_TRUE(sink.lines.filter(QStringLiteral(".verdane-batch-")).isEmpty())
+            << sink.lines.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(BatchRun, CancelStopsBeforeTheNextCard)
 {
     SBatchRunSnapshot s = snapshot(QStringLiteral(".jpg"), false);

@@ -125,11 +125,13 @@ void writeEightBit(const QString &path, FREE_IMAGE_FORMAT format, int w, int h)
 }
 
 // A JPEG of that picture as a camera writes a bracket frame: times `gain`,
-// moved `shift` pixels to the left, with an EXIF block holding its capture
-// time (DateTime) and its exposure time 1/denominator s.
+// moved `shift` pixels to the left and `shiftUp` pixels up, with an EXIF
+// block holding its capture time (DateTime, "YYYY:MM:DD HH:MM:SS") and its
+// exposure time 1/denominator s.
 void writeBracketJpeg(const QString &path, const std::vector<float> &picture, int w, int h, float gain, int shift,
-                      quint32 denominator)
+                      quint32 denominator, int shiftUp = 0, const char *captureTime = "2026:12:30 10:00:00")
 {
+    ASSERT_EQ(qstrlen(captureTime), 19u);
     QByteArray tiff("II*\0\x08\0\0\0", 8);
     const auto u16 = [&tiff](quint32 v) { tiff.append(char(v & 0xff)).append(char(v >> 8 & 0xff)); };
     const auto u32 = [&tiff](quint32 v) {
@@ -141,7 +143,7 @@ void writeBracketJpeg(const QString &path, const std::vector<float> &picture, in
     u16(0x0132), u16(2), u32(20), u32(38);
     u16(0x8769), u16(4), u32(1), u32(58);
     u32(0);
-    tiff.append("2026:12:30 10:00:00\0", 20);
+    tiff.append(captureTime, 19).append('\0');
     u16(1);
     u16(0x829a), u16(5), u32(1), u32(76);
     u32(0);
@@ -152,7 +154,8 @@ void writeBracketJpeg(const QString &path, const std::vector<float> &picture, in
     for (int y = 0; y < h; ++y) {
         BYTE *line = FreeImage_GetScanLine(bmp, h - 1 - y);
         for (int x = 0; x < w; ++x) {
-            const float v = std::min(1.0f, picture[std::size_t(y) * w + std::min(w - 1, x + shift)] * gain);
+            const std::size_t from = std::size_t(std::min(h - 1, y + shiftUp)) * w + std::min(w - 1, x + shift);
+            const float v = std::min(1.0f, picture[from] * gain);
             for (int c = 0; c < 3; ++c)
                 line[3 * x + c] = BYTE(std::lround(255.0f * std::pow(v * (0.8f + 0.1f * c), 1.0f / 2.2f)));
         }
@@ -216,6 +219,14 @@ protected:
         getApplicationSettings()->m_bPreviewMode = true;
     }
     virtual bool video() const { return false; }
+
+public:
+    // For the checks both editions share.
+    void commitFolder(const QString &folder) { commit(folder); }
+    bool scanned() { return loaded(); }
+    int cardCount() const { return cards(); }
+
+protected:
     QString in() const { return m_dir.filePath(QStringLiteral("in")); }
     // Three files of the source folder that the scan gives no card: two
     // pictures under the batch's smallest side and one that is no picture.
@@ -325,7 +336,12 @@ TEST_F(BatchWindow, LoadWavesFollowTheMatchMode)
         ASSERT_TRUE(waitFor([this] { return !m_pWindow->isLoading(); }));
         EXPECT_EQ(m_pWindow->loadWaves(), c.waves) << c.matchIndex;
         EXPECT_EQ(cards(), 0);
-        EXPECT_EQ(m_pWindow->statusLabel()->text(), QStringLiteral("Der Quellordner enthält keine Bilddateien."));
+        // Files that hold no picture are named, one line each; the folder
+        // is not called empty.
+        const QStringList lines = m_pWindow->statusLabel()->text().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.size(), 20);
+        EXPECT_EQ(lines.first(), QStringLiteral("f19.jpg: Die Datei konnte nicht als Bild gelesen werden."));
+        EXPECT_EQ(lines.last(), QStringLiteral("f00.jpg: Die Datei konnte nicht als Bild gelesen werden."));
         commit(QString());
     }
 }
@@ -405,14 +421,27 @@ TEST_F(BatchWindow, EveryRunEndsWithALineThatCountsWhatItDid)
         const char *line, *prompt;
     };
     const Case cases[] = {
-        {"de", false, "3 Bilder geschrieben, 0 fehlgeschlagen, 3 beim Einlesen ausgelassen",
+        {"de", false,
+         "3 Bilder geschrieben, 0 fehlgeschlagen, 3 beim Einlesen ausgelassen (small.jpg: zu klein; narrow.png: zu "
+         "klein; broken.jpg: nicht lesbar)",
          "Bitte gültigen Quell & Zielordner wählen..."},
-        {"de", true, "1 Bild geschrieben, 0 fehlgeschlagen, 3 beim Einlesen ausgelassen, vom Benutzer abgebrochen",
+        {"de", true,
+         "1 Bild geschrieben, 0 fehlgeschlagen, 3 beim Einlesen ausgelassen (small.jpg: zu klein; narrow.png: zu "
+         "klein; broken.jpg: nicht lesbar), vom Benutzer abgebrochen",
          "Bitte gültigen Quell & Zielordner wählen..."},
-        {"en", false, "3 pictures written, 0 failed, 3 left out by the scan",
+        {"en", false,
+         "3 pictures written, 0 failed, 3 left out by the scan (small.jpg: too small; narrow.png: too small; "
+         "broken.jpg: unreadable)",
          "Please choose a valid source and target folder..."},
-        {"en", true, "1 picture written, 0 failed, 3 left out by the scan, cancelled by the user",
+        {"en", true,
+         "1 picture written, 0 failed, 3 left out by the scan (small.jpg: too small; narrow.png: too small; "
+         "broken.jpg: unreadable), cancelled by the user",
          "Please choose a valid source and target folder..."},
+        {"fr", false,
+         "3 images enregistrées, 0 en échec, 3 écartées à la lecture du dossier (small.jpg: trop petite; "
+         "narrow.png: trop "
+         "petite; broken.jpg: illisible)",
+         "Veuillez choisir un dossier source et un dossier cible valides..."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.language) + (c.cancel ? " cancelled" : " to the end"));
@@ -585,6 +614,177 @@ TEST_F(VideoBatchWindow, BracketsOfOneSceneGroupAlikeInEveryLoadOrder)
             << "scan " << scan;
     }
     HDRBatchLoadThread::SetStartHook({});
+}
+
+// Two brackets of one scene, named so that they interleave, in reverse or
+// bracket by bracket: no card ever holds one exposure value twice; with a
+// capture time per bracket each card holds one bracket, with one capture
+// time in every file each card still holds three exposure values. The
+// image edition groups so only when asked; by default it gives each
+// picture a card.
+void checkBracketsOfOneScene(BatchWindow &test, HDRBatchWindow &window, const QString &in, bool video)
+{
+    const int w = 680, h = 520; // above the image edition's smallest side
+    const std::vector<float> photo = linearPhoto(w, h);
+    // The frames: -2, 0, +2 EV of the picture (U) and of it moved by 6 x 4 pixels (S).
+    struct Frame {
+        const char *bracket;
+        float gain;
+        quint32 denominator;
+    };
+    const Frame frames[6] = {{"S", 0.25f, 400}, {"U", 0.25f, 400}, {"U", 1.0f, 100},
+                             {"S", 4.0f, 25},   {"S", 1.0f, 100},  {"U", 4.0f, 25}};
+    struct Naming {
+        const char *what;
+        const char *names[6]; // the file name of each frame above
+    };
+    const Naming namings[] = {
+        {"interleaved", {"a", "b", "c", "d", "e", "f"}},
+        {"reversed", {"f", "e", "d", "c", "b", "a"}},
+        {"bracket by bracket", {"d", "a", "b", "f", "e", "c"}},
+    };
+    for (const Naming &naming : namings) {
+        for (const bool timePerBracket : {true, false}) {
+            SCOPED_TRACE(std::string(naming.what) + (timePerBracket ? ", a time per bracket" : ", one time"));
+            QDir(in).removeRecursively();
+            QDir().mkpath(in);
+            std::map<QString, const Frame *> frameOf;
+            for (int i = 0; i < 6; ++i) {
+                const Frame &f = frames[i];
+                const bool shifted = f.bracket[0] == 'S';
+                const QString name = QLatin1String(naming.names[i]) + QStringLiteral(".jpg");
+                writeBracketJpeg(in + QLatin1Char('/') + name, photo, w, h, f.gain, shifted ? 6 : 0, f.denominator,
+                                 shifted ? 4 : 0,
+                                 timePerBracket && shifted ? "2026:12:30 10:00:30" : "2026:12:30 10:00:00");
+                frameOf[name] = &f;
+            }
+            for (const int mode : video ? QVector<int>{0} : QVector<int>{1, 0}) {
+                SCOPED_TRACE(mode == 0 ? "grouped automatically" : "single pictures");
+                window.reloadClicked();
+                window.matchModeComboBox()->setCurrentIndex(window.matchModeComboBox()->findData(mode));
+                test.commitFolder(in);
+                ASSERT_TRUE(test.scanned());
+                QStringList cards;
+                for (auto *card : window.seriesWidgets()) {
+                    if (!card || !card->series())
+                        continue;
+                    QStringList names;
+                    std::set<quint32> times;
+                    std::set<QString> brackets;
+                    for (int k = 0; k < card->series()->Count(); ++k) {
+                        names << QFileInfo(card->series()->Exposure(k)->GetFilePath()).fileName();
+                        times.insert(frameOf.at(names.last())->denominator);
+                        brackets.insert(QLatin1String(frameOf.at(names.last())->bracket));
+                    }
+                    EXPECT_EQ(times.size(), std::size_t(names.size())) << "one exposure value twice: "
+                                                                        << names.join(u' ').toStdString();
+                    if (mode == 0 && timePerBracket) {
+                        EXPECT_EQ(brackets.size(), 1u) << "brackets mixed: " << names.join(u' ').toStdString();
+                    }
+                    names.sort();
+                    cards << QString::number(names.size());
+                }
+                EXPECT_EQ(cards.join(u' ').toStdString(), mode == 0 ? "3 3" : "1 1 1 1 1 1");
+                EXPECT_EQ(window.leftOutAtScan(), 0);
+            }
+        }
+    }
+}
+
+TEST_F(BatchWindow, BracketsOfOneSceneStayApartHoweverTheyAreNamed)
+{
+    checkBracketsOfOneScene(*this, *m_pWindow, in(), false);
+}
+
+TEST_F(VideoBatchWindow, BracketsOfOneSceneStayApartHoweverTheyAreNamed)
+{
+    checkBracketsOfOneScene(*this, *m_pWindow, in(), true);
+}
+
+// Every picture the scan leaves out is named with its reason in the status
+// lines and in the run's closing line; a folder that holds pictures is not
+// called empty. The image edition gives every picture a card, however
+// bright; the video edition's grouping leaves a nearly white frame out.
+void checkLeftOutPicturesAreNamed(BatchWindow &test, HDRBatchWindow &window, const QString &in, const QString &out,
+                                  bool video)
+{
+    writeImage(in + QStringLiteral("/gut1.tif"), 800, 600, 8000);
+    writeImage(in + QStringLiteral("/gut2.tif"), 800, 600, 20000);
+    // A frame shot over: every pixel at 0.99 of white.
+    const auto writeBright = [&in] {
+        FIBITMAP *bmp = FreeImage_AllocateT(FIT_RGB16, 800, 600);
+        for (unsigned y = 0; y < 600; ++y) {
+            auto *p = reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(bmp, y));
+            std::fill(p, p + 3 * 800, static_cast<unsigned short>(0.99 * 65535));
+        }
+        const bool saved =
+            FreeImage_Save(FIF_TIFF, bmp, QFile::encodeName(in + QStringLiteral("/hell.tif")).constData(), TIFF_NONE);
+        FreeImage_Unload(bmp);
+        return saved;
+    };
+    ASSERT_TRUE(writeBright());
+    QFile broken(in + QStringLiteral("/defekt.jpg"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("kein Bild, nur Text");
+    broken.close();
+
+    const QString unreadable = QStringLiteral("defekt.jpg: Die Datei konnte nicht als Bild gelesen werden.");
+    const QString bright =
+        QStringLiteral("hell.tif: Das Bild ist fast ganz weiß und wird keiner Belichtungsreihe zugeordnet.");
+    test.commitFolder(in);
+    ASSERT_TRUE(test.scanned());
+    QStringList lines = window.statusLabel()->text().split(QLatin1Char('\n'));
+    const QString prompt = lines.takeLast();
+    EXPECT_EQ(prompt, video ? QStringLiteral("Belichtungsreihen anpassen oder Berechnung starten")
+                            : QStringLiteral("Bilder anpassen oder Berechnung starten"));
+    EXPECT_EQ(lines.join(u'|').toStdString(),
+              (video ? QStringList{bright, unreadable} : QStringList{unreadable}).join(u'|').toStdString());
+    EXPECT_EQ(window.leftOutAtScan(), video ? 2 : 1);
+
+    window.targetLineEdit()->setText(out);
+    window.startButton()->click();
+    ASSERT_TRUE(window.isRunning());
+    ASSERT_TRUE(waitFor([&] { return !window.isRunning(); }));
+    const std::string notes = video ? "2 beim Einlesen ausgelassen (hell.tif: zu hell; defekt.jpg: nicht lesbar)"
+                                    : "1 beim Einlesen ausgelassen (defekt.jpg: nicht lesbar)";
+    EXPECT_NE(window.lastRunResult().strSummary.toStdString().find(notes), std::string::npos)
+        << window.lastRunResult().strSummary.toStdString();
+
+    // The bright frame alone: named (or given its card), never an empty folder.
+    QDir(in).removeRecursively();
+    QDir().mkpath(in);
+    ASSERT_TRUE(writeBright());
+    window.reloadClicked();
+    test.commitFolder(in);
+    ASSERT_TRUE(test.scanned());
+    EXPECT_EQ(test.cardCount(), video ? 0 : 1);
+    EXPECT_EQ(window.statusLabel()->text().split(QLatin1Char('\n')).first().toStdString(),
+              (video ? bright : QStringLiteral("Bilder anpassen oder Berechnung starten")).toStdString());
+    EXPECT_FALSE(window.statusLabel()->text().contains(QStringLiteral("keine Bilddateien")));
+
+    // With sub-folders, a picture is named by its path in the source folder.
+    QDir(in).mkdir(QStringLiteral("unter"));
+    for (const QString &name : {QStringLiteral("defekt.jpg"), QStringLiteral("unter/defekt.jpg")}) {
+        QFile text(in + QLatin1Char('/') + name);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("kein Bild");
+    }
+    window.recursiveCheckBox()->setChecked(true);
+    window.reloadClicked();
+    ASSERT_TRUE(test.scanned());
+    const QStringList named = window.statusLabel()->text().split(QLatin1Char('\n'));
+    EXPECT_TRUE(named.contains(unreadable)) << named.join(u'|').toStdString();
+    EXPECT_TRUE(named.contains(QStringLiteral("unter/") + unreadable)) << named.join(u'|').toStdString();
+}
+
+TEST_F(BatchWindow, PicturesTheScanLeavesOutAreNamedWithTheirReason)
+{
+    checkLeftOutPicturesAreNamed(*this, *m_pWindow, in(), m_dir.filePath(QStringLiteral("out")), false);
+}
+
+TEST_F(VideoBatchWindow, PicturesTheScanLeavesOutAreNamedWithTheirReason)
+{
+    checkLeftOutPicturesAreNamed(*this, *m_pWindow, in(), m_dir.filePath(QStringLiteral("out")), true);
 }
 
 TEST_F(BatchWindow, CardThumbnailsAndTheFourthImage)
