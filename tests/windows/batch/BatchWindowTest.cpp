@@ -761,6 +761,14 @@ void checkLeftOutPicturesAreNamed(BatchWindow &test, HDRBatchWindow &window, con
     EXPECT_EQ(window.statusLabel()->text().split(QLatin1Char('\n')).first().toStdString(),
               (video ? bright : QStringLiteral("Bilder anpassen oder Berechnung starten")).toStdString());
     EXPECT_FALSE(window.statusLabel()->text().contains(QStringLiteral("keine Bilddateien")));
+    if (video) {
+        // A start says why nothing runs, below the line that names the frame.
+        window.startButton()->click();
+        const QStringList why = window.statusLabel()->text().split(QLatin1Char('\n'));
+        ASSERT_EQ(why.size(), 2);
+        EXPECT_EQ(why[0], bright);
+        EXPECT_TRUE(why[1].startsWith(QStringLiteral("Nichts zu berechnen: 1 "))) << why[1].toStdString();
+    }
 
     // With sub-folders, a picture is named by its path in the source folder.
     QDir(in).mkdir(QStringLiteral("unter"));
