@@ -4555,6 +4555,17 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
         <source>keine Belichtungsreihe frei</source>
         <translation>keine Belichtungsreihe frei</translation>
     </message>
+    <message numerus="yes">
+        <source>%n weitere</source>
+        <translation>
+            <numerusform>%n weiteres</numerusform>
+            <numerusform>%n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beim Einlesen ausgelassen</source>
+        <translation>Beim Einlesen ausgelassen</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -4972,6 +4983,13 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <message>
         <source>Keine Belichtungsreihe konnte das Bild aufnehmen.</source>
         <translation>Keine Belichtungsreihe konnte das Bild aufnehmen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... und %n weitere beim Einlesen ausgelassen</source>
+        <translation>
+            <numerusform>... und %n weiteres beim Einlesen ausgelassen</numerusform>
+            <numerusform>... und %n weitere beim Einlesen ausgelassen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

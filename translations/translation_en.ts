@@ -4599,6 +4599,17 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>keine Belichtungsreihe frei</source>
         <translation>no series had room</translation>
     </message>
+    <message numerus="yes">
+        <source>%n weitere</source>
+        <translation>
+            <numerusform>%n more</numerusform>
+            <numerusform>%n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beim Einlesen ausgelassen</source>
+        <translation>Left out by the scan</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -5016,6 +5027,13 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Keine Belichtungsreihe konnte das Bild aufnehmen.</source>
         <translation>No exposure series could take the picture.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... und %n weitere beim Einlesen ausgelassen</source>
+        <translation>
+            <numerusform>... and %n more left out by the scan</numerusform>
+            <numerusform>... and %n more left out by the scan</numerusform>
+        </translation>
     </message>
 </context>
 <context>

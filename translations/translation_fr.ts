@@ -4599,6 +4599,17 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>keine Belichtungsreihe frei</source>
         <translation>aucune série libre</translation>
     </message>
+    <message numerus="yes">
+        <source>%n weitere</source>
+        <translation>
+            <numerusform>%n autre</numerusform>
+            <numerusform>%n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Beim Einlesen ausgelassen</source>
+        <translation>Écartée à la lecture du dossier</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchWindow</name>
@@ -5016,6 +5027,13 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Keine Belichtungsreihe konnte das Bild aufnehmen.</source>
         <translation>Aucune série d’expositions n’a pu accueillir l’image.</translation>
+    </message>
+    <message numerus="yes">
+        <source>... und %n weitere beim Einlesen ausgelassen</source>
+        <translation>
+            <numerusform>... et %n autre écartée à la lecture du dossier</numerusform>
+            <numerusform>... et %n autres écartées à la lecture du dossier</numerusform>
+        </translation>
     </message>
 </context>
 <context>

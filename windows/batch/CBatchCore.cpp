@@ -474,8 +474,13 @@ QString RunSummary(int written, int failed, int leftOut, bool cancelled, const Q
 {
     // One count a text, so that each language gives each its plural form.
     QString leftOutPart = QCoreApplication::translate("HDRBatchProcessThread", "%n beim Einlesen ausgelassen", nullptr, leftOut);
-    if (!leftOutNotes.isEmpty())
-        leftOutPart += QStringLiteral(" (") + leftOutNotes.join(QStringLiteral("; ")) + QLatin1Char(')');
+    if (!leftOutNotes.isEmpty()) {
+        QStringList named = leftOutNotes.mid(0, kLeftOutNamed);
+        if (leftOutNotes.size() > kLeftOutNamed)
+            named << QCoreApplication::translate("HDRBatchProcessThread", "%n weitere", nullptr,
+                                                 int(leftOutNotes.size()) - kLeftOutNamed);
+        leftOutPart += QStringLiteral(" (") + named.join(QStringLiteral("; ")) + QLatin1Char(')');
+    }
     QStringList parts = {
         QCoreApplication::translate("HDRBatchProcessThread", "%n Bilder geschrieben", nullptr, written),
         QCoreApplication::translate("HDRBatchProcessThread", "%n fehlgeschlagen", nullptr, failed), leftOutPart};

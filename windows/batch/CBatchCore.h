@@ -192,10 +192,16 @@ QString LeftOutLine(const QString &fileName, ELeftOut why);
 // The short form the closing line of a run lists: "name: why".
 QString LeftOutNote(const QString &fileName, ELeftOut why);
 
+// The pictures the status and the closing line name one by one; the rest
+// are counted ("... and 12 more"), so that a large folder's lines keep the
+// window on the screen. The program's output and the run's log name every
+// one of them.
+constexpr int kLeftOutNamed = 10;
+
 // The closing line of a run: the pictures written, the series that failed
 // and the pictures the scan left out, each counted (the left-out ones then
-// named with their reasons, `leftOutNotes`), and whether the user stopped
-// the run.
+// named with their reasons, `leftOutNotes`, up to kLeftOutNamed of them),
+// and whether the user stopped the run.
 QString RunSummary(int written, int failed, int leftOut, bool cancelled, const QStringList &leftOutNotes = {});
 
 // Progress of the run after passing list index i of n (counting down).

@@ -208,6 +208,9 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
         if (!chainReady)
             sink.Message(snapshot.strPresetFile + QStringLiteral(": ") + chain.GetLastError(), 2);
     }
+    // Every picture the scan left out, named in the log before the run's work.
+    for (const QString &note : snapshot.leftOutNotes)
+        sink.Message(tr("Beim Einlesen ausgelassen") + QStringLiteral(": ") + note, 1);
     CSinkSaveReporter reporter(sink);
     CResultSaver saver;
     saver.SetReporter(&reporter);

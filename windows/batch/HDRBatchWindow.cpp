@@ -340,6 +340,9 @@ void HDRBatchWindow::buildControls()
 
     main->addSpacing(4);
     m_pStatusLabel = new QLabel(this);
+    // A long line (a run's closing line naming left-out pictures) wraps
+    // instead of widening the window beyond the screen.
+    m_pStatusLabel->setWordWrap(true);
     main->addWidget(m_pStatusLabel);
     m_pProgressBar = new QProgressBar(this);
     m_pProgressBar->setTextVisible(true);
@@ -892,7 +895,10 @@ void HDRBatchWindow::removeAllSeriesWidgets()
 void HDRBatchWindow::showStatus(const QString &text)
 {
     m_strStatus = text;
-    QStringList lines = m_vecRefusedLines;
+    QStringList lines = m_vecRefusedLines.mid(0, BatchCore::kLeftOutNamed);
+    if (m_vecRefusedLines.size() > BatchCore::kLeftOutNamed)
+        lines << tr("... und %n weitere beim Einlesen ausgelassen", nullptr,
+                    int(m_vecRefusedLines.size()) - BatchCore::kLeftOutNamed);
     if (!text.isEmpty())
         lines << text;
     m_pStatusLabel->setText(lines.join(QLatin1Char('\n')));

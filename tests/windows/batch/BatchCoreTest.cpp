@@ -207,6 +207,28 @@ TEST(BatchGrouping, BySize)
         EXPECT_EQ(ChooseSeriesBySize(c.cards, 640, 480, c.mode), c.chosen) << c.what;
 }
 
+// The closing line names the first pictures the scan left out and counts the rest.
+TEST(BatchRunReport, ClosingLineNamesWhatTheScanLeftOut)
+{
+    QStringList twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve << QStringLiteral("p%1.jpg: zu dunkel").arg(i);
+    struct Case {
+        QStringList notes;
+        QString line;
+    };
+    const Case cases[] = {
+        {{}, QStringLiteral("2 Bilder geschrieben, 0 fehlgeschlagen, 0 beim Einlesen ausgelassen")},
+        {{QStringLiteral("a.jpg: zu hell"), QStringLiteral("b.jpg: nicht lesbar")},
+         QStringLiteral("2 Bilder geschrieben, 0 fehlgeschlagen, 2 beim Einlesen ausgelassen (a.jpg: zu hell; b.jpg: "
+                        "nicht lesbar)")},
+        {twelve, QStringLiteral("2 Bilder geschrieben, 0 fehlgeschlagen, 12 beim Einlesen ausgelassen (")
+                     + twelve.mid(0, 10).join(QStringLiteral("; ")) + QStringLiteral("; 2 weitere)")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(RunSummary(2, 0, int(c.notes.size()), false, c.notes).toStdString(), c.line.toStdString());
+}
+
 TEST(BatchNames, TitlesAndFreeNames)
 {
     EXPECT_EQ(CardTitleForFile(QStringLiteral("IMG_0001.CR2")), QStringLiteral("IMG_0001_CR2"));

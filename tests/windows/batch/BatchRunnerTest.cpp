@@ -338,12 +338,18 @@ TEST_F(BatchRun, CancelStopsBeforeTheNextCard)
     CRecordingSink sink;
     sink.cancelAfterFirst = true;
     s.iLeftOutAtScan = 2;
+    s.leftOutNotes = {QStringLiteral("hell.jpg: zu hell"), QStringLiteral("defekt.jpg: nicht lesbar")};
     const SBatchRunResult r = CBatchRunner::Run(s, sink);
     EXPECT_TRUE(r.bCancelled);
     EXPECT_EQ(outFiles(), QStringList{"B.jpg"});
-    // The closing line counts what the scan left out and says the user stopped.
+    // The log names what the scan left out first; the closing line counts
+    // and names it and says the user stopped.
+    ASSERT_GE(sink.lines.size(), 2);
+    EXPECT_EQ(sink.lines[0], QStringLiteral("1 Beim Einlesen ausgelassen: hell.jpg: zu hell"));
+    EXPECT_EQ(sink.lines[1], QStringLiteral("1 Beim Einlesen ausgelassen: defekt.jpg: nicht lesbar"));
     EXPECT_EQ(sink.lines.last(),
-              QStringLiteral("0 1 Bilder geschrieben, 0 fehlgeschlagen, 2 beim Einlesen ausgelassen, vom Benutzer abgebrochen"));
+              QStringLiteral("0 1 Bilder geschrieben, 0 fehlgeschlagen, 2 beim Einlesen ausgelassen (hell.jpg: zu hell; "
+                             "defekt.jpg: nicht lesbar), vom Benutzer abgebrochen"));
 }
 
 // Both kinds of run: at the moment a result is complete in its temporary,

@@ -336,12 +336,14 @@ TEST_F(BatchWindow, LoadWavesFollowTheMatchMode)
         ASSERT_TRUE(waitFor([this] { return !m_pWindow->isLoading(); }));
         EXPECT_EQ(m_pWindow->loadWaves(), c.waves) << c.matchIndex;
         EXPECT_EQ(cards(), 0);
-        // Files that hold no picture are named, one line each; the folder
-        // is not called empty.
+        // Files that hold no picture are named, one line each, the first
+        // ten of them, the others counted; the folder is not called empty.
         const QStringList lines = m_pWindow->statusLabel()->text().split(QLatin1Char('\n'));
-        EXPECT_EQ(lines.size(), 20);
+        ASSERT_EQ(lines.size(), 11);
         EXPECT_EQ(lines.first(), QStringLiteral("f19.jpg: Die Datei konnte nicht als Bild gelesen werden."));
-        EXPECT_EQ(lines.last(), QStringLiteral("f00.jpg: Die Datei konnte nicht als Bild gelesen werden."));
+        EXPECT_EQ(lines[9], QStringLiteral("f10.jpg: Die Datei konnte nicht als Bild gelesen werden."));
+        EXPECT_EQ(lines.last(), QStringLiteral("... und 10 weitere beim Einlesen ausgelassen"));
+        EXPECT_EQ(m_pWindow->leftOutAtScan(), 20);
         commit(QString());
     }
 }
