@@ -198,8 +198,9 @@ private:
     void stopLoadThreads();
     void stopPreviewsThread();
     void removeAllSeriesWidgets();
-    // The status line: the pictures refused since the scan began, one line
-    // each, above what the window is doing.
+    // The status line: the pictures left out since the scan began, one line
+    // each (the first BatchCore::kLeftOutNamed, the rest counted), above what
+    // the window is doing.
     void showStatus(const QString &text);
     void newScan();
     void startBatch();
