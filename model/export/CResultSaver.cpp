@@ -443,7 +443,9 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
     // after it (WriteTiffMetadata), and the writer never sees them.
     Bitmap keeper;
     if (fif == FIF_TIFF) {
-        // The thumbnail's directory describes the thumbnail alone.
+        // The thumbnail's directory describes the thumbnail alone; it holds
+        // the stored pixels, and WriteTiffMetadata states the picture's
+        // orientation in it.
         if (FIBITMAP *thumbnail = FreeImage_GetThumbnail(bitmap))
             for (int model = FIMD_COMMENTS; model <= FIMD_CUSTOM; ++model)
                 FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), thumbnail, nullptr, nullptr);

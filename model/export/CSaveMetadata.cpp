@@ -22,6 +22,8 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <functional>
+#include <tuple>
 #include <map>
 #include <memory>
 #include <vector>
@@ -129,6 +131,7 @@ void ApplySaveMetadata(FIBITMAP *source, FIBITMAP *bitmap, int masterDpi)
     if (masterDpi > 0)
         SetImageDPI(bitmap, masterDpi);
     SetProgramTags(bitmap);
+    StateWrittenPicture(bitmap);
 }
 
 int MetadataLoadFlags(int fif, const QString &path)
@@ -183,11 +186,27 @@ int typeSize(int type)
 // the program's own "Software"): camera, model, orientation, date,
 // authorship.
 const std::vector<quint16> kCameraTags = {0x010f, 0x0110, 0x0112, 0x0131, 0x0132, 0x013b, 0x8298};
+// The first directory's tags that describe the picture and its ownership:
+// DocumentName, ImageDescription, PageName, HostComputer, Rating and
+// RatingPercent, the Windows texts (XPTitle, XPComment, XPAuthor,
+// XPKeywords, XPSubject) and the printer's settings (PrintIM, whose inner
+// offsets count from its own start, so that it moves as it is). A RAW
+// file's own tags (its DNG version, colour matrices, private data) describe
+// its sensor data and stay behind.
+const std::vector<quint16> kDescriptiveTags = {0x010d, 0x010e, 0x011d, 0x013c, 0x4746, 0x4749,
+                                               0x9c9b, 0x9c9c, 0x9c9d, 0x9c9e, 0x9c9f, 0xc4a5};
+const std::vector<quint16> kFirstDirectoryTags = [] {
+    std::vector<quint16> all = kCameraTags;
+    all.insert(all.end(), kDescriptiveTags.begin(), kDescriptiveTags.end());
+    return all;
+}();
 // EXIF tags that describe a compressed picture: they belong to JPEG files
 // and are not allowed in a TIFF file's EXIF directory.
 const std::vector<quint16> kCompressedOnlyTags = {0x9101, 0x9102, 0xa002, 0xa003};
 // One JPEG segment holds 65533 bytes after its length.
 constexpr int kMaxExifBlock = 65533;
+// The largest maker's note carried (a JPEG segment holds less anyway).
+constexpr quint32 kMaxMakerNote = 1u << 20;
 
 struct SEntry {
     quint16 type = 0;
@@ -208,6 +227,11 @@ quint32 get32(const QByteArray &b, int at)
 {
     return quint32(uchar(b[at])) | (quint32(uchar(b[at + 1])) << 8) | (quint32(uchar(b[at + 2])) << 16) |
            (quint32(uchar(b[at + 3])) << 24);
+}
+void set32(QByteArray &b, int at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char((v >> (8 * i)) & 0xff);
 }
 
 // The tags of one metadata model that are worth carrying, by tag number.
@@ -271,100 +295,6 @@ QByteArray directory(const std::map<quint16, SEntry> &entries, quint32 at, quint
     return head + data;
 }
 
-// Camera RAW files built on the TIFF structure mark their byte order like a
-// TIFF file but may put their own number where TIFF has 42: "RO" and "RS"
-// (ORF), 0x55 (RW2). Their first directory is laid out as in a TIFF file.
-bool rawTiffMagic(quint16 magic) { return magic == 42 || magic == 0x4f52 || magic == 0x5352 || magic == 0x55; }
-
-// The directory entries of a TIFF file's first directory that collect()
-// would take, and those of its EXIF directory and (when asked) its GPS
-// directory, values turned little-endian. With rawMagic a camera RAW file's
-// variant of the header is taken as well.
-bool readFile(const QString &path, std::map<quint16, SEntry> &camera, std::map<quint16, SEntry> &exif,
-              bool rawMagic = false, std::map<quint16, SEntry> *gps = nullptr)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    const QByteArray header = file.read(8);
-    if (header.size() != 8)
-        return false;
-    const bool big = header.startsWith(QByteArray("MM\0*", 4)) || (rawMagic && header.startsWith("MM"));
-    if (!big && !header.startsWith(QByteArray("II*\0", 4)) && !(rawMagic && header.startsWith("II")))
-        return false;
-    auto u16 = [big](const QByteArray &b, int at) {
-        return big ? quint16((uchar(b[at]) << 8) | uchar(b[at + 1])) : get16(b, at);
-    };
-    auto u32 = [big](const QByteArray &b, int at) {
-        if (!big)
-            return get32(b, at);
-        return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
-               quint32(uchar(b[at + 3]));
-    };
-    if (rawMagic && !rawTiffMagic(u16(header, 2)))
-        return false;
-    auto readDir = [&](quint32 at, const std::vector<quint16> &only, std::map<quint16, SEntry> &into,
-                       quint32 *exifAt, quint32 *gpsAt) {
-        if (qint64(at) + 2 > size || !file.seek(at))
-            return;
-        const QByteArray n = file.read(2);
-        if (n.size() != 2)
-            return;
-        const int count = u16(n, 0);
-        const QByteArray entries = file.read(qint64(count) * 12);
-        if (entries.size() != count * 12)
-            return;
-        for (int i = 0; i < count; ++i) {
-            const int e = i * 12;
-            const quint16 id = u16(entries, e), type = u16(entries, e + 2);
-            const quint32 n32 = u32(entries, e + 4);
-            if (id == 0x8769 && exifAt)
-                *exifAt = u32(entries, e + 8);
-            if (id == 0x8825 && gpsAt)
-                *gpsAt = u32(entries, e + 8);
-            const int unit = typeSize(type);
-            if (unit == 0 || n32 == 0 || quint64(n32) * quint64(unit) > 65536 || id == 0x927c || id == 0x8769 ||
-                id == 0x8825 || id == 0xa005 || type == 13)
-                continue;
-            if (!only.empty() && std::find(only.begin(), only.end(), id) == only.end())
-                continue;
-            const int bytes = int(n32) * unit;
-            QByteArray value;
-            if (bytes <= 4) {
-                value = entries.mid(e + 8, bytes);
-            } else {
-                const quint32 offset = u32(entries, e + 8);
-                if (qint64(offset) + bytes > size)
-                    continue;
-                const qint64 back = file.pos();
-                file.seek(offset);
-                value = file.read(bytes);
-                file.seek(back);
-                if (value.size() != bytes)
-                    continue;
-            }
-            if (big) { // each value unit turned around; a rational is two units of four
-                const int swap = (type == 5 || type == 10) ? 4 : (type == 12 ? 8 : unit);
-                for (int k = 0; k + swap <= value.size(); k += swap)
-                    std::reverse(value.begin() + k, value.begin() + k + swap);
-            }
-            SEntry entry;
-            entry.type = type;
-            entry.count = n32;
-            entry.value = value;
-            into[id] = entry;
-        }
-    };
-    quint32 exifAt = 0, gpsAt = 0;
-    readDir(u32(header, 4), kCameraTags, camera, &exifAt, &gpsAt);
-    if (exifAt)
-        readDir(exifAt, {}, exif, nullptr, nullptr);
-    if (gpsAt && gps)
-        readDir(gpsAt, {}, *gps, nullptr, nullptr);
-    return true;
-}
-
 // The bytes directory() makes of the entries.
 quint32 directorySize(const std::map<quint16, SEntry> &entries)
 {
@@ -384,30 +314,340 @@ SEntry pointerEntry(quint32 at)
     return pointer;
 }
 
-// The block a JPEG carries as its EXIF segment: "Exif", two zero bytes and a
-// little-endian TIFF structure of the directories (IFD0, then the EXIF and
-// the GPS directory where there are entries for them).
-QByteArray rawBlock(std::map<quint16, SEntry> camera, const std::map<quint16, SEntry> &exif,
-                    const std::map<quint16, SEntry> &gps = {})
+// Camera RAW files built on the TIFF structure mark their byte order like a
+// TIFF file but may put their own number where TIFF has 42: "RO" and "RS"
+// (ORF), 0x55 (RW2). Their first directory is laid out as in a TIFF file.
+bool rawTiffMagic(quint16 magic) { return magic == 42 || magic == 0x4f52 || magic == 0x5352 || magic == 0x55; }
+
+// What a result takes of a source's TIFF structure: the first directory's
+// camera and descriptive tags, the EXIF, GPS and interoperability
+// directories (values little-endian) and the maker's note as the source
+// holds it, with its offset from the source's TIFF header.
+struct SExifDirs {
+    std::map<quint16, SEntry> ifd0, exif, gps, interop;
+    QByteArray makerNote;
+    quint32 makerNoteAt = 0;
+    bool big = false; // the source's byte order, which a maker's note may share
+    bool empty() const
+    {
+        return ifd0.empty() && exif.empty() && gps.empty() && interop.empty() && makerNote.isEmpty();
+    }
+    QByteArray make() const
+    {
+        const auto it = ifd0.find(0x010f);
+        if (it == ifd0.end() || it->second.type != 2)
+            return QByteArray();
+        QByteArray text = it->second.value;
+        text.truncate(int(qstrnlen(text.constData(), uint(text.size()))));
+        return text.trimmed();
+    }
+};
+
+// Bytes [at, at + count) of a source; fewer where the source ends.
+using FBytesAt = std::function<QByteArray(quint64 at, int count)>;
+
+// The directories of a TIFF structure (a TIFF file, a JPEG's EXIF block
+// without its "Exif" header). With rawMagic a camera RAW file's variant of
+// the header is taken as well. False when the bytes are no such structure.
+bool readDirs(const FBytesAt &bytesAt, bool rawMagic, SExifDirs *out)
 {
+    const QByteArray header = bytesAt(0, 8);
+    if (header.size() != 8)
+        return false;
+    const bool big = header.startsWith(QByteArray("MM\0*", 4)) || (rawMagic && header.startsWith("MM"));
+    if (!big && !header.startsWith(QByteArray("II*\0", 4)) && !(rawMagic && header.startsWith("II")))
+        return false;
+    auto u16 = [big](const QByteArray &b, int at) {
+        return big ? quint16((uchar(b[at]) << 8) | uchar(b[at + 1])) : get16(b, at);
+    };
+    auto u32 = [big](const QByteArray &b, int at) {
+        if (!big)
+            return get32(b, at);
+        return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
+               quint32(uchar(b[at + 3]));
+    };
+    if (rawMagic && !rawTiffMagic(u16(header, 2)))
+        return false;
+    out->big = big;
+    struct SLinks {
+        quint32 exif = 0, gps = 0, interop = 0;
+    };
+    auto readDir = [&](quint32 at, const std::vector<quint16> &only, std::map<quint16, SEntry> &into, SLinks *links,
+                       bool takesNote) {
+        const QByteArray n = bytesAt(at, 2);
+        if (n.size() != 2)
+            return;
+        const int count = u16(n, 0);
+        const QByteArray entries = bytesAt(quint64(at) + 2, count * 12);
+        if (entries.size() != count * 12)
+            return;
+        for (int i = 0; i < count; ++i) {
+            const int e = i * 12;
+            const quint16 id = u16(entries, e), type = u16(entries, e + 2);
+            const quint32 n32 = u32(entries, e + 4), field = u32(entries, e + 8);
+            if (links && id == 0x8769)
+                links->exif = field;
+            if (links && id == 0x8825)
+                links->gps = field;
+            if (links && id == 0xa005)
+                links->interop = field;
+            const int unit = typeSize(type);
+            const quint64 bytes = quint64(n32) * quint64(unit);
+            if (takesNote && id == 0x927c) {
+                // The maker's note as it stands, whatever type its entry states.
+                if (bytes > 4 && bytes <= kMaxMakerNote) {
+                    const QByteArray note = bytesAt(field, int(bytes));
+                    if (note.size() == int(bytes)) {
+                        out->makerNote = note;
+                        out->makerNoteAt = field;
+                    }
+                }
+                continue;
+            }
+            if (unit == 0 || n32 == 0 || bytes > 65536 || id == 0x927c || id == 0x8769 || id == 0x8825 ||
+                id == 0xa005 || type == 13)
+                continue;
+            if (!only.empty() && std::find(only.begin(), only.end(), id) == only.end())
+                continue;
+            QByteArray value = bytes <= 4 ? entries.mid(e + 8, int(bytes)) : bytesAt(field, int(bytes));
+            if (value.size() != int(bytes))
+                continue;
+            if (big) { // each value unit turned around; a rational is two units of four
+                const int swap = (type == 5 || type == 10) ? 4 : (type == 12 ? 8 : unit);
+                for (int k = 0; k + swap <= value.size(); k += swap)
+                    std::reverse(value.begin() + k, value.begin() + k + swap);
+            }
+            SEntry entry;
+            entry.type = type;
+            entry.count = n32;
+            entry.value = value;
+            into[id] = entry;
+        }
+    };
+    SLinks first, sub;
+    readDir(u32(header, 4), kFirstDirectoryTags, out->ifd0, &first, false);
+    // Each directory is read once: a link back to one already read adds
+    // nothing.
+    if (first.exif)
+        readDir(first.exif, {}, out->exif, &sub, true);
+    if (first.gps)
+        readDir(first.gps, {}, out->gps, nullptr, false);
+    if (sub.interop)
+        readDir(sub.interop, {}, out->interop, nullptr, false);
+    return true;
+}
+
+// readDirs over a file, read where its directories point.
+bool readFileDirs(const QString &path, bool rawMagic, SExifDirs *out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    return readDirs(
+        [&file, size](quint64 at, int count) {
+            if (count < 0 || qint64(at) > size || !file.seek(qint64(at)))
+                return QByteArray();
+            return file.read(std::min<qint64>(count, size - qint64(at)));
+        },
+        rawMagic, out);
+}
+
+// readDirs over a raw EXIF block ("Exif", two zeros, the structure).
+bool readBlockDirs(const QByteArray &raw, SExifDirs *out)
+{
+    if (!raw.startsWith(QByteArray("Exif\0\0", 6)))
+        return false;
+    const QByteArray tiff = raw.mid(6);
+    return readDirs(
+        [&tiff](quint64 at, int count) {
+            return count < 0 || at > quint64(tiff.size()) ? QByteArray() : tiff.mid(qsizetype(at), count);
+        },
+        false, out);
+}
+
+// --- the maker's note ---------------------------------------------------------------
+
+// Where the offsets of a maker's note count from: the TIFF header of the
+// structure that holds it (its values move with the note), or the note
+// itself or a header of its own (it moves as it is).
+enum class ENoteBase { eTiffHeader, eNote };
+struct SNoteForm {
+    ENoteBase base = ENoteBase::eNote;
+    int directoryAt = 0; // of a note whose offsets count from the TIFF header
+};
+
+// The makers whose notes the program knows: Canon (no header) and
+// Panasonic count from the TIFF header, Apple, Olympus and Fujifilm from the
+// note, Nikon's third form from the TIFF header inside it.
+bool makerNoteForm(const QByteArray &note, const QByteArray &make, SNoteForm *form)
+{
+    if (note.startsWith(QByteArray("Panasonic\0\0\0", 12))) {
+        *form = {ENoteBase::eTiffHeader, 12};
+        return true;
+    }
+    if (note.startsWith(QByteArray("Apple iOS\0", 10)) || note.startsWith(QByteArray("OLYMPUS\0", 8)) ||
+        note.startsWith(QByteArray("OM SYSTEM\0", 10)) || note.startsWith("FUJIFILM")) {
+        *form = {ENoteBase::eNote, 0};
+        return true;
+    }
+    if (note.startsWith(QByteArray("Nikon\0\x02", 7)) && note.size() >= 18 &&
+        (note.mid(10, 4) == QByteArray("II*\0", 4) || note.mid(10, 4) == QByteArray("MM\0*", 4))) {
+        *form = {ENoteBase::eNote, 0};
+        return true;
+    }
+    if (make.toLower().startsWith("canon")) {
+        *form = {ENoteBase::eTiffHeader, 0};
+        return true;
+    }
+    return false;
+}
+
+// Whether the maker's note can go into a little-endian result, and why not.
+// A note counted from the TIFF header moves only when its directory and
+// every value it points to lie inside it.
+bool makerNoteMoves(const SExifDirs &d, QString *why)
+{
+    SNoteForm form;
+    if (!makerNoteForm(d.makerNote, d.make(), &form)) {
+        *why = QStringLiteral("where its offsets count from is not known");
+        return false;
+    }
+    if (form.base == ENoteBase::eNote)
+        return true;
+    if (d.big) {
+        *why = QStringLiteral("it shares the source's big-endian byte order");
+        return false;
+    }
+    const QByteArray &note = d.makerNote;
+    const qint64 at = form.directoryAt;
+    if (at + 2 > note.size() || at + 2 + qint64(get16(note, int(at))) * 12 > note.size()) {
+        *why = QStringLiteral("its directory does not fit into it");
+        return false;
+    }
+    const int count = get16(note, int(at));
+    for (int i = 0; i < count; ++i) {
+        const int e = int(at) + 2 + i * 12;
+        const quint64 bytes = quint64(get32(note, e + 4)) * quint64(typeSize(get16(note, e + 2)));
+        if (bytes <= 4)
+            continue;
+        const quint64 value = get32(note, e + 8);
+        if (value < d.makerNoteAt || value + bytes > quint64(d.makerNoteAt) + quint64(note.size())) {
+            *why = QStringLiteral("a value lies outside it");
+            return false;
+        }
+    }
+    return true;
+}
+
+// The note as it stands at offset `to` of the result's TIFF structure (one
+// makerNoteMoves accepted): the values of a note counted from the TIFF
+// header move with it, and so does a Canon note's closing record of where
+// it stood.
+QByteArray movedMakerNote(const SExifDirs &d, quint32 to)
+{
+    SNoteForm form;
+    QByteArray note = d.makerNote;
+    if (!makerNoteForm(note, d.make(), &form) || form.base == ENoteBase::eNote)
+        return note;
+    const qint64 delta = qint64(to) - qint64(d.makerNoteAt);
+    const int at = form.directoryAt;
+    const int count = get16(note, at);
+    for (int i = 0; i < count; ++i) {
+        const int e = at + 2 + i * 12;
+        if (quint64(get32(note, e + 4)) * quint64(typeSize(get16(note, e + 2))) > 4)
+            set32(note, e + 8, quint32(qint64(get32(note, e + 8)) + delta));
+    }
+    if (note.size() >= at + 2 + count * 12 + 8 && note.mid(note.size() - 8, 4) == QByteArray("II*\0", 4) &&
+        get32(note, int(note.size()) - 4) == d.makerNoteAt)
+        set32(note, int(note.size()) - 4, to);
+    return note;
+}
+
+// The source's maker's note left out where it cannot move, and the log
+// names it.
+void dropUnmovableMakerNote(SExifDirs &d, const QString &into)
+{
+    QString why;
+    if (d.makerNote.isEmpty() || makerNoteMoves(d, &why))
+        return;
+    const QByteArray make = d.make();
+    std::printf("Maker note of %s left out of %s: %s\n", make.isEmpty() ? "an unnamed maker" : make.constData(),
+                qPrintable(into), qPrintable(why));
+    d.makerNote.clear();
+}
+
+// The EXIF, GPS and interoperability directories and the maker's note laid
+// out from offset `at` (even) of a result's TIFF structure, with the
+// offsets of the EXIF and the GPS directory (0 for none) that the first
+// directory points to. The note must be one makerNoteMoves accepted.
+struct SLaidOut {
+    QByteArray bytes;
+    quint32 exifAt = 0, gpsAt = 0;
+};
+SLaidOut layOut(const SExifDirs &d, quint32 at, const std::vector<quint16> &exifExcept = {})
+{
+    std::map<quint16, SEntry> exif = d.exif;
+    for (const quint16 id : exifExcept)
+        exif.erase(id);
+    SEntry note;
+    note.type = 7; // UNDEFINED
+    note.count = quint32(d.makerNote.size());
+    note.kept = true;
+    if (!d.makerNote.isEmpty())
+        exif[0x927c] = note;
+    if (!d.interop.empty())
+        exif[0xa005] = pointerEntry(0);
+    SLaidOut out;
+    const quint32 exifSize = exif.empty() ? 0 : directorySize(exif);
+    const quint32 gpsAt = at + exifSize;
+    const quint32 gpsSize = d.gps.empty() ? 0 : directorySize(d.gps);
+    const quint32 interopAt = gpsAt + gpsSize;
+    const quint32 noteAt = interopAt + (d.interop.empty() ? 0 : directorySize(d.interop));
+    if (!d.makerNote.isEmpty())
+        exif[0x927c].raw = noteAt;
+    if (!d.interop.empty())
+        exif[0xa005] = pointerEntry(interopAt);
+    if (!exif.empty()) {
+        out.exifAt = at;
+        out.bytes += directory(exif, at, 0);
+    }
+    if (!d.gps.empty()) {
+        out.gpsAt = gpsAt;
+        out.bytes += directory(d.gps, gpsAt, 0);
+    }
+    if (!d.interop.empty())
+        out.bytes += directory(d.interop, interopAt, 0);
+    if (!d.makerNote.isEmpty()) {
+        out.bytes += movedMakerNote(d, noteAt);
+        if (out.bytes.size() % 2)
+            out.bytes += '\0';
+    }
+    return out;
+}
+
+// The block a JPEG carries as its EXIF segment: "Exif", two zero bytes and a
+// little-endian TIFF structure of the directories (IFD0, then the EXIF, the
+// GPS and the interoperability directory where there are entries for them,
+// and the maker's note, which must be one makerNoteMoves accepted).
+QByteArray rawBlock(const SExifDirs &d)
+{
+    std::map<quint16, SEntry> camera = d.ifd0;
     QByteArray tiff("II*\0", 4);
     put32(tiff, 8);
     // The pointers first (with any value): they size IFD0.
-    if (!exif.empty())
+    const bool exif = !d.exif.empty() || !d.interop.empty() || !d.makerNote.isEmpty();
+    if (exif)
         camera[0x8769] = pointerEntry(0);
-    if (!gps.empty())
+    if (!d.gps.empty())
         camera[0x8825] = pointerEntry(0);
-    const quint32 exifAt = 8 + directorySize(camera);
-    const quint32 gpsAt = exifAt + (exif.empty() ? 0 : directorySize(exif));
-    if (!exif.empty())
-        camera[0x8769] = pointerEntry(exifAt);
-    if (!gps.empty())
-        camera[0x8825] = pointerEntry(gpsAt);
+    const SLaidOut laid = layOut(d, 8 + directorySize(camera));
+    if (exif)
+        camera[0x8769] = pointerEntry(laid.exifAt);
+    if (!d.gps.empty())
+        camera[0x8825] = pointerEntry(laid.gpsAt);
     tiff.append(directory(camera, 8, 0));
-    if (!exif.empty())
-        tiff.append(directory(exif, exifAt, 0));
-    if (!gps.empty())
-        tiff.append(directory(gps, gpsAt, 0));
+    tiff.append(laid.bytes);
     return QByteArray("Exif\0\0", 6) + tiff;
 }
 
@@ -486,6 +726,78 @@ QByteArray withTextEntry(const QByteArray &raw, quint16 id, const QByteArray &te
     return QByteArray("Exif\0\0", 6) + tiff;
 }
 
+// The directories of a bitmap's EXIF models (no maker's note: the library
+// keeps only its decoded tags).
+SExifDirs modelDirs(FIBITMAP *bitmap, const std::vector<quint16> &exifExcept = {})
+{
+    SExifDirs d;
+    collect(bitmap, FIMD_EXIF_MAIN, kFirstDirectoryTags, d.ifd0);
+    collect(bitmap, FIMD_EXIF_EXIF, {}, d.exif, exifExcept);
+    collect(bitmap, FIMD_EXIF_GPS, {}, d.gps);
+    collect(bitmap, FIMD_EXIF_INTEROP, {}, d.interop);
+    return d;
+}
+
+// The bitmap's raw EXIF block; empty without one.
+QByteArray rawExifOf(FIBITMAP *bitmap)
+{
+    FITAG *raw = nullptr;
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &raw) || !raw ||
+        !FreeImage_GetTagValue(raw))
+        return QByteArray();
+    return QByteArray(static_cast<const char *>(FreeImage_GetTagValue(raw)), int(FreeImage_GetTagLength(raw)));
+}
+
+// What a result takes of the bitmap's EXIF: the directories of its raw
+// block where it has one (a JPEG source's, or the one the load made of a
+// TIFF or RAW file's own), with the orientation and the "Software" of its
+// models, which the program sets; its models otherwise.
+SExifDirs resultDirs(FIBITMAP *bitmap)
+{
+    SExifDirs d;
+    if (!readBlockDirs(rawExifOf(bitmap), &d))
+        return modelDirs(bitmap);
+    std::map<quint16, SEntry> set;
+    collect(bitmap, FIMD_EXIF_MAIN, {0x0112, 0x0131}, set);
+    for (const auto &[id, e] : set)
+        d.ifd0[id] = e;
+    return d;
+}
+
+// A copy of the written file's thumbnail directory at `at` that states
+// the orientation (its entries otherwise as they are, their values where
+// they are); empty when it states it already, or says nothing and the
+// orientation is the top-left one, or when the directory cannot be read.
+QByteArray thumbnailDirectory(QFile &file, quint32 at, const SEntry &orientation)
+{
+    if (orientation.type != 3 || orientation.count != 1 || orientation.value.size() != 2 || !file.seek(at))
+        return QByteArray();
+    const QByteArray countBytes = file.read(2);
+    if (countBytes.size() != 2)
+        return QByteArray();
+    const int count = get16(countBytes, 0);
+    const QByteArray body = file.read(qint64(count) * 12 + 4);
+    if (body.size() != count * 12 + 4)
+        return QByteArray();
+    std::map<quint16, SEntry> entries;
+    for (int i = 0; i < count; ++i) {
+        SEntry e;
+        e.type = get16(body, i * 12 + 2);
+        e.count = get32(body, i * 12 + 4);
+        e.raw = get32(body, i * 12 + 8);
+        e.kept = true;
+        entries[get16(body, i * 12)] = e;
+    }
+    const quint16 value = get16(orientation.value, 0);
+    const auto stated = entries.find(0x0112);
+    if (stated == entries.end() ? value == 1
+                                : stated->second.type == 3 && stated->second.count == 1 &&
+                                      quint16(stated->second.raw & 0xffff) == value)
+        return QByteArray();
+    entries[0x0112] = orientation;
+    return directory(entries, 0, get32(body, count * 12)); // no value of its own: placed anywhere
+}
+
 } // namespace tiffexif
 
 namespace pngexif {
@@ -513,28 +825,28 @@ QByteArray ExifBlockForWriting(FIBITMAP *bitmap)
                                                      int(FreeImage_GetTagLength(software))));
         return block.size() <= kMaxExifBlock ? block : QByteArray();
     }
-    std::map<quint16, SEntry> camera, exif, gps;
-    collect(bitmap, FIMD_EXIF_MAIN, kCameraTags, camera);
-    collect(bitmap, FIMD_EXIF_EXIF, {}, exif);
-    collect(bitmap, FIMD_EXIF_GPS, {}, gps);
-    if (camera.empty() && exif.empty() && gps.empty())
+    const SExifDirs dirs = modelDirs(bitmap);
+    if (dirs.empty())
         return QByteArray();
-    block = rawBlock(camera, exif, gps);
+    block = rawBlock(dirs);
     return block.size() <= 65000 ? block : QByteArray();
 }
 
 ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QByteArray &iptc)
 {
     using namespace tiffexif;
-    std::map<quint16, SEntry> camera, exif, gps;
-    // Camera, model, orientation, date and authorship of IFD0; everything
-    // of the EXIF directory (exposure time, aperture, ISO, lens, ...) and of
-    // the GPS directory.
+    // Camera, model, orientation, date, authorship and the descriptive tags
+    // of IFD0; everything of the EXIF directory (exposure time, aperture,
+    // ISO, lens, ...) but the tags of compressed pictures, the GPS and the
+    // interoperability directory, and the maker's note where it can move.
+    SExifDirs dirs;
     if (bitmap) {
-        collect(bitmap, FIMD_EXIF_MAIN, kCameraTags, camera);
-        collect(bitmap, FIMD_EXIF_EXIF, {}, exif, kCompressedOnlyTags);
-        collect(bitmap, FIMD_EXIF_GPS, {}, gps);
+        dirs = resultDirs(bitmap);
+        for (const quint16 id : kCompressedOnlyTags)
+            dirs.exif.erase(id);
+        dropUnmovableMakerNote(dirs, path);
     }
+    std::map<quint16, SEntry> &camera = dirs.ifd0;
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return ETiffMetadata::eWriteFailed;
@@ -562,16 +874,26 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
     }
     if (main.count(0x8769)) { // the writer has carried the EXIF itself
         camera.clear();
-        exif.clear();
+        dirs.exif.clear();
+        dirs.interop.clear();
+        dirs.makerNote.clear();
     }
     if (main.count(0x8825))
-        gps.clear();
+        dirs.gps.clear();
     // The thumbnail's pointer (SubIFDs) as TIFF readers expect it: LONG,
     // where the writer states the type IFD.
     const bool subIfdType = main.count(0x014a) && main[0x014a].type == 13;
     if (subIfdType)
         main[0x014a].type = 4;
-    if (camera.empty() && exif.empty() && gps.empty() && iptc.isEmpty() && !subIfdType)
+    // The thumbnail holds the stored pixels, as the picture does: its
+    // directory states the picture's orientation, where the writer states
+    // the top-left one.
+    const auto orientation = camera.find(0x0112);
+    QByteArray thumbnail;
+    if (orientation != camera.end() && main.count(0x014a) && main[0x014a].count == 1)
+        thumbnail = thumbnailDirectory(file, main[0x014a].raw, orientation->second);
+    const bool exifDirectory = !dirs.exif.empty() || !dirs.interop.empty() || !dirs.makerNote.isEmpty();
+    if (camera.empty() && !exifDirectory && dirs.gps.empty() && iptc.isEmpty() && !subIfdType && thumbnail.isEmpty())
         return ETiffMetadata::eWritten; // nothing to carry
     // The writer always states the top-left orientation: the picture's own
     // replaces it.
@@ -589,26 +911,28 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
         block.count = quint32(block.value.size() / 4);
         main[0x83bb] = block;
     }
-    // Appended behind the picture: the EXIF and GPS directories, then a new
+    // Appended behind the picture: the thumbnail's directory, the EXIF,
+    // GPS and interoperability directories and the maker's note, then a new
     // IFD0 with the old entries and the new ones; the header's pointer moves
     // last, so a write that stops half-way leaves the file as FreeImage
     // wrote it.
     const quint64 size = quint64(file.size());
     const quint64 end = size + size % 2; // directories start on even offsets
-    if (end + 4 * 65536 + quint64(exif.size() + gps.size() + main.size()) * 65536 + quint64(iptc.size()) >
+    if (end + quint64(thumbnail.size()) + 4 * 65536 +
+            quint64(dirs.exif.size() + dirs.gps.size() + dirs.interop.size() + main.size()) * 65536 +
+            quint64(dirs.makerNote.size()) + quint64(iptc.size()) >
         0xffffffffull)
         return ETiffMetadata::eNotAdded; // beyond what 32-bit offsets reach
-    const quint32 exifAt = quint32(end);
-    const QByteArray exifDir = exif.empty() ? QByteArray() : directory(exif, exifAt, 0); // an even number of bytes
-    const quint32 gpsAt = exifAt + quint32(exifDir.size());
-    const QByteArray gpsDir = gps.empty() ? QByteArray() : directory(gps, gpsAt, 0);
-    if (!exif.empty())
-        main[0x8769] = pointerEntry(exifAt);
-    if (!gps.empty())
-        main[0x8825] = pointerEntry(gpsAt);
-    const quint32 mainAt = gpsAt + quint32(gpsDir.size());
+    if (!thumbnail.isEmpty())
+        main[0x014a].raw = quint32(end);
+    const SLaidOut laid = layOut(dirs, quint32(end) + quint32(thumbnail.size())); // an even number of bytes
+    if (laid.exifAt)
+        main[0x8769] = pointerEntry(laid.exifAt);
+    if (laid.gpsAt)
+        main[0x8825] = pointerEntry(laid.gpsAt);
+    const quint32 mainAt = quint32(end) + quint32(thumbnail.size()) + quint32(laid.bytes.size());
     QByteArray tail(int(end - size), '\0');
-    tail.append(exifDir).append(gpsDir);
+    tail.append(thumbnail).append(laid.bytes);
     tail.append(directory(main, mainAt, get32(body, count * 12)));
     if (!file.seek(qint64(size)) || file.write(tail) != tail.size() || !file.flush())
         return ETiffMetadata::eWriteFailed;
@@ -619,16 +943,68 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
     return ETiffMetadata::eWritten;
 }
 
+namespace {
+namespace tiffexif {
+
+void setRawExif(FIBITMAP *bitmap, const QByteArray &block)
+{
+    FITAG *tag = FreeImage_CreateTag();
+    if (!tag)
+        return;
+    FreeImage_SetTagKey(tag, "ExifRaw");
+    FreeImage_SetTagType(tag, FIDT_BYTE);
+    FreeImage_SetTagLength(tag, DWORD(block.size()));
+    FreeImage_SetTagCount(tag, DWORD(block.size()));
+    FreeImage_SetTagValue(tag, block.constData());
+    FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", tag);
+    FreeImage_DeleteTag(tag);
+}
+
+// A TIFF or RAW file's own directories as the raw EXIF block a JPEG source
+// carries, decoded as FreeImage decodes a JPEG's EXIF (so that every tag
+// has the key and text it has in any other source): the models named are
+// copied (those marked only where the bitmap has no tag of the key), and
+// with keepBlock the bitmap keeps the block, from which every result
+// takes its EXIF (the maker's note with it). A maker's note that cannot
+// move, does not fit into a JPEG segment or is not sound is left out.
+void takeFileDirs(FIBITMAP *bitmap, SExifDirs dirs, const char *carrier, const QString &path,
+                  const std::vector<std::pair<FREE_IMAGE_MDMODEL, bool>> &models, bool keepBlock)
+{
+    dropUnmovableMakerNote(dirs, path);
+    if (dirs.empty())
+        return;
+    QByteArray block = rawBlock(dirs);
+    QString why;
+    if (!dirs.makerNote.isEmpty() &&
+        (block.size() > kMaxExifBlock || !MP_exifBlockSound(block.mid(6), &why))) {
+        std::printf("Maker note of %s in %s left out: %s\n", dirs.make().constData(), qPrintable(path),
+                    block.size() > kMaxExifBlock ? "the EXIF block outgrows a JPEG segment" : qPrintable(why));
+        dirs.makerNote.clear();
+        block = rawBlock(dirs);
+    }
+    FIBITMAP *decoded = pngexif::decodedExif(block.mid(6), carrier);
+    if (!decoded)
+        return;
+    for (const auto &[model, onlyMissing] : models)
+        pngexif::copyModel(model, decoded, bitmap, onlyMissing);
+    FreeImage_Unload(decoded);
+    if (keepBlock && block.size() <= kMaxExifBlock)
+        setRawExif(bitmap, block);
+}
+
+} // namespace tiffexif
+} // namespace
+
 void TakeTiffExif(const QString &path, FIBITMAP *bitmap)
 {
     using namespace tiffexif;
-    std::map<quint16, SEntry> camera, exif, gps;
-    if (!bitmap || !readFile(path, camera, exif, false, &gps))
+    SExifDirs dirs;
+    if (!bitmap || !readFileDirs(path, false, &dirs))
         return;
     // FreeImage reads the EXIF rationals of a TIFF through floats and back,
     // which turns 1/125 s into nonsense: the file's own values replace them.
     for (const auto &[model, entries] :
-         {std::pair{FIMD_EXIF_MAIN, &camera}, std::pair{FIMD_EXIF_EXIF, &exif}}) {
+         {std::pair{FIMD_EXIF_MAIN, &dirs.ifd0}, std::pair{FIMD_EXIF_EXIF, &dirs.exif}}) {
         FITAG *tag = nullptr;
         std::vector<std::pair<QByteArray, FITAG *>> replaced;
         FIMETADATA *search = FreeImage_FindFirstMetadata(model, bitmap, &tag);
@@ -652,37 +1028,32 @@ void TakeTiffExif(const QString &path, FIBITMAP *bitmap)
         }
     }
     // What FreeImage's TIFF reader leaves out, decoded from the file's own
-    // entries: camera tags it gives no tag for (the orientation) and the
-    // GPS directory.
-    if (FIBITMAP *decoded = pngexif::decodedExif(rawBlock(camera, {}, gps).mid(6), "TIFF")) {
-        pngexif::copyModel(FIMD_EXIF_MAIN, decoded, bitmap, true);
-        pngexif::copyModel(FIMD_EXIF_GPS, decoded, bitmap);
-        FreeImage_Unload(decoded);
-    }
+    // entries: tags of the first directory it gives no tag for (the
+    // orientation), the GPS and interoperability directories and the
+    // maker's note; the file's own block goes with the bitmap.
+    takeFileDirs(bitmap, dirs, "TIFF", path,
+                 {{FIMD_EXIF_MAIN, true}, {FIMD_EXIF_GPS, false}, {FIMD_EXIF_INTEROP, false},
+                  {FIMD_EXIF_MAKERNOTE, false}},
+                 true);
 }
 
 void TakeRawCameraExif(const QString &path, FIBITMAP *bitmap)
 {
     using namespace tiffexif;
-    std::map<quint16, SEntry> camera, exif, gps;
-    if (!bitmap || !readFile(path, camera, exif, true, &gps))
+    SExifDirs dirs;
+    if (!bitmap || !readFileDirs(path, true, &dirs))
         return;
     // A blank text says nothing (a camera that leaves its name empty).
-    for (auto it = camera.begin(); it != camera.end();) {
+    for (auto it = dirs.ifd0.begin(); it != dirs.ifd0.end();) {
         QByteArray text = it->second.value;
         text.truncate(int(qstrnlen(text.constData(), uint(text.size()))));
-        it = it->second.type == 2 && text.trimmed().isEmpty() ? camera.erase(it) : std::next(it);
+        it = it->second.type == 2 && text.trimmed().isEmpty() ? dirs.ifd0.erase(it) : std::next(it);
     }
-    if (camera.empty() && exif.empty() && gps.empty())
-        return;
-    // Decoded as FreeImage decodes a JPEG's EXIF, so that every tag has the
-    // key and text it has in any other source.
-    FIBITMAP *decoded = pngexif::decodedExif(rawBlock(camera, exif, gps).mid(6), "RAW");
-    if (!decoded)
-        return;
-    for (const FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS})
-        pngexif::copyModel(model, decoded, bitmap, true);
-    FreeImage_Unload(decoded);
+    // An embedded preview's own block stays the bitmap's, as its tags do.
+    takeFileDirs(bitmap, dirs, "RAW", path,
+                 {{FIMD_EXIF_MAIN, true}, {FIMD_EXIF_EXIF, true}, {FIMD_EXIF_GPS, true}, {FIMD_EXIF_INTEROP, true},
+                  {FIMD_EXIF_MAKERNOTE, true}},
+                 rawExifOf(bitmap).isEmpty());
 }
 
 namespace {
@@ -744,6 +1115,96 @@ QByteArray uprightXmp(const QByteArray &packet)
         changed = true;
     }
     return changed ? text.toUtf8() : packet;
+}
+
+// The packet's statements of the picture's orientation and size
+// (tiff:Orientation, exif:PixelXDimension and PixelYDimension,
+// tiff:ImageWidth and ImageLength, as attributes or elements) made the
+// given ones; statements it does not make stay unmade.
+QByteArray statingXmp(const QByteArray &packet, int orientation, quint32 width, quint32 height)
+{
+    const QRegularExpression statement(QStringLiteral(
+        "(tiff:Orientation|exif:PixelXDimension|exif:PixelYDimension|tiff:ImageWidth|tiff:ImageLength)\\b"
+        "(?:\\s*=\\s*[\"']\\s*([0-9]+)|\\s*>\\s*([0-9]+))"));
+    QString text = QString::fromUtf8(packet);
+    std::vector<std::tuple<qsizetype, qsizetype, QString>> numbers;
+    for (QRegularExpressionMatchIterator it = statement.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        // An element's opening tag: "<tiff:ImageWidth>".
+        const int group = m.capturedStart(2) >= 0 ? 2 : 3;
+        if (group == 3 && (m.capturedStart(1) < 1 || text.at(m.capturedStart(1) - 1) != QLatin1Char('<')))
+            continue;
+        const QString name = m.captured(1);
+        const quint32 value = name == QLatin1String("tiff:Orientation") ? quint32(orientation)
+                              : name.endsWith(QLatin1String("XDimension")) || name.endsWith(QLatin1String("Width"))
+                                  ? width
+                                  : height;
+        const QString stated = QString::number(value);
+        if (m.captured(group) != stated)
+            numbers.emplace_back(m.capturedStart(group), m.capturedLength(group), stated);
+    }
+    // From the back, so that the positions before stay where they are.
+    for (auto it = numbers.rbegin(); it != numbers.rend(); ++it)
+        text.replace(std::get<0>(*it), std::get<1>(*it), std::get<2>(*it));
+    return numbers.empty() ? packet : text.toUtf8();
+}
+
+// The EXIF directory's PixelXDimension and PixelYDimension of a raw EXIF
+// block (SHORT or LONG, count 1) made the given size in place, so that
+// every offset of the block stays as it is. False when it states none.
+bool statingSizeBlock(QByteArray &raw, quint32 width, quint32 height)
+{
+    if (raw.size() < 6 + 8 || !raw.startsWith(QByteArray("Exif\0\0", 6)))
+        return false;
+    const qint64 base = 6;
+    const bool big = raw.mid(base, 2) == "MM";
+    if (!big && raw.mid(base, 2) != "II")
+        return false;
+    auto r16 = [&raw, big](qint64 at) {
+        return big ? quint16((uchar(raw[at]) << 8) | uchar(raw[at + 1])) : quint16(uchar(raw[at]) | (uchar(raw[at + 1]) << 8));
+    };
+    auto r32 = [&r16, big](qint64 at) {
+        return big ? (quint32(r16(at)) << 16) | r16(at + 2) : quint32(r16(at)) | (quint32(r16(at + 2)) << 16);
+    };
+    auto w16 = [&raw, big](qint64 at, quint16 v) {
+        raw[at + (big ? 0 : 1)] = char(v >> 8);
+        raw[at + (big ? 1 : 0)] = char(v & 0xff);
+    };
+    // The entry `id` of the directory at `at` (from the block's start), -1 for none.
+    auto entry = [&](qint64 at, quint16 id) -> qint64 {
+        if (at < base + 8 || at + 2 > raw.size())
+            return -1;
+        const int count = r16(at);
+        for (int i = 0; i < count; ++i) {
+            const qint64 e = at + 2 + qint64(i) * 12;
+            if (e + 12 > raw.size())
+                return -1;
+            if (r16(e) == id)
+                return e;
+        }
+        return -1;
+    };
+    const qint64 pointer = entry(base + qint64(r32(base + 4)), 0x8769);
+    if (pointer < 0)
+        return false;
+    const qint64 exif = base + qint64(r32(pointer + 8));
+    bool stated = false;
+    for (const auto &[id, value] : {std::pair<quint16, quint32>{0xa002, width}, {0xa003, height}}) {
+        const qint64 e = entry(exif, id);
+        if (e < 0 || r32(e + 4) != 1 || (r16(e + 2) != 3 && r16(e + 2) != 4))
+            continue;
+        if (value > 0xffff)
+            w16(e + 2, 4); // a LONG takes what a SHORT cannot
+        if (r16(e + 2) == 3) {
+            w16(e + 8, quint16(value));
+            w16(e + 10, 0);
+        } else {
+            w16(e + (big ? 8 : 10), quint16(value >> 16));
+            w16(e + (big ? 10 : 8), quint16(value & 0xffff));
+        }
+        stated = true;
+    }
+    return stated;
 }
 
 void setBytesTag(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, FITAG *like, const QByteArray &value)
@@ -811,6 +1272,59 @@ void MarkMetadataAsShown(FIBITMAP *source, const QString &path)
     }
     if (CImageFile::LoadShowsUpright(fif, seen))
         MarkMetadataUpright(source);
+}
+
+void StateWrittenPicture(FIBITMAP *bitmap)
+{
+    if (!bitmap)
+        return;
+    const quint32 width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    FITAG *tag = nullptr;
+    if (FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &tag) && tag && FreeImage_GetTagValue(tag)) {
+        QByteArray raw(static_cast<const char *>(FreeImage_GetTagValue(tag)), int(FreeImage_GetTagLength(tag)));
+        if (orientation::statingSizeBlock(raw, width, height))
+            orientation::setBytesTag(bitmap, FIMD_EXIF_RAW, tag, raw);
+    }
+    // The models' PixelXDimension and PixelYDimension, from which a block
+    // is made where there is none.
+    std::vector<std::pair<QByteArray, quint32>> sizes;
+    tag = nullptr;
+    if (FIMETADATA *search = FreeImage_FindFirstMetadata(FIMD_EXIF_EXIF, bitmap, &tag)) {
+        do {
+            const quint16 id = FreeImage_GetTagID(tag);
+            if ((id == 0xa002 || id == 0xa003) && FreeImage_GetTagCount(tag) == 1)
+                sizes.emplace_back(QByteArray(FreeImage_GetTagKey(tag)), id == 0xa002 ? width : height);
+        } while (FreeImage_FindNextMetadata(search, &tag));
+        FreeImage_FindCloseMetadata(search);
+    }
+    for (const auto &[key, value] : sizes) {
+        FITAG *size = nullptr;
+        if (!FreeImage_GetMetadata(FIMD_EXIF_EXIF, bitmap, key.constData(), &size) || !size)
+            continue;
+        FITAG *copy = FreeImage_CloneTag(size);
+        if (!copy)
+            continue;
+        const quint32 v = value;
+        FreeImage_SetTagType(copy, FIDT_LONG);
+        FreeImage_SetTagCount(copy, 1);
+        FreeImage_SetTagLength(copy, 4);
+        FreeImage_SetTagValue(copy, &v);
+        FreeImage_SetMetadata(FIMD_EXIF_EXIF, bitmap, key.constData(), copy);
+        FreeImage_DeleteTag(copy);
+    }
+    // The XMP packet says what the EXIF says: the load decided that
+    // (MarkMetadataAsShown), not the packet.
+    int stated = CImageFile::ExifOrientation(bitmap);
+    if (stated < 1 || stated > 8)
+        stated = 1;
+    tag = nullptr;
+    if (FreeImage_GetMetadata(FIMD_XMP, bitmap, "XMLPacket", &tag) && tag && FreeImage_GetTagValue(tag)) {
+        const char *value = static_cast<const char *>(FreeImage_GetTagValue(tag));
+        const QByteArray packet(value, int(qstrnlen(value, FreeImage_GetTagLength(tag))));
+        const QByteArray stating = orientation::statingXmp(packet, stated, width, height);
+        if (stating != packet)
+            orientation::setBytesTag(bitmap, FIMD_XMP, tag, stating + '\0');
+    }
 }
 
 void AddRawExifForJpeg(FIBITMAP *bitmap)
