@@ -302,3 +302,341 @@ STiffEntry MP_tiffNumberEntry(quint16 tag, quint16 type, quint32 value, bool big
         MP_put32(e.value, value, big);
     return e;
 }
+
+// --- JPEG segments -------------------------------------------------------------------
+
+CJpegWalker::CJpegWalker(const QByteArray &jpeg, bool strict) : m_jpeg(jpeg), m_strict(strict)
+{
+    if (jpeg.size() < 2 || uchar(jpeg[0]) != 0xff || uchar(jpeg[1]) != 0xd8)
+        m_stop = eNotJpeg;
+}
+
+bool CJpegWalker::Next(SJpegItem *item)
+{
+    if (m_stop != eNone || !item)
+        return false;
+    const qint64 n = m_jpeg.size();
+    const auto *d = reinterpret_cast<const uchar *>(m_jpeg.constData());
+    *item = SJpegItem();
+    item->afterScan = m_scanned;
+    if (m_inScan) {
+        // The scan's data end at the 0xFF that begins the next marker (fill
+        // bytes included): 0xFF 0x00 is a data byte, RSTn belongs to the scan.
+        m_inScan = false;
+        qint64 at = m_at;
+        qint64 end = n;
+        while (at < n) {
+            const void *hit = std::memchr(d + at, 0xff, std::size_t(n - at));
+            if (!hit)
+                break;
+            const qint64 ff = static_cast<const uchar *>(hit) - d;
+            qint64 code = ff + 1;
+            while (code < n && d[code] == 0xff)
+                ++code;
+            if (code >= n || (d[code] != 0x00 && (d[code] < 0xd0 || d[code] > 0xd7))) {
+                end = ff;
+                break;
+            }
+            at = code + 1;
+        }
+        item->kind = SJpegItem::eEntropy;
+        item->at = item->dataAt = m_at;
+        item->dataSize = end - m_at;
+        item->end = m_at = end;
+        return true;
+    }
+    // The decoder's search for the next marker.
+    qint64 at = m_at;
+    uchar code = 0;
+    do {
+        const qint64 from = at;
+        while (at < n && d[at] != 0xff)
+            ++at;
+        if (at > from && m_strict) {
+            m_stop = eStray;
+            return false;
+        }
+        item->skipped += at - from;
+        item->at = at;
+        while (at < n && d[at] == 0xff)
+            ++at;
+        if (at >= n) {
+            m_stop = eRanOut;
+            return false;
+        }
+        code = d[at++];
+    } while (code == 0);
+    item->marker = code;
+    if (code == 0xd8 || code == 0xd9 || code == 0x01 || (code >= 0xd0 && code <= 0xd7)) {
+        item->kind = SJpegItem::eMarker;
+        item->dataAt = item->end = m_at = at;
+        if (code == 0xd9)
+            m_stop = eEnd;
+        return true;
+    }
+    if (at + 2 > n) {
+        item->kind = SJpegItem::eCut;
+        item->end = n;
+        m_stop = eRanOut;
+        return true;
+    }
+    item->length = (qint64(d[at]) << 8) | d[at + 1];
+    item->dataAt = at + 2;
+    if (item->length < 2) {
+        item->kind = SJpegItem::eBadLength;
+        item->end = m_at = at + 2;
+        return true;
+    }
+    if (item->length > n - at) {
+        item->kind = SJpegItem::eCut;
+        item->dataSize = n - item->dataAt;
+        item->end = n;
+        m_stop = eRanOut;
+        return true;
+    }
+    item->kind = SJpegItem::eSegment;
+    item->dataSize = item->length - 2;
+    item->end = m_at = at + item->length;
+    if (code == 0xda) {
+        m_scanned = true;
+        m_inScan = true;
+    }
+    return true;
+}
+
+QByteArray MP_jpegSegment(uchar code, const QByteArray &payload)
+{
+    if (payload.size() > kJpegMaxPayload)
+        return {};
+    QByteArray s;
+    s.append(char(0xff)).append(char(code));
+    MP_put16(s, quint16(payload.size() + 2), true);
+    return s + payload;
+}
+
+// --- Photoshop image resources ---------------------------------------------------------
+
+const QByteArray kPhotoshopSignature("Photoshop 3.0\0", 14);
+
+bool MP_photoshopResources(const QByteArray &block, std::vector<SPhotoshopResource> *out, qint64 *cut)
+{
+    CByteReader r(block, true);
+    const qint64 n = block.size();
+    for (qint64 at = 0; at < n;) {
+        SPhotoshopResource res;
+        res.at = at;
+        res.signature = r.Bytes(at, 4);
+        res.id = r.U16(at + 4);
+        const qint64 nameLength = r.U8(at + 6);
+        const qint64 sizeAt = at + 6 + ((nameLength + 2) & ~qint64(1)); // name and its length byte, even
+        const qint64 size = r.U32(sizeAt);
+        res.dataAt = sizeAt + 4;
+        res.dataSize = size;
+        if (!r.Ok() || size > n - res.dataAt) {
+            if (cut)
+                *cut = at;
+            return false;
+        }
+        res.end = res.dataAt + size + (size & 1);
+        at = std::min(res.end, n);
+        if (out)
+            out->push_back(res);
+    }
+    return true;
+}
+
+QByteArray MP_photoshopResource(const QByteArray &block, quint16 id)
+{
+    std::vector<SPhotoshopResource> list;
+    MP_photoshopResources(block, &list);
+    QByteArray data;
+    for (const SPhotoshopResource &res : list)
+        if (res.signature == "8BIM" && res.id == id)
+            data += block.mid(res.dataAt, res.dataSize);
+    return data;
+}
+
+QByteArray MP_photoshopResourceBytes(quint16 id, const QByteArray &data)
+{
+    QByteArray b("8BIM");
+    MP_put16(b, id, true);
+    b.append(QByteArray(2, '\0'));
+    MP_put32(b, quint32(data.size()), true);
+    b += data;
+    if (data.size() % 2)
+        b.append('\0');
+    return b;
+}
+
+std::vector<QByteArray> MP_jpegPhotoshopBlocks(const QByteArray &jpeg)
+{
+    std::vector<QByteArray> blocks;
+    CJpegWalker walker(jpeg);
+    SJpegItem item;
+    bool open = false; // the last block goes on in the next segment
+    while (walker.Next(&item) && !item.afterScan) {
+        if (item.kind != SJpegItem::eSegment)
+            continue;
+        if (item.marker != 0xed) {
+            // Only Photoshop segments next to each other continue a block.
+            open = false;
+            continue;
+        }
+        const QByteArray payload = walker.Data(item);
+        if (!payload.startsWith(kPhotoshopSignature)) {
+            open = false;
+            continue;
+        }
+        const QByteArray part = payload.mid(kPhotoshopSignature.size());
+        if (open)
+            blocks.back() += part;
+        else
+            blocks.push_back(part);
+        qint64 cut = -1;
+        const bool whole = MP_photoshopResources(blocks.back(), nullptr, &cut);
+        // A resource cut at the segment's end, or a segment filled to the
+        // brim, goes on in the next Photoshop segment.
+        open = !whole || item.dataSize >= kJpegMaxPayload - 1;
+    }
+    return blocks;
+}
+
+QByteArray MP_jpegPhotoshopResource(const QByteArray &jpeg, quint16 id)
+{
+    for (const QByteArray &block : MP_jpegPhotoshopBlocks(jpeg)) {
+        const QByteArray data = MP_photoshopResource(block, id);
+        if (!data.isEmpty())
+            return data;
+    }
+    return {};
+}
+
+std::vector<QByteArray> MP_photoshopSegments(const QByteArray &block)
+{
+    std::vector<QByteArray> segments;
+    const qint64 room = kJpegMaxPayload - kPhotoshopSignature.size();
+    for (qint64 at = 0; at < block.size(); at += room)
+        segments.push_back(MP_jpegSegment(0xed, kPhotoshopSignature + block.mid(at, room)));
+    return segments;
+}
+
+// --- IPTC datasets ---------------------------------------------------------------------
+
+bool MP_iptcDatasets(const QByteArray &block, std::vector<SIptcDataset> *out)
+{
+    std::vector<SIptcDataset> datasets;
+    CByteReader r(block, true);
+    const qint64 n = block.size();
+    qint64 pos = 0;
+    while (pos < n && uchar(block[pos]) == 0x1c) {
+        quint64 length = r.U16(pos + 3);
+        qint64 data = pos + 5;
+        if (length & 0x8000) {
+            // Extended dataset: the low bits give the size of its length.
+            const int bytes = int(length & 0x7fff);
+            if (bytes < 1 || bytes > 4)
+                return false;
+            length = 0;
+            for (int i = 0; i < bytes; ++i)
+                length = (length << 8) | r.U8(data + i);
+            data += bytes;
+        }
+        if (!r.Ok() || length > quint64(n - data))
+            return false;
+        datasets.push_back({r.U8(pos + 1), r.U8(pos + 2), block.mid(data, qint64(length))});
+        pos = data + qint64(length);
+    }
+    // Nothing behind the last dataset but the zeros that pad it to a word.
+    for (; pos < n; ++pos)
+        if (block[pos] != '\0')
+            return false;
+    if (out)
+        *out = std::move(datasets);
+    return true;
+}
+
+QByteArray MP_iptcBlockBytes(const std::vector<SIptcDataset> &datasets)
+{
+    QByteArray block;
+    for (const SIptcDataset &d : datasets) {
+        block.append('\x1c').append(char(d.record)).append(char(d.number));
+        if (d.value.size() < 0x8000) {
+            MP_put16(block, quint16(d.value.size()), true);
+        } else {
+            MP_put16(block, 0x8004, true);
+            MP_put32(block, quint32(d.value.size()), true);
+        }
+        block.append(d.value);
+    }
+    return block;
+}
+
+// --- PNG chunks ------------------------------------------------------------------------
+
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+CPngWalker::CPngWalker(const QByteArray &png) : m_png(png)
+{
+    if (!png.startsWith(kPngSignature))
+        m_stop = eNotPng;
+}
+
+bool CPngWalker::Next(SPngChunk *chunk)
+{
+    if (m_stop != eNone || !chunk)
+        return false;
+    const qint64 n = m_png.size();
+    if (m_at + 8 > n) {
+        m_stop = eRanOut;
+        return false;
+    }
+    CByteReader r(m_png, true);
+    *chunk = SPngChunk();
+    chunk->at = m_at;
+    chunk->length = r.U32(m_at);
+    if (chunk->length > 0x7fffffffu) {
+        m_stop = eBadLength;
+        return false;
+    }
+    chunk->type = m_png.mid(m_at + 4, 4);
+    chunk->dataAt = m_at + 8;
+    chunk->end = chunk->dataAt + qint64(chunk->length) + 4;
+    chunk->whole = chunk->end <= n;
+    if (!chunk->whole) {
+        m_stop = eRanOut;
+        return true;
+    }
+    chunk->crcSound = r.U32(chunk->end - 4) == MP_pngCrc(m_png.mid(m_at + 4, 4 + qint64(chunk->length)));
+    m_at = chunk->end;
+    if (chunk->type == "IEND")
+        m_stop = eEnd;
+    return true;
+}
+
+quint32 MP_pngCrc(const QByteArray &bytes)
+{
+    static const std::vector<quint32> table = [] {
+        std::vector<quint32> t(256);
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    quint32 c = 0xffffffffu;
+    for (const char b : bytes)
+        c = table[(c ^ uchar(b)) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+QByteArray MP_pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray c;
+    MP_put32(c, quint32(data.size()), true);
+    const QByteArray body = type.left(4) + data;
+    c += body;
+    MP_put32(c, MP_pngCrc(body), true);
+    return c;
+}

@@ -171,3 +171,155 @@ quint32 MP_tiffDirectorySize(const std::vector<STiffEntry> &entries);
 QByteArray MP_tiffHeaderBytes(bool big, quint32 firstDirectory = 8);
 // A SHORT or LONG entry of one number, in byte order `big`.
 STiffEntry MP_tiffNumberEntry(quint16 tag, quint16 type, quint32 value, bool big);
+
+// --- JPEG segments -------------------------------------------------------------------
+
+// One thing a JPEG stream holds, in the order it holds them.
+struct SJpegItem {
+    enum EKind {
+        eMarker,    // a marker without a length: SOI, EOI, RSTn, TEM
+        eSegment,   // a marker and its length-prefixed segment, whole
+        eBadLength, // a segment whose length is below 2 (the walk goes on after the length)
+        eCut,       // a segment that runs past the end (or has no room for its length): the last item
+        eEntropy,   // a scan's entropy-coded data (0xFF 0x00 and RSTn are data)
+    };
+    EKind kind = eMarker;
+    uchar marker = 0;   // the marker code (0 for entropy-coded data)
+    qint64 at = 0;      // the 0xFF of the marker (for data: their first byte)
+    qint64 skipped = 0; // bytes passed over in front of the marker (other than 0xFF fill bytes)
+    qint64 length = -1; // the length field (-1: no room for it)
+    qint64 dataAt = 0;  // the segment's payload (behind the length), or the data
+    qint64 dataSize = 0;
+    qint64 end = 0;     // where the next item starts
+    bool afterScan = false; // behind the first scan's header
+};
+
+// Walks a JPEG stream from its SOI over every segment and every scan's
+// data to the end. The marker search is the decoder's: bytes other than
+// 0xFF in front of a marker are passed over (and counted), fill bytes and
+// 0xFF 0x00 outside a scan too; with strict, a byte other than 0xFF where
+// a marker should stand ends the walk instead (eStray).
+class CJpegWalker
+{
+public:
+    enum EStop { eNone, eNotJpeg, eEnd, eRanOut, eStray };
+    explicit CJpegWalker(const QByteArray &jpeg, bool strict = false);
+    // The next item; false when there is none (Stop() says why). After an
+    // eCut item the walk has ended (eRanOut); after EOI, eEnd.
+    bool Next(SJpegItem *item);
+    EStop Stop() const { return m_stop; }
+    // The segment's payload.
+    QByteArray Data(const SJpegItem &item) const { return m_jpeg.mid(item.dataAt, item.dataSize); }
+    const QByteArray &Bytes() const { return m_jpeg; }
+
+private:
+    const QByteArray m_jpeg;
+    qint64 m_at = 2;
+    bool m_strict = false;
+    bool m_scanned = false;
+    bool m_inScan = false;
+    EStop m_stop = eNone;
+};
+
+// Whether a marker code is one of the application segments (APP0..APP15)
+// or the comment.
+inline bool MP_jpegApplicationMarker(uchar code) { return (code >= 0xe0 && code <= 0xef) || code == 0xfe; }
+
+// A segment of marker `code` with the payload (which must fit: at most
+// 65533 bytes), or empty when it does not.
+QByteArray MP_jpegSegment(uchar code, const QByteArray &payload);
+// The most a segment's payload holds.
+constexpr qint64 kJpegMaxPayload = 65533;
+
+// --- Photoshop image resources ---------------------------------------------------------
+
+extern const QByteArray kPhotoshopSignature; // "Photoshop 3.0\0", in front of a JPEG's resources
+
+struct SPhotoshopResource {
+    QByteArray signature; // "8BIM" (other writers' signatures are walked over)
+    quint16 id = 0;
+    qint64 at = 0;        // where the resource starts
+    qint64 dataAt = 0;    // its data
+    qint64 dataSize = 0;
+    qint64 end = 0;       // the next resource (data padded to even)
+};
+
+// The resources of a resource block in their order. False when a resource
+// runs past the end (those before it stay in out; *cut, when not null, is
+// set to where the cut one starts).
+bool MP_photoshopResources(const QByteArray &block, std::vector<SPhotoshopResource> *out, qint64 *cut = nullptr);
+// The data of the Photoshop ("8BIM") resources of id `id`, joined in their
+// order (a writer may continue one resource in a second of the same id);
+// empty when there is none or the block does not walk up to them.
+QByteArray MP_photoshopResource(const QByteArray &block, quint16 id);
+// One resource: signature, id, empty name, size, data, padded to even.
+QByteArray MP_photoshopResourceBytes(quint16 id, const QByteArray &data);
+
+// A JPEG's Photoshop resource blocks: the payloads of its APP13 segments
+// that start with the signature, in front of the first scan, each joined
+// with the segments that continue it (a resource that runs past its
+// segment's end goes on in the next APP13 segment's payload behind the
+// signature; a full segment's resources go on in the next one). One entry
+// per block a writer wrote.
+std::vector<QByteArray> MP_jpegPhotoshopBlocks(const QByteArray &jpeg);
+// The first of those blocks that holds resource `id`: that resource's data.
+QByteArray MP_jpegPhotoshopResource(const QByteArray &jpeg, quint16 id);
+// The APP13 segments that carry a resource block, in the form Photoshop
+// writes one too large for a segment: the block cut into pieces that fill
+// each segment, each behind the signature (a resource cut goes on in the
+// next segment's payload). Empty for an empty block.
+std::vector<QByteArray> MP_photoshopSegments(const QByteArray &block);
+
+// --- IPTC datasets ---------------------------------------------------------------------
+
+// One dataset: record, number, its value.
+struct SIptcDataset {
+    quint8 record = 0;
+    quint8 number = 0;
+    QByteArray value;
+};
+
+// The datasets of a block in its order (extended datasets, whose length
+// gives the size of their length field, included). False (and nothing in
+// *out) when the block is not made of whole datasets (zeros that pad the
+// last one to a word are allowed).
+bool MP_iptcDatasets(const QByteArray &block, std::vector<SIptcDataset> *out);
+// The block of the datasets (extended length for values of 32 KB or more).
+QByteArray MP_iptcBlockBytes(const std::vector<SIptcDataset> &datasets);
+
+// --- PNG chunks ------------------------------------------------------------------------
+
+extern const QByteArray kPngSignature;
+
+struct SPngChunk {
+    qint64 at = 0;       // the chunk's length field
+    quint32 length = 0;  // its data's length
+    QByteArray type;
+    qint64 dataAt = 0;
+    bool whole = false;  // data and CRC lie inside
+    bool crcSound = false;
+    qint64 end = 0;      // the next chunk
+};
+
+// Walks a PNG's chunks behind its signature. Next gives each chunk whose
+// header lies inside; a chunk that runs past the end is handed out with
+// whole false and ends the walk; so does a length above 2^31 - 1 (no
+// chunk: eBadLength) and IEND (eEnd).
+class CPngWalker
+{
+public:
+    enum EStop { eNone, eNotPng, eEnd, eRanOut, eBadLength };
+    explicit CPngWalker(const QByteArray &png);
+    bool Next(SPngChunk *chunk);
+    EStop Stop() const { return m_stop; }
+
+private:
+    const QByteArray m_png;
+    qint64 m_at = 8;
+    EStop m_stop = eNone;
+};
+
+// The CRC of PNG chunks (over type and data).
+quint32 MP_pngCrc(const QByteArray &bytes);
+// A chunk: length, type, data, CRC.
+QByteArray MP_pngChunk(const QByteArray &type, const QByteArray &data);
