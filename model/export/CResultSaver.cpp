@@ -437,7 +437,9 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
     // the order of its datasets kept): a JPEG gets it after FreeImage's
     // writer, in place of the one the writer made of the library's tags.
     QByteArray iptc = fif == FIF_JPEG || fif == FIF_TIFF ? IptcBlockForWriting(bitmap) : QByteArray();
-    const bool jpegIptc = fif == FIF_JPEG && !iptc.isEmpty() && IptcBlockFitsJpeg(iptc);
+    // A block beyond one segment's room goes on over as many as it needs:
+    // the library's own model of it is never what the file keeps.
+    const bool jpegIptc = fif == FIF_JPEG && !iptc.isEmpty();
     // FreeImage's TIFF writer keeps only a quarter of an IPTC block, and any
     // EXIF tag makes it print a libtiff line per EXIF field: both are written
     // after it (WriteTiffMetadata), and the writer never sees them.

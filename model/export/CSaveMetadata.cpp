@@ -1385,7 +1385,7 @@ QByteArray MakeMetadataCarrier(FIBITMAP *source)
     // The source's own IPTC block (its character set and the order of its
     // keywords), in place of the one the writer made of the library's tags.
     const QByteArray iptc = SourceIptcBlock(carrier);
-    if (!bytes.isEmpty() && !iptc.isEmpty() && IptcBlockFitsJpeg(iptc)) {
+    if (!bytes.isEmpty() && !iptc.isEmpty()) {
         const QByteArray with = JpegWithIptcBlock(bytes, iptc);
         if (!with.isEmpty())
             bytes = with;
