@@ -5,6 +5,7 @@
 #include "model/CExposureSeries.h"
 #include "model/CImageFile.h"
 
+#include "imageio/MP_containers.h"
 #include "imageio/MP_exifcheck.h"
 #include "imageio/MP_metadatastreams.h"
 #include "imageio/MP_inflate.h"
@@ -175,12 +176,7 @@ FIBITMAP *LoadMetadataSource(const QString &path)
 namespace {
 namespace tiffexif {
 
-// TIFF field types by their size in bytes (types 1..13), 0 for unknown ones.
-int typeSize(int type)
-{
-    static const int sizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
-    return type > 0 && type < int(sizeof(sizes) / sizeof(sizes[0])) ? sizes[type] : 0;
-}
+int typeSize(int type) { return MP_tiffTypeSize(type); }
 
 // The tags of the first directory a saved file takes from its source (and
 // the program's own "Software"): camera, model, orientation, date,
@@ -208,31 +204,15 @@ constexpr int kMaxExifBlock = 65533;
 // The largest maker's note carried (a JPEG segment holds less anyway).
 constexpr quint32 kMaxMakerNote = 1u << 20;
 
-struct SEntry {
-    quint16 type = 0;
-    quint32 count = 0;
-    QByteArray value;    // the value's bytes when new, little-endian
-    quint32 raw = 0;     // the entry's value field as the file has it (kept entries)
-    bool kept = false;
-};
+// An entry of a directory being written: its value little-endian, or with
+// keepField its value field as the file has it (tag and offsets of the
+// toolkit's entry unused: the maps below key entries by tag).
+using SEntry = STiffEntry;
 
-void put16(QByteArray &b, quint16 v) { b.append(char(v & 0xff)).append(char(v >> 8)); }
-void put32(QByteArray &b, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.append(char((v >> (8 * i)) & 0xff));
-}
-quint16 get16(const QByteArray &b, int at) { return quint16(uchar(b[at]) | (uchar(b[at + 1]) << 8)); }
-quint32 get32(const QByteArray &b, int at)
-{
-    return quint32(uchar(b[at])) | (quint32(uchar(b[at + 1])) << 8) | (quint32(uchar(b[at + 2])) << 16) |
-           (quint32(uchar(b[at + 3])) << 24);
-}
-void set32(QByteArray &b, int at, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = char((v >> (8 * i)) & 0xff);
-}
+void put32(QByteArray &b, quint32 v) { MP_put32(b, v, false); }
+quint16 get16(const QByteArray &b, int at) { return MP_le16(b, at); }
+quint32 get32(const QByteArray &b, int at) { return MP_le32(b, at); }
+void set32(QByteArray &b, int at, quint32 v) { b.replace(at, 4, MP_bytes32(v, false)); }
 
 // The tags of one metadata model that are worth carrying, by tag number.
 void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint16> &only,
@@ -269,40 +249,39 @@ void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint
     FreeImage_FindCloseMetadata(search);
 }
 
-// One directory at `at` (even): its entries, then the values longer than
-// four bytes behind it.
+// The entries of a map in the order a directory lists them.
+std::vector<STiffEntry> entriesOf(const std::map<quint16, SEntry> &entries)
+{
+    std::vector<STiffEntry> list;
+    list.reserve(entries.size());
+    for (const auto &[id, e] : entries) {
+        list.push_back(e);
+        list.back().tag = id;
+    }
+    return list;
+}
+
+// One little-endian directory at `at` (even): its entries, then the values
+// longer than four bytes behind it.
 QByteArray directory(const std::map<quint16, SEntry> &entries, quint32 at, quint32 next)
 {
-    QByteArray head, data;
-    const quint32 dataAt = at + 2 + quint32(entries.size()) * 12 + 4;
-    put16(head, quint16(entries.size()));
-    for (const auto &[id, e] : entries) {
-        put16(head, id);
-        put16(head, e.type);
-        put32(head, e.count);
-        if (e.kept) {
-            put32(head, e.raw);
-        } else if (e.value.size() <= 4) {
-            head.append(e.value.leftJustified(4, '\0'));
-        } else {
-            put32(head, dataAt + quint32(data.size()));
-            data.append(e.value);
-            if (data.size() % 2)
-                data.append('\0');
-        }
-    }
-    put32(head, next);
-    return head + data;
+    return MP_tiffDirectoryBytes(entriesOf(entries), at, next, false);
 }
 
 // The bytes directory() makes of the entries.
-quint32 directorySize(const std::map<quint16, SEntry> &entries)
+quint32 directorySize(const std::map<quint16, SEntry> &entries) { return MP_tiffDirectorySize(entriesOf(entries)); }
+
+// A directory of a written file as entries kept where they are (their
+// value fields as the file has them).
+std::map<quint16, SEntry> keptEntries(const STiffDirectory &dir)
 {
-    quint32 size = 2 + quint32(entries.size()) * 12 + 4;
-    for (const auto &[id, e] : entries)
-        if (!e.kept && e.value.size() > 4)
-            size += quint32(e.value.size() + e.value.size() % 2);
-    return size;
+    std::map<quint16, SEntry> entries;
+    for (STiffEntry e : dir.entries) {
+        e.value.clear();
+        e.keepField = true;
+        entries[e.tag] = e;
+    }
+    return entries;
 }
 
 SEntry pointerEntry(quint32 at)
@@ -310,14 +289,9 @@ SEntry pointerEntry(quint32 at)
     SEntry pointer;
     pointer.type = 4; // LONG
     pointer.count = 1;
-    put32(pointer.value, at);
+    pointer.value = MP_bytes32(at, false);
     return pointer;
 }
-
-// Camera RAW files built on the TIFF structure mark their byte order like a
-// TIFF file but may put their own number where TIFF has 42: "RO" and "RS"
-// (ORF), 0x55 (RW2). Their first directory is laid out as in a TIFF file.
-bool rawTiffMagic(quint16 magic) { return magic == 42 || magic == 0x4f52 || magic == 0x5352 || magic == 0x55; }
 
 // What a result takes of a source's TIFF structure: the first directory's
 // camera and descriptive tags, the EXIF, GPS and interoperability
@@ -343,91 +317,56 @@ struct SExifDirs {
     }
 };
 
-// Bytes [at, at + count) of a source; fewer where the source ends.
-using FBytesAt = std::function<QByteArray(quint64 at, int count)>;
-
 // The directories of a TIFF structure (a TIFF file, a JPEG's EXIF block
 // without its "Exif" header). With rawMagic a camera RAW file's variant of
 // the header is taken as well. False when the bytes are no such structure.
-bool readDirs(const FBytesAt &bytesAt, bool rawMagic, SExifDirs *out)
+bool readDirs(CTiffReader &reader, bool rawMagic, SExifDirs *out)
 {
-    const QByteArray header = bytesAt(0, 8);
-    if (header.size() != 8)
+    if (!reader.ReadHeader(rawMagic))
         return false;
-    const bool big = header.startsWith(QByteArray("MM\0*", 4)) || (rawMagic && header.startsWith("MM"));
-    if (!big && !header.startsWith(QByteArray("II*\0", 4)) && !(rawMagic && header.startsWith("II")))
-        return false;
-    auto u16 = [big](const QByteArray &b, int at) {
-        return big ? quint16((uchar(b[at]) << 8) | uchar(b[at + 1])) : get16(b, at);
-    };
-    auto u32 = [big](const QByteArray &b, int at) {
-        if (!big)
-            return get32(b, at);
-        return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
-               quint32(uchar(b[at + 3]));
-    };
-    if (rawMagic && !rawTiffMagic(u16(header, 2)))
-        return false;
+    const bool big = reader.Big();
     out->big = big;
     struct SLinks {
         quint32 exif = 0, gps = 0, interop = 0;
     };
+    // A directory that cannot be read adds nothing (the reader hands out
+    // each directory once: a link back to one already read adds nothing).
     auto readDir = [&](quint32 at, const std::vector<quint16> &only, std::map<quint16, SEntry> &into, SLinks *links,
                        bool takesNote) {
-        const QByteArray n = bytesAt(at, 2);
-        if (n.size() != 2)
+        STiffDirectory dir;
+        if (!reader.ReadDirectory(at, &dir, 65536))
             return;
-        const int count = u16(n, 0);
-        const QByteArray entries = bytesAt(quint64(at) + 2, count * 12);
-        if (entries.size() != count * 12)
-            return;
-        for (int i = 0; i < count; ++i) {
-            const int e = i * 12;
-            const quint16 id = u16(entries, e), type = u16(entries, e + 2);
-            const quint32 n32 = u32(entries, e + 4), field = u32(entries, e + 8);
-            if (links && id == 0x8769)
-                links->exif = field;
-            if (links && id == 0x8825)
-                links->gps = field;
-            if (links && id == 0xa005)
-                links->interop = field;
-            const int unit = typeSize(type);
-            const quint64 bytes = quint64(n32) * quint64(unit);
-            if (takesNote && id == 0x927c) {
+        for (const STiffEntry &e : dir.entries) {
+            if (links && e.tag == 0x8769)
+                links->exif = e.field;
+            if (links && e.tag == 0x8825)
+                links->gps = e.field;
+            if (links && e.tag == 0xa005)
+                links->interop = e.field;
+            const quint64 bytes = e.Bytes();
+            if (takesNote && e.tag == 0x927c) {
                 // The maker's note as it stands, whatever type its entry states.
-                if (bytes > 4 && bytes <= kMaxMakerNote) {
-                    const QByteArray note = bytesAt(field, int(bytes));
-                    if (note.size() == int(bytes)) {
-                        out->makerNote = note;
-                        out->makerNoteAt = field;
-                    }
+                QByteArray note;
+                if (bytes > 4 && bytes <= kMaxMakerNote && e.inside && reader.Value(e, &note)) {
+                    out->makerNote = note;
+                    out->makerNoteAt = e.valueAt;
                 }
                 continue;
             }
-            if (unit == 0 || n32 == 0 || bytes > 65536 || id == 0x927c || id == 0x8769 || id == 0x8825 ||
-                id == 0xa005 || type == 13)
+            if (bytes == 0 || bytes > 65536 || !e.inside || quint64(e.value.size()) != bytes || e.tag == 0x927c ||
+                e.tag == 0x8769 || e.tag == 0x8825 || e.tag == 0xa005 || e.type == 13)
                 continue;
-            if (!only.empty() && std::find(only.begin(), only.end(), id) == only.end())
+            if (!only.empty() && std::find(only.begin(), only.end(), e.tag) == only.end())
                 continue;
-            QByteArray value = bytes <= 4 ? entries.mid(e + 8, int(bytes)) : bytesAt(field, int(bytes));
-            if (value.size() != int(bytes))
-                continue;
-            if (big) { // each value unit turned around; a rational is two units of four
-                const int swap = (type == 5 || type == 10) ? 4 : (type == 12 ? 8 : unit);
-                for (int k = 0; k + swap <= value.size(); k += swap)
-                    std::reverse(value.begin() + k, value.begin() + k + swap);
-            }
             SEntry entry;
-            entry.type = type;
-            entry.count = n32;
-            entry.value = value;
-            into[id] = entry;
+            entry.type = e.type;
+            entry.count = e.count;
+            entry.value = big ? MP_tiffSwapValue(e.type, e.value) : e.value;
+            into[e.tag] = entry;
         }
     };
     SLinks first, sub;
-    readDir(u32(header, 4), kFirstDirectoryTags, out->ifd0, &first, false);
-    // Each directory is read once: a link back to one already read adds
-    // nothing.
+    readDir(reader.FirstDirectory(), kFirstDirectoryTags, out->ifd0, &first, false);
     if (first.exif)
         readDir(first.exif, {}, out->exif, &sub, true);
     if (first.gps)
@@ -443,14 +382,8 @@ bool readFileDirs(const QString &path, bool rawMagic, SExifDirs *out)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const qint64 size = file.size();
-    return readDirs(
-        [&file, size](quint64 at, int count) {
-            if (count < 0 || qint64(at) > size || !file.seek(qint64(at)))
-                return QByteArray();
-            return file.read(std::min<qint64>(count, size - qint64(at)));
-        },
-        rawMagic, out);
+    CTiffReader reader(&file);
+    return readDirs(reader, rawMagic, out);
 }
 
 // readDirs over a raw EXIF block ("Exif", two zeros, the structure).
@@ -458,12 +391,8 @@ bool readBlockDirs(const QByteArray &raw, SExifDirs *out)
 {
     if (!raw.startsWith(QByteArray("Exif\0\0", 6)))
         return false;
-    const QByteArray tiff = raw.mid(6);
-    return readDirs(
-        [&tiff](quint64 at, int count) {
-            return count < 0 || at > quint64(tiff.size()) ? QByteArray() : tiff.mid(qsizetype(at), count);
-        },
-        false, out);
+    CTiffReader reader(raw.mid(6));
+    return readDirs(reader, false, out);
 }
 
 // --- the maker's note ---------------------------------------------------------------
@@ -593,7 +522,7 @@ SLaidOut layOut(const SExifDirs &d, quint32 at, const std::vector<quint16> &exif
     SEntry note;
     note.type = 7; // UNDEFINED
     note.count = quint32(d.makerNote.size());
-    note.kept = true;
+    note.keepField = true;
     if (!d.makerNote.isEmpty())
         exif[0x927c] = note;
     if (!d.interop.empty())
@@ -605,7 +534,7 @@ SLaidOut layOut(const SExifDirs &d, quint32 at, const std::vector<quint16> &exif
     const quint32 interopAt = gpsAt + gpsSize;
     const quint32 noteAt = interopAt + (d.interop.empty() ? 0 : directorySize(d.interop));
     if (!d.makerNote.isEmpty())
-        exif[0x927c].raw = noteAt;
+        exif[0x927c].field = noteAt;
     if (!d.interop.empty())
         exif[0xa005] = pointerEntry(interopAt);
     if (!exif.empty()) {
@@ -659,68 +588,36 @@ QByteArray rawBlock(const SExifDirs &d)
 // JPEG segment.
 QByteArray withTextEntry(const QByteArray &raw, quint16 id, const QByteArray &text)
 {
-    if (raw.size() < 6 + 8 || !raw.startsWith(QByteArray("Exif\0\0", 6)))
+    if (!raw.startsWith(QByteArray("Exif\0\0", 6)))
         return raw;
     QByteArray tiff = raw.mid(6);
-    const bool big = tiff.startsWith("MM");
-    if (!big && !tiff.startsWith("II"))
+    CTiffReader reader(tiff);
+    STiffDirectory first;
+    if (!reader.ReadHeader() || !reader.ReadDirectory(reader.FirstDirectory(), &first, 0))
         return raw;
-    auto r16 = [big](const QByteArray &b, qint64 at) {
-        return big ? quint16((uchar(b[at]) << 8) | uchar(b[at + 1])) : get16(b, int(at));
-    };
-    auto r32 = [big](const QByteArray &b, qint64 at) {
-        if (!big)
-            return get32(b, int(at));
-        return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
-               quint32(uchar(b[at + 3]));
-    };
-    auto w16 = [big](QByteArray &b, quint16 v) {
-        big ? b.append(char(v >> 8)).append(char(v & 0xff)) : b.append(char(v & 0xff)).append(char(v >> 8));
-    };
-    auto w32 = [big, &w16](QByteArray &b, quint32 v) {
-        w16(b, quint16(big ? v >> 16 : v & 0xffff));
-        w16(b, quint16(big ? v & 0xffff : v >> 16));
-    };
-    if (r16(tiff, 2) != 42)
-        return raw;
-    const qint64 ifd0 = r32(tiff, 4);
-    if (ifd0 < 8 || ifd0 + 2 > tiff.size())
-        return raw;
-    const int count = r16(tiff, ifd0);
-    if (ifd0 + 2 + qint64(count) * 12 + 4 > tiff.size())
-        return raw;
-    std::map<quint16, QByteArray> entries; // the directory's records as they are
-    for (int i = 0; i < count; ++i) {
-        const QByteArray record = tiff.mid(ifd0 + 2 + qint64(i) * 12, 12);
-        entries[r16(record, 0)] = record;
-    }
-    const quint32 next = r32(tiff, ifd0 + 2 + qint64(count) * 12);
+    const bool big = reader.Big();
+    std::map<quint16, SEntry> entries = keptEntries(first); // the directory's records as they are
     QByteArray value = text;
     value.truncate(int(qstrnlen(value.constData(), uint(value.size()))));
     value.append('\0');
     if (tiff.size() % 2)
         tiff.append('\0');
-    QByteArray record;
-    w16(record, id);
-    w16(record, 2); // ASCII
-    w32(record, quint32(value.size()));
+    SEntry record;
+    record.type = 2; // ASCII
+    record.count = quint32(value.size());
     if (value.size() <= 4) {
-        record.append(value.leftJustified(4, '\0'));
+        record.value = value;
     } else {
-        w32(record, quint32(tiff.size()));
+        record.keepField = true;
+        record.field = quint32(tiff.size());
         tiff.append(value);
         if (tiff.size() % 2)
             tiff.append('\0');
     }
     entries[id] = record;
     const quint32 directoryAt = quint32(tiff.size());
-    w16(tiff, quint16(entries.size()));
-    for (const auto &[tag, r] : entries)
-        tiff.append(r);
-    w32(tiff, next);
-    QByteArray pointer;
-    w32(pointer, directoryAt);
-    tiff.replace(4, 4, pointer);
+    tiff.append(MP_tiffDirectoryBytes(entriesOf(entries), directoryAt, first.next, big));
+    tiff.replace(4, 4, MP_bytes32(directoryAt, big));
     if (6 + tiff.size() > kMaxExifBlock)
         return raw;
     return QByteArray("Exif\0\0", 6) + tiff;
@@ -768,34 +665,21 @@ SExifDirs resultDirs(FIBITMAP *bitmap)
 // the orientation (its entries otherwise as they are, their values where
 // they are); empty when it states it already, or says nothing and the
 // orientation is the top-left one, or when the directory cannot be read.
-QByteArray thumbnailDirectory(QFile &file, quint32 at, const SEntry &orientation)
+QByteArray thumbnailDirectory(CTiffReader &file, quint32 at, const SEntry &orientation)
 {
-    if (orientation.type != 3 || orientation.count != 1 || orientation.value.size() != 2 || !file.seek(at))
+    STiffDirectory dir;
+    if (orientation.type != 3 || orientation.count != 1 || orientation.value.size() != 2 ||
+        !file.ReadDirectory(at, &dir, 0))
         return QByteArray();
-    const QByteArray countBytes = file.read(2);
-    if (countBytes.size() != 2)
-        return QByteArray();
-    const int count = get16(countBytes, 0);
-    const QByteArray body = file.read(qint64(count) * 12 + 4);
-    if (body.size() != count * 12 + 4)
-        return QByteArray();
-    std::map<quint16, SEntry> entries;
-    for (int i = 0; i < count; ++i) {
-        SEntry e;
-        e.type = get16(body, i * 12 + 2);
-        e.count = get32(body, i * 12 + 4);
-        e.raw = get32(body, i * 12 + 8);
-        e.kept = true;
-        entries[get16(body, i * 12)] = e;
-    }
+    std::map<quint16, SEntry> entries = keptEntries(dir);
     const quint16 value = get16(orientation.value, 0);
     const auto stated = entries.find(0x0112);
     if (stated == entries.end() ? value == 1
                                 : stated->second.type == 3 && stated->second.count == 1 &&
-                                      quint16(stated->second.raw & 0xffff) == value)
+                                      quint16(stated->second.field & 0xffff) == value)
         return QByteArray();
     entries[0x0112] = orientation;
-    return directory(entries, 0, get32(body, count * 12)); // no value of its own: placed anywhere
+    return directory(entries, 0, dir.next); // no value of its own: placed anywhere
 }
 
 } // namespace tiffexif
@@ -850,28 +734,12 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return ETiffMetadata::eWriteFailed;
-    const QByteArray header = file.read(8);
-    if (header.size() != 8 || !header.startsWith(QByteArray("II*\0", 4)))
-        return ETiffMetadata::eNotAdded; // FreeImage writes little-endian classic TIFF only
-    const quint32 ifd0 = get32(header, 4);
-    if (!file.seek(ifd0))
+    // FreeImage writes little-endian classic TIFF only.
+    CTiffReader written(&file);
+    STiffDirectory first;
+    if (!written.ReadHeader() || written.Big() || !written.ReadDirectory(written.FirstDirectory(), &first, 0))
         return ETiffMetadata::eNotAdded;
-    const QByteArray countBytes = file.read(2);
-    if (countBytes.size() != 2)
-        return ETiffMetadata::eNotAdded;
-    const int count = get16(countBytes, 0);
-    const QByteArray body = file.read(qint64(count) * 12 + 4);
-    if (body.size() != count * 12 + 4)
-        return ETiffMetadata::eNotAdded;
-    std::map<quint16, SEntry> main;
-    for (int i = 0; i < count; ++i) {
-        SEntry e;
-        e.type = get16(body, i * 12 + 2);
-        e.count = get32(body, i * 12 + 4);
-        e.raw = get32(body, i * 12 + 8);
-        e.kept = true;
-        main[get16(body, i * 12)] = e;
-    }
+    std::map<quint16, SEntry> main = keptEntries(first);
     if (main.count(0x8769)) { // the writer has carried the EXIF itself
         camera.clear();
         dirs.exif.clear();
@@ -891,7 +759,7 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
     const auto orientation = camera.find(0x0112);
     QByteArray thumbnail;
     if (orientation != camera.end() && main.count(0x014a) && main[0x014a].count == 1)
-        thumbnail = thumbnailDirectory(file, main[0x014a].raw, orientation->second);
+        thumbnail = thumbnailDirectory(written, main[0x014a].field, orientation->second);
     const bool exifDirectory = !dirs.exif.empty() || !dirs.interop.empty() || !dirs.makerNote.isEmpty();
     if (camera.empty() && !exifDirectory && dirs.gps.empty() && iptc.isEmpty() && !subIfdType && thumbnail.isEmpty())
         return ETiffMetadata::eWritten; // nothing to carry
@@ -924,7 +792,7 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
         0xffffffffull)
         return ETiffMetadata::eNotAdded; // beyond what 32-bit offsets reach
     if (!thumbnail.isEmpty())
-        main[0x014a].raw = quint32(end);
+        main[0x014a].field = quint32(end);
     const SLaidOut laid = layOut(dirs, quint32(end) + quint32(thumbnail.size())); // an even number of bytes
     if (laid.exifAt)
         main[0x8769] = pointerEntry(laid.exifAt);
@@ -933,7 +801,7 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
     const quint32 mainAt = quint32(end) + quint32(thumbnail.size()) + quint32(laid.bytes.size());
     QByteArray tail(int(end - size), '\0');
     tail.append(thumbnail).append(laid.bytes);
-    tail.append(directory(main, mainAt, get32(body, count * 12)));
+    tail.append(directory(main, mainAt, first.next));
     if (!file.seek(qint64(size)) || file.write(tail) != tail.size() || !file.flush())
         return ETiffMetadata::eWriteFailed;
     QByteArray offset;
@@ -1064,35 +932,17 @@ namespace orientation {
 // it is. False when the block has none to change.
 bool uprightBlock(QByteArray &raw)
 {
-    if (raw.size() < 6 + 8 || !raw.startsWith(QByteArray("Exif\0\0", 6)))
+    if (!raw.startsWith(QByteArray("Exif\0\0", 6)))
         return false;
-    const qint64 base = 6;
-    const bool big = raw.mid(base, 2) == "MM";
-    if (!big && raw.mid(base, 2) != "II")
+    CTiffReader reader(raw.mid(6));
+    STiffDirectory first;
+    if (!reader.ReadHeader() || !reader.ReadDirectory(reader.FirstDirectory(), &first, 0))
         return false;
-    auto r16 = [&raw, big](qint64 at) {
-        return big ? quint16((uchar(raw[at]) << 8) | uchar(raw[at + 1])) : quint16(uchar(raw[at]) | (uchar(raw[at + 1]) << 8));
-    };
-    auto r32 = [&r16, big](qint64 at) {
-        return big ? (quint32(r16(at)) << 16) | r16(at + 2) : quint32(r16(at)) | (quint32(r16(at + 2)) << 16);
-    };
-    const qint64 ifd0 = base + qint64(r32(base + 4));
-    if (ifd0 < base + 8 || ifd0 + 2 > raw.size())
+    const STiffEntry *o = first.Find(0x0112);
+    if (!o || o->type != 3 || o->count != 1 || reader.Number(o) == 1)
         return false;
-    const int count = r16(ifd0);
-    for (int i = 0; i < count; ++i) {
-        const qint64 e = ifd0 + 2 + qint64(i) * 12;
-        if (e + 12 > raw.size())
-            return false;
-        if (r16(e) != 0x0112)
-            continue;
-        if (r16(e + 2) != 3 || r32(e + 4) != 1 || r16(e + 8) == 1)
-            return false;
-        raw[e + 8] = char(big ? 0 : 1);
-        raw[e + 9] = char(big ? 1 : 0);
-        return true;
-    }
-    return false;
+    raw.replace(6 + qsizetype(o->valueAt), 2, MP_bytes16(1, reader.Big()));
+    return true;
 }
 
 // An XMP packet's tiff:Orientation (attribute or element) made 1.
@@ -1154,54 +1004,26 @@ QByteArray statingXmp(const QByteArray &packet, int orientation, quint32 width, 
 // every offset of the block stays as it is. False when it states none.
 bool statingSizeBlock(QByteArray &raw, quint32 width, quint32 height)
 {
-    if (raw.size() < 6 + 8 || !raw.startsWith(QByteArray("Exif\0\0", 6)))
+    if (!raw.startsWith(QByteArray("Exif\0\0", 6)))
         return false;
-    const qint64 base = 6;
-    const bool big = raw.mid(base, 2) == "MM";
-    if (!big && raw.mid(base, 2) != "II")
+    CTiffReader reader(raw.mid(6));
+    STiffDirectory first, exif;
+    if (!reader.ReadHeader() || !reader.ReadDirectory(reader.FirstDirectory(), &first, 0))
         return false;
-    auto r16 = [&raw, big](qint64 at) {
-        return big ? quint16((uchar(raw[at]) << 8) | uchar(raw[at + 1])) : quint16(uchar(raw[at]) | (uchar(raw[at + 1]) << 8));
-    };
-    auto r32 = [&r16, big](qint64 at) {
-        return big ? (quint32(r16(at)) << 16) | r16(at + 2) : quint32(r16(at)) | (quint32(r16(at + 2)) << 16);
-    };
-    auto w16 = [&raw, big](qint64 at, quint16 v) {
-        raw[at + (big ? 0 : 1)] = char(v >> 8);
-        raw[at + (big ? 1 : 0)] = char(v & 0xff);
-    };
-    // The entry `id` of the directory at `at` (from the block's start), -1 for none.
-    auto entry = [&](qint64 at, quint16 id) -> qint64 {
-        if (at < base + 8 || at + 2 > raw.size())
-            return -1;
-        const int count = r16(at);
-        for (int i = 0; i < count; ++i) {
-            const qint64 e = at + 2 + qint64(i) * 12;
-            if (e + 12 > raw.size())
-                return -1;
-            if (r16(e) == id)
-                return e;
-        }
-        return -1;
-    };
-    const qint64 pointer = entry(base + qint64(r32(base + 4)), 0x8769);
-    if (pointer < 0)
+    const bool big = reader.Big();
+    const STiffEntry *pointer = first.Find(0x8769);
+    if (!pointer || !reader.ReadDirectory(pointer->field, &exif, 0))
         return false;
-    const qint64 exif = base + qint64(r32(pointer + 8));
     bool stated = false;
     for (const auto &[id, value] : {std::pair<quint16, quint32>{0xa002, width}, {0xa003, height}}) {
-        const qint64 e = entry(exif, id);
-        if (e < 0 || r32(e + 4) != 1 || (r16(e + 2) != 3 && r16(e + 2) != 4))
+        const STiffEntry *e = exif.Find(id);
+        if (!e || e->count != 1 || (e->type != 3 && e->type != 4))
             continue;
-        if (value > 0xffff)
-            w16(e + 2, 4); // a LONG takes what a SHORT cannot
-        if (r16(e + 2) == 3) {
-            w16(e + 8, quint16(value));
-            w16(e + 10, 0);
-        } else {
-            w16(e + (big ? 8 : 10), quint16(value >> 16));
-            w16(e + (big ? 10 : 8), quint16(value & 0xffff));
-        }
+        // The entry's value field, and its type six bytes before it.
+        const qsizetype field = 6 + qsizetype(e->valueAt), type = field - 6;
+        const bool asShort = e->type == 3 && value <= 0xffff; // a LONG takes what a SHORT cannot
+        raw.replace(type, 2, MP_bytes16(asShort ? 3 : 4, big));
+        raw.replace(field, 4, asShort ? MP_bytes16(quint16(value), big) + QByteArray(2, '\0') : MP_bytes32(value, big));
         stated = true;
     }
     return stated;
