@@ -502,6 +502,58 @@ TEST_F(ResultMetadata, ExiftoolReadsTheSourcesMakerNoteFromEveryResult)
     }
 }
 
+// A Panasonic note: its header, then a directory whose values count from
+// the TIFF header (the quality, the serial number laid out behind it).
+QByteArray panasonicNote(quint32 at)
+{
+    return QByteArray("Panasonic\0\0\0", 12) +
+           directoryAt({{0x0001, 3, 1, le16(2)}, undefinedEntry(0x0025, "SERIAL-0001-PANA")}, at + 12);
+}
+
+// A Fujifilm note: its header with the offset of its directory, whose
+// values count from the note itself.
+QByteArray fujifilmNote(quint32)
+{
+    return QByteArray("FUJIFILM") + le32(12) + directoryAt({undefinedEntry(0x0000, "0130"), asciiEntry(0x1000, "NORMAL ")}, 12);
+}
+
+// Each form of the table moves into a TIFF result and reads back as from
+// the source: a note counted from the TIFF header has its values moved
+// (Canon without a header, Panasonic behind its own), one counted from
+// itself (Fujifilm) moves as it is.
+TEST_F(ResultMetadata, EachKnownMakersNoteReadsTheSameFromATiffResult)
+{
+    if (exiftool.isEmpty())
+        GTEST_SKIP() << "exiftool is not installed: the notes are not read by it";
+    struct SMaker {
+        const char *make, *group, *tag, *value;
+        QByteArray (*note)(quint32);
+    } makers[] = {{"Canon", "Canon:", "Canon:CameraISO", "50", canonNote},
+                  {"Panasonic", "Panasonic:", "Panasonic:InternalSerialNumber", "SERIAL-0001-PANA", panasonicNote},
+                  {"FUJIFILM", "FujiFilm:", "FujiFilm:Quality", "NORMAL", fujifilmNote}};
+    const std::vector<std::uint16_t> picture = gradient(kW, kH);
+    for (const SMaker &m : makers) {
+        SCOPED_TRACE(m.make);
+        const QString source = dir.filePath(QStringLiteral("note.jpg"));
+        ASSERT_TRUE(writeJpeg(source, kW, kH,
+                              cameraBlock({asciiEntry(0x010f, m.make)}, recordingTags(kW, kH, true), m.note)));
+        auto note = [&m](const QJsonObject &all) {
+            QJsonObject out;
+            for (auto it = all.begin(); it != all.end(); ++it)
+                if (it.key().startsWith(QLatin1String(m.group)))
+                    out.insert(it.key(), it.value());
+            return out;
+        };
+        const QJsonObject from = note(exiftoolTags(exiftool, source));
+        ASSERT_EQ(from.value(QLatin1String(m.tag)).toVariant().toString().trimmed(), QLatin1String(m.value));
+        for (const char *ending : {".tiff", ".jpg"}) {
+            SCOPED_TRACE(ending);
+            const QString file = save(picture, kW, kH, source, QStringLiteral("note") + QLatin1String(ending));
+            EXPECT_EQ(note(exiftoolTags(exiftool, file)), from);
+        }
+    }
+}
+
 // A maker's note whose offsets the program does not know how to move stays
 // out of a TIFF result, and the log names its maker; the JPEG result
 // carries the source's block as it is, note and all.
