@@ -53,12 +53,10 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
 
 // Replaces the EXIF values FreeImage read from a TIFF file by the file's own
 // (FreeImage turns rationals such as 1/125 s into other numbers), and takes
-// the file's GPS directory.
+// the file's GPS directory. The file's own directories also become the
+// bitmap's raw EXIF block (with the interoperability directory and a
+// maker's note that can move), from which every result takes its EXIF.
 void TakeTiffExif(const QString &path, FIBITMAP *bitmap);
-// The file's own directories also become the bitmap's raw EXIF block
-// (with the maker's note and the interoperability directory), from which
-// every result takes its EXIF.
-//
 // A camera RAW file's embedded preview need not carry the camera's data
 // (and a file without a preview carries nothing): the camera tags of the
 // file's own first directory (names, orientation, date, artist, copyright),
@@ -69,9 +67,11 @@ void TakeTiffExif(const QString &path, FIBITMAP *bitmap);
 // preview brought none. Nothing of the picture is developed.
 void TakeRawCameraExif(const QString &path, FIBITMAP *bitmap);
 // The raw EXIF block ("Exif", two zero bytes, a TIFF structure) a written
-// file carries: the bitmap's own (a JPEG source's) with the bitmap's
+// file carries: the bitmap's own (a JPEG source's, or the one the load made
+// of a TIFF or RAW file's directories) with the bitmap's
 // "Software" put into its first directory, or one made from the bitmap's
-// EXIF tags (a TIFF source). Empty without EXIF or beyond a JPEG segment.
+// EXIF tags (a source without a block). Empty without EXIF or beyond a JPEG
+// segment.
 QByteArray ExifBlockForWriting(FIBITMAP *bitmap);
 // FreeImage's JPEG writer writes only the raw EXIF block: it becomes
 // ExifBlockForWriting's.
