@@ -303,6 +303,84 @@ STiffEntry MP_tiffNumberEntry(quint16 tag, quint16 type, quint32 value, bool big
     return e;
 }
 
+// --- maker's notes -------------------------------------------------------------------
+
+bool MP_makerNoteForm(const QByteArray &note, const QByteArray &make, SMakerNoteForm *form)
+{
+    SMakerNoteForm found;
+    if (note.startsWith(QByteArray("Panasonic\0\0\0", 12))) {
+        found = {EMakerNoteBase::eTiffHeader, 12};
+    } else if (note.startsWith(QByteArray("Apple iOS\0", 10)) || note.startsWith(QByteArray("OLYMPUS\0", 8)) ||
+               note.startsWith(QByteArray("OM SYSTEM\0", 10)) || note.startsWith("FUJIFILM")) {
+        found = {EMakerNoteBase::eNote, 0};
+    } else if (note.startsWith(QByteArray("Nikon\0\x02", 7)) && note.size() >= 18 &&
+               (note.mid(10, 4) == QByteArray("II*\0", 4) || note.mid(10, 4) == QByteArray("MM\0*", 4))) {
+        found = {EMakerNoteBase::eNote, 0};
+    } else if (make.trimmed().toLower().startsWith("canon")) {
+        found = {EMakerNoteBase::eTiffHeader, 0};
+    } else {
+        return false;
+    }
+    if (form)
+        *form = found;
+    return true;
+}
+
+bool MP_makerNoteMovable(const QByteArray &note, quint32 noteAt, const QByteArray &make, bool big, QString *why)
+{
+    auto refuse = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    SMakerNoteForm form;
+    if (!MP_makerNoteForm(note, make, &form))
+        return refuse(QStringLiteral("where its offsets count from is not known"));
+    if (form.base == EMakerNoteBase::eNote)
+        return true;
+    if (big)
+        return refuse(QStringLiteral("it shares the source's big-endian byte order"));
+    CByteReader r(note, false);
+    const qint64 at = form.directoryAt;
+    const quint32 count = r.U16(at);
+    if (!r.Ok() || !r.Has(at + 2, qint64(count) * 12))
+        return refuse(QStringLiteral("its directory does not fit into it"));
+    for (quint32 i = 0; i < count; ++i) {
+        const qint64 e = at + 2 + qint64(i) * 12;
+        const quint64 bytes = quint64(r.U32(e + 4)) * quint64(MP_tiffTypeSize(r.U16(e + 2)));
+        if (bytes <= 4)
+            continue;
+        const quint64 value = r.U32(e + 8);
+        if (value < noteAt || value + bytes > quint64(noteAt) + quint64(note.size()))
+            return refuse(QStringLiteral("a value lies outside it"));
+    }
+    return true;
+}
+
+QByteArray MP_movedMakerNote(const QByteArray &note, quint32 from, quint32 to, const QByteArray &make)
+{
+    SMakerNoteForm form;
+    if (!MP_makerNoteForm(note, make, &form) || form.base == EMakerNoteBase::eNote)
+        return note;
+    QByteArray moved = note;
+    CByteReader r(note, false);
+    const qint64 delta = qint64(to) - qint64(from);
+    const qint64 at = form.directoryAt;
+    const quint32 count = r.U16(at);
+    if (!r.Ok() || !r.Has(at + 2, qint64(count) * 12))
+        return note;
+    for (quint32 i = 0; i < count; ++i) {
+        const qint64 e = at + 2 + qint64(i) * 12;
+        if (quint64(r.U32(e + 4)) * quint64(MP_tiffTypeSize(r.U16(e + 2))) > 4)
+            moved.replace(e + 8, 4, MP_bytes32(quint32(qint64(r.U32(e + 8)) + delta), false));
+    }
+    const qint64 footer = note.size() - 8;
+    if (footer >= at + 2 + qint64(count) * 12 && note.mid(footer, 4) == QByteArray("II*\0", 4) &&
+        r.U32(footer + 4) == from)
+        moved.replace(footer + 4, 4, MP_bytes32(to, false));
+    return moved;
+}
+
 // --- JPEG segments -------------------------------------------------------------------
 
 CJpegWalker::CJpegWalker(const QByteArray &jpeg, bool strict) : m_jpeg(jpeg), m_strict(strict)

@@ -172,6 +172,32 @@ QByteArray MP_tiffHeaderBytes(bool big, quint32 firstDirectory = 8);
 // A SHORT or LONG entry of one number, in byte order `big`.
 STiffEntry MP_tiffNumberEntry(quint16 tag, quint16 type, quint32 value, bool big);
 
+// --- maker's notes -------------------------------------------------------------------
+
+// Where the offsets of a maker's note count from: the TIFF header of the
+// structure that holds it (its values must move with the note), or the note
+// itself or a TIFF header inside it (the note moves as it is).
+enum class EMakerNoteBase { eTiffHeader, eNote };
+struct SMakerNoteForm {
+    EMakerNoteBase base = EMakerNoteBase::eNote;
+    int directoryAt = 0; // where the directory of a note counted from the TIFF header starts
+};
+
+// The form of a maker's note of the makers whose notes are known: Canon
+// (no header) and Panasonic count from the TIFF header; Apple, Olympus and
+// Fujifilm from the note; Nikon's third form from the TIFF header inside
+// it. False for any other.
+bool MP_makerNoteForm(const QByteArray &note, const QByteArray &make, SMakerNoteForm *form);
+// Whether the note, at offset noteAt of a structure in byte order big, can
+// move into a little-endian structure: its form is known, and a note
+// counted from the TIFF header is little-endian and has its directory and
+// every value it points to inside it. why (when not null) says why not.
+bool MP_makerNoteMovable(const QByteArray &note, quint32 noteAt, const QByteArray &make, bool big, QString *why);
+// The note (one MP_makerNoteMovable accepted) as it stands at offset `to`
+// instead of `from`: the values of a note counted from the TIFF header move
+// with it, and so does a Canon note's closing record of where it stands.
+QByteArray MP_movedMakerNote(const QByteArray &note, quint32 from, quint32 to, const QByteArray &make);
+
 // --- JPEG segments -------------------------------------------------------------------
 
 // One thing a JPEG stream holds, in the order it holds them.
