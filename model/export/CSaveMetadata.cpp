@@ -176,8 +176,6 @@ FIBITMAP *LoadMetadataSource(const QString &path)
 namespace {
 namespace tiffexif {
 
-int typeSize(int type) { return MP_tiffTypeSize(type); }
-
 // The tags of the first directory a saved file takes from its source (and
 // the program's own "Software"): camera, model, orientation, date,
 // authorship.
@@ -209,11 +207,6 @@ constexpr quint32 kMaxMakerNote = 1u << 20;
 // toolkit's entry unused: the maps below key entries by tag).
 using SEntry = STiffEntry;
 
-void put32(QByteArray &b, quint32 v) { MP_put32(b, v, false); }
-quint16 get16(const QByteArray &b, int at) { return MP_le16(b, at); }
-quint32 get32(const QByteArray &b, int at) { return MP_le32(b, at); }
-void set32(QByteArray &b, int at, quint32 v) { b.replace(at, 4, MP_bytes32(v, false)); }
-
 // The tags of one metadata model that are worth carrying, by tag number.
 void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint16> &only,
              std::map<quint16, SEntry> &into, const std::vector<quint16> &except = {})
@@ -225,7 +218,7 @@ void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint
     do {
         const quint16 id = FreeImage_GetTagID(tag);
         const int type = int(FreeImage_GetTagType(tag));
-        const int size = typeSize(type);
+        const int size = MP_tiffTypeSize(type);
         // Pointers to other directories and the maker's own block hold
         // offsets into the source file: they would point nowhere here.
         // Tag 0 is a GPS directory's first (its version), elsewhere none.
@@ -397,100 +390,15 @@ bool readBlockDirs(const QByteArray &raw, SExifDirs *out)
 
 // --- the maker's note ---------------------------------------------------------------
 
-// Where the offsets of a maker's note count from: the TIFF header of the
-// structure that holds it (its values move with the note), or the note
-// itself or a header of its own (it moves as it is).
-enum class ENoteBase { eTiffHeader, eNote };
-struct SNoteForm {
-    ENoteBase base = ENoteBase::eNote;
-    int directoryAt = 0; // of a note whose offsets count from the TIFF header
-};
-
-// The makers whose notes the program knows: Canon (no header) and
-// Panasonic count from the TIFF header, Apple, Olympus and Fujifilm from the
-// note, Nikon's third form from the TIFF header inside it.
-bool makerNoteForm(const QByteArray &note, const QByteArray &make, SNoteForm *form)
-{
-    if (note.startsWith(QByteArray("Panasonic\0\0\0", 12))) {
-        *form = {ENoteBase::eTiffHeader, 12};
-        return true;
-    }
-    if (note.startsWith(QByteArray("Apple iOS\0", 10)) || note.startsWith(QByteArray("OLYMPUS\0", 8)) ||
-        note.startsWith(QByteArray("OM SYSTEM\0", 10)) || note.startsWith("FUJIFILM")) {
-        *form = {ENoteBase::eNote, 0};
-        return true;
-    }
-    if (note.startsWith(QByteArray("Nikon\0\x02", 7)) && note.size() >= 18 &&
-        (note.mid(10, 4) == QByteArray("II*\0", 4) || note.mid(10, 4) == QByteArray("MM\0*", 4))) {
-        *form = {ENoteBase::eNote, 0};
-        return true;
-    }
-    if (make.toLower().startsWith("canon")) {
-        *form = {ENoteBase::eTiffHeader, 0};
-        return true;
-    }
-    return false;
-}
-
-// Whether the maker's note can go into a little-endian result, and why not.
-// A note counted from the TIFF header moves only when its directory and
-// every value it points to lie inside it.
 bool makerNoteMoves(const SExifDirs &d, QString *why)
 {
-    SNoteForm form;
-    if (!makerNoteForm(d.makerNote, d.make(), &form)) {
-        *why = QStringLiteral("where its offsets count from is not known");
-        return false;
-    }
-    if (form.base == ENoteBase::eNote)
-        return true;
-    if (d.big) {
-        *why = QStringLiteral("it shares the source's big-endian byte order");
-        return false;
-    }
-    const QByteArray &note = d.makerNote;
-    const qint64 at = form.directoryAt;
-    if (at + 2 > note.size() || at + 2 + qint64(get16(note, int(at))) * 12 > note.size()) {
-        *why = QStringLiteral("its directory does not fit into it");
-        return false;
-    }
-    const int count = get16(note, int(at));
-    for (int i = 0; i < count; ++i) {
-        const int e = int(at) + 2 + i * 12;
-        const quint64 bytes = quint64(get32(note, e + 4)) * quint64(typeSize(get16(note, e + 2)));
-        if (bytes <= 4)
-            continue;
-        const quint64 value = get32(note, e + 8);
-        if (value < d.makerNoteAt || value + bytes > quint64(d.makerNoteAt) + quint64(note.size())) {
-            *why = QStringLiteral("a value lies outside it");
-            return false;
-        }
-    }
-    return true;
+    return MP_makerNoteMovable(d.makerNote, d.makerNoteAt, d.make(), d.big, why);
 }
 
-// The note as it stands at offset `to` of the result's TIFF structure (one
-// makerNoteMoves accepted): the values of a note counted from the TIFF
-// header move with it, and so does a Canon note's closing record of where
-// it stood.
+// The note as it stands at offset `to` of the result's TIFF structure.
 QByteArray movedMakerNote(const SExifDirs &d, quint32 to)
 {
-    SNoteForm form;
-    QByteArray note = d.makerNote;
-    if (!makerNoteForm(note, d.make(), &form) || form.base == ENoteBase::eNote)
-        return note;
-    const qint64 delta = qint64(to) - qint64(d.makerNoteAt);
-    const int at = form.directoryAt;
-    const int count = get16(note, at);
-    for (int i = 0; i < count; ++i) {
-        const int e = at + 2 + i * 12;
-        if (quint64(get32(note, e + 4)) * quint64(typeSize(get16(note, e + 2))) > 4)
-            set32(note, e + 8, quint32(qint64(get32(note, e + 8)) + delta));
-    }
-    if (note.size() >= at + 2 + count * 12 + 8 && note.mid(note.size() - 8, 4) == QByteArray("II*\0", 4) &&
-        get32(note, int(note.size()) - 4) == d.makerNoteAt)
-        set32(note, int(note.size()) - 4, to);
-    return note;
+    return MP_movedMakerNote(d.makerNote, d.makerNoteAt, to, d.make());
 }
 
 // The source's maker's note left out where it cannot move, and the log
@@ -562,8 +470,7 @@ SLaidOut layOut(const SExifDirs &d, quint32 at, const std::vector<quint16> &exif
 QByteArray rawBlock(const SExifDirs &d)
 {
     std::map<quint16, SEntry> camera = d.ifd0;
-    QByteArray tiff("II*\0", 4);
-    put32(tiff, 8);
+    QByteArray tiff = MP_tiffHeaderBytes(false, 8);
     // The pointers first (with any value): they size IFD0.
     const bool exif = !d.exif.empty() || !d.interop.empty() || !d.makerNote.isEmpty();
     if (exif)
@@ -672,7 +579,7 @@ QByteArray thumbnailDirectory(CTiffReader &file, quint32 at, const SEntry &orien
         !file.ReadDirectory(at, &dir, 0))
         return QByteArray();
     std::map<quint16, SEntry> entries = keptEntries(dir);
-    const quint16 value = get16(orientation.value, 0);
+    const quint16 value = MP_le16(orientation.value, 0);
     const auto stated = entries.find(0x0112);
     if (stated == entries.end() ? value == 1
                                 : stated->second.type == 3 && stated->second.count == 1 &&
@@ -805,7 +712,7 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
     if (!file.seek(qint64(size)) || file.write(tail) != tail.size() || !file.flush())
         return ETiffMetadata::eWriteFailed;
     QByteArray offset;
-    put32(offset, mainAt);
+    MP_put32(offset, mainAt, false);
     if (!file.seek(4) || file.write(offset) != 4 || !file.flush())
         return ETiffMetadata::eWriteFailed;
     return ETiffMetadata::eWritten;
