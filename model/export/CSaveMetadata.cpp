@@ -1,6 +1,7 @@
 #include "model/export/CSaveMetadata.h"
 
 #include "model/export/CIptcBlock.h"
+#include "model/export/CXmpPacket.h"
 
 #include "model/CExposureSeries.h"
 #include "model/CImageFile.h"
@@ -160,6 +161,8 @@ FIBITMAP *LoadMetadataSource(const QString &path)
         TakePngExif(path, bitmap);
     if (bitmap && fif == FIF_JP2)
         TakeJp2Metadata(path, bitmap);
+    if (bitmap && fif == FIF_JPEG)
+        TakeJpegExtendedXmp(path, bitmap);
     if (bitmap && fif == CImageFile::kFifRaw)
         TakeRawCameraExif(path, bitmap);
     if (bitmap)
@@ -861,6 +864,10 @@ QByteArray MakeMetadataCarrier(FIBITMAP *source)
     if (!(FreeImage_GetMetadata(FIMD_EXIF_RAW, carrier, "ExifRaw", &raw) && raw))
         AddRawExifForJpeg(carrier);
     QByteArray bytes;
+    // A packet beyond one segment goes in after the library's writer.
+    const QByteArray largeXmp = XmpPacketBeyondSegment(carrier) ? BitmapXmpPacket(carrier) : QByteArray();
+    if (!largeXmp.isEmpty())
+        SetBitmapXmpPacket(carrier, QByteArray());
     std::unique_ptr<FIMEMORY, metadatacarrier::MemoryCloser> memory(FreeImage_OpenMemory());
     if (memory && FreeImage_SaveToMemory(FIF_JPEG, carrier, memory.get(), 90)) {
         BYTE *data = nullptr;
@@ -874,6 +881,14 @@ QByteArray MakeMetadataCarrier(FIBITMAP *source)
     if (!bytes.isEmpty() && !iptc.isEmpty()) {
         const QByteArray with = JpegWithIptcBlock(bytes, iptc);
         if (!with.isEmpty())
+            bytes = with;
+    }
+    if (!bytes.isEmpty() && !largeXmp.isEmpty()) {
+        const QByteArray with = JpegWithXmpPacket(bytes, largeXmp);
+        if (with.isEmpty())
+            std::printf("Metadata carrier: an XMP packet of %d bytes without an RDF structure to split left out\n",
+                        int(largeXmp.size()));
+        else
             bytes = with;
     }
     FreeImage_Unload(carrier);
@@ -897,6 +912,12 @@ FIBITMAP *LoadMetadataCarrier(const QByteArray &carrier)
     buffer.setData(checked);
     if (bitmap && buffer.open(QIODevice::ReadOnly))
         KeepSourceIptcBlock(bitmap, JpegIptcBlock(buffer));
+    // The extension of a large packet, which the checked stream leaves out.
+    if (bitmap) {
+        const QByteArray packet = JpegXmpPacket(carrier);
+        if (packet.size() > BitmapXmpPacket(bitmap).size())
+            SetBitmapXmpPacket(bitmap, packet);
+    }
     return bitmap;
 }
 
