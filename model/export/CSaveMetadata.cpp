@@ -6,6 +6,7 @@
 #include "model/CExposureSeries.h"
 #include "model/CImageFile.h"
 
+#include "imageio/MP_containers.h"
 #include "imageio/MP_exifcheck.h"
 #include "imageio/MP_metadatastreams.h"
 #include "imageio/MP_inflate.h"
@@ -206,12 +207,8 @@ void put32(QByteArray &b, quint32 v)
     for (int i = 0; i < 4; ++i)
         b.append(char((v >> (8 * i)) & 0xff));
 }
-quint16 get16(const QByteArray &b, int at) { return quint16(uchar(b[at]) | (uchar(b[at + 1]) << 8)); }
-quint32 get32(const QByteArray &b, int at)
-{
-    return quint32(uchar(b[at])) | (quint32(uchar(b[at + 1])) << 8) | (quint32(uchar(b[at + 2])) << 16) |
-           (quint32(uchar(b[at + 3])) << 24);
-}
+quint16 get16(const QByteArray &b, int at) { return MP_le16(b, at); }
+quint32 get32(const QByteArray &b, int at) { return MP_le32(b, at); }
 
 // The tags of one metadata model that are worth carrying, by tag number.
 void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint16> &only,
@@ -938,39 +935,6 @@ bool IsMetadataCarrier(const QByteArray &bytes)
 namespace {
 namespace pngexif {
 
-quint32 crc32(const QByteArray &bytes)
-{
-    static const std::vector<quint32> table = [] {
-        std::vector<quint32> t(256);
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xffffffffu;
-    for (const char b : bytes)
-        c = table[(c ^ uchar(b)) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
-}
-
-QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((v >> (24 - 8 * i)) & 0xff);
-    return b;
-}
-
-quint32 readBe32(const QByteArray &b, qint64 at)
-{
-    return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
-           quint32(uchar(b[at + 3]));
-}
-
-const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr quint32 kMaxExifChunk = 1u << 20;
 constexpr quint32 kMaxIccChunk = 16u << 20;
 
@@ -984,18 +948,11 @@ struct SChunk {
 std::vector<SChunk> chunks(const QByteArray &png)
 {
     std::vector<SChunk> out;
-    if (!png.startsWith(kPngSignature))
-        return out;
-    for (qint64 at = 8; at + 12 <= png.size();) {
-        const quint32 length = readBe32(png, at);
-        if (qint64(length) > png.size() - at - 12)
-            return {};
-        out.push_back({at, png.mid(at + 4, 4), length});
-        if (out.back().type == "IEND")
-            return out;
-        at += 12 + qint64(length);
-    }
-    return {};
+    CPngWalker walker(png);
+    SPngChunk c;
+    while (walker.Next(&c) && c.whole)
+        out.push_back({c.at, c.type, c.length});
+    return walker.Stop() == CPngWalker::eEnd ? out : std::vector<SChunk>();
 }
 
 // A one-pixel JPEG in memory, into which an EXIF segment is put so that
@@ -1103,7 +1060,7 @@ bool WritePngExif(const QString &path, const QByteArray &exifBlock)
     if (at < 0)
         return false;
     const QByteArray body = QByteArray("eXIf") + tiff;
-    png.insert(at, be32(quint32(tiff.size())) + body + be32(crc32(body)));
+    png.insert(at, MP_bytes32(quint32(tiff.size()), true) + body + MP_bytes32(MP_pngCrc(body), true));
     QFile out(path);
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(png) == png.size() && out.flush();
 }
@@ -1140,7 +1097,7 @@ void TakePngExif(const QString &path, FIBITMAP *bitmap)
         if (c.type != "eXIf" || c.length == 0 || c.length > kMaxExifChunk)
             continue;
         const QByteArray body = png.mid(c.at + 4, 4 + qint64(c.length));
-        if (readBe32(png, c.at + 8 + qint64(c.length)) != crc32(body))
+        if (MP_be32(png, c.at + 8 + qint64(c.length)) != MP_pngCrc(body))
             return; // a damaged chunk is no EXIF
         if (FIBITMAP *exif = decodedExif(body.mid(4), "PNG")) {
             // The chunk's tags win over those FreeImage made of other chunks
@@ -1172,7 +1129,7 @@ std::vector<SBox> boxes(const QByteArray &b, qint64 from, qint64 to)
     for (qint64 at = from; at < to;) {
         if (at + 8 > to)
             return {};
-        qint64 length = pngexif::readBe32(b, at);
+        qint64 length = MP_be32(b, at);
         if (length == 0)
             length = to - at;
         if (length < 8 || at + length > to)
@@ -1185,7 +1142,7 @@ std::vector<SBox> boxes(const QByteArray &b, qint64 from, qint64 to)
 
 QByteArray box(const char *type, const QByteArray &body)
 {
-    return pngexif::be32(quint32(body.size() + 8)) + QByteArray(type, 4) + body;
+    return MP_bytes32(quint32(body.size() + 8), true) + QByteArray(type, 4) + body;
 }
 
 } // namespace jp2meta

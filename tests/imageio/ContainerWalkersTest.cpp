@@ -349,7 +349,7 @@ TEST(ContainerWalkers, ChunkWalkerChecksLengthAndCrc)
         std::string out;
         SPngChunk c;
         while (walker.Next(&c))
-            out += c.type.toStdString() + (c.whole ? (c.crcSound ? "" : "!crc") : "!cut") + " ";
+            out += c.type.toStdString() + (c.whole ? (MP_pngChunkCrcSound(png, c) ? "" : "!crc") : "!cut") + " ";
         static const char *const stops[] = {"none", "not a PNG", "end", "ran out", "bad length"};
         return out + stops[walker.Stop()];
     };
