@@ -684,7 +684,6 @@ bool CPngWalker::Next(SPngChunk *chunk)
         m_stop = eRanOut;
         return true;
     }
-    chunk->crcSound = r.U32(chunk->end - 4) == MP_pngCrc(m_png.mid(m_at + 4, 4 + qint64(chunk->length)));
     m_at = chunk->end;
     if (chunk->type == "IEND")
         m_stop = eEnd;
@@ -707,6 +706,13 @@ quint32 MP_pngCrc(const QByteArray &bytes)
     for (const char b : bytes)
         c = table[(c ^ uchar(b)) & 0xff] ^ (c >> 8);
     return c ^ 0xffffffffu;
+}
+
+bool MP_pngChunkCrcSound(const QByteArray &png, const SPngChunk &chunk)
+{
+    bool ok = chunk.whole && chunk.end <= png.size();
+    const quint32 stored = MP_be32(png, chunk.end - 4, &ok);
+    return ok && stored == MP_pngCrc(png.mid(chunk.at + 4, 4 + qint64(chunk.length)));
 }
 
 QByteArray MP_pngChunk(const QByteArray &type, const QByteArray &data)

@@ -323,7 +323,6 @@ struct SPngChunk {
     QByteArray type;
     qint64 dataAt = 0;
     bool whole = false;  // data and CRC lie inside
-    bool crcSound = false;
     qint64 end = 0;      // the next chunk
 };
 
@@ -347,5 +346,8 @@ private:
 
 // The CRC of PNG chunks (over type and data).
 quint32 MP_pngCrc(const QByteArray &bytes);
+// Whether a whole chunk's CRC is right (computed only when asked: the
+// walk itself does not read the chunks' data).
+bool MP_pngChunkCrcSound(const QByteArray &png, const SPngChunk &chunk);
 // A chunk: length, type, data, CRC.
 QByteArray MP_pngChunk(const QByteArray &type, const QByteArray &data);

@@ -22,11 +22,12 @@ namespace imageguard {
 
 // --- reading helpers ------------------------------------------------------------------
 
-quint16 le16(const uchar *p) { return quint16(p[0] | (p[1] << 8)); }
-quint32 le32(const uchar *p) { return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24); }
-quint64 le64(const uchar *p) { return quint64(le32(p)) | (quint64(le32(p + 4)) << 32); }
-quint16 be16(const uchar *p) { return quint16((p[0] << 8) | p[1]); }
-quint32 be32(const uchar *p) { return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]); }
+// The numbers at p, whose bytes the caller has checked lie inside what it read.
+quint16 le16(const uchar *p) { return CByteReader(p, 2, false).U16(0); }
+quint32 le32(const uchar *p) { return CByteReader(p, 4, false).U32(0); }
+quint64 le64(const uchar *p) { return CByteReader(p, 8, false).U64(0); }
+quint16 be16(const uchar *p) { return CByteReader(p, 2, true).U16(0); }
+quint32 be32(const uchar *p) { return CByteReader(p, 4, true).U32(0); }
 
 // Reads exactly len bytes at `at`; false past the end.
 bool readAt(QIODevice &dev, qint64 at, char *out, qint64 len)

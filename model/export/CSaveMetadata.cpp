@@ -1,6 +1,7 @@
 #include "model/export/CSaveMetadata.h"
 
 #include "model/export/CIptcBlock.h"
+#include "model/export/CXmpPacket.h"
 
 #include "model/CExposureSeries.h"
 #include "model/CImageFile.h"
@@ -164,6 +165,8 @@ FIBITMAP *LoadMetadataSource(const QString &path)
         TakePngExif(path, bitmap);
     if (bitmap && fif == FIF_JP2)
         TakeJp2Metadata(path, bitmap);
+    if (bitmap && fif == FIF_JPEG)
+        TakeJpegExtendedXmp(path, bitmap);
     if (bitmap && fif == CImageFile::kFifRaw)
         TakeRawCameraExif(path, bitmap);
     if (bitmap)
@@ -1046,14 +1049,10 @@ void StateWrittenPicture(FIBITMAP *bitmap)
     int stated = CImageFile::ExifOrientation(bitmap);
     if (stated < 1 || stated > 8)
         stated = 1;
-    tag = nullptr;
-    if (FreeImage_GetMetadata(FIMD_XMP, bitmap, "XMLPacket", &tag) && tag && FreeImage_GetTagValue(tag)) {
-        const char *value = static_cast<const char *>(FreeImage_GetTagValue(tag));
-        const QByteArray packet(value, int(qstrnlen(value, FreeImage_GetTagLength(tag))));
-        const QByteArray stating = orientation::statingXmp(packet, stated, width, height);
-        if (stating != packet)
-            orientation::setBytesTag(bitmap, FIMD_XMP, tag, stating + '\0');
-    }
+    const QByteArray packet = BitmapXmpPacket(bitmap);
+    const QByteArray stating = orientation::statingXmp(packet, stated, width, height);
+    if (stating != packet)
+        SetBitmapXmpPacket(bitmap, stating);
 }
 
 void AddRawExifForJpeg(FIBITMAP *bitmap)
@@ -1104,6 +1103,10 @@ QByteArray MakeMetadataCarrier(FIBITMAP *source)
     if (!(FreeImage_GetMetadata(FIMD_EXIF_RAW, carrier, "ExifRaw", &raw) && raw))
         AddRawExifForJpeg(carrier);
     QByteArray bytes;
+    // A packet beyond one segment goes in after the library's writer.
+    const QByteArray largeXmp = XmpPacketBeyondSegment(carrier) ? BitmapXmpPacket(carrier) : QByteArray();
+    if (!largeXmp.isEmpty())
+        SetBitmapXmpPacket(carrier, QByteArray());
     std::unique_ptr<FIMEMORY, metadatacarrier::MemoryCloser> memory(FreeImage_OpenMemory());
     if (memory && FreeImage_SaveToMemory(FIF_JPEG, carrier, memory.get(), 90)) {
         BYTE *data = nullptr;
@@ -1117,6 +1120,14 @@ QByteArray MakeMetadataCarrier(FIBITMAP *source)
     if (!bytes.isEmpty() && !iptc.isEmpty()) {
         const QByteArray with = JpegWithIptcBlock(bytes, iptc);
         if (!with.isEmpty())
+            bytes = with;
+    }
+    if (!bytes.isEmpty() && !largeXmp.isEmpty()) {
+        const QByteArray with = JpegWithXmpPacket(bytes, largeXmp);
+        if (with.isEmpty())
+            std::printf("Metadata carrier: an XMP packet of %d bytes without an RDF structure to split left out\n",
+                        int(largeXmp.size()));
+        else
             bytes = with;
     }
     FreeImage_Unload(carrier);
@@ -1140,6 +1151,12 @@ FIBITMAP *LoadMetadataCarrier(const QByteArray &carrier)
     buffer.setData(checked);
     if (bitmap && buffer.open(QIODevice::ReadOnly))
         KeepSourceIptcBlock(bitmap, JpegIptcBlock(buffer));
+    // The extension of a large packet, which the checked stream leaves out.
+    if (bitmap) {
+        const QByteArray packet = JpegXmpPacket(carrier);
+        if (packet.size() > BitmapXmpPacket(bitmap).size())
+            SetBitmapXmpPacket(bitmap, packet);
+    }
     return bitmap;
 }
 
@@ -1160,39 +1177,6 @@ bool IsMetadataCarrier(const QByteArray &bytes)
 namespace {
 namespace pngexif {
 
-quint32 crc32(const QByteArray &bytes)
-{
-    static const std::vector<quint32> table = [] {
-        std::vector<quint32> t(256);
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xffffffffu;
-    for (const char b : bytes)
-        c = table[(c ^ uchar(b)) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
-}
-
-QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((v >> (24 - 8 * i)) & 0xff);
-    return b;
-}
-
-quint32 readBe32(const QByteArray &b, qint64 at)
-{
-    return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
-           quint32(uchar(b[at + 3]));
-}
-
-const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr quint32 kMaxExifChunk = 1u << 20;
 constexpr quint32 kMaxIccChunk = 16u << 20;
 
@@ -1206,18 +1190,11 @@ struct SChunk {
 std::vector<SChunk> chunks(const QByteArray &png)
 {
     std::vector<SChunk> out;
-    if (!png.startsWith(kPngSignature))
-        return out;
-    for (qint64 at = 8; at + 12 <= png.size();) {
-        const quint32 length = readBe32(png, at);
-        if (qint64(length) > png.size() - at - 12)
-            return {};
-        out.push_back({at, png.mid(at + 4, 4), length});
-        if (out.back().type == "IEND")
-            return out;
-        at += 12 + qint64(length);
-    }
-    return {};
+    CPngWalker walker(png);
+    SPngChunk c;
+    while (walker.Next(&c) && c.whole)
+        out.push_back({c.at, c.type, c.length});
+    return walker.Stop() == CPngWalker::eEnd ? out : std::vector<SChunk>();
 }
 
 // A one-pixel JPEG in memory, into which an EXIF segment is put so that
@@ -1325,7 +1302,7 @@ bool WritePngExif(const QString &path, const QByteArray &exifBlock)
     if (at < 0)
         return false;
     const QByteArray body = QByteArray("eXIf") + tiff;
-    png.insert(at, be32(quint32(tiff.size())) + body + be32(crc32(body)));
+    png.insert(at, MP_bytes32(quint32(tiff.size()), true) + body + MP_bytes32(MP_pngCrc(body), true));
     QFile out(path);
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(png) == png.size() && out.flush();
 }
@@ -1362,7 +1339,7 @@ void TakePngExif(const QString &path, FIBITMAP *bitmap)
         if (c.type != "eXIf" || c.length == 0 || c.length > kMaxExifChunk)
             continue;
         const QByteArray body = png.mid(c.at + 4, 4 + qint64(c.length));
-        if (readBe32(png, c.at + 8 + qint64(c.length)) != crc32(body))
+        if (MP_be32(png, c.at + 8 + qint64(c.length)) != MP_pngCrc(body))
             return; // a damaged chunk is no EXIF
         if (FIBITMAP *exif = decodedExif(body.mid(4), "PNG")) {
             // The chunk's tags win over those FreeImage made of other chunks
@@ -1394,7 +1371,7 @@ std::vector<SBox> boxes(const QByteArray &b, qint64 from, qint64 to)
     for (qint64 at = from; at < to;) {
         if (at + 8 > to)
             return {};
-        qint64 length = pngexif::readBe32(b, at);
+        qint64 length = MP_be32(b, at);
         if (length == 0)
             length = to - at;
         if (length < 8 || at + length > to)
@@ -1407,7 +1384,7 @@ std::vector<SBox> boxes(const QByteArray &b, qint64 from, qint64 to)
 
 QByteArray box(const char *type, const QByteArray &body)
 {
-    return pngexif::be32(quint32(body.size() + 8)) + QByteArray(type, 4) + body;
+    return MP_bytes32(quint32(body.size() + 8), true) + QByteArray(type, 4) + body;
 }
 
 } // namespace jp2meta
