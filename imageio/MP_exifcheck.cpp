@@ -1,4 +1,5 @@
 #include "imageio/MP_exifcheck.h"
+#include "imageio/MP_containers.h"
 
 #include <QFile>
 
@@ -63,16 +64,8 @@ private:
         return false;
     }
 
-    quint32 u16(qint64 at, bool mm) const
-    {
-        const uchar a = uchar(m_b[at]), b = uchar(m_b[at + 1]);
-        return mm ? quint32(a << 8 | b) : quint32(b << 8 | a);
-    }
-    quint32 u32(qint64 at, bool mm) const
-    {
-        const quint32 a = uchar(m_b[at]), b = uchar(m_b[at + 1]), c = uchar(m_b[at + 2]), d = uchar(m_b[at + 3]);
-        return mm ? (a << 24 | b << 16 | c << 8 | d) : (d << 24 | c << 16 | b << 8 | a);
-    }
+    quint32 u16(qint64 at, bool mm) const { return CByteReader(m_b, mm).U16(at); }
+    quint32 u32(qint64 at, bool mm) const { return CByteReader(m_b, mm).U32(at); }
     bool inside(qint64 at, qint64 length) const { return at >= 0 && length >= 0 && at <= m_b.size() - length; }
 
     bool refuse(const QString &text)

@@ -1,4 +1,5 @@
 #include "imageio/MP_imageguard.h"
+#include "imageio/MP_containers.h"
 #include "imageio/MP_tiffmessages.h"
 
 #include <FreeImage.h>
@@ -21,11 +22,12 @@ namespace imageguard {
 
 // --- reading helpers ------------------------------------------------------------------
 
-quint16 le16(const uchar *p) { return quint16(p[0] | (p[1] << 8)); }
-quint32 le32(const uchar *p) { return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24); }
-quint64 le64(const uchar *p) { return quint64(le32(p)) | (quint64(le32(p + 4)) << 32); }
-quint16 be16(const uchar *p) { return quint16((p[0] << 8) | p[1]); }
-quint32 be32(const uchar *p) { return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]); }
+// The numbers at p, whose bytes the caller has checked lie inside what it read.
+quint16 le16(const uchar *p) { return CByteReader(p, 2, false).U16(0); }
+quint32 le32(const uchar *p) { return CByteReader(p, 4, false).U32(0); }
+quint64 le64(const uchar *p) { return CByteReader(p, 8, false).U64(0); }
+quint16 be16(const uchar *p) { return CByteReader(p, 2, true).U16(0); }
+quint32 be32(const uchar *p) { return CByteReader(p, 4, true).U32(0); }
 
 // Reads exactly len bytes at `at`; false past the end.
 bool readAt(QIODevice &dev, qint64 at, char *out, qint64 len)
@@ -286,30 +288,21 @@ bool jpegIncomplete(const uchar *d, qint64 n)
 {
     if (n < 4 || d[0] != 0xff || d[1] != 0xd8)
         return false;
-    qint64 pos = 2;
-    for (;;) {
-        if (pos >= n)
-            return true; // cut before the first scan
-        if (d[pos] != 0xff)
-            return false; // not a marker: for the decoder to judge
-        while (pos < n && d[pos] == 0xff)
-            ++pos;
-        if (pos >= n)
-            return true;
-        const uchar marker = d[pos++];
-        if (marker == 0xd8 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7))
-            continue;
-        if (marker == 0xd9)
+    CJpegWalker walker(QByteArray::fromRawData(reinterpret_cast<const char *>(d), qsizetype(n)), true);
+    SJpegItem item;
+    qint64 pos = -1;
+    while (pos < 0 && walker.Next(&item)) {
+        if (item.kind == SJpegItem::eMarker && item.marker == 0xd9)
             return true; // an end before any scan
-        if (pos + 2 > n)
-            return true;
-        const qint64 length = be16(d + pos);
-        if (length < 2)
+        if (item.kind == SJpegItem::eBadLength)
             return false;
-        pos += length;
-        if (marker == 0xda)
-            break;
+        if (item.kind == SJpegItem::eCut)
+            return true; // cut before the first scan
+        if (item.kind == SJpegItem::eSegment && item.marker == 0xda)
+            pos = item.end;
     }
+    if (pos < 0) // ran out before the first scan, or not a marker: for the decoder to judge
+        return walker.Stop() != CJpegWalker::eStray;
     // Scan data hold no FF D9: the first one after the first scan ends the picture.
     for (qint64 i = std::min(pos, n); i + 1 < n; ++i)
         if (d[i] == 0xff && d[i + 1] == 0xd9)
@@ -407,26 +400,21 @@ bool pngIncomplete(const uchar *d, qint64 n)
     static const uchar kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (n < 8)
         return std::memcmp(d, kSignature, std::size_t(n)) == 0;
-    if (std::memcmp(d, kSignature, 8) != 0)
-        return false;
+    CPngWalker walker(QByteArray::fromRawData(reinterpret_cast<const char *>(d), qsizetype(n)));
     bool dataSeen = false, dataClosed = false;
-    for (qint64 pos = 8;;) {
-        if (pos + 8 > n)
-            return !dataClosed;
-        const quint32 length = be32(d + pos);
-        if (length > 0x7fffffffu)
-            return false; // no chunk: for the decoder to judge
-        const bool idat = std::memcmp(d + pos + 4, "IDAT", 4) == 0;
-        if (std::memcmp(d + pos + 4, "IEND", 4) == 0)
+    SPngChunk chunk;
+    while (walker.Next(&chunk)) {
+        if (chunk.type == "IEND")
             return false;
-        if (idat)
+        if (chunk.type == "IDAT")
             dataSeen = true;
         else if (dataSeen)
             dataClosed = true;
-        if (pos + 12 + qint64(length) > n)
+        if (!chunk.whole)
             return !dataClosed;
-        pos += 12 + qint64(length);
     }
+    // A length no chunk has, or no PNG: for the decoder to judge.
+    return walker.Stop() == CPngWalker::eRanOut && !dataClosed;
 }
 
 // A TIFF whose first directory lies past the end of the file, or one of
@@ -930,87 +918,12 @@ QByteArray carrierJpeg()
     return jpeg;
 }
 
-const char kPhotoshop[] = "Photoshop 3.0"; // with its zero: 14 bytes
-
-// The IPTC resource (0x0404) among Photoshop image resources of n bytes.
-// The resources come from the file: every length is checked against what
-// is left before it is followed.
-QByteArray iptcFromPhotoshopResources(const uchar *s, qint64 sn)
-{
-    qint64 r = 0;
-    while (r + 12 <= sn && std::memcmp(s + r, "8BIM", 4) == 0) {
-        const quint16 id = be16(s + r + 4);
-        const int nameLength = s[r + 6];
-        qint64 q = r + 6 + ((nameLength + 2) & ~1);
-        if (q + 4 > sn)
-            break;
-        const qint64 size = be32(s + q);
-        q += 4;
-        if (size > sn - q)
-            break;
-        if (id == 0x0404)
-            return QByteArray(reinterpret_cast<const char *>(s + q), int(size));
-        r = q + size + (size & 1);
-    }
-    return QByteArray();
-}
-
-// Whether a block is made of whole IPTC datasets (tag marker, record,
-// number, length and that many bytes), with nothing after the last one
-// but the zeros that pad it to a word.
+// Whether a block is made of whole IPTC datasets, with nothing after the
+// last one but the zeros that pad it to a word.
 bool wholeIptcDatasets(const QByteArray &block)
 {
-    const auto *d = reinterpret_cast<const uchar *>(block.constData());
-    const qint64 n = block.size();
-    qint64 pos = 0;
-    int datasets = 0;
-    while (pos < n && d[pos] == 0x1c) {
-        if (pos + 5 > n)
-            return false;
-        quint64 length = be16(d + pos + 3);
-        qint64 data = pos + 5;
-        if (length & 0x8000) {
-            // Extended dataset: the low bits give the size of the length.
-            const int lengthBytes = int(length & 0x7fff);
-            if (lengthBytes < 1 || lengthBytes > 4 || data + lengthBytes > n)
-                return false;
-            length = 0;
-            for (int i = 0; i < lengthBytes; ++i)
-                length = (length << 8) | d[data + i];
-            data += lengthBytes;
-        }
-        if (length > quint64(n - data))
-            return false;
-        pos = data + qint64(length);
-        ++datasets;
-    }
-    for (; pos < n; ++pos)
-        if (d[pos] != 0)
-            return false;
-    return datasets > 0;
-}
-
-// The IPTC resource (0x0404) of a JPEG's Photoshop segment.
-QByteArray iptcFromJpeg(const uchar *d, qint64 n)
-{
-    qint64 pos = 2;
-    while (pos + 4 <= n && d[pos] == 0xff) {
-        const uchar marker = d[pos + 1];
-        if (marker == 0xda || marker == 0xd9)
-            break;
-        const qint64 length = be16(d + pos + 2);
-        if (length < 2 || pos + 2 + length > n)
-            break;
-        const uchar *s = d + pos + 4;
-        const qint64 sn = length - 2;
-        if (marker == 0xed && sn >= 14 && std::memcmp(s, kPhotoshop, 14) == 0) {
-            const QByteArray block = iptcFromPhotoshopResources(s + 14, sn - 14);
-            if (!block.isEmpty())
-                return block;
-        }
-        pos += 2 + length;
-    }
-    return QByteArray();
+    std::vector<SIptcDataset> datasets;
+    return MP_iptcDatasets(block, &datasets) && !datasets.empty();
 }
 
 } // namespace imageguard
@@ -1127,8 +1040,7 @@ QByteArray MP_readTiffIptcBlock(const QString &path)
     if (!wholeIptcDatasets(block) && found.photoshopAt >= 0 && found.photoshopBytes <= (qint64(1) << 24)) {
         QByteArray resources(int(found.photoshopBytes), '\0');
         if (readAt(file, found.photoshopAt, resources.data(), found.photoshopBytes)) {
-            const QByteArray fromResources = iptcFromPhotoshopResources(
-                reinterpret_cast<const uchar *>(resources.constData()), resources.size());
+            const QByteArray fromResources = MP_photoshopResource(resources, 0x0404);
             if (wholeIptcDatasets(fromResources))
                 return fromResources;
         }
@@ -1198,7 +1110,7 @@ FIBITMAP *MP_loadTiff(const QString &path, int flags)
 
 QByteArray MP_iptcFromPhotoshopResources(const QByteArray &resources)
 {
-    return iptcFromPhotoshopResources(reinterpret_cast<const uchar *>(resources.constData()), resources.size());
+    return MP_photoshopResource(resources, 0x0404);
 }
 
 QByteArray MP_iptcBlockFromBitmap(FIBITMAP *bitmap)
@@ -1220,7 +1132,7 @@ QByteArray MP_iptcBlockFromBitmap(FIBITMAP *bitmap)
     BYTE *data = nullptr;
     DWORD size = 0;
     if (memory && FreeImage_SaveToMemory(FIF_JPEG, carrier, memory, 75) && FreeImage_AcquireMemory(memory, &data, &size))
-        block = iptcFromJpeg(data, qint64(size));
+        block = MP_jpegPhotoshopResource(QByteArray(reinterpret_cast<const char *>(data), int(size)), 0x0404);
     if (memory)
         FreeImage_CloseMemory(memory);
     FreeImage_Unload(carrier);
@@ -1232,22 +1144,12 @@ bool MP_setIptcFromBlock(FIBITMAP *bitmap, const QByteArray &block)
     if (!bitmap || block.isEmpty())
         return false;
     const QByteArray base = carrierJpeg();
-    // Photoshop segment: signature, one 8BIM resource 0x0404 with an empty
-    // name, its size and the block, padded to an even length.
-    QByteArray segment(kPhotoshop, 14);
-    segment.append("8BIM", 4).append('\x04').append('\x04').append('\0').append('\0');
-    const quint32 size = quint32(block.size());
-    for (int shift = 24; shift >= 0; shift -= 8)
-        segment.append(char((size >> shift) & 0xff));
-    segment.append(block);
-    if (segment.size() % 2)
-        segment.append('\0');
-    if (base.size() < 4 || segment.size() + 2 > 65535)
+    // The library's reader takes one Photoshop segment: a block beyond it
+    // stays out of the library's model (the block itself is kept whole).
+    const std::vector<QByteArray> segments = MP_photoshopSegments(MP_photoshopResourceBytes(0x0404, block));
+    if (base.size() < 4 || segments.size() != 1)
         return false;
-    QByteArray jpeg = base.left(2);
-    jpeg.append('\xff').append('\xed');
-    jpeg.append(char(((segment.size() + 2) >> 8) & 0xff)).append(char((segment.size() + 2) & 0xff));
-    jpeg.append(segment).append(base.mid(2));
+    QByteArray jpeg = base.left(2) + segments.front() + base.mid(2);
 
     FIMEMORY *memory = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(jpeg.data()), DWORD(jpeg.size()));
     if (!memory)

@@ -1,4 +1,5 @@
 #include "imageio/MP_imageheader.h"
+#include "imageio/MP_containers.h"
 
 #include <FreeImage.h>
 
@@ -11,10 +12,11 @@
 namespace {
 namespace imageheader {
 
-quint16 be16(const uchar *p) { return quint16((p[0] << 8) | p[1]); }
-quint32 be32(const uchar *p) { return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]); }
-quint16 le16(const uchar *p) { return quint16(p[0] | (p[1] << 8)); }
-quint32 le32(const uchar *p) { return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24); }
+// The numbers at p, whose bytes the caller has checked lie inside the header read.
+quint16 be16(const uchar *p) { return CByteReader(p, 2, true).U16(0); }
+quint32 be32(const uchar *p) { return CByteReader(p, 4, true).U32(0); }
+quint16 le16(const uchar *p) { return CByteReader(p, 2, false).U16(0); }
+quint32 le32(const uchar *p) { return CByteReader(p, 4, false).U32(0); }
 
 bool is(const uchar *p, const char *text) { return std::memcmp(p, text, std::strlen(text)) == 0; }
 

@@ -1,6 +1,7 @@
 #include "imageio/MP_metadatastreams.h"
 
 #include "imageio/MP_exifcheck.h"
+#include "imageio/MP_containers.h"
 
 #include <FreeImage.h>
 
@@ -16,34 +17,6 @@ const QByteArray kExifHeader("Exif\0\0", 6);
 const QByteArray kXmpHeader("http://ns.adobe.com/xap/1.0/\0", 29);
 // FreeImage compares the identifier with its closing zero.
 const QByteArray kJfxxHeader("JFXX\0", 5);
-
-quint32 be16(const QByteArray &b, qint64 at)
-{
-    return quint32(uchar(b[at])) << 8 | uchar(b[at + 1]);
-}
-quint32 be32(const QByteArray &b, qint64 at)
-{
-    return be16(b, at) << 16 | be16(b, at + 2);
-}
-quint32 le32(const QByteArray &b, qint64 at)
-{
-    return quint32(uchar(b[at])) | quint32(uchar(b[at + 1])) << 8 | quint32(uchar(b[at + 2])) << 16 |
-           quint32(uchar(b[at + 3])) << 24;
-}
-QByteArray putBe32(quint32 v)
-{
-    QByteArray b;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        b.append(char(v >> shift & 0xff));
-    return b;
-}
-QByteArray putLe32(quint32 v)
-{
-    QByteArray b;
-    for (int shift = 0; shift < 32; shift += 8)
-        b.append(char(v >> shift & 0xff));
-    return b;
-}
 
 void count(int *dropped)
 {
@@ -71,30 +44,22 @@ QByteArray psdStream(const QByteArray &in, int *dropped)
     if (n < 30 || !in.startsWith("8BPS"))
         return {};
     const qint64 colourAt = 26;
-    const qint64 resourcesAt = colourAt + 4 + qint64(be32(in, colourAt));
-    if (resourcesAt + 4 > n)
+    const qint64 resourcesAt = colourAt + 4 + qint64(MP_be32(in, colourAt));
+    bool ok = true;
+    const qint64 end = resourcesAt + 4 + qint64(MP_be32(in, resourcesAt, &ok));
+    if (!ok || end > n)
         return {};
-    const qint64 start = resourcesAt + 4;
-    const qint64 end = start + qint64(be32(in, resourcesAt));
-    if (end > n)
+    const QByteArray block = in.mid(resourcesAt + 4, end - resourcesAt - 4);
+    std::vector<SPhotoshopResource> resources;
+    if (!MP_photoshopResources(block, &resources))
         return {};
     QByteArray kept;
-    for (qint64 at = start; at < end;) {
-        if (at + 8 > end)
-            return {};
+    for (const SPhotoshopResource &res : resources) {
         // Other signatures than Photoshop's own hold nothing the library reads.
-        const bool photoshop = in.mid(at, 4) == "8BIM";
-        const quint32 id = be16(in, at + 4);
-        const qint64 nameLength = uchar(in[at + 6]);
-        const qint64 sizeAt = at + 6 + ((nameLength + 2) & ~qint64(1)); // name and its length byte, even
-        if (sizeAt + 4 > end)
-            return {};
-        const qint64 size = be32(in, sizeAt);
-        const qint64 dataAt = sizeAt + 4;
-        if (size > end - dataAt)
-            return {};
-        QByteArray data = in.mid(dataAt, size);
-        at = dataAt + size + (size & 1);
+        const bool photoshop = res.signature == "8BIM";
+        const quint32 id = res.id;
+        const qint64 size = res.dataSize;
+        QByteArray data = block.mid(res.dataAt, size);
         bool keep = photoshop && ((id == 1005 && size == 16) || id == 1028 || id == 1039 || id == 1060);
         if (photoshop && id == 1058) {
             QString why;
@@ -107,12 +72,12 @@ QByteArray psdStream(const QByteArray &in, int *dropped)
             count(dropped);
             continue;
         }
-        kept += QByteArray("8BIM") + char(id >> 8) + char(id & 0xff) + QByteArray(2, '\0') + putBe32(quint32(size)) +
+        kept += QByteArray("8BIM") + char(id >> 8) + char(id & 0xff) + QByteArray(2, '\0') + MP_bytes32(quint32(size), true) +
                 data;
         if (size & 1)
             kept += '\0';
     }
-    return in.left(resourcesAt) + putBe32(quint32(kept.size())) + kept + in.mid(end);
+    return in.left(resourcesAt) + MP_bytes32(quint32(kept.size()), true) + kept + in.mid(end);
 }
 
 // A WebP file's chunks that FreeImage's reader (through libwebp's mux) takes:
@@ -124,7 +89,7 @@ QByteArray webpStream(const QByteArray &in, int *dropped)
     const qint64 n = in.size();
     if (n < 12 || !in.startsWith("RIFF") || in.mid(8, 4) != "WEBP")
         return {};
-    const qint64 end = std::min<qint64>(n, 8 + qint64(le32(in, 4)));
+    const qint64 end = std::min<qint64>(n, 8 + qint64(MP_le32(in, 4)));
     static const char *const kChunks[] = {"VP8X", "VP8 ", "VP8L", "ALPH", "ANIM", "ANMF", "ICCP", "XMP "};
     QByteArray kept;
     qint64 extended = -1; // where the VP8X chunk's flags are in `kept`
@@ -133,7 +98,7 @@ QByteArray webpStream(const QByteArray &in, int *dropped)
         if (at + 8 > end)
             return {};
         const QByteArray type = in.mid(at, 4);
-        const qint64 size = le32(in, at + 4);
+        const qint64 size = MP_le32(in, at + 4);
         if (size > end - at - 8)
             return {};
         QByteArray data = in.mid(at + 8, size);
@@ -156,13 +121,13 @@ QByteArray webpStream(const QByteArray &in, int *dropped)
         }
         if (type == "VP8X" && extended < 0 && size >= 1)
             extended = kept.size() + 8;
-        kept += type + putLe32(quint32(size)) + data;
+        kept += type + MP_bytes32(quint32(size), false) + data;
         if (size & 1)
             kept += '\0';
     }
     if (extended >= 0 && !exif)
         kept[extended] = char(uchar(kept[extended]) & ~0x08);
-    return QByteArray("RIFF") + putLe32(quint32(kept.size() + 4)) + QByteArray("WEBP") + kept;
+    return QByteArray("RIFF") + MP_bytes32(quint32(kept.size() + 4), false) + QByteArray("WEBP") + kept;
 }
 
 // What a walk of a JPEG stream left out or changed.
@@ -177,29 +142,6 @@ struct SJpegWalk {
     // over some markers that a walk cannot tell from data).
     bool stopped = false;
 };
-
-// Where a scan's entropy-coded data that start at `at` end: at the 0xFF
-// that begins the next marker (fill bytes included). A 0xFF followed by
-// 0x00 is a data byte, a restart marker belongs to the scan.
-qint64 entropyEnd(const QByteArray &b, qint64 at)
-{
-    const qint64 n = b.size();
-    while (at < n) {
-        const void *hit = std::memchr(b.constData() + at, 0xff, std::size_t(n - at));
-        if (!hit)
-            return n;
-        const qint64 ff = static_cast<const char *>(hit) - b.constData();
-        qint64 code = ff + 1;
-        while (code < n && uchar(b[code]) == 0xff)
-            ++code;
-        if (code >= n)
-            return ff;
-        if (uchar(b[code]) != 0x00 && (uchar(b[code]) < 0xd0 || uchar(b[code]) > 0xd7))
-            return ff;
-        at = code + 1;
-    }
-    return n;
-}
 
 // Markers libjpeg reads between and after the scans that a decode of the
 // pixels needs: Huffman and arithmetic tables, quantisation tables, the
@@ -216,24 +158,18 @@ bool neededAfterFirstScan(uchar code)
 // pixels need goes on (writers put no metadata there).
 QByteArray walkJpeg(const QByteArray &jpeg, const char *where, SJpegWalk *walk)
 {
-    const qint64 n = jpeg.size();
-    if (n < 2 || uchar(jpeg[0]) != 0xff || uchar(jpeg[1]) != 0xd8)
+    CJpegWalker walker(jpeg);
+    if (walker.Stop() == CJpegWalker::eNotJpeg)
         return {};
     QByteArray out("\xff\xd8", 2);
-    qint64 at = 2;
-    bool scanned = false; // past the first scan's header
-    for (;;) {
-        // libjpeg's search for the next marker.
-        uchar code = 0;
-        do {
-            while (at < n && uchar(jpeg[at]) != 0xff)
-                ++at;
-            while (at < n && uchar(jpeg[at]) == 0xff)
-                ++at;
-            if (at >= n)
-                return out;
-            code = uchar(jpeg[at++]);
-        } while (code == 0);
+    SJpegItem item;
+    while (walker.Next(&item)) {
+        const uchar code = item.marker;
+        const bool scanned = item.afterScan;
+        if (item.kind == SJpegItem::eEntropy) {
+            out += walker.Data(item);
+            continue;
+        }
         const QByteArray marker = QByteArray(1, '\xff') + char(code);
         if (code == 0xd9)
             return out + marker;
@@ -246,15 +182,17 @@ QByteArray walkJpeg(const QByteArray &jpeg, const char *where, SJpegWalk *walk)
                 out += marker;
             continue;
         }
-        if (at + 2 > n)
+        if (item.kind == SJpegItem::eCut && item.length < 0)
             return out;
-        if (!segmentMarker(code) && code != 0xda) {
+        // libjpeg stops at a marker it reads no segment for (a second SOI among them).
+        if (item.kind == SJpegItem::eMarker && item.end + 2 > jpeg.size())
+            return out;
+        if (item.kind == SJpegItem::eMarker || (!segmentMarker(code) && code != 0xda)) {
             walk->stopped = true;
             return out;
         }
-        const qint64 length = be16(jpeg, at);
         const bool application = code >= 0xe0 || code == 0xfe;
-        if (length < 2) {
+        if (item.kind == SJpegItem::eBadLength) {
             // libjpeg keeps nothing of an application segment with a bogus
             // length and goes on after it; any other segment stops it.
             if (!application) {
@@ -263,17 +201,16 @@ QByteArray walkJpeg(const QByteArray &jpeg, const char *where, SJpegWalk *walk)
             }
             if (scanned)
                 ++walk->afterScan;
-            at += 2;
             continue;
         }
-        if (length > n - at)
+        if (item.kind == SJpegItem::eCut)
             return out;
-        const QByteArray data = jpeg.mid(at + 2, length - 2);
+        const QByteArray data = walker.Data(item);
+        const QByteArray whole = jpeg.mid(item.dataAt - 2, item.length);
         if (scanned && application) {
             if (code == 0xe1 && data.startsWith(kExifHeader))
                 MP_logDroppedExif(where, QStringLiteral("a segment after the first scan of the picture data"));
             ++walk->afterScan;
-            at += length;
             continue;
         }
         // A second frame header stops libjpeg with an error.
@@ -282,12 +219,7 @@ QByteArray walkJpeg(const QByteArray &jpeg, const char *where, SJpegWalk *walk)
             return out;
         }
         if (code == 0xda) {
-            out += marker + jpeg.mid(at, length);
-            at += length;
-            const qint64 end = entropyEnd(jpeg, at);
-            out += jpeg.mid(at, end - at);
-            at = end;
-            scanned = true;
+            out += marker + whole;
             continue;
         }
         // Of the APP1 segments the library reads EXIF and XMP only; the
@@ -301,7 +233,7 @@ QByteArray walkJpeg(const QByteArray &jpeg, const char *where, SJpegWalk *walk)
                 ++walk->unsoundExif;
             } else {
                 walk->thumbnails += thumbnail ? 1 : 0;
-                out += marker + jpeg.mid(at, 2) + kExifHeader + block;
+                out += marker + whole.left(2) + kExifHeader + block;
             }
         } else if (code == 0xe0 && data.startsWith(kJfxxHeader)) {
             // The library decodes a JFIF extension's JPEG thumbnail with its
@@ -309,10 +241,10 @@ QByteArray walkJpeg(const QByteArray &jpeg, const char *where, SJpegWalk *walk)
             MP_logDroppedExif(where, QStringLiteral("a JFIF extension thumbnail, which the library would decode unchecked"));
             ++walk->jfxx;
         } else if (code != 0xe1 || data.startsWith(kXmpHeader)) {
-            out += marker + jpeg.mid(at, length);
+            out += marker + whole;
         }
-        at += length;
     }
+    return out;
 }
 
 // Whether a JPEG the library reads as it stands (inside a file it gets
@@ -343,7 +275,7 @@ QByteArray jngStream(const QByteArray &in, int *dropped)
     for (qint64 at = 8; at < n;) {
         if (at + 12 > n)
             return {};
-        const qint64 size = be32(in, at);
+        const qint64 size = MP_be32(in, at);
         if (size > n - at - 12)
             return {};
         const QByteArray type = in.mid(at + 4, 4);
@@ -376,7 +308,7 @@ QByteArray jxrStream(const QByteArray &in, int *dropped)
     const qint64 n = in.size();
     if (n < 8 || !in.startsWith("II\xbc"))
         return {};
-    const qint64 at = le32(in, 4);
+    const qint64 at = MP_le32(in, 4);
     if (at > n - 2)
         return {};
     const qint64 entries = quint32(uchar(in[at])) | quint32(uchar(in[at + 1])) << 8;

@@ -1,4 +1,5 @@
 #include "imageio/MP_tiffdirect.h"
+#include "imageio/MP_containers.h"
 
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/base/MP_jobs.h"
@@ -86,16 +87,9 @@ public:
         return at >= 0 && m_file.seek(at) && m_file.read(static_cast<char *>(out), bytes) == bytes;
     }
 
-    std::uint16_t U16(const unsigned char *p) const
-    {
-        return m_big ? std::uint16_t((p[0] << 8) | p[1]) : std::uint16_t(p[0] | (p[1] << 8));
-    }
-    std::uint32_t U32(const unsigned char *p) const
-    {
-        return m_big ? (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3]
-                     : std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
-                           (std::uint32_t(p[3]) << 24);
-    }
+    // The numbers at p, which points at a field of the entry or value read.
+    std::uint16_t U16(const unsigned char *p) const { return CByteReader(p, 2, m_big).U16(0); }
+    std::uint32_t U32(const unsigned char *p) const { return CByteReader(p, 4, m_big).U32(0); }
 
     // Values of a SHORT or LONG entry, read from the entry or from where it points.
     bool Values(const SEntry &e, std::vector<std::uint32_t> &out, std::uint32_t limit)

@@ -1,4 +1,5 @@
 #include "imageio/MP_tiffpack.h"
+#include "imageio/MP_containers.h"
 
 #include "imageio/MP_tiffdirect.h"
 
@@ -26,8 +27,9 @@ constexpr std::uint16_t kPointerTags[] = {330, 34665, 34853, 40965};
 constexpr std::uint16_t kUnmovableTags[] = {322, 323, 324, 325, 513, 514};
 constexpr int kMaxDirectories = 16;
 
-std::uint32_t get16(const std::uint8_t *p) { return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8; }
-std::uint32_t get32(const std::uint8_t *p) { return get16(p) | get16(p + 2) << 16; }
+// Little-endian numbers at p, which points at a field of a record read.
+std::uint32_t get16(const std::uint8_t *p) { return CByteReader(p, 2, false).U16(0); }
+std::uint32_t get32(const std::uint8_t *p) { return CByteReader(p, 4, false).U32(0); }
 void put16(std::vector<std::uint8_t> &v, std::uint32_t x)
 {
     v.push_back(std::uint8_t(x));

@@ -16,29 +16,9 @@ namespace {
 namespace iptcblock {
 
 constexpr char kTagKey[] = "IptcRaw";
-// A JPEG segment holds 65533 bytes after its length: the Photoshop
-// signature (14), one resource header (12) and the block, padded to even.
-constexpr int kMaxJpegBlock = 65533 - 14 - 12 - 1;
 // The largest block taken from a file (a TIFF entry may be larger than a
 // JPEG segment; the Photoshop resources of a file are bounded likewise).
 constexpr qint64 kMaxBlock = qint64(16) << 20;
-const QByteArray kPhotoshop("Photoshop 3.0\0", 14);
-
-quint32 be(const QByteArray &b, qint64 at, int bytes)
-{
-    quint32 v = 0;
-    for (int i = 0; i < bytes; ++i)
-        v = (v << 8) | uchar(b[at + i]);
-    return v;
-}
-
-QByteArray beBytes(quint32 v, int bytes)
-{
-    QByteArray b;
-    for (int i = bytes - 1; i >= 0; --i)
-        b.append(char((v >> (8 * i)) & 0xff));
-    return b;
-}
 
 // Record 2 datasets that hold binary data, not text: the record version,
 // the rasterized caption and the object preview.
@@ -101,12 +81,12 @@ QByteArray psdIptc(QIODevice &file)
     if (header.size() != 26 || !header.startsWith("8BPS"))
         return QByteArray();
     const QByteArray modeLength = file.read(4);
-    if (modeLength.size() != 4 || !file.seek(30 + qint64(be(modeLength, 0, 4))))
+    if (modeLength.size() != 4 || !file.seek(30 + qint64(MP_be32(modeLength, 0))))
         return QByteArray();
     const QByteArray resourcesLength = file.read(4);
     if (resourcesLength.size() != 4)
         return QByteArray();
-    const qint64 length = be(resourcesLength, 0, 4);
+    const qint64 length = MP_be32(resourcesLength, 0);
     if (length > kMaxBlock || length > file.size() - file.pos())
         return QByteArray();
     return MP_iptcFromPhotoshopResources(file.read(length));
@@ -117,79 +97,13 @@ QByteArray psdIptc(QIODevice &file)
 
 using namespace iptcblock;
 
-bool ParseIptcBlock(const QByteArray &block, std::vector<SIptcDataset> *out)
-{
-    std::vector<SIptcDataset> datasets;
-    const qint64 n = block.size();
-    qint64 pos = 0;
-    while (pos < n && uchar(block[pos]) == 0x1c) {
-        if (pos + 5 > n)
-            return false;
-        quint64 length = be(block, pos + 3, 2);
-        qint64 data = pos + 5;
-        if (length & 0x8000) {
-            // Extended dataset: the low bits give the size of its length.
-            const int bytes = int(length & 0x7fff);
-            if (bytes < 1 || bytes > 4 || data + bytes > n)
-                return false;
-            length = be(block, data, bytes);
-            data += bytes;
-        }
-        if (length > quint64(n - data))
-            return false;
-        datasets.push_back({quint8(block[pos + 1]), quint8(block[pos + 2]), block.mid(data, qint64(length))});
-        pos = data + qint64(length);
-    }
-    // Nothing behind the last dataset but the zeros that pad it to a word.
-    for (; pos < n; ++pos)
-        if (block[pos] != '\0')
-            return false;
-    if (out)
-        *out = std::move(datasets);
-    return true;
-}
-
-QByteArray IptcBlockOf(const std::vector<SIptcDataset> &datasets)
-{
-    QByteArray block;
-    for (const SIptcDataset &d : datasets) {
-        block.append('\x1c').append(char(d.record)).append(char(d.number));
-        if (d.value.size() < 0x8000)
-            block.append(beBytes(quint32(d.value.size()), 2));
-        else
-            block.append(beBytes(0x8004, 2)).append(beBytes(quint32(d.value.size()), 4));
-        block.append(d.value);
-    }
-    return block;
-}
-
 QByteArray JpegIptcBlock(QIODevice &device)
 {
-    if (device.read(2) != QByteArray("\xff\xd8", 2))
-        return QByteArray();
-    // Every segment in front of the picture data; a JPEG has a few dozen.
-    for (int segment = 0; segment < 4096; ++segment) {
-        const QByteArray head = device.read(4);
-        if (head.size() != 4 || uchar(head[0]) != 0xff)
-            return QByteArray();
-        const uchar marker = uchar(head[1]);
-        if (marker == 0xda || marker == 0xd9)
-            return QByteArray();
-        const qint64 length = be(head, 2, 2);
-        if (length < 2 || length - 2 > device.size() - device.pos())
-            return QByteArray();
-        if (marker == 0xed) {
-            const QByteArray body = device.read(length - 2);
-            if (body.startsWith(kPhotoshop)) {
-                const QByteArray block = MP_iptcFromPhotoshopResources(body.mid(kPhotoshop.size()));
-                if (!block.isEmpty())
-                    return block;
-            }
-        } else if (!device.seek(device.pos() + length - 2)) {
-            return QByteArray();
-        }
-    }
-    return QByteArray();
+    // Only what stands in front of the picture data is walked; the bytes
+    // are bounded like any block taken from a file.
+    const QByteArray jpeg = device.read(kMaxBlock + (qint64(1) << 20));
+    const QByteArray block = MP_jpegPhotoshopResource(jpeg, 0x0404);
+    return block.size() <= kMaxBlock ? block : QByteArray();
 }
 
 QByteArray ReadSourceIptcBlock(const QString &path, int format)
@@ -210,7 +124,7 @@ void KeepSourceIptcBlock(FIBITMAP *bitmap, const QByteArray &block)
 {
     if (!bitmap)
         return;
-    if (block.isEmpty() || !ParseIptcBlock(block, nullptr)) {
+    if (block.isEmpty() || !MP_iptcDatasets(block, nullptr)) {
         FreeImage_SetMetadata(FIMD_CUSTOM, bitmap, kTagKey, nullptr);
         return;
     }
@@ -240,7 +154,7 @@ QByteArray IptcBlockForWriting(FIBITMAP *bitmap)
     if (!bitmap)
         return QByteArray();
     std::vector<SIptcDataset> datasets;
-    if (ParseIptcBlock(SourceIptcBlock(bitmap), &datasets) && !datasets.empty()) {
+    if (MP_iptcDatasets(SourceIptcBlock(bitmap), &datasets) && !datasets.empty()) {
         // The program names itself in the source's block; in a block that
         // declares UTF-8 its names are UTF-8 too.
         const bool inUtf8 = declaresUtf8(datasets);
@@ -254,7 +168,7 @@ QByteArray IptcBlockForWriting(FIBITMAP *bitmap)
         const QByteArray made = MP_iptcBlockFromBitmap(bitmap);
         if (made.isEmpty())
             return QByteArray();
-        if (!ParseIptcBlock(made, &datasets))
+        if (!MP_iptcDatasets(made, &datasets))
             return made;
     }
     const bool declared = std::any_of(datasets.begin(), datasets.end(),
@@ -278,43 +192,30 @@ QByteArray IptcBlockForWriting(FIBITMAP *bitmap)
         if (!version) // the envelope record names its version (4) first
             datasets.insert(datasets.begin(), SIptcDataset{1, 0, QByteArray("\0\4", 2)});
     }
-    return IptcBlockOf(datasets);
-}
-
-bool IptcBlockFitsJpeg(const QByteArray &block)
-{
-    return block.size() <= kMaxJpegBlock;
+    return MP_iptcBlockBytes(datasets);
 }
 
 QByteArray JpegWithIptcBlock(const QByteArray &jpeg, const QByteArray &block)
 {
-    if (!jpeg.startsWith(QByteArray("\xff\xd8", 2)) || !IptcBlockFitsJpeg(block))
+    CJpegWalker walker(jpeg, true);
+    if (walker.Stop() == CJpegWalker::eNotJpeg)
         return QByteArray();
+    QByteArray segments;
+    if (!block.isEmpty())
+        for (const QByteArray &s : MP_photoshopSegments(MP_photoshopResourceBytes(0x0404, block)))
+            segments += s;
     QByteArray out = jpeg.left(2);
-    qint64 pos = 2;
-    QByteArray segment;
-    if (!block.isEmpty()) {
-        QByteArray body = kPhotoshop + QByteArray("8BIM\x04\x04\0\0", 8) + beBytes(quint32(block.size()), 4) + block;
-        if (body.size() % 2)
-            body.append('\0');
-        segment = QByteArray("\xff\xed", 2) + beBytes(quint32(body.size() + 2), 2) + body;
-    }
-    for (int count = 0; count < 4096; ++count) {
-        if (pos + 4 > jpeg.size() || uchar(jpeg[pos]) != 0xff)
+    SJpegItem item;
+    while (walker.Next(&item)) {
+        if (item.kind == SJpegItem::eBadLength || item.kind == SJpegItem::eCut)
             return QByteArray();
-        const uchar marker = uchar(jpeg[pos + 1]);
-        const bool header = (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe;
-        if (!header) {
-            out.append(segment).append(jpeg.mid(pos));
+        if (item.kind != SJpegItem::eSegment || !MP_jpegApplicationMarker(item.marker)) {
+            out.append(segments).append(jpeg.mid(item.at));
             return out;
         }
-        const qint64 length = be(jpeg, pos + 2, 2);
-        if (length < 2 || pos + 2 + length > jpeg.size())
-            return QByteArray();
-        const bool photoshop = marker == 0xed && jpeg.mid(pos + 4, kPhotoshop.size()) == kPhotoshop;
+        const bool photoshop = item.marker == 0xed && walker.Data(item).startsWith(kPhotoshopSignature);
         if (!photoshop)
-            out.append(jpeg.mid(pos, 2 + length));
-        pos += 2 + length;
+            out.append(jpeg.mid(item.at, item.end - item.at));
     }
     return QByteArray();
 }

@@ -6,6 +6,8 @@
 // as it is, with the program's own datasets in it and, where text that is
 // not plain ASCII comes without a declaration, the UTF-8 declaration when
 // the bytes are UTF-8.
+#include "imageio/MP_containers.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,25 +16,13 @@
 struct FIBITMAP;
 class QIODevice;
 
-// One dataset: record, number, its value.
-struct SIptcDataset {
-    quint8 record = 0;
-    quint8 number = 0;
-    QByteArray value;
-};
-
-// The datasets of a block in the order the block holds them; false (and
-// nothing in *out) when the block is not made of whole datasets (zeros that
-// pad the last one to a word are allowed).
-bool ParseIptcBlock(const QByteArray &block, std::vector<SIptcDataset> *out);
-QByteArray IptcBlockOf(const std::vector<SIptcDataset> &datasets);
-
 // The record 1 declaration of UTF-8 ("ESC % G").
 extern const QByteArray kIptcUtf8Declaration;
 
-// The source file's IPTC block (a JPEG's Photoshop segment, a TIFF's
-// IPTC-NAA entry, a Photoshop file's image resource 1028); empty when there
-// is none or it does not fit the file. format is FreeImage's.
+// The source file's IPTC block (a JPEG's Photoshop segments, the resource
+// joined where it goes on over several; a TIFF's IPTC-NAA entry; a
+// Photoshop file's image resource 1028); empty when there is none or it
+// does not fit the file. format is FreeImage's.
 QByteArray ReadSourceIptcBlock(const QString &path, int format);
 // The same of a JPEG file's bytes (from the device's current position).
 QByteArray JpegIptcBlock(QIODevice &device);
@@ -49,13 +39,13 @@ QByteArray SourceIptcBlock(FIBITMAP *bitmap);
 // has none and all of it is UTF-8. Empty without IPTC.
 QByteArray IptcBlockForWriting(FIBITMAP *bitmap);
 
-// The JPEG's bytes with the block in a Photoshop segment in front of its
+// The JPEG's bytes with the block in Photoshop segments in front of its
 // first segment that is no application segment or comment, replacing the
-// Photoshop segments it had; empty for bytes that are no JPEG or a block
-// beyond one segment.
+// Photoshop segments it had. A block beyond one segment's room goes on
+// over as many segments as it needs (the resource continued in the next
+// segment's payload, as Photoshop writes it). Empty for bytes that are no
+// JPEG.
 QByteArray JpegWithIptcBlock(const QByteArray &jpeg, const QByteArray &block);
 // The same for a written file, rewritten in place. False when it could not
 // be read, is no JPEG or could not be written.
 bool WriteJpegIptc(const QString &path, const QByteArray &block);
-// Whether a block fits one JPEG segment.
-bool IptcBlockFitsJpeg(const QByteArray &block);

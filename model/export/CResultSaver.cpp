@@ -1,6 +1,7 @@
 #include "model/export/CResultSaver.h"
 
 #include "model/export/CIptcBlock.h"
+#include "model/export/CXmpPacket.h"
 #include "model/export/CSaveFormats.h"
 #include "model/export/CSaveMetadata.h"
 #include "model/export/SCropData.h"
@@ -437,13 +438,17 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
     // the order of its datasets kept): a JPEG gets it after FreeImage's
     // writer, in place of the one the writer made of the library's tags.
     QByteArray iptc = fif == FIF_JPEG || fif == FIF_TIFF ? IptcBlockForWriting(bitmap) : QByteArray();
-    const bool jpegIptc = fif == FIF_JPEG && !iptc.isEmpty() && IptcBlockFitsJpeg(iptc);
+    // A block beyond one segment's room goes on over as many as it needs:
+    // the library's own model of it is never what the file keeps.
+    const bool jpegIptc = fif == FIF_JPEG && !iptc.isEmpty();
     // FreeImage's TIFF writer keeps only a quarter of an IPTC block, and any
     // EXIF tag makes it print a libtiff line per EXIF field: both are written
     // after it (WriteTiffMetadata), and the writer never sees them.
     Bitmap keeper;
     if (fif == FIF_TIFF) {
-        // The thumbnail's directory describes the thumbnail alone.
+        // The thumbnail's directory describes the thumbnail alone; it holds
+        // the stored pixels, and WriteTiffMetadata states the picture's
+        // orientation in it.
         if (FIBITMAP *thumbnail = FreeImage_GetThumbnail(bitmap))
             for (int model = FIMD_COMMENTS; model <= FIMD_CUSTOM; ++model)
                 FreeImage_SetMetadata(FREE_IMAGE_MDMODEL(model), thumbnail, nullptr, nullptr);
@@ -459,7 +464,15 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
                 moveModel(model, bitmap, keeper.get());
         }
     }
+    // The library's JPEG writer cuts a packet beyond one segment in two
+    // invalid halves: such a packet never reaches it, and goes into the
+    // written file in the extended form.
+    const QByteArray largeXmp = fif == FIF_JPEG && XmpPacketBeyondSegment(bitmap) ? BitmapXmpPacket(bitmap) : QByteArray();
+    if (!largeXmp.isEmpty())
+        SetBitmapXmpPacket(bitmap, QByteArray());
     bool written = writeCheckedFile(fif, bitmap, tempName, flags);
+    if (!largeXmp.isEmpty())
+        SetBitmapXmpPacket(bitmap, largeXmp);
     const FIICCPROFILE *profile = FreeImage_GetICCProfile(bitmap);
     if (!written && fif == FIF_PNG && profile && profile->data && profile->size > 0) {
         // The PNG library refuses profiles it finds broken, and with them the
@@ -486,6 +499,14 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
         return false;
     if (jpegIptc && !WriteJpegIptc(tempName, iptc))
         return false;
+    if (!largeXmp.isEmpty()) {
+        if (XmpSegments(largeXmp).isEmpty())
+            std::printf("CResultSaver::WriteBitmapFile() -> an XMP packet of %d bytes that has no RDF structure to "
+                        "split is too large for a JPEG: %s saved without it\n",
+                        int(largeXmp.size()), qPrintable(fileName));
+        else if (!WriteJpegXmp(tempName, largeXmp))
+            return false;
+    }
     if (fif == FIF_PNG && !WritePngExif(tempName, ExifBlockForWriting(bitmap)))
         return false; // FreeImage's PNG writer leaves the EXIF out
     if (fif == FIF_JP2) {
@@ -507,7 +528,8 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
         if (added == ETiffMetadata::eNotAdded)
             std::printf("EXIF could not be added to %s\n", qPrintable(tempName));
     }
-    if ((fif == FIF_PNG || fif == FIF_JP2 || fif == FIF_TIFF || jpegIptc) && !syncWrittenFile(tempName))
+    if ((fif == FIF_PNG || fif == FIF_JP2 || fif == FIF_TIFF || jpegIptc || !largeXmp.isEmpty()) &&
+        !syncWrittenFile(tempName))
         return false;
     // What is there is read back before it replaces anything: a file that no
     // longer names its format is no picture.

@@ -1,10 +1,12 @@
 #include "model/export/CSaveMetadata.h"
 
 #include "model/export/CIptcBlock.h"
+#include "model/export/CXmpPacket.h"
 
 #include "model/CExposureSeries.h"
 #include "model/CImageFile.h"
 
+#include "imageio/MP_containers.h"
 #include "imageio/MP_exifcheck.h"
 #include "imageio/MP_metadatastreams.h"
 #include "imageio/MP_inflate.h"
@@ -22,6 +24,8 @@
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
+#include <functional>
+#include <tuple>
 #include <map>
 #include <memory>
 #include <vector>
@@ -129,6 +133,7 @@ void ApplySaveMetadata(FIBITMAP *source, FIBITMAP *bitmap, int masterDpi)
     if (masterDpi > 0)
         SetImageDPI(bitmap, masterDpi);
     SetProgramTags(bitmap);
+    StateWrittenPicture(bitmap);
 }
 
 int MetadataLoadFlags(int fif, const QString &path)
@@ -160,6 +165,8 @@ FIBITMAP *LoadMetadataSource(const QString &path)
         TakePngExif(path, bitmap);
     if (bitmap && fif == FIF_JP2)
         TakeJp2Metadata(path, bitmap);
+    if (bitmap && fif == FIF_JPEG)
+        TakeJpegExtendedXmp(path, bitmap);
     if (bitmap && fif == CImageFile::kFifRaw)
         TakeRawCameraExif(path, bitmap);
     if (bitmap)
@@ -172,43 +179,36 @@ FIBITMAP *LoadMetadataSource(const QString &path)
 namespace {
 namespace tiffexif {
 
-// TIFF field types by their size in bytes (types 1..13), 0 for unknown ones.
-int typeSize(int type)
-{
-    static const int sizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
-    return type > 0 && type < int(sizeof(sizes) / sizeof(sizes[0])) ? sizes[type] : 0;
-}
-
 // The tags of the first directory a saved file takes from its source (and
 // the program's own "Software"): camera, model, orientation, date,
 // authorship.
 const std::vector<quint16> kCameraTags = {0x010f, 0x0110, 0x0112, 0x0131, 0x0132, 0x013b, 0x8298};
+// The first directory's tags that describe the picture and its ownership:
+// DocumentName, ImageDescription, PageName, HostComputer, Rating and
+// RatingPercent, the Windows texts (XPTitle, XPComment, XPAuthor,
+// XPKeywords, XPSubject) and the printer's settings (PrintIM, whose inner
+// offsets count from its own start, so that it moves as it is). A RAW
+// file's own tags (its DNG version, colour matrices, private data) describe
+// its sensor data and stay behind.
+const std::vector<quint16> kDescriptiveTags = {0x010d, 0x010e, 0x011d, 0x013c, 0x4746, 0x4749,
+                                               0x9c9b, 0x9c9c, 0x9c9d, 0x9c9e, 0x9c9f, 0xc4a5};
+const std::vector<quint16> kFirstDirectoryTags = [] {
+    std::vector<quint16> all = kCameraTags;
+    all.insert(all.end(), kDescriptiveTags.begin(), kDescriptiveTags.end());
+    return all;
+}();
 // EXIF tags that describe a compressed picture: they belong to JPEG files
 // and are not allowed in a TIFF file's EXIF directory.
 const std::vector<quint16> kCompressedOnlyTags = {0x9101, 0x9102, 0xa002, 0xa003};
 // One JPEG segment holds 65533 bytes after its length.
 constexpr int kMaxExifBlock = 65533;
+// The largest maker's note carried (a JPEG segment holds less anyway).
+constexpr quint32 kMaxMakerNote = 1u << 20;
 
-struct SEntry {
-    quint16 type = 0;
-    quint32 count = 0;
-    QByteArray value;    // the value's bytes when new, little-endian
-    quint32 raw = 0;     // the entry's value field as the file has it (kept entries)
-    bool kept = false;
-};
-
-void put16(QByteArray &b, quint16 v) { b.append(char(v & 0xff)).append(char(v >> 8)); }
-void put32(QByteArray &b, quint32 v)
-{
-    for (int i = 0; i < 4; ++i)
-        b.append(char((v >> (8 * i)) & 0xff));
-}
-quint16 get16(const QByteArray &b, int at) { return quint16(uchar(b[at]) | (uchar(b[at + 1]) << 8)); }
-quint32 get32(const QByteArray &b, int at)
-{
-    return quint32(uchar(b[at])) | (quint32(uchar(b[at + 1])) << 8) | (quint32(uchar(b[at + 2])) << 16) |
-           (quint32(uchar(b[at + 3])) << 24);
-}
+// An entry of a directory being written: its value little-endian, or with
+// keepField its value field as the file has it (tag and offsets of the
+// toolkit's entry unused: the maps below key entries by tag).
+using SEntry = STiffEntry;
 
 // The tags of one metadata model that are worth carrying, by tag number.
 void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint16> &only,
@@ -221,7 +221,7 @@ void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint
     do {
         const quint16 id = FreeImage_GetTagID(tag);
         const int type = int(FreeImage_GetTagType(tag));
-        const int size = typeSize(type);
+        const int size = MP_tiffTypeSize(type);
         // Pointers to other directories and the maker's own block hold
         // offsets into the source file: they would point nowhere here.
         // Tag 0 is a GPS directory's first (its version), elsewhere none.
@@ -245,134 +245,39 @@ void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint
     FreeImage_FindCloseMetadata(search);
 }
 
-// One directory at `at` (even): its entries, then the values longer than
-// four bytes behind it.
-QByteArray directory(const std::map<quint16, SEntry> &entries, quint32 at, quint32 next)
+// The entries of a map in the order a directory lists them.
+std::vector<STiffEntry> entriesOf(const std::map<quint16, SEntry> &entries)
 {
-    QByteArray head, data;
-    const quint32 dataAt = at + 2 + quint32(entries.size()) * 12 + 4;
-    put16(head, quint16(entries.size()));
+    std::vector<STiffEntry> list;
+    list.reserve(entries.size());
     for (const auto &[id, e] : entries) {
-        put16(head, id);
-        put16(head, e.type);
-        put32(head, e.count);
-        if (e.kept) {
-            put32(head, e.raw);
-        } else if (e.value.size() <= 4) {
-            head.append(e.value.leftJustified(4, '\0'));
-        } else {
-            put32(head, dataAt + quint32(data.size()));
-            data.append(e.value);
-            if (data.size() % 2)
-                data.append('\0');
-        }
+        list.push_back(e);
+        list.back().tag = id;
     }
-    put32(head, next);
-    return head + data;
+    return list;
 }
 
-// Camera RAW files built on the TIFF structure mark their byte order like a
-// TIFF file but may put their own number where TIFF has 42: "RO" and "RS"
-// (ORF), 0x55 (RW2). Their first directory is laid out as in a TIFF file.
-bool rawTiffMagic(quint16 magic) { return magic == 42 || magic == 0x4f52 || magic == 0x5352 || magic == 0x55; }
-
-// The directory entries of a TIFF file's first directory that collect()
-// would take, and those of its EXIF directory and (when asked) its GPS
-// directory, values turned little-endian. With rawMagic a camera RAW file's
-// variant of the header is taken as well.
-bool readFile(const QString &path, std::map<quint16, SEntry> &camera, std::map<quint16, SEntry> &exif,
-              bool rawMagic = false, std::map<quint16, SEntry> *gps = nullptr)
+// One little-endian directory at `at` (even): its entries, then the values
+// longer than four bytes behind it.
+QByteArray directory(const std::map<quint16, SEntry> &entries, quint32 at, quint32 next)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const qint64 size = file.size();
-    const QByteArray header = file.read(8);
-    if (header.size() != 8)
-        return false;
-    const bool big = header.startsWith(QByteArray("MM\0*", 4)) || (rawMagic && header.startsWith("MM"));
-    if (!big && !header.startsWith(QByteArray("II*\0", 4)) && !(rawMagic && header.startsWith("II")))
-        return false;
-    auto u16 = [big](const QByteArray &b, int at) {
-        return big ? quint16((uchar(b[at]) << 8) | uchar(b[at + 1])) : get16(b, at);
-    };
-    auto u32 = [big](const QByteArray &b, int at) {
-        if (!big)
-            return get32(b, at);
-        return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
-               quint32(uchar(b[at + 3]));
-    };
-    if (rawMagic && !rawTiffMagic(u16(header, 2)))
-        return false;
-    auto readDir = [&](quint32 at, const std::vector<quint16> &only, std::map<quint16, SEntry> &into,
-                       quint32 *exifAt, quint32 *gpsAt) {
-        if (qint64(at) + 2 > size || !file.seek(at))
-            return;
-        const QByteArray n = file.read(2);
-        if (n.size() != 2)
-            return;
-        const int count = u16(n, 0);
-        const QByteArray entries = file.read(qint64(count) * 12);
-        if (entries.size() != count * 12)
-            return;
-        for (int i = 0; i < count; ++i) {
-            const int e = i * 12;
-            const quint16 id = u16(entries, e), type = u16(entries, e + 2);
-            const quint32 n32 = u32(entries, e + 4);
-            if (id == 0x8769 && exifAt)
-                *exifAt = u32(entries, e + 8);
-            if (id == 0x8825 && gpsAt)
-                *gpsAt = u32(entries, e + 8);
-            const int unit = typeSize(type);
-            if (unit == 0 || n32 == 0 || quint64(n32) * quint64(unit) > 65536 || id == 0x927c || id == 0x8769 ||
-                id == 0x8825 || id == 0xa005 || type == 13)
-                continue;
-            if (!only.empty() && std::find(only.begin(), only.end(), id) == only.end())
-                continue;
-            const int bytes = int(n32) * unit;
-            QByteArray value;
-            if (bytes <= 4) {
-                value = entries.mid(e + 8, bytes);
-            } else {
-                const quint32 offset = u32(entries, e + 8);
-                if (qint64(offset) + bytes > size)
-                    continue;
-                const qint64 back = file.pos();
-                file.seek(offset);
-                value = file.read(bytes);
-                file.seek(back);
-                if (value.size() != bytes)
-                    continue;
-            }
-            if (big) { // each value unit turned around; a rational is two units of four
-                const int swap = (type == 5 || type == 10) ? 4 : (type == 12 ? 8 : unit);
-                for (int k = 0; k + swap <= value.size(); k += swap)
-                    std::reverse(value.begin() + k, value.begin() + k + swap);
-            }
-            SEntry entry;
-            entry.type = type;
-            entry.count = n32;
-            entry.value = value;
-            into[id] = entry;
-        }
-    };
-    quint32 exifAt = 0, gpsAt = 0;
-    readDir(u32(header, 4), kCameraTags, camera, &exifAt, &gpsAt);
-    if (exifAt)
-        readDir(exifAt, {}, exif, nullptr, nullptr);
-    if (gpsAt && gps)
-        readDir(gpsAt, {}, *gps, nullptr, nullptr);
-    return true;
+    return MP_tiffDirectoryBytes(entriesOf(entries), at, next, false);
 }
 
 // The bytes directory() makes of the entries.
-quint32 directorySize(const std::map<quint16, SEntry> &entries)
+quint32 directorySize(const std::map<quint16, SEntry> &entries) { return MP_tiffDirectorySize(entriesOf(entries)); }
+
+// A directory of a written file as entries kept where they are (their
+// value fields as the file has them).
+std::map<quint16, SEntry> keptEntries(const STiffDirectory &dir)
 {
-    quint32 size = 2 + quint32(entries.size()) * 12 + 4;
-    for (const auto &[id, e] : entries)
-        if (!e.kept && e.value.size() > 4)
-            size += quint32(e.value.size() + e.value.size() % 2);
-    return size;
+    std::map<quint16, SEntry> entries;
+    for (STiffEntry e : dir.entries) {
+        e.value.clear();
+        e.keepField = true;
+        entries[e.tag] = e;
+    }
+    return entries;
 }
 
 SEntry pointerEntry(quint32 at)
@@ -380,34 +285,208 @@ SEntry pointerEntry(quint32 at)
     SEntry pointer;
     pointer.type = 4; // LONG
     pointer.count = 1;
-    put32(pointer.value, at);
+    pointer.value = MP_bytes32(at, false);
     return pointer;
 }
 
-// The block a JPEG carries as its EXIF segment: "Exif", two zero bytes and a
-// little-endian TIFF structure of the directories (IFD0, then the EXIF and
-// the GPS directory where there are entries for them).
-QByteArray rawBlock(std::map<quint16, SEntry> camera, const std::map<quint16, SEntry> &exif,
-                    const std::map<quint16, SEntry> &gps = {})
+// What a result takes of a source's TIFF structure: the first directory's
+// camera and descriptive tags, the EXIF, GPS and interoperability
+// directories (values little-endian) and the maker's note as the source
+// holds it, with its offset from the source's TIFF header.
+struct SExifDirs {
+    std::map<quint16, SEntry> ifd0, exif, gps, interop;
+    QByteArray makerNote;
+    quint32 makerNoteAt = 0;
+    bool big = false; // the source's byte order, which a maker's note may share
+    bool empty() const
+    {
+        return ifd0.empty() && exif.empty() && gps.empty() && interop.empty() && makerNote.isEmpty();
+    }
+    QByteArray make() const
+    {
+        const auto it = ifd0.find(0x010f);
+        if (it == ifd0.end() || it->second.type != 2)
+            return QByteArray();
+        QByteArray text = it->second.value;
+        text.truncate(int(qstrnlen(text.constData(), uint(text.size()))));
+        return text.trimmed();
+    }
+};
+
+// The directories of a TIFF structure (a TIFF file, a JPEG's EXIF block
+// without its "Exif" header). With rawMagic a camera RAW file's variant of
+// the header is taken as well. False when the bytes are no such structure.
+bool readDirs(CTiffReader &reader, bool rawMagic, SExifDirs *out)
 {
-    QByteArray tiff("II*\0", 4);
-    put32(tiff, 8);
+    if (!reader.ReadHeader(rawMagic))
+        return false;
+    const bool big = reader.Big();
+    out->big = big;
+    struct SLinks {
+        quint32 exif = 0, gps = 0, interop = 0;
+    };
+    // A directory that cannot be read adds nothing (the reader hands out
+    // each directory once: a link back to one already read adds nothing).
+    auto readDir = [&](quint32 at, const std::vector<quint16> &only, std::map<quint16, SEntry> &into, SLinks *links,
+                       bool takesNote) {
+        STiffDirectory dir;
+        if (!reader.ReadDirectory(at, &dir, 65536))
+            return;
+        for (const STiffEntry &e : dir.entries) {
+            if (links && e.tag == 0x8769)
+                links->exif = e.field;
+            if (links && e.tag == 0x8825)
+                links->gps = e.field;
+            if (links && e.tag == 0xa005)
+                links->interop = e.field;
+            const quint64 bytes = e.Bytes();
+            if (takesNote && e.tag == 0x927c) {
+                // The maker's note as it stands, whatever type its entry states.
+                QByteArray note;
+                if (bytes > 4 && bytes <= kMaxMakerNote && e.inside && reader.Value(e, &note)) {
+                    out->makerNote = note;
+                    out->makerNoteAt = e.valueAt;
+                }
+                continue;
+            }
+            if (bytes == 0 || bytes > 65536 || !e.inside || quint64(e.value.size()) != bytes || e.tag == 0x927c ||
+                e.tag == 0x8769 || e.tag == 0x8825 || e.tag == 0xa005 || e.type == 13)
+                continue;
+            if (!only.empty() && std::find(only.begin(), only.end(), e.tag) == only.end())
+                continue;
+            SEntry entry;
+            entry.type = e.type;
+            entry.count = e.count;
+            entry.value = big ? MP_tiffSwapValue(e.type, e.value) : e.value;
+            into[e.tag] = entry;
+        }
+    };
+    SLinks first, sub;
+    readDir(reader.FirstDirectory(), kFirstDirectoryTags, out->ifd0, &first, false);
+    if (first.exif)
+        readDir(first.exif, {}, out->exif, &sub, true);
+    if (first.gps)
+        readDir(first.gps, {}, out->gps, nullptr, false);
+    if (sub.interop)
+        readDir(sub.interop, {}, out->interop, nullptr, false);
+    return true;
+}
+
+// readDirs over a file, read where its directories point.
+bool readFileDirs(const QString &path, bool rawMagic, SExifDirs *out)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    CTiffReader reader(&file);
+    return readDirs(reader, rawMagic, out);
+}
+
+// readDirs over a raw EXIF block ("Exif", two zeros, the structure).
+bool readBlockDirs(const QByteArray &raw, SExifDirs *out)
+{
+    if (!raw.startsWith(QByteArray("Exif\0\0", 6)))
+        return false;
+    CTiffReader reader(raw.mid(6));
+    return readDirs(reader, false, out);
+}
+
+// --- the maker's note ---------------------------------------------------------------
+
+bool makerNoteMoves(const SExifDirs &d, QString *why)
+{
+    return MP_makerNoteMovable(d.makerNote, d.makerNoteAt, d.make(), d.big, why);
+}
+
+// The note as it stands at offset `to` of the result's TIFF structure.
+QByteArray movedMakerNote(const SExifDirs &d, quint32 to)
+{
+    return MP_movedMakerNote(d.makerNote, d.makerNoteAt, to, d.make());
+}
+
+// The source's maker's note left out where it cannot move, and the log
+// names it.
+void dropUnmovableMakerNote(SExifDirs &d, const QString &into)
+{
+    QString why;
+    if (d.makerNote.isEmpty() || makerNoteMoves(d, &why))
+        return;
+    const QByteArray make = d.make();
+    std::printf("Maker note of %s left out of %s: %s\n", make.isEmpty() ? "an unnamed maker" : make.constData(),
+                qPrintable(into), qPrintable(why));
+    d.makerNote.clear();
+}
+
+// The EXIF, GPS and interoperability directories and the maker's note laid
+// out from offset `at` (even) of a result's TIFF structure, with the
+// offsets of the EXIF and the GPS directory (0 for none) that the first
+// directory points to. The note must be one makerNoteMoves accepted.
+struct SLaidOut {
+    QByteArray bytes;
+    quint32 exifAt = 0, gpsAt = 0;
+};
+SLaidOut layOut(const SExifDirs &d, quint32 at, const std::vector<quint16> &exifExcept = {})
+{
+    std::map<quint16, SEntry> exif = d.exif;
+    for (const quint16 id : exifExcept)
+        exif.erase(id);
+    SEntry note;
+    note.type = 7; // UNDEFINED
+    note.count = quint32(d.makerNote.size());
+    note.keepField = true;
+    if (!d.makerNote.isEmpty())
+        exif[0x927c] = note;
+    if (!d.interop.empty())
+        exif[0xa005] = pointerEntry(0);
+    SLaidOut out;
+    const quint32 exifSize = exif.empty() ? 0 : directorySize(exif);
+    const quint32 gpsAt = at + exifSize;
+    const quint32 gpsSize = d.gps.empty() ? 0 : directorySize(d.gps);
+    const quint32 interopAt = gpsAt + gpsSize;
+    const quint32 noteAt = interopAt + (d.interop.empty() ? 0 : directorySize(d.interop));
+    if (!d.makerNote.isEmpty())
+        exif[0x927c].field = noteAt;
+    if (!d.interop.empty())
+        exif[0xa005] = pointerEntry(interopAt);
+    if (!exif.empty()) {
+        out.exifAt = at;
+        out.bytes += directory(exif, at, 0);
+    }
+    if (!d.gps.empty()) {
+        out.gpsAt = gpsAt;
+        out.bytes += directory(d.gps, gpsAt, 0);
+    }
+    if (!d.interop.empty())
+        out.bytes += directory(d.interop, interopAt, 0);
+    if (!d.makerNote.isEmpty()) {
+        out.bytes += movedMakerNote(d, noteAt);
+        if (out.bytes.size() % 2)
+            out.bytes += '\0';
+    }
+    return out;
+}
+
+// The block a JPEG carries as its EXIF segment: "Exif", two zero bytes and a
+// little-endian TIFF structure of the directories (IFD0, then the EXIF, the
+// GPS and the interoperability directory where there are entries for them,
+// and the maker's note, which must be one makerNoteMoves accepted).
+QByteArray rawBlock(const SExifDirs &d)
+{
+    std::map<quint16, SEntry> camera = d.ifd0;
+    QByteArray tiff = MP_tiffHeaderBytes(false, 8);
     // The pointers first (with any value): they size IFD0.
-    if (!exif.empty())
+    const bool exif = !d.exif.empty() || !d.interop.empty() || !d.makerNote.isEmpty();
+    if (exif)
         camera[0x8769] = pointerEntry(0);
-    if (!gps.empty())
+    if (!d.gps.empty())
         camera[0x8825] = pointerEntry(0);
-    const quint32 exifAt = 8 + directorySize(camera);
-    const quint32 gpsAt = exifAt + (exif.empty() ? 0 : directorySize(exif));
-    if (!exif.empty())
-        camera[0x8769] = pointerEntry(exifAt);
-    if (!gps.empty())
-        camera[0x8825] = pointerEntry(gpsAt);
+    const SLaidOut laid = layOut(d, 8 + directorySize(camera));
+    if (exif)
+        camera[0x8769] = pointerEntry(laid.exifAt);
+    if (!d.gps.empty())
+        camera[0x8825] = pointerEntry(laid.gpsAt);
     tiff.append(directory(camera, 8, 0));
-    if (!exif.empty())
-        tiff.append(directory(exif, exifAt, 0));
-    if (!gps.empty())
-        tiff.append(directory(gps, gpsAt, 0));
+    tiff.append(laid.bytes);
     return QByteArray("Exif\0\0", 6) + tiff;
 }
 
@@ -419,71 +498,98 @@ QByteArray rawBlock(std::map<quint16, SEntry> camera, const std::map<quint16, SE
 // JPEG segment.
 QByteArray withTextEntry(const QByteArray &raw, quint16 id, const QByteArray &text)
 {
-    if (raw.size() < 6 + 8 || !raw.startsWith(QByteArray("Exif\0\0", 6)))
+    if (!raw.startsWith(QByteArray("Exif\0\0", 6)))
         return raw;
     QByteArray tiff = raw.mid(6);
-    const bool big = tiff.startsWith("MM");
-    if (!big && !tiff.startsWith("II"))
+    CTiffReader reader(tiff);
+    STiffDirectory first;
+    if (!reader.ReadHeader() || !reader.ReadDirectory(reader.FirstDirectory(), &first, 0))
         return raw;
-    auto r16 = [big](const QByteArray &b, qint64 at) {
-        return big ? quint16((uchar(b[at]) << 8) | uchar(b[at + 1])) : get16(b, int(at));
-    };
-    auto r32 = [big](const QByteArray &b, qint64 at) {
-        if (!big)
-            return get32(b, int(at));
-        return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
-               quint32(uchar(b[at + 3]));
-    };
-    auto w16 = [big](QByteArray &b, quint16 v) {
-        big ? b.append(char(v >> 8)).append(char(v & 0xff)) : b.append(char(v & 0xff)).append(char(v >> 8));
-    };
-    auto w32 = [big, &w16](QByteArray &b, quint32 v) {
-        w16(b, quint16(big ? v >> 16 : v & 0xffff));
-        w16(b, quint16(big ? v & 0xffff : v >> 16));
-    };
-    if (r16(tiff, 2) != 42)
-        return raw;
-    const qint64 ifd0 = r32(tiff, 4);
-    if (ifd0 < 8 || ifd0 + 2 > tiff.size())
-        return raw;
-    const int count = r16(tiff, ifd0);
-    if (ifd0 + 2 + qint64(count) * 12 + 4 > tiff.size())
-        return raw;
-    std::map<quint16, QByteArray> entries; // the directory's records as they are
-    for (int i = 0; i < count; ++i) {
-        const QByteArray record = tiff.mid(ifd0 + 2 + qint64(i) * 12, 12);
-        entries[r16(record, 0)] = record;
-    }
-    const quint32 next = r32(tiff, ifd0 + 2 + qint64(count) * 12);
+    const bool big = reader.Big();
+    std::map<quint16, SEntry> entries = keptEntries(first); // the directory's records as they are
     QByteArray value = text;
     value.truncate(int(qstrnlen(value.constData(), uint(value.size()))));
     value.append('\0');
     if (tiff.size() % 2)
         tiff.append('\0');
-    QByteArray record;
-    w16(record, id);
-    w16(record, 2); // ASCII
-    w32(record, quint32(value.size()));
+    SEntry record;
+    record.type = 2; // ASCII
+    record.count = quint32(value.size());
     if (value.size() <= 4) {
-        record.append(value.leftJustified(4, '\0'));
+        record.value = value;
     } else {
-        w32(record, quint32(tiff.size()));
+        record.keepField = true;
+        record.field = quint32(tiff.size());
         tiff.append(value);
         if (tiff.size() % 2)
             tiff.append('\0');
     }
     entries[id] = record;
     const quint32 directoryAt = quint32(tiff.size());
-    w16(tiff, quint16(entries.size()));
-    for (const auto &[tag, r] : entries)
-        tiff.append(r);
-    w32(tiff, next);
-    QByteArray pointer;
-    w32(pointer, directoryAt);
-    tiff.replace(4, 4, pointer);
+    tiff.append(MP_tiffDirectoryBytes(entriesOf(entries), directoryAt, first.next, big));
+    tiff.replace(4, 4, MP_bytes32(directoryAt, big));
     if (6 + tiff.size() > kMaxExifBlock)
         return raw;
     return QByteArray("Exif\0\0", 6) + tiff;
+}
+
+// The directories of a bitmap's EXIF models (no maker's note: the library
+// keeps only its decoded tags).
+SExifDirs modelDirs(FIBITMAP *bitmap, const std::vector<quint16> &exifExcept = {})
+{
+    SExifDirs d;
+    collect(bitmap, FIMD_EXIF_MAIN, kFirstDirectoryTags, d.ifd0);
+    collect(bitmap, FIMD_EXIF_EXIF, {}, d.exif, exifExcept);
+    collect(bitmap, FIMD_EXIF_GPS, {}, d.gps);
+    collect(bitmap, FIMD_EXIF_INTEROP, {}, d.interop);
+    return d;
+}
+
+// The bitmap's raw EXIF block; empty without one.
+QByteArray rawExifOf(FIBITMAP *bitmap)
+{
+    FITAG *raw = nullptr;
+    if (!bitmap || !FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &raw) || !raw ||
+        !FreeImage_GetTagValue(raw))
+        return QByteArray();
+    return QByteArray(static_cast<const char *>(FreeImage_GetTagValue(raw)), int(FreeImage_GetTagLength(raw)));
+}
+
+// What a result takes of the bitmap's EXIF: the directories of its raw
+// block where it has one (a JPEG source's, or the one the load made of a
+// TIFF or RAW file's own), with the orientation and the "Software" of its
+// models, which the program sets; its models otherwise.
+SExifDirs resultDirs(FIBITMAP *bitmap)
+{
+    SExifDirs d;
+    if (!readBlockDirs(rawExifOf(bitmap), &d))
+        return modelDirs(bitmap);
+    std::map<quint16, SEntry> set;
+    collect(bitmap, FIMD_EXIF_MAIN, {0x0112, 0x0131}, set);
+    for (const auto &[id, e] : set)
+        d.ifd0[id] = e;
+    return d;
+}
+
+// A copy of the written file's thumbnail directory at `at` that states
+// the orientation (its entries otherwise as they are, their values where
+// they are); empty when it states it already, or says nothing and the
+// orientation is the top-left one, or when the directory cannot be read.
+QByteArray thumbnailDirectory(CTiffReader &file, quint32 at, const SEntry &orientation)
+{
+    STiffDirectory dir;
+    if (orientation.type != 3 || orientation.count != 1 || orientation.value.size() != 2 ||
+        !file.ReadDirectory(at, &dir, 0))
+        return QByteArray();
+    std::map<quint16, SEntry> entries = keptEntries(dir);
+    const quint16 value = MP_le16(orientation.value, 0);
+    const auto stated = entries.find(0x0112);
+    if (stated == entries.end() ? value == 1
+                                : stated->second.type == 3 && stated->second.count == 1 &&
+                                      quint16(stated->second.field & 0xffff) == value)
+        return QByteArray();
+    entries[0x0112] = orientation;
+    return directory(entries, 0, dir.next); // no value of its own: placed anywhere
 }
 
 } // namespace tiffexif
@@ -513,65 +619,59 @@ QByteArray ExifBlockForWriting(FIBITMAP *bitmap)
                                                      int(FreeImage_GetTagLength(software))));
         return block.size() <= kMaxExifBlock ? block : QByteArray();
     }
-    std::map<quint16, SEntry> camera, exif, gps;
-    collect(bitmap, FIMD_EXIF_MAIN, kCameraTags, camera);
-    collect(bitmap, FIMD_EXIF_EXIF, {}, exif);
-    collect(bitmap, FIMD_EXIF_GPS, {}, gps);
-    if (camera.empty() && exif.empty() && gps.empty())
+    const SExifDirs dirs = modelDirs(bitmap);
+    if (dirs.empty())
         return QByteArray();
-    block = rawBlock(camera, exif, gps);
+    block = rawBlock(dirs);
     return block.size() <= 65000 ? block : QByteArray();
 }
 
 ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QByteArray &iptc)
 {
     using namespace tiffexif;
-    std::map<quint16, SEntry> camera, exif, gps;
-    // Camera, model, orientation, date and authorship of IFD0; everything
-    // of the EXIF directory (exposure time, aperture, ISO, lens, ...) and of
-    // the GPS directory.
+    // Camera, model, orientation, date, authorship and the descriptive tags
+    // of IFD0; everything of the EXIF directory (exposure time, aperture,
+    // ISO, lens, ...) but the tags of compressed pictures, the GPS and the
+    // interoperability directory, and the maker's note where it can move.
+    SExifDirs dirs;
     if (bitmap) {
-        collect(bitmap, FIMD_EXIF_MAIN, kCameraTags, camera);
-        collect(bitmap, FIMD_EXIF_EXIF, {}, exif, kCompressedOnlyTags);
-        collect(bitmap, FIMD_EXIF_GPS, {}, gps);
+        dirs = resultDirs(bitmap);
+        for (const quint16 id : kCompressedOnlyTags)
+            dirs.exif.erase(id);
+        dropUnmovableMakerNote(dirs, path);
     }
+    std::map<quint16, SEntry> &camera = dirs.ifd0;
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return ETiffMetadata::eWriteFailed;
-    const QByteArray header = file.read(8);
-    if (header.size() != 8 || !header.startsWith(QByteArray("II*\0", 4)))
-        return ETiffMetadata::eNotAdded; // FreeImage writes little-endian classic TIFF only
-    const quint32 ifd0 = get32(header, 4);
-    if (!file.seek(ifd0))
+    // FreeImage writes little-endian classic TIFF only.
+    CTiffReader written(&file);
+    STiffDirectory first;
+    if (!written.ReadHeader() || written.Big() || !written.ReadDirectory(written.FirstDirectory(), &first, 0))
         return ETiffMetadata::eNotAdded;
-    const QByteArray countBytes = file.read(2);
-    if (countBytes.size() != 2)
-        return ETiffMetadata::eNotAdded;
-    const int count = get16(countBytes, 0);
-    const QByteArray body = file.read(qint64(count) * 12 + 4);
-    if (body.size() != count * 12 + 4)
-        return ETiffMetadata::eNotAdded;
-    std::map<quint16, SEntry> main;
-    for (int i = 0; i < count; ++i) {
-        SEntry e;
-        e.type = get16(body, i * 12 + 2);
-        e.count = get32(body, i * 12 + 4);
-        e.raw = get32(body, i * 12 + 8);
-        e.kept = true;
-        main[get16(body, i * 12)] = e;
-    }
+    std::map<quint16, SEntry> main = keptEntries(first);
     if (main.count(0x8769)) { // the writer has carried the EXIF itself
         camera.clear();
-        exif.clear();
+        dirs.exif.clear();
+        dirs.interop.clear();
+        dirs.makerNote.clear();
     }
     if (main.count(0x8825))
-        gps.clear();
+        dirs.gps.clear();
     // The thumbnail's pointer (SubIFDs) as TIFF readers expect it: LONG,
     // where the writer states the type IFD.
     const bool subIfdType = main.count(0x014a) && main[0x014a].type == 13;
     if (subIfdType)
         main[0x014a].type = 4;
-    if (camera.empty() && exif.empty() && gps.empty() && iptc.isEmpty() && !subIfdType)
+    // The thumbnail holds the stored pixels, as the picture does: its
+    // directory states the picture's orientation, where the writer states
+    // the top-left one.
+    const auto orientation = camera.find(0x0112);
+    QByteArray thumbnail;
+    if (orientation != camera.end() && main.count(0x014a) && main[0x014a].count == 1)
+        thumbnail = thumbnailDirectory(written, main[0x014a].field, orientation->second);
+    const bool exifDirectory = !dirs.exif.empty() || !dirs.interop.empty() || !dirs.makerNote.isEmpty();
+    if (camera.empty() && !exifDirectory && dirs.gps.empty() && iptc.isEmpty() && !subIfdType && thumbnail.isEmpty())
         return ETiffMetadata::eWritten; // nothing to carry
     // The writer always states the top-left orientation: the picture's own
     // replaces it.
@@ -589,46 +689,100 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
         block.count = quint32(block.value.size() / 4);
         main[0x83bb] = block;
     }
-    // Appended behind the picture: the EXIF and GPS directories, then a new
+    // Appended behind the picture: the thumbnail's directory, the EXIF,
+    // GPS and interoperability directories and the maker's note, then a new
     // IFD0 with the old entries and the new ones; the header's pointer moves
     // last, so a write that stops half-way leaves the file as FreeImage
     // wrote it.
     const quint64 size = quint64(file.size());
     const quint64 end = size + size % 2; // directories start on even offsets
-    if (end + 4 * 65536 + quint64(exif.size() + gps.size() + main.size()) * 65536 + quint64(iptc.size()) >
+    if (end + quint64(thumbnail.size()) + 4 * 65536 +
+            quint64(dirs.exif.size() + dirs.gps.size() + dirs.interop.size() + main.size()) * 65536 +
+            quint64(dirs.makerNote.size()) + quint64(iptc.size()) >
         0xffffffffull)
         return ETiffMetadata::eNotAdded; // beyond what 32-bit offsets reach
-    const quint32 exifAt = quint32(end);
-    const QByteArray exifDir = exif.empty() ? QByteArray() : directory(exif, exifAt, 0); // an even number of bytes
-    const quint32 gpsAt = exifAt + quint32(exifDir.size());
-    const QByteArray gpsDir = gps.empty() ? QByteArray() : directory(gps, gpsAt, 0);
-    if (!exif.empty())
-        main[0x8769] = pointerEntry(exifAt);
-    if (!gps.empty())
-        main[0x8825] = pointerEntry(gpsAt);
-    const quint32 mainAt = gpsAt + quint32(gpsDir.size());
+    if (!thumbnail.isEmpty())
+        main[0x014a].field = quint32(end);
+    const SLaidOut laid = layOut(dirs, quint32(end) + quint32(thumbnail.size())); // an even number of bytes
+    if (laid.exifAt)
+        main[0x8769] = pointerEntry(laid.exifAt);
+    if (laid.gpsAt)
+        main[0x8825] = pointerEntry(laid.gpsAt);
+    const quint32 mainAt = quint32(end) + quint32(thumbnail.size()) + quint32(laid.bytes.size());
     QByteArray tail(int(end - size), '\0');
-    tail.append(exifDir).append(gpsDir);
-    tail.append(directory(main, mainAt, get32(body, count * 12)));
+    tail.append(thumbnail).append(laid.bytes);
+    tail.append(directory(main, mainAt, first.next));
     if (!file.seek(qint64(size)) || file.write(tail) != tail.size() || !file.flush())
         return ETiffMetadata::eWriteFailed;
     QByteArray offset;
-    put32(offset, mainAt);
+    MP_put32(offset, mainAt, false);
     if (!file.seek(4) || file.write(offset) != 4 || !file.flush())
         return ETiffMetadata::eWriteFailed;
     return ETiffMetadata::eWritten;
 }
 
+namespace {
+namespace tiffexif {
+
+void setRawExif(FIBITMAP *bitmap, const QByteArray &block)
+{
+    FITAG *tag = FreeImage_CreateTag();
+    if (!tag)
+        return;
+    FreeImage_SetTagKey(tag, "ExifRaw");
+    FreeImage_SetTagType(tag, FIDT_BYTE);
+    FreeImage_SetTagLength(tag, DWORD(block.size()));
+    FreeImage_SetTagCount(tag, DWORD(block.size()));
+    FreeImage_SetTagValue(tag, block.constData());
+    FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", tag);
+    FreeImage_DeleteTag(tag);
+}
+
+// A TIFF or RAW file's own directories as the raw EXIF block a JPEG source
+// carries, decoded as FreeImage decodes a JPEG's EXIF (so that every tag
+// has the key and text it has in any other source): the models named are
+// copied (those marked only where the bitmap has no tag of the key), and
+// with keepBlock the bitmap keeps the block, from which every result
+// takes its EXIF (the maker's note with it). A maker's note that cannot
+// move, does not fit into a JPEG segment or is not sound is left out.
+void takeFileDirs(FIBITMAP *bitmap, SExifDirs dirs, const char *carrier, const QString &path,
+                  const std::vector<std::pair<FREE_IMAGE_MDMODEL, bool>> &models, bool keepBlock)
+{
+    dropUnmovableMakerNote(dirs, path);
+    if (dirs.empty())
+        return;
+    QByteArray block = rawBlock(dirs);
+    QString why;
+    if (!dirs.makerNote.isEmpty() &&
+        (block.size() > kMaxExifBlock || !MP_exifBlockSound(block.mid(6), &why))) {
+        std::printf("Maker note of %s in %s left out: %s\n", dirs.make().constData(), qPrintable(path),
+                    block.size() > kMaxExifBlock ? "the EXIF block outgrows a JPEG segment" : qPrintable(why));
+        dirs.makerNote.clear();
+        block = rawBlock(dirs);
+    }
+    FIBITMAP *decoded = pngexif::decodedExif(block.mid(6), carrier);
+    if (!decoded)
+        return;
+    for (const auto &[model, onlyMissing] : models)
+        pngexif::copyModel(model, decoded, bitmap, onlyMissing);
+    FreeImage_Unload(decoded);
+    if (keepBlock && block.size() <= kMaxExifBlock)
+        setRawExif(bitmap, block);
+}
+
+} // namespace tiffexif
+} // namespace
+
 void TakeTiffExif(const QString &path, FIBITMAP *bitmap)
 {
     using namespace tiffexif;
-    std::map<quint16, SEntry> camera, exif, gps;
-    if (!bitmap || !readFile(path, camera, exif, false, &gps))
+    SExifDirs dirs;
+    if (!bitmap || !readFileDirs(path, false, &dirs))
         return;
     // FreeImage reads the EXIF rationals of a TIFF through floats and back,
     // which turns 1/125 s into nonsense: the file's own values replace them.
     for (const auto &[model, entries] :
-         {std::pair{FIMD_EXIF_MAIN, &camera}, std::pair{FIMD_EXIF_EXIF, &exif}}) {
+         {std::pair{FIMD_EXIF_MAIN, &dirs.ifd0}, std::pair{FIMD_EXIF_EXIF, &dirs.exif}}) {
         FITAG *tag = nullptr;
         std::vector<std::pair<QByteArray, FITAG *>> replaced;
         FIMETADATA *search = FreeImage_FindFirstMetadata(model, bitmap, &tag);
@@ -652,37 +806,32 @@ void TakeTiffExif(const QString &path, FIBITMAP *bitmap)
         }
     }
     // What FreeImage's TIFF reader leaves out, decoded from the file's own
-    // entries: camera tags it gives no tag for (the orientation) and the
-    // GPS directory.
-    if (FIBITMAP *decoded = pngexif::decodedExif(rawBlock(camera, {}, gps).mid(6), "TIFF")) {
-        pngexif::copyModel(FIMD_EXIF_MAIN, decoded, bitmap, true);
-        pngexif::copyModel(FIMD_EXIF_GPS, decoded, bitmap);
-        FreeImage_Unload(decoded);
-    }
+    // entries: tags of the first directory it gives no tag for (the
+    // orientation), the GPS and interoperability directories and the
+    // maker's note; the file's own block goes with the bitmap.
+    takeFileDirs(bitmap, dirs, "TIFF", path,
+                 {{FIMD_EXIF_MAIN, true}, {FIMD_EXIF_GPS, false}, {FIMD_EXIF_INTEROP, false},
+                  {FIMD_EXIF_MAKERNOTE, false}},
+                 true);
 }
 
 void TakeRawCameraExif(const QString &path, FIBITMAP *bitmap)
 {
     using namespace tiffexif;
-    std::map<quint16, SEntry> camera, exif, gps;
-    if (!bitmap || !readFile(path, camera, exif, true, &gps))
+    SExifDirs dirs;
+    if (!bitmap || !readFileDirs(path, true, &dirs))
         return;
     // A blank text says nothing (a camera that leaves its name empty).
-    for (auto it = camera.begin(); it != camera.end();) {
+    for (auto it = dirs.ifd0.begin(); it != dirs.ifd0.end();) {
         QByteArray text = it->second.value;
         text.truncate(int(qstrnlen(text.constData(), uint(text.size()))));
-        it = it->second.type == 2 && text.trimmed().isEmpty() ? camera.erase(it) : std::next(it);
+        it = it->second.type == 2 && text.trimmed().isEmpty() ? dirs.ifd0.erase(it) : std::next(it);
     }
-    if (camera.empty() && exif.empty() && gps.empty())
-        return;
-    // Decoded as FreeImage decodes a JPEG's EXIF, so that every tag has the
-    // key and text it has in any other source.
-    FIBITMAP *decoded = pngexif::decodedExif(rawBlock(camera, exif, gps).mid(6), "RAW");
-    if (!decoded)
-        return;
-    for (const FREE_IMAGE_MDMODEL model : {FIMD_EXIF_MAIN, FIMD_EXIF_EXIF, FIMD_EXIF_GPS})
-        pngexif::copyModel(model, decoded, bitmap, true);
-    FreeImage_Unload(decoded);
+    // An embedded preview's own block stays the bitmap's, as its tags do.
+    takeFileDirs(bitmap, dirs, "RAW", path,
+                 {{FIMD_EXIF_MAIN, true}, {FIMD_EXIF_EXIF, true}, {FIMD_EXIF_GPS, true}, {FIMD_EXIF_INTEROP, true},
+                  {FIMD_EXIF_MAKERNOTE, true}},
+                 rawExifOf(bitmap).isEmpty());
 }
 
 namespace {
@@ -693,35 +842,17 @@ namespace orientation {
 // it is. False when the block has none to change.
 bool uprightBlock(QByteArray &raw)
 {
-    if (raw.size() < 6 + 8 || !raw.startsWith(QByteArray("Exif\0\0", 6)))
+    if (!raw.startsWith(QByteArray("Exif\0\0", 6)))
         return false;
-    const qint64 base = 6;
-    const bool big = raw.mid(base, 2) == "MM";
-    if (!big && raw.mid(base, 2) != "II")
+    CTiffReader reader(raw.mid(6));
+    STiffDirectory first;
+    if (!reader.ReadHeader() || !reader.ReadDirectory(reader.FirstDirectory(), &first, 0))
         return false;
-    auto r16 = [&raw, big](qint64 at) {
-        return big ? quint16((uchar(raw[at]) << 8) | uchar(raw[at + 1])) : quint16(uchar(raw[at]) | (uchar(raw[at + 1]) << 8));
-    };
-    auto r32 = [&r16, big](qint64 at) {
-        return big ? (quint32(r16(at)) << 16) | r16(at + 2) : quint32(r16(at)) | (quint32(r16(at + 2)) << 16);
-    };
-    const qint64 ifd0 = base + qint64(r32(base + 4));
-    if (ifd0 < base + 8 || ifd0 + 2 > raw.size())
+    const STiffEntry *o = first.Find(0x0112);
+    if (!o || o->type != 3 || o->count != 1 || reader.Number(o) == 1)
         return false;
-    const int count = r16(ifd0);
-    for (int i = 0; i < count; ++i) {
-        const qint64 e = ifd0 + 2 + qint64(i) * 12;
-        if (e + 12 > raw.size())
-            return false;
-        if (r16(e) != 0x0112)
-            continue;
-        if (r16(e + 2) != 3 || r32(e + 4) != 1 || r16(e + 8) == 1)
-            return false;
-        raw[e + 8] = char(big ? 0 : 1);
-        raw[e + 9] = char(big ? 1 : 0);
-        return true;
-    }
-    return false;
+    raw.replace(6 + qsizetype(o->valueAt), 2, MP_bytes16(1, reader.Big()));
+    return true;
 }
 
 // An XMP packet's tiff:Orientation (attribute or element) made 1.
@@ -744,6 +875,68 @@ QByteArray uprightXmp(const QByteArray &packet)
         changed = true;
     }
     return changed ? text.toUtf8() : packet;
+}
+
+// The packet's statements of the picture's orientation and size
+// (tiff:Orientation, exif:PixelXDimension and PixelYDimension,
+// tiff:ImageWidth and ImageLength, as attributes or elements) made the
+// given ones; statements it does not make stay unmade.
+QByteArray statingXmp(const QByteArray &packet, int orientation, quint32 width, quint32 height)
+{
+    const QRegularExpression statement(QStringLiteral(
+        "(tiff:Orientation|exif:PixelXDimension|exif:PixelYDimension|tiff:ImageWidth|tiff:ImageLength)\\b"
+        "(?:\\s*=\\s*[\"']\\s*([0-9]+)|\\s*>\\s*([0-9]+))"));
+    QString text = QString::fromUtf8(packet);
+    std::vector<std::tuple<qsizetype, qsizetype, QString>> numbers;
+    for (QRegularExpressionMatchIterator it = statement.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        // An element's opening tag: "<tiff:ImageWidth>".
+        const int group = m.capturedStart(2) >= 0 ? 2 : 3;
+        if (group == 3 && (m.capturedStart(1) < 1 || text.at(m.capturedStart(1) - 1) != QLatin1Char('<')))
+            continue;
+        const QString name = m.captured(1);
+        const quint32 value = name == QLatin1String("tiff:Orientation") ? quint32(orientation)
+                              : name.endsWith(QLatin1String("XDimension")) || name.endsWith(QLatin1String("Width"))
+                                  ? width
+                                  : height;
+        const QString stated = QString::number(value);
+        if (m.captured(group) != stated)
+            numbers.emplace_back(m.capturedStart(group), m.capturedLength(group), stated);
+    }
+    // From the back, so that the positions before stay where they are.
+    for (auto it = numbers.rbegin(); it != numbers.rend(); ++it)
+        text.replace(std::get<0>(*it), std::get<1>(*it), std::get<2>(*it));
+    return numbers.empty() ? packet : text.toUtf8();
+}
+
+// The EXIF directory's PixelXDimension and PixelYDimension of a raw EXIF
+// block (SHORT or LONG, count 1) made the given size in place, so that
+// every offset of the block stays as it is. False when it states none.
+bool statingSizeBlock(QByteArray &raw, quint32 width, quint32 height)
+{
+    if (!raw.startsWith(QByteArray("Exif\0\0", 6)))
+        return false;
+    CTiffReader reader(raw.mid(6));
+    STiffDirectory first, exif;
+    if (!reader.ReadHeader() || !reader.ReadDirectory(reader.FirstDirectory(), &first, 0))
+        return false;
+    const bool big = reader.Big();
+    const STiffEntry *pointer = first.Find(0x8769);
+    if (!pointer || !reader.ReadDirectory(pointer->field, &exif, 0))
+        return false;
+    bool stated = false;
+    for (const auto &[id, value] : {std::pair<quint16, quint32>{0xa002, width}, {0xa003, height}}) {
+        const STiffEntry *e = exif.Find(id);
+        if (!e || e->count != 1 || (e->type != 3 && e->type != 4))
+            continue;
+        // The entry's value field, and its type six bytes before it.
+        const qsizetype field = 6 + qsizetype(e->valueAt), type = field - 6;
+        const bool asShort = e->type == 3 && value <= 0xffff; // a LONG takes what a SHORT cannot
+        raw.replace(type, 2, MP_bytes16(asShort ? 3 : 4, big));
+        raw.replace(field, 4, asShort ? MP_bytes16(quint16(value), big) + QByteArray(2, '\0') : MP_bytes32(value, big));
+        stated = true;
+    }
+    return stated;
 }
 
 void setBytesTag(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, FITAG *like, const QByteArray &value)
@@ -813,6 +1006,55 @@ void MarkMetadataAsShown(FIBITMAP *source, const QString &path)
         MarkMetadataUpright(source);
 }
 
+void StateWrittenPicture(FIBITMAP *bitmap)
+{
+    if (!bitmap)
+        return;
+    const quint32 width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    FITAG *tag = nullptr;
+    if (FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &tag) && tag && FreeImage_GetTagValue(tag)) {
+        QByteArray raw(static_cast<const char *>(FreeImage_GetTagValue(tag)), int(FreeImage_GetTagLength(tag)));
+        if (orientation::statingSizeBlock(raw, width, height))
+            orientation::setBytesTag(bitmap, FIMD_EXIF_RAW, tag, raw);
+    }
+    // The models' PixelXDimension and PixelYDimension, from which a block
+    // is made where there is none.
+    std::vector<std::pair<QByteArray, quint32>> sizes;
+    tag = nullptr;
+    if (FIMETADATA *search = FreeImage_FindFirstMetadata(FIMD_EXIF_EXIF, bitmap, &tag)) {
+        do {
+            const quint16 id = FreeImage_GetTagID(tag);
+            if ((id == 0xa002 || id == 0xa003) && FreeImage_GetTagCount(tag) == 1)
+                sizes.emplace_back(QByteArray(FreeImage_GetTagKey(tag)), id == 0xa002 ? width : height);
+        } while (FreeImage_FindNextMetadata(search, &tag));
+        FreeImage_FindCloseMetadata(search);
+    }
+    for (const auto &[key, value] : sizes) {
+        FITAG *size = nullptr;
+        if (!FreeImage_GetMetadata(FIMD_EXIF_EXIF, bitmap, key.constData(), &size) || !size)
+            continue;
+        FITAG *copy = FreeImage_CloneTag(size);
+        if (!copy)
+            continue;
+        const quint32 v = value;
+        FreeImage_SetTagType(copy, FIDT_LONG);
+        FreeImage_SetTagCount(copy, 1);
+        FreeImage_SetTagLength(copy, 4);
+        FreeImage_SetTagValue(copy, &v);
+        FreeImage_SetMetadata(FIMD_EXIF_EXIF, bitmap, key.constData(), copy);
+        FreeImage_DeleteTag(copy);
+    }
+    // The XMP packet says what the EXIF says: the load decided that
+    // (MarkMetadataAsShown), not the packet.
+    int stated = CImageFile::ExifOrientation(bitmap);
+    if (stated < 1 || stated > 8)
+        stated = 1;
+    const QByteArray packet = BitmapXmpPacket(bitmap);
+    const QByteArray stating = orientation::statingXmp(packet, stated, width, height);
+    if (stating != packet)
+        SetBitmapXmpPacket(bitmap, stating);
+}
+
 void AddRawExifForJpeg(FIBITMAP *bitmap)
 {
     const QByteArray block = ExifBlockForWriting(bitmap);
@@ -861,6 +1103,10 @@ QByteArray MakeMetadataCarrier(FIBITMAP *source)
     if (!(FreeImage_GetMetadata(FIMD_EXIF_RAW, carrier, "ExifRaw", &raw) && raw))
         AddRawExifForJpeg(carrier);
     QByteArray bytes;
+    // A packet beyond one segment goes in after the library's writer.
+    const QByteArray largeXmp = XmpPacketBeyondSegment(carrier) ? BitmapXmpPacket(carrier) : QByteArray();
+    if (!largeXmp.isEmpty())
+        SetBitmapXmpPacket(carrier, QByteArray());
     std::unique_ptr<FIMEMORY, metadatacarrier::MemoryCloser> memory(FreeImage_OpenMemory());
     if (memory && FreeImage_SaveToMemory(FIF_JPEG, carrier, memory.get(), 90)) {
         BYTE *data = nullptr;
@@ -871,9 +1117,17 @@ QByteArray MakeMetadataCarrier(FIBITMAP *source)
     // The source's own IPTC block (its character set and the order of its
     // keywords), in place of the one the writer made of the library's tags.
     const QByteArray iptc = SourceIptcBlock(carrier);
-    if (!bytes.isEmpty() && !iptc.isEmpty() && IptcBlockFitsJpeg(iptc)) {
+    if (!bytes.isEmpty() && !iptc.isEmpty()) {
         const QByteArray with = JpegWithIptcBlock(bytes, iptc);
         if (!with.isEmpty())
+            bytes = with;
+    }
+    if (!bytes.isEmpty() && !largeXmp.isEmpty()) {
+        const QByteArray with = JpegWithXmpPacket(bytes, largeXmp);
+        if (with.isEmpty())
+            std::printf("Metadata carrier: an XMP packet of %d bytes without an RDF structure to split left out\n",
+                        int(largeXmp.size()));
+        else
             bytes = with;
     }
     FreeImage_Unload(carrier);
@@ -897,6 +1151,12 @@ FIBITMAP *LoadMetadataCarrier(const QByteArray &carrier)
     buffer.setData(checked);
     if (bitmap && buffer.open(QIODevice::ReadOnly))
         KeepSourceIptcBlock(bitmap, JpegIptcBlock(buffer));
+    // The extension of a large packet, which the checked stream leaves out.
+    if (bitmap) {
+        const QByteArray packet = JpegXmpPacket(carrier);
+        if (packet.size() > BitmapXmpPacket(bitmap).size())
+            SetBitmapXmpPacket(bitmap, packet);
+    }
     return bitmap;
 }
 
@@ -917,39 +1177,6 @@ bool IsMetadataCarrier(const QByteArray &bytes)
 namespace {
 namespace pngexif {
 
-quint32 crc32(const QByteArray &bytes)
-{
-    static const std::vector<quint32> table = [] {
-        std::vector<quint32> t(256);
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    quint32 c = 0xffffffffu;
-    for (const char b : bytes)
-        c = table[(c ^ uchar(b)) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
-}
-
-QByteArray be32(quint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((v >> (24 - 8 * i)) & 0xff);
-    return b;
-}
-
-quint32 readBe32(const QByteArray &b, qint64 at)
-{
-    return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
-           quint32(uchar(b[at + 3]));
-}
-
-const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr quint32 kMaxExifChunk = 1u << 20;
 constexpr quint32 kMaxIccChunk = 16u << 20;
 
@@ -963,18 +1190,11 @@ struct SChunk {
 std::vector<SChunk> chunks(const QByteArray &png)
 {
     std::vector<SChunk> out;
-    if (!png.startsWith(kPngSignature))
-        return out;
-    for (qint64 at = 8; at + 12 <= png.size();) {
-        const quint32 length = readBe32(png, at);
-        if (qint64(length) > png.size() - at - 12)
-            return {};
-        out.push_back({at, png.mid(at + 4, 4), length});
-        if (out.back().type == "IEND")
-            return out;
-        at += 12 + qint64(length);
-    }
-    return {};
+    CPngWalker walker(png);
+    SPngChunk c;
+    while (walker.Next(&c) && c.whole)
+        out.push_back({c.at, c.type, c.length});
+    return walker.Stop() == CPngWalker::eEnd ? out : std::vector<SChunk>();
 }
 
 // A one-pixel JPEG in memory, into which an EXIF segment is put so that
@@ -1082,7 +1302,7 @@ bool WritePngExif(const QString &path, const QByteArray &exifBlock)
     if (at < 0)
         return false;
     const QByteArray body = QByteArray("eXIf") + tiff;
-    png.insert(at, be32(quint32(tiff.size())) + body + be32(crc32(body)));
+    png.insert(at, MP_bytes32(quint32(tiff.size()), true) + body + MP_bytes32(MP_pngCrc(body), true));
     QFile out(path);
     return out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(png) == png.size() && out.flush();
 }
@@ -1119,7 +1339,7 @@ void TakePngExif(const QString &path, FIBITMAP *bitmap)
         if (c.type != "eXIf" || c.length == 0 || c.length > kMaxExifChunk)
             continue;
         const QByteArray body = png.mid(c.at + 4, 4 + qint64(c.length));
-        if (readBe32(png, c.at + 8 + qint64(c.length)) != crc32(body))
+        if (MP_be32(png, c.at + 8 + qint64(c.length)) != MP_pngCrc(body))
             return; // a damaged chunk is no EXIF
         if (FIBITMAP *exif = decodedExif(body.mid(4), "PNG")) {
             // The chunk's tags win over those FreeImage made of other chunks
@@ -1151,7 +1371,7 @@ std::vector<SBox> boxes(const QByteArray &b, qint64 from, qint64 to)
     for (qint64 at = from; at < to;) {
         if (at + 8 > to)
             return {};
-        qint64 length = pngexif::readBe32(b, at);
+        qint64 length = MP_be32(b, at);
         if (length == 0)
             length = to - at;
         if (length < 8 || at + length > to)
@@ -1164,7 +1384,7 @@ std::vector<SBox> boxes(const QByteArray &b, qint64 from, qint64 to)
 
 QByteArray box(const char *type, const QByteArray &body)
 {
-    return pngexif::be32(quint32(body.size() + 8)) + QByteArray(type, 4) + body;
+    return MP_bytes32(quint32(body.size() + 8), true) + QByteArray(type, 4) + body;
 }
 
 } // namespace jp2meta

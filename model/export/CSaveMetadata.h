@@ -12,8 +12,9 @@ class QString;
 int MasterResolutionDpi(const CExposureSeries *series);
 
 // Clone of the source's metadata and ICC profile, 300 dpi, then the master's
-// resolution when masterDpi > 0, then the program tags. Nothing unless both
-// bitmaps exist.
+// resolution when masterDpi > 0, then the program tags; the statements of
+// the picture's size and orientation then say the bitmap's
+// (StateWrittenPicture). Nothing unless both bitmaps exist.
 void ApplySaveMetadata(FIBITMAP *source, FIBITMAP *bitmap, int masterDpi);
 void CloneICCProfile(FIBITMAP *source, FIBITMAP *bitmap);
 // dots per metre = dpi / 0.0254 in single precision, truncated, on both axes.
@@ -32,10 +33,16 @@ constexpr int kIptcProgramVersionBytes = 10;
 QString IptcProgramVersionTag();
 
 // FreeImage's TIFF writer leaves out the camera's EXIF; this adds it to a
-// written little-endian TIFF: Make, Model, Orientation, DateTime, Artist and
-// Copyright of the bitmap's main EXIF tags in the first directory, its EXIF
-// tags (maker notes excepted) in an EXIF directory and its GPS tags in a GPS
-// directory, together with an IPTC-NAA block
+// written little-endian TIFF, from the bitmap's raw EXIF block where it has
+// one (its models otherwise): Make, Model, Orientation, DateTime, Artist,
+// Copyright and the descriptive tags (ImageDescription, DocumentName,
+// PageName, HostComputer, Rating, RatingPercent, the XP texts, PrintIM) in
+// the first directory, the EXIF tags in an EXIF directory, the GPS and the
+// interoperability directory, and the maker's note of a maker whose offsets
+// the program knows how to move (Canon, Panasonic, Apple, Olympus,
+// Fujifilm, Nikon's third form; any other is left out, and the log names
+// it); the thumbnail's directory states the picture's orientation;
+// together with an IPTC-NAA block
 // (tag 33723, LONG words as the tag is defined, padded with zeros), which
 // FreeImage's TIFF writer cuts to a quarter. eWritten also when there was
 // nothing to add; eNotAdded: the file's layout does not take them (the
@@ -46,7 +53,9 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
 
 // Replaces the EXIF values FreeImage read from a TIFF file by the file's own
 // (FreeImage turns rationals such as 1/125 s into other numbers), and takes
-// the file's GPS directory.
+// the file's GPS directory. The file's own directories also become the
+// bitmap's raw EXIF block (with the interoperability directory and a
+// maker's note that can move), from which every result takes its EXIF.
 void TakeTiffExif(const QString &path, FIBITMAP *bitmap);
 // A camera RAW file's embedded preview need not carry the camera's data
 // (and a file without a preview carries nothing): the camera tags of the
@@ -54,12 +63,15 @@ void TakeTiffExif(const QString &path, FIBITMAP *bitmap);
 // its EXIF directory (exposure time, aperture, ISO, capture date, focal
 // length, ...) and its GPS directory go into the bitmap's EXIF models where
 // it has no tag of the same name, for every RAW format built on the TIFF
-// structure. Nothing of the picture is developed.
+// structure, and the raw EXIF block (as TakeTiffExif makes it) where the
+// preview brought none. Nothing of the picture is developed.
 void TakeRawCameraExif(const QString &path, FIBITMAP *bitmap);
 // The raw EXIF block ("Exif", two zero bytes, a TIFF structure) a written
-// file carries: the bitmap's own (a JPEG source's) with the bitmap's
+// file carries: the bitmap's own (a JPEG source's, or the one the load made
+// of a TIFF or RAW file's directories) with the bitmap's
 // "Software" put into its first directory, or one made from the bitmap's
-// EXIF tags (a TIFF source). Empty without EXIF or beyond a JPEG segment.
+// EXIF tags (a source without a block). Empty without EXIF or beyond a JPEG
+// segment.
 QByteArray ExifBlockForWriting(FIBITMAP *bitmap);
 // FreeImage's JPEG writer writes only the raw EXIF block: it becomes
 // ExifBlockForWriting's.
@@ -85,6 +97,13 @@ void MarkMetadataUpright(FIBITMAP *source);
 // orientation's upright form (CImageFile::LoadShowsUpright, with the
 // orientation the format's own reader gives), the source's otherwise.
 void MarkMetadataAsShown(FIBITMAP *source, const QString &path);
+// What the metadata say of the bitmap's pixels made true: every statement
+// of its size (EXIF PixelXDimension and PixelYDimension in the raw block and
+// the models, the XMP packet's exif:PixelXDimension, exif:PixelYDimension,
+// tiff:ImageWidth and tiff:ImageLength) gives the bitmap's, and the XMP
+// packet's tiff:Orientation says what its EXIF orientation says (1 where
+// that says nothing). Statements the metadata do not make stay unmade.
+void StateWrittenPicture(FIBITMAP *bitmap);
 
 // --- the metadata a project keeps of its pictures ------------------------------
 
