@@ -1183,6 +1183,10 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
         <source>Ok</source>
         <translation>Ok</translation>
     </message>
+    <message>
+        <source>ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.</source>
+        <translation>ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

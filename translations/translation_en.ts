@@ -1183,6 +1183,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.</source>
+        <translation>ffmpeg wrote only %1 s of %2 s of a sound track.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

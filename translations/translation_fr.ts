@@ -1183,6 +1183,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>Ok</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.</source>
+        <translation>ffmpeg n&apos;a écrit que %1 s sur %2 s d&apos;une piste audio.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

@@ -1148,6 +1148,9 @@ bool CMovieHandling::ExtractAudio(const MovieJob &job)
         return false;
     const int n = std::min(CountStreams(readVideo, 2), 8);
     int written = 0;
+    // The files ffmpeg said it wrote, by stream, to be held against the
+    // streams they were made from once all are written.
+    QList<int> extracted;
     for (int k = 0; k < n; ++k) {
         const QString codec = GetAudioCodec(readVideo, k), target = TargetAudioCodec(job, k);
         if (codec.isEmpty() || target.isEmpty())
@@ -1173,6 +1176,7 @@ bool CMovieHandling::ExtractAudio(const MovieJob &job)
                              true, false)
             && m_pFFmpeg->m_bSucceeded) {
             ++written;
+            extracted << k;
         } else {
             // A file the program broke off is no stream to combine.
             noteSoundLoss(QStringLiteral("Extraction of stream %1").arg(k));
@@ -1180,6 +1184,42 @@ bool CMovieHandling::ExtractAudio(const MovieJob &job)
         }
         if (m_pProgressThread && n > 0)
             ProgressSetValue(41, (float)written / (float)n * 0.5f);
+    }
+    // A program that stops early and still reports success leaves a whole
+    // file of part of the stream: each file must last as long as its stream
+    // in the read video (within a sound frame), or it is no extraction.
+    if (!extracted.isEmpty()) {
+        QStringList files{readVideo};
+        for (int k : extracted)
+            files << TmpAudioStreamFile(job, k);
+        const QList<QList<SSoundSpan>> spans = soundSpans(files);
+        const QList<SSoundSpan> streams = spans.value(0);
+        for (qsizetype i = 0; i < extracted.size(); ++i) {
+            const int k = extracted.at(i);
+            const SSoundSpan own = streams.value(k), made = spans.value(i + 1).value(0);
+            if (own.length < 0.0)
+                continue; // the read video's packets could not be read
+            const double slack = std::max(own.frame, made.frame) + 0.001;
+            logLine(QStringLiteral("CMovieHandling::ExtractAudio() -> Stream%1 -> %2 s of %3 s written.")
+                        .arg(k)
+                        .arg(made.length, 0, 'f', 6)
+                        .arg(own.length, 0, 'f', 6));
+            if (made.length >= own.length - slack)
+                continue;
+            const QString step = QStringLiteral("Extraction of stream %1").arg(k);
+            if (m_strSoundLossLog.isEmpty()) {
+                m_strSoundLossReason = tr("ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.")
+                                           .arg(std::max(0.0, made.length), 0, 'f', 1)
+                                           .arg(own.length, 0, 'f', 1);
+                m_strSoundLossLog = QStringLiteral("%1: %2 s of %3 s written.")
+                                        .arg(step)
+                                        .arg(std::max(0.0, made.length), 0, 'f', 1)
+                                        .arg(own.length, 0, 'f', 1);
+            }
+            logLine(QStringLiteral("CMovieHandling::ExtractAudio() -> Stream%1 is cut short -> Dropped.").arg(k));
+            Helper::RemoveFile(TmpAudioStreamFile(job, k));
+            --written;
+        }
     }
     if (m_pProgressThread)
         ProgressSetValue(41, 0.5f);

@@ -1935,3 +1935,85 @@ TEST_F(MovieHandlingTest, ALostSoundIsToldWithItsCause)
     }
     GUI::SetModalRunner({});
 }
+
+namespace {
+// The texts of the message boxes shown while it lives.
+struct SShownBoxes {
+    SShownBoxes()
+    {
+        GUI::SetModalRunner([this](QDialog &dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+                texts << box->text();
+            return 0;
+        });
+    }
+    ~SShownBoxes() { GUI::SetModalRunner({}); }
+    QStringList texts;
+};
+
+// Length in seconds of a file's first sound stream (its packets' span), -1
+// without one.
+double soundLength(const QString &file)
+{
+    QByteArray out;
+    VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "a:0", "-show_entries",
+                                            "packet=pts_time,duration_time", "-of", "csv=p=0", file},
+                    &out);
+    double first = 1e300, end = -1.0;
+    for (const QByteArray &line : out.split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() < 2)
+            continue;
+        first = std::min(first, f[0].toDouble());
+        end = std::max(end, f[0].toDouble() + f[1].toDouble());
+    }
+    return end < 0.0 ? -1.0 : end - std::max(first, 0.0);
+}
+} // namespace
+
+// A sound step that writes only part of its stream and says it is done: the
+// clip is kept with its whole picture and without that sound, and the user
+// learns that the sound track is missing and why; a sound taken over whole
+// passes, copied into MP4 and converted for AVI.
+TEST_F(MovieHandlingTest, ASoundExtractedOnlyInPartIsToldAsMissing)
+{
+    if (!clips())
+        return;
+    const QString source = m_Out.filePath("ac3_6s.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=6:size=64x48:rate=25",
+                                 "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=6", "-c:v",
+                                 "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "ac3", "-y", source}));
+    ASSERT_NEAR(soundLength(source), 6.0, 0.05);
+    QTemporaryDir bin;
+    ASSERT_FALSE(wrapperFolder(bin, "case \" $* \" in *\" -vn \"*) exec \"$real\" -t 3 \"$@\";; esac").isEmpty());
+    for (const auto &[codec, extension] : {std::pair{D::eCODEC0, "mp4"}, std::pair{D::eCODEC1, "avi"}}) {
+        for (const bool cut : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(extension, cut ? "cut" : "whole").toStdString());
+            SShownBoxes shown;
+            m_Errors.clear();
+            D dst;
+            dst.SetCodec(codec);
+            if (cut)
+                CBin::SetSearchFoldersForTests({bin.path()});
+            const int r = exportClip(source, m_Out.filePath("part"), dst);
+            CBin::SetSearchFoldersForTests({});
+            ASSERT_EQ(r, CMovieHandling::eOK);
+            EXPECT_TRUE(m_Errors.isEmpty());
+            const QString out = m_Out.filePath("part.") + extension;
+            EXPECT_EQ(probeText(out, {"-count_packets", "-show_entries", "stream=nb_read_packets"}).toStdString(), "150");
+            const QByteArray log = fileText(Helper::UserFolder() + "/MovieHandling.log");
+            if (cut) {
+                EXPECT_FALSE(CClips::streams(out).contains("codec_type=audio"));
+                ASSERT_EQ(shown.texts.size(), 1);
+                EXPECT_TRUE(shown.texts[0].contains("Tonspur")) << qPrintable(shown.texts[0]);
+                EXPECT_TRUE(shown.texts[0].contains("3.0 s von 6.0 s")) << qPrintable(shown.texts[0]);
+                EXPECT_TRUE(log.contains("Extraction of stream 0: 3.0 s of 6.0 s written.")) << log.constData();
+            } else {
+                EXPECT_NEAR(soundLength(out), 6.0, 0.05);
+                EXPECT_TRUE(shown.texts.isEmpty()) << qPrintable(shown.texts.join("|"));
+            }
+            QFile::remove(out);
+        }
+    }
+}
