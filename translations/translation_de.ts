@@ -1187,6 +1187,10 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
         <source>ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.</source>
         <translation>ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.</translation>
     </message>
+    <message>
+        <source>Die Videobearbeitung wurde vom Benutzer abgebrochen.</source>
+        <translation>Die Videobearbeitung wurde vom Benutzer abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

@@ -1187,6 +1187,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.</source>
         <translation>ffmpeg wrote only %1 s of %2 s of a sound track.</translation>
     </message>
+    <message>
+        <source>Die Videobearbeitung wurde vom Benutzer abgebrochen.</source>
+        <translation>The export was stopped by the user.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

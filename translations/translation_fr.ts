@@ -1187,6 +1187,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.</source>
         <translation>ffmpeg n&apos;a écrit que %1 s sur %2 s d&apos;une piste audio.</translation>
     </message>
+    <message>
+        <source>Die Videobearbeitung wurde vom Benutzer abgebrochen.</source>
+        <translation>L&apos;exportation a été interrompue par l&apos;utilisateur.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModule</name>

@@ -176,6 +176,7 @@ int CMovieHandling::ProcessJob(const MovieJob &job)
     m_strSoundLossLog.clear();
     int result = eFAILED;
     int soundsKept = 0;
+    bool stoppedWithResult = false;
     QString error;
 
     const QString source = SourceFile(job.m_SrcDesc.m_strPath, false);
@@ -249,9 +250,14 @@ int CMovieHandling::ProcessJob(const MovieJob &job)
         if (m_bAbort) {
             logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Aborted."));
             result = eABORTED;
-            // An abort during the audio stage still finishes the result.
-            if (succeeded(m) && resultReadsBack(m_strResultTmp))
-                commitDestination(m_strResultTmp, DstFile(job));
+            // An abort during the audio stage still finishes the result; the
+            // sound the stop cut off is missing from it, and the user is told.
+            if (succeeded(m) && resultReadsBack(m_strResultTmp, &soundsKept)
+                && commitDestination(m_strResultTmp, DstFile(job))) {
+                stoppedWithResult = true;
+                m_strSoundLossReason = tr("Die Videobearbeitung wurde vom Benutzer abgebrochen.");
+                m_strSoundLossLog = QStringLiteral("Stopped by the user.");
+            }
         } else if (!succeeded(e)) {
             error = QStringLiteral("0030");
         } else if (!succeeded(v)) {
@@ -273,7 +279,8 @@ int CMovieHandling::ProcessJob(const MovieJob &job)
     }
     // The result is kept without the sound that could not be taken over,
     // but the user learns of it.
-    const bool soundLost = result == eOK && job.m_DstDesc.m_bCopyAudio && soundsKept < audioCount;
+    const bool soundLost =
+        (result == eOK || stoppedWithResult) && job.m_DstDesc.m_bCopyAudio && soundsKept < audioCount;
     if (soundLost)
         logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Sound lost: %1 of %2 audio stream(s) missing.%3")
                     .arg(audioCount - soundsKept)

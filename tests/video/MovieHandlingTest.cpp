@@ -103,6 +103,80 @@ public:
     std::function<void(int)> onFrame;
 };
 
+QByteArray fileText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A program folder with wrappers of the real ffmpeg and ffprobe. Each body
+// is shell text run before the real program, which "$real" names; a body
+// ends with its own exec of it, or is empty for the plain program. In the
+// ffmpeg body, $write is set for the write pipe's run (raw frames on its
+// input) and $read for the read pipe's (raw frames on its output).
+QString wrapperFolder(const QTemporaryDir &dir, const QString &ffmpegBody, const QString &ffprobeBody = QString())
+{
+    auto write = [&](const char *name, const QString &real, const QString &body) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write(QStringLiteral("#!/bin/sh\nreal='%1'\n"
+                               "prev=; write=; read=\n"
+                               "for a in \"$@\"; do [ \"$prev\" = -f ] && [ \"$a\" = rawvideo ] && write=1;\n"
+                               "  [ \"$prev\" = -f ] && [ \"$a\" = image2pipe ] && read=1; prev=$a; done\n"
+                               "%2\nexec \"$real\" \"$@\"\n")
+                    .arg(real, body)
+                    .toUtf8());
+        f.close();
+        return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    if (!write("ffmpeg", VideoClips::ffmpeg(), ffmpegBody) || !write("ffprobe", VideoClips::ffprobe(), ffprobeBody))
+        return QString();
+    return dir.path();
+}
+
+QByteArray probeText(const QString &file, const QStringList &entries)
+{
+    QByteArray out;
+    VideoClips::run(VideoClips::ffprobe(),
+                    QStringList{"-v", "quiet", "-select_streams", "v:0"} + entries + QStringList{"-of", "csv=p=0", file},
+                    &out);
+    return out.trimmed();
+}
+
+// The texts of the message boxes shown while it lives.
+struct SShownBoxes {
+    SShownBoxes()
+    {
+        GUI::SetModalRunner([this](QDialog &dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+                texts << box->text();
+            return 0;
+        });
+    }
+    ~SShownBoxes() { GUI::SetModalRunner({}); }
+    QStringList texts;
+};
+
+// Length in seconds of a file's first sound stream (its packets' span), -1
+// without one.
+double soundLength(const QString &file)
+{
+    QByteArray out;
+    VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "a:0", "-show_entries",
+                                            "packet=pts_time,duration_time", "-of", "csv=p=0", file},
+                    &out);
+    double first = 1e300, end = -1.0;
+    for (const QByteArray &line : out.split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() < 2)
+            continue;
+        first = std::min(first, f[0].toDouble());
+        end = std::max(end, f[0].toDouble() + f[1].toDouble());
+    }
+    return end < 0.0 ? -1.0 : end - std::max(first, 0.0);
+}
+
 } // namespace
 
 TEST(MovieDescriptions, PathsCodecsAndResolution)
@@ -808,6 +882,7 @@ TEST_F(MovieHandlingTest, AbortAtEachStage)
             QFile::copy(source, copy);
             source = copy;
         }
+        SShownBoxes shown;
         const int r = exportClip(source, m_Out.filePath("abort"));
         timer.stop();
         if (!fired)
@@ -817,10 +892,51 @@ TEST_F(MovieHandlingTest, AbortAtEachStage)
         QFile f(old);
         f.open(QIODevice::ReadOnly);
         const QByteArray content = f.readAll();
-        if (QString(marker) == "-vn")
+        if (QString(marker) == "-vn") {
             EXPECT_NE(content, "earlier") << "an abort during audio still writes the result";
-        else
+            // A stop that came as the copy ended cuts nothing off.
+            const bool sound = CClips::streams(old).contains("codec_type=audio");
+            EXPECT_EQ(shown.texts.size(), sound ? 0 : 1) << qPrintable(shown.texts.join("|"));
+        } else {
             EXPECT_EQ(content, "earlier") << marker;
+            EXPECT_TRUE(shown.texts.isEmpty()) << marker << qPrintable(shown.texts.join("|"));
+        }
+    }
+    // During the sound step of a clip whose sound is converted, held until
+    // the stop has landed: the result keeps all its frames and no sound, and
+    // the user learns that its sound track is missing because of the stop.
+    {
+        writeOld();
+        QTemporaryDir bin;
+        ASSERT_FALSE(wrapperFolder(bin, "case \" $* \" in *\" -vn \"*) while :; do sleep 0.05; done;; esac").isEmpty());
+        bool fired = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (!fired && m_Handling.m_pFFmpeg->IsRunning()
+                && m_Handling.m_pFFmpeg->m_pProcess->arguments().contains("-vn")) {
+                fired = true;
+                m_Handling.OnAbort();
+            }
+        });
+        timer.start(1);
+        SShownBoxes shown;
+        CBin::SetSearchFoldersForTests({bin.path()});
+        const int r = exportClip(CClips::Get().path("noise_pcm.mov"), m_Out.filePath("abort"));
+        CBin::SetSearchFoldersForTests({});
+        timer.stop();
+        ASSERT_TRUE(fired);
+        EXPECT_EQ(r, CMovieHandling::eABORTED);
+        EXPECT_TRUE(leftovers(m_Out.path()).isEmpty());
+        const QString streams = CClips::streams(old);
+        EXPECT_TRUE(streams.contains("codec_type=video"));
+        EXPECT_FALSE(streams.contains("codec_type=audio"));
+        EXPECT_EQ(probeText(old, {"-count_packets", "-show_entries", "stream=nb_read_packets"}).toStdString(), "50");
+        ASSERT_EQ(shown.texts.size(), 1);
+        EXPECT_TRUE(shown.texts[0].contains("Tonspur")) << qPrintable(shown.texts[0]);
+        EXPECT_TRUE(shown.texts[0].endsWith("Die Videobearbeitung wurde vom Benutzer abgebrochen."))
+            << qPrintable(shown.texts[0]);
+        const QByteArray log = fileText(Helper::UserFolder() + "/MovieHandling.log");
+        EXPECT_TRUE(log.contains("Sound lost: 1 of 1 audio stream(s) missing. Stopped by the user.")) << log.constData();
     }
 }
 
@@ -876,11 +992,6 @@ int probeRuns(const QTemporaryDir &dir)
     return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
 }
 
-QByteArray fileText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 // The cache files are cleared for every job; the same question of the same
@@ -1476,43 +1587,6 @@ TEST_F(MovieHandlingTest, ChangingFrameRateKeepsPictureWithSound)
         EXPECT_LE(std::abs(flashes[i] - clicks[i]), 1.0 / rate + 0.001) << "flash " << i << " at " << flashes[i];
 }
 
-namespace {
-// A program folder with wrappers of the real ffmpeg and ffprobe. Each body
-// is shell text run before the real program, which "$real" names; a body
-// ends with its own exec of it, or is empty for the plain program. In the
-// ffmpeg body, $write is set for the write pipe's run (raw frames on its
-// input) and $read for the read pipe's (raw frames on its output).
-QString wrapperFolder(const QTemporaryDir &dir, const QString &ffmpegBody, const QString &ffprobeBody = QString())
-{
-    auto write = [&](const char *name, const QString &real, const QString &body) {
-        QFile f(dir.filePath(QString::fromLatin1(name)));
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
-        f.write(QStringLiteral("#!/bin/sh\nreal='%1'\n"
-                               "prev=; write=; read=\n"
-                               "for a in \"$@\"; do [ \"$prev\" = -f ] && [ \"$a\" = rawvideo ] && write=1;\n"
-                               "  [ \"$prev\" = -f ] && [ \"$a\" = image2pipe ] && read=1; prev=$a; done\n"
-                               "%2\nexec \"$real\" \"$@\"\n")
-                    .arg(real, body)
-                    .toUtf8());
-        f.close();
-        return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    };
-    if (!write("ffmpeg", VideoClips::ffmpeg(), ffmpegBody) || !write("ffprobe", VideoClips::ffprobe(), ffprobeBody))
-        return QString();
-    return dir.path();
-}
-
-QByteArray probeText(const QString &file, const QStringList &entries)
-{
-    QByteArray out;
-    VideoClips::run(VideoClips::ffprobe(),
-                    QStringList{"-v", "quiet", "-select_streams", "v:0"} + entries + QStringList{"-of", "csv=p=0", file},
-                    &out);
-    return out.trimmed();
-}
-} // namespace
-
 // An export whose encoder or decoder breaks off half-way is no success, also
 // when more than half of the frames went through: the stage fails with its
 // code, and no file, whole or broken, is left under the target name.
@@ -1935,41 +2009,6 @@ TEST_F(MovieHandlingTest, ALostSoundIsToldWithItsCause)
     }
     GUI::SetModalRunner({});
 }
-
-namespace {
-// The texts of the message boxes shown while it lives.
-struct SShownBoxes {
-    SShownBoxes()
-    {
-        GUI::SetModalRunner([this](QDialog &dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
-                texts << box->text();
-            return 0;
-        });
-    }
-    ~SShownBoxes() { GUI::SetModalRunner({}); }
-    QStringList texts;
-};
-
-// Length in seconds of a file's first sound stream (its packets' span), -1
-// without one.
-double soundLength(const QString &file)
-{
-    QByteArray out;
-    VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "a:0", "-show_entries",
-                                            "packet=pts_time,duration_time", "-of", "csv=p=0", file},
-                    &out);
-    double first = 1e300, end = -1.0;
-    for (const QByteArray &line : out.split('\n')) {
-        const QList<QByteArray> f = line.trimmed().split(',');
-        if (f.size() < 2)
-            continue;
-        first = std::min(first, f[0].toDouble());
-        end = std::max(end, f[0].toDouble() + f[1].toDouble());
-    }
-    return end < 0.0 ? -1.0 : end - std::max(first, 0.0);
-}
-} // namespace
 
 // A sound step that writes only part of its stream and says it is done: the
 // clip is kept with its whole picture and without that sound, and the user
