@@ -433,6 +433,9 @@ private:
         double length = 0.0, shift = 0.0, frame = 0.0;
     };
     QList<SGivenSound> m_GivenSounds;
+    // The read video's sound stream each sound stream of the combined movie
+    // was made from, in their order (empty before a combination).
+    QList<int> m_CombinedSounds;
     // Why sound was lost in this run (empty: not known), for the user and
     // the log.
     QString m_strSoundLossReason, m_strSoundLossLog;

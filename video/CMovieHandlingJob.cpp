@@ -172,6 +172,7 @@ int CMovieHandling::ProcessJob(const MovieJob &job)
     m_bAbort = false;
     m_iFramesWritten = -1;
     m_GivenSounds.clear();
+    m_CombinedSounds.clear();
     m_strSoundLossReason.clear();
     m_strSoundLossLog.clear();
     int result = eFAILED;
@@ -1261,6 +1262,7 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
             : 0.0;
     const bool audioProbed = GetAudioMetric(readVideo) <= eNOT_NECESSARY;
     QStringList audio;
+    QList<int> made; // the read video's sound stream each file was made from
     QList<double> stated, shifts;
     // Where each stream's first whole frame lies is asked of ffprobe (a few
     // packets decoded). A stream stated to start before 0 has samples its
@@ -1274,6 +1276,7 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
         if (!Helper::FileNotEmpty(file))
             continue;
         audio << file;
+        made << k;
         stated << (audioProbed ? seconds(iniValue(SrcAudioIniFile(k), QStringLiteral("STREAM"),
                                                   QStringLiteral("start_time")),
                                          videoStart)
@@ -1334,6 +1337,7 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
     Helper::RemoveFile(raw);
     if (m_pFFmpeg->Start(args, true, false) && m_pFFmpeg->m_bSucceeded) {
         m_GivenSounds = given;
+        m_CombinedSounds = made;
         return true;
     }
     noteSoundLoss(QStringLiteral("Combination"));
@@ -1372,8 +1376,16 @@ int CMovieHandling::ProcessMetadata(const MovieJob &job)
                 logLine(QStringLiteral("CMovieHandling::ProcessMetadata() -> Possible rotation has been removed."));
             }
             logLine(QStringLiteral("CMovieHandling::ProcessMetadata() -> Num audio-streams: %1").arg(audios));
-            for (int i = 0; i < audios; ++i)
-                args << QStringLiteral("-map_metadata:s:a:%1").arg(i) << QStringLiteral("1:s:a:%1").arg(i);
+            // Each sound stream of the result takes the metadata (language,
+            // title) of the source stream it was made from: a stream lost
+            // before it moves the later ones down.
+            QList<int> from = m_CombinedSounds;
+            if (from.isEmpty())
+                for (int i = 0; i < audios; ++i)
+                    from << i;
+            for (qsizetype j = 0; j < from.size(); ++j)
+                if (from.at(j) < audios)
+                    args << QStringLiteral("-map_metadata:s:a:%1").arg(j) << QStringLiteral("1:s:a:%1").arg(from.at(j));
             if (videos > 0)
                 args << "-c:v" << "copy";
             if (job.m_DstDesc.m_bCopyAudio && audios > 0)

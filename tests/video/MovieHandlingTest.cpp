@@ -2056,3 +2056,49 @@ TEST_F(MovieHandlingTest, ASoundExtractedOnlyInPartIsToldAsMissing)
         }
     }
 }
+
+// A clip with two sound tracks of which one is lost: the track kept carries
+// its own language and name, not those of the track before it.
+TEST_F(MovieHandlingTest, AKeptSoundTrackKeepsItsOwnLanguageAndName)
+{
+    if (!clips())
+        return;
+    const QString source = m_Out.filePath("two_tracks.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=2:size=64x48:rate=25",
+                                 "-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-f", "lavfi", "-i",
+                                 "sine=frequency=1000:duration=2", "-map", "0", "-map", "1", "-map", "2", "-c:v",
+                                 "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac",
+                                 "-metadata:s:a:0", "language=eng", "-metadata:s:a:0", "handler_name=English",
+                                 "-metadata:s:a:1", "language=deu", "-metadata:s:a:1", "handler_name=Deutsch", "-y",
+                                 source}));
+    auto tracks = [](const QString &file) {
+        QByteArray out;
+        VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "a", "-show_entries",
+                                                "stream_tags=language,handler_name", "-of", "csv=p=0", file},
+                        &out);
+        return QString::fromUtf8(out.trimmed()).replace('\n', '|').toStdString();
+    };
+    ASSERT_EQ(tracks(source), "eng,English|deu,Deutsch");
+    struct SCase {
+        const char *failing; // the stream whose extraction fails, empty: none
+        const char *kept;
+    };
+    const SCase cases[] = {{"", "eng,English|deu,Deutsch"}, {"0:a:0", "deu,Deutsch"}, {"0:a:1", "eng,English"}};
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.failing);
+        SShownBoxes shown;
+        QTemporaryDir bin;
+        ASSERT_FALSE(wrapperFolder(bin, *c.failing ? QStringLiteral("case \" $* \" in *\" -map %1 \"*\" -vn \"*) exit 1;; esac")
+                                                         .arg(c.failing)
+                                                   : QString())
+                         .isEmpty());
+        CBin::SetSearchFoldersForTests({bin.path()});
+        const int r = exportClip(source, m_Out.filePath("tracks"));
+        CBin::SetSearchFoldersForTests({});
+        ASSERT_EQ(r, CMovieHandling::eOK);
+        EXPECT_EQ(tracks(m_Out.filePath("tracks.mp4")), c.kept);
+        EXPECT_EQ(shown.texts.size(), *c.failing ? 1 : 0);
+        QFile::remove(m_Out.filePath("tracks.mp4"));
+    }
+}
