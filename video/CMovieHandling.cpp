@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -1166,4 +1169,83 @@ float CMovieHandling::RateToFloat(const QString &rate)
     if (num >= 0.f && den > 0.f && std::isfinite(num) && std::isfinite(den))
         return num / den;
     return -1.f;
+}
+
+// ---- ffprobe's JSON answers --------------------------------------------------------------------
+
+namespace {
+// ffprobe writes sizes and indices as JSON numbers and most other values as
+// texts ("25/1", "2.000000", "N/A").
+double jsonNumber(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    bool ok = false;
+    const double d = value.toString().toDouble(&ok);
+    return ok && std::isfinite(d) ? d : qQNaN();
+}
+
+QString jsonText(const QJsonValue &value)
+{
+    const QString text = value.isDouble() ? QString::number(value.toDouble()) : value.toString();
+    return text == QLatin1String("N/A") ? QString() : text;
+}
+} // namespace
+
+CMovieHandling::SProbed CMovieHandling::ParseProbe(const QByteArray &json)
+{
+    SProbed probed;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return probed;
+    probed.ok = true;
+    const QJsonObject root = document.object();
+    for (const QJsonValue &v : root.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject o = v.toObject();
+        SProbedStream s;
+        const double index = jsonNumber(o.value(QStringLiteral("index")));
+        s.index = std::isfinite(index) && index >= 0 && index < 65536 ? int(index) : -1;
+        s.type = jsonText(o.value(QStringLiteral("codec_type")));
+        s.rate = jsonText(o.value(QStringLiteral("r_frame_rate")));
+        s.sar = jsonText(o.value(QStringLiteral("sample_aspect_ratio")));
+        const double w = jsonNumber(o.value(QStringLiteral("width"))), h = jsonNumber(o.value(QStringLiteral("height")));
+        s.width = std::isfinite(w) && w > 0 && w <= 65535 ? int(w) : 0;
+        s.height = std::isfinite(h) && h > 0 && h <= 65535 ? int(h) : 0;
+        s.start = jsonNumber(o.value(QStringLiteral("start_time")));
+        s.duration = jsonNumber(o.value(QStringLiteral("duration")));
+        const double packets = jsonNumber(o.value(QStringLiteral("nb_read_packets")));
+        s.packets = std::isfinite(packets) && packets >= 0 && packets < 9e15 ? qint64(packets) : -1;
+        probed.streams << s;
+    }
+    for (const QJsonValue &v : root.value(QStringLiteral("packets")).toArray()) {
+        const QJsonObject o = v.toObject();
+        SProbedPacket p;
+        const double index = jsonNumber(o.value(QStringLiteral("stream_index")));
+        p.stream = std::isfinite(index) && index >= 0 && index < 65536 ? int(index) : -1;
+        p.pts = jsonNumber(o.value(QStringLiteral("pts_time")));
+        p.duration = jsonNumber(o.value(QStringLiteral("duration_time")));
+        probed.packets << p;
+    }
+    for (const QJsonValue &v : root.value(QStringLiteral("frames")).toArray())
+        probed.frameTimes << jsonNumber(v.toObject().value(QStringLiteral("best_effort_timestamp_time")));
+    return probed;
+}
+
+QList<CMovieHandling::SProbed> CMovieHandling::probeJson(const QList<QStringList> &argLists, const QStringList &files)
+{
+    QList<SProbed> answers;
+    QList<QStringList> runs;
+    for (qsizetype i = 0; i < argLists.size(); ++i) {
+        answers << SProbed();
+        runs << QStringList{"-v", "quiet"} + argLists.at(i) + QStringList{"-of", "json", files.value(i)};
+    }
+    if (runs.isEmpty() || !m_pFFprobe->Exists())
+        return answers;
+    const std::vector<SSideRun> done = runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(), runs,
+                                                     std::clamp(QThread::idealThreadCount(), 1, 8));
+    for (qsizetype i = 0; i < answers.size() && std::size_t(i) < done.size(); ++i)
+        if (done[std::size_t(i)].ok())
+            answers[i] = ParseProbe(done[std::size_t(i)].output);
+    return answers;
 }

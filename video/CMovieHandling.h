@@ -8,6 +8,7 @@
 #include "helper/HelperBuffers.h"
 
 #include <QHash>
+#include <QtNumeric>
 #include <QMetaType>
 #include <QObject>
 #include <QProcess>
@@ -339,6 +340,33 @@ public:
     // Reads an ffprobe output file: section and key names without regard to
     // case; "N/A" and empty values count as missing (empty result).
     static QHash<QString, QString> ReadIni(const QString &file);
+
+    // What one ffprobe run asked with "-of json" says of a file: its
+    // streams, its packets and its frames, each with the entries the run
+    // asked for. A number ffprobe does not know ("N/A") or that was not
+    // asked for is NaN, a count -1, a text empty.
+    struct SProbedStream {
+        int index = -1;
+        QString type, rate, sar;
+        int width = 0, height = 0;
+        double start = qQNaN(), duration = qQNaN();
+        qint64 packets = -1;
+    };
+    struct SProbedPacket {
+        int stream = -1;
+        double pts = qQNaN(), duration = qQNaN();
+    };
+    struct SProbed {
+        bool ok = false; // the output was an ffprobe JSON document
+        QList<SProbedStream> streams;
+        QList<SProbedPacket> packets;
+        QList<double> frameTimes; // best effort time stamps, in seconds
+    };
+    static SProbed ParseProbe(const QByteArray &json);
+    // Runs ffprobe with "-v quiet" and these arguments, the JSON writer and
+    // the file, each list in an ffprobe of its own side by side; an entry
+    // whose run failed is not ok.
+    QList<SProbed> probeJson(const QList<QStringList> &argLists, const QStringList &files);
 
 public slots:
     void OnAbort();

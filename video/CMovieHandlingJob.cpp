@@ -1070,7 +1070,26 @@ int CMovieHandling::ProcessVideo(const MovieJob &job)
         // else the stream's frame count): a count read from a program's
         // progress lines can come out far too low and pass any result.
         const int probed = ProbedFrameCount(readVideo, rate);
-        const int needed = std::max(1, Helper::Round((float)(probed > 0 ? probed : count) * 0.5f));
+        int needed = std::max(1, Helper::Round((float)(probed > 0 ? probed : count) * 0.5f));
+        // A clip cut short (a recording whose encoder was killed) states a
+        // length it does not hold. When the decoder came to the clip's end
+        // by itself, the bar is what the clip holds: its counted video
+        // packets, within one frame. A decoder that died still fails below.
+        if (written < needed && decoderEnded && encoderEnded) {
+            const int v = MainVideoStream(readVideo);
+            const SProbed held = probeJson({{"-select_streams", QStringLiteral("v:%1").arg(std::max(v, 0)),
+                                             "-count_packets", "-show_entries", "stream=nb_read_packets"}},
+                                           {readVideo})
+                                     .value(0);
+            const qint64 packets = held.streams.isEmpty() ? -1 : held.streams.front().packets;
+            logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> %1 of %2 frame(s) written; the clip holds %3 "
+                                   "video packet(s).")
+                        .arg(written)
+                        .arg(probed > 0 ? probed : count)
+                        .arg(packets));
+            if (packets > 0 && packets < needed)
+                needed = int(std::max<qint64>(1, packets - 1));
+        }
         // The half bar is for a probe that misjudges the count; both
         // programs must have ended by themselves, the encoder's file whole.
         result = written >= needed && decoderEnded && encoderEnded && Helper::FileNotEmpty(TmpVideoStreamFile(job))

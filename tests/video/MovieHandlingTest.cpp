@@ -2102,3 +2102,61 @@ TEST_F(MovieHandlingTest, AKeptSoundTrackKeepsItsOwnLanguageAndName)
         QFile::remove(m_Out.filePath("tracks.mp4"));
     }
 }
+
+// A recording whose encoder was killed after 4 s: its header still states
+// 20 s, it holds 100 frames and decodes to its end without an error. Its
+// export holds those frames; a decoder that dies half-way still fails.
+TEST_F(MovieHandlingTest, ARecordingCutShortExportsWhatItHolds)
+{
+    if (!clips())
+        return;
+    const QString whole = m_Out.filePath("recording_whole.mkv"), source = m_Out.filePath("recording.mkv");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i",
+                                                       "testsrc=duration=20:size=160x120:rate=25", "-c:v", "libx264",
+                                                       "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-y", whole}));
+    // Cut where the packet at 4 s begins.
+    QByteArray packets;
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "v:0", "-show_entries",
+                                                        "packet=pts_time,pos", "-of", "csv=p=0", whole},
+                                &packets));
+    qint64 cut = -1;
+    for (const QByteArray &line : packets.split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() == 2 && f[0].toDouble() >= 4.0) {
+            cut = f[1].toLongLong();
+            break;
+        }
+    }
+    ASSERT_GT(cut, 0);
+    {
+        QFile in(whole), out(source);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        out.write(in.read(cut));
+    }
+    QByteArray stated;
+    VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-show_entries", "format=duration", "-of", "csv=p=0", source},
+                    &stated);
+    ASSERT_GT(stated.trimmed().toDouble(), 19.9);
+    ASSERT_EQ(probeText(source, {"-count_packets", "-show_entries", "stream=nb_read_packets"}).toStdString(), "100");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-i", source, "-f", "null", "-"}));
+
+    ASSERT_EQ(exportClip(source, m_Out.filePath("recording_out")), CMovieHandling::eOK);
+    EXPECT_TRUE(m_Errors.isEmpty()) << qPrintable(m_Errors.join(","));
+    const int frames =
+        probeText(m_Out.filePath("recording_out.mp4"), {"-count_packets", "-show_entries", "stream=nb_read_packets"})
+            .toInt();
+    EXPECT_TRUE(frames == 100 || frames == 101) << frames;
+
+    // The same clip through a decoder that dies after 60 frames.
+    m_Errors.clear();
+    QTemporaryDir bin;
+    ASSERT_FALSE(wrapperFolder(bin, QStringLiteral("if [ -n \"$read\" ]; then \"$real\" \"$@\" | head -c %1; kill -SEGV $$; fi")
+                                        .arg(qint64(160) * 120 * 3 * 60))
+                     .isEmpty());
+    CBin::SetSearchFoldersForTests({bin.path()});
+    const int r = exportClip(source, m_Out.filePath("recording_dies"));
+    CBin::SetSearchFoldersForTests({});
+    EXPECT_EQ(r, CMovieHandling::eFAILED);
+    EXPECT_EQ(m_Errors.join(","), "0130");
+    EXPECT_FALSE(QFile::exists(m_Out.filePath("recording_dies.mp4")));
+}
