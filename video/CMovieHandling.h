@@ -201,6 +201,9 @@ public:
     void SetErrorSinkForTests(std::function<void(const QString &)> sink) { m_fnErrorSink = std::move(sink); }
     // The free bytes of a folder (QStorageInfo); a test states its own.
     static void SetFreeSpaceForTests(std::function<qint64(const QString &)> freeBytes);
+    // The note that a saved result lacks `wanted - kept` of the source's
+    // `wanted` sound tracks (kept 0: it has no sound at all).
+    static QString SoundLossText(int kept, int wanted);
 
     // ---- job ------------------------------------------------------------------------------
     MovieJob OpenJob(const SSrcDesc &src, const SDstDesc &dst);

@@ -326,11 +326,17 @@ void CMovieHandling::noteSoundLoss(const QString &step)
     }
 }
 
+QString CMovieHandling::SoundLossText(int kept, int wanted)
+{
+    if (kept <= 0)
+        return tr("Das Video wurde ohne Ton gespeichert: Die %n Tonspuren der Quelle fehlen darin.", nullptr, wanted);
+    return tr("Das Video wurde gespeichert, doch %n von %1 Tonspuren der Quelle fehlen darin.", nullptr, wanted - kept)
+        .arg(wanted);
+}
+
 void CMovieHandling::reportSoundLoss(int kept, int wanted)
 {
-    QString text = tr("Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.")
-                       .arg(wanted - kept)
-                       .arg(wanted);
+    QString text = SoundLossText(kept, wanted);
     if (!m_strSoundLossReason.isEmpty())
         text += QStringLiteral("\n\n") + m_strSoundLossReason;
     GUI::Information(QApplication::activeWindow(), tr("Videobearbeitung"), text, tr("Ok"), true, false);

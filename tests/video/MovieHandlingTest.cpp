@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
+#include <QTranslator>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -1996,7 +1998,7 @@ TEST_F(MovieHandlingTest, ALostSoundIsToldWithItsCause)
         const QByteArray log = fileText(Helper::UserFolder() + "/MovieHandling.log");
         if (*c.told) {
             ASSERT_EQ(shown.size(), 1);
-            EXPECT_TRUE(shown[0].startsWith("Das Video wurde gespeichert, doch 1 von 1 Tonspuren der Quelle fehlen darin."))
+            EXPECT_TRUE(shown[0].startsWith(CMovieHandling::SoundLossText(0, 1)))
                 << qPrintable(shown[0]);
             EXPECT_TRUE(shown[0].endsWith(c.told)) << qPrintable(shown[0]);
             EXPECT_TRUE(log.contains(QByteArray("Sound lost: 1 of 1 audio stream(s) missing. ") + c.logged))
@@ -2159,4 +2161,39 @@ TEST_F(MovieHandlingTest, ARecordingCutShortExportsWhatItHolds)
     EXPECT_EQ(r, CMovieHandling::eFAILED);
     EXPECT_EQ(m_Errors.join(","), "0130");
     EXPECT_FALSE(QFile::exists(m_Out.filePath("recording_dies.mp4")));
+}
+
+// The note of a lost sound counts its tracks as each language counts them,
+// and says so in its own words when no sound is left at all.
+TEST(MovieHandlingTexts, SoundLossCountsItsTracks)
+{
+    struct SCase {
+        const char *language;
+        int kept, wanted;
+        const char *text;
+    };
+    const SCase cases[] = {
+        {"de", 0, 1, "Das Video wurde ohne Ton gespeichert: Die Tonspur der Quelle fehlt darin."},
+        {"de", 0, 3, "Das Video wurde ohne Ton gespeichert: Alle 3 Tonspuren der Quelle fehlen darin."},
+        {"de", 1, 2, "Das Video wurde gespeichert, doch 1 von 2 Tonspuren der Quelle fehlt darin."},
+        {"de", 1, 3, "Das Video wurde gespeichert, doch 2 von 3 Tonspuren der Quelle fehlen darin."},
+        {"en", 0, 1, "The video has been saved without sound: the source's sound track is missing from it."},
+        {"en", 0, 2, "The video has been saved without sound: all 2 of the source's sound tracks are missing from it."},
+        {"en", 1, 2, "The video has been saved, but 1 of the source's 2 sound tracks is missing from it."},
+        {"en", 2, 5, "The video has been saved, but 3 of the source's 5 sound tracks are missing from it."},
+        {"fr", 0, 1, "La vid\u00e9o a \u00e9t\u00e9 enregistr\u00e9e sans son : la piste audio de la source y manque."},
+        {"fr", 0, 2, "La vid\u00e9o a \u00e9t\u00e9 enregistr\u00e9e sans son : les 2 pistes audio de la source y manquent."},
+        {"fr", 1, 2, "La vid\u00e9o a \u00e9t\u00e9 enregistr\u00e9e, mais 1 des 2 pistes audio de la source y manque."},
+        {"fr", 1, 4, "La vid\u00e9o a \u00e9t\u00e9 enregistr\u00e9e, mais 3 des 4 pistes audio de la source y manquent."},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 of %3").arg(c.language).arg(c.kept).arg(c.wanted).toStdString());
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("translation_") + QLatin1String(c.language),
+                                   QStringLiteral(VERDANE_QM_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        const QString text = CMovieHandling::SoundLossText(c.kept, c.wanted);
+        QCoreApplication::removeTranslator(&catalogue);
+        EXPECT_EQ(text.toStdString(), QString::fromUtf8(c.text).toStdString());
+    }
 }
