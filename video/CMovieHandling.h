@@ -442,7 +442,9 @@ private:
         double frame = 0.0;
     };
     QList<QList<SSoundSpan>> soundSpans(const QStringList &files);
-    static QList<SSoundSpan> parseSoundSpans(const QByteArray &output);
+    static QList<SSoundSpan> parseSoundSpans(const SProbed &probed);
+    // The spans of the sound files ExtractAudio kept, by stream.
+    QHash<int, SSoundSpan> m_ExtractedSpans;
     // Notes why a sound stream was lost: the program's exit code, or a
     // temporary folder left without room.
     void noteSoundLoss(const QString &step);

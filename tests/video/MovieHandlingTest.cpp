@@ -1040,9 +1040,9 @@ TEST_F(MovieHandlingTest, ARepeatedProbeOfTheSameFileIsAnsweredFromTheCache)
     const int before = probeRuns(bin);
     EXPECT_EQ(exportClip(clip, m_Out.filePath("again_out")), CMovieHandling::eOK);
     // The runs left are about files the job made or a question no earlier
-    // probe asked: the sound's first whole frame, the length of the sound
-    // file given to the combination, and the check that the finished result
-    // is whole (its frames and its sound, side by side).
+    // probe asked: the length of the clip's sound and of the file extracted
+    // from it (side by side), the sound's first whole frame, and the check
+    // that the finished result is whole (its frames and its sound, in one).
     EXPECT_EQ(probeRuns(bin), before + 4);
     EXPECT_TRUE(m_Errors.isEmpty());
     CBin::SetSearchFoldersForTests({});
@@ -2195,5 +2195,117 @@ TEST(MovieHandlingTexts, SoundLossCountsItsTracks)
         const QString text = CMovieHandling::SoundLossText(c.kept, c.wanted);
         QCoreApplication::removeTranslator(&catalogue);
         EXPECT_EQ(text.toStdString(), QString::fromUtf8(c.text).toStdString());
+    }
+}
+
+// ffprobe's JSON answers, as the program asks them of the clips the tests
+// make, read by the one parser: streams, sizes, rates, pixel shapes,
+// durations and counted packets. Output that is no ffprobe document, or
+// values of the wrong type or out of range, read as missing.
+TEST_F(MovieHandlingTest, ProbeAnswersReadAsFfprobeGivesThem)
+{
+    if (!clips())
+        return;
+    const QString shape = m_Out.filePath("parse_shape.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i", "testsrc2=size=720x576:rate=25:duration=1",
+                                 "-vf", "setsar=64/45", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                                 "-y", shape}));
+    struct SStream {
+        const char *type;
+        int width, height;
+        const char *rate, *sar;
+        double duration;
+        qint64 packets; // -1: some
+    };
+    struct SCase {
+        QString file;
+        std::vector<SStream> streams;
+    };
+    const SCase cases[] = {
+        {CClips::Get().path("clip.mp4"),
+         {{"video", 160, 120, "25/1", "1:1", 2.0, 50}, {"audio", 0, 0, "0/0", "", 2.0, -1}}},
+        {CClips::Get().path("silent.mp4"), {{"video", 160, 120, "25/1", "1:1", 2.0, 50}}},
+        {CClips::Get().path("noise_pcm.mov"),
+         {{"video", 64, 48, "25/1", "1:1", 2.0, 50}, {"audio", 0, 0, "0/0", "", 2.0, -1}}},
+        {CClips::Get().path("cover.mp4"),
+         {{"video", 160, 120, "25/1", "1:1", 2.0, 50}, {"audio", 0, 0, "0/0", "", 2.0, -1},
+          {"video", 64, 64, "90000/1", "1:1", 2.0, 1}}},
+        {shape, {{"video", 720, 576, "25/1", "64:45", 1.0, 25}}},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(QFileInfo(c.file).fileName().toStdString());
+        QByteArray json;
+        ASSERT_TRUE(VideoClips::run(VideoClips::ffprobe(),
+                                    {"-v", "quiet", "-count_packets", "-show_entries",
+                                     "stream=index,codec_type,width,height,r_frame_rate,sample_aspect_ratio,duration,"
+                                     "nb_read_packets",
+                                     "-of", "json", c.file},
+                                    &json));
+        const CMovieHandling::SProbed probed = CMovieHandling::ParseProbe(json);
+        ASSERT_TRUE(probed.ok);
+        ASSERT_EQ(probed.streams.size(), qsizetype(c.streams.size()));
+        for (qsizetype i = 0; i < probed.streams.size(); ++i) {
+            SCOPED_TRACE(i);
+            const CMovieHandling::SProbedStream &s = probed.streams.at(i);
+            const SStream &e = c.streams.at(size_t(i));
+            EXPECT_EQ(s.index, i);
+            EXPECT_EQ(s.type.toStdString(), e.type);
+            EXPECT_EQ(s.width, e.width);
+            EXPECT_EQ(s.height, e.height);
+            EXPECT_EQ(s.rate.toStdString(), e.rate);
+            EXPECT_EQ(s.sar.toStdString(), e.sar);
+            EXPECT_NEAR(s.duration, e.duration, 0.05);
+            if (e.packets >= 0)
+                EXPECT_EQ(s.packets, e.packets);
+            else
+                EXPECT_GT(s.packets, 40);
+        }
+    }
+    // Packets and frames with their times.
+    QByteArray json;
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "a", "-show_entries",
+                                                        "stream=index,codec_type:packet=stream_index,pts_time,duration_time",
+                                                        "-of", "json", CClips::Get().path("noise_pcm.mov")},
+                                &json));
+    const CMovieHandling::SProbed packets = CMovieHandling::ParseProbe(json);
+    ASSERT_GT(packets.packets.size(), 40);
+    double end = 0.0;
+    for (const CMovieHandling::SProbedPacket &p : packets.packets) {
+        EXPECT_EQ(p.stream, 1);
+        end = std::max(end, p.pts + p.duration);
+    }
+    EXPECT_NEAR(end, 2.0, 0.05);
+
+    struct SBad {
+        const char *name;
+        QByteArray json;
+        bool ok;
+        int width; // of the first stream, -1: no stream
+        qint64 packets;
+    };
+    const SBad bad[] = {
+        {"empty", "", false, -1, -1},
+        {"an error line", "[mov,mp4 @ 0x1] moov atom not found\n", false, -1, -1},
+        {"cut short", "{\n    \"streams\": [\n        {\n            \"index\": 0,\n            \"width\": 64", false, -1, -1},
+        {"a list", "[1, 2]", false, -1, -1},
+        {"no streams", "{}", true, -1, -1},
+        {"not known", "{\"streams\": [{\"index\": 0, \"width\": \"N/A\", \"nb_read_packets\": \"N/A\"}]}", true, 0, -1},
+        {"wrong types", "{\"streams\": [{\"index\": \"x\", \"width\": [3], \"nb_read_packets\": {}}]}", true, 0, -1},
+        {"out of range", "{\"streams\": [{\"index\": -4, \"width\": 1e12, \"nb_read_packets\": \"-7\"}]}", true, 0, -1},
+        {"texts for numbers", "{\"streams\": [{\"index\": 0, \"width\": 64, \"nb_read_packets\": \"12\"}]}", true, 64, 12},
+    };
+    for (const SBad &b : bad) {
+        SCOPED_TRACE(b.name);
+        const CMovieHandling::SProbed p = CMovieHandling::ParseProbe(b.json);
+        EXPECT_EQ(p.ok, b.ok);
+        if (b.width < 0) {
+            EXPECT_TRUE(p.streams.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(p.streams.size(), 1);
+        EXPECT_EQ(p.streams.front().width, b.width);
+        EXPECT_EQ(p.streams.front().packets, b.packets);
+        EXPECT_TRUE(p.streams.front().index == 0 || p.streams.front().index == -1);
     }
 }
