@@ -1100,15 +1100,20 @@ CMovieHandling::SColour CMovieHandling::GetColour(const QString &file)
 QStringList CMovieHandling::ReadColourArgs(const SColour &colour, const QSize &size, const QString &rate)
 {
     // A frame rate picks the frames by their time stamps: frame n is the
-    // picture shown at n / rate, also where the clip changes its rate.
-    // Time stamps are rounded down to the rate's grid: a picture shown a
-    // little after its slot begins (an MKV's encoder delay) keeps that slot.
-    // Rounded to the nearest slot, every picture moves one slot on and the
-    // clip's last one falls past its end.
+    // picture shown at n / rate after the first picture, also where the
+    // clip changes its rate. The grid starts at the first picture, so a
+    // picture shown a little after its slot begins (an MKV's encoder delay)
+    // keeps that slot, and each time stamp goes to its nearest slot: time
+    // stamps in milliseconds at 30 or 29.97 frames a second lie a little
+    // before or after their slots, and rounded down a third of the pictures
+    // would fall into the slot before and be lost. The end is rounded up:
+    // a last picture that is stated to last a fraction of a slot still
+    // gets its slot.
     // Only a plain fraction goes into the filter text.
     static const QRegularExpression fraction(QStringLiteral("^[0-9]{1,9}/[1-9][0-9]{0,8}$"));
-    const QString frames =
-        fraction.match(rate).hasMatch() ? QStringLiteral("fps=%1:round=down,").arg(rate) : QString();
+    const QString frames = fraction.match(rate).hasMatch()
+                               ? QStringLiteral("setpts=PTS-STARTPTS,fps=%1:round=near:eof_action=pass,").arg(rate)
+                               : QString();
     // The size (when one is asked for) and the RGB conversion in one scaler
     // step; the RGB frame is what a picture writer gets, so a JPEG encoder's
     // own YCbCr (BT.601, full range, as JPEG readers expect) starts from the

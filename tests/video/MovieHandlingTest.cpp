@@ -462,7 +462,9 @@ TEST(MovieRunner, ReadFilterOfPipeAndPictures)
         const char *rate, *filter;
     };
     for (const Case &k : {Case{QSize(), "", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
-                          Case{QSize(), "30000/1001", "fps=30000/1001:round=down,scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
+                          Case{QSize(), "30000/1001",
+                               "setpts=PTS-STARTPTS,fps=30000/1001:round=near:eof_action=pass,scale=in_color_matrix=bt709:"
+                               "in_range=tv,format=rgb24"},
                           Case{QSize(320, 180), "", "scale=320:180:in_color_matrix=bt709:in_range=tv,format=rgb24"},
                           Case{QSize(), "25/1,drawtext=x", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
                           Case{QSize(), "25/0", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"}})
@@ -1811,7 +1813,10 @@ TEST_F(MovieHandlingTest, ALateVideoStartAddsNoFrameAndKeepsPictureWithSound)
 
 // Clips whose picture starts a little after the sound (an MKV's encoder
 // delay), one that also changes its rate, and WebM: the result holds the
-// picture's span at the export's rate, no frame lost at the end.
+// picture's span at the export's rate, no frame lost at the end. A short
+// clip whose last frame is stated to last a third of a millisecond keeps
+// it, and clips with time stamps in milliseconds at 30 and 29.97 frames a
+// second keep every picture, none replaced by a copy of its neighbour.
 TEST_F(MovieHandlingTest, LateAndChangingPicturesKeepTheirLastFrame)
 {
     if (!clips())
@@ -1821,6 +1826,7 @@ TEST_F(MovieHandlingTest, LateAndChangingPicturesKeepTheirLastFrame)
         const char *name;
         QStringList args;
         const char *start; // the picture's start as the clip states it
+        const char *frames = "250";
     };
     const SCase cases[] = {
         {"vfr.mkv",
@@ -1841,6 +1847,28 @@ TEST_F(MovieHandlingTest, LateAndChangingPicturesKeepTheirLastFrame)
                      "sine=frequency=440:sample_rate=48000:duration=10", "-c:v", "libvpx-vp9", "-deadline",
                      "realtime", "-cpu-used", "8", "-c:a", "libopus", "-shortest"},
          "0.007000"},
+        {"short.mp4",
+         QStringList{"-f", "lavfi", "-i", "testsrc=s=160x120:r=30", "-frames:v", "10", "-c:v", "libx264", "-pix_fmt",
+                     "yuv420p", "-bf", "0", "-video_track_timescale", "30000", "-output_ts_offset", "0.033333", "-bsf:v",
+                     "setts=duration='if(eq(N,9),10,DURATION)'"},
+         "0.033000", "10"},
+        {"ms30.mkv", QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=30:duration=10"} + x264, "0.000000",
+         "300"},
+        {"ms2997.mkv", QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=30000/1001:duration=10"} + x264,
+         "0.000000", "300"},
+    };
+    // Counts the different pictures the frame loop gets, passing them on.
+    struct SPictures : IVideoFrameProcessor {
+        void ProcessVideoFrame(const Helper::CRGB24Buffer &frame, Helper::CRGB24Buffer &output) override
+        {
+            auto &in = const_cast<Helper::CRGB24Buffer &>(frame);
+            const QSize size = in.GetSize();
+            const QByteArray bytes(reinterpret_cast<const char *>(in.HandleClearPolicy()),
+                                   qsizetype(size.width()) * size.height() * 3);
+            seen.insert(bytes);
+            std::memcpy(output.HandleClearPolicy(), bytes.constData(), size_t(bytes.size()));
+        }
+        QSet<QByteArray> seen;
     };
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1849,9 +1877,14 @@ TEST_F(MovieHandlingTest, LateAndChangingPicturesKeepTheirLastFrame)
                                     QStringList{"-nostdin", "-v", "quiet"} + c.args + QStringList{"-y", source}));
         ASSERT_EQ(probeText(source, {"-show_entries", "stream=start_time"}).toStdString(), c.start);
         const QString out = m_Out.filePath(QStringLiteral("span_%1").arg(c.name).replace('.', '_'));
-        ASSERT_EQ(exportClip(source, out), CMovieHandling::eOK);
+        SPictures pictures;
+        m_Handling.SetFrameProcessor(&pictures);
+        const int r = exportClip(source, out);
+        m_Handling.SetFrameProcessor(nullptr);
+        ASSERT_EQ(r, CMovieHandling::eOK);
         EXPECT_EQ(probeText(out + ".mp4", {"-count_packets", "-show_entries", "stream=nb_read_packets"}).toStdString(),
-                  "250");
+                  c.frames);
+        EXPECT_EQ(QByteArray::number(pictures.seen.size()).toStdString(), c.frames);
     }
 }
 
