@@ -1177,11 +1177,33 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.</source>
-        <translation>Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.</translation>
+        <translation type="vanished">Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.</translation>
     </message>
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.</source>
+        <translation>ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.</translation>
+    </message>
+    <message>
+        <source>Die Videobearbeitung wurde vom Benutzer abgebrochen.</source>
+        <translation>Die Videobearbeitung wurde vom Benutzer abgebrochen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Video wurde ohne Ton gespeichert: Die %n Tonspuren der Quelle fehlen darin.</source>
+        <translation>
+            <numerusform>Das Video wurde ohne Ton gespeichert: Die Tonspur der Quelle fehlt darin.</numerusform>
+            <numerusform>Das Video wurde ohne Ton gespeichert: Alle %n Tonspuren der Quelle fehlen darin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Video wurde gespeichert, doch %n von %1 Tonspuren der Quelle fehlen darin.</source>
+        <translation>
+            <numerusform>Das Video wurde gespeichert, doch %n von %1 Tonspuren der Quelle fehlt darin.</numerusform>
+            <numerusform>Das Video wurde gespeichert, doch %n von %1 Tonspuren der Quelle fehlen darin.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1177,11 +1177,33 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     </message>
     <message>
         <source>Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.</source>
-        <translation>The video has been saved, but %1 of the source&apos;s %2 sound tracks are missing from it.</translation>
+        <translation type="vanished">The video has been saved, but %1 of the source&apos;s %2 sound tracks are missing from it.</translation>
     </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.</source>
+        <translation>ffmpeg wrote only %1 s of %2 s of a sound track.</translation>
+    </message>
+    <message>
+        <source>Die Videobearbeitung wurde vom Benutzer abgebrochen.</source>
+        <translation>The export was stopped by the user.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Video wurde ohne Ton gespeichert: Die %n Tonspuren der Quelle fehlen darin.</source>
+        <translation>
+            <numerusform>The video has been saved without sound: the source&apos;s sound track is missing from it.</numerusform>
+            <numerusform>The video has been saved without sound: all %n of the source&apos;s sound tracks are missing from it.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Video wurde gespeichert, doch %n von %1 Tonspuren der Quelle fehlen darin.</source>
+        <translation>
+            <numerusform>The video has been saved, but %n of the source&apos;s %1 sound tracks is missing from it.</numerusform>
+            <numerusform>The video has been saved, but %n of the source&apos;s %1 sound tracks are missing from it.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

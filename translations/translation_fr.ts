@@ -1177,11 +1177,33 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.</source>
-        <translation>La vidéo a été enregistrée, mais %1 des %2 pistes audio de la source y manquent.</translation>
+        <translation type="vanished">La vidéo a été enregistrée, mais %1 des %2 pistes audio de la source y manquent.</translation>
     </message>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.</source>
+        <translation>ffmpeg n&apos;a écrit que %1 s sur %2 s d&apos;une piste audio.</translation>
+    </message>
+    <message>
+        <source>Die Videobearbeitung wurde vom Benutzer abgebrochen.</source>
+        <translation>L&apos;exportation a été interrompue par l&apos;utilisateur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Video wurde ohne Ton gespeichert: Die %n Tonspuren der Quelle fehlen darin.</source>
+        <translation>
+            <numerusform>La vidéo a été enregistrée sans son : la piste audio de la source y manque.</numerusform>
+            <numerusform>La vidéo a été enregistrée sans son : les %n pistes audio de la source y manquent.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Das Video wurde gespeichert, doch %n von %1 Tonspuren der Quelle fehlen darin.</source>
+        <translation>
+            <numerusform>La vidéo a été enregistrée, mais %n des %1 pistes audio de la source y manque.</numerusform>
+            <numerusform>La vidéo a été enregistrée, mais %n des %1 pistes audio de la source y manquent.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

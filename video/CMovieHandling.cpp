@@ -15,6 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -1097,15 +1100,20 @@ CMovieHandling::SColour CMovieHandling::GetColour(const QString &file)
 QStringList CMovieHandling::ReadColourArgs(const SColour &colour, const QSize &size, const QString &rate)
 {
     // A frame rate picks the frames by their time stamps: frame n is the
-    // picture shown at n / rate, also where the clip changes its rate.
-    // Time stamps are rounded down to the rate's grid: a picture shown a
-    // little after its slot begins (an MKV's encoder delay) keeps that slot.
-    // Rounded to the nearest slot, every picture moves one slot on and the
-    // clip's last one falls past its end.
+    // picture shown at n / rate after the first picture, also where the
+    // clip changes its rate. The grid starts at the first picture, so a
+    // picture shown a little after its slot begins (an MKV's encoder delay)
+    // keeps that slot, and each time stamp goes to its nearest slot: time
+    // stamps in milliseconds at 30 or 29.97 frames a second lie a little
+    // before or after their slots, and rounded down a third of the pictures
+    // would fall into the slot before and be lost. The end is rounded up:
+    // a last picture that is stated to last a fraction of a slot still
+    // gets its slot.
     // Only a plain fraction goes into the filter text.
     static const QRegularExpression fraction(QStringLiteral("^[0-9]{1,9}/[1-9][0-9]{0,8}$"));
-    const QString frames =
-        fraction.match(rate).hasMatch() ? QStringLiteral("fps=%1:round=down,").arg(rate) : QString();
+    const QString frames = fraction.match(rate).hasMatch()
+                               ? QStringLiteral("setpts=PTS-STARTPTS,fps=%1:round=near:eof_action=pass,").arg(rate)
+                               : QString();
     // The size (when one is asked for) and the RGB conversion in one scaler
     // step; the RGB frame is what a picture writer gets, so a JPEG encoder's
     // own YCbCr (BT.601, full range, as JPEG readers expect) starts from the
@@ -1166,4 +1174,83 @@ float CMovieHandling::RateToFloat(const QString &rate)
     if (num >= 0.f && den > 0.f && std::isfinite(num) && std::isfinite(den))
         return num / den;
     return -1.f;
+}
+
+// ---- ffprobe's JSON answers --------------------------------------------------------------------
+
+namespace {
+// ffprobe writes sizes and indices as JSON numbers and most other values as
+// texts ("25/1", "2.000000", "N/A").
+double jsonNumber(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    bool ok = false;
+    const double d = value.toString().toDouble(&ok);
+    return ok && std::isfinite(d) ? d : qQNaN();
+}
+
+QString jsonText(const QJsonValue &value)
+{
+    const QString text = value.isDouble() ? QString::number(value.toDouble()) : value.toString();
+    return text == QLatin1String("N/A") ? QString() : text;
+}
+} // namespace
+
+CMovieHandling::SProbed CMovieHandling::ParseProbe(const QByteArray &json)
+{
+    SProbed probed;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return probed;
+    probed.ok = true;
+    const QJsonObject root = document.object();
+    for (const QJsonValue &v : root.value(QStringLiteral("streams")).toArray()) {
+        const QJsonObject o = v.toObject();
+        SProbedStream s;
+        const double index = jsonNumber(o.value(QStringLiteral("index")));
+        s.index = std::isfinite(index) && index >= 0 && index < 65536 ? int(index) : -1;
+        s.type = jsonText(o.value(QStringLiteral("codec_type")));
+        s.rate = jsonText(o.value(QStringLiteral("r_frame_rate")));
+        s.sar = jsonText(o.value(QStringLiteral("sample_aspect_ratio")));
+        const double w = jsonNumber(o.value(QStringLiteral("width"))), h = jsonNumber(o.value(QStringLiteral("height")));
+        s.width = std::isfinite(w) && w > 0 && w <= 65535 ? int(w) : 0;
+        s.height = std::isfinite(h) && h > 0 && h <= 65535 ? int(h) : 0;
+        s.start = jsonNumber(o.value(QStringLiteral("start_time")));
+        s.duration = jsonNumber(o.value(QStringLiteral("duration")));
+        const double packets = jsonNumber(o.value(QStringLiteral("nb_read_packets")));
+        s.packets = std::isfinite(packets) && packets >= 0 && packets < 9e15 ? qint64(packets) : -1;
+        probed.streams << s;
+    }
+    for (const QJsonValue &v : root.value(QStringLiteral("packets")).toArray()) {
+        const QJsonObject o = v.toObject();
+        SProbedPacket p;
+        const double index = jsonNumber(o.value(QStringLiteral("stream_index")));
+        p.stream = std::isfinite(index) && index >= 0 && index < 65536 ? int(index) : -1;
+        p.pts = jsonNumber(o.value(QStringLiteral("pts_time")));
+        p.duration = jsonNumber(o.value(QStringLiteral("duration_time")));
+        probed.packets << p;
+    }
+    for (const QJsonValue &v : root.value(QStringLiteral("frames")).toArray())
+        probed.frameTimes << jsonNumber(v.toObject().value(QStringLiteral("best_effort_timestamp_time")));
+    return probed;
+}
+
+QList<CMovieHandling::SProbed> CMovieHandling::probeJson(const QList<QStringList> &argLists, const QStringList &files)
+{
+    QList<SProbed> answers;
+    QList<QStringList> runs;
+    for (qsizetype i = 0; i < argLists.size(); ++i) {
+        answers << SProbed();
+        runs << QStringList{"-v", "quiet"} + argLists.at(i) + QStringList{"-of", "json", files.value(i)};
+    }
+    if (runs.isEmpty() || !m_pFFprobe->Exists())
+        return answers;
+    const std::vector<SSideRun> done = runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(), runs,
+                                                     std::clamp(QThread::idealThreadCount(), 1, 8));
+    for (qsizetype i = 0; i < answers.size() && std::size_t(i) < done.size(); ++i)
+        if (done[std::size_t(i)].ok())
+            answers[i] = ParseProbe(done[std::size_t(i)].output);
+    return answers;
 }

@@ -8,6 +8,7 @@
 #include "helper/HelperBuffers.h"
 
 #include <QHash>
+#include <QtNumeric>
 #include <QMetaType>
 #include <QObject>
 #include <QProcess>
@@ -200,6 +201,9 @@ public:
     void SetErrorSinkForTests(std::function<void(const QString &)> sink) { m_fnErrorSink = std::move(sink); }
     // The free bytes of a folder (QStorageInfo); a test states its own.
     static void SetFreeSpaceForTests(std::function<qint64(const QString &)> freeBytes);
+    // The note that a saved result lacks `wanted - kept` of the source's
+    // `wanted` sound tracks (kept 0: it has no sound at all).
+    static QString SoundLossText(int kept, int wanted);
 
     // ---- job ------------------------------------------------------------------------------
     MovieJob OpenJob(const SSrcDesc &src, const SDstDesc &dst);
@@ -340,6 +344,33 @@ public:
     // case; "N/A" and empty values count as missing (empty result).
     static QHash<QString, QString> ReadIni(const QString &file);
 
+    // What one ffprobe run asked with "-of json" says of a file: its
+    // streams, its packets and its frames, each with the entries the run
+    // asked for. A number ffprobe does not know ("N/A") or that was not
+    // asked for is NaN, a count -1, a text empty.
+    struct SProbedStream {
+        int index = -1;
+        QString type, rate, sar;
+        int width = 0, height = 0;
+        double start = qQNaN(), duration = qQNaN();
+        qint64 packets = -1;
+    };
+    struct SProbedPacket {
+        int stream = -1;
+        double pts = qQNaN(), duration = qQNaN();
+    };
+    struct SProbed {
+        bool ok = false; // the output was an ffprobe JSON document
+        QList<SProbedStream> streams;
+        QList<SProbedPacket> packets;
+        QList<double> frameTimes; // best effort time stamps, in seconds
+    };
+    static SProbed ParseProbe(const QByteArray &json);
+    // Runs ffprobe with "-v quiet" and these arguments, the JSON writer and
+    // the file, each list in an ffprobe of its own side by side; an entry
+    // whose run failed is not ok.
+    QList<SProbed> probeJson(const QList<QStringList> &argLists, const QStringList &files);
+
 public slots:
     void OnAbort();
 
@@ -411,7 +442,9 @@ private:
         double frame = 0.0;
     };
     QList<QList<SSoundSpan>> soundSpans(const QStringList &files);
-    static QList<SSoundSpan> parseSoundSpans(const QByteArray &output);
+    static QList<SSoundSpan> parseSoundSpans(const SProbed &probed);
+    // The spans of the sound files ExtractAudio kept, by stream.
+    QHash<int, SSoundSpan> m_ExtractedSpans;
     // Notes why a sound stream was lost: the program's exit code, or a
     // temporary folder left without room.
     void noteSoundLoss(const QString &step);
@@ -433,6 +466,9 @@ private:
         double length = 0.0, shift = 0.0, frame = 0.0;
     };
     QList<SGivenSound> m_GivenSounds;
+    // The read video's sound stream each sound stream of the combined movie
+    // was made from, in their order (empty before a combination).
+    QList<int> m_CombinedSounds;
     // Why sound was lost in this run (empty: not known), for the user and
     // the log.
     QString m_strSoundLossReason, m_strSoundLossLog;

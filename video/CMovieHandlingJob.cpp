@@ -172,10 +172,13 @@ int CMovieHandling::ProcessJob(const MovieJob &job)
     m_bAbort = false;
     m_iFramesWritten = -1;
     m_GivenSounds.clear();
+    m_CombinedSounds.clear();
+    m_ExtractedSpans.clear();
     m_strSoundLossReason.clear();
     m_strSoundLossLog.clear();
     int result = eFAILED;
     int soundsKept = 0;
+    bool stoppedWithResult = false;
     QString error;
 
     const QString source = SourceFile(job.m_SrcDesc.m_strPath, false);
@@ -249,9 +252,14 @@ int CMovieHandling::ProcessJob(const MovieJob &job)
         if (m_bAbort) {
             logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Aborted."));
             result = eABORTED;
-            // An abort during the audio stage still finishes the result.
-            if (succeeded(m) && resultReadsBack(m_strResultTmp))
-                commitDestination(m_strResultTmp, DstFile(job));
+            // An abort during the audio stage still finishes the result; the
+            // sound the stop cut off is missing from it, and the user is told.
+            if (succeeded(m) && resultReadsBack(m_strResultTmp, &soundsKept)
+                && commitDestination(m_strResultTmp, DstFile(job))) {
+                stoppedWithResult = true;
+                m_strSoundLossReason = tr("Die Videobearbeitung wurde vom Benutzer abgebrochen.");
+                m_strSoundLossLog = QStringLiteral("Stopped by the user.");
+            }
         } else if (!succeeded(e)) {
             error = QStringLiteral("0030");
         } else if (!succeeded(v)) {
@@ -273,7 +281,8 @@ int CMovieHandling::ProcessJob(const MovieJob &job)
     }
     // The result is kept without the sound that could not be taken over,
     // but the user learns of it.
-    const bool soundLost = result == eOK && job.m_DstDesc.m_bCopyAudio && soundsKept < audioCount;
+    const bool soundLost =
+        (result == eOK || stoppedWithResult) && job.m_DstDesc.m_bCopyAudio && soundsKept < audioCount;
     if (soundLost)
         logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Sound lost: %1 of %2 audio stream(s) missing.%3")
                     .arg(audioCount - soundsKept)
@@ -318,11 +327,17 @@ void CMovieHandling::noteSoundLoss(const QString &step)
     }
 }
 
+QString CMovieHandling::SoundLossText(int kept, int wanted)
+{
+    if (kept <= 0)
+        return tr("Das Video wurde ohne Ton gespeichert: Die %n Tonspuren der Quelle fehlen darin.", nullptr, wanted);
+    return tr("Das Video wurde gespeichert, doch %n von %1 Tonspuren der Quelle fehlen darin.", nullptr, wanted - kept)
+        .arg(wanted);
+}
+
 void CMovieHandling::reportSoundLoss(int kept, int wanted)
 {
-    QString text = tr("Das Video wurde gespeichert, doch %1 von %2 Tonspuren der Quelle fehlen darin.")
-                       .arg(wanted - kept)
-                       .arg(wanted);
+    QString text = SoundLossText(kept, wanted);
     if (!m_strSoundLossReason.isEmpty())
         text += QStringLiteral("\n\n") + m_strSoundLossReason;
     GUI::Information(QApplication::activeWindow(), tr("Videobearbeitung"), text, tr("Ok"), true, false);
@@ -580,75 +595,43 @@ bool CMovieHandling::closePipe(CFramePipe *&pipe, bool kill)
 }
 
 namespace {
-QStringList soundSpanArgs(const QString &file)
-{
-    return {"-v", "error", "-select_streams", "a", "-show_entries", "stream=index:packet=stream_index,pts_time,duration_time",
-            "-of", "compact", file};
-}
-
-// The value of key in a compact line's fields ("packet|stream_index=1|...").
-QByteArray compactField(const QList<QByteArray> &fields, const QByteArray &key)
-{
-    for (const QByteArray &field : fields)
-        if (field.startsWith(key) && field.size() > key.size() && field.at(key.size()) == '=')
-            return field.mid(key.size() + 1);
-    return QByteArray();
-}
+// What the sound spans are read from: each sound stream and its packets.
+const QStringList kSoundSpanEntries{"-select_streams", "a", "-show_entries",
+                                    "stream=index,codec_type:packet=stream_index,pts_time,duration_time"};
 } // namespace
 
 QList<QList<CMovieHandling::SSoundSpan>> CMovieHandling::soundSpans(const QStringList &files)
 {
-    QList<QList<SSoundSpan>> spans;
-    for (qsizetype i = 0; i < files.size(); ++i)
-        spans << QList<SSoundSpan>();
-    if (files.isEmpty() || !m_pFFprobe->Exists())
-        return spans;
     QList<QStringList> argLists;
-    for (const QString &file : files)
-        argLists << soundSpanArgs(file);
-    const std::vector<SSideRun> runs = runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(), argLists,
-                                                     std::clamp(QThread::idealThreadCount(), 1, 8));
-    for (qsizetype i = 0; i < files.size() && std::size_t(i) < runs.size(); ++i)
-        if (runs[std::size_t(i)].ok())
-            spans[i] = parseSoundSpans(runs[std::size_t(i)].output);
+    for (qsizetype i = 0; i < files.size(); ++i)
+        argLists << kSoundSpanEntries;
+    QList<QList<SSoundSpan>> spans;
+    for (const SProbed &probed : probeJson(argLists, files))
+        spans << parseSoundSpans(probed);
     return spans;
 }
 
-QList<CMovieHandling::SSoundSpan> CMovieHandling::parseSoundSpans(const QByteArray &output)
+QList<CMovieHandling::SSoundSpan> CMovieHandling::parseSoundSpans(const SProbed &probed)
 {
-    // Packets come first, then the streams in their order.
     struct SRange {
         double start = 1e300, end = -1e300, frame = 0.0;
     };
     QHash<int, SRange> ranges;
-    QList<int> order;
-    for (const QByteArray &line : output.split('\n')) {
-        const QList<QByteArray> fields = line.trimmed().split('|');
-        if (fields.value(0) == "stream") {
-            bool ok = false;
-            const int index = compactField(fields, "index").toInt(&ok);
-            if (ok)
-                order << index;
+    for (const SProbedPacket &packet : probed.packets) {
+        if (packet.stream < 0 || !std::isfinite(packet.pts))
             continue;
-        }
-        if (fields.value(0) != "packet")
-            continue;
-        bool okIndex = false, okTime = false, okLength = false;
-        const int index = compactField(fields, "stream_index").toInt(&okIndex);
-        const double at = compactField(fields, "pts_time").toDouble(&okTime);
-        const double length = compactField(fields, "duration_time").toDouble(&okLength);
-        if (!okIndex || !okTime || !std::isfinite(at))
-            continue;
-        SRange &r = ranges[index];
-        const double d = okLength && std::isfinite(length) && length > 0.0 ? length : 0.0;
-        r.start = std::min(r.start, at);
-        r.end = std::max(r.end, at + d);
+        SRange &r = ranges[packet.stream];
+        const double d = std::isfinite(packet.duration) && packet.duration > 0.0 ? packet.duration : 0.0;
+        r.start = std::min(r.start, packet.pts);
+        r.end = std::max(r.end, packet.pts + d);
         r.frame = std::max(r.frame, d);
     }
     QList<SSoundSpan> spans;
-    for (int index : order) {
+    for (const SProbedStream &stream : probed.streams) {
+        if (stream.type != QLatin1String("audio"))
+            continue;
         SSoundSpan span;
-        const auto it = ranges.constFind(index);
+        const auto it = ranges.constFind(stream.index);
         if (it != ranges.constEnd() && it->end > -1e299) {
             // What a player plays: a lead-in before 0 is cut by the edit list.
             span.length = std::max(0.0, it->end - std::max(it->start, 0.0));
@@ -667,26 +650,26 @@ bool CMovieHandling::resultReadsBack(const QString &file, int *soundStreams)
         *soundStreams = 0;
     if (!Helper::FileNotEmpty(file) || !m_pFFprobe->Exists())
         return false;
-    const std::vector<SSideRun> runs =
-        runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(),
-                      {{"-v", "error", "-select_streams", "v:0", "-count_packets", "-show_entries",
-                        "stream=codec_type,width,height,nb_read_packets", "-of", "default=noprint_wrappers=1", file},
-                       soundSpanArgs(file)},
-                      2);
-    if (runs.size() != 2 || !runs.front().ok() || !runs.back().ok())
+    // One run for all of it: the streams with their sizes and counted
+    // packets, and the sound packets' times.
+    const SProbed probed =
+        probeJson({{"-count_packets", "-show_entries",
+                    "stream=index,codec_type,width,height,nb_read_packets:packet=stream_index,pts_time,duration_time"}},
+                  {file})
+            .value(0);
+    if (!probed.ok)
         return false;
     QString type;
-    int width = 0, height = 0, packets = -1;
-    for (const QByteArray &line : runs.front().output.split('\n')) {
-        const QByteArray text = line.trimmed();
-        if (text.startsWith("codec_type="))
-            type = QString::fromLatin1(text.mid(11));
-        else if (text.startsWith("width="))
-            width = text.mid(6).toInt();
-        else if (text.startsWith("height="))
-            height = text.mid(7).toInt();
-        else if (text.startsWith("nb_read_packets="))
-            packets = text.mid(16).toInt();
+    int width = 0, height = 0;
+    qint64 packets = -1;
+    for (const SProbedStream &stream : probed.streams) {
+        if (stream.type == QLatin1String("video")) {
+            type = stream.type;
+            width = stream.width;
+            height = stream.height;
+            packets = stream.packets;
+            break;
+        }
     }
     if (type != QLatin1String("video") || width <= 0 || height <= 0) {
         logLine(QStringLiteral("CMovieHandling::resultReadsBack() -> No readable video stream."));
@@ -701,7 +684,7 @@ bool CMovieHandling::resultReadsBack(const QString &file, int *soundStreams)
         logLine(QStringLiteral("CMovieHandling::resultReadsBack() -> The video stream is cut short."));
         return false;
     }
-    const QList<SSoundSpan> sounds = parseSoundSpans(runs.back().output);
+    const QList<SSoundSpan> sounds = parseSoundSpans(probed);
     if (soundStreams)
         *soundStreams = int(sounds.size());
     if (sounds.size() != m_GivenSounds.size()) {
@@ -1062,7 +1045,26 @@ int CMovieHandling::ProcessVideo(const MovieJob &job)
         // else the stream's frame count): a count read from a program's
         // progress lines can come out far too low and pass any result.
         const int probed = ProbedFrameCount(readVideo, rate);
-        const int needed = std::max(1, Helper::Round((float)(probed > 0 ? probed : count) * 0.5f));
+        int needed = std::max(1, Helper::Round((float)(probed > 0 ? probed : count) * 0.5f));
+        // A clip cut short (a recording whose encoder was killed) states a
+        // length it does not hold. When the decoder came to the clip's end
+        // by itself, the bar is what the clip holds: its counted video
+        // packets, within one frame. A decoder that died still fails below.
+        if (written < needed && decoderEnded && encoderEnded) {
+            const int v = MainVideoStream(readVideo);
+            const SProbed held = probeJson({{"-select_streams", QStringLiteral("v:%1").arg(std::max(v, 0)),
+                                             "-count_packets", "-show_entries", "stream=nb_read_packets"}},
+                                           {readVideo})
+                                     .value(0);
+            const qint64 packets = held.streams.isEmpty() ? -1 : held.streams.front().packets;
+            logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> %1 of %2 frame(s) written; the clip holds %3 "
+                                   "video packet(s).")
+                        .arg(written)
+                        .arg(probed > 0 ? probed : count)
+                        .arg(packets));
+            if (packets > 0 && packets < needed)
+                needed = int(std::max<qint64>(1, packets - 1));
+        }
         // The half bar is for a probe that misjudges the count; both
         // programs must have ended by themselves, the encoder's file whole.
         result = written >= needed && decoderEnded && encoderEnded && Helper::FileNotEmpty(TmpVideoStreamFile(job))
@@ -1148,6 +1150,10 @@ bool CMovieHandling::ExtractAudio(const MovieJob &job)
         return false;
     const int n = std::min(CountStreams(readVideo, 2), 8);
     int written = 0;
+    m_ExtractedSpans.clear();
+    // The files ffmpeg said it wrote, by stream, to be held against the
+    // streams they were made from once all are written.
+    QList<int> extracted;
     for (int k = 0; k < n; ++k) {
         const QString codec = GetAudioCodec(readVideo, k), target = TargetAudioCodec(job, k);
         if (codec.isEmpty() || target.isEmpty())
@@ -1173,6 +1179,7 @@ bool CMovieHandling::ExtractAudio(const MovieJob &job)
                              true, false)
             && m_pFFmpeg->m_bSucceeded) {
             ++written;
+            extracted << k;
         } else {
             // A file the program broke off is no stream to combine.
             noteSoundLoss(QStringLiteral("Extraction of stream %1").arg(k));
@@ -1180,6 +1187,45 @@ bool CMovieHandling::ExtractAudio(const MovieJob &job)
         }
         if (m_pProgressThread && n > 0)
             ProgressSetValue(41, (float)written / (float)n * 0.5f);
+    }
+    // A program that stops early and still reports success leaves a whole
+    // file of part of the stream: each file must last as long as its stream
+    // in the read video (within a sound frame), or it is no extraction.
+    if (!extracted.isEmpty()) {
+        QStringList files{readVideo};
+        for (int k : extracted)
+            files << TmpAudioStreamFile(job, k);
+        const QList<QList<SSoundSpan>> spans = soundSpans(files);
+        const QList<SSoundSpan> streams = spans.value(0);
+        for (qsizetype i = 0; i < extracted.size(); ++i) {
+            const int k = extracted.at(i);
+            const SSoundSpan own = streams.value(k), made = spans.value(i + 1).value(0);
+            if (made.length >= 0.0)
+                m_ExtractedSpans.insert(k, made);
+            if (own.length < 0.0)
+                continue; // the read video's packets could not be read
+            const double slack = std::max(own.frame, made.frame) + 0.001;
+            logLine(QStringLiteral("CMovieHandling::ExtractAudio() -> Stream%1 -> %2 s of %3 s written.")
+                        .arg(k)
+                        .arg(made.length, 0, 'f', 6)
+                        .arg(own.length, 0, 'f', 6));
+            if (made.length >= own.length - slack)
+                continue;
+            const QString step = QStringLiteral("Extraction of stream %1").arg(k);
+            if (m_strSoundLossLog.isEmpty()) {
+                m_strSoundLossReason = tr("ffmpeg hat von einer Tonspur nur %1 s von %2 s geschrieben.")
+                                           .arg(std::max(0.0, made.length), 0, 'f', 1)
+                                           .arg(own.length, 0, 'f', 1);
+                m_strSoundLossLog = QStringLiteral("%1: %2 s of %3 s written.")
+                                        .arg(step)
+                                        .arg(std::max(0.0, made.length), 0, 'f', 1)
+                                        .arg(own.length, 0, 'f', 1);
+            }
+            logLine(QStringLiteral("CMovieHandling::ExtractAudio() -> Stream%1 is cut short -> Dropped.").arg(k));
+            Helper::RemoveFile(TmpAudioStreamFile(job, k));
+            m_ExtractedSpans.remove(k);
+            --written;
+        }
     }
     if (m_pProgressThread)
         ProgressSetValue(41, 0.5f);
@@ -1214,6 +1260,7 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
             : 0.0;
     const bool audioProbed = GetAudioMetric(readVideo) <= eNOT_NECESSARY;
     QStringList audio;
+    QList<int> made; // the read video's sound stream each file was made from
     QList<double> stated, shifts;
     // Where each stream's first whole frame lies is asked of ffprobe (a few
     // packets decoded). A stream stated to start before 0 has samples its
@@ -1222,26 +1269,29 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
     // extraction, copied or decoded, drops the piece, so its file starts
     // with that frame, which must keep its time.
     QList<QStringList> firstFrames;
+    QStringList firstFrameFiles;
     for (int k = 0; k < 8; ++k) {
         const QString file = TmpAudioStreamFile(job, k);
         if (!Helper::FileNotEmpty(file))
             continue;
         audio << file;
+        made << k;
         stated << (audioProbed ? seconds(iniValue(SrcAudioIniFile(k), QStringLiteral("STREAM"),
                                                   QStringLiteral("start_time")),
                                          videoStart)
                                : videoStart);
-        firstFrames << QStringList{"-v", "quiet", "-select_streams", QStringLiteral("a:%1").arg(k),
-                                   "-read_intervals", "%+#8", "-show_entries", "frame=best_effort_timestamp_time",
-                                   "-of", "default=noprint_wrappers=1:nokey=1", readVideo};
+        firstFrames << QStringList{"-select_streams", QStringLiteral("a:%1").arg(k), "-read_intervals", "%+#8",
+                                   "-show_entries", "frame=best_effort_timestamp_time"};
+        firstFrameFiles << readVideo;
     }
     QList<double> first = stated;
-    if (!firstFrames.isEmpty() && m_pFFprobe->Exists()) {
-        const std::vector<SSideRun> played = runSideBySide(m_pFFprobe->GetPath(), m_pFFprobe->GetFileName(),
-                                                           firstFrames, std::clamp(QThread::idealThreadCount(), 1, 8));
-        for (int i = 0; i < audio.size() && std::size_t(i) < played.size(); ++i)
-            if (played[std::size_t(i)].ok())
-                first[i] = seconds(QString::fromLatin1(played[std::size_t(i)].output.split('\n').value(0)), stated[i]);
+    if (!firstFrames.isEmpty()) {
+        const QList<SProbed> played = probeJson(firstFrames, firstFrameFiles);
+        for (int i = 0; i < audio.size() && i < played.size(); ++i) {
+            const double t = played.at(i).frameTimes.value(0, qQNaN());
+            if (std::isfinite(t) && std::abs(t) < 86400.0)
+                first[i] = t;
+        }
     }
     for (int i = 0; i < audio.size(); ++i) {
         if (stated[i] < 0.0)
@@ -1275,10 +1325,18 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
     args << "-y" << raw;
     // What the result must then hold of each sound.
     QList<SGivenSound> given;
-    const QList<QList<SSoundSpan>> spans = soundSpans(audio);
+    // The extraction has read each file's span already; a file it did not
+    // read is asked of ffprobe here.
+    QStringList unread;
+    for (qsizetype i = 0; i < audio.size(); ++i)
+        if (!m_ExtractedSpans.contains(made.at(i)))
+            unread << audio.at(i);
+    const QList<QList<SSoundSpan>> spans = soundSpans(unread);
+    qsizetype nextUnread = 0;
     for (qsizetype i = 0; i < audio.size(); ++i) {
         SGivenSound g;
-        const SSoundSpan span = spans.value(i).value(0);
+        const SSoundSpan span = m_ExtractedSpans.contains(made.at(i)) ? m_ExtractedSpans.value(made.at(i))
+                                                                       : spans.value(nextUnread++).value(0);
         g.length = span.length;
         g.frame = span.frame;
         g.shift = shifts[i];
@@ -1287,6 +1345,7 @@ bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
     Helper::RemoveFile(raw);
     if (m_pFFmpeg->Start(args, true, false) && m_pFFmpeg->m_bSucceeded) {
         m_GivenSounds = given;
+        m_CombinedSounds = made;
         return true;
     }
     noteSoundLoss(QStringLiteral("Combination"));
@@ -1325,8 +1384,16 @@ int CMovieHandling::ProcessMetadata(const MovieJob &job)
                 logLine(QStringLiteral("CMovieHandling::ProcessMetadata() -> Possible rotation has been removed."));
             }
             logLine(QStringLiteral("CMovieHandling::ProcessMetadata() -> Num audio-streams: %1").arg(audios));
-            for (int i = 0; i < audios; ++i)
-                args << QStringLiteral("-map_metadata:s:a:%1").arg(i) << QStringLiteral("1:s:a:%1").arg(i);
+            // Each sound stream of the result takes the metadata (language,
+            // title) of the source stream it was made from: a stream lost
+            // before it moves the later ones down.
+            QList<int> from = m_CombinedSounds;
+            if (from.isEmpty())
+                for (int i = 0; i < audios; ++i)
+                    from << i;
+            for (qsizetype j = 0; j < from.size(); ++j)
+                if (from.at(j) < audios)
+                    args << QStringLiteral("-map_metadata:s:a:%1").arg(j) << QStringLiteral("1:s:a:%1").arg(from.at(j));
             if (videos > 0)
                 args << "-c:v" << "copy";
             if (job.m_DstDesc.m_bCopyAudio && audios > 0)

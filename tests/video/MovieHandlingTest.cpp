@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMessageBox>
+#include <QTranslator>
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,80 @@ public:
     int frames = 0;
     std::function<void(int)> onFrame;
 };
+
+QByteArray fileText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A program folder with wrappers of the real ffmpeg and ffprobe. Each body
+// is shell text run before the real program, which "$real" names; a body
+// ends with its own exec of it, or is empty for the plain program. In the
+// ffmpeg body, $write is set for the write pipe's run (raw frames on its
+// input) and $read for the read pipe's (raw frames on its output).
+QString wrapperFolder(const QTemporaryDir &dir, const QString &ffmpegBody, const QString &ffprobeBody = QString())
+{
+    auto write = [&](const char *name, const QString &real, const QString &body) {
+        QFile f(dir.filePath(QString::fromLatin1(name)));
+        if (!f.open(QIODevice::WriteOnly))
+            return false;
+        f.write(QStringLiteral("#!/bin/sh\nreal='%1'\n"
+                               "prev=; write=; read=\n"
+                               "for a in \"$@\"; do [ \"$prev\" = -f ] && [ \"$a\" = rawvideo ] && write=1;\n"
+                               "  [ \"$prev\" = -f ] && [ \"$a\" = image2pipe ] && read=1; prev=$a; done\n"
+                               "%2\nexec \"$real\" \"$@\"\n")
+                    .arg(real, body)
+                    .toUtf8());
+        f.close();
+        return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    if (!write("ffmpeg", VideoClips::ffmpeg(), ffmpegBody) || !write("ffprobe", VideoClips::ffprobe(), ffprobeBody))
+        return QString();
+    return dir.path();
+}
+
+QByteArray probeText(const QString &file, const QStringList &entries)
+{
+    QByteArray out;
+    VideoClips::run(VideoClips::ffprobe(),
+                    QStringList{"-v", "quiet", "-select_streams", "v:0"} + entries + QStringList{"-of", "csv=p=0", file},
+                    &out);
+    return out.trimmed();
+}
+
+// The texts of the message boxes shown while it lives.
+struct SShownBoxes {
+    SShownBoxes()
+    {
+        GUI::SetModalRunner([this](QDialog &dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+                texts << box->text();
+            return 0;
+        });
+    }
+    ~SShownBoxes() { GUI::SetModalRunner({}); }
+    QStringList texts;
+};
+
+// Length in seconds of a file's first sound stream (its packets' span), -1
+// without one.
+double soundLength(const QString &file)
+{
+    QByteArray out;
+    VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "a:0", "-show_entries",
+                                            "packet=pts_time,duration_time", "-of", "csv=p=0", file},
+                    &out);
+    double first = 1e300, end = -1.0;
+    for (const QByteArray &line : out.split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() < 2)
+            continue;
+        first = std::min(first, f[0].toDouble());
+        end = std::max(end, f[0].toDouble() + f[1].toDouble());
+    }
+    return end < 0.0 ? -1.0 : end - std::max(first, 0.0);
+}
 
 } // namespace
 
@@ -386,7 +462,9 @@ TEST(MovieRunner, ReadFilterOfPipeAndPictures)
         const char *rate, *filter;
     };
     for (const Case &k : {Case{QSize(), "", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
-                          Case{QSize(), "30000/1001", "fps=30000/1001:round=down,scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
+                          Case{QSize(), "30000/1001",
+                               "setpts=PTS-STARTPTS,fps=30000/1001:round=near:eof_action=pass,scale=in_color_matrix=bt709:"
+                               "in_range=tv,format=rgb24"},
                           Case{QSize(320, 180), "", "scale=320:180:in_color_matrix=bt709:in_range=tv,format=rgb24"},
                           Case{QSize(), "25/1,drawtext=x", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"},
                           Case{QSize(), "25/0", "scale=in_color_matrix=bt709:in_range=tv,format=rgb24"}})
@@ -808,6 +886,7 @@ TEST_F(MovieHandlingTest, AbortAtEachStage)
             QFile::copy(source, copy);
             source = copy;
         }
+        SShownBoxes shown;
         const int r = exportClip(source, m_Out.filePath("abort"));
         timer.stop();
         if (!fired)
@@ -817,10 +896,51 @@ TEST_F(MovieHandlingTest, AbortAtEachStage)
         QFile f(old);
         f.open(QIODevice::ReadOnly);
         const QByteArray content = f.readAll();
-        if (QString(marker) == "-vn")
+        if (QString(marker) == "-vn") {
             EXPECT_NE(content, "earlier") << "an abort during audio still writes the result";
-        else
+            // A stop that came as the copy ended cuts nothing off.
+            const bool sound = CClips::streams(old).contains("codec_type=audio");
+            EXPECT_EQ(shown.texts.size(), sound ? 0 : 1) << qPrintable(shown.texts.join("|"));
+        } else {
             EXPECT_EQ(content, "earlier") << marker;
+            EXPECT_TRUE(shown.texts.isEmpty()) << marker << qPrintable(shown.texts.join("|"));
+        }
+    }
+    // During the sound step of a clip whose sound is converted, held until
+    // the stop has landed: the result keeps all its frames and no sound, and
+    // the user learns that its sound track is missing because of the stop.
+    {
+        writeOld();
+        QTemporaryDir bin;
+        ASSERT_FALSE(wrapperFolder(bin, "case \" $* \" in *\" -vn \"*) while :; do sleep 0.05; done;; esac").isEmpty());
+        bool fired = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (!fired && m_Handling.m_pFFmpeg->IsRunning()
+                && m_Handling.m_pFFmpeg->m_pProcess->arguments().contains("-vn")) {
+                fired = true;
+                m_Handling.OnAbort();
+            }
+        });
+        timer.start(1);
+        SShownBoxes shown;
+        CBin::SetSearchFoldersForTests({bin.path()});
+        const int r = exportClip(CClips::Get().path("noise_pcm.mov"), m_Out.filePath("abort"));
+        CBin::SetSearchFoldersForTests({});
+        timer.stop();
+        ASSERT_TRUE(fired);
+        EXPECT_EQ(r, CMovieHandling::eABORTED);
+        EXPECT_TRUE(leftovers(m_Out.path()).isEmpty());
+        const QString streams = CClips::streams(old);
+        EXPECT_TRUE(streams.contains("codec_type=video"));
+        EXPECT_FALSE(streams.contains("codec_type=audio"));
+        EXPECT_EQ(probeText(old, {"-count_packets", "-show_entries", "stream=nb_read_packets"}).toStdString(), "50");
+        ASSERT_EQ(shown.texts.size(), 1);
+        EXPECT_TRUE(shown.texts[0].contains("Tonspur")) << qPrintable(shown.texts[0]);
+        EXPECT_TRUE(shown.texts[0].endsWith("Die Videobearbeitung wurde vom Benutzer abgebrochen."))
+            << qPrintable(shown.texts[0]);
+        const QByteArray log = fileText(Helper::UserFolder() + "/MovieHandling.log");
+        EXPECT_TRUE(log.contains("Sound lost: 1 of 1 audio stream(s) missing. Stopped by the user.")) << log.constData();
     }
 }
 
@@ -876,11 +996,6 @@ int probeRuns(const QTemporaryDir &dir)
     return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
 }
 
-QByteArray fileText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 // The cache files are cleared for every job; the same question of the same
@@ -927,9 +1042,9 @@ TEST_F(MovieHandlingTest, ARepeatedProbeOfTheSameFileIsAnsweredFromTheCache)
     const int before = probeRuns(bin);
     EXPECT_EQ(exportClip(clip, m_Out.filePath("again_out")), CMovieHandling::eOK);
     // The runs left are about files the job made or a question no earlier
-    // probe asked: the sound's first whole frame, the length of the sound
-    // file given to the combination, and the check that the finished result
-    // is whole (its frames and its sound, side by side).
+    // probe asked: the length of the clip's sound and of the file extracted
+    // from it (side by side), the sound's first whole frame, and the check
+    // that the finished result is whole (its frames and its sound, in one).
     EXPECT_EQ(probeRuns(bin), before + 4);
     EXPECT_TRUE(m_Errors.isEmpty());
     CBin::SetSearchFoldersForTests({});
@@ -1476,43 +1591,6 @@ TEST_F(MovieHandlingTest, ChangingFrameRateKeepsPictureWithSound)
         EXPECT_LE(std::abs(flashes[i] - clicks[i]), 1.0 / rate + 0.001) << "flash " << i << " at " << flashes[i];
 }
 
-namespace {
-// A program folder with wrappers of the real ffmpeg and ffprobe. Each body
-// is shell text run before the real program, which "$real" names; a body
-// ends with its own exec of it, or is empty for the plain program. In the
-// ffmpeg body, $write is set for the write pipe's run (raw frames on its
-// input) and $read for the read pipe's (raw frames on its output).
-QString wrapperFolder(const QTemporaryDir &dir, const QString &ffmpegBody, const QString &ffprobeBody = QString())
-{
-    auto write = [&](const char *name, const QString &real, const QString &body) {
-        QFile f(dir.filePath(QString::fromLatin1(name)));
-        if (!f.open(QIODevice::WriteOnly))
-            return false;
-        f.write(QStringLiteral("#!/bin/sh\nreal='%1'\n"
-                               "prev=; write=; read=\n"
-                               "for a in \"$@\"; do [ \"$prev\" = -f ] && [ \"$a\" = rawvideo ] && write=1;\n"
-                               "  [ \"$prev\" = -f ] && [ \"$a\" = image2pipe ] && read=1; prev=$a; done\n"
-                               "%2\nexec \"$real\" \"$@\"\n")
-                    .arg(real, body)
-                    .toUtf8());
-        f.close();
-        return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    };
-    if (!write("ffmpeg", VideoClips::ffmpeg(), ffmpegBody) || !write("ffprobe", VideoClips::ffprobe(), ffprobeBody))
-        return QString();
-    return dir.path();
-}
-
-QByteArray probeText(const QString &file, const QStringList &entries)
-{
-    QByteArray out;
-    VideoClips::run(VideoClips::ffprobe(),
-                    QStringList{"-v", "quiet", "-select_streams", "v:0"} + entries + QStringList{"-of", "csv=p=0", file},
-                    &out);
-    return out.trimmed();
-}
-} // namespace
-
 // An export whose encoder or decoder breaks off half-way is no success, also
 // when more than half of the frames went through: the stage fails with its
 // code, and no file, whole or broken, is left under the target name.
@@ -1735,7 +1813,10 @@ TEST_F(MovieHandlingTest, ALateVideoStartAddsNoFrameAndKeepsPictureWithSound)
 
 // Clips whose picture starts a little after the sound (an MKV's encoder
 // delay), one that also changes its rate, and WebM: the result holds the
-// picture's span at the export's rate, no frame lost at the end.
+// picture's span at the export's rate, no frame lost at the end. A short
+// clip whose last frame is stated to last a third of a millisecond keeps
+// it, and clips with time stamps in milliseconds at 30 and 29.97 frames a
+// second keep every picture, none replaced by a copy of its neighbour.
 TEST_F(MovieHandlingTest, LateAndChangingPicturesKeepTheirLastFrame)
 {
     if (!clips())
@@ -1745,6 +1826,7 @@ TEST_F(MovieHandlingTest, LateAndChangingPicturesKeepTheirLastFrame)
         const char *name;
         QStringList args;
         const char *start; // the picture's start as the clip states it
+        const char *frames = "250";
     };
     const SCase cases[] = {
         {"vfr.mkv",
@@ -1765,6 +1847,28 @@ TEST_F(MovieHandlingTest, LateAndChangingPicturesKeepTheirLastFrame)
                      "sine=frequency=440:sample_rate=48000:duration=10", "-c:v", "libvpx-vp9", "-deadline",
                      "realtime", "-cpu-used", "8", "-c:a", "libopus", "-shortest"},
          "0.007000"},
+        {"short.mp4",
+         QStringList{"-f", "lavfi", "-i", "testsrc=s=160x120:r=30", "-frames:v", "10", "-c:v", "libx264", "-pix_fmt",
+                     "yuv420p", "-bf", "0", "-video_track_timescale", "30000", "-output_ts_offset", "0.033333", "-bsf:v",
+                     "setts=duration='if(eq(N,9),10,DURATION)'"},
+         "0.033000", "10"},
+        {"ms30.mkv", QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=30:duration=10"} + x264, "0.000000",
+         "300"},
+        {"ms2997.mkv", QStringList{"-f", "lavfi", "-i", "testsrc=size=64x48:rate=30000/1001:duration=10"} + x264,
+         "0.000000", "300"},
+    };
+    // Counts the different pictures the frame loop gets, passing them on.
+    struct SPictures : IVideoFrameProcessor {
+        void ProcessVideoFrame(const Helper::CRGB24Buffer &frame, Helper::CRGB24Buffer &output) override
+        {
+            auto &in = const_cast<Helper::CRGB24Buffer &>(frame);
+            const QSize size = in.GetSize();
+            const QByteArray bytes(reinterpret_cast<const char *>(in.HandleClearPolicy()),
+                                   qsizetype(size.width()) * size.height() * 3);
+            seen.insert(bytes);
+            std::memcpy(output.HandleClearPolicy(), bytes.constData(), size_t(bytes.size()));
+        }
+        QSet<QByteArray> seen;
     };
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1773,9 +1877,14 @@ TEST_F(MovieHandlingTest, LateAndChangingPicturesKeepTheirLastFrame)
                                     QStringList{"-nostdin", "-v", "quiet"} + c.args + QStringList{"-y", source}));
         ASSERT_EQ(probeText(source, {"-show_entries", "stream=start_time"}).toStdString(), c.start);
         const QString out = m_Out.filePath(QStringLiteral("span_%1").arg(c.name).replace('.', '_'));
-        ASSERT_EQ(exportClip(source, out), CMovieHandling::eOK);
+        SPictures pictures;
+        m_Handling.SetFrameProcessor(&pictures);
+        const int r = exportClip(source, out);
+        m_Handling.SetFrameProcessor(nullptr);
+        ASSERT_EQ(r, CMovieHandling::eOK);
         EXPECT_EQ(probeText(out + ".mp4", {"-count_packets", "-show_entries", "stream=nb_read_packets"}).toStdString(),
-                  "250");
+                  c.frames);
+        EXPECT_EQ(QByteArray::number(pictures.seen.size()).toStdString(), c.frames);
     }
 }
 
@@ -1922,7 +2031,7 @@ TEST_F(MovieHandlingTest, ALostSoundIsToldWithItsCause)
         const QByteArray log = fileText(Helper::UserFolder() + "/MovieHandling.log");
         if (*c.told) {
             ASSERT_EQ(shown.size(), 1);
-            EXPECT_TRUE(shown[0].startsWith("Das Video wurde gespeichert, doch 1 von 1 Tonspuren der Quelle fehlen darin."))
+            EXPECT_TRUE(shown[0].startsWith(CMovieHandling::SoundLossText(0, 1)))
                 << qPrintable(shown[0]);
             EXPECT_TRUE(shown[0].endsWith(c.told)) << qPrintable(shown[0]);
             EXPECT_TRUE(log.contains(QByteArray("Sound lost: 1 of 1 audio stream(s) missing. ") + c.logged))
@@ -1934,4 +2043,302 @@ TEST_F(MovieHandlingTest, ALostSoundIsToldWithItsCause)
         QFile::remove(m_Out.filePath("lost.mp4"));
     }
     GUI::SetModalRunner({});
+}
+
+// A sound step that writes only part of its stream and says it is done: the
+// clip is kept with its whole picture and without that sound, and the user
+// learns that the sound track is missing and why; a sound taken over whole
+// passes, copied into MP4 and converted for AVI.
+TEST_F(MovieHandlingTest, ASoundExtractedOnlyInPartIsToldAsMissing)
+{
+    if (!clips())
+        return;
+    const QString source = m_Out.filePath("ac3_6s.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=6:size=64x48:rate=25",
+                                 "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=48000:duration=6", "-c:v",
+                                 "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "ac3", "-y", source}));
+    ASSERT_NEAR(soundLength(source), 6.0, 0.05);
+    QTemporaryDir bin;
+    ASSERT_FALSE(wrapperFolder(bin, "case \" $* \" in *\" -vn \"*) exec \"$real\" -t 3 \"$@\";; esac").isEmpty());
+    for (const auto &[codec, extension] : {std::pair{D::eCODEC0, "mp4"}, std::pair{D::eCODEC1, "avi"}}) {
+        for (const bool cut : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(extension, cut ? "cut" : "whole").toStdString());
+            SShownBoxes shown;
+            m_Errors.clear();
+            D dst;
+            dst.SetCodec(codec);
+            if (cut)
+                CBin::SetSearchFoldersForTests({bin.path()});
+            const int r = exportClip(source, m_Out.filePath("part"), dst);
+            CBin::SetSearchFoldersForTests({});
+            ASSERT_EQ(r, CMovieHandling::eOK);
+            EXPECT_TRUE(m_Errors.isEmpty());
+            const QString out = m_Out.filePath("part.") + extension;
+            EXPECT_EQ(probeText(out, {"-count_packets", "-show_entries", "stream=nb_read_packets"}).toStdString(), "150");
+            const QByteArray log = fileText(Helper::UserFolder() + "/MovieHandling.log");
+            if (cut) {
+                EXPECT_FALSE(CClips::streams(out).contains("codec_type=audio"));
+                ASSERT_EQ(shown.texts.size(), 1);
+                EXPECT_TRUE(shown.texts[0].contains("Tonspur")) << qPrintable(shown.texts[0]);
+                EXPECT_TRUE(shown.texts[0].contains("3.0 s von 6.0 s")) << qPrintable(shown.texts[0]);
+                EXPECT_TRUE(log.contains("Extraction of stream 0: 3.0 s of 6.0 s written.")) << log.constData();
+            } else {
+                EXPECT_NEAR(soundLength(out), 6.0, 0.05);
+                EXPECT_TRUE(shown.texts.isEmpty()) << qPrintable(shown.texts.join("|"));
+            }
+            QFile::remove(out);
+        }
+    }
+}
+
+// A clip with two sound tracks of which one is lost: the track kept carries
+// its own language and name, not those of the track before it.
+TEST_F(MovieHandlingTest, AKeptSoundTrackKeepsItsOwnLanguageAndName)
+{
+    if (!clips())
+        return;
+    const QString source = m_Out.filePath("two_tracks.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=2:size=64x48:rate=25",
+                                 "-f", "lavfi", "-i", "sine=frequency=440:duration=2", "-f", "lavfi", "-i",
+                                 "sine=frequency=1000:duration=2", "-map", "0", "-map", "1", "-map", "2", "-c:v",
+                                 "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac",
+                                 "-metadata:s:a:0", "language=eng", "-metadata:s:a:0", "handler_name=English",
+                                 "-metadata:s:a:1", "language=deu", "-metadata:s:a:1", "handler_name=Deutsch", "-y",
+                                 source}));
+    auto tracks = [](const QString &file) {
+        QByteArray out;
+        VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "a", "-show_entries",
+                                                "stream_tags=language,handler_name", "-of", "csv=p=0", file},
+                        &out);
+        return QString::fromUtf8(out.trimmed()).replace('\n', '|').toStdString();
+    };
+    ASSERT_EQ(tracks(source), "eng,English|deu,Deutsch");
+    struct SCase {
+        const char *failing; // the stream whose extraction fails, empty: none
+        const char *kept;
+    };
+    const SCase cases[] = {{"", "eng,English|deu,Deutsch"}, {"0:a:0", "deu,Deutsch"}, {"0:a:1", "eng,English"}};
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.failing);
+        SShownBoxes shown;
+        QTemporaryDir bin;
+        ASSERT_FALSE(wrapperFolder(bin, *c.failing ? QStringLiteral("case \" $* \" in *\" -map %1 \"*\" -vn \"*) exit 1;; esac")
+                                                         .arg(c.failing)
+                                                   : QString())
+                         .isEmpty());
+        CBin::SetSearchFoldersForTests({bin.path()});
+        const int r = exportClip(source, m_Out.filePath("tracks"));
+        CBin::SetSearchFoldersForTests({});
+        ASSERT_EQ(r, CMovieHandling::eOK);
+        EXPECT_EQ(tracks(m_Out.filePath("tracks.mp4")), c.kept);
+        EXPECT_EQ(shown.texts.size(), *c.failing ? 1 : 0);
+        QFile::remove(m_Out.filePath("tracks.mp4"));
+    }
+}
+
+// A recording whose encoder was killed after 4 s: its header still states
+// 20 s, it holds 100 frames and decodes to its end without an error. Its
+// export holds those frames; a decoder that dies half-way still fails.
+TEST_F(MovieHandlingTest, ARecordingCutShortExportsWhatItHolds)
+{
+    if (!clips())
+        return;
+    const QString whole = m_Out.filePath("recording_whole.mkv"), source = m_Out.filePath("recording.mkv");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i",
+                                                       "testsrc=duration=20:size=160x120:rate=25", "-c:v", "libx264",
+                                                       "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-y", whole}));
+    // Cut where the packet at 4 s begins.
+    QByteArray packets;
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "v:0", "-show_entries",
+                                                        "packet=pts_time,pos", "-of", "csv=p=0", whole},
+                                &packets));
+    qint64 cut = -1;
+    for (const QByteArray &line : packets.split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() == 2 && f[0].toDouble() >= 4.0) {
+            cut = f[1].toLongLong();
+            break;
+        }
+    }
+    ASSERT_GT(cut, 0);
+    {
+        QFile in(whole), out(source);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+        out.write(in.read(cut));
+    }
+    QByteArray stated;
+    VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-show_entries", "format=duration", "-of", "csv=p=0", source},
+                    &stated);
+    ASSERT_GT(stated.trimmed().toDouble(), 19.9);
+    ASSERT_EQ(probeText(source, {"-count_packets", "-show_entries", "stream=nb_read_packets"}).toStdString(), "100");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-nostdin", "-v", "quiet", "-i", source, "-f", "null", "-"}));
+
+    ASSERT_EQ(exportClip(source, m_Out.filePath("recording_out")), CMovieHandling::eOK);
+    EXPECT_TRUE(m_Errors.isEmpty()) << qPrintable(m_Errors.join(","));
+    const int frames =
+        probeText(m_Out.filePath("recording_out.mp4"), {"-count_packets", "-show_entries", "stream=nb_read_packets"})
+            .toInt();
+    EXPECT_TRUE(frames == 100 || frames == 101) << frames;
+
+    // The same clip through a decoder that dies after 60 frames.
+    m_Errors.clear();
+    QTemporaryDir bin;
+    ASSERT_FALSE(wrapperFolder(bin, QStringLiteral("if [ -n \"$read\" ]; then \"$real\" \"$@\" | head -c %1; kill -SEGV $$; fi")
+                                        .arg(qint64(160) * 120 * 3 * 60))
+                     .isEmpty());
+    CBin::SetSearchFoldersForTests({bin.path()});
+    const int r = exportClip(source, m_Out.filePath("recording_dies"));
+    CBin::SetSearchFoldersForTests({});
+    EXPECT_EQ(r, CMovieHandling::eFAILED);
+    EXPECT_EQ(m_Errors.join(","), "0130");
+    EXPECT_FALSE(QFile::exists(m_Out.filePath("recording_dies.mp4")));
+}
+
+// The note of a lost sound counts its tracks as each language counts them,
+// and says so in its own words when no sound is left at all.
+TEST(MovieHandlingTexts, SoundLossCountsItsTracks)
+{
+    struct SCase {
+        const char *language;
+        int kept, wanted;
+        const char *text;
+    };
+    const SCase cases[] = {
+        {"de", 0, 1, "Das Video wurde ohne Ton gespeichert: Die Tonspur der Quelle fehlt darin."},
+        {"de", 0, 3, "Das Video wurde ohne Ton gespeichert: Alle 3 Tonspuren der Quelle fehlen darin."},
+        {"de", 1, 2, "Das Video wurde gespeichert, doch 1 von 2 Tonspuren der Quelle fehlt darin."},
+        {"de", 1, 3, "Das Video wurde gespeichert, doch 2 von 3 Tonspuren der Quelle fehlen darin."},
+        {"en", 0, 1, "The video has been saved without sound: the source's sound track is missing from it."},
+        {"en", 0, 2, "The video has been saved without sound: all 2 of the source's sound tracks are missing from it."},
+        {"en", 1, 2, "The video has been saved, but 1 of the source's 2 sound tracks is missing from it."},
+        {"en", 2, 5, "The video has been saved, but 3 of the source's 5 sound tracks are missing from it."},
+        {"fr", 0, 1, "La vid\u00e9o a \u00e9t\u00e9 enregistr\u00e9e sans son : la piste audio de la source y manque."},
+        {"fr", 0, 2, "La vid\u00e9o a \u00e9t\u00e9 enregistr\u00e9e sans son : les 2 pistes audio de la source y manquent."},
+        {"fr", 1, 2, "La vid\u00e9o a \u00e9t\u00e9 enregistr\u00e9e, mais 1 des 2 pistes audio de la source y manque."},
+        {"fr", 1, 4, "La vid\u00e9o a \u00e9t\u00e9 enregistr\u00e9e, mais 3 des 4 pistes audio de la source y manquent."},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 of %3").arg(c.language).arg(c.kept).arg(c.wanted).toStdString());
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("translation_") + QLatin1String(c.language),
+                                   QStringLiteral(VERDANE_QM_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        const QString text = CMovieHandling::SoundLossText(c.kept, c.wanted);
+        QCoreApplication::removeTranslator(&catalogue);
+        EXPECT_EQ(text.toStdString(), QString::fromUtf8(c.text).toStdString());
+    }
+}
+
+// ffprobe's JSON answers, as the program asks them of the clips the tests
+// make, read by the one parser: streams, sizes, rates, pixel shapes,
+// durations and counted packets. Output that is no ffprobe document, or
+// values of the wrong type or out of range, read as missing.
+TEST_F(MovieHandlingTest, ProbeAnswersReadAsFfprobeGivesThem)
+{
+    if (!clips())
+        return;
+    const QString shape = m_Out.filePath("parse_shape.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(),
+                                {"-nostdin", "-v", "quiet", "-f", "lavfi", "-i", "testsrc2=size=720x576:rate=25:duration=1",
+                                 "-vf", "setsar=64/45", "-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p",
+                                 "-y", shape}));
+    struct SStream {
+        const char *type;
+        int width, height;
+        const char *rate, *sar;
+        double duration;
+        qint64 packets; // -1: some
+    };
+    struct SCase {
+        QString file;
+        std::vector<SStream> streams;
+    };
+    const SCase cases[] = {
+        {CClips::Get().path("clip.mp4"),
+         {{"video", 160, 120, "25/1", "1:1", 2.0, 50}, {"audio", 0, 0, "0/0", "", 2.0, -1}}},
+        {CClips::Get().path("silent.mp4"), {{"video", 160, 120, "25/1", "1:1", 2.0, 50}}},
+        {CClips::Get().path("noise_pcm.mov"),
+         {{"video", 64, 48, "25/1", "1:1", 2.0, 50}, {"audio", 0, 0, "0/0", "", 2.0, -1}}},
+        {CClips::Get().path("cover.mp4"),
+         {{"video", 160, 120, "25/1", "1:1", 2.0, 50}, {"audio", 0, 0, "0/0", "", 2.0, -1},
+          {"video", 64, 64, "90000/1", "1:1", 2.0, 1}}},
+        {shape, {{"video", 720, 576, "25/1", "64:45", 1.0, 25}}},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(QFileInfo(c.file).fileName().toStdString());
+        QByteArray json;
+        ASSERT_TRUE(VideoClips::run(VideoClips::ffprobe(),
+                                    {"-v", "quiet", "-count_packets", "-show_entries",
+                                     "stream=index,codec_type,width,height,r_frame_rate,sample_aspect_ratio,duration,"
+                                     "nb_read_packets",
+                                     "-of", "json", c.file},
+                                    &json));
+        const CMovieHandling::SProbed probed = CMovieHandling::ParseProbe(json);
+        ASSERT_TRUE(probed.ok);
+        ASSERT_EQ(probed.streams.size(), qsizetype(c.streams.size()));
+        for (qsizetype i = 0; i < probed.streams.size(); ++i) {
+            SCOPED_TRACE(i);
+            const CMovieHandling::SProbedStream &s = probed.streams.at(i);
+            const SStream &e = c.streams.at(size_t(i));
+            EXPECT_EQ(s.index, i);
+            EXPECT_EQ(s.type.toStdString(), e.type);
+            EXPECT_EQ(s.width, e.width);
+            EXPECT_EQ(s.height, e.height);
+            EXPECT_EQ(s.rate.toStdString(), e.rate);
+            EXPECT_EQ(s.sar.toStdString(), e.sar);
+            EXPECT_NEAR(s.duration, e.duration, 0.05);
+            if (e.packets >= 0)
+                EXPECT_EQ(s.packets, e.packets);
+            else
+                EXPECT_GT(s.packets, 40);
+        }
+    }
+    // Packets and frames with their times.
+    QByteArray json;
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", "a", "-show_entries",
+                                                        "stream=index,codec_type:packet=stream_index,pts_time,duration_time",
+                                                        "-of", "json", CClips::Get().path("noise_pcm.mov")},
+                                &json));
+    const CMovieHandling::SProbed packets = CMovieHandling::ParseProbe(json);
+    ASSERT_GT(packets.packets.size(), 40);
+    double end = 0.0;
+    for (const CMovieHandling::SProbedPacket &p : packets.packets) {
+        EXPECT_EQ(p.stream, 1);
+        end = std::max(end, p.pts + p.duration);
+    }
+    EXPECT_NEAR(end, 2.0, 0.05);
+
+    struct SBad {
+        const char *name;
+        QByteArray json;
+        bool ok;
+        int width; // of the first stream, -1: no stream
+        qint64 packets;
+    };
+    const SBad bad[] = {
+        {"empty", "", false, -1, -1},
+        {"an error line", "[mov,mp4 @ 0x1] moov atom not found\n", false, -1, -1},
+        {"cut short", "{\n    \"streams\": [\n        {\n            \"index\": 0,\n            \"width\": 64", false, -1, -1},
+        {"a list", "[1, 2]", false, -1, -1},
+        {"no streams", "{}", true, -1, -1},
+        {"not known", "{\"streams\": [{\"index\": 0, \"width\": \"N/A\", \"nb_read_packets\": \"N/A\"}]}", true, 0, -1},
+        {"wrong types", "{\"streams\": [{\"index\": \"x\", \"width\": [3], \"nb_read_packets\": {}}]}", true, 0, -1},
+        {"out of range", "{\"streams\": [{\"index\": -4, \"width\": 1e12, \"nb_read_packets\": \"-7\"}]}", true, 0, -1},
+        {"texts for numbers", "{\"streams\": [{\"index\": 0, \"width\": 64, \"nb_read_packets\": \"12\"}]}", true, 64, 12},
+    };
+    for (const SBad &b : bad) {
+        SCOPED_TRACE(b.name);
+        const CMovieHandling::SProbed p = CMovieHandling::ParseProbe(b.json);
+        EXPECT_EQ(p.ok, b.ok);
+        if (b.width < 0) {
+            EXPECT_TRUE(p.streams.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(p.streams.size(), 1);
+        EXPECT_EQ(p.streams.front().width, b.width);
+        EXPECT_EQ(p.streams.front().packets, b.packets);
+        EXPECT_TRUE(p.streams.front().index == 0 || p.streams.front().index == -1);
+    }
 }
