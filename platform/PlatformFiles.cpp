@@ -102,7 +102,9 @@ void markNewer(const QByteArray &native, const struct stat &before)
     ::utimensat(AT_FDCWD, native.constData(), times, 0);
 }
 
-// The private folder of one settings write, beside its file so that the
+} // namespace
+
+// The private folder of one settings write (or read), beside its file so that the
 // scratch copy meets the same disk. Its writer holds a lock on it while the
 // write runs: a folder whose lock is free was left by a writer that was
 // killed, and the next write of the same file removes it.
@@ -146,6 +148,8 @@ private:
     QString m_strError;
     int m_iLock = -1;
 };
+
+namespace {
 
 // The settings files are small; a file far above this is no settings file
 // the program wrote, and is not read into memory.
@@ -513,14 +517,28 @@ int removeStaleSettingsScratch(const QString &path)
 }
 
 struct CSettingsFileCopy::SCopy {
-    QTemporaryDir dir;
+    std::unique_ptr<CSettingsScratch> beside;
+    std::unique_ptr<QTemporaryDir> elsewhere;
 };
 
 CSettingsFileCopy::CSettingsFileCopy(const QString &path)
 {
-    QByteArray bytes;
+    QFile file;
     mode_t mode = 0;
-    switch (readSettingsBytes(path, &bytes, &mode)) {
+    ERegularFile opened = openSettingsFile(path, file, &mode);
+    QByteArray bytes;
+    if (opened == ERegularFile::Opened) {
+        char chunk[65536];
+        for (qint64 got = 0; opened == ERegularFile::Opened && (got = file.read(chunk, sizeof(chunk))) != 0;) {
+            if (got < 0)
+                opened = ERegularFile::Failed;
+            else if (qint64(bytes.size()) + got > kMaxSettingsBytes)
+                opened = ERegularFile::TooLarge;
+            else
+                bytes.append(chunk, qsizetype(got));
+        }
+    }
+    switch (opened) {
     case ERegularFile::Missing:
         m_eState = ESettingsFile::Missing;
         return;
@@ -546,17 +564,34 @@ CSettingsFileCopy::CSettingsFileCopy(const QString &path)
     }
     m_iMode = S_IFREG;
     // A name of its own in a folder of its own: the library has never seen
-    // it, so it parses these bytes and reports what it meets.
+    // it, so it parses these bytes and reports what it meets. First a link
+    // to the very file that was opened, in a locked scratch folder beside
+    // it, which takes no room on a full disk; else a copy of the bytes in a
+    // private folder.
     m_pCopy = std::make_unique<SCopy>();
-    const QString copy = m_pCopy->dir.filePath(QStringLiteral("copy.ini"));
-    QFile out(copy);
-    if (!m_pCopy->dir.isValid() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()) {
-        m_eState = ESettingsFile::Unreadable;
-        m_strCause = QStringLiteral("no private copy could be made to read it");
-        m_pCopy.reset();
-        return;
+    QString copy;
+    m_pCopy->beside = std::make_unique<CSettingsScratch>(QFileInfo(path));
+    if (m_pCopy->beside->isValid()) {
+        copy = m_pCopy->beside->filePath(QStringLiteral("copy.ini"));
+        const QByteArray opened = "/proc/self/fd/" + QByteArray::number(file.handle());
+        if (::linkat(AT_FDCWD, opened.constData(), AT_FDCWD, QFile::encodeName(copy).constData(), AT_SYMLINK_FOLLOW)
+            != 0)
+            copy.clear();
     }
-    out.close();
+    if (copy.isEmpty()) {
+        m_pCopy->beside.reset();
+        m_pCopy->elsewhere = std::make_unique<QTemporaryDir>();
+        copy = m_pCopy->elsewhere->filePath(QStringLiteral("copy.ini"));
+        QFile out(copy);
+        if (!m_pCopy->elsewhere->isValid() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()
+            || !out.flush()) {
+            m_eState = ESettingsFile::Unreadable;
+            m_strCause = QStringLiteral("no private copy could be made to read it");
+            m_pCopy.reset();
+            return;
+        }
+    }
+    file.close();
     m_pSettings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
     m_pSettings->allKeys(); // parses every section: damage anywhere shows here
     if (m_pSettings->status() == QSettings::FormatError) {

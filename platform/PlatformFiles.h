@@ -122,7 +122,9 @@ enum class ESettingsFile {
 // A settings file read as the program's own settings files are read: opened
 // as openRegularFile opens (a FIFO never blocks), except that a link to a
 // regular file is followed, as the settings library follows it; the settings
-// work on a private copy of its bytes, parsed afresh.
+// work on a name of their own for the very file that was opened (a link in
+// a scratch folder beside it, else a copy of its bytes), parsed afresh.
+// They are for reading: nothing set on them reaches the file.
 class CSettingsFileCopy
 {
 public:
