@@ -10,6 +10,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kVerdane = QStringLiteral(VERDANE_PROGRAM);
@@ -150,6 +154,44 @@ TEST_F(ProgramRun, FullStartLogsAndEndsCleanlyWhenAskedToQuit)
     EXPECT_EQ(link.value(QStringLiteral("Version_Version")).toInt(), 2);
     EXPECT_EQ(link.value(QStringLiteral("Version_Major")).toInt(), 1);
     EXPECT_EQ(link.value(QStringLiteral("Version_Build")).toInt(), 3607);
+}
+
+// A FIFO at a settings file's name (after a first start wrote the files)
+// would block the next start for ever inside the settings library, with no
+// window and no log line. The start sets it aside, names it, and shows its
+// main window with the defaults.
+TEST_F(ProgramRun, AFifoAtASettingsFileIsSetAsideAndTheStartGoesOn)
+{
+    int index = 0;
+    for (const char *name : {"options.ini", "collapsibles.ini", "language.ini"}) {
+        SCOPED_TRACE(name);
+        m_homePath = m_home.path() + QStringLiteral("/fifo%1").arg(index++);
+        ASSERT_TRUE(QDir().mkpath(m_homePath));
+        QByteArray output;
+        ASSERT_EQ(run(kVerdane, {}, &output, 3000, 60000), 0) << output.constData();
+        const QString path = home() + QStringLiteral("/Verdane 1/") + QLatin1String(name);
+        QFile::remove(path);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+        const int code = run(kVerdane, {}, &output, 4000, 60000);
+        if (code == -1) {
+            // Blocked: let the blocked open through so that the child ends.
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        ASSERT_EQ(code, 0) << "the start did not end: " << output.right(400).constData();
+        EXPECT_TRUE(output.contains("Main window shown\n")) << output.right(400).constData();
+        const QByteArray log = readFile(home() + QStringLiteral("/Verdane 1/startup.log"));
+        const QByteArray line = "Settings file " + QFile::encodeName(path) + " is a FIFO: set aside as "
+                                + QFile::encodeName(path) + ".damaged, the defaults apply\n";
+        EXPECT_TRUE(log.contains(line)) << log.left(1200).constData();
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path + QStringLiteral(".damaged")).constData(), &st), 0);
+        EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        // Whatever stands at the name now is a file the program wrote.
+        EXPECT_TRUE(::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode));
+    }
 }
 
 // The program makes its own folder the current one before the window reads
