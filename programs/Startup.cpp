@@ -271,15 +271,23 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
         say(QStringLiteral("Main window shown"));
     });
     QTimer::singleShot(kSplashMs, splash, &QWidget::close);
-    if (!settingsFindings.isEmpty()) {
+    {
         QStringList texts;
-        for (const Platform::SSettingsFileFinding &finding : settingsFindings)
+        for (const Platform::SSettingsFileFinding &finding : settingsFindings) {
+            // A damaged options file that stays in its place is named by the
+            // options window's own box, which also says its values were not saved.
+            if (!finding.bSetAside && finding.eState == Platform::ESettingsFile::Damaged
+                && QFileInfo(finding.strPath).fileName() == QLatin1String("options.ini"))
+                continue;
             texts << finding.message();
-        QTimer::singleShot(kSplashMs, window, [window, texts] {
-            QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("SettingsFiles", "Einstellungsdateien"),
-                            texts.join(QStringLiteral("\n\n")), QMessageBox::Ok, window);
-            GUI::RunModal(box);
-        });
+        }
+        if (!texts.isEmpty())
+            QTimer::singleShot(kSplashMs, window, [window, texts] {
+                QMessageBox box(QMessageBox::Warning,
+                                QCoreApplication::translate("SettingsFiles", "Einstellungsdateien"),
+                                texts.join(QStringLiteral("\n\n")), QMessageBox::Ok, window);
+                GUI::RunModal(box);
+            });
     }
     const int quitAfterMs = qEnvironmentVariableIntValue("VERDANE_QUIT_AFTER_MS");
     if (quitAfterMs > 0)
