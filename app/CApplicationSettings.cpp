@@ -132,7 +132,10 @@ void CApplicationSettings::ApplyStoredLanguageToDates()
     // Only the date category is set: the C library would read numbers with a
     // decimal comma under a German LC_NUMERIC. A date locale the user set for
     // every category (LC_ALL) is left as it is.
-    if (!qEnvironmentVariableIsEmpty("LC_ALL") || !QFileInfo::exists(languageFile()))
+    // This runs before the start's check of the settings files: a FIFO at
+    // the name would block the settings library.
+    if (!qEnvironmentVariableIsEmpty("LC_ALL") || !QFileInfo::exists(languageFile())
+        || !Platform::settingsFileReadable(languageFile()))
         return;
     const QString locale = QSettings(languageFile(), QSettings::IniFormat).value(QStringLiteral("locale")).toString();
     if (!SupportedLocales().contains(locale, Qt::CaseSensitive))

@@ -77,7 +77,8 @@ void CRememberedSettings::storeLastDialogPath(const QString &path, const QString
 QString CRememberedSettings::fetchLastDialogPath(const QString &key)
 {
     const QString path = LastSaveFormatFilePath();
-    if (key.isEmpty() || !QFileInfo::exists(path))
+    // A FIFO or the like at the name would block the settings library.
+    if (key.isEmpty() || !QFileInfo::exists(path) || !Platform::settingsFileReadable(path))
         return QString();
     const QSettings settings(path, QSettings::IniFormat);
     const QVariant value = settings.value(key);
@@ -93,7 +94,7 @@ void CRememberedSettings::storeCollapsibleState(const QString &key, bool opened)
 
 bool CRememberedSettings::fetchCollapsibleState(const QString &key)
 {
-    if (key.isEmpty())
+    if (key.isEmpty() || !Platform::settingsFileReadable(CollapsiblesFilePath()))
         return true;
     const QSettings settings(CollapsiblesFilePath(), QSettings::IniFormat);
     bool opened = true;
@@ -104,7 +105,7 @@ bool CRememberedSettings::fetchCollapsibleState(const QString &key)
 
 bool CRememberedSettings::hasCollapsibleState(const QString &key)
 {
-    if (key.isEmpty())
+    if (key.isEmpty() || !Platform::settingsFileReadable(CollapsiblesFilePath()))
         return false;
     const QSettings settings(CollapsiblesFilePath(), QSettings::IniFormat);
     bool opened = true;

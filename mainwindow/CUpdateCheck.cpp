@@ -160,6 +160,9 @@ void CUpdateCheck::HandleVersionText(const QByteArray &data, bool usable)
     const QString prefix = VersionPrefix();
     const QString path = VersionsFilePath();
 
+    // Fresh: this run's answer reached the stored file, so what it holds is
+    // what the server says now, not what it said at an earlier start.
+    bool fresh = false;
     if (IsLate()) {
         GUI::WriteDiagnosticLine(QStringLiteral("VersionText skipped (2000ms elapsed)"));
         m_strVersionText = QStringLiteral("VersionText skipped (10000ms elapsed)");
@@ -174,7 +177,8 @@ void CUpdateCheck::HandleVersionText(const QByteArray &data, bool usable)
         // Replaced as a whole, so that a failed write keeps the earlier file.
         QDir().mkpath(QFileInfo(path).absolutePath());
         QString why;
-        if (!Platform::writeWholeFile(path, (m_strVersionText + QLatin1Char('\n')).toUtf8(), &why))
+        fresh = Platform::writeWholeFile(path, (m_strVersionText + QLatin1Char('\n')).toUtf8(), &why);
+        if (!fresh)
             GUI::WriteDiagnosticLine(QStringLiteral("CUpdateCheck -> could not write ") + why);
     }
 
@@ -182,8 +186,10 @@ void CUpdateCheck::HandleVersionText(const QByteArray &data, bool usable)
     m_strNewsText.clear();
     int major = 0, minor = 0, build = 0;
     QString link;
+    bool named = false; // the file names the edition's version
     if (QFileInfo::exists(path)) {
         const QSettings settings(path, QSettings::IniFormat);
+        named = settings.contains(prefix + QStringLiteral("_major"));
         if (settings.contains(prefix + QStringLiteral("_major")))
             major = intValue(settings, prefix + QStringLiteral("_major"));
         if (settings.contains(prefix + QStringLiteral("_minor")))
@@ -197,6 +203,9 @@ void CUpdateCheck::HandleVersionText(const QByteArray &data, bool usable)
             m_strNewsText = settings.value(newsKey).toString();
     }
 
+    // An error page or a file without the edition's keys is no answer.
+    if (fresh && named)
+        m_bAnswered = true;
     // 64 bits: a hand-made file may hold any integers.
     const qint64 number = (qint64(major) * 1000 + minor) * 100000 + build;
     GUI::WriteDiagnosticLine(QStringLiteral("|") + prefix + QStringLiteral("| act: ")
@@ -231,8 +240,15 @@ void CUpdateCheck::showUpdateInformation(bool always)
     if (m_strUpdateMessage.isEmpty()) {
         if (!always)
             return;
+        // Without an answer (no server address, no reply in time, a failed
+        // download, a reply without this edition's version) nothing is known
+        // about a newer version: the box says the check could not be made.
+        const QString said = m_bAnswered
+                                 ? updateTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Sie benutze die aktuelle Version"))
+                                 : updateTr(QT_TRANSLATE_NOOP("HDRMainWindow",
+                                                              "Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist."));
         text = QStringLiteral("<center>") + QStringLiteral("<p>") + QStringLiteral("<font size=\"5\" color=\"#001f00\">")
-               + updateTr(QT_TRANSLATE_NOOP("HDRMainWindow", "Sie benutze die aktuelle Version")) + QStringLiteral("</font>") + QStringLiteral("</center>");
+               + said + QStringLiteral("</font>") + QStringLiteral("</center>");
         style = boxStyle(true);
     } else {
         text = m_strUpdateMessage;

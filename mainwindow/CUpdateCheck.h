@@ -89,6 +89,9 @@ public:
     bool HandleWelcomeText(const QString &text, bool usable);
 
     QString versionText() const { return m_strVersionText; }
+    // Whether the server answered this run's check in time with the
+    // edition's version: only then may the program say it is current.
+    bool answered() const { return m_bAnswered; }
     QString updateMessage() const { return m_strUpdateMessage; }
     // Untrusted text from the server: escape it before showing it as rich text.
     QString newsText() const { return m_strNewsText; }
@@ -114,4 +117,5 @@ private:
     QString m_strVersionText;
     QString m_strUpdateMessage;
     QString m_strNewsText;
+    bool m_bAnswered = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/PlatformFiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <limits>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -100,13 +102,146 @@ void markNewer(const QByteArray &native, const struct stat &before)
     ::utimensat(AT_FDCWD, native.constData(), times, 0);
 }
 
+} // namespace
+
+// The private folder of one settings write (or read), beside its file so that the
+// scratch copy meets the same disk. Its writer holds a lock on it while the
+// write runs: a folder whose lock is free was left by a writer that was
+// killed, and the next write of the same file removes it.
+class CSettingsScratch
+{
+public:
+    explicit CSettingsScratch(const QFileInfo &file)
+    {
+        QByteArray pattern =
+            QFile::encodeName(file.absolutePath() + QStringLiteral("/.") + file.fileName() + QStringLiteral("-XXXXXX"));
+        if (!::mkdtemp(pattern.data())) {
+            m_strError = QString::fromLocal8Bit(std::strerror(errno));
+            return;
+        }
+        m_strPath = QFile::decodeName(pattern);
+        m_iLock = ::open(pattern.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (m_iLock < 0 || ::flock(m_iLock, LOCK_EX | LOCK_NB) != 0) {
+            m_strError = QString::fromLocal8Bit(std::strerror(errno));
+            if (m_iLock >= 0)
+                ::close(m_iLock);
+            m_iLock = -1;
+            QDir(m_strPath).removeRecursively();
+        }
+    }
+    ~CSettingsScratch()
+    {
+        if (m_iLock < 0)
+            return;
+        QDir(m_strPath).removeRecursively();
+        ::close(m_iLock);
+    }
+    CSettingsScratch(const CSettingsScratch &) = delete;
+    CSettingsScratch &operator=(const CSettingsScratch &) = delete;
+
+    bool isValid() const { return m_iLock >= 0; }
+    QString errorString() const { return m_strError; }
+    QString filePath(const QString &name) const { return m_strPath + QLatin1Char('/') + name; }
+
+private:
+    QString m_strPath;
+    QString m_strError;
+    int m_iLock = -1;
+};
+
+namespace {
+
+// The settings files are small; a file far above this is no settings file
+// the program wrote, and is not read into memory.
+constexpr qint64 kMaxSettingsBytes = 64 * 1024 * 1024;
+
+// openRegularFile for the program's own settings files: a link whose end is
+// a regular file is followed, as the settings library follows it; a link to
+// anything else is refused like that thing. *mode (when given) is the kind
+// of what was found.
+ERegularFile openSettingsFile(const QString &path, QFile &file, mode_t *mode = nullptr)
+{
+    if (mode)
+        *mode = 0;
+    const ERegularFile opened = openRegularFile(path, kMaxSettingsBytes, file);
+    if (opened == ERegularFile::Opened) {
+        if (mode)
+            *mode = S_IFREG;
+        return opened;
+    }
+    if (opened != ERegularFile::Refused)
+        return opened;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0)
+        return ERegularFile::Failed;
+    if (mode)
+        *mode = st.st_mode & S_IFMT;
+    if (!S_ISLNK(st.st_mode))
+        return ERegularFile::Refused;
+    // The link's end, judged as openRegularFile judges: opened first, never
+    // blocking, then looked at.
+    int fd = -1;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        const int code = errno;
+        if (::stat(name.constData(), &st) == 0 && mode)
+            *mode = st.st_mode & S_IFMT;
+        return code == ENXIO || code == ENODEV ? ERegularFile::Refused
+               : code == ENOENT                ? ERegularFile::Missing // a link that leads nowhere
+                                               : ERegularFile::Failed;
+    }
+    ERegularFile result = ERegularFile::Opened;
+    if (::fstat(fd, &st) != 0)
+        result = ERegularFile::Failed;
+    else if (!S_ISREG(st.st_mode))
+        result = ERegularFile::Refused;
+    else if (st.st_size > kMaxSettingsBytes)
+        result = ERegularFile::TooLarge;
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        result = ERegularFile::Failed;
+    if (mode && result != ERegularFile::Failed)
+        *mode = st.st_mode & S_IFMT;
+    if (result != ERegularFile::Opened || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return result == ERegularFile::Opened ? ERegularFile::Failed : result;
+    }
+    return ERegularFile::Opened;
+}
+
+// openSettingsFile, then the whole file into *bytes.
+ERegularFile readSettingsBytes(const QString &path, QByteArray *bytes, mode_t *mode = nullptr)
+{
+    bytes->clear();
+    QFile file;
+    const ERegularFile opened = openSettingsFile(path, file, mode);
+    if (opened != ERegularFile::Opened)
+        return opened;
+    QByteArray read;
+    char chunk[65536];
+    for (;;) {
+        const qint64 got = file.read(chunk, sizeof(chunk));
+        if (got < 0)
+            return ERegularFile::Failed;
+        if (got == 0)
+            break;
+        if (qint64(read.size()) + got > kMaxSettingsBytes)
+            return ERegularFile::TooLarge;
+        read.append(chunk, qsizetype(got));
+    }
+    *bytes = std::move(read);
+    return ERegularFile::Opened;
+}
+
 bool putSettingsFile(const QString &path, bool keep, const std::function<void(QSettings &)> &fill, QString *error)
 {
     const QFileInfo info(path);
     const QByteArray native = QFile::encodeName(path);
     QDir().mkpath(info.absolutePath()); // as the library itself does
-    // Beside the file, so that the scratch copy meets the same disk.
-    QTemporaryDir work(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral("-XXXXXX"));
+    removeStaleSettingsScratch(path);
+    const CSettingsScratch work(info);
     if (!work.isValid())
         return fail(error, path, QStringLiteral("no scratch folder beside it: ") + work.errorString());
     const QString scratch = work.filePath(QStringLiteral("settings.ini"));
@@ -114,13 +249,21 @@ bool putSettingsFile(const QString &path, bool keep, const std::function<void(QS
     const bool existed = ::stat(native.constData(), &before) == 0;
     if (existed && keep) {
         // The scratch copy starts as the file, so that what fill leaves
-        // alone is kept as the library would keep it.
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly))
-            return fail(error, path, in.errorString());
-        const QByteArray old = in.readAll();
-        if (in.error() != QFileDevice::NoError)
-            return fail(error, path, in.errorString());
+        // alone is kept as the library would keep it. Read as a regular
+        // file only: a FIFO at the name would block the read for ever.
+        QByteArray old;
+        switch (readSettingsBytes(path, &old)) {
+        case ERegularFile::Opened:
+            break;
+        case ERegularFile::Missing:
+            return fail(error, path, QStringLiteral("it went away while it was being read"));
+        case ERegularFile::Refused:
+            return fail(error, path, QStringLiteral("it is no regular file and is left as it is"));
+        case ERegularFile::TooLarge:
+            return fail(error, path, QStringLiteral("it is too large for a settings file and is left as it is"));
+        case ERegularFile::Failed:
+            return fail(error, path, QStringLiteral("it could not be read"));
+        }
         QFile out(scratch);
         if (!out.open(QIODevice::WriteOnly) || out.write(old) != old.size() || !out.flush())
             return fail(error, path, QStringLiteral("its scratch copy could not be written"));
@@ -346,6 +489,224 @@ CRegularIniCopy::~CRegularIniCopy()
 {
     // The settings go before the folder of their copy.
     m_pSettings.reset();
+}
+
+// --- the program's own settings files ------------------------------------------------------
+
+int removeStaleSettingsScratch(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString prefix = QStringLiteral(".") + info.fileName() + QStringLiteral("-");
+    const QDir folder(info.absolutePath());
+    int removed = 0;
+    const QStringList names = folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        // Exactly the names a write of this file makes: mkdtemp's six letters.
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
+        const QString scratch = folder.filePath(name);
+        const int fd = ::open(QFile::encodeName(scratch).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A lock that is free: the write that made the folder is gone.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && QDir(scratch).removeRecursively())
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
+
+struct CSettingsFileCopy::SCopy {
+    std::unique_ptr<CSettingsScratch> beside;
+    std::unique_ptr<QTemporaryDir> elsewhere;
+};
+
+CSettingsFileCopy::CSettingsFileCopy(const QString &path)
+{
+    QFile file;
+    mode_t mode = 0;
+    ERegularFile opened = openSettingsFile(path, file, &mode);
+    QByteArray bytes;
+    if (opened == ERegularFile::Opened) {
+        char chunk[65536];
+        for (qint64 got = 0; opened == ERegularFile::Opened && (got = file.read(chunk, sizeof(chunk))) != 0;) {
+            if (got < 0)
+                opened = ERegularFile::Failed;
+            else if (qint64(bytes.size()) + got > kMaxSettingsBytes)
+                opened = ERegularFile::TooLarge;
+            else
+                bytes.append(chunk, qsizetype(got));
+        }
+    }
+    switch (opened) {
+    case ERegularFile::Missing:
+        m_eState = ESettingsFile::Missing;
+        return;
+    case ERegularFile::Refused:
+        m_eState = ESettingsFile::NotRegular;
+        m_iMode = int(mode);
+        m_strCause = S_ISFIFO(mode)  ? QStringLiteral("a FIFO")
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? QStringLiteral("a device")
+                     : S_ISSOCK(mode) ? QStringLiteral("a socket")
+                     : S_ISDIR(mode)  ? QStringLiteral("a folder")
+                                      : QStringLiteral("no regular file");
+        return;
+    case ERegularFile::TooLarge:
+        m_eState = ESettingsFile::Unreadable;
+        m_strCause = QStringLiteral("too large for a settings file");
+        return;
+    case ERegularFile::Failed:
+        m_eState = ESettingsFile::Unreadable;
+        m_strCause = QStringLiteral("unreadable");
+        return;
+    case ERegularFile::Opened:
+        break;
+    }
+    m_iMode = S_IFREG;
+    // A name of its own in a folder of its own: the library has never seen
+    // it, so it parses these bytes and reports what it meets. First a link
+    // to the very file that was opened, in a locked scratch folder beside
+    // it, which takes no room on a full disk; else a copy of the bytes in a
+    // private folder.
+    m_pCopy = std::make_unique<SCopy>();
+    QString copy;
+    m_pCopy->beside = std::make_unique<CSettingsScratch>(QFileInfo(path));
+    if (m_pCopy->beside->isValid()) {
+        copy = m_pCopy->beside->filePath(QStringLiteral("copy.ini"));
+        const QByteArray opened = "/proc/self/fd/" + QByteArray::number(file.handle());
+        if (::linkat(AT_FDCWD, opened.constData(), AT_FDCWD, QFile::encodeName(copy).constData(), AT_SYMLINK_FOLLOW)
+            != 0)
+            copy.clear();
+    }
+    if (copy.isEmpty()) {
+        m_pCopy->beside.reset();
+        m_pCopy->elsewhere = std::make_unique<QTemporaryDir>();
+        copy = m_pCopy->elsewhere->filePath(QStringLiteral("copy.ini"));
+        QFile out(copy);
+        if (!m_pCopy->elsewhere->isValid() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()
+            || !out.flush()) {
+            m_eState = ESettingsFile::Unreadable;
+            m_strCause = QStringLiteral("no private copy could be made to read it");
+            m_pCopy.reset();
+            return;
+        }
+    }
+    file.close();
+    m_pSettings = std::make_unique<QSettings>(copy, QSettings::IniFormat);
+    m_pSettings->allKeys(); // parses every section: damage anywhere shows here
+    if (m_pSettings->status() == QSettings::FormatError) {
+        m_eState = ESettingsFile::Damaged;
+        m_strCause = QStringLiteral("damaged (it cannot be parsed)");
+    } else {
+        m_eState = ESettingsFile::Sound;
+    }
+}
+
+CSettingsFileCopy::~CSettingsFileCopy()
+{
+    // The settings go before the folder of their copy.
+    m_pSettings.reset();
+}
+
+QString CSettingsFileCopy::kindText() const
+{
+    if (m_eState != ESettingsFile::NotRegular)
+        return QString();
+    const mode_t mode = mode_t(m_iMode);
+    if (S_ISFIFO(mode))
+        return QCoreApplication::translate("SettingsFiles", "eine FIFO (benannte Pipe)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("SettingsFiles", "eine Gerätedatei");
+    if (S_ISSOCK(mode))
+        return QCoreApplication::translate("SettingsFiles", "ein Socket");
+    if (S_ISDIR(mode))
+        return QCoreApplication::translate("SettingsFiles", "ein Ordner");
+    return QCoreApplication::translate("SettingsFiles", "etwas anderes");
+}
+
+bool settingsFileReadable(const QString &path)
+{
+    QFile file;
+    const ERegularFile opened = openSettingsFile(path, file);
+    return opened == ERegularFile::Opened || opened == ERegularFile::Missing;
+}
+
+QString SSettingsFileFinding::logLine() const
+{
+    const QString head = QStringLiteral("Settings file ") + strPath + QStringLiteral(" is ") + strCause;
+    if (bSetAside)
+        return head + QStringLiteral(": set aside as ") + strAside + QStringLiteral(", the defaults apply");
+    return head + QStringLiteral(": it could not be set aside as ") + strAside + QStringLiteral(" (") + strWhy
+           + QStringLiteral("), it is left as it is")
+           + (eState == ESettingsFile::NotRegular ? QStringLiteral(" and not read") : QString());
+}
+
+QString SSettingsFileFinding::message() const
+{
+    if (eState == ESettingsFile::NotRegular) {
+        if (bSetAside)
+            return QCoreApplication::translate("SettingsFiles",
+                                               "Die Einstellungsdatei %1 ist keine gewöhnliche Datei, sondern %2. "
+                                               "Sie wurde als %3 beiseitegelegt; es gelten die Standardwerte.")
+                .arg(strPath, strKind, strAside);
+        return QCoreApplication::translate("SettingsFiles",
+                                           "Die Einstellungsdatei %1 ist keine gewöhnliche Datei, sondern %2, und "
+                                           "konnte nicht als %3 beiseitegelegt werden (%4). Sie wird nicht gelesen; "
+                                           "es gelten die Standardwerte.")
+            .arg(strPath, strKind, strAside, strWhy);
+    }
+    if (bSetAside)
+        return QCoreApplication::translate("SettingsFiles", "Die Einstellungsdatei %1 ist beschädigt. Sie wurde als %2 "
+                                                            "beiseitegelegt; es gelten die Standardwerte.")
+            .arg(strPath, strAside);
+    return QCoreApplication::translate("SettingsFiles",
+                                       "Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt "
+                                       "werden (%3). Sie bleibt, wie sie ist, und wird nicht überschrieben.")
+        .arg(strPath, strAside, strWhy);
+}
+
+QList<SSettingsFileFinding> checkSettingsFiles(const QStringList &paths)
+{
+    QList<SSettingsFileFinding> findings;
+    for (const QString &path : paths) {
+        const CSettingsFileCopy copy(path);
+        if (copy.state() != ESettingsFile::Damaged && copy.state() != ESettingsFile::NotRegular)
+            continue;
+        SSettingsFileFinding finding;
+        finding.strPath = path;
+        finding.eState = copy.state();
+        finding.strCause = copy.cause();
+        finding.strKind = copy.kindText();
+        finding.strAside = path + QStringLiteral(".damaged");
+        if (copy.state() == ESettingsFile::Damaged) {
+            // As the options window does: an earlier copy of a file gives
+            // way to the newer one, a folder never does.
+            if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(finding.strAside).constData()) == 0)
+                finding.bSetAside = true;
+            else
+                finding.strWhy = QString::fromLocal8Bit(std::strerror(errno));
+        } else {
+            // A FIFO or the like holds nothing of the user's: it never takes
+            // the place of a kept copy, it takes the first free name.
+            for (int n = 0; n < 10 && !finding.bSetAside; ++n) {
+                const QString aside = path + QStringLiteral(".damaged") + (n ? QStringLiteral(".%1").arg(n) : QString());
+                switch (renameNoReplace(path, aside, &finding.strWhy)) {
+                case ENoReplace::Renamed:
+                    finding.strAside = aside;
+                    finding.bSetAside = true;
+                    finding.strWhy.clear();
+                    break;
+                case ENoReplace::Taken:
+                    continue;
+                case ENoReplace::Failed:
+                    n = 10;
+                    break;
+                }
+            }
+        }
+        findings.append(finding);
+    }
+    return findings;
 }
 
 } // namespace Platform

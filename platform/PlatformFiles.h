@@ -6,7 +6,9 @@
 // the old one - the old file is lost and success is reported. Every such
 // write goes through writeWholeFile instead.
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -102,6 +104,88 @@ private:
     std::unique_ptr<SCopy> m_pCopy;
     std::unique_ptr<QSettings> m_pSettings;
 };
+
+// --- the program's own settings files ------------------------------------------------------
+
+// What a settings file of the program's own is, judged from its own bytes as
+// they are on the disk now. The settings library is no judge: it hands a
+// second reader of an unchanged file its memory of the first parse, without
+// the error the first reader met, and it blocks for ever opening a FIFO.
+enum class ESettingsFile {
+    Missing,    // nothing of that name
+    Sound,      // a regular file the settings library reads without error
+    Damaged,    // a regular file the settings library cannot parse
+    NotRegular, // a FIFO, a device, a socket or a folder (a link to one too)
+    Unreadable, // the system refused to open or read it, or it is far too large
+};
+
+// A settings file read as the program's own settings files are read: opened
+// as openRegularFile opens (a FIFO never blocks), except that a link to a
+// regular file is followed, as the settings library follows it; the settings
+// work on a name of their own for the very file that was opened (a link in
+// a scratch folder beside it, else a copy of its bytes), parsed afresh.
+// They are for reading: nothing set on them reaches the file.
+class CSettingsFileCopy
+{
+public:
+    explicit CSettingsFileCopy(const QString &path);
+    ~CSettingsFileCopy();
+    CSettingsFileCopy(const CSettingsFileCopy &) = delete;
+    CSettingsFileCopy &operator=(const CSettingsFileCopy &) = delete;
+
+    ESettingsFile state() const { return m_eState; }
+    // What a file that is not Sound was found to be, in English for the log
+    // ("a FIFO", "cannot be parsed" ...); empty for Sound and Missing.
+    QString cause() const { return m_strCause; }
+    // The kind of a NotRegular file, in the user's language.
+    QString kindText() const;
+    // Null unless state() is Sound or Damaged (a damaged file yields what
+    // the library could read of it).
+    QSettings *settings() const { return m_pSettings.get(); }
+
+private:
+    struct SCopy;
+    ESettingsFile m_eState = ESettingsFile::Unreadable;
+    int m_iMode = 0; // st_mode of what stands at the name
+    QString m_strCause;
+    std::unique_ptr<SCopy> m_pCopy;
+    std::unique_ptr<QSettings> m_pSettings;
+};
+
+// Whether the settings library may be let at path: true for nothing there
+// and for a regular file (also behind a link), false for a FIFO, a device,
+// a socket or a folder, which the library would block on or misread. Judged
+// by opening without blocking; for readers that only read a value or two.
+bool settingsFileReadable(const QString &path);
+
+// What the check at start found at one settings file.
+struct SSettingsFileFinding {
+    QString strPath;
+    ESettingsFile eState = ESettingsFile::Damaged; // Damaged or NotRegular
+    QString strCause;                              // CSettingsFileCopy::cause()
+    QString strKind;                               // CSettingsFileCopy::kindText()
+    QString strAside;                              // path + ".damaged"
+    bool bSetAside = false;                        // moved to strAside
+    QString strWhy;                                // why it could not be moved
+    // One line for the log, and the message for the user.
+    QString logLine() const;
+    QString message() const;
+};
+
+// The one check at start over the program's settings files: each file that
+// is damaged or no regular file is set aside as path + ".damaged" (an
+// earlier copy of that name gives way, a folder of that name does not)
+// before anything reads or writes it, so that the program starts with the
+// defaults and the user's file is kept. A file that cannot be set aside is
+// left as it is and its finding says why. Sound, missing and unreadable
+// files are left alone. Returns what was found, in the order of paths.
+QList<SSettingsFileFinding> checkSettingsFiles(const QStringList &paths);
+
+// The scratch folders a settings write makes beside its file
+// (".<name>-XXXXXX") hold a lock while their write runs; removes those of
+// path's file whose lock is free (their writer was killed) and returns how
+// many went. Every settings write calls it before it makes its own.
+int removeStaleSettingsScratch(const QString &path);
 
 } // namespace Platform
 

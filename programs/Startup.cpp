@@ -8,7 +8,9 @@
 #include "app/HDRApplication.h"
 #include "mainwindow/HDRMainWindow.h"
 #include "app/ProgressService.h"
+#include "platform/PlatformFiles.h"
 #include "platform/PlatformRegistry.h"
+#include "gui/GUIQueries.h"
 #include "app/WindowsRegistryHelper.h"
 #include "docks/postprocessing/HDRPostProcessingDockWidget.h"
 #include "engine/top/MP_init.h"
@@ -21,6 +23,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
 #include <QSplashScreen>
@@ -169,9 +172,17 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
     // reads while the main window is built.
     HDRPostProcessingDockWidget::PrefetchEmbeddedDefinitions();
 
+    // Before anything reads or rewrites them: a settings file that is
+    // damaged, or a FIFO or the like at a settings file's name (which would
+    // block the start for ever), is set aside, and the start goes on with
+    // the defaults. The user is told once the main window shows.
+    const QList<Platform::SSettingsFileFinding> settingsFindings = Platform::checkSettingsFiles(OwnSettingsFiles(userFolder));
+
     openStartupLog(userFolder);
     say(identity);
     say(version);
+    for (const Platform::SSettingsFileFinding &finding : settingsFindings)
+        say(finding.logLine());
 
     QDir().mkpath(userFolder);
     QDir::setCurrent(programFolder);
@@ -255,8 +266,29 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
     QObject::connect(app, &HDRApplication::messageAvailable, window, &HDRMainWindow::receiveMessage);
     InstallLatencyProbe(window);
 
-    QTimer::singleShot(kSplashMs, window, &QWidget::show);
+    QTimer::singleShot(kSplashMs, window, [window] {
+        window->show();
+        say(QStringLiteral("Main window shown"));
+    });
     QTimer::singleShot(kSplashMs, splash, &QWidget::close);
+    {
+        QStringList texts;
+        for (const Platform::SSettingsFileFinding &finding : settingsFindings) {
+            // A damaged options file that stays in its place is named by the
+            // options window's own box, which also says its values were not saved.
+            if (!finding.bSetAside && finding.eState == Platform::ESettingsFile::Damaged
+                && QFileInfo(finding.strPath).fileName() == QLatin1String("options.ini"))
+                continue;
+            texts << finding.message();
+        }
+        if (!texts.isEmpty())
+            QTimer::singleShot(kSplashMs, window, [window, texts] {
+                QMessageBox box(QMessageBox::Warning,
+                                QCoreApplication::translate("SettingsFiles", "Einstellungsdateien"),
+                                texts.join(QStringLiteral("\n\n")), QMessageBox::Ok, window);
+                GUI::RunModal(box);
+            });
+    }
     const int quitAfterMs = qEnvironmentVariableIntValue("VERDANE_QUIT_AFTER_MS");
     if (quitAfterMs > 0)
         QTimer::singleShot(quitAfterMs, app, &QCoreApplication::quit);

@@ -181,6 +181,19 @@ QString Startup::LinkedProgramName(const QString &programFolder, const QString &
     return name;
 }
 
+QStringList Startup::OwnSettingsFiles(const QString &userFolder)
+{
+    // Not "versiondownload.ini": it holds the server's text as it came,
+    // which need not be an INI file at all, and is replaced whole by each
+    // download.
+    QStringList paths;
+    for (const char *name : {"options.ini", "registry.ini", "collapsibles.ini", "window.ini", "language.ini",
+                             "statistic.ini", "starttime.ini", "lastsaveformat.ini", "lastfilefilter.ini",
+                             "stylecode.ini", "welcome.ini"})
+        paths << userFolder + QLatin1String(name);
+    return paths;
+}
+
 bool Startup::writeProductLinkFile(const SEditionInfo &edition, const QString &programFolder,
                                    const QString &homeFolder, const QString &ownFileName)
 {

@@ -94,6 +94,10 @@ QString InstallerLocale(const QString &languageArgument);
 // True when written; false for an empty locale or a failed write.
 bool storeInstallerLocale(const QString &locale, const QString &userFolder);
 
+// The settings files in userFolder that the program reads and rewrites at
+// start, for the start's one check of them (Platform::checkSettingsFiles).
+QStringList OwnSettingsFiles(const QString &userFolder);
+
 // Redirects standard output (the C library's and the streams') into
 // userFolder + "startup.log", truncating it; creates the folder when missing.
 // False (output stays on the console) when the log cannot be opened.

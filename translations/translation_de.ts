@@ -6495,6 +6495,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Fontsize 5</source>
         <translation>Schriftgröße 5</translation>
     </message>
+    <message>
+        <source>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</source>
+        <translation>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -8159,6 +8163,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden. Sie bleibt, wie sie ist; die Einstellungen wurden nicht gespeichert.</source>
         <translation>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden. Sie bleibt, wie sie ist; die Einstellungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt. Sie konnte nicht ersetzt werden (%2); sie bleibt, wie sie ist, und die Einstellungen wurden nicht gespeichert.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt. Sie konnte nicht ersetzt werden (%2); sie bleibt, wie sie ist, und die Einstellungen wurden nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -17977,6 +17985,49 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Systemtexturen werden geladen...</source>
         <translation>Systemtexturen werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFiles</name>
+    <message>
+        <source>eine FIFO (benannte Pipe)</source>
+        <translation>eine FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>eine Gerätedatei</source>
+        <translation>eine Gerätedatei</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>etwas anderes</source>
+        <translation>etwas anderes</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist keine gewöhnliche Datei, sondern %2. Sie wurde als %3 beiseitegelegt; es gelten die Standardwerte.</source>
+        <translation>Die Einstellungsdatei %1 ist keine gewöhnliche Datei, sondern %2. Sie wurde als %3 beiseitegelegt; es gelten die Standardwerte.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist keine gewöhnliche Datei, sondern %2, und konnte nicht als %3 beiseitegelegt werden (%4). Sie wird nicht gelesen; es gelten die Standardwerte.</source>
+        <translation>Die Einstellungsdatei %1 ist keine gewöhnliche Datei, sondern %2, und konnte nicht als %3 beiseitegelegt werden (%4). Sie wird nicht gelesen; es gelten die Standardwerte.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt. Sie wurde als %2 beiseitegelegt; es gelten die Standardwerte.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt. Sie wurde als %2 beiseitegelegt; es gelten die Standardwerte.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden (%3). Sie bleibt, wie sie ist, und wird nicht überschrieben.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden (%3). Sie bleibt, wie sie ist, und wird nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>Einstellungsdateien</source>
+        <translation>Einstellungsdateien</translation>
     </message>
 </context>
 <context>

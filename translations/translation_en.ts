@@ -6539,6 +6539,10 @@ Do you want to replace it?</translation>
         <source>Fontsize 5</source>
         <translation>Font size 5</translation>
     </message>
+    <message>
+        <source>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</source>
+        <translation>It could not be checked whether a new version is available.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -8303,6 +8307,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden. Sie bleibt, wie sie ist; die Einstellungen wurden nicht gespeichert.</source>
         <translation>The settings file %1 is damaged and could not be set aside as %2. It is left as it is; the settings were not saved.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt. Sie konnte nicht ersetzt werden (%2); sie bleibt, wie sie ist, und die Einstellungen wurden nicht gespeichert.</source>
+        <translation>The settings file %1 is damaged. It could not be replaced (%2); it is left as it is, and the settings were not saved.</translation>
     </message>
 </context>
 <context>
@@ -18125,6 +18133,49 @@ Do you want to replace it?</translation>
     <message>
         <source>Systemtexturen werden geladen...</source>
         <translation>Loading the system textures...</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFiles</name>
+    <message>
+        <source>eine FIFO (benannte Pipe)</source>
+        <translation>a FIFO (named pipe)</translation>
+    </message>
+    <message>
+        <source>eine Gerätedatei</source>
+        <translation>a device file</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>etwas anderes</source>
+        <translation>something else</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist keine gewöhnliche Datei, sondern %2. Sie wurde als %3 beiseitegelegt; es gelten die Standardwerte.</source>
+        <translation>The settings file %1 is not an ordinary file but %2. It was set aside as %3; the default settings apply.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist keine gewöhnliche Datei, sondern %2, und konnte nicht als %3 beiseitegelegt werden (%4). Sie wird nicht gelesen; es gelten die Standardwerte.</source>
+        <translation>The settings file %1 is not an ordinary file but %2, and could not be set aside as %3 (%4). It is not read; the default settings apply.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt. Sie wurde als %2 beiseitegelegt; es gelten die Standardwerte.</source>
+        <translation>The settings file %1 is damaged. It was set aside as %2; the default settings apply.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden (%3). Sie bleibt, wie sie ist, und wird nicht überschrieben.</source>
+        <translation>The settings file %1 is damaged and could not be set aside as %2 (%3). It is left as it is and is not written over.</translation>
+    </message>
+    <message>
+        <source>Einstellungsdateien</source>
+        <translation>Settings files</translation>
     </message>
 </context>
 <context>

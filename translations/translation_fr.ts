@@ -6539,6 +6539,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Fontsize 5</source>
         <translation>Taille de police 5</translation>
     </message>
+    <message>
+        <source>Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.</source>
+        <translation>Impossible de vérifier si une nouvelle version est disponible.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -8303,6 +8307,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden. Sie bleibt, wie sie ist; die Einstellungen wurden nicht gespeichert.</source>
         <translation>Le fichier de réglages %1 est endommagé et n&apos;a pas pu être mis de côté sous le nom %2. Il reste tel quel ; les réglages n&apos;ont pas été enregistrés.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt. Sie konnte nicht ersetzt werden (%2); sie bleibt, wie sie ist, und die Einstellungen wurden nicht gespeichert.</source>
+        <translation>Le fichier de paramètres %1 est endommagé. Il n’a pas pu être remplacé (%2) ; il reste tel quel et les paramètres n’ont pas été enregistrés.</translation>
     </message>
 </context>
 <context>
@@ -18125,6 +18133,49 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Systemtexturen werden geladen...</source>
         <translation>Chargement des textures système...</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFiles</name>
+    <message>
+        <source>eine FIFO (benannte Pipe)</source>
+        <translation>une FIFO (tube nommé)</translation>
+    </message>
+    <message>
+        <source>eine Gerätedatei</source>
+        <translation>un fichier de périphérique</translation>
+    </message>
+    <message>
+        <source>ein Socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>etwas anderes</source>
+        <translation>autre chose</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist keine gewöhnliche Datei, sondern %2. Sie wurde als %3 beiseitegelegt; es gelten die Standardwerte.</source>
+        <translation>Le fichier de paramètres %1 n’est pas un fichier ordinaire, mais %2. Il a été mis de côté sous le nom %3 ; les paramètres par défaut s’appliquent.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist keine gewöhnliche Datei, sondern %2, und konnte nicht als %3 beiseitegelegt werden (%4). Sie wird nicht gelesen; es gelten die Standardwerte.</source>
+        <translation>Le fichier de paramètres %1 n’est pas un fichier ordinaire, mais %2, et n’a pas pu être mis de côté sous le nom %3 (%4). Il n’est pas lu ; les paramètres par défaut s’appliquent.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt. Sie wurde als %2 beiseitegelegt; es gelten die Standardwerte.</source>
+        <translation>Le fichier de paramètres %1 est endommagé. Il a été mis de côté sous le nom %2 ; les paramètres par défaut s’appliquent.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden (%3). Sie bleibt, wie sie ist, und wird nicht überschrieben.</source>
+        <translation>Le fichier de paramètres %1 est endommagé et n’a pas pu être mis de côté sous le nom %2 (%3). Il reste tel quel et n’est pas écrasé.</translation>
+    </message>
+    <message>
+        <source>Einstellungsdateien</source>
+        <translation>Fichiers de paramètres</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 namespace remembered_test {
@@ -132,4 +139,46 @@ TEST_F(RememberedSettings, DISABLED_StoresOnAFullDisk)
     CRememberedSettings::storeCollapsibleState(QStringLiteral("SelectivePainter/Radar"), false);
     EXPECT_TRUE(CRememberedSettings::fetchCollapsibleState(QStringLiteral("PostProcessingDock/Section1")));
     EXPECT_FALSE(CRememberedSettings::hasCollapsibleState(QStringLiteral("SelectivePainter/Radar")));
+}
+
+// A FIFO at either file's name (one the start could not set aside) would
+// block the settings library for ever: every call keeps off it and answers
+// with its default, and a store leaves it where it is.
+TEST_F(RememberedSettings, AFifoAtTheFilesNameGivesTheDefaultsWithoutBlocking)
+{
+    const QStringList fifos = {CRememberedSettings::CollapsiblesFilePath(), CRememberedSettings::LastSaveFormatFilePath()};
+    for (const QString &fifo : fifos) {
+        QDir().mkpath(QFileInfo(fifo).absolutePath());
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    }
+    struct {
+        bool has = true, fetched = false;
+        QString folder = QStringLiteral("unset");
+    } seen;
+    auto calls = std::async(std::launch::async, [&] {
+        CRememberedSettings::storeCollapsibleState(QStringLiteral("PostProcessingDock/Radar"), false);
+        CRememberedSettings::storeLastDialogPath(QStringLiteral("/a/b.jpg"), QStringLiteral("lastOpen"), true);
+        seen.has = CRememberedSettings::hasCollapsibleState(QStringLiteral("PostProcessingDock/Radar"));
+        seen.fetched = CRememberedSettings::fetchCollapsibleState(QStringLiteral("PostProcessingDock/Radar"));
+        seen.folder = CRememberedSettings::fetchLastDialogPath(QStringLiteral("lastOpen"));
+    });
+    const bool ended = calls.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!ended) {
+        // Let the blocked opens through, so that the test reports instead of hanging.
+        for (int round = 0; round < 8 && calls.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready; ++round)
+            for (const QString &fifo : fifos) {
+                const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+    }
+    calls.wait();
+    ASSERT_TRUE(ended) << "a call blocked on the FIFO";
+    EXPECT_FALSE(seen.has);
+    EXPECT_TRUE(seen.fetched);
+    EXPECT_EQ(seen.folder, QString());
+    for (const QString &fifo : fifos) {
+        EXPECT_FALSE(QFileInfo(fifo).isFile()) << fifo.toStdString();
+        QFile::remove(fifo);
+    }
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/CUpdateCheck.h"
 #include "app/CApplicationSettings.h"
+#include "app/FileDownloader.h"
 #include "tests/common/FileSizeLimit.h"
 #include "gui/GUIQueries.h"
 
@@ -154,17 +155,91 @@ TEST_F(UpdateCheck, VersionComparisonDecidesTheBox)
 
 TEST_F(UpdateCheck, MenuCommandShowsCurrentVersionWhenNothingNewer)
 {
-    check.updateCheckOnMenu(); // before any result
+    check.updateCheckOnMenu(); // before any result: nothing is known yet
     ASSERT_EQ(shownTexts.size(), 1);
-    EXPECT_TRUE(shownTexts[0].contains("Sie benutze die aktuelle Version"));
+    EXPECT_FALSE(shownTexts[0].contains("aktuelle Version"));
     EXPECT_TRUE(lastStyle.contains("min-width:80px; min-height: 20px"));
     EXPECT_EQ(host.actionKeys, QStringList{"0502_UpdateCheck"});
 
+    check.HandleVersionText(versionsFile("1", "12", "3607"), true); // the own version
+    check.updateCheckOnMenu();
+    ASSERT_EQ(shownTexts.size(), 2);
+    EXPECT_TRUE(shownTexts[1].contains("Sie benutze die aktuelle Version"));
+
     check.HandleVersionText(versionsFile("1", "13", "0", "https://example.org/v113"), true);
     check.updateCheckOnMenu();
-    ASSERT_EQ(shownTexts.size(), 3);
-    EXPECT_EQ(shownTexts[2], check.updateMessage());
+    ASSERT_EQ(shownTexts.size(), 4);
+    EXPECT_EQ(shownTexts[3], check.updateMessage());
     EXPECT_TRUE(lastStyle.contains("min-width:50px; min-height: 20px"));
+}
+
+// Without an answer that names the edition's version the menu command never
+// says the version is current: it says the check could not be made. A
+// versions file from an earlier start is no answer of this one.
+TEST_F(UpdateCheck, WithoutAnAnswerTheMenuSaysTheCheckCouldNotBeMade)
+{
+    const QString couldNot = "Es konnte nicht geprüft werden, ob eine neue Version verfügbar ist.";
+    // A port that was free a moment ago and has no listener now.
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    enum class How { NoAddress, ClosedPort, FailedDownload, LateReply, PageWithoutVersion };
+    const struct {
+        const char *name;
+        How how;
+    } cases[] = {{"no address", How::NoAddress},
+                 {"closed port on the loopback address", How::ClosedPort},
+                 {"failed download", How::FailedDownload},
+                 {"reply after the time", How::LateReply},
+                 {"error page", How::PageWithoutVersion}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeHost ownHost;
+        CUpdateCheck own{&ownHost};
+        own.SetElapsedClock([this] { return elapsedMs; });
+        elapsedMs = 100.0;
+        // What an earlier start stored says the version is current.
+        QFile::remove(CUpdateCheck::VersionsFilePath());
+        {
+            QFile stored(CUpdateCheck::VersionsFilePath());
+            ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+            stored.write(versionsFile("1", "12", "3607"));
+        }
+        switch (c.how) {
+        case How::NoAddress:
+            EXPECT_EQ(own.StartDownloads(QString()), 0);
+            break;
+        case How::ClosedPort: {
+            ASSERT_EQ(own.StartDownloads(QString("http://127.0.0.1:%1").arg(closedPort)), 2);
+            QElapsedTimer timer;
+            timer.start();
+            while (ownHost.iconCalls == 0 && timer.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            ASSERT_EQ(ownHost.iconCalls, 1) << "the failed download came back";
+            ASSERT_TRUE(own.versionDownloader()->failed());
+            break;
+        }
+        case How::FailedDownload:
+            own.HandleVersionText(QByteArray(), false);
+            break;
+        case How::LateReply:
+            elapsedMs = 2500.0;
+            own.HandleVersionText(versionsFile("1", "12", "3607"), true);
+            break;
+        case How::PageWithoutVersion:
+            own.HandleVersionText("<html><body>404 Not Found</body></html>", true);
+            break;
+        }
+        shownTexts.clear();
+        own.updateCheckOnMenu();
+        ASSERT_EQ(shownTexts.size(), 1);
+        EXPECT_TRUE(shownTexts[0].contains(couldNot)) << shownTexts[0].toStdString();
+        EXPECT_FALSE(shownTexts[0].contains("aktuelle Version")) << shownTexts[0].toStdString();
+        EXPECT_FALSE(own.answered());
+    }
 }
 
 TEST_F(UpdateCheck, OnlyHttpsLinksOnTheServersHostMayBeOpened)

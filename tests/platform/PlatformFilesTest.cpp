@@ -10,11 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstring>
+#include <functional>
+#include <future>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -374,4 +381,211 @@ TEST(RegularFileRead, ACopyThatCannotFitIsNotBegun)
     EXPECT_EQ(Platform::copyRegularFile(sparse, target, &error), Platform::ERegularFile::Failed);
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_TRUE(error.startsWith(sparse + ": ")) << error.toStdString();
+}
+
+namespace {
+
+// Runs work in a thread and says whether it ended within the time. Work that
+// blocks on a FIFO is released by a writer opening the FIFO, so that the
+// test reports the fault instead of hanging.
+bool endsWithin(const std::function<void()> &work, const QStringList &fifos, int seconds = 10)
+{
+    auto done = std::async(std::launch::async, work);
+    if (done.wait_for(std::chrono::seconds(seconds)) == std::future_status::ready)
+        return true;
+    for (const QString &fifo : fifos) {
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    done.wait();
+    return false;
+}
+
+QStringList namesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+// The check at start looks at each file's own bytes: a file cut inside a
+// section header is damaged even when the settings library read it before
+// (its memory of that parse keeps no error); a FIFO, a socket and a link to
+// a FIFO are no regular files and never block the check. Each is set aside
+// as ".damaged"; a damaged file whose aside name is a folder keeps every
+// byte; a FIFO never takes the place of a kept copy. Sound files, links to
+// them and missing files are left alone.
+TEST(SettingsFileCheck, SetsAsideWhatIsNoSoundRegularFileAndKeepsTheRest)
+{
+    QTemporaryDir dir(TestSupport::testHome() + "/check-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const QByteArray sound("[General]\nlocale=de_DE\n");
+    const QByteArray cut("[General]\nlocale=de_DE\n[Export\n");
+    ASSERT_EQ(cut.size(), 31);
+    write("sound.ini", sound);
+    write("cut.ini", cut);
+    write("kept.ini", cut);
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("kept.ini.damaged")));
+    write("kept.ini.damaged/note.txt", "mine");
+    write("older.ini.damaged", "an earlier damaged copy");
+    write("target.ini", sound);
+    ASSERT_TRUE(QFile::link(dir.filePath("target.ini"), dir.filePath("link.ini")));
+    QStringList fifos;
+    for (const char *name : {"fifo.ini", "older.ini", "fifoend.ini"}) {
+        fifos << dir.filePath(name);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifos.last()).constData(), 0600), 0);
+    }
+    ASSERT_TRUE(QFile::link(dir.filePath("fifoend.ini"), dir.filePath("tofifo.ini")));
+    const int sockFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sockFd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray sockName = QFile::encodeName(dir.filePath("socket.ini"));
+    ASSERT_LT(std::size_t(sockName.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, sockName.constData(), std::size_t(sockName.size()));
+    ASSERT_EQ(::bind(sockFd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+    // The library has parsed the cut file already, error and all.
+    {
+        const QSettings first(dir.filePath("cut.ini"), QSettings::IniFormat);
+        ASSERT_EQ(first.status(), QSettings::FormatError);
+    }
+
+    using S = Platform::ESettingsFile;
+    const struct {
+        const char *name;
+        bool found;
+        S state;
+        bool setAside;
+        const char *aside; // where it went, or where it could not go
+    } cases[] = {
+        {"sound.ini", false, S::Sound, false, ""},
+        {"missing.ini", false, S::Missing, false, ""},
+        {"link.ini", false, S::Sound, false, ""},
+        {"cut.ini", true, S::Damaged, true, "cut.ini.damaged"},
+        {"kept.ini", true, S::Damaged, false, "kept.ini.damaged"},
+        {"fifo.ini", true, S::NotRegular, true, "fifo.ini.damaged"},
+        {"older.ini", true, S::NotRegular, true, "older.ini.damaged.1"},
+        {"tofifo.ini", true, S::NotRegular, true, "tofifo.ini.damaged"},
+        {"socket.ini", true, S::NotRegular, true, "socket.ini.damaged"},
+    };
+    QStringList paths;
+    for (const auto &c : cases)
+        paths << dir.filePath(c.name);
+    QList<Platform::SSettingsFileFinding> findings;
+    ASSERT_TRUE(endsWithin([&] { findings = Platform::checkSettingsFiles(paths); }, fifos)) << "the check blocked";
+    ::close(sockFd);
+
+    qsizetype next = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        if (!c.found) {
+            EXPECT_TRUE(next >= findings.size() || findings[next].strPath != path);
+            continue;
+        }
+        ASSERT_LT(next, findings.size());
+        const Platform::SSettingsFileFinding &f = findings[next++];
+        EXPECT_EQ(f.strPath, path);
+        EXPECT_EQ(f.eState, c.state);
+        EXPECT_EQ(f.bSetAside, c.setAside);
+        EXPECT_EQ(f.strAside, dir.filePath(c.aside));
+        EXPECT_EQ(f.strWhy.isEmpty(), c.setAside);
+        // The user's message names the file, what it is and where it went.
+        EXPECT_TRUE(f.message().contains(path)) << f.message().toStdString();
+        EXPECT_TRUE(f.message().contains(f.strAside));
+        EXPECT_TRUE(f.message().contains(c.state == S::Damaged ? "ist beschädigt" : "keine gewöhnliche Datei"))
+            << f.message().toStdString();
+        EXPECT_TRUE(f.logLine().contains(path));
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(f.strAside).constData(), &st), 0);
+        if (c.setAside) {
+            EXPECT_FALSE(QFileInfo(path).exists() || QFileInfo(path).isSymLink());
+        }
+    }
+    EXPECT_EQ(next, findings.size());
+    EXPECT_EQ(bytesOf(dir.filePath("sound.ini")), sound);
+    EXPECT_TRUE(QFileInfo(dir.filePath("link.ini")).isSymLink());
+    EXPECT_EQ(bytesOf(dir.filePath("cut.ini.damaged")), cut);
+    EXPECT_EQ(bytesOf(dir.filePath("kept.ini")), cut);
+    EXPECT_EQ(namesIn(dir.filePath("kept.ini.damaged")), QStringList{"note.txt"});
+    EXPECT_EQ(bytesOf(dir.filePath("older.ini.damaged")), QByteArray("an earlier damaged copy"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing.ini")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing.ini.damaged")));
+}
+
+// A settings write never opens a FIFO at its file's name for reading (it
+// would wait for a writer for ever): it fails at once, names the file and
+// leaves the FIFO in its place.
+TEST(SettingsFileWrite, AFifoAtTheNameFailsAtOnce)
+{
+    QTemporaryDir dir(TestSupport::testHome() + "/fifo-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("collapsibles.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    bool ok = true;
+    QString error;
+    ASSERT_TRUE(endsWithin([&] { ok = Platform::writeSettingsFile(path, [](QSettings &s) { s.setValue("a", 1); }, &error); },
+                           {path}))
+        << "the write blocked";
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(error.startsWith(path + ": ")) << error.toStdString();
+    EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    EXPECT_EQ(namesIn(dir.path()), QStringList{"collapsibles.ini"});
+    // The readers of single values keep off it as well.
+    EXPECT_FALSE(Platform::settingsFileReadable(path));
+    EXPECT_TRUE(Platform::settingsFileReadable(dir.filePath("missing.ini")));
+}
+
+// A write killed half-way leaves its scratch folder beside the file; the
+// next write of the same file removes it. A scratch folder whose writer is
+// still at work (its lock is held) stays, and so do folders of other names.
+TEST(SettingsFileWrite, TheNextWriteSweepsTheScratchFolderOfAKilledOne)
+{
+    QTemporaryDir dir(TestSupport::testHome() + "/scratch-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("options.ini");
+    ASSERT_TRUE(Platform::writeSettingsFile(path, [](QSettings &s) { s.setValue("paths/projects", "/p"); }));
+    // A child killed inside the write, after the scratch copy was made.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Platform::writeSettingsFile(path, [](QSettings &) { ::kill(::getpid(), SIGKILL); });
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    QStringList left = namesIn(dir.path());
+    left.removeAll("options.ini");
+    ASSERT_EQ(left.size(), 1) << left.join(", ").toStdString();
+    const QString killed = left.first();
+    ASSERT_TRUE(killed.startsWith(".options.ini-") && killed.size() == 19) << killed.toStdString();
+    ASSERT_TRUE(QFileInfo::exists(dir.filePath(killed + "/settings.ini")));
+
+    // A write at work, and folders a settings write of this file never makes.
+    const QString busy = dir.filePath(".options.ini-Busy01");
+    ASSERT_TRUE(QDir().mkpath(busy));
+    const int lock = ::open(QFile::encodeName(busy).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    const QStringList others = {".options.ini-keep", ".language.ini-AbCdEf", "options.ini-AbCdEf"};
+    for (const QString &name : others)
+        ASSERT_TRUE(QDir().mkpath(dir.filePath(name)));
+
+    ASSERT_TRUE(Platform::writeSettingsFile(path, [](QSettings &s) { s.setValue("paths/series", "/s"); }));
+    ::close(lock);
+    QStringList expected = others;
+    expected << "options.ini" << ".options.ini-Busy01";
+    expected.sort();
+    EXPECT_EQ(namesIn(dir.path()), expected);
+    EXPECT_EQ(QSettings(path, QSettings::IniFormat).value("paths/projects").toString(), "/p");
+    // The next write finds the lock free and sweeps that folder too.
+    EXPECT_EQ(Platform::removeStaleSettingsScratch(path), 1);
+    EXPECT_FALSE(QFileInfo::exists(busy));
 }

@@ -10,6 +10,10 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString kVerdane = QStringLiteral(VERDANE_PROGRAM);
@@ -150,6 +154,70 @@ TEST_F(ProgramRun, FullStartLogsAndEndsCleanlyWhenAskedToQuit)
     EXPECT_EQ(link.value(QStringLiteral("Version_Version")).toInt(), 2);
     EXPECT_EQ(link.value(QStringLiteral("Version_Major")).toInt(), 1);
     EXPECT_EQ(link.value(QStringLiteral("Version_Build")).toInt(), 3607);
+}
+
+// A FIFO at a settings file's name (after a first start wrote the files)
+// would block the next start for ever inside the settings library, with no
+// window and no log line; a file cut short inside a section header would be
+// written over with the defaults, no copy kept. The start sets either aside
+// as ".damaged", names it, and shows its main window with the defaults.
+TEST_F(ProgramRun, AFifoOrADamagedSettingsFileIsSetAsideAndTheStartGoesOn)
+{
+    const struct {
+        const char *name;
+        bool fifo; // else: the first start's file cut inside a section header
+    } cases[] = {{"options.ini", true},
+                 {"collapsibles.ini", true},
+                 {"language.ini", true},
+                 {"options.ini", false},
+                 {"window.ini", false}};
+    int index = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.fifo ? " FIFO" : " cut"));
+        m_homePath = m_home.path() + QStringLiteral("/case%1").arg(index++);
+        ASSERT_TRUE(QDir().mkpath(m_homePath));
+        QByteArray output;
+        ASSERT_EQ(run(kVerdane, {}, &output, 3000, 60000), 0) << output.constData();
+        const QString path = home() + QStringLiteral("/Verdane 1/") + QLatin1String(c.name);
+        QByteArray cut;
+        if (c.fifo) {
+            QFile::remove(path);
+            ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            const QByteArray written = readFile(path);
+            const qsizetype second = written.indexOf("\n[");
+            ASSERT_GT(second, 0) << written.constData();
+            cut = written.left(second + 5);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(cut);
+        }
+
+        const int code = run(kVerdane, {}, &output, 4000, 60000);
+        if (code == -1 && c.fifo) {
+            // Blocked: let the blocked open through so that the child ends.
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        ASSERT_EQ(code, 0) << "the start did not end: " << output.right(400).constData();
+        EXPECT_TRUE(output.contains("Main window shown\n")) << output.right(400).constData();
+        const QByteArray log = readFile(home() + QStringLiteral("/Verdane 1/startup.log"));
+        const QByteArray line = "Settings file " + QFile::encodeName(path)
+                                + (c.fifo ? " is a FIFO" : " is damaged (it cannot be parsed)") + ": set aside as "
+                                + QFile::encodeName(path) + ".damaged, the defaults apply\n";
+        EXPECT_TRUE(log.contains(line)) << log.left(1200).constData();
+        const QString aside = path + QStringLiteral(".damaged");
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(aside).constData(), &st), 0);
+        if (c.fifo) {
+            EXPECT_TRUE(S_ISFIFO(st.st_mode));
+        } else {
+            EXPECT_EQ(readFile(aside), cut);
+        }
+        // Whatever stands at the name now is a file the program wrote.
+        EXPECT_TRUE(::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode));
+    }
 }
 
 // The program makes its own folder the current one before the window reads

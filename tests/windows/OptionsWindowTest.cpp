@@ -451,6 +451,11 @@ TEST_F(OptionsWindow, ADamagedFileIsKeptOnceAndTheResetIsLogged)
     // What a first start writes: the defaults.
     start();
     const QMap<QString, QString> defaults = values(path);
+    // That file as a write cut short leaves it: inside a section header.
+    const QByteArray written = read(path);
+    const qsizetype section = written.indexOf("[fileformat]");
+    ASSERT_GT(section, 0);
+    const QByteArray cutInFileformat = written.left(section + 5);
     m_pWindow.reset();
     QFile::remove(path);
 
@@ -460,8 +465,15 @@ TEST_F(OptionsWindow, ADamagedFileIsKeptOnceAndTheResetIsLogged)
         seed = seed * 1664525u + 1013904223u;
         c = char(seed >> 24);
     }
-    const QByteArray cases[] = {noise, QByteArrayLiteral("\0\n[paths]\nprojects=/p\n"),
-                                QByteArrayLiteral("[foreign]\n\xff\xfe\n"), QByteArrayLiteral("[a]]\nx=1\n\0\n")};
+    // The last two are damaged where the reader of the controls meets the
+    // damage first: the settings library keeps no error for a second reader
+    // of the unchanged file, so Apply's own look must read the bytes afresh.
+    const QByteArray cases[] = {noise,
+                                QByteArrayLiteral("\0\n[paths]\nprojects=/p\n"),
+                                QByteArrayLiteral("[foreign]\n\xff\xfe\n"),
+                                QByteArrayLiteral("[a]]\nx=1\n\0\n"),
+                                QByteArrayLiteral("[General]\nlocale=de_DE\n[Export\n"),
+                                cutInFileformat};
     for (const bool full : {false, true}) {
         SCOPED_TRACE(full ? "full disk" : "room enough");
         for (const QByteArray &text : cases) {
@@ -480,8 +492,12 @@ TEST_F(OptionsWindow, ADamagedFileIsKeptOnceAndTheResetIsLogged)
             const QString out = QString::fromLocal8Bit(testing::internal::GetCapturedStdout());
             const qsizetype resets = out.count(QStringLiteral("was damaged: the settings were reset"));
             if (full) {
-                EXPECT_EQ(m_Messages, QStringList{QStringLiteral("Dateifehler: ") + path
-                                                  + QStringLiteral(" konnte nicht erstellt werden")});
+                // The box names the damage, and the failed write as the
+                // reason the file is still there.
+                ASSERT_EQ(m_Messages.size(), 1);
+                EXPECT_TRUE(m_Messages[0].startsWith(QStringLiteral("Die Einstellungsdatei ") + path
+                                                     + QStringLiteral(" ist beschädigt. Sie konnte nicht ersetzt werden (")))
+                    << m_Messages[0].toStdString();
                 EXPECT_TRUE(m_pWindow->m_pApplyButton->isEnabled());
                 EXPECT_EQ(read(path), text);
                 EXPECT_EQ(resets, 0);
@@ -530,7 +546,16 @@ TEST_F(OptionsWindow, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs)
 {
     const QString path = HDROptionsWindow::optionsFilePath();
     const QString aside = path + QStringLiteral(".damaged");
-    const QByteArray damaged = QByteArrayLiteral("[a]]\nx=1\n\0\n");
+    const auto read = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    // A first start's file, cut inside a section header.
+    start();
+    const QByteArray written = read(path);
+    m_pWindow.reset();
+    const QByteArray cutInFileformat = written.left(written.indexOf("[fileformat]") + 5);
+    ASSERT_GT(cutInFileformat.size(), 5);
     const QByteArray inside = QByteArrayLiteral("what the user kept there");
     ASSERT_TRUE(QDir().mkpath(aside));
     {
@@ -538,16 +563,15 @@ TEST_F(OptionsWindow, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inside);
     }
+    for (const QByteArray &damaged : {QByteArrayLiteral("[a]]\nx=1\n\0\n"),
+                                      QByteArrayLiteral("[General]\nlocale=de_DE\n[Export\n"), cutInFileformat}) {
+    SCOPED_TRACE(damaged.left(32).toStdString());
     writeFile(damaged);
     m_Messages.clear();
     recordBoxes();
     testing::internal::CaptureStdout();
     start(); // applies once
     const QString out = QString::fromLocal8Bit(testing::internal::GetCapturedStdout());
-    const auto read = [](const QString &file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     EXPECT_EQ(read(path), damaged);
     EXPECT_TRUE(QFileInfo(aside).isDir());
     EXPECT_EQ(QDir(aside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -564,6 +588,7 @@ TEST_F(OptionsWindow, ADamagedFileThatCannotBeSetAsideIsLeftAsItIs)
                                                        "Einstellungen wurden nicht gespeichert.")});
     EXPECT_TRUE(m_pWindow->m_pApplyButton->isEnabled());
     m_pWindow.reset();
+    }
     QDir(aside).removeRecursively();
 }
 

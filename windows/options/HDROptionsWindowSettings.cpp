@@ -173,8 +173,18 @@ void HDROptionsWindow::setDefaults(bool program, bool exportPage, bool calculati
 
 void HDROptionsWindow::loadOptions()
 {
-    QSettings settings(optionsFilePath(), QSettings::IniFormat);
-    readSettings(settings);
+    // Read from the file's own bytes: a FIFO at its name does not block the
+    // start, and what the file is found to be is what Apply finds later.
+    const Platform::CSettingsFileCopy file(optionsFilePath());
+    if (QSettings *settings = file.settings()) {
+        readSettings(*settings);
+    } else {
+        // Nothing to read: the defaults stay, and the controls' readers that
+        // depend on the file still run, as they do for a missing file.
+        QTemporaryDir scratch;
+        QSettings none(scratch.filePath(QStringLiteral("options.ini")), QSettings::IniFormat);
+        readSettings(none);
+    }
     syncSharedValues();
 }
 
@@ -271,13 +281,17 @@ void HDROptionsWindow::applyClicked()
     const QString path = optionsFilePath();
     // While OpenCL is unavailable the box says nothing about the user's
     // choice; the stored choice is kept for a start on which it is available.
-    QVariant storedOpenCL;
+    QVariant storedOpenCL = int(Qt::Checked);
     bool damaged = false;
     {
-        QSettings stored(path, QSettings::IniFormat);
-        storedOpenCL = stored.value(QStringLiteral("OpenCL/activated"), int(Qt::Checked));
-        stored.allKeys(); // parses every section: damage anywhere shows here
-        damaged = stored.status() == QSettings::FormatError;
+        // The file's bytes as they are now, never the settings library's
+        // memory of an earlier parse, which keeps no error.
+        const Platform::CSettingsFileCopy stored(path);
+        if (stored.settings())
+            storedOpenCL = stored.settings()->value(QStringLiteral("OpenCL/activated"), int(Qt::Checked));
+        // A FIFO or the like at the name is set aside as a damaged file is.
+        damaged = stored.state() == Platform::ESettingsFile::Damaged
+                  || stored.state() == Platform::ESettingsFile::NotRegular;
     }
     // The settings library keeps the first error it met, so a file it could
     // not parse would make even a good write look failed. A damaged file is
@@ -331,6 +345,15 @@ void HDROptionsWindow::applyClicked()
             warn(tr("Die Einstellungsdatei %1 ist beschädigt und konnte nicht als %2 beiseitegelegt werden. "
                     "Sie bleibt, wie sie ist; die Einstellungen wurden nicht gespeichert.")
                      .arg(path, aside));
+        } else if (setAside) {
+            // The damaged file is back in its place; the box names the damage
+            // as well as the failed write, which is why it was not replaced.
+            GUI::WriteDiagnosticLine(QStringLiteral("HDROptionsWindow::applyClicked() -> ") + path
+                                     + QStringLiteral(" was damaged and could not be replaced: ") + why
+                                     + QStringLiteral(": it is left as it is"));
+            warn(tr("Die Einstellungsdatei %1 ist beschädigt. Sie konnte nicht ersetzt werden (%2); "
+                    "sie bleibt, wie sie ist, und die Einstellungen wurden nicht gespeichert.")
+                     .arg(path, why));
         } else {
             GUI::WriteDiagnosticLine(QStringLiteral("HDROptionsWindow::applyClicked() -> ") + path
                                      + QStringLiteral(" could not be written: ") + why);
