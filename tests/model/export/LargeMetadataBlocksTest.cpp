@@ -4,6 +4,7 @@
 #include "tests/model/export/ExportTestSupport.h"
 #include "model/export/CIptcBlock.h"
 #include "model/export/CSaveFormats.h"
+#include "model/export/CSaveMetadata.h"
 #include "model/export/CXmpPacket.h"
 #include "model/export/CResultSaver.h"
 
@@ -534,6 +535,27 @@ TEST_F(LargeMetadataBlocks, ExtendedXmpOfAJpegSourceIsJoinedAndKept)
                         .toString() == longDescription())
             << "exiftool reads the whole description";
     }
+}
+
+// A project keeps its source's metadata in a JPEG of its own: a packet
+// beyond one segment goes into it extended and comes back whole.
+TEST_F(LargeMetadataBlocks, MetadataCarrierKeepsALargePacket)
+{
+    const QString one = titleAndRating();
+    const QByteArray packet = packetOf(one.left(one.size() - int(std::strlen("</rdf:Description>"))) +
+                                       descriptionProperty() + QStringLiteral("</rdf:Description>"));
+    FIBITMAP *source = FreeImage_Allocate(8, 8, 24);
+    ASSERT_NE(source, nullptr);
+    SetBitmapXmpPacket(source, packet);
+    const QByteArray carrier = MakeMetadataCarrier(source);
+    FreeImage_Unload(source);
+    ASSERT_FALSE(carrier.isEmpty());
+    for (const QByteArray &s : xmpSegmentsOf(carrier))
+        EXPECT_LE(s.size(), 65533);
+    FIBITMAP *back = LoadMetadataCarrier(carrier);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(sameProperties(propertiesOf(BitmapXmpPacket(back)), propertiesOf(packet)));
+    FreeImage_Unload(back);
 }
 
 } // namespace largeblockstest
