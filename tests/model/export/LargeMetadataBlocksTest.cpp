@@ -301,9 +301,9 @@ std::vector<QByteArray> xmpSegmentsOf(const QByteArray &jpeg)
     return out;
 }
 
-// exiftool's complaints about a file's XMP ("-validate"), or a note that it
-// did not run.
-QStringList exiftoolXmpWarnings(const QString &exiftool, const QString &file)
+// exiftool's complaints about a file ("-validate") that name one of the
+// words, or a note that it did not run.
+QStringList exiftoolWarnings(const QString &exiftool, const QString &file, const QStringList &words)
 {
     QProcess p;
     p.start(exiftool, {QStringLiteral("-m"), QStringLiteral("-validate"), QStringLiteral("-warning"),
@@ -312,8 +312,11 @@ QStringList exiftoolXmpWarnings(const QString &exiftool, const QString &file)
         return {QStringLiteral("exiftool did not finish")};
     QStringList out;
     for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (line.contains(QLatin1String("XMP"), Qt::CaseInsensitive))
-            out << line;
+        for (const QString &word : words)
+            if (line.contains(word, Qt::CaseInsensitive)) {
+                out << line;
+                break;
+            }
     return out;
 }
 
@@ -378,6 +381,8 @@ TEST_F(LargeMetadataBlocks, IptcOverTwoSegmentsKeepsEveryKeywordInOrder)
             }
             if (exiftool.isEmpty())
                 continue;
+            EXPECT_EQ(exiftoolWarnings(exiftool, saved, {QStringLiteral("IPTC"), QStringLiteral("Photoshop")}),
+                      QStringList());
             const QJsonArray read = exiftoolRead(exiftool, saved, {QStringLiteral("-IPTC:Keywords")})
                                         .value(QStringLiteral("Keywords"))
                                         .toArray();
@@ -469,7 +474,7 @@ TEST_F(LargeMetadataBlocks, XmpPacketBeyondOneSegmentIsWrittenExtended)
         std::printf("exiftool is not installed: the packet was read by the program's walker only\n");
         return;
     }
-    EXPECT_EQ(exiftoolXmpWarnings(exiftool, saved), QStringList());
+    EXPECT_EQ(exiftoolWarnings(exiftool, saved, {QStringLiteral("XMP")}), QStringList());
     EXPECT_TRUE(exiftoolRead(exiftool, saved, {QStringLiteral("-XMP-dc:Description")})
                     .value(QStringLiteral("Description"))
                     .toString() == longDescription())
@@ -529,7 +534,7 @@ TEST_F(LargeMetadataBlocks, ExtendedXmpOfAJpegSourceIsJoinedAndKept)
             std::printf("exiftool is not installed: the packet was read by the program's walker only\n");
             continue;
         }
-        EXPECT_EQ(exiftoolXmpWarnings(exiftool, saved), QStringList());
+        EXPECT_EQ(exiftoolWarnings(exiftool, saved, {QStringLiteral("XMP")}), QStringList());
         EXPECT_TRUE(exiftoolRead(exiftool, saved, {QStringLiteral("-XMP-dc:Description")})
                         .value(QStringLiteral("Description"))
                         .toString() == longDescription())
