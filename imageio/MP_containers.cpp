@@ -443,7 +443,9 @@ bool CJpegWalker::Next(SJpegItem *item)
             return false;
         }
         code = d[at++];
-    } while (code == 0);
+        // 0xFF 0x00 outside a scan: the decoder passes over it; a strict
+        // walk reads it as the marker it stands for.
+    } while (code == 0 && !m_strict);
     item->marker = code;
     if (code == 0xd8 || code == 0xd9 || code == 0x01 || (code >= 0xd0 && code <= 0xd7)) {
         item->kind = SJpegItem::eMarker;

@@ -224,7 +224,8 @@ struct SJpegItem {
 // data to the end. The marker search is the decoder's: bytes other than
 // 0xFF in front of a marker are passed over (and counted), fill bytes and
 // 0xFF 0x00 outside a scan too; with strict, a byte other than 0xFF where
-// a marker should stand ends the walk instead (eStray).
+// a marker should stand ends the walk instead (eStray), and 0xFF 0x00
+// there is handed out as a segment of marker 0.
 class CJpegWalker
 {
 public:

@@ -310,18 +310,12 @@ bool readPsd(const uchar *d, qint64 n, SDeclaredImage *out)
         pos += 4;
         if (pos + length > n)
             return false;
-        // A resource: signature, number, a name padded to even length, its
-        // size and data, padded to even length.
-        for (qint64 block = pos, end = pos + length; section == 1 && block < end;) {
-            if (block + 7 > end)
-                return false;
-            const qint64 name = 1 + d[block + 6];
-            const qint64 sizeAt = block + 6 + name + (name & 1);
-            if (sizeAt + 4 > end || sizeAt + 4 + qint64(be32(d + sizeAt)) > end)
-                return false;
-            const qint64 size = be32(d + sizeAt);
-            block = sizeAt + 4 + size + (size & 1);
-        }
+        // Every resource (signature, number, a name padded to even length,
+        // its size and data, padded to even length) within the section.
+        if (section == 1 &&
+            !MP_photoshopResources(QByteArray::fromRawData(reinterpret_cast<const char *>(d + pos), qsizetype(length)),
+                                   nullptr))
+            return false;
         pos += length;
     }
     // Layers and masks (their length is 8 bytes wide in PSB).

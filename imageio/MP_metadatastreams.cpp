@@ -50,9 +50,10 @@ QByteArray psdStream(const QByteArray &in, int *dropped)
     if (!ok || end > n)
         return {};
     const QByteArray block = in.mid(resourcesAt + 4, end - resourcesAt - 4);
+    // The resources up to one that leaves the section are looked at as
+    // they come (and counted where left out); such a one refuses the file.
     std::vector<SPhotoshopResource> resources;
-    if (!MP_photoshopResources(block, &resources))
-        return {};
+    const bool whole = MP_photoshopResources(block, &resources);
     QByteArray kept;
     for (const SPhotoshopResource &res : resources) {
         // Other signatures than Photoshop's own hold nothing the library reads.
@@ -77,6 +78,8 @@ QByteArray psdStream(const QByteArray &in, int *dropped)
         if (size & 1)
             kept += '\0';
     }
+    if (!whole)
+        return {};
     return in.left(resourcesAt) + MP_bytes32(quint32(kept.size()), true) + kept + in.mid(end);
 }
 

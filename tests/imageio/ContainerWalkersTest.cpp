@@ -219,6 +219,10 @@ TEST(ContainerWalkers, JpegWalkerFollowsEveryScanAndReportsEachUnsoundForm)
         {"no room for the length", soi + QByteArray("\xff\xe1\x40", 3), false, "Ce1 ran out"},
         {"cut inside the scan data", soi + sos + data, false, "Sda E0 ran out"},
         {"a marker without segment", soi + QByteArray("\xff\x01", 2) + eoi, false, "M1 Md9 end"},
+        {"0xFF 0x00 where a marker should stand", soi + QByteArray("\xff\x00\x00\x04" "ab", 6) + app1 + eoi, false,
+         "Se1 Md9 end"},
+        {"0xFF 0x00 where a marker should stand, strict", soi + QByteArray("\xff\x00\x00\x04" "ab", 6) + eoi, true,
+         "S0 Md9 end"},
         {"no SOI", app1 + eoi, false, "not a JPEG"},
     };
     for (const SCase &c : cases)

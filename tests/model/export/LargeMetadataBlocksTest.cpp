@@ -4,6 +4,7 @@
 #include "tests/model/export/ExportTestSupport.h"
 #include "model/export/CIptcBlock.h"
 #include "model/export/CSaveFormats.h"
+#include "model/export/CSaveMetadata.h"
 #include "model/export/CXmpPacket.h"
 #include "model/export/CResultSaver.h"
 
@@ -300,9 +301,9 @@ std::vector<QByteArray> xmpSegmentsOf(const QByteArray &jpeg)
     return out;
 }
 
-// exiftool's complaints about a file's XMP ("-validate"), or a note that it
-// did not run.
-QStringList exiftoolXmpWarnings(const QString &exiftool, const QString &file)
+// exiftool's complaints about a file ("-validate") that name one of the
+// words, or a note that it did not run.
+QStringList exiftoolWarnings(const QString &exiftool, const QString &file, const QStringList &words)
 {
     QProcess p;
     p.start(exiftool, {QStringLiteral("-m"), QStringLiteral("-validate"), QStringLiteral("-warning"),
@@ -311,8 +312,11 @@ QStringList exiftoolXmpWarnings(const QString &exiftool, const QString &file)
         return {QStringLiteral("exiftool did not finish")};
     QStringList out;
     for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (line.contains(QLatin1String("XMP"), Qt::CaseInsensitive))
-            out << line;
+        for (const QString &word : words)
+            if (line.contains(word, Qt::CaseInsensitive)) {
+                out << line;
+                break;
+            }
     return out;
 }
 
@@ -377,6 +381,8 @@ TEST_F(LargeMetadataBlocks, IptcOverTwoSegmentsKeepsEveryKeywordInOrder)
             }
             if (exiftool.isEmpty())
                 continue;
+            EXPECT_EQ(exiftoolWarnings(exiftool, saved, {QStringLiteral("IPTC"), QStringLiteral("Photoshop")}),
+                      QStringList());
             const QJsonArray read = exiftoolRead(exiftool, saved, {QStringLiteral("-IPTC:Keywords")})
                                         .value(QStringLiteral("Keywords"))
                                         .toArray();
@@ -468,7 +474,7 @@ TEST_F(LargeMetadataBlocks, XmpPacketBeyondOneSegmentIsWrittenExtended)
         std::printf("exiftool is not installed: the packet was read by the program's walker only\n");
         return;
     }
-    EXPECT_EQ(exiftoolXmpWarnings(exiftool, saved), QStringList());
+    EXPECT_EQ(exiftoolWarnings(exiftool, saved, {QStringLiteral("XMP")}), QStringList());
     EXPECT_TRUE(exiftoolRead(exiftool, saved, {QStringLiteral("-XMP-dc:Description")})
                     .value(QStringLiteral("Description"))
                     .toString() == longDescription())
@@ -528,12 +534,33 @@ TEST_F(LargeMetadataBlocks, ExtendedXmpOfAJpegSourceIsJoinedAndKept)
             std::printf("exiftool is not installed: the packet was read by the program's walker only\n");
             continue;
         }
-        EXPECT_EQ(exiftoolXmpWarnings(exiftool, saved), QStringList());
+        EXPECT_EQ(exiftoolWarnings(exiftool, saved, {QStringLiteral("XMP")}), QStringList());
         EXPECT_TRUE(exiftoolRead(exiftool, saved, {QStringLiteral("-XMP-dc:Description")})
                         .value(QStringLiteral("Description"))
                         .toString() == longDescription())
             << "exiftool reads the whole description";
     }
+}
+
+// A project keeps its source's metadata in a JPEG of its own: a packet
+// beyond one segment goes into it extended and comes back whole.
+TEST_F(LargeMetadataBlocks, MetadataCarrierKeepsALargePacket)
+{
+    const QString one = titleAndRating();
+    const QByteArray packet = packetOf(one.left(one.size() - int(std::strlen("</rdf:Description>"))) +
+                                       descriptionProperty() + QStringLiteral("</rdf:Description>"));
+    FIBITMAP *source = FreeImage_Allocate(8, 8, 24);
+    ASSERT_NE(source, nullptr);
+    SetBitmapXmpPacket(source, packet);
+    const QByteArray carrier = MakeMetadataCarrier(source);
+    FreeImage_Unload(source);
+    ASSERT_FALSE(carrier.isEmpty());
+    for (const QByteArray &s : xmpSegmentsOf(carrier))
+        EXPECT_LE(s.size(), 65533);
+    FIBITMAP *back = LoadMetadataCarrier(carrier);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(sameProperties(propertiesOf(BitmapXmpPacket(back)), propertiesOf(packet)));
+    FreeImage_Unload(back);
 }
 
 } // namespace largeblockstest
