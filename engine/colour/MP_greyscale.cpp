@@ -137,12 +137,58 @@ void greyFast(TaskFuncParams job)
     }
 }
 
+#if MP_HAVE_AVX2_TARGET
+// The full worker's grey of pixels first .. end - 1 eight at a time into
+// the effect planes of a layered run whose first pixel is `base`:
+// clampUnit(greyValue x 1/65535) as selects (NaN and below 0 give 0, above 1
+// gives 1). Returns the first pixel left to the one-pixel loop.
+MP_TARGET_AVX2 std::size_t greyPlaneLanes(const GreyState &st, std::size_t first, std::size_t end, std::size_t base,
+                                          float (*e)[MP_LAYER_RUN])
+{
+    const __m256 weights = _mm256_setr_ps(st.w[0], st.w[1], st.w[2], st.w[3], st.w[4], st.w[5], 0.0f, 0.0f);
+    const __m256 inv = _mm256_set1_ps(kInv65535);
+    std::size_t i = first;
+    for (; i + 8 <= end; i += 8) {
+        __m256i r, g, b;
+        mp_simd::loadRgb8(st.src + i * 3, &r, &g, &b);
+        const __m256 t = _mm256_mul_ps(
+            greyValue8(_mm256_cvtepi32_ps(r), _mm256_cvtepi32_ps(g), _mm256_cvtepi32_ps(b), weights), inv);
+        const __m256 q = _mm256_and_ps(_mm256_min_ps(t, _mm256_set1_ps(1.0f)),
+                                       _mm256_cmp_ps(t, _mm256_setzero_ps(), _CMP_GT_OQ));
+        for (int c = 0; c < 3; ++c)
+            _mm256_storeu_ps(e[c] + (i - base), q);
+    }
+    return i;
+}
+#endif
+
 void greyFull(TaskFuncParams job)
 {
     const GreyState &st = *static_cast<const GreyState *>(job.shared);
-    fullPointBand(job, st, st.src, kGreyGeometryRow, [&](const MP_float3 &, std::size_t at) {
+    const auto grey = [&](std::size_t at) {
         const unsigned short *sp = st.src + at;
-        const float g = clampUnit(greyValue(float(sp[0]), float(sp[1]), float(sp[2]), st.w) * kInv65535);
+        return clampUnit(greyValue(float(sp[0]), float(sp[1]), float(sp[2]), st.w) * kInv65535);
+    };
+    if (st.params->geometry_needed == 0 && MP_fastPaths()) {
+        const LayeredFrame f{st.width, st.height, st.src, st.dst, st.params, kGreyGeometryRow, false, st.mode,
+                             st.opacity};
+        layeredRuns(f, job.ystart, job.yend, [](const unsigned short *p) { return working(p); },
+                    [&](int x, int y, int n, const float (*)[MP_LAYER_RUN], float (*e)[MP_LAYER_RUN]) {
+                        const std::size_t first = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+                        std::size_t i = first;
+#if MP_HAVE_AVX2_TARGET
+                        if (MP_useAvx2())
+                            i = greyPlaneLanes(st, first, first + std::size_t(n), first, e);
+#endif
+                        for (; i < first + std::size_t(n); ++i) {
+                            const float g = grey(i * 3);
+                            e[0][i - first] = e[1][i - first] = e[2][i - first] = g;
+                        }
+                    });
+        return;
+    }
+    fullPointBand(job, st, st.src, kGreyGeometryRow, [&](const MP_float3 &, std::size_t at) {
+        const float g = grey(at);
         return MP_float3{g, g, g};
     });
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_layerrows.h"
+#include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_limits.h"
 #include <array>
 #include <cmath>
@@ -476,6 +477,98 @@ void MP_storeLayeredPixels(unsigned short *row, const int *xs, const float *o, c
 {
     // A mode outside the table has no effect, as in MP_blendLayerMethodOpacity.
     lmRunTable[mode >= 0 && mode <= MP_LAYERMODE_MAX ? mode : 0](row, xs, o, e, g, n, opacity);
+}
+
+namespace {
+
+// The store of a clamped channel as the point workers store: trunc(v x
+// 65535) held to 0..65535 (NaN 0), as selects.
+[[gnu::always_inline]] inline unsigned short lmStoreUnit(float v)
+{
+    float t = v * 65535.0f;
+    t = t > 0.0f ? t : 0.0f;
+    t = t < 65535.0f ? t : 65535.0f;
+    return (unsigned short)int(t);
+}
+
+// One pixel of a run, every step of lmBlendOpacity with the mode known.
+template <int M>
+[[gnu::always_inline]] inline void lmRunPixel(unsigned short *out, const float (*o)[MP_LAYER_RUN],
+                                              const float (*e)[MP_LAYER_RUN], int k, float opacity)
+{
+    const float ok[3] = {o[0][k], o[1][k], o[2][k]};
+    float ek[3] = {e[0][k], e[1][k], e[2][k]};
+    lmBlendOpacity(ok, ek, M, opacity);
+    out[3 * k] = lmStoreUnit(ek[0]);
+    out[3 * k + 1] = lmStoreUnit(ek[1]);
+    out[3 * k + 2] = lmStoreUnit(ek[2]);
+}
+
+// The blend of a whole run first into planes (a loop of a fixed count over
+// neighbouring pixels, which the compiler runs several pixels at a time,
+// each lane in the plain order), then the stores; a shorter run pixel by
+// pixel.
+template <int M>
+[[gnu::always_inline]] inline void lmRunBody(unsigned short *out, const float (*o)[MP_LAYER_RUN],
+                                             const float (*e)[MP_LAYER_RUN], int n, float opacity)
+{
+    if (n != MP_LAYER_RUN) {
+        for (int k = 0; k < n; ++k)
+            lmRunPixel<M>(out, o, e, k, opacity);
+        return;
+    }
+    float r[3][MP_LAYER_RUN];
+    for (int k = 0; k < MP_LAYER_RUN; ++k) {
+        const float ok[3] = {o[0][k], o[1][k], o[2][k]};
+        float ek[3] = {e[0][k], e[1][k], e[2][k]};
+        lmBlendOpacity(ok, ek, M, opacity);
+        r[0][k] = ek[0];
+        r[1][k] = ek[1];
+        r[2][k] = ek[2];
+    }
+    for (int k = 0; k < MP_LAYER_RUN; ++k) {
+        out[3 * k] = lmStoreUnit(r[0][k]);
+        out[3 * k + 1] = lmStoreUnit(r[1][k]);
+        out[3 * k + 2] = lmStoreUnit(r[2][k]);
+    }
+}
+
+template <int M>
+void lmRunPlain(unsigned short *out, const float (*o)[MP_LAYER_RUN], const float (*e)[MP_LAYER_RUN], int n,
+                float opacity)
+{
+    lmRunBody<M>(out, o, e, n, opacity);
+}
+
+template <int M>
+MP_TARGET_AVX2 void lmRunAvx2(unsigned short *out, const float (*o)[MP_LAYER_RUN], const float (*e)[MP_LAYER_RUN],
+                              int n, float opacity)
+{
+    lmRunBody<M>(out, o, e, n, opacity);
+}
+
+using LmRunPlanesFn = void (*)(unsigned short *, const float (*)[MP_LAYER_RUN], const float (*)[MP_LAYER_RUN], int,
+                               float);
+
+template <bool Avx2, int... I>
+constexpr std::array<LmRunPlanesFn, sizeof...(I)> lmMakeRunPlanesTable(std::integer_sequence<int, I...>)
+{
+    if constexpr (Avx2)
+        return {{(lmHasEffect(I) ? &lmRunAvx2<I> : &lmRunAvx2<0>)...}};
+    else
+        return {{(lmHasEffect(I) ? &lmRunPlain<I> : &lmRunPlain<0>)...}};
+}
+
+constexpr auto lmRunPlanesPlain = lmMakeRunPlanesTable<false>(LmModes{});
+constexpr auto lmRunPlanesAvx2 = lmMakeRunPlanesTable<true>(LmModes{});
+
+} // namespace
+
+void MP_storeLayeredRun(unsigned short *out, const float (*o)[MP_LAYER_RUN], const float (*e)[MP_LAYER_RUN], int n,
+                        int mode, float opacity)
+{
+    const int m = mode >= 0 && mode <= MP_LAYERMODE_MAX ? mode : 0;
+    (MP_useAvx2() ? lmRunPlanesAvx2 : lmRunPlanesPlain)[std::size_t(m)](out, o, e, n, opacity);
 }
 
 MP_float3 MP_mixRGB(const MP_float3 &src, MP_float3 &eff, float factor)
