@@ -33,7 +33,8 @@
 
 namespace operator_results_test {
 
-enum Block { kLayer, kGeometry, kSplines, kInPlace, kBlocks };
+// The recorded blocks, then those the fast-form table runs besides.
+enum Block { kLayer, kGeometry, kSplines, kInPlace, kBlocks, kLayerWhole = kBlocks };
 const char *const kBlockNames[kBlocks] = {"layer", "geometry", "splines", "in place"};
 
 using Hashes = std::array<std::uint64_t, kBlocks>;
@@ -122,7 +123,7 @@ void fillBlock(MP_Params &p, const char *kernel, const std::vector<Control> *con
             // The spline block moves every slider a good way off its default.
             cells[0] = bent ? (c.value < 0.6f ? c.value + 0.3f : c.value - 0.4f) : c.value;
         } else if (c.kind == "combo") {
-            cells[0] = block == kLayer ? 3.0f : 0.0f; // layer mode
+            cells[0] = block == kLayer ? 3.0f : block == kLayerWhole ? 51.0f : 0.0f; // layer mode
             cells[1] = block == kLayer ? 65.0f : 100.0f; // opacity in per cent
         } else if (c.kind == "geometry") {
             if (block == kGeometry)
@@ -342,7 +343,8 @@ std::size_t differing(const std::vector<unsigned short> &a, const std::vector<un
 // forms off, with only the fast forms that need no AVX2 (what a processor
 // without it runs) and with all of them: a fast form added later is held to
 // its plain twin here without a test of its own. The definitions' defaults,
-// a layer mode at 65 % opacity (the operators' masked workers), a geometry
+// a layer mode at 65 % opacity and a colour-space one (HSV saturation) at
+// full opacity (the operators' masked workers and layer stages), a geometry
 // set and moved sliders, on the odd-width picture at four threads.
 TEST(OperatorResults, EveryOperatorGivesTheSameBitsWithEachSetOfFastForms)
 {
@@ -359,6 +361,7 @@ TEST(OperatorResults, EveryOperatorGivesTheSameBitsWithEachSetOfFastForms)
         const char *what;
     } kSettings[] = {{kInPlace, "defaults"},
                      {kLayer, "layer mode at 65 %"},
+                     {kLayerWhole, "a colour-space layer mode at 100 %"},
                      {kGeometry, "geometry"},
                      {kSplines, "sliders moved, curves bent"}};
     int operators = 0;
