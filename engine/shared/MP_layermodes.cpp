@@ -7,6 +7,9 @@
 #include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_limits.h"
 #include <array>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -517,15 +520,28 @@ template <int M>
             lmRunPixel<M>(out, o, e, k, opacity);
         return;
     }
+    // lmBlendOpacity with its opacity test taken out of the loop, so that
+    // the loop has no branch left and runs as vectors.
     float r[3][MP_LAYER_RUN];
-    for (int k = 0; k < MP_LAYER_RUN; ++k) {
-        const float ok[3] = {o[0][k], o[1][k], o[2][k]};
-        float ek[3] = {e[0][k], e[1][k], e[2][k]};
-        lmBlendOpacity(ok, ek, M, opacity);
-        r[0][k] = ek[0];
-        r[1][k] = ek[1];
-        r[2][k] = ek[2];
-    }
+    const auto blend = [&]<bool Mix>() {
+        const float keep = 1.0f - opacity;
+        for (int k = 0; k < MP_LAYER_RUN; ++k) {
+            const float ok[3] = {o[0][k], o[1][k], o[2][k]};
+            float ek[3] = {e[0][k], e[1][k], e[2][k]};
+            if constexpr (M > 0)
+                lmApply(ok, ek, M);
+            if constexpr (Mix)
+                lmPer(ok, ek, [keep, opacity](float o, float e) { return keep * o + opacity * e; });
+            lmPer(ok, ek, [](float, float e) { return lmClamp01(e); });
+            r[0][k] = ek[0];
+            r[1][k] = ek[1];
+            r[2][k] = ek[2];
+        }
+    };
+    if (opacity < 1.0f)
+        blend.template operator()<true>();
+    else
+        blend.template operator()<false>();
     for (int k = 0; k < MP_LAYER_RUN; ++k) {
         out[3 * k] = lmStoreUnit(r[0][k]);
         out[3 * k + 1] = lmStoreUnit(r[1][k]);
@@ -540,10 +556,57 @@ void lmRunPlain(unsigned short *out, const float (*o)[MP_LAYER_RUN], const float
     lmRunBody<M>(out, o, e, n, opacity);
 }
 
+#if MP_HAVE_AVX2_TARGET
+// Mode 36 of a whole run eight pixels at a time: the mix by the fourth root
+// of the source's mean deviation from its grey, each lane in lmApply's and
+// lmBlendOpacity's order (the compiler keeps sqrtf's library call for
+// negative values and so leaves that loop to one pixel at a time).
+MP_TARGET_AVX2 void lmRunDeviationRoot(unsigned short *out, const float (*o)[MP_LAYER_RUN],
+                                       const float (*e)[MP_LAYER_RUN], float opacity)
+{
+    const __m256 third = _mm256_set1_ps(0.333f), one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256 keep = _mm256_set1_ps(1.0f - opacity), op = _mm256_set1_ps(opacity);
+    const bool mix = opacity < 1.0f;
+    float r[3][MP_LAYER_RUN];
+    for (int k = 0; k < MP_LAYER_RUN; k += 8) {
+        const __m256 o0 = _mm256_loadu_ps(o[0] + k), o1 = _mm256_loadu_ps(o[1] + k), o2 = _mm256_loadu_ps(o[2] + k);
+        const __m256 q = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(o0, o1), o2), third);
+        const __m256 s = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_andnot_ps(sign, _mm256_sub_ps(q, o0)),
+                                                                   _mm256_andnot_ps(sign, _mm256_sub_ps(q, o1))),
+                                                     _mm256_andnot_ps(sign, _mm256_sub_ps(q, o2))),
+                                       third);
+        const __m256 w = _mm256_sqrt_ps(_mm256_sqrt_ps(s));
+        const __m256 kw = _mm256_sub_ps(one, w);
+        const __m256 oc[3] = {o0, o1, o2};
+        for (int c = 0; c < 3; ++c) {
+            __m256 v = _mm256_add_ps(_mm256_mul_ps(kw, oc[c]), _mm256_mul_ps(w, _mm256_loadu_ps(e[c] + k)));
+            if (mix)
+                v = _mm256_add_ps(_mm256_mul_ps(keep, oc[c]), _mm256_mul_ps(op, v));
+            v = _mm256_and_ps(v, _mm256_cmp_ps(v, zero, _CMP_GT_OQ));
+            _mm256_storeu_ps(r[c] + k, _mm256_min_ps(v, one));
+        }
+    }
+    for (int k = 0; k < MP_LAYER_RUN; ++k) {
+        out[3 * k] = lmStoreUnit(r[0][k]);
+        out[3 * k + 1] = lmStoreUnit(r[1][k]);
+        out[3 * k + 2] = lmStoreUnit(r[2][k]);
+    }
+}
+#endif
+
 template <int M>
 MP_TARGET_AVX2 void lmRunAvx2(unsigned short *out, const float (*o)[MP_LAYER_RUN], const float (*e)[MP_LAYER_RUN],
                               int n, float opacity)
 {
+#if MP_HAVE_AVX2_TARGET
+    if constexpr (M == 36) {
+        if (n == MP_LAYER_RUN) {
+            lmRunDeviationRoot(out, o, e, opacity);
+            return;
+        }
+    }
+#endif
     lmRunBody<M>(out, o, e, n, opacity);
 }
 
