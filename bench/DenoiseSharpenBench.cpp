@@ -173,8 +173,9 @@ void BM_NonLocalMeans(benchmark::State &state)
     const NlOperator &op = kNlOperators[state.range(0)];
     if (state.range(2) > 0)
         MP_resetSettings(int(state.range(2)), 1920, 1080);
-    mp_dn::nlPath = state.range(1) == 0 ? mp_dn::NlPath::Reference : mp_dn::NlPath::Native;
-    MP_setFastPaths(state.range(1) != 1);
+    MP_setFastPaths(state.range(1) == 0   ? MP_FastPathForms::Plain
+                    : state.range(1) == 1 ? MP_FastPathForms::WithoutAvx2
+                                          : MP_FastPathForms::All);
     static float quality;
     quality = op.quality;
     auto p = block(op.name, [](MP_Params &b) {
@@ -183,11 +184,11 @@ void BM_NonLocalMeans(benchmark::State &state)
         openMaskCurve(b, 2);
         b.p[3][1] = 100.0f;
     });
-    const char *loop = state.range(1) == 0 ? " per-pixel loop" : state.range(1) == 1 ? " vector loop, plain forms"
-                                                                                      : " vector loop";
+    const char *loop = state.range(1) == 0   ? " per-pixel loop"
+                       : state.range(1) == 1 ? " vector loop without AVX2"
+                                             : " vector loop";
     state.SetLabel(std::string(op.name + 12) + loop + ", in memory");
     bench::timeOperator(state, op.name, *p, image(), kWidth, kHeight);
-    mp_dn::nlPath = mp_dn::NlPath::Native;
     MP_setFastPaths(true);
 }
 

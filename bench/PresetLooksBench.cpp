@@ -20,6 +20,9 @@
 // VERDANE_BENCH_HASH=1 also prints "hash <tab> FILE <tab> 16 hex digits" for
 // each preset, FNV-1a over the 16-bit values of its last run's picture, so
 // that two builds can be shown to give the same bits.
+// VERDANE_BENCH_STEPS=1 prints "steps <tab> FILE" and then the kernel
+// runner's line of each step of the preset's last run (its time in ms and
+// its kernel).
 #include "bench/BenchCpu.h"
 #include "bench/BenchScene.h"
 #include "bench/BenchHome.h"
@@ -66,13 +69,24 @@ void runPreset(benchmark::State &state, const Looks::SPreset &preset, const SPic
     MP_UI_SetVideoEdition(video ? 1 : 0);
     bench::CpuClock clock;
     int failures = 0;
+    const bool steps = qEnvironmentVariableIntValue("VERDANE_BENCH_STEPS") != 0;
+    std::int64_t left = state.max_iterations;
     for (auto _ : state) {
         state.PauseTiming();
         scalePreviewBuffer(source.data(), QSize(w, h), QSize(w, h));
+        // The runner's report of each step, for the last run only.
+        const bool report = steps && --left == 0;
+        if (report) {
+            std::printf("steps\t%s\n", qPrintable(preset.fileName));
+            std::fflush(stdout);
+            MP_UI_SetVerbose(1);
+        }
         state.ResumeTiming();
         clock.start();
         failures += preset.chain->Process(fullWidth, fullHeight, false) != 0 ? 1 : 0;
         clock.stop();
+        if (report)
+            MP_UI_SetVerbose(0);
     }
     clock.report(state);
     if (qEnvironmentVariableIntValue("VERDANE_BENCH_HASH") != 0) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Exposure fusion of three 16-bit TIFF files (6000 x 4000, -2 / 0 / +2 EV) as
 # whole processes: our FuseFiles program (load, weights, merge, save) against
-# enfuse on the same files, both on all cores and both on one core
-# (`taskset -c 0`, one thread). Every run reads the three files and writes a
+# enfuse on the same files, both on all cores (those of CORES, 0-7 by
+# default) and both on one core (`taskset -c C`, C the first of them, one
+# thread). Every run reads the three files and writes a
 # new result; the files stay in the page cache, as for a user who has just
 # copied them. Prints median wall times, peak memory (maximum resident set
 # from /usr/bin/time -v) and both ratios.
@@ -23,7 +24,7 @@ writer=$bin/HdrMergeBench
 enfuse=$(command -v enfuse) || { echo "skipped: enfuse not found (for this measurement only: sudo apt-get install enfuse)"; exit 0; }
 peer_time_available
 peer_python
-cores=$(nproc)
+peer_cores
 
 peer_workdir fusion home
 peer_comparison process "the same three 16-bit TIFF files in, one 16-bit TIFF out"
@@ -34,11 +35,11 @@ cat "${inputs[@]}" >/dev/null # into the page cache
 
 fused=$work/fused.tif
 for ((i = 0; i < runs; ++i)); do
-  peer_timed ours-all "$fused" "$fuse" "$fused" "${inputs[@]}"
-  peer_timed enfuse-all "$fused" env OMP_NUM_THREADS="$cores" "$enfuse" --exposure-weight=1 --saturation-weight=0 \
+  peer_timed ours-all "$fused" "${pin[@]}" "$fuse" "$fused" "${inputs[@]}"
+  peer_timed enfuse-all "$fused" "${pin[@]}" env OMP_NUM_THREADS="$cores" "$enfuse" --exposure-weight=1 --saturation-weight=0 \
     --contrast-weight=0 --depth=16 --compression=none -o "$fused" "${inputs[@]}"
-  peer_timed ours-one "$fused" taskset -c 0 "$fuse" --threads 1 "$fused" "${inputs[@]}"
-  peer_timed enfuse-one "$fused" taskset -c 0 env OMP_NUM_THREADS=1 "$enfuse" --exposure-weight=1 --saturation-weight=0 \
+  peer_timed ours-one "$fused" taskset -c "$one_core" "$fuse" --threads 1 "$fused" "${inputs[@]}"
+  peer_timed enfuse-one "$fused" taskset -c "$one_core" env OMP_NUM_THREADS=1 "$enfuse" --exposure-weight=1 --saturation-weight=0 \
     --contrast-weight=0 --depth=16 --compression=none -o "$fused" "${inputs[@]}"
 done
 

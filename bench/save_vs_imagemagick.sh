@@ -4,7 +4,8 @@
 # file and with the same compression: our SaveFile program (the
 # program's loader into an exposure, then the result writer with the opened
 # file as metadata source) against ImageMagick's convert, both on all cores
-# and both on one core (`taskset -c 0`, one thread). Every run reads the file
+# and both on one core (`taskset -c C`, C the first core of CORES, one
+# thread). Every run reads the file
 # and writes a new result; the input stays in the page cache. Prints median
 # wall times, peak memory (maximum resident set from /usr/bin/time -v) and
 # both ratios.
@@ -48,7 +49,7 @@ done
 [[ -n "$convert" ]] || { echo "skipped: ImageMagick's convert not found (for this measurement only: sudo apt-get install imagemagick)"; exit 0; }
 peer_time_available
 peer_python
-cores=$(nproc)
+peer_cores
 
 peer_workdir save home
 peer_comparison process "the same 16-bit TIFF in, a 16-bit TIFF of the same compression out; ours also makes a preview, embeds a thumbnail and the metadata and flushes the file to the disk and reads it back, convert does not"
@@ -75,10 +76,10 @@ for ((i = 0; i < runs; ++i)); do
       peer_timed "$name-convert-own-all" "$out" "$convert" -limit thread "$cores" "$input" $magick "$out"
       # The strip size convert chose for itself, for the table.
       [[ -s "$work/$name.strips" ]] || { tiffinfo "$out" 2>/dev/null | sed -n 's|.*Rows/Strip: *||p' | head -1 >"$work/$name.strips" || true; }
-      peer_timed "$name-ours-one" "$out" taskset -c 0 "$save" --threads 1 --tiff-compression "$index" "$out" "$input"
-      [[ -n "$other" ]] && peer_timed "$name-other-one" "$out" taskset -c 0 "$other" --threads 1 --tiff-compression "$index" "$out" "$input"
-      peer_timed "$name-convert-one" "$out" taskset -c 0 "$convert" -limit thread 1 "$input" $magick -define tiff:rows-per-strip=1 "$out"
-      peer_timed "$name-convert-own-one" "$out" taskset -c 0 "$convert" -limit thread 1 "$input" $magick "$out"
+      peer_timed "$name-ours-one" "$out" taskset -c "$one_core" "$save" --threads 1 --tiff-compression "$index" "$out" "$input"
+      [[ -n "$other" ]] && peer_timed "$name-other-one" "$out" taskset -c "$one_core" "$other" --threads 1 --tiff-compression "$index" "$out" "$input"
+      peer_timed "$name-convert-one" "$out" taskset -c "$one_core" "$convert" -limit thread 1 "$input" $magick -define tiff:rows-per-strip=1 "$out"
+      peer_timed "$name-convert-own-one" "$out" taskset -c "$one_core" "$convert" -limit thread 1 "$input" $magick "$out"
     }
   done
 done

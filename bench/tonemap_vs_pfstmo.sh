@@ -14,9 +14,9 @@
 #     /dev/null, less pfsclamp's whole process doing the same reading and
 #     writing (its time is printed as the I/O share).
 #
-# Both sides get the same cores: all the script may use (run it under
-# `taskset -c 0-7` to fix them; OMP_NUM_THREADS is that count for pfstmo's
-# OpenMP and FFTW threads), and one core (`taskset -c 0`) for the sigmoid
+# Both sides get the same cores: those of CORES (a taskset list, 0-7 by
+# default; OMP_NUM_THREADS is their count for pfstmo's OpenMP and FFTW
+# threads), and one core (`taskset -c C`, C the first of them) for the sigmoid
 # tone mapper against reinhard05, which runs on one thread anyway. Every
 # time is the best of `runs` runs; every run reads the file anew.
 #
@@ -40,7 +40,7 @@ peer_python
 for tool in pfsin pfsout pfsclamp pfstmo_fattal02 pfstmo_reinhard05; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool not found (scripts/install-deps.sh installs pfstools and pfstmo)"; exit 0; }
 done
-cores=$(nproc)
+peer_cores
 export OMP_NUM_THREADS=$cores
 
 peer_workdir tonemapbench
@@ -91,23 +91,23 @@ PY
 pfs_pipeline=(bash -o pipefail -c 'pfsin "$1" | "$0" | pfsout "$2"')
 
 # Whole processes.
-ours_fattal_file=$(best_file "$bench" --tonemap fattal "$work/scene.pfm" "$work/out.pfm")
-ours_sigmoid_file=$(best_file "$bench" --tonemap sigmoid "$work/scene.pfm" "$work/out.pfm")
-fattal02_file=$(best_file "${pfs_pipeline[@]}" pfstmo_fattal02 "$work/scene.pfm" "$work/out.pfm")
-reinhard05_file=$(best_file "${pfs_pipeline[@]}" pfstmo_reinhard05 "$work/scene.pfm" "$work/out.pfm")
-ours_sigmoid_file_one=$(best_file taskset -c 0 "$bench" --tonemap sigmoid "$work/scene.pfm" "$work/out.pfm")
-reinhard05_file_one=$(best_file taskset -c 0 "${pfs_pipeline[@]}" pfstmo_reinhard05 "$work/scene.pfm" "$work/out.pfm")
+ours_fattal_file=$(best_file "${pin[@]}" "$bench" --tonemap fattal "$work/scene.pfm" "$work/out.pfm")
+ours_sigmoid_file=$(best_file "${pin[@]}" "$bench" --tonemap sigmoid "$work/scene.pfm" "$work/out.pfm")
+fattal02_file=$(best_file "${pin[@]}" "${pfs_pipeline[@]}" pfstmo_fattal02 "$work/scene.pfm" "$work/out.pfm")
+reinhard05_file=$(best_file "${pin[@]}" "${pfs_pipeline[@]}" pfstmo_reinhard05 "$work/scene.pfm" "$work/out.pfm")
+ours_sigmoid_file_one=$(best_file taskset -c "$one_core" "$bench" --tonemap sigmoid "$work/scene.pfm" "$work/out.pfm")
+reinhard05_file_one=$(best_file taskset -c "$one_core" "${pfs_pipeline[@]}" pfstmo_reinhard05 "$work/scene.pfm" "$work/out.pfm")
 rm -f -- "$work/scene.pfm" "$work/out.pfm"
 
 # In memory.
-io=$(best_time pfsclamp)
-fattal02=$(best_time pfstmo_fattal02)
-reinhard05=$(best_time pfstmo_reinhard05)
-io_one=$(best_time taskset -c 0 pfsclamp)
-reinhard05_one=$(best_time taskset -c 0 pfstmo_reinhard05)
-taskset -c 0 "$bench" --benchmark_filter="BM_TMsigmoid/100/1/" --benchmark_repetitions="$runs" \
+io=$(best_time "${pin[@]}" pfsclamp)
+fattal02=$(best_time "${pin[@]}" pfstmo_fattal02)
+reinhard05=$(best_time "${pin[@]}" pfstmo_reinhard05)
+io_one=$(best_time taskset -c "$one_core" pfsclamp)
+reinhard05_one=$(best_time taskset -c "$one_core" pfstmo_reinhard05)
+taskset -c "$one_core" "$bench" --benchmark_filter="BM_TMsigmoid/100/1/" --benchmark_repetitions="$runs" \
   --benchmark_out="$work/one.json" --benchmark_out_format=json >/dev/null 2>&1
-"$bench" --benchmark_filter="BM_TM(fattal|sigmoid)/100/$cores/" --benchmark_repetitions="$runs" \
+"${pin[@]}" "$bench" --benchmark_filter="BM_TM(fattal|sigmoid)/100/$cores/" --benchmark_repetitions="$runs" \
   --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null 2>&1
 
 "$python" - "$work/ours.json" "$work/one.json" "$cores" "$io" "$fattal02" "$reinhard05" "$io_one" "$reinhard05_one" \

@@ -7,9 +7,9 @@
 # gmic only reading the same TIFF (its load converts the picture to floats,
 # so that conversion is taken off too). Both end without writing anything.
 # Prints the median rates of `runs` runs in megapixels per second and the
-# ratio (ours / theirs), on all cores the script may use (run it under
-# `taskset -c 0-7` to fix them; OMP_NUM_THREADS is that count for G'MIC) and
-# on one core (`taskset -c 0`, one thread on both sides), with the number of
+# ratio (ours / theirs), on the cores of CORES (a taskset list, 0-7 by
+# default; OMP_NUM_THREADS is their count for G'MIC) and on one core
+# (`taskset -c C`, C the first of them, one thread on both sides), with the number of
 # cores G'MIC kept busy on average (user and system time over wall time of
 # its run with the blur: it does not use all it is given).
 #
@@ -44,7 +44,8 @@ peer_comparison memory "ours: one kernel call on the picture in memory; G'MIC: i
 
 width=6000
 height=4000
-threads=$(nproc)
+peer_cores
+threads=$cores
 "$bench" --write-rgb48 "$work/input.rgb48"
 "$convert" -size "${width}x${height}" -depth 16 -endian LSB "rgb:$work/input.rgb48" -depth 16 "$work/input.tif"
 rm -f -- "$work/input.rgb48"
@@ -87,12 +88,12 @@ ours_rate() {
   "$python" -c "import json,sys; b=json.load(open(sys.argv[1]))['benchmarks']; m=[x for x in b if x.get('aggregate_name')=='median']; print((m or b)[0]['items_per_second'])" "$work/warp.json"
 }
 
-read -r theirs busy < <(gmic_rate env OMP_NUM_THREADS="$threads")
-read -r theirs_one busy_one < <(gmic_rate taskset -c 0 env OMP_NUM_THREADS=1)
+read -r theirs busy < <(gmic_rate "${pin[@]}" env OMP_NUM_THREADS="$threads")
+read -r theirs_one busy_one < <(gmic_rate taskset -c "$one_core" env OMP_NUM_THREADS=1)
 
 peer_label_width=58
 echo "median of $runs runs; G'MIC kept $(printf '%.1f' "$busy") cores busy given $threads, $(printf '%.1f' "$busy_one") given one"
 # BM_Warp/1 runs the fast loops, BM_Warp/0 the single rays.
-peer_report "all $threads cores: Warp (length 0.5) vs gmic blur_radial 53%" "$(ours_rate '^BM_Warp/1/')" "$theirs"
-peer_report "all $threads cores: Warp (single rays) vs the same" "$(ours_rate '^BM_Warp/0/')" "$theirs"
-peer_report "one core: Warp (length 0.5) vs gmic blur_radial 53%" "$(ours_rate '^BM_Warp/1/' taskset -c 0)" "$theirs_one"
+peer_report "all $threads cores: Warp (length 0.5) vs gmic blur_radial 53%" "$(ours_rate '^BM_Warp/1/' "${pin[@]}")" "$theirs"
+peer_report "all $threads cores: Warp (single rays) vs the same" "$(ours_rate '^BM_Warp/0/' "${pin[@]}")" "$theirs"
+peer_report "one core: Warp (length 0.5) vs gmic blur_radial 53%" "$(ours_rate '^BM_Warp/1/' taskset -c "$one_core")" "$theirs_one"

@@ -3,11 +3,12 @@
 with --engine, between the engine's operator families, and reports its
 circles.
 
-Every `#include "..."` of a .cpp or .h file is resolved the way the build's
-include paths resolve it (the including file's folder, its library folder,
-the repository root, then the other library folders) and becomes an edge from
-the including file's part to the included file's part. Includes of files
-outside the repository (Qt, FreeImage, the standard library) are left out.
+Every `#include "..."` and `#include <...>` of a .cpp or .h file is
+resolved the way the build's include paths resolve it (the including file's
+folder for the quoted form, its library folder, the repository root, then
+the other library folders) and becomes an edge from the including file's part
+to the included file's part. Includes of files outside the repository (Qt,
+FreeImage, the standard library) are left out.
 
 Output: the parts with the edges that leave them (and the number of includes
 behind each), the pairs of parts that include each other, then every group
@@ -31,7 +32,11 @@ a layer or sideways to another part of the same layer (so no operator family
 includes another, in either direction), every engine file outside the
 declared parts, and every include of one of the repository's headers that
 is not spelled by its path from the repository root, then every include
-between libraries that their declarations do not allow (as --links), and
+between libraries that their declarations do not allow (as --links; the
+targets of tests/, bench/ and tools/ are held to theirs as the libraries
+are), every fast form chosen by the processor outside the one gate
+(engine/shared/MP_fastpaths.h: MP_useAvx2, MP_TARGET_AVX2) and every
+benchmark script row pinned to a core of its own instead of peer_cores, and
 exits 1 when there is one. --links exits 1 when an include between
 libraries is not covered by their declarations.
 
@@ -45,6 +50,8 @@ reading.
 """
 
 import argparse
+import fnmatch
+import functools
 import os
 import re
 import sys
@@ -54,8 +61,11 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 FOLDERS = ["platform", "engine", "imageio", "helper", "gui", "app", "model", "postprocessing", "docks",
            "windows", "mainwindow", "video", "programs"]
 # Blanks only within the line: \s would let the match start on an earlier
-# blank line and give the include an earlier line number.
-INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.M)
+# blank line and give the include an earlier line number. Both spellings:
+# the build finds "<engine/...>" through the repository root as well as it
+# finds the quoted form, so an angle-bracket include of one of the
+# repository's files is an include like any other.
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+(?:"([^"]+)"|<([^>]+)>)', re.M)
 
 # The engine's layers, bottom first. A file may include files of its own
 # part and of the layers below; an include that goes up, or sideways to
@@ -87,12 +97,21 @@ def sources(folder):
 # Folders beside the libraries whose headers other parts include: the tests'
 # shared headers and the tools' libraries.
 SHARED_HEADER_FOLDERS = ["tests/common", "tools/looks", "tools/textures"]
+# The folders of the targets beside the libraries: the tests, benchmarks and
+# tools, held to the libraries they declare as the libraries are.
+OTHER_FOLDERS = ["tests", "bench", "tools"]
 
 
-def resolve(including, target):
-    """The repository file an include names, or None for an outside header."""
+def resolve(including, target, quoted=True):
+    """The repository file an include names, or None for an outside header.
+    An angle-bracket include is not looked for beside the including file."""
     top = os.path.relpath(including, ROOT).split(os.sep)[0]
-    candidates = [os.path.dirname(including), os.path.join(ROOT, top), ROOT]
+    return resolve_from(os.path.dirname(including) if quoted else None, top, target)
+
+
+@functools.lru_cache(maxsize=None)
+def resolve_from(directory, top, target):
+    candidates = ([directory] if directory else []) + [os.path.join(ROOT, top), ROOT]
     candidates += [os.path.join(ROOT, f) for f in FOLDERS if f != top]
     candidates += [os.path.join(ROOT, f) for f in SHARED_HEADER_FOLDERS]
     for base in candidates:
@@ -102,15 +121,19 @@ def resolve(including, target):
     return None
 
 
-def includes_of(path):
-    """(line, name as written, resolved file) of every quoted include of a
-    file that names a file of the repository."""
+def includes_of(path, spelled=False):
+    """(line, name as written, resolved file) of every include of a file
+    that names a file of the repository, quoted or in angle brackets; with
+    `spelled`, the name as written keeps its quotes or brackets."""
     with open(path, encoding="utf-8", errors="replace") as f:
         text = f.read()
     for match in INCLUDE.finditer(text):
-        resolved = resolve(path, match.group(1))
+        quoted = match.group(1) is not None
+        name = match.group(1) if quoted else match.group(2)
+        resolved = resolve(path, name, quoted)
         if resolved is not None:
-            yield text.count("\n", 0, match.start()) + 1, match.group(1), resolved
+            written = ('"%s"' if quoted else "<%s>") % name if spelled else name
+            yield text.count("\n", 0, match.start()) + 1, written, resolved
 
 
 def part_of(path, engine_families):
@@ -235,10 +258,10 @@ def cmake_text_without_comments(text):
     return "".join(out)
 
 
-def cmake_commands(text):
-    """(command, [arguments]) of a CMakeLists.txt in order, comments left
-    out, quotes taken off; loops over written-out items (foreach(v a b c),
-    foreach(v IN ITEMS ...)) are unrolled with ${v} put in."""
+def cmake_commands(text, folder=""):
+    """(command, [arguments]) of the CMakeLists.txt of `folder` (from the
+    repository root) in order, comments left out, quotes taken off, the
+    variables the file sets put in (see expand)."""
     text = cmake_text_without_comments(text)
     calls = []
     for match in re.finditer(r"\b([A-Za-z_][A-Za-z0-9_]*)[ \t]*\(", text):
@@ -259,31 +282,78 @@ def cmake_commands(text):
             i += 1
         reach_to = i
         result.append((name, arguments))
-    return unroll(result)
+    base = os.path.join(ROOT, folder)
+    return expand(result, {"CMAKE_CURRENT_SOURCE_DIR": [base], "CMAKE_SOURCE_DIR": [ROOT]})
 
 
-def unroll(calls):
+def substitute(arguments, env):
+    """${NAME} of the variables in env put in; an argument that is a list
+    variable alone becomes its items."""
+    out = []
+    for a in arguments:
+        whole = re.fullmatch(r"\$\{(\w+)\}", a)
+        if whole and whole.group(1) in env:
+            out.extend(env[whole.group(1)])
+        else:
+            out.append(re.sub(r"\$\{(\w+)\}", lambda m: ";".join(env[m.group(1)]) if m.group(1) in env
+                              else m.group(0), a))
+    return out
+
+
+def cmake_glob(patterns, recurse):
+    files = []
+    for pattern in patterns:
+        directory, mask = os.path.split(pattern)
+        if not os.path.isdir(directory):
+            continue
+        walk = os.walk(directory) if recurse else [(directory, [], os.listdir(directory))]
+        for where, _, names in walk:
+            files += [os.path.join(where, n) for n in sorted(names) if fnmatch.fnmatch(n, mask)]
+    return sorted(files)
+
+
+def expand(calls, env):
+    """The calls with the variables of set(), file(GLOB ...) and
+    get_filename_component(... NAME_WE) put in, in the order the file runs
+    them; loops (foreach over written-out items, IN ITEMS or IN LISTS of a
+    known variable) unrolled. Conditions are not weighed: what an if()
+    branch declares counts."""
     out, i = [], 0
     while i < len(calls):
         name, arguments = calls[i]
-        if name != "foreach":
-            out.append((name, arguments))
-            i += 1
+        if name == "foreach":
+            depth, j = 1, i + 1
+            while j < len(calls) and depth:
+                depth += {"foreach": 1, "endforeach": -1}.get(calls[j][0], 0)
+                j += 1
+            arguments = substitute(arguments, env)
+            variable, items = (arguments + [""])[0], arguments[1:]
+            if items[:2] == ["IN", "ITEMS"]:
+                items = items[2:]
+            elif items[:2] == ["IN", "LISTS"]:
+                lists, items = items[2:], []
+                for v in lists:
+                    if v == "ITEMS":
+                        break
+                    items += env.get(v, [])
+            elif items[:1] == ["IN"]:
+                items = []
+            for item in items:
+                env[variable] = [item]
+                out += expand(calls[i + 1:j - 1], env)
+            env.pop(variable, None)
+            i = j
             continue
-        depth, j = 1, i + 1
-        while j < len(calls) and depth:
-            depth += {"foreach": 1, "endforeach": -1}.get(calls[j][0], 0)
-            j += 1
-        body = unroll(calls[i + 1:j - 1])
-        variable, items = (arguments + [""])[0], arguments[1:]
-        if items[:2] == ["IN", "ITEMS"]:
-            items = items[2:]
-        elif items[:1] == ["IN"]:
-            items = []  # a list variable's items are not written here
-        for item in items:
-            for command, args in body:
-                out.append((command, [a.replace("${%s}" % variable, item) for a in args]))
-        i = j
+        arguments = substitute(arguments, env)
+        if name == "set" and arguments:
+            env[arguments[0]] = arguments[1:]
+        elif name == "file" and len(arguments) > 1 and arguments[0] in ("GLOB", "GLOB_RECURSE"):
+            patterns = [a for a in arguments[2:] if a not in ("CONFIGURE_DEPENDS", "LIST_DIRECTORIES")]
+            env[arguments[1]] = cmake_glob(patterns, arguments[0] == "GLOB_RECURSE")
+        elif name == "get_filename_component" and len(arguments) > 2 and arguments[2] == "NAME_WE":
+            env[arguments[0]] = [os.path.basename(arguments[1]).split(".")[0]]
+        out.append((name, arguments))
+        i += 1
     return out
 
 
@@ -291,36 +361,70 @@ LINK_KEYWORDS = {"PUBLIC", "PRIVATE", "INTERFACE"}
 LIBRARY_KINDS = {"STATIC", "SHARED", "MODULE", "OBJECT", "INTERFACE", "EXCLUDE_FROM_ALL"}
 
 
+def cmake_folders():
+    """The folders (from the repository root) whose CMakeLists.txt declare
+    targets: the libraries', then every one under the tests, benchmarks and
+    tools."""
+    folders = [f for f in FOLDERS if os.path.isfile(os.path.join(ROOT, f, "CMakeLists.txt"))]
+    for top in OTHER_FOLDERS:
+        for directory, subdirectories, files in os.walk(os.path.join(ROOT, top)):
+            subdirectories.sort()
+            if "CMakeLists.txt" in files:
+                folders.append(os.path.relpath(directory, ROOT).replace(os.sep, "/"))
+    return folders
+
+
+def repository_path(folder, argument):
+    """A source argument of a CMakeLists.txt of `folder` as a path from the
+    repository root, with /."""
+    return os.path.relpath(os.path.normpath(os.path.join(ROOT, folder, argument)), ROOT).replace(os.sep, "/")
+
+
 def declared_libraries():
     """Library name -> {"folder", "files" (repository paths it compiles, or
     None for a folder glob), "dirs" (folders its glob takes), "public",
-    "private" (names it declares)} from every library folder's
-    CMakeLists.txt."""
+    "private" (names it declares), "rank" (0 for the libraries' folders, 1
+    for the tests', benchmarks' and tools' targets)} from every library
+    folder's CMakeLists.txt and those of the tests, benchmarks and tools.
+    A test target (verdane_test) compiles every file of its folder and the
+    ones below it and declares its DEPS and the tests' main library."""
     libraries = {}
-    for folder in FOLDERS:
-        path = os.path.join(ROOT, folder, "CMakeLists.txt")
-        if not os.path.isfile(path):
-            continue
-        with open(path, encoding="utf-8") as f:
-            commands = cmake_commands(f.read())
+    for folder in cmake_folders():
+        rank = 0 if folder in FOLDERS else 1
+        with open(os.path.join(ROOT, folder, "CMakeLists.txt"), encoding="utf-8") as f:
+            commands = cmake_commands(f.read(), folder)
         for name, arguments in commands:
             if not arguments:
                 continue
             target = arguments[0]
-            if name == "verdane_library":
-                lists, key = {"DEPS": [], "PRIVATE_DEPS": [], "DIRS": []}, None
+            if name in ("verdane_library", "verdane_test"):
+                lists, key = {"DEPS": [], "PRIVATE_DEPS": [], "DIRS": [], "LONG": [], "FILTER": [],
+                              "COST": []}, None
                 for a in arguments[1:]:
                     if a in lists:
                         key = a
+                    elif a == "GUI":
+                        key = None
                     elif key:
                         lists[key].append(a)
-                libraries[target] = {"folder": folder, "files": None,
-                                     "dirs": [folder] + [folder + "/" + d for d in lists["DIRS"]],
-                                     "public": list(lists["DEPS"]), "private": list(lists["PRIVATE_DEPS"])}
+                if name == "verdane_library":
+                    libraries[target] = {"folder": folder, "files": None, "rank": rank,
+                                         "dirs": [folder] + [folder + "/" + d for d in lists["DIRS"]],
+                                         "public": list(lists["DEPS"]), "private": list(lists["PRIVATE_DEPS"])}
+                else:
+                    files = {repository_path(folder, p) for p in
+                             cmake_glob([os.path.join(ROOT, folder, "*.cpp"), os.path.join(ROOT, folder, "*.h")],
+                                        True)}
+                    main = "test_common_gui" if "GUI" in arguments[1:] else "test_common"
+                    libraries[target] = {"folder": folder, "files": files, "dirs": [], "rank": rank, "public": [],
+                                         "private": list(lists["DEPS"]) + [main]}
             elif name in ("add_library", "add_executable"):
-                files = {os.path.normpath(os.path.join(folder, a)).replace(os.sep, "/")
-                         for a in arguments[1:] if a.endswith((".cpp", ".h"))}
-                libraries[target] = {"folder": folder, "files": files, "dirs": [], "public": [], "private": []}
+                files = {repository_path(folder, a) for a in arguments[1:] if a.endswith((".cpp", ".h"))}
+                libraries[target] = {"folder": folder, "files": files, "dirs": [], "rank": rank, "public": [],
+                                     "private": []}
+            elif name == "target_sources" and target in libraries and libraries[target]["files"] is not None:
+                libraries[target]["files"] |= {repository_path(folder, a) for a in arguments[1:]
+                                               if a.endswith((".cpp", ".h"))}
         for name, arguments in commands:
             if name != "target_link_libraries" or not arguments or arguments[0] not in libraries:
                 continue
@@ -337,20 +441,27 @@ def declared_libraries():
 
 
 def library_of_file(libraries):
-    """Repository path (with /) -> the library that compiles it."""
-    owner = {}
-    for name, library in sorted(libraries.items()):
-        if library["files"] is not None:
-            for path in library["files"]:
-                owner.setdefault(path, name)
-    for name, library in sorted(libraries.items()):
-        for directory in library["dirs"]:
-            full = os.path.join(ROOT, directory)
-            if os.path.isdir(full):
-                for entry in os.listdir(full):
-                    if entry.endswith((".cpp", ".h")):
-                        owner.setdefault(directory + "/" + entry, name)
-    return owner
+    """Repository path (with /) -> the libraries that compile it (named in
+    their lists or taken by their folder globs): a file the libraries'
+    folders compile belongs to those libraries, even where a test or tool
+    compiles it too."""
+    owners = {}
+    for rank in (0, 1):
+        found = defaultdict(set)
+        for name, library in libraries.items():
+            if library["rank"] != rank:
+                continue
+            for path in library["files"] or ():
+                found[path].add(name)
+            for directory in library["dirs"]:
+                full = os.path.join(ROOT, directory)
+                if os.path.isdir(full):
+                    for entry in os.listdir(full):
+                        if entry.endswith((".cpp", ".h")):
+                            found[directory + "/" + entry].add(name)
+        for path, names in found.items():
+            owners.setdefault(path, sorted(names))
+    return owners
 
 
 def reach(start, relation):
@@ -399,12 +510,12 @@ def spelling_offences():
     its folder. Other spellings still resolve through the including file's
     folder or a library's folder, so the build alone does not catch them."""
     offences = []
-    for folder in sorted(set(FOLDERS) | {"tests", "bench", "tools"}):
+    for folder in sorted(set(FOLDERS) | set(OTHER_FOLDERS)):
         for path in sources(folder):
-            for line, name, resolved in includes_of(path):
-                spelled = os.path.relpath(resolved, ROOT).replace(os.sep, "/")
+            for line, name, resolved in includes_of(path, spelled=True):
+                spelled = '"%s"' % os.path.relpath(resolved, ROOT).replace(os.sep, "/")
                 if name != spelled:
-                    offences.append("%s:%d: includes \"%s\": spell it \"%s\"" % (
+                    offences.append("%s:%d: includes %s: spell it %s" % (
                         os.path.relpath(path, ROOT), line, name, spelled))
     return offences
 
@@ -420,28 +531,136 @@ def allowed_libraries(name, libraries):
     return allowed
 
 
+def compiles_itself(library, path):
+    """Whether a target names the file, or the source file of the header,
+    in its own sources (a test that compiles one reader of a GUI library
+    into itself includes that reader's header)."""
+    files = library["files"] or ()
+    stem, extension = os.path.splitext(path)
+    return path in files or (extension == ".h" and stem + ".cpp" in files)
+
+
 def link_offences():
     """Includes between libraries that their declarations do not allow, as
-    lines naming the include's file and line."""
+    lines naming the include's file and line. The tests', benchmarks' and
+    tools' targets are held to their declarations as the libraries are; a
+    header of the tests (their support headers, shared between the test
+    targets as those of tests/common are) is no library of its own."""
     libraries = declared_libraries()
-    owner = library_of_file(libraries)
+    owners = library_of_file(libraries)
     allowed = {}
     offences = []
-    for folder in FOLDERS:
+    for folder in FOLDERS + OTHER_FOLDERS:
         for path in sorted(sources(folder)):
-            source = owner.get(os.path.relpath(path, ROOT).replace(os.sep, "/"))
-            if source is None:
+            for source in owners.get(os.path.relpath(path, ROOT).replace(os.sep, "/"), ()):
+                for line, _, resolved in includes_of(path):
+                    included = os.path.relpath(resolved, ROOT).replace(os.sep, "/")
+                    destinations = owners.get(included)
+                    if not destinations or source in destinations:
+                        continue
+                    if included.startswith("tests/") and included.endswith(".h") and \
+                            all(libraries[d]["rank"] == 1 for d in destinations):
+                        continue
+                    if compiles_itself(libraries[source], included):
+                        continue
+                    if source not in allowed:
+                        allowed[source] = allowed_libraries(source, libraries)
+                    if not allowed[source] & set(destinations):
+                        offences.append("%s:%d: includes %s of library %s, which %s (%s/CMakeLists.txt) does not "
+                                        "declare" % (os.path.relpath(path, ROOT), line, included,
+                                                     " or ".join(destinations), source, libraries[source]["folder"]))
+    return offences
+
+
+# The one place a fast form is chosen by the processor: MP_useAvx2() and
+# MP_TARGET_AVX2 (and its region form) come from there, so that the switch
+# of the fast forms (MP_setFastPaths) reaches every fast form and the table
+# that runs each operator with every set of forms holds its bits.
+FAST_FORM_GATE = "engine/shared/MP_fastpaths.h"
+# Run-time gates made by hand, with what to write instead. Compile-time
+# forms (`#if defined(__SSE2__)`, `MP_HAVE_AVX2_TARGET`) are no gate: the
+# build's flags decide them, the same on every processor.
+SIMD_GATES = [
+    (re.compile(r"__builtin_cpu_(?:supports|is|init)\b"), "asks the processor itself: choose the form by MP_useAvx2()"),
+    (re.compile(r"\b__get_cpuid\w*|\b__cpuid\w*|[<\"]cpuid\.h[>\"]"),
+     "asks the processor itself: choose the form by MP_useAvx2()"),
+    (re.compile(r"\bMP_cpuHasAvx2\s*\("), "asks the processor alone, past the switch of the fast forms: "
+     "choose the form by MP_useAvx2()"),
+    (re.compile(r"\btarget\s*\(\s*\"[^\"]*\"\s*\)"), "a target of its own: mark the body MP_TARGET_AVX2"),
+    (re.compile(r"\btarget_clones\b"), "a body chosen while the program loads: mark it MP_TARGET_AVX2 and choose "
+     "it by MP_useAvx2()"),
+    (re.compile(r"^[ \t]*#[ \t]*pragma[ \t]+GCC[ \t]+(?:target|push_options)\b|_Pragma\s*\(\s*\"GCC target",
+                re.M), "a target region of its own: open it with MP_BEGIN_TARGET_AVX2"),
+]
+# A test that skips when the processor has no AVX2 asks it on its own: a
+# line `if (!MP_cpuHasAvx2())` whose next line skips the test.
+SKIP_GUARD = re.compile(r"if\s*\(\s*!\s*MP_cpuHasAvx2\s*\(\s*\)\s*\)\s*\n\s*GTEST_SKIP\b")
+
+
+def code_files(folder):
+    base = os.path.join(ROOT, folder)
+    for directory, _, files in os.walk(base):
+        for name in sorted(files):
+            if name.endswith((".cpp", ".h", ".inc")):
+                yield os.path.join(directory, name)
+
+
+CPP_TOKENS = re.compile(r"//[^\n]*|/\*.*?(?:\*/|\Z)|\"(?:\\.|[^\"\\\n])*\"|'(?:\\.|[^'\\\n])+'", re.S)
+
+
+def without_comments(text):
+    """C++ text with its comments blanked (line breaks kept): a comment that
+    names a gate is no gate. String and character literals stay as they are
+    (a "//" in one starts no comment)."""
+    def blank(match):
+        token = match.group(0)
+        return re.sub(r"[^\n]", " ", token) if token[0] == "/" else token
+    return CPP_TOKENS.sub(blank, text)
+
+
+def gate_offences():
+    """Run-time choices of a fast form by the processor outside
+    FAST_FORM_GATE, in every C++ file of the repository, as lines naming the
+    file and line."""
+    offences = []
+    for folder in sorted(set(FOLDERS) | set(OTHER_FOLDERS)):
+        for path in code_files(folder):
+            name = os.path.relpath(path, ROOT).replace(os.sep, "/")
+            if name == FAST_FORM_GATE:
                 continue
-            for line, _, resolved in includes_of(path):
-                destination = owner.get(os.path.relpath(resolved, ROOT).replace(os.sep, "/"))
-                if destination is None or destination == source:
-                    continue
-                if source not in allowed:
-                    allowed[source] = allowed_libraries(source, libraries)
-                if destination not in allowed[source]:
-                    offences.append("%s:%d: includes %s of library %s, which %s (%s/CMakeLists.txt) does not "
-                                    "declare" % (os.path.relpath(path, ROOT), line, os.path.relpath(resolved, ROOT),
-                                                 destination, source, libraries[source]["folder"]))
+            with open(path, encoding="utf-8", errors="replace") as f:
+                text = without_comments(f.read())
+            guards = {m.start() for m in SKIP_GUARD.finditer(text)} if name.startswith("tests/") else set()
+            for pattern, why in SIMD_GATES:
+                for match in pattern.finditer(text):
+                    if any(g <= match.start() < g + 40 for g in guards):
+                        continue
+                    offences.append("%s:%d: %s %s" % (name, text.count("\n", 0, match.start()) + 1,
+                                                        match.group(0).strip(), why))
+    return sorted(offences)
+
+
+# The benchmark scripts' cores: peer_cores (bench/peers.sh) reads CORES, so
+# that every row runs on the cores it was given; a core or a count of the
+# script's own escapes them.
+BENCH_PINS = [
+    (re.compile(r"\btaskset\s+-c\s+\d"), "pins to a core of its own: take one_core or pin from peer_cores"),
+]
+
+
+def bench_script_offences():
+    offences = []
+    folder = os.path.join(ROOT, "bench")
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else ():
+        if not name.endswith(".sh") or name == "peers.sh":
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+            lines = f.read().split("\n")
+        for number, line in enumerate(lines, 1):
+            code = line.split("#", 1)[0] if not line.lstrip().startswith("#!") else ""
+            for pattern, why in BENCH_PINS:
+                if pattern.search(code):
+                    offences.append("bench/%s:%d: %s" % (name, number, why))
     return offences
 
 
@@ -455,13 +674,15 @@ def main():
     args = parser.parse_args()
 
     if args.check:
-        offences = layer_offences() + spelling_offences() + link_offences()
-        for offence in offences:
+        includes = layer_offences() + spelling_offences() + link_offences()
+        others = gate_offences() + bench_script_offences()
+        for offence in includes + others:
             print(offence)
         print("engine layers (bottom first): %s" % "; ".join(
             "%s: %s" % (name, ", ".join(parts)) for name, parts in ENGINE_LAYERS))
-        print("%d include(s) against the layers, the one spelling or the libraries' declarations" % len(offences))
-        return 1 if offences else 0
+        print("%d include(s) against the layers, the one spelling or the libraries' declarations" % len(includes))
+        print("%d fast form(s) chosen outside %s or benchmark row(s) off their cores" % (len(others), FAST_FORM_GATE))
+        return 1 if includes or others else 0
 
     nodes, edges = graph(args.engine)
     print("parts: %d, edges: %d" % (len(nodes), sum(len(v) for v in edges.values())))

@@ -128,8 +128,10 @@ bool geometryStep(const State &st, int x, int y, float &v, Keep keep)
     return false;
 }
 
-// The fields a point operator's band state starts with: the picture its
-// bands walk, the combo's layer mode and opacity, and the parameter block.
+// The fields a point operator's band record starts with: the picture its
+// bands walk, the combo's layer mode and opacity, and the parameter block,
+// named as fullPointBand and layeredRows read them. A band record belongs
+// to its operator; it is no family record (those begin with MP_FamilyState).
 struct BandFields {
     int width = 0, height = 0;
     const unsigned short *src = nullptr;
@@ -139,9 +141,10 @@ struct BandFields {
     const MP_Params *params = nullptr;
 };
 
-// The fields of a band state whose full worker lays its result over the
+// The fields of a band record whose full worker lays its result over the
 // picture: the picture's size, the combo's layer mode and opacity, the
-// geometry row and whether it holds sets, and the parameter block.
+// geometry row and whether it holds sets, and the parameter block, named as
+// layerStore and needsLayerStage read them.
 struct LayerFields {
     int width = 0, height = 0;
     int layerMode = 0;

@@ -137,12 +137,58 @@ void greyFast(TaskFuncParams job)
     }
 }
 
+#if MP_HAVE_AVX2_TARGET
+// The full worker's grey of pixels first .. end - 1 eight at a time into
+// the effect planes of a layered run whose first pixel is `base`:
+// clampUnit(greyValue x 1/65535) as selects (NaN and below 0 give 0, above 1
+// gives 1). Returns the first pixel left to the one-pixel loop.
+MP_TARGET_AVX2 std::size_t greyPlaneLanes(const GreyState &st, std::size_t first, std::size_t end, std::size_t base,
+                                          float (*e)[MP_LAYER_RUN])
+{
+    const __m256 weights = _mm256_setr_ps(st.w[0], st.w[1], st.w[2], st.w[3], st.w[4], st.w[5], 0.0f, 0.0f);
+    const __m256 inv = _mm256_set1_ps(kInv65535);
+    std::size_t i = first;
+    for (; i + 8 <= end; i += 8) {
+        __m256i r, g, b;
+        mp_simd::loadRgb8(st.src + i * 3, &r, &g, &b);
+        const __m256 t = _mm256_mul_ps(
+            greyValue8(_mm256_cvtepi32_ps(r), _mm256_cvtepi32_ps(g), _mm256_cvtepi32_ps(b), weights), inv);
+        const __m256 q = _mm256_and_ps(_mm256_min_ps(t, _mm256_set1_ps(1.0f)),
+                                       _mm256_cmp_ps(t, _mm256_setzero_ps(), _CMP_GT_OQ));
+        for (int c = 0; c < 3; ++c)
+            _mm256_storeu_ps(e[c] + (i - base), q);
+    }
+    return i;
+}
+#endif
+
 void greyFull(TaskFuncParams job)
 {
     const GreyState &st = *static_cast<const GreyState *>(job.shared);
-    fullPointBand(job, st, st.src, kGreyGeometryRow, [&](const MP_float3 &, std::size_t at) {
+    const auto grey = [&](std::size_t at) {
         const unsigned short *sp = st.src + at;
-        const float g = clampUnit(greyValue(float(sp[0]), float(sp[1]), float(sp[2]), st.w) * kInv65535);
+        return clampUnit(greyValue(float(sp[0]), float(sp[1]), float(sp[2]), st.w) * kInv65535);
+    };
+    if (st.params->geometry_needed == 0 && MP_fastPaths()) {
+        const LayeredFrame f{st.width, st.height, st.src, st.dst, st.params, kGreyGeometryRow, false, st.mode,
+                             st.opacity};
+        layeredRuns(f, job.ystart, job.yend, [](const unsigned short *p) { return working(p); },
+                    [&](int x, int y, int n, const float (*)[MP_LAYER_RUN], float (*e)[MP_LAYER_RUN]) {
+                        const std::size_t first = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+                        std::size_t i = first;
+#if MP_HAVE_AVX2_TARGET
+                        if (MP_useAvx2())
+                            i = greyPlaneLanes(st, first, first + std::size_t(n), first, e);
+#endif
+                        for (; i < first + std::size_t(n); ++i) {
+                            const float g = grey(i * 3);
+                            e[0][i - first] = e[1][i - first] = e[2][i - first] = g;
+                        }
+                    });
+        return;
+    }
+    fullPointBand(job, st, st.src, kGreyGeometryRow, [&](const MP_float3 &, std::size_t at) {
+        const float g = grey(at);
         return MP_float3{g, g, g};
     });
 }
@@ -273,11 +319,83 @@ inline MP_float3 intensityWorking(const unsigned short *p)
             float(p[2]) * kInv65535 * 0.999f + 0.001f};
 }
 
+#if MP_HAVE_AVX2_TARGET
+// tableIndex of eight values: trunc(v x 65535) held to 0..65535, NaN 0.
+MP_TARGET_AVX2 inline __m256i tableIndex8(__m256 v)
+{
+    const __m256 t = _mm256_mul_ps(v, _mm256_set1_ps(65535.0f));
+    return _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(t, _mm256_setzero_ps()), _mm256_set1_ps(65535.0f)));
+}
+
+// intensityColour of the working colours of pixels first .. end - 1, eight
+// at a time, into planes whose first pixel is `base`; each lane in the
+// one-pixel form's order (the quotient is worked out in every lane and
+// chosen where the sum is above 0). Returns the first pixel left over.
+MP_TARGET_AVX2 std::size_t intensityLanes(const IntensityState &st, std::size_t first, std::size_t end,
+                                          std::size_t base, float (*e)[MP_LAYER_RUN])
+{
+    const __m256 inv = _mm256_set1_ps(kInv65535), scale = _mm256_set1_ps(0.999f), lift = _mm256_set1_ps(0.001f);
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256 lumr = _mm256_set1_ps(st.lumr), lumg = _mm256_set1_ps(st.lumg), lumb = _mm256_set1_ps(st.lumb);
+    std::size_t i = first;
+    for (; i + 8 <= end; i += 8) {
+        __m256i ri, gi, bi;
+        mp_simd::loadRgb8(st.src + i * 3, &ri, &gi, &bi);
+        const __m256i w[3] = {ri, gi, bi};
+        __m256 c[3], a[3];
+        for (int k = 0; k < 3; ++k) {
+            c[k] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(w[k]), inv), scale), lift);
+            a[k] = _mm256_i32gather_ps(g_workTable, tableIndex8(c[k]), 4);
+        }
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(a[0], a[1]), a[2]);
+        const __m256 J = _mm256_blendv_ps(one, _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(c[0], c[1]), c[2]), sum),
+                                          _mm256_cmp_ps(sum, zero, _CMP_GT_OQ));
+        const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(c[0], lumr), _mm256_mul_ps(c[1], lumg)),
+                                       _mm256_mul_ps(c[2], lumb));
+        const __m256 K = _mm256_i32gather_ps(g_maskTable, tableIndex8(L), 4);
+        const __m256 keep = _mm256_sub_ps(one, K);
+        for (int k = 0; k < 3; ++k) {
+            const __m256 x = _mm256_mul_ps(a[k], J);
+            const __m256 m = _mm256_blendv_ps(x, one, _mm256_cmp_ps(one, x, _CMP_LE_OQ)); // MP_minf(1, x)
+            _mm256_storeu_ps(e[k] + (i - base), _mm256_add_ps(_mm256_mul_ps(keep, c[k]), _mm256_mul_ps(K, m)));
+        }
+    }
+    return i;
+}
+#endif
+
+// The effects of pixels first .. first + n - 1 into planes (n <= MP_LAYER_RUN).
+inline void intensityRun(const IntensityState &st, std::size_t first, int n, float (*e)[MP_LAYER_RUN])
+{
+    std::size_t i = first;
+#if MP_HAVE_AVX2_TARGET
+    if (MP_useAvx2())
+        i = intensityLanes(st, first, first + std::size_t(n), first, e);
+#endif
+    for (; i < first + std::size_t(n); ++i) {
+        const MP_float3 c = intensityColour(intensityWorking(st.src + i * 3), st);
+        e[0][i - first] = c.x;
+        e[1][i - first] = c.y;
+        e[2][i - first] = c.z;
+    }
+}
+
 void intensityFast(TaskFuncParams job)
 {
     const IntensityState &st = *static_cast<const IntensityState *>(job.shared);
     const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+    if (MP_fastPaths()) {
+        // Runs of pixels: their colours into planes, then stored.
+        float e[3][MP_LAYER_RUN];
+        for (std::size_t i = first; i < end; i += MP_LAYER_RUN) {
+            const int n = end - i < std::size_t(MP_LAYER_RUN) ? int(end - i) : MP_LAYER_RUN;
+            intensityRun(st, i, n, e);
+            for (int k = 0; k < n; ++k)
+                store3(st.dst + (i + std::size_t(k)) * 3, MP_float3{e[0][k], e[1][k], e[2][k]});
+        }
+        return;
+    }
     for (std::size_t i = first; i < end; ++i)
         store3(st.dst + i * 3, intensityColour(intensityWorking(st.src + i * 3), st));
 }
@@ -285,7 +403,17 @@ void intensityFast(TaskFuncParams job)
 void intensityFull(TaskFuncParams job)
 {
     const IntensityState &st = *static_cast<const IntensityState *>(job.shared);
-    fullPointBand(job, st, st.src, kIntensityGeometryRow, [](const unsigned short *p) { return intensityWorking(p); },
+    const auto read = [](const unsigned short *p) { return intensityWorking(p); };
+    if (st.params->geometry_needed == 0 && MP_fastPaths()) {
+        const LayeredFrame f{st.width, st.height, st.src, st.dst, st.params, kIntensityGeometryRow, false, st.mode,
+                             st.opacity};
+        layeredRuns(f, job.ystart, job.yend, read,
+                    [&](int x, int y, int n, const float (*)[MP_LAYER_RUN], float (*e)[MP_LAYER_RUN]) {
+                        intensityRun(st, std::size_t(y) * std::size_t(st.width) + std::size_t(x), n, e);
+                    });
+        return;
+    }
+    fullPointBand(job, st, st.src, kIntensityGeometryRow, read,
                   [&](const MP_float3 &c, std::size_t) { return intensityColour(c, st); });
 }
 

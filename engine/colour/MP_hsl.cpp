@@ -272,14 +272,40 @@ MP_TARGET_AVX2 inline void storeRgb8(unsigned short *p, __m256 R, __m256 G, __m2
 // group's long chain of dependent divisions and selects would keep it
 // waiting). A group that toRGB8 declines goes through the one-pixel loop
 // (it has not been written yet, so in place too it reads its source).
-template <bool Adjust>
-MP_TARGET_AVX2 std::size_t lanes(const State &st, const HSV &ref, std::size_t first, std::size_t end)
+// Where the lanes put their colours: as 16-bit codes into the destination
+// (the fast band), or as floats into the effect planes of a layered run
+// whose first pixel is `base` (the full band's fast form).
+struct CodeSink {
+    unsigned short *dst;
+    MP_TARGET_AVX2 void put8(std::size_t at, __m256 R, __m256 G, __m256 B) const { storeRgb8(dst + at * 3, R, G, B); }
+    void put1(std::size_t at, const MP_float3 &c) const { store3(dst + at * 3, c); }
+};
+
+struct PlaneSink {
+    float (*e)[MP_LAYER_RUN];
+    std::size_t base;
+    MP_TARGET_AVX2 void put8(std::size_t at, __m256 R, __m256 G, __m256 B) const
+    {
+        _mm256_storeu_ps(e[0] + (at - base), R);
+        _mm256_storeu_ps(e[1] + (at - base), G);
+        _mm256_storeu_ps(e[2] + (at - base), B);
+    }
+    void put1(std::size_t at, const MP_float3 &c) const
+    {
+        e[0][at - base] = c.x;
+        e[1][at - base] = c.y;
+        e[2][at - base] = c.z;
+    }
+};
+
+template <bool Adjust, typename Sink = CodeSink>
+MP_TARGET_AVX2 std::size_t lanes(const State &st, const HSV &ref, std::size_t first, std::size_t end,
+                                 const Sink &sink)
 {
     constexpr std::size_t kGroups = 8;
     const __m256 inv = _mm256_set1_ps(kInv65535);
     const Band8 b8 = band8(st, ref);
     const unsigned short *src = st.src;
-    unsigned short *dst = st.dst;
     HSV8 hsv[kGroups];
     // K: hslColour's mask entries, or adjustColour's weights.
     __m256 rgb[Adjust ? 1 : kGroups][3], K[kGroups];
@@ -313,7 +339,7 @@ MP_TARGET_AVX2 std::size_t lanes(const State &st, const HSV &ref, std::size_t fi
             __m256 R, G, B;
             if (!toRGB8(hsv[g].h, hsv[g].s, hsv[g].v, &R, &G, &B)) {
                 for (std::size_t k = at; k < at + 8; ++k)
-                    store3(dst + k * 3, (Adjust ? adjustColour : hslColour)(st, working(src + k * 3), ref));
+                    sink.put1(k, (Adjust ? adjustColour : hslColour)(st, working(src + k * 3), ref));
                 continue;
             }
             if constexpr (!Adjust) {
@@ -322,7 +348,7 @@ MP_TARGET_AVX2 std::size_t lanes(const State &st, const HSV &ref, std::size_t fi
                 G = _mm256_add_ps(_mm256_mul_ps(keep, rgb[g][1]), _mm256_mul_ps(K[g], G));
                 B = _mm256_add_ps(_mm256_mul_ps(keep, rgb[g][2]), _mm256_mul_ps(K[g], B));
             }
-            storeRgb8(dst + at * 3, R, G, B);
+            sink.put8(at, R, G, B);
         }
         i += 8 * n;
     }
@@ -330,10 +356,11 @@ MP_TARGET_AVX2 std::size_t lanes(const State &st, const HSV &ref, std::size_t fi
 }
 #endif
 
-template <MP_float3 (*Colour)(const State &, const MP_float3 &, const HSV &)> constexpr auto lanesOf()
+template <MP_float3 (*Colour)(const State &, const MP_float3 &, const HSV &), typename Sink = CodeSink>
+constexpr auto lanesOf()
 {
 #if MP_HAVE_AVX2_TARGET
-    return lanes<Colour == adjustColour>;
+    return lanes<Colour == adjustColour, Sink>;
 #else
     return nullptr;
 #endif
@@ -348,7 +375,7 @@ void fastBand(TaskFuncParams job)
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
 #if MP_HAVE_AVX2_TARGET
     if (MP_useAvx2())
-        i = lanesOf<Colour>()(st, ref, i, end);
+        i = lanesOf<Colour>()(st, ref, i, end, CodeSink{st.dst});
 #endif
     for (; i < end; ++i)
         store3(st.dst + i * 3, Colour(st, working(st.src + i * 3), ref));
@@ -359,6 +386,28 @@ void fullBand(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
     const HSV ref = toHSV(st.ref[0], st.ref[1], st.ref[2]);
+    if (st.params->geometry_needed == 0 && MP_fastPaths()) {
+        // The layered runs with the colours of the fast band's lanes.
+        const LayeredFrame f{st.width, st.height, st.src, st.dst, st.params, st.geometryRow, false, st.mode,
+                             st.opacity};
+        layeredRuns(f, job.ystart, job.yend, [](const unsigned short *p) { return working(p); },
+                    [&](int x, int y, int n, const float (*o)[MP_LAYER_RUN], float (*e)[MP_LAYER_RUN]) {
+                        const std::size_t first = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+                        std::size_t i = first;
+#if MP_HAVE_AVX2_TARGET
+                        if (MP_useAvx2())
+                            i = lanesOf<Colour, PlaneSink>()(st, ref, first, first + std::size_t(n),
+                                                             PlaneSink{e, first});
+#endif
+                        for (std::size_t k = i - first; k < std::size_t(n); ++k) {
+                            const MP_float3 c = Colour(st, MP_float3{o[0][k], o[1][k], o[2][k]}, ref);
+                            e[0][k] = c.x;
+                            e[1][k] = c.y;
+                            e[2][k] = c.z;
+                        }
+                    });
+        return;
+    }
     fullPointBand(job, st, st.src, st.geometryRow, [&](const MP_float3 &o, std::size_t) { return Colour(st, o, ref); });
 }
 

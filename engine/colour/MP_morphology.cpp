@@ -208,7 +208,7 @@ inline __attribute__((always_inline)) int passRowLanesBody(const State &st, Plan
 // One copy for processors with AVX2 and one for the rest, chosen by an
 // explicit test: no function multiversioning, whose resolver runs while the
 // program is being loaded (before a sanitizer's runtime is ready).
-__attribute__((target("avx2"))) int passRowLanesAvx2(const State &st, PlanarRows &rows, int y, int sign)
+MP_TARGET_AVX2 int passRowLanesAvx2(const State &st, PlanarRows &rows, int y, int sign)
 {
     return passRowLanesBody(st, rows, y, sign);
 }

@@ -5,6 +5,7 @@
 // chunked main pass with its progress cadence.
 #include "engine/colour/MP_colourframe.h"
 #include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_fastpaths.h"
 
 #include <cstddef>
 
@@ -99,15 +100,66 @@ struct LayeredFrame {
     float opacity = 1.0f;
 };
 
+// The effects of pixels x .. x + n - 1 of row y into e (planes of
+// MP_LAYER_RUN floats), their working colours given in o: colour(o, x, y, at)
+// of each in turn. An operator with a faster form of its colours gives
+// layeredRuns its own.
+template <typename Colour> struct PixelColours {
+    Colour colour;
+    std::size_t width;
+    void operator()(int x, int y, int n, const float (*o)[MP_LAYER_RUN], float (*e)[MP_LAYER_RUN]) const
+    {
+        for (int k = 0; k < n; ++k) {
+            const std::size_t at = (std::size_t(y) * width + std::size_t(x + k)) * 3;
+            const MP_float3 c = colour(MP_float3{o[0][k], o[1][k], o[2][k]}, x + k, y, at);
+            e[0][k] = c.x;
+            e[1][k] = c.y;
+            e[2][k] = c.z;
+        }
+    }
+};
+
+// The fast form of the layered rows without geometry: each row in runs of up
+// to MP_LAYER_RUN neighbouring pixels, their working colours read into
+// planes, their effects made by colours(x, y, n, o, e), then the layer
+// stage of the whole run at once (MP_storeLayeredRun): the values of the
+// per-pixel walk. A run is read whole before it is written, so the output
+// may be the source.
+template <typename Read, typename Colours>
+void layeredRuns(const LayeredFrame &f, int y0, int y1, Read read, const Colours &colours)
+{
+    float o[3][MP_LAYER_RUN], e[3][MP_LAYER_RUN];
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < f.width; x += MP_LAYER_RUN) {
+            const int n = f.width - x < MP_LAYER_RUN ? f.width - x : MP_LAYER_RUN;
+            const std::size_t at = (std::size_t(y) * std::size_t(f.width) + std::size_t(x)) * 3;
+            for (int k = 0; k < n; ++k) {
+                const MP_float3 c = read(f.source + at + std::size_t(k) * 3);
+                o[0][k] = c.x;
+                o[1][k] = c.y;
+                o[2][k] = c.z;
+            }
+            colours(x, y, n, o, e);
+            MP_storeLayeredRun(f.out + at, o, e, n, f.mode, f.opacity);
+        }
+}
+
 // Rows [y0, y1) of an RGB48 picture, pixel by pixel: the working colour o
 // read by `read` from the source; outside the geometry sets o is stored as
 // it is, else e = colour(o, x, y, at) (at: the pixel's first sample) goes
 // through the layer stage and, where the geometry opacity is below 1, the
 // geometry mix. With Layered false (a run that needs neither stage) e is
-// stored as it comes.
+// stored as it comes. Without geometry the fast paths take the layered
+// runs instead.
 template <bool Layered, typename Read, typename Colour>
 void layeredRows(const LayeredFrame &f, int y0, int y1, Read read, Colour colour)
 {
+    if constexpr (Layered) {
+        if (!f.geometry && MP_fastPaths()) {
+            layeredRuns(f, y0, y1, read, PixelColours<Colour>{colour, std::size_t(f.width)});
+            return;
+        }
+    }
     for (int y = y0; y < y1; ++y)
         for (int x = 0; x < f.width; ++x) {
             const std::size_t at = (std::size_t(y) * std::size_t(f.width) + std::size_t(x)) * 3;

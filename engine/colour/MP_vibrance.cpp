@@ -287,8 +287,6 @@ inline void plainPixels4(const unsigned short *sp, unsigned short *out, const St
     }
 }
 
-bool s_vectorRows = true;
-
 #if MP_HAVE_AVX2_TARGET
 typedef int v8i __attribute__((vector_size(32)));
 typedef unsigned short v8u16 __attribute__((vector_size(16)));
@@ -456,7 +454,7 @@ void fastWorker(TaskFuncParams job)
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
     std::size_t i = first;
 #if MP_HAVE_AVX2_TARGET
-    if (s_vectorRows && MP_useAvx2()) {
+    if (MP_useAvx2()) {
         const std::size_t groups = (end - first) / 8;
         const unsigned short *src = st.src + i * 3;
         unsigned short *dst = st.dst + i * 3;
@@ -469,7 +467,8 @@ void fastWorker(TaskFuncParams job)
         i += groups * 8;
     }
 #endif
-    const std::size_t vectorEnd = s_vectorRows ? i + (end - i) / 4 * 4 : i;
+    // The plain forms run the one-pixel form for every pixel.
+    const std::size_t vectorEnd = MP_fastPaths() ? i + (end - i) / 4 * 4 : i;
     for (std::size_t j = i; j < vectorEnd; j += 4)
         plainPixels4<Smart>(st.src + j * 3, st.dst + j * 3, st);
     for (std::size_t j = vectorEnd; j < end; ++j)
@@ -538,8 +537,6 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 
 } // namespace mpvibrance
 } // namespace
-
-void MP_setVibranceVectorRows(bool on) { mpvibrance::s_vectorRows = on; }
 
 int MP_getVibranceTables(const MP_Params *params, float *curve, float *mask, bool cached)
 {

@@ -26,11 +26,6 @@ MP_Operator MP_calcPixelSmartColorVibrance;
 // Curve exponent from the strength: 10 x (s - 0.375) from 0.5 up, else 2.5 x s.
 float MP_getVibranceExponent(float s);
 
-// Whether the plain path (no geometry, normal layer at full opacity) takes
-// four pixels at a time (the default); off, every pixel runs the one-pixel
-// form. Both give the same values; tests compare them.
-void MP_setVibranceVectorRows(bool on);
-
 // The vibrance curve and the masking table (65536 entries each) that the
 // operators use for these parameters (strength in row 0, masking curve in
 // row 1): with `cached` those of the operators' cache (built on a miss),

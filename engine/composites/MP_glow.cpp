@@ -43,8 +43,8 @@ template <class T> Buffer<T> allocate(std::int64_t count)
     return Buffer<T>(static_cast<T *>(MP_malloc(count * std::int64_t(sizeof(T)))));
 }
 
-// The glow family state: written by the running top between joins, read by
-// its band tasks.
+// The glow's record of its run (a record of its own, no family record):
+// written by the running top between joins, read by its band tasks.
 struct GlowState {
     int width = 0, height = 0; // picture size (untransposed)
     int radius = 1;

@@ -202,16 +202,6 @@ void MP_MT_CalcHueShiftPlain(TaskFuncParams job)
     });
 }
 
-void MP_MT_CalcHueExposeMasked(TaskFuncParams job)
-{
-    using namespace mphue;
-    const MP_Params *params = job.params;
-    mp_point::maskedRows(job, [params](const MP_float3 &o, const unsigned short *) {
-        const float F = exposeFactor(o.x, o.y, o.z, params);
-        return MP_float3{mp_lens::clamp01(o.x * F), mp_lens::clamp01(o.y * F), mp_lens::clamp01(o.z * F)};
-    });
-}
-
 namespace {
 namespace mphue {
 
@@ -236,19 +226,71 @@ MP_TARGET_AVX2 inline __m256 unitCodes8(__m256 v)
     return _mm256_mul_ps(v, _mm256_set1_ps(65535.0f));
 }
 
-// Pixels first .. end - 1 eight at a time, each lane doing exposeFactor's
-// operations in their order with the branches turned into selects (the
-// channels come from 16-bit codes: never NaN, never -0); returns the first
-// pixel left to the one-pixel loop.
+// The constants of exposeFactor8.
+struct Expose8 {
+    __m256 lumr, lumg, lumb, exposures;
+};
+
+MP_TARGET_AVX2 inline Expose8 expose8(const MP_Params *params)
+{
+    const float *e = MP_curvesState.hueExpose.exposures;
+    return {_mm256_set1_ps(params->lumr), _mm256_set1_ps(params->lumg), _mm256_set1_ps(params->lumb),
+            _mm256_setr_ps(e[0], e[1], e[2], e[3], e[4], e[5], 0.0f, 0.0f)};
+}
+
+// exposeFactor of eight working colours, each lane in its operations' order
+// with the branches turned into selects (the channels come from 16-bit
+// codes: never NaN, never -0).
+MP_TARGET_AVX2 inline __m256 exposeFactor8(const Expose8 &c8, __m256 r, __m256 g, __m256 b)
+{
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    const __m256 lumr = c8.lumr, lumg = c8.lumg, lumb = c8.lumb, exposures = c8.exposures;
+    const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lumr, r), _mm256_mul_ps(lumg, g)),
+                       _mm256_mul_ps(lumb, b));
+    // squaredHsv
+    const __m256 a = _mm256_mul_ps(r, r), bb = _mm256_mul_ps(g, g), c = _mm256_mul_ps(b, b);
+    const __m256 V = _mm256_max_ps(_mm256_max_ps(a, bb), c);
+    const __m256 m = _mm256_min_ps(_mm256_min_ps(a, bb), c);
+    __m256 E = _mm256_sub_ps(V, m);
+    E = select8(_mm256_cmp_ps(E, zero, _CMP_GT_OQ), E, _mm256_set1_ps(0.001f));
+    const __m256 isR = _mm256_cmp_ps(a, V, _CMP_EQ_OQ), isG = _mm256_cmp_ps(bb, V, _CMP_EQ_OQ);
+    const __m256 num = select8(isR, _mm256_sub_ps(bb, c), select8(isG, _mm256_sub_ps(c, a), _mm256_sub_ps(a, bb)));
+    const __m256 q = _mm256_div_ps(num, E);
+    __m256 H = select8(isR, q, _mm256_add_ps(q, select8(isG, _mm256_set1_ps(2.0f), _mm256_set1_ps(4.0f))));
+    H = _mm256_mul_ps(H, _mm256_set1_ps(60.0f));
+    H = select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, _mm256_set1_ps(360.0f)), H);
+    __m256 S = _mm256_div_ps(E, V);
+    // Black: hue and saturation 0 (the lane divided by zero on the way).
+    const __m256 black = _mm256_cmp_ps(V, zero, _CMP_EQ_OQ);
+    H = _mm256_andnot_ps(black, H);
+    S = _mm256_andnot_ps(black, S);
+    // sectorOf
+    const __m256 high = _mm256_cmp_ps(H, _mm256_set1_ps(330.0f), _CMP_GE_OQ);
+    const __m256 first0 = _mm256_or_ps(high, _mm256_cmp_ps(H, _mm256_set1_ps(30.0f), _CMP_LT_OQ));
+    __m256i k = _mm256_set1_epi32(1);
+    for (const float edge : {90.0f, 150.0f, 210.0f, 270.0f})
+        k = _mm256_sub_epi32(k, _mm256_castps_si256(_mm256_cmp_ps(H, _mm256_set1_ps(edge), _CMP_GE_OQ)));
+    k = _mm256_andnot_si256(_mm256_castps_si256(first0), k);
+    const __m256 d0 = select8(high, _mm256_sub_ps(_mm256_set1_ps(360.0f), H), H);
+    const __m256 dk = _mm256_andnot_ps(_mm256_set1_ps(-0.0f),
+                       _mm256_sub_ps(H, _mm256_mul_ps(_mm256_set1_ps(60.0f), _mm256_cvtepi32_ps(k))));
+    const __m256 d = select8(first0, d0, dk);
+    // MP_clampf(1 - d x 0.0333333, 0, 1)
+    __m256 t = _mm256_sub_ps(one, _mm256_mul_ps(d, _mm256_set1_ps(0.0333333f)));
+    t = select8(_mm256_cmp_ps(t, one, _CMP_GT_OQ), one, t);
+    t = select8(_mm256_cmp_ps(t, zero, _CMP_LT_OQ), zero, t);
+    const __m256 x = _mm256_permutevar8x32_ps(exposures, k);
+    const __m256 A = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sqrt_ps(t), S), x), one);
+    return _mm256_div_ps(_mm256_mul_ps(A, L), _mm256_add_ps(L, _mm256_set1_ps(0.001f)));
+}
+
+// Pixels first .. end - 1 eight at a time; returns the first pixel left to
+// the one-pixel loop.
 MP_TARGET_AVX2 std::size_t exposeLanes(const MP_FamilyState &st, const MP_Params *params, std::size_t first,
                                        std::size_t end)
 {
-    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
     const __m256 inv = _mm256_set1_ps(kInv65535);
-    const __m256 lumr = _mm256_set1_ps(params->lumr), lumg = _mm256_set1_ps(params->lumg),
-                 lumb = _mm256_set1_ps(params->lumb);
-    const float *e = MP_curvesState.hueExpose.exposures;
-    const __m256 exposures = _mm256_setr_ps(e[0], e[1], e[2], e[3], e[4], e[5], 0.0f, 0.0f);
+    const Expose8 c8 = expose8(params);
     const unsigned short *src = st.source;
     unsigned short *dst = st.destination;
     std::size_t i = first;
@@ -258,43 +300,7 @@ MP_TARGET_AVX2 std::size_t exposeLanes(const MP_FamilyState &st, const MP_Params
         const __m256 r = _mm256_mul_ps(_mm256_cvtepi32_ps(ri), inv);
         const __m256 g = _mm256_mul_ps(_mm256_cvtepi32_ps(gi), inv);
         const __m256 b = _mm256_mul_ps(_mm256_cvtepi32_ps(bi), inv);
-        const __m256 L = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(lumr, r), _mm256_mul_ps(lumg, g)),
-                                       _mm256_mul_ps(lumb, b));
-        // squaredHsv
-        const __m256 a = _mm256_mul_ps(r, r), bb = _mm256_mul_ps(g, g), c = _mm256_mul_ps(b, b);
-        const __m256 V = _mm256_max_ps(_mm256_max_ps(a, bb), c);
-        const __m256 m = _mm256_min_ps(_mm256_min_ps(a, bb), c);
-        __m256 E = _mm256_sub_ps(V, m);
-        E = select8(_mm256_cmp_ps(E, zero, _CMP_GT_OQ), E, _mm256_set1_ps(0.001f));
-        const __m256 isR = _mm256_cmp_ps(a, V, _CMP_EQ_OQ), isG = _mm256_cmp_ps(bb, V, _CMP_EQ_OQ);
-        const __m256 num = select8(isR, _mm256_sub_ps(bb, c), select8(isG, _mm256_sub_ps(c, a), _mm256_sub_ps(a, bb)));
-        const __m256 q = _mm256_div_ps(num, E);
-        __m256 H = select8(isR, q, _mm256_add_ps(q, select8(isG, _mm256_set1_ps(2.0f), _mm256_set1_ps(4.0f))));
-        H = _mm256_mul_ps(H, _mm256_set1_ps(60.0f));
-        H = select8(_mm256_cmp_ps(H, zero, _CMP_LT_OQ), _mm256_add_ps(H, _mm256_set1_ps(360.0f)), H);
-        __m256 S = _mm256_div_ps(E, V);
-        // Black: hue and saturation 0 (the lane divided by zero on the way).
-        const __m256 black = _mm256_cmp_ps(V, zero, _CMP_EQ_OQ);
-        H = _mm256_andnot_ps(black, H);
-        S = _mm256_andnot_ps(black, S);
-        // sectorOf
-        const __m256 high = _mm256_cmp_ps(H, _mm256_set1_ps(330.0f), _CMP_GE_OQ);
-        const __m256 first0 = _mm256_or_ps(high, _mm256_cmp_ps(H, _mm256_set1_ps(30.0f), _CMP_LT_OQ));
-        __m256i k = _mm256_set1_epi32(1);
-        for (const float edge : {90.0f, 150.0f, 210.0f, 270.0f})
-            k = _mm256_sub_epi32(k, _mm256_castps_si256(_mm256_cmp_ps(H, _mm256_set1_ps(edge), _CMP_GE_OQ)));
-        k = _mm256_andnot_si256(_mm256_castps_si256(first0), k);
-        const __m256 d0 = select8(high, _mm256_sub_ps(_mm256_set1_ps(360.0f), H), H);
-        const __m256 dk = _mm256_andnot_ps(_mm256_set1_ps(-0.0f),
-                                           _mm256_sub_ps(H, _mm256_mul_ps(_mm256_set1_ps(60.0f), _mm256_cvtepi32_ps(k))));
-        const __m256 d = select8(first0, d0, dk);
-        // MP_clampf(1 - d x 0.0333333, 0, 1)
-        __m256 t = _mm256_sub_ps(one, _mm256_mul_ps(d, _mm256_set1_ps(0.0333333f)));
-        t = select8(_mm256_cmp_ps(t, one, _CMP_GT_OQ), one, t);
-        t = select8(_mm256_cmp_ps(t, zero, _CMP_LT_OQ), zero, t);
-        const __m256 x = _mm256_permutevar8x32_ps(exposures, k);
-        const __m256 A = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sqrt_ps(t), S), x), one);
-        const __m256 F = _mm256_div_ps(_mm256_mul_ps(A, L), _mm256_add_ps(L, _mm256_set1_ps(0.001f)));
+        const __m256 F = exposeFactor8(c8, r, g, b);
         __m256 g0, g1, g2, s0, s1, s2;
         mp_simd::spreadOverRgb8(F, &g0, &g1, &g2);
         mp_simd::loadWords24(src + i * 3, &s0, &s1, &s2);
@@ -304,10 +310,81 @@ MP_TARGET_AVX2 std::size_t exposeLanes(const MP_FamilyState &st, const MP_Params
     }
     return i;
 }
+
+// The masked worker's effects of pixels first .. end - 1 eight at a time
+// into the planes of a layered run whose first pixel is `base`:
+// clamp01(channel x F) as selects. Returns the first pixel left over.
+MP_TARGET_AVX2 std::size_t exposePlaneLanes(const MP_FamilyState &st, const MP_Params *params, std::size_t first,
+                                            std::size_t end, std::size_t base, float (*e)[MP_LAYER_RUN])
+{
+    const __m256 inv = _mm256_set1_ps(kInv65535);
+    const Expose8 c8 = expose8(params);
+    const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1.0f);
+    std::size_t i = first;
+    for (; i + 8 <= end; i += 8) {
+        __m256i ri, gi, bi;
+        mp_simd::loadRgb8(st.source + i * 3, &ri, &gi, &bi);
+        const __m256 c[3] = {_mm256_mul_ps(_mm256_cvtepi32_ps(ri), inv), _mm256_mul_ps(_mm256_cvtepi32_ps(gi), inv),
+                             _mm256_mul_ps(_mm256_cvtepi32_ps(bi), inv)};
+        const __m256 F = exposeFactor8(c8, c[0], c[1], c[2]);
+        for (int k = 0; k < 3; ++k) {
+            __m256 v = _mm256_mul_ps(c[k], F);
+            v = _mm256_and_ps(v, _mm256_cmp_ps(v, zero, _CMP_GT_OQ));
+            _mm256_storeu_ps(e[k] + (i - base), select8(_mm256_cmp_ps(v, one, _CMP_GT_OQ), one, v));
+        }
+    }
+    return i;
+}
 #endif
+
+inline MP_float3 exposedColour(const MP_float3 &o, const MP_Params *params)
+{
+    const float F = exposeFactor(o.x, o.y, o.z, params);
+    return MP_float3{mp_lens::clamp01(o.x * F), mp_lens::clamp01(o.y * F), mp_lens::clamp01(o.z * F)};
+}
 
 } // namespace mphue
 } // namespace
+
+void MP_MT_CalcHueExposeMasked(TaskFuncParams job)
+{
+    using namespace mphue;
+    const MP_Params *params = job.params;
+    if (params->geometry_needed != 0 || !MP_fastPaths()) {
+        mp_point::maskedRows(job, [params](const MP_float3 &o, const unsigned short *) { return exposedColour(o, params); });
+        return;
+    }
+    // Without geometry the fast form: each row in runs, a run's working
+    // colours and effects into planes (eight pixels at a time where the
+    // processor allows), then the layer stage of the whole run. A run is
+    // read whole before it is written (an effect reads its own pixel only),
+    // so in place too every value is the per-pixel walk's.
+    const MP_FamilyState &st = mp_point::family(job);
+    float o[3][MP_LAYER_RUN], e[3][MP_LAYER_RUN];
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; x += MP_LAYER_RUN) {
+            const int n = st.width - x < MP_LAYER_RUN ? st.width - x : MP_LAYER_RUN;
+            const std::size_t first = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+            for (int k = 0; k < n; ++k) {
+                const MP_float3 c = mp_nbh::readPixel(st.source + (first + std::size_t(k)) * 3);
+                o[0][k] = c.x;
+                o[1][k] = c.y;
+                o[2][k] = c.z;
+            }
+            std::size_t i = first;
+#if MP_HAVE_AVX2_TARGET
+            if (MP_useAvx2())
+                i = exposePlaneLanes(st, params, first, first + std::size_t(n), first, e);
+#endif
+            for (std::size_t k = i - first; k < std::size_t(n); ++k) {
+                const MP_float3 c = exposedColour(MP_float3{o[0][k], o[1][k], o[2][k]}, params);
+                e[0][k] = c.x;
+                e[1][k] = c.y;
+                e[2][k] = c.z;
+            }
+            MP_storeLayeredRun(st.destination + first * 3, o, e, n, st.layerMode, st.layerOpacity);
+        }
+}
 
 void MP_MT_CalcHueExposePlain(TaskFuncParams job)
 {

@@ -14,7 +14,6 @@ MP_DenoiseState MP_denoiseState;
 namespace mp_dn {
 
 float splineTable[65536];
-NlPath nlPath = NlPath::Native;
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "engine/denoise/MP_dnframe.h"
 #include "engine/denoise/MP_nlmeans.h"
 #include "engine/denoise/MP_nltile.h"
+#include "engine/shared/MP_fastpaths.h"
 #include "engine/frames/MP_nbhtoolkit.h"
 
 #include <cmath>
@@ -99,7 +100,7 @@ void finishPixel(const MP_DenoiseState &st, const MP_Params *params, int x, int 
 // side: the same steps lane by lane. acc[c] and ws[c] point at the first
 // pixel's sums.
 template <bool Sharpen>
-__attribute__((target("avx2"))) void finishEight(const MP_DenoiseState &st, int x, int y, const float *const acc[3],
+MP_TARGET_AVX2 void finishEight(const MP_DenoiseState &st, int x, int y, const float *const acc[3],
                                                  const float *const ws[3])
 {
     const std::ptrdiff_t p = std::ptrdiff_t(y) * st.width + x;
@@ -223,9 +224,9 @@ void chromaWorker(TaskFuncParams job)
     // The tile buffers live on the heap: in thread-local storage they would
     // enlarge every thread's static block, small-stack threads included.
     static thread_local std::unique_ptr<ChromaTile> tileBuffers;
-    if (!tileBuffers && nlPath != NlPath::Reference)
+    if (!tileBuffers && !nlReference())
         tileBuffers.reset(new (std::nothrow) ChromaTile);
-    cs.tiles = tileBuffers && nlPath != NlPath::Reference && in.x0 < in.x1 && buildTerms(K, st.a, cs.terms);
+    cs.tiles = tileBuffers && !nlReference() && in.x0 < in.x1 && buildTerms(K, st.a, cs.terms);
     if (cs.tiles)
         tileBuffers->nc = interiorCandidates(L, tileBuffers->csx, tileBuffers->csy);
     [[maybe_unused]] const bool avx2 = useNativeTiles();

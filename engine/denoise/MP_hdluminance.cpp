@@ -6,6 +6,7 @@
 #include "engine/denoise/MP_dnmasks.h"
 #include "engine/denoise/MP_nlmeans.h"
 #include "engine/denoise/MP_nltile.h"
+#include "engine/shared/MP_fastpaths.h"
 #include "engine/shared/MP_operatorhelpers.h"
 #include "engine/masks/MP_detailmask.h"
 #include "engine/masks/MP_maskprimitives.h"
@@ -108,14 +109,13 @@ namespace lumfinish_portable {
 } // namespace lumfinish_portable
 
 #if MP_NL_X86
-#pragma GCC push_options
-#pragma GCC target("avx2")
+MP_BEGIN_TARGET_AVX2
 namespace lumfinish_avx2 {
 #define MP_LUMFINISH_AVX2 1
 #include "engine/denoise/MP_lumfinish.inc"
 #undef MP_LUMFINISH_AVX2
 } // namespace lumfinish_avx2
-#pragma GCC pop_options
+MP_END_TARGET_AVX2
 #endif
 
 // The candidate sums of eight neighbouring pixels of a lane tile row, search
@@ -127,14 +127,13 @@ namespace lumlanes_portable {
 } // namespace lumlanes_portable
 
 #if MP_NL_X86
-#pragma GCC push_options
-#pragma GCC target("avx2")
+MP_BEGIN_TARGET_AVX2
 namespace lumlanes_avx2 {
 #define MP_LUMLANES_AVX2 1
 #include "engine/denoise/MP_lumlanes.inc"
 #undef MP_LUMLANES_AVX2
 } // namespace lumlanes_avx2
-#pragma GCC pop_options
+MP_END_TARGET_AVX2
 #endif
 
 // laneSums in that form for a tile of neighbouring columns (step 1): the
@@ -351,14 +350,13 @@ namespace lumstrips_portable {
 } // namespace lumstrips_portable
 
 #if MP_NL_X86
-#pragma GCC push_options
-#pragma GCC target("avx2")
+MP_BEGIN_TARGET_AVX2
 namespace lumstrips_avx2 {
 #define MP_LUMSTRIPS_AVX2 1
 #include "engine/denoise/MP_lumstrips.inc"
 #undef MP_LUMSTRIPS_AVX2
 } // namespace lumstrips_avx2
-#pragma GCC pop_options
+MP_END_TARGET_AVX2
 #endif
 
 constexpr int kStripColumns = 64; // pixels of a strip row
@@ -531,7 +529,7 @@ void lumWorker(TaskFuncParams job)
     // The eight-wide rows read up to seven floats past a row's last patch:
     // past the plane's end they land in the colours behind it, which pictures
     // of fewer than 8 pixels do not have.
-    const bool perCandidate = nlPath == NlPath::Reference || std::int64_t(W) * H < 8;
+    const bool perCandidate = nlReference() || std::int64_t(W) * H < 8;
     const bool avx2 = useNativeTiles();
 
     float g[11][11];
@@ -546,7 +544,7 @@ void lumWorker(TaskFuncParams job)
     const int lastX = MP_min(W - R - 1, job.xend - 1);
     const int last = lastX >= job.xstart ? (lastX - job.xstart) / step : -1;
     int iy0 = MP_max(job.ystart, R), iy1 = MP_min(job.yend, H - R);
-    if (nlPath == NlPath::Reference || last - first + 1 < 8 || iy0 >= iy1 ||
+    if (nlReference() || last - first + 1 < 8 || iy0 >= iy1 ||
         !((step == 1 && MP_fastPaths() &&
            lumStrips<Sharpen, Full>(st, params, K, L, job.xstart + first, job.xstart + last + 1, iy0, iy1, avx2)) ||
           lumLanes<Sharpen, Full>(st, params, job, K, L, step, first, last, iy0, iy1, avx2)))

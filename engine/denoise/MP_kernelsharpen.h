@@ -33,7 +33,9 @@ MP_Operator MP_calcPixelLocalKernelSharpen;
 // across the smaller image side).
 void MP_initKernelSharpenConstants();
 
-// The family state of the deblur sharpeners.
+// The deblur sharpeners' record of their run: a record of their own, read
+// by their band tasks only (no family record: it does not begin with
+// MP_FamilyState and no shared task reads it).
 struct MP_SharpenState {
     int width = 0;
     int height = 0;

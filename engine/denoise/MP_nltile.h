@@ -27,11 +27,11 @@
 
 namespace mp_dn {
 
-// Which candidate loop runs: the per-pixel one for every pixel (the
-// reference), the tiles in portable vector code, or the tiles with the best
-// instruction set the processor has. Tests switch it; the program runs Native.
-enum class NlPath { Reference, Portable, Native };
-extern NlPath nlPath;
+// Which candidate loop runs follows the switch of the fast forms: the
+// per-pixel one for every pixel (the reference) with the plain forms, the
+// tiles in portable vector code without AVX2, the AVX2 tiles with all forms
+// on a processor that has it.
+inline bool nlReference() { return !MP_fastPaths(); }
 
 constexpr int kTileRows = 16;
 constexpr int kTileCols = 64; // output columns of a tile, a multiple of 8
@@ -280,7 +280,7 @@ inline bool haveAvx2()
     return MP_NL_X86 && MP_useAvx2();
 }
 
-inline bool useNativeTiles() { return nlPath == NlPath::Native && haveAvx2(); }
+inline bool useNativeTiles() { return haveAvx2(); }
 
 typedef float NlVf __attribute__((vector_size(32)));
 typedef int NlVi __attribute__((vector_size(32)));
@@ -300,14 +300,13 @@ namespace nlportable {
 } // namespace nlportable
 
 #if MP_NL_X86
-#pragma GCC push_options
-#pragma GCC target("avx2")
+MP_BEGIN_TARGET_AVX2
 namespace nlavx2 {
 #define MP_NL_AVX2 1
 #include "engine/denoise/MP_nltilekernel.inc"
 #undef MP_NL_AVX2
 } // namespace nlavx2
-#pragma GCC pop_options
+MP_END_TARGET_AVX2
 #endif
 
 // The candidate sums of eight pixels of a lane tile row (laneCandidates),

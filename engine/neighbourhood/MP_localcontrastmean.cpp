@@ -56,7 +56,7 @@ constexpr bool kCompiledEights = true;
 // sumWL += w x L, all single operations without contraction. The inverse is
 // worked out as the table was filled, 1 / (j x kInv65535 + eps) with j = d
 // or -1 - d, which divides faster than eight scattered table loads.
-__attribute__((target("avx2"))) void eightMeans(int x0, int y, int y1, int y2, float eps,
+MP_TARGET_AVX2 void eightMeans(int x0, int y, int y1, int y2, float eps,
                                                 const MP_NeighbourhoodState &st, float *mean)
 {
     const unsigned short *lum = st.luminance;

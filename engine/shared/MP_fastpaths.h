@@ -43,10 +43,19 @@ inline bool MP_useAvx2()
     return MP_fastPathForms.load(std::memory_order_relaxed) == int(MP_FastPathForms::All) && MP_cpuHasAvx2();
 }
 
+// The only ways to compile a body for AVX2: MP_TARGET_AVX2 on a function,
+// or MP_BEGIN_TARGET_AVX2 ... MP_END_TARGET_AVX2 around a region (a body
+// included twice, once in portable code and once for AVX2). The body is
+// then chosen by MP_useAvx2() alone; the house check refuses other targets
+// and other questions to the processor.
 #if defined(__x86_64__) || defined(__i386__)
 #define MP_TARGET_AVX2 __attribute__((target("avx2")))
+#define MP_BEGIN_TARGET_AVX2 _Pragma("GCC push_options") _Pragma("GCC target(\"avx2\")")
+#define MP_END_TARGET_AVX2 _Pragma("GCC pop_options")
 #define MP_HAVE_AVX2_TARGET 1
 #else
 #define MP_TARGET_AVX2
+#define MP_BEGIN_TARGET_AVX2
+#define MP_END_TARGET_AVX2
 #define MP_HAVE_AVX2_TARGET 0
 #endif

@@ -4,8 +4,12 @@
 
 #include "engine/base/MP_jobs.h"
 #include "engine/shared/MP_layerrows.h"
+#include "engine/shared/MP_fastpaths.h"
 #include "engine/settings/MP_limits.h"
 #include <array>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -476,6 +480,264 @@ void MP_storeLayeredPixels(unsigned short *row, const int *xs, const float *o, c
 {
     // A mode outside the table has no effect, as in MP_blendLayerMethodOpacity.
     lmRunTable[mode >= 0 && mode <= MP_LAYERMODE_MAX ? mode : 0](row, xs, o, e, g, n, opacity);
+}
+
+namespace {
+
+// The store of a clamped channel as the point workers store: trunc(v x
+// 65535) held to 0..65535 (NaN 0), as selects.
+[[gnu::always_inline]] inline unsigned short lmStoreUnit(float v)
+{
+    float t = v * 65535.0f;
+    t = t > 0.0f ? t : 0.0f;
+    t = t < 65535.0f ? t : 65535.0f;
+    return (unsigned short)int(t);
+}
+
+// One pixel of a run, every step of lmBlendOpacity with the mode known.
+template <int M>
+[[gnu::always_inline]] inline void lmRunPixel(unsigned short *out, const float (*o)[MP_LAYER_RUN],
+                                              const float (*e)[MP_LAYER_RUN], int k, float opacity)
+{
+    const float ok[3] = {o[0][k], o[1][k], o[2][k]};
+    float ek[3] = {e[0][k], e[1][k], e[2][k]};
+    lmBlendOpacity(ok, ek, M, opacity);
+    out[3 * k] = lmStoreUnit(ek[0]);
+    out[3 * k + 1] = lmStoreUnit(ek[1]);
+    out[3 * k + 2] = lmStoreUnit(ek[2]);
+}
+
+// The blend of a whole run first into planes (a loop of a fixed count over
+// neighbouring pixels, which the compiler runs several pixels at a time,
+// each lane in the plain order), then the stores; a shorter run pixel by
+// pixel.
+template <int M>
+[[gnu::always_inline]] inline void lmRunBody(unsigned short *out, const float (*o)[MP_LAYER_RUN],
+                                             const float (*e)[MP_LAYER_RUN], int n, float opacity)
+{
+    if (n != MP_LAYER_RUN) {
+        for (int k = 0; k < n; ++k)
+            lmRunPixel<M>(out, o, e, k, opacity);
+        return;
+    }
+    // lmBlendOpacity with its opacity test taken out of the loop, so that
+    // the loop has no branch left and runs as vectors.
+    float r[3][MP_LAYER_RUN];
+    const auto blend = [&]<bool Mix>() {
+        const float keep = 1.0f - opacity;
+        for (int k = 0; k < MP_LAYER_RUN; ++k) {
+            const float ok[3] = {o[0][k], o[1][k], o[2][k]};
+            float ek[3] = {e[0][k], e[1][k], e[2][k]};
+            if constexpr (M > 0)
+                lmApply(ok, ek, M);
+            if constexpr (Mix)
+                lmPer(ok, ek, [keep, opacity](float o, float e) { return keep * o + opacity * e; });
+            lmPer(ok, ek, [](float, float e) { return lmClamp01(e); });
+            r[0][k] = ek[0];
+            r[1][k] = ek[1];
+            r[2][k] = ek[2];
+        }
+    };
+    if (opacity < 1.0f)
+        blend.template operator()<true>();
+    else
+        blend.template operator()<false>();
+    for (int k = 0; k < MP_LAYER_RUN; ++k) {
+        out[3 * k] = lmStoreUnit(r[0][k]);
+        out[3 * k + 1] = lmStoreUnit(r[1][k]);
+        out[3 * k + 2] = lmStoreUnit(r[2][k]);
+    }
+}
+
+template <int M>
+void lmRunPlain(unsigned short *out, const float (*o)[MP_LAYER_RUN], const float (*e)[MP_LAYER_RUN], int n,
+                float opacity)
+{
+    lmRunBody<M>(out, o, e, n, opacity);
+}
+
+#if MP_HAVE_AVX2_TARGET
+MP_TARGET_AVX2 inline __m256 lmSel8(__m256 m, __m256 yes, __m256 no) { return _mm256_blendv_ps(no, yes, m); }
+// MP_minf and MP_maxf: a <= b ? a : b and a >= b ? a : b (signed zeros and
+// NaN as they give them).
+MP_TARGET_AVX2 inline __m256 lmMin8(__m256 a, __m256 b) { return lmSel8(_mm256_cmp_ps(a, b, _CMP_LE_OQ), a, b); }
+MP_TARGET_AVX2 inline __m256 lmMax8(__m256 a, __m256 b) { return lmSel8(_mm256_cmp_ps(a, b, _CMP_GE_OQ), a, b); }
+
+// MP_RGBtoHSVCPU of eight colours, its swaps as selects.
+MP_TARGET_AVX2 inline void lmRgbToHsv8(__m256 r, __m256 g, __m256 b, __m256 *h, __m256 *s, __m256 *v)
+{
+    const __m256 swap1 = _mm256_cmp_ps(g, b, _CMP_LT_OQ);
+    const __m256 g1 = lmSel8(swap1, b, g), b1 = lmSel8(swap1, g, b);
+    const __m256 k1 = _mm256_and_ps(swap1, _mm256_set1_ps(-1.0f));
+    const __m256 swap2 = _mm256_cmp_ps(r, g1, _CMP_LT_OQ);
+    const __m256 r2 = lmSel8(swap2, g1, r), g2 = lmSel8(swap2, r, g1);
+    const __m256 k2 = lmSel8(swap2, _mm256_sub_ps(_mm256_set1_ps(-1.0f / 3.0f), k1), k1);
+    const __m256 chroma = _mm256_sub_ps(r2, lmMin8(g2, b1));
+    const __m256 x = _mm256_div_ps(_mm256_sub_ps(g2, b1),
+                                   _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(6.0f), chroma), _mm256_set1_ps(1e-20f)));
+    *h = _mm256_andnot_ps(_mm256_set1_ps(-0.0f), _mm256_add_ps(k2, x));
+    *s = _mm256_div_ps(chroma, _mm256_add_ps(r2, _mm256_set1_ps(1e-20f)));
+    *v = r2;
+}
+
+// MP_HSVtoRGBCPU of eight colours; false (nothing written) when a lane's
+// sector lies outside 0..11 (a NaN or far hue), which the one-pixel form
+// then takes.
+MP_TARGET_AVX2 inline bool lmHsvToRgb8(__m256 h, __m256 s, __m256 v, __m256 *r, __m256 *g, __m256 *b)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 h6 = _mm256_mul_ps(h, _mm256_set1_ps(6.0f));
+    const __m256 fi = _mm256_floor_ps(h6);
+    const __m256 inside = _mm256_and_ps(_mm256_cmp_ps(fi, _mm256_setzero_ps(), _CMP_GE_OQ),
+                                        _mm256_cmp_ps(fi, _mm256_set1_ps(12.0f), _CMP_LT_OQ));
+    if (_mm256_movemask_ps(inside) != 0xFF)
+        return false;
+    const __m256 f = _mm256_sub_ps(h6, fi);
+    __m256i i = _mm256_cvttps_epi32(fi);
+    i = _mm256_sub_epi32(i, _mm256_and_si256(_mm256_cmpgt_epi32(i, _mm256_set1_epi32(5)), _mm256_set1_epi32(6)));
+    const __m256 p = _mm256_mul_ps(v, _mm256_sub_ps(one, s));
+    const __m256 q = _mm256_mul_ps(v, _mm256_sub_ps(one, _mm256_mul_ps(s, f)));
+    const __m256 t = _mm256_mul_ps(v, _mm256_sub_ps(one, _mm256_mul_ps(s, _mm256_sub_ps(one, f))));
+    __m256 sector[6];
+    for (int k = 0; k < 6; ++k)
+        sector[k] = _mm256_castsi256_ps(_mm256_cmpeq_epi32(i, _mm256_set1_epi32(k)));
+    const __m256 i0 = sector[0], i1 = sector[1], i2 = sector[2], i3 = sector[3], i4 = sector[4], i5 = sector[5];
+    // Sectors 0..5 give (v, t, p), (q, v, p), (p, v, t), (p, q, v), (t, p, v), (v, p, q).
+    const __m256 R = lmSel8(_mm256_or_ps(i0, i5), v, lmSel8(i1, q, lmSel8(i4, t, p)));
+    const __m256 G = lmSel8(_mm256_or_ps(i1, i2), v, lmSel8(i0, t, lmSel8(i3, q, p)));
+    const __m256 B = lmSel8(_mm256_or_ps(i3, i4), v, lmSel8(i2, t, lmSel8(i5, q, p)));
+    const __m256 grey = _mm256_cmp_ps(s, _mm256_setzero_ps(), _CMP_EQ_OQ);
+    *r = lmSel8(grey, v, R);
+    *g = lmSel8(grey, v, G);
+    *b = lmSel8(grey, v, B);
+    return true;
+}
+
+// lmApply of mode M for eight pixels where the AVX2 copy has a form of its
+// own (mode 36, the HSV modes 50..58); false where the group is left to the
+// one-pixel form.
+template <int M> constexpr bool lmHasLanes() { return M == 36 || (M >= 50 && M <= 58); }
+
+template <int M>
+MP_TARGET_AVX2 inline bool lmApply8(const __m256 *o, __m256 *e)
+{
+    if constexpr (M == 36) {
+        const __m256 third = _mm256_set1_ps(0.333f), sign = _mm256_set1_ps(-0.0f);
+        const __m256 q = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(o[0], o[1]), o[2]), third);
+        const __m256 d = _mm256_add_ps(_mm256_add_ps(_mm256_andnot_ps(sign, _mm256_sub_ps(q, o[0])),
+                                                     _mm256_andnot_ps(sign, _mm256_sub_ps(q, o[1]))),
+                                       _mm256_andnot_ps(sign, _mm256_sub_ps(q, o[2])));
+        const __m256 w = _mm256_sqrt_ps(_mm256_sqrt_ps(_mm256_mul_ps(d, third)));
+        const __m256 kw = _mm256_sub_ps(_mm256_set1_ps(1.0f), w);
+        for (int c = 0; c < 3; ++c)
+            e[c] = _mm256_add_ps(_mm256_mul_ps(kw, o[c]), _mm256_mul_ps(w, e[c]));
+        return true;
+    } else {
+        constexpr int variant = M - 50;
+        __m256 h1, s1, v1, h2, s2, v2;
+        lmRgbToHsv8(o[0], o[1], o[2], &h1, &s1, &v1);
+        lmRgbToHsv8(e[0], e[1], e[2], &h2, &s2, &v2);
+        __m256 h = h1, s = s1, v = v1;
+        if constexpr (variant == 0 || variant == 2)
+            h = h2;
+        if constexpr (variant == 1 || variant == 2)
+            s = s2;
+        if constexpr (variant == 3)
+            v = v2;
+        if constexpr (variant == 4) {
+            s = _mm256_sqrt_ps(_mm256_mul_ps(s1, s2));
+            v = _mm256_sqrt_ps(_mm256_mul_ps(v1, v2));
+        }
+        if constexpr (variant == 5)
+            v = lmMin8(v1, v2);
+        if constexpr (variant == 6)
+            v = lmMax8(v1, v2);
+        if constexpr (variant == 7)
+            s = lmMin8(s1, s2);
+        if constexpr (variant == 8)
+            s = lmMax8(s1, s2);
+        return lmHsvToRgb8(h, s, v, &e[0], &e[1], &e[2]);
+    }
+}
+
+// A whole run of mode M eight pixels at a time: lmApply8, then the opacity
+// mix and the clamp of lmBlendOpacity, each lane in their order; a group
+// lmApply8 declines goes through the one-pixel blend.
+template <int M>
+MP_TARGET_AVX2 void lmRunLanes(unsigned short *out, const float (*o)[MP_LAYER_RUN], const float (*e)[MP_LAYER_RUN],
+                               float opacity)
+{
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256 keep = _mm256_set1_ps(1.0f - opacity), op = _mm256_set1_ps(opacity);
+    const bool mix = opacity < 1.0f;
+    float r[3][MP_LAYER_RUN];
+    for (int k = 0; k < MP_LAYER_RUN; k += 8) {
+        const __m256 oc[3] = {_mm256_loadu_ps(o[0] + k), _mm256_loadu_ps(o[1] + k), _mm256_loadu_ps(o[2] + k)};
+        __m256 ec[3] = {_mm256_loadu_ps(e[0] + k), _mm256_loadu_ps(e[1] + k), _mm256_loadu_ps(e[2] + k)};
+        if (!lmApply8<M>(oc, ec)) {
+            for (int j = k; j < k + 8; ++j) {
+                const float ok[3] = {o[0][j], o[1][j], o[2][j]};
+                float ek[3] = {e[0][j], e[1][j], e[2][j]};
+                lmBlendOpacity(ok, ek, M, opacity);
+                r[0][j] = ek[0];
+                r[1][j] = ek[1];
+                r[2][j] = ek[2];
+            }
+            continue;
+        }
+        for (int c = 0; c < 3; ++c) {
+            __m256 v = ec[c];
+            if (mix)
+                v = _mm256_add_ps(_mm256_mul_ps(keep, oc[c]), _mm256_mul_ps(op, v));
+            v = _mm256_and_ps(v, _mm256_cmp_ps(v, zero, _CMP_GT_OQ));
+            _mm256_storeu_ps(r[c] + k, _mm256_min_ps(v, one));
+        }
+    }
+    for (int k = 0; k < MP_LAYER_RUN; ++k) {
+        out[3 * k] = lmStoreUnit(r[0][k]);
+        out[3 * k + 1] = lmStoreUnit(r[1][k]);
+        out[3 * k + 2] = lmStoreUnit(r[2][k]);
+    }
+}
+#endif
+
+template <int M>
+MP_TARGET_AVX2 void lmRunAvx2(unsigned short *out, const float (*o)[MP_LAYER_RUN], const float (*e)[MP_LAYER_RUN],
+                              int n, float opacity)
+{
+#if MP_HAVE_AVX2_TARGET
+    if constexpr (lmHasLanes<M>()) {
+        if (n == MP_LAYER_RUN) {
+            lmRunLanes<M>(out, o, e, opacity);
+            return;
+        }
+    }
+#endif
+    lmRunBody<M>(out, o, e, n, opacity);
+}
+
+using LmRunPlanesFn = void (*)(unsigned short *, const float (*)[MP_LAYER_RUN], const float (*)[MP_LAYER_RUN], int,
+                               float);
+
+template <bool Avx2, int... I>
+constexpr std::array<LmRunPlanesFn, sizeof...(I)> lmMakeRunPlanesTable(std::integer_sequence<int, I...>)
+{
+    if constexpr (Avx2)
+        return {{(lmHasEffect(I) ? &lmRunAvx2<I> : &lmRunAvx2<0>)...}};
+    else
+        return {{(lmHasEffect(I) ? &lmRunPlain<I> : &lmRunPlain<0>)...}};
+}
+
+constexpr auto lmRunPlanesPlain = lmMakeRunPlanesTable<false>(LmModes{});
+constexpr auto lmRunPlanesAvx2 = lmMakeRunPlanesTable<true>(LmModes{});
+
+} // namespace
+
+void MP_storeLayeredRun(unsigned short *out, const float (*o)[MP_LAYER_RUN], const float (*e)[MP_LAYER_RUN], int n,
+                        int mode, float opacity)
+{
+    const int m = mode >= 0 && mode <= MP_LAYERMODE_MAX ? mode : 0;
+    (MP_useAvx2() ? lmRunPlanesAvx2 : lmRunPlanesPlain)[std::size_t(m)](out, o, e, n, opacity);
 }
 
 MP_float3 MP_mixRGB(const MP_float3 &src, MP_float3 &eff, float factor)

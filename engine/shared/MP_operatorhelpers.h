@@ -135,6 +135,17 @@ inline void MP_storeLayered(unsigned short *out, const MP_float3 &src, MP_float3
 void MP_storeLayeredPixels(unsigned short *row, const int *xs, const float *o, const float *e, const float *g, int n,
                            int mode, float opacity);
 
+// Pixel runs of the layer stage without geometry, the fast form of a full
+// worker's per-pixel tail: pixel k (k < n <= MP_LAYER_RUN) has source
+// channels o[0][k], o[1][k], o[2][k] and effect channels e[0][k], e[1][k],
+// e[2][k] (planes of MP_LAYER_RUN floats); out[3k..3k+2] receives
+// MP_blendLayerMethodOpacity of them stored as trunc(v x 65535) held to
+// 0..65535, the bits of the per-pixel tail. The mode is chosen once for the
+// run; the AVX2 copy runs where MP_useAvx2() allows it.
+constexpr int MP_LAYER_RUN = 64;
+void MP_storeLayeredRun(unsigned short *out, const float (*o)[MP_LAYER_RUN], const float (*e)[MP_LAYER_RUN], int n,
+                        int mode, float opacity);
+
 // Lays a whole 16-bit effect image over its source image: dst holds the
 // effect on entry and receives, per pixel, MP_blendLayerMethodOpacity of
 // (src, dst) with 16-bit values read as v x 1/65535 and written back as

@@ -1,4 +1,5 @@
 #include "engine/shared/MP_operatorhelpers.h"
+#include "engine/shared/MP_fastpaths.h"
 #include "engine/curves/MP_curvesstate.h"
 #include "engine/frames/MP_pointframe.h"
 #include "engine/settings/MP_limits.h"
@@ -429,6 +430,50 @@ TEST_F(OperatorHelpersTest, ImageBlendMatchesPixelBlendForEveryMode)
             ASSERT_EQ(got, want) << "mode " << mode << " opacity " << opacity;
         }
     }
+}
+
+// The layered runs give the per-pixel tail's codes for every mode, with the
+// AVX2 copy and without it: runs of every length the rows leave (whole,
+// one, odd tails), effects outside 0..1 and NaN, opacities 0, between and 1.
+TEST_F(OperatorHelpersTest, LayeredRunsGiveThePixelTailForEveryMode)
+{
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f), wide(-0.4f, 1.6f);
+    float o[3][MP_LAYER_RUN], e[3][MP_LAYER_RUN];
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < MP_LAYER_RUN; ++k) {
+            o[c][k] = unit(rng);
+            e[c][k] = k % 5 == 0 ? unit(rng) : wide(rng);
+        }
+    o[0][1] = 0.0f;
+    o[1][2] = 1.0f;
+    e[0][3] = std::numeric_limits<float>::quiet_NaN();
+    e[2][4] = 0.5f;
+    o[2][4] = 0.5f;
+    const auto storeUnit = [](float v) {
+        float t = v * 65535.0f;
+        t = t > 0.0f ? t : 0.0f;
+        t = t < 65535.0f ? t : 65535.0f;
+        return (unsigned short)int(t);
+    };
+    for (MP_FastPathForms forms : {MP_FastPathForms::All, MP_FastPathForms::WithoutAvx2})
+        for (int mode = -1; mode <= 70; ++mode)
+            for (float opacity : {0.0f, 0.35f, 1.0f})
+                for (int n : {MP_LAYER_RUN, 1, 7, MP_LAYER_RUN - 1}) {
+                    std::vector<unsigned short> want(std::size_t(n) * 3), got(std::size_t(n) * 3, 0x1234);
+                    for (int k = 0; k < n; ++k) {
+                        MP_float3 ek{e[0][k], e[1][k], e[2][k]};
+                        MP_blendLayerMethodOpacity(MP_float3{o[0][k], o[1][k], o[2][k]}, ek, mode, opacity);
+                        want[std::size_t(k) * 3] = storeUnit(ek.x);
+                        want[std::size_t(k) * 3 + 1] = storeUnit(ek.y);
+                        want[std::size_t(k) * 3 + 2] = storeUnit(ek.z);
+                    }
+                    MP_setFastPaths(forms);
+                    MP_storeLayeredRun(got.data(), o, e, n, mode, opacity);
+                    MP_setFastPaths(MP_FastPathForms::All);
+                    ASSERT_EQ(got, want) << "mode " << mode << " opacity " << opacity << " run " << n << " forms "
+                                         << int(forms);
+                }
 }
 
 TEST_F(OperatorHelpersTest, ImageBlendOpacityZeroIsTheSource)

@@ -33,7 +33,8 @@
 
 namespace operator_results_test {
 
-enum Block { kLayer, kGeometry, kSplines, kInPlace, kBlocks };
+// The recorded blocks, then those the fast-form table runs besides.
+enum Block { kLayer, kGeometry, kSplines, kInPlace, kBlocks, kLayerWhole = kBlocks };
 const char *const kBlockNames[kBlocks] = {"layer", "geometry", "splines", "in place"};
 
 using Hashes = std::array<std::uint64_t, kBlocks>;
@@ -122,7 +123,7 @@ void fillBlock(MP_Params &p, const char *kernel, const std::vector<Control> *con
             // The spline block moves every slider a good way off its default.
             cells[0] = bent ? (c.value < 0.6f ? c.value + 0.3f : c.value - 0.4f) : c.value;
         } else if (c.kind == "combo") {
-            cells[0] = block == kLayer ? 3.0f : 0.0f; // layer mode
+            cells[0] = block == kLayer ? 3.0f : block == kLayerWhole ? 51.0f : 0.0f; // layer mode
             cells[1] = block == kLayer ? 65.0f : 100.0f; // opacity in per cent
         } else if (c.kind == "geometry") {
             if (block == kGeometry)
@@ -245,32 +246,35 @@ public:
     // Odd sizes, so that bands and wraps do not divide evenly and row loops
     // of eight pixels end on a tail.
     static constexpr int kW = 37, kH = 26;
+    // Rows of two whole runs of the layer stage's fast form and a tail.
+    static constexpr int kWideW = 150, kWideH = 9;
 
-    Result run(const char *name, Block block, bool freshMask = false)
+    Result run(const char *name, Block block, bool freshMask = false, bool wide = false)
     {
+        const int w = wide ? kWideW : kW, h = wide ? kWideH : kH;
         const auto def = m_definitions.find(name);
         const std::vector<Control> *controls = def == m_definitions.end() ? nullptr : &def->second;
         const int dstBpp = writesWeightMap(name) ? 2 : 6;
         fillBlock(*m_params, name, controls, block);
         Result r;
-        r.src = m_source;
+        r.src = wide ? m_wideSource : m_source;
         // A weight map cannot be written over its source.
         const bool inPlace = block == kInPlace && dstBpp == 6;
-        r.out.assign(inPlace ? 0 : std::size_t(kW) * kH * std::size_t(dstBpp / 2), 0x1234);
+        r.out.assign(inPlace ? 0 : std::size_t(w) * h * std::size_t(dstBpp / 2), 0x1234);
         unsigned short *out = inPlace ? r.src.data() : r.out.data();
         if (freshMask)
             MP_UI_FreeSharedBuffers();
-        if (MP_UI_AllocSharedBuffers(kW, kH) != 0) {
+        if (MP_UI_AllocSharedBuffers(w, h) != 0) {
             r.rc = -100;
             return r;
         }
-        r.rc = executeKernel(nullptr, name, kW, kH, r.src.data(), out, 6, unsigned(dstBpp), m_params.get(), -1, 0.0f,
+        r.rc = executeKernel(nullptr, name, w, h, r.src.data(), out, 6, unsigned(dstBpp), m_params.get(), -1, 0.0f,
                              1.0f, true, true);
         if (inPlace)
             r.out.swap(r.src);
         if (const unsigned short *mask = MP_UI_GetSharedMaskBuffer();
-            mask && MP_UI_GetSharedBufferWidth() == kW && MP_UI_GetSharedBufferHeight() == kH)
-            r.mask.assign(mask, mask + std::size_t(kW) * kH);
+            mask && MP_UI_GetSharedBufferWidth() == w && MP_UI_GetSharedBufferHeight() == h)
+            r.mask.assign(mask, mask + std::size_t(w) * h);
         return r;
     }
 
@@ -279,6 +283,7 @@ private:
     bool m_started = false;
     std::map<std::string, std::vector<Control>> m_definitions;
     const std::vector<unsigned short> m_source = picture(kW, kH);
+    const std::vector<unsigned short> m_wideSource = picture(kWideW, kWideH);
     std::unique_ptr<MP_Params> m_params = std::make_unique<MP_Params>();
 };
 
@@ -342,7 +347,8 @@ std::size_t differing(const std::vector<unsigned short> &a, const std::vector<un
 // forms off, with only the fast forms that need no AVX2 (what a processor
 // without it runs) and with all of them: a fast form added later is held to
 // its plain twin here without a test of its own. The definitions' defaults,
-// a layer mode at 65 % opacity (the operators' masked workers), a geometry
+// a layer mode at 65 % opacity and a colour-space one (HSV saturation) at
+// full opacity (the operators' masked workers and layer stages), a geometry
 // set and moved sliders, on the odd-width picture at four threads.
 TEST(OperatorResults, EveryOperatorGivesTheSameBitsWithEachSetOfFastForms)
 {
@@ -357,8 +363,12 @@ TEST(OperatorResults, EveryOperatorGivesTheSameBitsWithEachSetOfFastForms)
     const struct {
         Block block;
         const char *what;
+        bool wide = false;
     } kSettings[] = {{kInPlace, "defaults"},
                      {kLayer, "layer mode at 65 %"},
+                     {kLayerWhole, "a colour-space layer mode at 100 %"},
+                     {kLayer, "layer mode at 65 %, 150 pixels wide", true},
+                     {kLayerWhole, "a colour-space layer mode at 100 %, 150 pixels wide", true},
                      {kGeometry, "geometry"},
                      {kSplines, "sliders moved, curves bent"}};
     int operators = 0;
@@ -369,11 +379,11 @@ TEST(OperatorResults, EveryOperatorGivesTheSameBitsWithEachSetOfFastForms)
         ++operators;
         for (const auto &s : kSettings) {
             MP_setFastPaths(MP_FastPathForms::All);
-            const OperatorRuns::Result fast = runs.run(name, s.block, true);
+            const OperatorRuns::Result fast = runs.run(name, s.block, true, s.wide);
             ASSERT_NE(fast.rc, -100) << name;
             for (const auto &f : kForms) {
                 MP_setFastPaths(f.forms);
-                const OperatorRuns::Result other = runs.run(name, s.block, true);
+                const OperatorRuns::Result other = runs.run(name, s.block, true, s.wide);
                 MP_setFastPaths(MP_FastPathForms::All);
                 EXPECT_TRUE(other == fast) << name << ", " << s.what << ", " << f.what << ": result code " << other.rc
                                            << " (fast " << fast.rc << "), words differing in the result "

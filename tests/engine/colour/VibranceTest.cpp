@@ -234,10 +234,11 @@ TEST_F(Vibrance, VectorRowsMatchThePixelForm)
                 MP_Params p = params(s);
                 for (int i = 0; i < 6; ++i)
                     p.p[1][2 * i + 1] = 0.15f * float(i) + 0.1f;
-                MP_setVibranceVectorRows(false);
+                MP_setFastPaths(MP_FastPathForms::Plain);
                 const Image reference = run(o.fn, img, p, sz.w, sz.h);
-                MP_setVibranceVectorRows(true);
+                MP_setFastPaths(MP_FastPathForms::WithoutAvx2);
                 const Image rows = run(o.fn, img, p, sz.w, sz.h);
+                MP_setFastPaths(MP_FastPathForms::All);
                 EXPECT_EQ(rows, reference);
             }
 }

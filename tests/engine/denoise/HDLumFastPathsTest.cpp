@@ -21,7 +21,6 @@ protected:
     void TearDown() override
     {
         MP_setFastPaths(true);
-        mp_dn::nlPath = mp_dn::NlPath::Native;
         ColourFixture::TearDown();
     }
 };
@@ -45,13 +44,11 @@ Image stepsAndNoise(int w, int h, unsigned seed)
     return img;
 }
 
-Image runWith(OpFn fn, const Image &src, const MP_Params &p, int w, int h, bool fast, mp_dn::NlPath path)
+Image runWith(OpFn fn, const Image &src, const MP_Params &p, int w, int h, MP_FastPathForms forms)
 {
-    MP_setFastPaths(fast);
-    mp_dn::nlPath = path;
+    MP_setFastPaths(forms);
     Image out = run(fn, src, p, w, h);
     MP_setFastPaths(true);
-    mp_dn::nlPath = mp_dn::NlPath::Native;
     return out;
 }
 
@@ -109,13 +106,12 @@ TEST_F(HDLumFastPaths, FastFormsGiveThePlainCodes)
             setCentreGeometry(p, spline + 2);
             p.geometry_needed = 1;
         }
-        const Image plain = runWith(c.fn, src, p, c.w, c.h, false, mp_dn::NlPath::Native);
+        const Image plain = runWith(c.fn, src, p, c.w, c.h, MP_FastPathForms::Plain);
         if (c.w * c.h > 1) {
             EXPECT_GT(maxDiff(plain, src), 300) << "the filter must act";
         }
-        EXPECT_EQ(runWith(c.fn, src, p, c.w, c.h, true, mp_dn::NlPath::Native), plain);
-        EXPECT_EQ(runWith(c.fn, src, p, c.w, c.h, true, mp_dn::NlPath::Portable), plain);
-        EXPECT_EQ(runWith(c.fn, src, p, c.w, c.h, true, mp_dn::NlPath::Reference), plain);
+        EXPECT_EQ(runWith(c.fn, src, p, c.w, c.h, MP_FastPathForms::All), plain);
+        EXPECT_EQ(runWith(c.fn, src, p, c.w, c.h, MP_FastPathForms::WithoutAvx2), plain);
     }
 }
 

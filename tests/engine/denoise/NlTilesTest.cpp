@@ -20,7 +20,7 @@ class NlTiles : public ColourFixture
 protected:
     void TearDown() override
     {
-        mp_dn::nlPath = mp_dn::NlPath::Native;
+        MP_setFastPaths(MP_FastPathForms::All);
         ColourFixture::TearDown();
     }
 };
@@ -44,11 +44,13 @@ Image mixedImage(int w, int h, unsigned seed)
     return img;
 }
 
-Image runPath(OpFn fn, const Image &src, const MP_Params &p, int w, int h, mp_dn::NlPath path)
+// The plain forms run the per-pixel loop, the forms without AVX2 the
+// portable tiles, all forms the AVX2 tiles where the processor has it.
+Image runPath(OpFn fn, const Image &src, const MP_Params &p, int w, int h, MP_FastPathForms forms)
 {
-    mp_dn::nlPath = path;
+    MP_setFastPaths(forms);
     Image out = run(fn, src, p, w, h);
-    mp_dn::nlPath = mp_dn::NlPath::Native;
+    MP_setFastPaths(MP_FastPathForms::All);
     return out;
 }
 
@@ -111,10 +113,10 @@ TEST_F(NlTiles, TilesGiveTheCodesOfThePerPixelLoop)
             setCentreGeometry(p, 4);
             p.geometry_needed = 1;
         }
-        const Image ref = runPath(c.fn, src, p, c.w, c.h, mp_dn::NlPath::Reference);
+        const Image ref = runPath(c.fn, src, p, c.w, c.h, MP_FastPathForms::Plain);
         EXPECT_GT(maxDiff(ref, src), 300) << "the filter must act";
-        EXPECT_EQ(runPath(c.fn, src, p, c.w, c.h, mp_dn::NlPath::Portable), ref);
-        EXPECT_EQ(runPath(c.fn, src, p, c.w, c.h, mp_dn::NlPath::Native), ref);
+        EXPECT_EQ(runPath(c.fn, src, p, c.w, c.h, MP_FastPathForms::WithoutAvx2), ref);
+        EXPECT_EQ(runPath(c.fn, src, p, c.w, c.h, MP_FastPathForms::All), ref);
     }
 }
 
