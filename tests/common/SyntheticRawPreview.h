@@ -14,9 +14,9 @@
 
 namespace TestSupport {
 
-inline QByteArray DngWithBitmapPreview(const QByteArray &pixels, std::uint32_t width, std::uint32_t height)
+// The scene's DNG whole in memory (no preview of any kind).
+inline QByteArray SyntheticDngBytes(const SDngScene &scene = SDngScene())
 {
-    const SDngScene scene;
     QByteArray b = makeSyntheticDngHead(scene);
     for (int y = 0; y < scene.height; ++y)
         for (int x = 0; x < scene.width; ++x) {
@@ -24,6 +24,12 @@ inline QByteArray DngWithBitmapPreview(const QByteArray &pixels, std::uint32_t w
             const std::uint16_t v = dngSceneValue(scene, x, y, c);
             b.append(char(v & 0xff)).append(char(v >> 8));
         }
+    return b;
+}
+
+inline QByteArray DngWithBitmapPreview(const QByteArray &pixels, std::uint32_t width, std::uint32_t height)
+{
+    QByteArray b = SyntheticDngBytes();
     const auto u16 = [](QByteArray &to, std::uint32_t v) { to.append(char(v & 0xff)).append(char(v >> 8 & 0xff)); };
     const auto u32 = [&u16](QByteArray &to, std::uint32_t v) { u16(to, v & 0xffff), u16(to, v >> 16); };
     const auto get16 = [&b](qsizetype at) { return std::uint32_t(uchar(b[at])) | std::uint32_t(uchar(b[at + 1])) << 8; };
