@@ -247,8 +247,8 @@ bool rawPreviewForLibrary(const SRawPreview &preview)
 
 // FreeImage's RAW reader decodes the embedded preview and reads its
 // metadata on every load: it gets the file only when that preview passes
-// (rawPreviewForLibrary). Otherwise the file is developed by the program's own LibRaw path
-// without the preview's metadata (a header load gives LibRaw's size and no
+// (rawPreviewForLibrary). Otherwise the file is developed by the program's
+// own LibRaw path without the preview's metadata (a header load gives LibRaw's size and no
 // metadata), and `previewOnly` callers get nothing.
 FIBITMAP *loadRawFile(const QString &path, int flags, bool previewOnly)
 {
