@@ -239,6 +239,16 @@ std::vector<QByteArray> seeds(const QString &work)
         input(eJng, Jng(SmallJpeg(sound), Chunk("tEXt", QByteArray("Title\0t", 7)))),
         input(eTiff, TiffPointingAt(0x8769, le16(0) + le32(0))),
         input(eTiff, tiffWithThumbnailDirectory()),
+        input(eTiff, TiffPointingAt(0x8825, le16(0) + le32(0))),
+        input(eTiff, [] {
+            const QByteArray iptc = soundIptc();
+            const QByteArray resource = QByteArray("8BIM") + be16(0x0404) + QByteArray(2, '\0') +
+                                        be32(quint32(iptc.size())) + iptc + QByteArray(iptc.size() & 1, '\0');
+            return TiffWith(34377, 7, quint32(resource.size()), resource);
+        }()),
+        input(eJpeg, InsertSegment(baseline, 2,
+                                   Segment(0xe2, QByteArray("ICC_PROFILE\0\x01\x01", 14) + QByteArray(128, '\x11')))),
+        input(ePng, PngWith(Chunk("iCCP", QByteArray("icc\0\0", 5) + Deflated(QByteArray(300, '\x7f'))))),
         input(eJp2, jp2(work, sound)),
     };
 }
