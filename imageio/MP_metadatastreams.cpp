@@ -302,10 +302,36 @@ QByteArray jngStream(const QByteArray &in, int *dropped)
     return left > texts ? QByteArray() : kept;
 }
 
-// JPEG XR: the library's reader follows the container's EXIF, GPS and
-// interoperability pointers and parses those directories unchecked. A file
-// whose first directory (the only one the decoder reads) has none goes to it
-// as it is; one with such a pointer is refused.
+// The tags of a JPEG XR file's first directory its decoder reads as the
+// picture's own (pixel format, turn, image type, colour and profile
+// information, sizes, resolutions, where the picture and alpha planes lie and
+// which of their bands are there), and the two metadata ranges it copies by
+// their length (XMP 0x02bc, ICC 0x8773). Every other tag jxrlib parses as
+// descriptive metadata or follows as a directory: its value reader trusts
+// the entry's type and count (an assertion on a sound value, a write past
+// its buffer on a lying count), and the library parses the EXIF, GPS and
+// interoperability directories unchecked.
+bool jxrTagAllowed(quint32 tag)
+{
+    return (tag >= 0xbc01 && tag <= 0xbc06) || (tag >= 0xbc80 && tag <= 0xbc83) ||
+           (tag >= 0xbcc0 && tag <= 0xbcc5) || tag == 0x02bc || tag == 0x8773;
+}
+
+// Bytes of one value of a TIFF-style field type; 0 for a type not defined.
+quint32 jxrTypeSize(quint32 type)
+{
+    switch (type) {
+    case 1: case 2: case 6: case 7: return 1;
+    case 3: case 8: return 2;
+    case 4: case 9: case 11: return 4;
+    case 5: case 10: case 12: return 8;
+    default: return 0;
+    }
+}
+
+// JPEG XR: a file whose first directory (the only one the decoder reads)
+// holds nothing but the allowed tags, each value of a known type and inside
+// the file, goes to the library as it is; any other is refused.
 QByteArray jxrStream(const QByteArray &in, int *dropped)
 {
     const qint64 n = in.size();
@@ -320,9 +346,15 @@ QByteArray jxrStream(const QByteArray &in, int *dropped)
     for (qint64 e = 0; e < entries; ++e) {
         const qint64 entry = at + 2 + 12 * e;
         const quint32 tag = quint32(uchar(in[entry])) | quint32(uchar(in[entry + 1])) << 8;
-        if (tag == 0x8769 || tag == 0x8825 || tag == 0xa005) {
-            MP_logDroppedExif("JPEG XR", QStringLiteral("its reader parses the directory of tag 0x%1 unchecked")
-                                             .arg(tag, 4, 16, QLatin1Char('0')));
+        const quint32 type = quint32(uchar(in[entry + 2])) | quint32(uchar(in[entry + 3])) << 8;
+        const quint64 bytes = quint64(jxrTypeSize(type)) * le32(in, entry + 4);
+        QString why;
+        if (!jxrTagAllowed(tag))
+            why = QStringLiteral("its reader parses tag 0x%1 unchecked").arg(tag, 4, 16, QLatin1Char('0'));
+        else if (bytes == 0 || (bytes > 4 && (le32(in, entry + 8) > quint64(n) || bytes > quint64(n) - le32(in, entry + 8))))
+            why = QStringLiteral("the value of tag 0x%1 does not lie in the file").arg(tag, 4, 16, QLatin1Char('0'));
+        if (!why.isEmpty()) {
+            MP_logDroppedExif("JPEG XR", why);
             count(dropped);
             return {};
         }
@@ -407,8 +439,10 @@ QByteArray MP_streamForLibrary(int fif, const QByteArray &file, int *dropped)
 
 bool MP_embeddedPictureSound(const QByteArray &picture, const char *where)
 {
+    // No bytes is no picture the walk has seen: the caller must know by
+    // other means that nothing of one reaches the library.
     if (picture.isEmpty())
-        return true;
+        return false;
     FIMEMORY *memory =
         FreeImage_OpenMemory(reinterpret_cast<BYTE *>(const_cast<char *>(picture.constData())), DWORD(picture.size()));
     if (!memory)

@@ -15,7 +15,7 @@
 // array when the reader must not run (a format whose metadata path is not
 // checked, or a structure that does not walk). Formats whose readers parse
 // no metadata the program has to check come back unchanged; so do TIFF
-// (read through MP_loadTiff) and camera RAW files (see MP_rawPreviewSound).
+// (read through MP_loadTiff) and camera RAW files (their preview is checked by the loader).
 // `dropped` (when not null) receives how many parts were left out (for a
 // JPEG: see MP_jpegStreamForLibrary). An EXIF block goes on without its
 // thumbnail (MP_exifBlockForLibrary).
@@ -23,8 +23,8 @@ QByteArray MP_streamForLibrary(int fif, const QByteArray &file, int *dropped = n
 
 // Whether FreeImage's reader of format `fif` may run at all: a reader that
 // reads no EXIF, or one whose stream MP_streamForLibrary rebuilds or checks
-// (a JPEG XR file only without EXIF directories, which its reader would
-// parse unchecked).
+// (a JPEG XR file only when its first directory holds the picture's own
+// tags, XMP and ICC alone: its reader parses every other tag unchecked).
 bool MP_libraryReaderAllowed(int fif);
 
 // Whether the reader of `fif` parses metadata out of the file's bytes, so
@@ -58,5 +58,6 @@ QByteArray MP_jpegWithoutUnsoundExif(const QByteArray &jpeg, int *dropped = null
 // reader may run and the walk of its stream would leave nothing out nor
 // change anything (a JPEG: no segment after its first scan, no EXIF block
 // that fails the check or carries a thumbnail, no JFIF extension thumbnail,
-// no marker the walk stops at before the end of the picture).
+// no marker the walk stops at before the end of the picture). False for no
+// bytes at all.
 bool MP_embeddedPictureSound(const QByteArray &picture, const char *where);

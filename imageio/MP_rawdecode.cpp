@@ -279,12 +279,32 @@ SRawPreview MP_rawPreviewOf(const void *data, std::size_t size)
     if (raw->unpack_thumb() != LIBRAW_SUCCESS)
         return result;
     result.embedded = true;
+    result.form = ERawPreviewForm::eOther;
     int error = 0;
     libraw_processed_image_t *thumb = raw->dcraw_make_mem_thumb(&error);
     if (!thumb)
         return result;
-    if (thumb->type != LIBRAW_IMAGE_BITMAP)
+    if (thumb->type == LIBRAW_IMAGE_JPEG) {
+        result.form = ERawPreviewForm::eJpeg;
+    } else if (thumb->type == LIBRAW_IMAGE_BITMAP) {
+        result.form = ERawPreviewForm::eBitmap;
+        result.bitmapWidth = thumb->width;
+        result.bitmapHeight = thumb->height;
+        result.bitmapColours = thumb->colors;
+        result.bitmapBits = thumb->bits;
+    }
+    if (result.form != ERawPreviewForm::eOther)
         result.encoded.assign(reinterpret_cast<const char *>(thumb->data), thumb->data_size);
     LibRaw::dcraw_clear_mem(thumb);
     return result;
+}
+
+bool MP_rawBitmapPreviewSound(const SRawPreview &preview)
+{
+    if (preview.form != ERawPreviewForm::eBitmap || preview.bitmapColours != 3 || preview.bitmapBits != 8 ||
+        preview.bitmapWidth <= 0 || preview.bitmapHeight <= 0)
+        return false;
+    const std::uint64_t expected = std::uint64_t(preview.bitmapWidth) * std::uint64_t(preview.bitmapHeight) *
+                                   std::uint64_t(preview.bitmapColours) * std::uint64_t(preview.bitmapBits) / 8;
+    return preview.encoded.size() == expected;
 }

@@ -60,14 +60,34 @@ bool MP_rawHasEmbeddedPreview(const char *nativePath);
 
 // What FreeImage's RAW reader would take from a RAW file's bytes before it
 // decodes anything: the size its header gives and the embedded preview it
-// hands to the reader of the preview's format (LibRaw's thumbnail as
-// dcraw_make_mem_thumb writes it, an EXIF segment LibRaw makes included).
+// hands on (LibRaw's thumbnail as dcraw_make_mem_thumb writes it, an EXIF
+// segment LibRaw makes included): a JPEG to the library's JPEG reader, a
+// bitmap copied row by row as width x height pixels of three bytes.
+enum class ERawPreviewForm {
+    eNone,   // LibRaw unpacks no preview: the reader decodes nothing of one
+    eJpeg,   // `encoded` holds its file's bytes
+    eBitmap, // `encoded` holds its pixels, with the size LibRaw gives them
+    eOther,  // unpacked, but not made into a JPEG or a bitmap (any other kind)
+};
+
 struct SRawPreview {
     bool opened = false;      // LibRaw reads the bytes as a RAW file
     int width = 0;            // the size of FreeImage's header bitmap
     int height = 0;
     bool embedded = false;    // a preview LibRaw can unpack
-    std::string encoded;      // that preview where it is not a bitmap (its file's bytes)
+    ERawPreviewForm form = ERawPreviewForm::eNone;
+    std::string encoded;      // the preview's bytes (a JPEG file, or a bitmap's pixels)
+    // A bitmap preview's size as LibRaw reports it (0 for the other forms).
+    int bitmapWidth = 0;
+    int bitmapHeight = 0;
+    int bitmapColours = 0;
+    int bitmapBits = 0;
 };
 
 SRawPreview MP_rawPreviewOf(const void *data, std::size_t size);
+
+// Whether the library may copy a bitmap preview as it does: 8-bit RGB whose
+// bytes are exactly width x height x colours x bits / 8 (LibRaw hands on
+// the bytes of the file's strips, whatever size the preview's directory
+// claims). False for every other form.
+bool MP_rawBitmapPreviewSound(const SRawPreview &preview);

@@ -218,10 +218,37 @@ FIBITMAP *loadFromBytes(int format, const QByteArray &bytes, int flags)
     return bitmap;
 }
 
-// FreeImage's RAW reader decodes the embedded preview by its contents and
-// reads its metadata on every load: it gets the file only when that preview
-// passes. Otherwise the file is developed by the program's own LibRaw path
-// without the preview's metadata (a header load gives LibRaw's size and no
+// Whether FreeImage's RAW reader may see the preview as LibRaw gives it:
+// none at all (the reader decodes nothing of one), a JPEG whose walk finds
+// nothing to leave out or change, or a bitmap whose bytes hold every pixel
+// the reader copies. A preview of any other kind never reaches it.
+bool rawPreviewForLibrary(const SRawPreview &preview)
+{
+    switch (preview.form) {
+    case ERawPreviewForm::eNone:
+        return true;
+    case ERawPreviewForm::eJpeg:
+        return MP_embeddedPictureSound(
+            QByteArray::fromRawData(preview.encoded.data(), qsizetype(preview.encoded.size())), "RAW preview");
+    case ERawPreviewForm::eBitmap:
+        if (MP_rawBitmapPreviewSound(preview))
+            return true;
+        MP_logDroppedExif("RAW preview", QStringLiteral("a bitmap preview of %1 x %2 pixels in %3 bytes")
+                                             .arg(preview.bitmapWidth)
+                                             .arg(preview.bitmapHeight)
+                                             .arg(preview.encoded.size()));
+        return false;
+    case ERawPreviewForm::eOther:
+        break;
+    }
+    MP_logDroppedExif("RAW preview", QStringLiteral("a preview of a kind the program does not check"));
+    return false;
+}
+
+// FreeImage's RAW reader decodes the embedded preview and reads its
+// metadata on every load: it gets the file only when that preview passes
+// (rawPreviewForLibrary). Otherwise the file is developed by the program's
+// own LibRaw path without the preview's metadata (a header load gives LibRaw's size and no
 // metadata), and `previewOnly` callers get nothing.
 FIBITMAP *loadRawFile(const QString &path, int flags, bool previewOnly)
 {
@@ -231,8 +258,7 @@ FIBITMAP *loadRawFile(const QString &path, int flags, bool previewOnly)
     const SRawPreview preview = MP_rawPreviewOf(bytes.constData(), std::size_t(bytes.size()));
     if (!preview.opened)
         return nullptr; // the library's LibRaw cannot read it either
-    const QByteArray encoded = QByteArray::fromRawData(preview.encoded.data(), qsizetype(preview.encoded.size()));
-    if (MP_embeddedPictureSound(encoded, "RAW preview")) {
+    if (rawPreviewForLibrary(preview)) {
         MP_beginTiffFile();
         return loadFromBytes(CImageFile::kFifRaw, bytes, flags);
     }
@@ -243,6 +269,19 @@ FIBITMAP *loadRawFile(const QString &path, int flags, bool previewOnly)
                    ? FreeImage_AllocateHeaderT(TRUE, FIT_RGB16, preview.width, preview.height, 8, 0, 0, 0)
                    : nullptr;
     return developedBitmap(path, 0, nullptr);
+}
+
+// A file whose walk refuses it for metadata the library would parse
+// unchecked (not one that merely does not walk: that one fails as damaged).
+bool metadataRefused(int format, const QString &path)
+{
+    if (format != FIF_JXR)
+        return false;
+    QByteArray bytes;
+    if (!readWhole(path, &bytes))
+        return false;
+    int dropped = 0;
+    return MP_streamForLibrary(format, bytes, &dropped).isEmpty() && dropped > 0;
 }
 
 bool hasTiffHeader(const QString &path)
@@ -425,6 +464,8 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
         const bool knownByContents = GetFileType(path, 0) != kFifUnknown;
         if (format == kFifUnknown) {
             code = eNOT_AN_IMAGE;
+        } else if (imagefile::metadataRefused(format, path)) {
+            code = eMETADATA_REFUSED;
         } else if (MP_declaredImageKnown(format)) {
             // The size the file's own header declares decides before any
             // decoder runs.
@@ -619,6 +660,9 @@ QString CImageFile::ErrorText(int error)
         return QCoreApplication::translate("CImageFile", "Die Datei ist unvollständig: der fehlende Teil des Bildes ist ergänzt");
     case eTOO_LARGE:
         return QCoreApplication::translate("CImageFile", "Das Bild ist zu groß für den verfügbaren Arbeitsspeicher");
+    case eMETADATA_REFUSED:
+        return QCoreApplication::translate("CImageFile",
+                                           "Die Datei enthält Metadaten, die nicht sicher gelesen werden können, und wird nicht geöffnet");
     default:
         return QCoreApplication::translate("CImageFile", "Unbekannter Fehler");
     }

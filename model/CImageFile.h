@@ -36,6 +36,9 @@ public:
         eINCOMPLETE = 4,     // a bitmap was loaded, but the file ends before its picture data do:
                              // the missing part is filled in (a warning, not a failure)
         eTOO_LARGE = 5,      // refused from its header: decoding it needs more memory than there is
+        eMETADATA_REFUSED = 6, // refused before any reader runs: it holds metadata the library would
+                               // parse unchecked and the program cannot leave out (a JPEG XR file's
+                               // descriptive tags or EXIF directories)
     };
 
     // Thin wrappers: FreeImage's result unchanged (null / false / -1 on failure).
@@ -51,8 +54,9 @@ public:
     // JNG) get its bytes read once and rebuilt from the parts that passed
     // their checks (MP_metadatastreams.h); a RAW file goes to FreeImage's
     // reader only when its embedded preview passes, else LibRaw develops it
-    // here without metadata; a JPEG XR file with EXIF directories (which its
-    // reader parses unchecked) and a format not known to be safe give null.
+    // here without metadata; a JPEG XR file with any tag but the picture's
+    // own, XMP and ICC (its reader parses them unchecked) and a format not
+    // known to be safe give null.
     static FIBITMAP *Load(int format, const QString &path, int flags);
     static bool Save(int format, FIBITMAP *bitmap, const QString &path, int flags);
     // Format from the file's contents (callers pass size 0).

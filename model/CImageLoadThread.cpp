@@ -100,10 +100,10 @@ void CLoadThread::run()
     m_fPreviewLuminance = luminance;
     m_iError = error;
     // A picture filled in past the end of its file is shown, but never silently;
-    // one refused for its size says why.
+    // one refused for its size or its metadata says why.
     if (error == CImageFile::eINCOMPLETE && bitmap)
         NoteIncompleteLoad(m_strPath);
-    if (error == CImageFile::eINCOMPLETE || error == CImageFile::eTOO_LARGE)
+    if (error == CImageFile::eINCOMPLETE || error == CImageFile::eTOO_LARGE || error == CImageFile::eMETADATA_REFUSED)
         ProgressSendText(1, FileNameFromPath(m_strPath) + QStringLiteral(": ") + CImageFile::ErrorText(error),
                          error == CImageFile::eINCOMPLETE ? 1 : 2);
     if (verbose && luminance >= 0.0f)
@@ -238,7 +238,7 @@ std::unique_ptr<CExposure> LoadExposureFile(const QString &path)
         luminance = loader.PreviewLuminances().value(0, -1.0f);
         error = loader.Errors().value(0, CImageFile::eOK);
     }
-    if (!bitmap && error == CImageFile::eTOO_LARGE)
+    if (!bitmap && (error == CImageFile::eTOO_LARGE || error == CImageFile::eMETADATA_REFUSED))
         throw CExposureFileError(name + QStringLiteral(": ") + CImageFile::ErrorText(error));
     if (!bitmap) {
         const int format = CImageFile::ReadableFormat(path);

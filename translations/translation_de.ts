@@ -1083,6 +1083,10 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
         <source>Das Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
         <translation>Das Bild ist zu groß für den verfügbaren Arbeitsspeicher</translation>
     </message>
+    <message>
+        <source>Die Datei enthält Metadaten, die nicht sicher gelesen werden können, und wird nicht geöffnet</source>
+        <translation>Die Datei enthält Metadaten, die nicht sicher gelesen werden können, und wird nicht geöffnet</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

@@ -1083,6 +1083,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>Das Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
         <translation>The picture is too large for the available memory</translation>
     </message>
+    <message>
+        <source>Die Datei enthält Metadaten, die nicht sicher gelesen werden können, und wird nicht geöffnet</source>
+        <translation>The file holds metadata that cannot be read safely and is not opened</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

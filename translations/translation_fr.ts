@@ -1083,6 +1083,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>Das Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
         <translation>L&apos;image est trop grande pour la mémoire disponible</translation>
     </message>
+    <message>
+        <source>Die Datei enthält Metadaten, die nicht sicher gelesen werden können, und wird nicht geöffnet</source>
+        <translation>Le fichier contient des métadonnées qui ne peuvent pas être lues sans risque ; il n&apos;est pas ouvert</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

@@ -15,8 +15,9 @@
 // FuzzReader.h); the image format targets live in ImageFormatFuzz.cpp.
 //
 // A failing input is written to "fuzz-failure-<reader>.bin" in the current
-// folder when the sanitizer ends the run, and the output names the reader and
-// the input's number; --gtest_filter=ReaderFuzz.<reader> runs one reader.
+// folder when the sanitizer (or a library's assertion) ends the run, and the
+// output names the reader and the input's number;
+// --gtest_filter=ReaderFuzz.<reader> runs one reader.
 #include "tests/fuzz/FuzzReader.h"
 
 #include "model/CDataBuffer.h"
@@ -43,6 +44,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -478,5 +480,18 @@ struct DeathHook {
     DeathHook() { __sanitizer_set_death_callback(saveFailingInput); }
 } g_deathHook;
 #endif
+
+// A library's own assertion ends the run with abort(), which no sanitizer
+// reports: the failing input is kept the same way before the process dies.
+void saveOnAbort(int signal)
+{
+    std::signal(signal, SIG_DFL);
+    saveFailingInput();
+    std::raise(signal);
+}
+
+struct AbortHook {
+    AbortHook() { std::signal(SIGABRT, saveOnAbort); }
+} g_abortHook;
 
 } // namespace

@@ -10,6 +10,10 @@
 // The first byte of an input names the file (and so the format where the
 // contents leave it open: a TIFF-shaped file is a camera RAW file as .dng,
 // a picture as .tif); the rest is the file.
+//
+// VERDANE_FUZZ_FILES may name a folder of outside files: each whose ending
+// names a way (.jpg, .dng and the other camera endings, .jxr, ...) joins
+// the inputs read first, accepted or not, and is mutated like the seeds.
 #include "tests/fuzz/FuzzReader.h"
 
 #include "model/CExifData.h"
@@ -18,13 +22,17 @@
 #include "tests/common/MetadataIntoSaved.h"
 #include "tests/common/SyntheticContainers.h"
 #include "tests/common/SyntheticExif.h"
+#include "tests/common/SyntheticRawPreview.h"
 
 #include <FreeImage.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <random>
 #include <vector>
@@ -37,8 +45,9 @@ using SyntheticExif::EFault;
 
 const BYTE kGrey[3] = {90, 90, 90};
 
-enum EWay : char { eJpeg, ePsd, eDng, eWebp, ePng, eJng, eTiff, eJp2, eWays };
-const char *const kNames[eWays] = {"f.jpg", "f.psd", "f.dng", "f.webp", "f.png", "f.jng", "f.tif", "f.jp2"};
+enum EWay : char { eJpeg, ePsd, eDng, eWebp, ePng, eJng, eTiff, eJp2, eJxr, eWays };
+const char *const kNames[eWays] = {"f.jpg", "f.psd", "f.dng", "f.webp", "f.png",
+                                   "f.jng", "f.tif", "f.jp2", "f.jxr"};
 
 QByteArray input(EWay way, const QByteArray &file)
 {
@@ -72,6 +81,123 @@ QByteArray xmpSegment()
     return Segment(0xe1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>");
 }
 
+// IPTC records over two APP13 segments, as writers split a large block:
+// each segment starts with "Photoshop 3.0\0" and an 8BIM header of resource
+// 0x0404 holding its part; the split falls inside a record.
+QByteArray iptcOverTwoSegments()
+{
+    QByteArray iptc;
+    for (int i = 0; i < 6; ++i)
+        iptc += QByteArray("\x1c\x02\x19", 3) + be16(12) + QByteArray("keyword-") + QByteArray::number(1000 + i);
+    const qsizetype half = iptc.size() / 2 + 3;
+    QByteArray out;
+    for (const QByteArray &part : {iptc.left(half), iptc.mid(half)})
+        out += Segment(0xed, QByteArray("Photoshop 3.0\0", 14) + "8BIM" + be16(0x0404) + QByteArray(2, '\0') +
+                                 be32(quint32(part.size())) + part + QByteArray(part.size() & 1, '\0'));
+    return out;
+}
+
+// An XMP packet naming its extension, and the extension in two APP1
+// segments ("http://ns.adobe.com/xmp/extension/\0", the GUID, the full
+// length and each part's offset).
+QByteArray extendedXmp()
+{
+    const QByteArray guid("0123456789ABCDEF0123456789ABCDEF");
+    const QByteArray main = QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) +
+                            "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/"
+                            "22-rdf-syntax-ns#\"><rdf:Description xmlns:xmpNote=\"http://ns.adobe.com/xmp/note/\" "
+                            "xmpNote:HasExtendedXMP=\"" + guid + "\"/></rdf:RDF></x:xmpmeta>";
+    const QByteArray extension = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">" + QByteArray(400, ' ') + "</x:xmpmeta>";
+    QByteArray out = Segment(0xe1, main);
+    const qsizetype half = extension.size() / 2;
+    for (const qsizetype at : {qsizetype(0), half})
+        out += Segment(0xe1, QByteArray("http://ns.adobe.com/xmp/extension/\0", 35) + guid +
+                                 be32(quint32(extension.size())) + be32(quint32(at)) +
+                                 extension.mid(at, at == 0 ? half : -1));
+    return out;
+}
+
+// A little-endian TIFF whose first directory links to a 2 x 1 grey
+// thumbnail directory (IFD1) behind an empty EXIF directory.
+QByteArray tiffWithThumbnailDirectory()
+{
+    constexpr quint32 kThumbnailAt = 136;
+    const quint32 entries[][4] = {{254, 4, 1, 1}, {256, 3, 1, 2}, {257, 3, 1, 1}, {258, 3, 1, 8},
+                                  {259, 3, 1, 1}, {262, 3, 1, 1}, {273, 4, 1, 0}, {278, 3, 1, 1},
+                                  {279, 4, 1, 2}};
+    const quint32 pixelsAt = kThumbnailAt + 2 + 12 * quint32(std::size(entries)) + 4;
+    QByteArray ifd = le16(quint32(std::size(entries)));
+    for (const auto &e : entries)
+        ifd += le16(e[0]) + le16(e[1]) + le32(e[2]) +
+               (e[1] == 3 ? le16(e[3]) + le16(0) : le32(e[0] == 273 ? pixelsAt : e[3]));
+    ifd += le32(0) + QByteArray("\x40\xc0", 2);
+    return TiffWith(0x8769, 4, 1, le16(0) + le32(0) + ifd, kThumbnailAt);
+}
+
+// A JPEG XR file as an encoder lays it out: its first directory with the
+// picture's own tags (pixel format, sizes, where the picture lies) and
+// `extra` entries (tag, type, count, value bytes), the values behind it,
+// then a picture stream's start.
+struct SJxrEntry {
+    quint16 tag, type;
+    quint32 count;
+    QByteArray value;
+};
+
+QByteArray jpegXrFile(std::vector<SJxrEntry> extra)
+{
+    // 24-bit RGB.
+    const QByteArray format("\x24\xc3\xdd\x6f\x03\x4e\xe0\x4f\xb1\x85\x3d\x77\x76\x8d\xc9\x0d", 16);
+    const QByteArray picture = QByteArray("WMPHOTO\0", 8) + QByteArray("\x11\x45\xc0\x71\x00\x0f\x00\x0f\x00\x00"
+                                                                     "\x00\x00\x80\x40\x24\xc3\x1f\xff",
+                                                                     18);
+    std::vector<SJxrEntry> entries = {{0xbc01, 1, 16, format},       {0xbc80, 4, 1, le32(16)},
+                                      {0xbc81, 4, 1, le32(16)},      {0xbcc0, 4, 1, QByteArray()},
+                                      {0xbcc1, 4, 1, le32(quint32(picture.size()))}};
+    entries.insert(entries.end(), extra.begin(), extra.end());
+    std::sort(entries.begin(), entries.end(), [](const SJxrEntry &a, const SJxrEntry &b) { return a.tag < b.tag; });
+    const quint32 valuesAt = 8 + 2 + 12 * quint32(entries.size()) + 4;
+    QByteArray values;
+    for (SJxrEntry &e : entries)
+        if (e.value.size() > 4) {
+            const quint32 at = valuesAt + quint32(values.size());
+            values += e.value + QByteArray(e.value.size() & 1, '\0');
+            e.value = le32(at);
+        }
+    const quint32 pictureAt = valuesAt + quint32(values.size());
+    QByteArray out = QByteArray("II\xbc\x01", 4) + le32(8) + le16(quint32(entries.size()));
+    for (const SJxrEntry &e : entries) {
+        const QByteArray value = e.tag == 0xbcc0 ? le32(pictureAt) : e.value;
+        out += le16(e.tag) + le16(e.type) + le32(e.count) + value + QByteArray(4 - value.size(), '\0');
+    }
+    return out + le32(0) + values + picture;
+}
+
+SJxrEntry jxrText(quint16 tag, const QByteArray &text)
+{
+    return {tag, 2, quint32(text.size() + 1), text + '\0'};
+}
+
+// The descriptive tags an encoder writes (Make, ImageDescription,
+// Copyright, Rating), IPTC and an EXIF pointer; each also with a count
+// that lies.
+std::vector<QByteArray> jpegXrForms()
+{
+    const std::vector<SJxrEntry> descriptive = {jxrText(0x010f, "Canon"), jxrText(0x010e, "A title"),
+                                                jxrText(0x8298, "(c) nobody"), {0x4746, 3, 1, le16(3)},
+                                                {0x83bb, 7, 8, soundIptc().left(8)}};
+    std::vector<QByteArray> out = {jpegXrFile({}), jpegXrFile(descriptive),
+                                   jpegXrFile({{0x02bc, 1, 8, QByteArray("<x:x/>  ")}, {0x8773, 7, 8, QByteArray(8, '\x11')}}),
+                                   jpegXrFile({{0x8769, 4, 1, le32(8)}})};
+    for (const SJxrEntry &e : descriptive) {
+        SJxrEntry lying = e;
+        lying.count = 0xffffffffu;
+        out.push_back(jpegXrFile({e}));
+        out.push_back(jpegXrFile({lying}));
+    }
+    return out;
+}
+
 QByteArray jp2(const QString &work, const QByteArray &block)
 {
     const QString path = work + QStringLiteral("/seed.jp2");
@@ -101,12 +227,28 @@ std::vector<QByteArray> seeds(const QString &work)
                                        kGrey)),
         input(eDng, SyntheticExif::DngWithPreview(sound, kGrey)),
         input(eDng, DngWithPreviewJpeg(InsertSegment(progressive, 2, ExifSegment(sound)), 64, 48)),
+        // A camera file with a bitmap preview in a SubIFD, and with none.
+        input(eDng, TestSupport::DngWithBitmapPreview(TestSupport::BitmapPixels(16, 12, 200, 40, 40), 16, 12)),
+        input(eDng, TestSupport::SyntheticDngBytes()),
+        input(eJpeg, InsertSegment(baseline, 2, iptcOverTwoSegments())),
+        input(eJpeg, InsertSegment(progressive, 2, ExifSegment(sound) + extendedXmp())),
         input(eWebp, SyntheticExif::WebP(sound, kGrey)),
         input(ePng, PngWith(Chunk("eXIf", sound) + Chunk("tEXt", QByteArray("Title\0t", 7)) +
                             Chunk("zTXt", QByteArray("Comment\0\0", 9) + Deflated("compressed")) +
                             Chunk("iTXt", QByteArray("XML:com.adobe.xmp\0\0\0\0\0", 22) + "<x/>"))),
         input(eJng, Jng(SmallJpeg(sound), Chunk("tEXt", QByteArray("Title\0t", 7)))),
         input(eTiff, TiffPointingAt(0x8769, le16(0) + le32(0))),
+        input(eTiff, tiffWithThumbnailDirectory()),
+        input(eTiff, TiffPointingAt(0x8825, le16(0) + le32(0))),
+        input(eTiff, [] {
+            const QByteArray iptc = soundIptc();
+            const QByteArray resource = QByteArray("8BIM") + be16(0x0404) + QByteArray(2, '\0') +
+                                        be32(quint32(iptc.size())) + iptc + QByteArray(iptc.size() & 1, '\0');
+            return TiffWith(34377, 7, quint32(resource.size()), resource);
+        }()),
+        input(eJpeg, InsertSegment(baseline, 2,
+                                   Segment(0xe2, QByteArray("ICC_PROFILE\0\x01\x01", 14) + QByteArray(128, '\x11')))),
+        input(ePng, PngWith(Chunk("iCCP", QByteArray("icc\0\0", 5) + Deflated(QByteArray(300, '\x7f'))))),
         input(eJp2, jp2(work, sound)),
     };
 }
@@ -140,6 +282,58 @@ std::vector<QByteArray> kept(const QString &work)
     out.push_back(input(eJpeg, InsertSegment(RampJpeg(16, 12, JPEG_QUALITYGOOD), 2, jfxx)));
     out.push_back(input(eDng, DngWithPreviewJpeg(InsertSegment(RampJpeg(16, 16, JPEG_QUALITYGOOD), 2, jfxx), 16, 16)));
     out.push_back(input(eJng, Jng(InsertSegment(RampJpeg(16, 12, JPEG_QUALITYGOOD), 2, jfxx))));
+    // A bitmap preview whose directory claims more pixels than its strip
+    // (192 bytes) holds.
+    const QByteArray strip = TestSupport::BitmapPixels(8, 8, 200, 40, 40);
+    out.push_back(input(eDng, TestSupport::DngWithBitmapPreview(strip, 4000, 4000)));
+    out.push_back(input(eDng, TestSupport::DngWithBitmapPreview(strip, 2000, 1000)));
+    // JPEG XR files with descriptive tags, sound and with lying counts (no
+    // JPEG XR file decodes here, so none can be a seed that must open).
+    for (const QByteArray &file : jpegXrForms())
+        out.push_back(input(eJxr, file));
+    return out;
+}
+
+// The way a file's ending names, eWays for none.
+EWay wayOfEnding(const QString &name)
+{
+    const QString ending = QFileInfo(name).suffix().toLower();
+    static const struct {
+        const char *endings;
+        EWay way;
+    } kEndings[] = {{"jpg jpeg jpe jif", eJpeg},
+                    {"psd", ePsd},
+                    {"dng cr2 crw nef nrw orf arw sr2 srf rw2 raf pef srw rwl 3fr fff iiq kdc dcr mrw x3f raw", eDng},
+                    {"webp", eWebp},
+                    {"png", ePng},
+                    {"jng mng", eJng},
+                    {"tif tiff", eTiff},
+                    {"jp2 j2k jpx", eJp2},
+                    {"jxr hdp wdp", eJxr}};
+    for (const auto &row : kEndings)
+        if (QString::fromLatin1(row.endings).split(QLatin1Char(' ')).contains(ending))
+            return row.way;
+    return eWays;
+}
+
+// The files of the folder VERDANE_FUZZ_FILES names whose ending names a
+// way (up to 16 MB each, so that a run keeps its pace).
+std::vector<QByteArray> outsideFiles()
+{
+    std::vector<QByteArray> out;
+    const QString folder = qEnvironmentVariable("VERDANE_FUZZ_FILES");
+    if (folder.isEmpty())
+        return out;
+    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
+    for (const QFileInfo &info : files) {
+        const EWay way = wayOfEnding(info.fileName());
+        if (way == eWays || info.size() > (16 << 20))
+            continue;
+        QFile f(info.filePath());
+        if (f.open(QIODevice::ReadOnly))
+            out.push_back(input(way, f.readAll()));
+    }
+    std::fprintf(stderr, "reader fuzz: %zu outside files from %s\n", out.size(), qPrintable(folder));
     return out;
 }
 
@@ -169,6 +363,8 @@ public:
             chunks(file);
         } else if (file.startsWith("II*") || file.startsWith("MM\0*")) {
             tiffField(file, 0);
+        } else if (file.startsWith("II\xbc")) {
+            jxr(file);
         } else if (file.size() > 12 && file.mid(4, 8) == QByteArray("jP  \r\n\x87\n")) {
             jp2Box(file);
         }
@@ -303,8 +499,10 @@ private:
             }
         }
         QByteArray extra;
-        switch (pick(7)) {
+        switch (pick(9)) {
         case 0: extra = ExifSegment(block()); break;
+        case 7: extra = iptcOverTwoSegments(); break;
+        case 8: extra = extendedXmp(); break;
         case 1: extra = JfxxSegment(picture()); break;
         case 2: extra = app13(pick(2) ? soundIptc() : QByteArray("\x1c\x02\x78\xff\xff", 5)); break;
         case 3: extra = xmpSegment(); break;
@@ -376,6 +574,48 @@ private:
             bound(file, f.at, f.width, mm, 7, 8);
         else
             bound(file, f.at, f.width, mm, f.holds, size);
+    }
+
+    // A JPEG XR file's first directory: a field at its bounds, or one more
+    // entry (a descriptive tag, a metadata range, one of the picture's own
+    // tags) with the directory written again behind the file.
+    void jxr(QByteArray &file)
+    {
+        if (file.size() < 8)
+            return;
+        if (pick(2) == 0) {
+            tiffField(file, 0);
+            return;
+        }
+        const qsizetype dir = qsizetype(le(file, 4));
+        if (dir + 2 > file.size())
+            return;
+        const qsizetype count = qsizetype(be(file, dir + 1, 1) << 8 | be(file, dir, 1));
+        if (dir + 2 + 12 * count > file.size())
+            return;
+        static const quint16 kTags[] = {0x010f, 0x010e, 0x8298, 0x4746, 0x4749, 0x83bb, 0x8649,
+                                        0x8769, 0x8825, 0xa005, 0x02bc, 0x8773, 0xbc02, 0xbc82,
+                                        0xbcc2, 0xbcc3, 0xbcc4, 0xbcc5, 0xea1c};
+        static const quint16 kTypes[] = {1, 2, 3, 4, 5, 7, 11, 12, 0, 99};
+        const quint16 tag = kTags[pick(std::size(kTags))];
+        const quint32 counts[] = {1, 4, 6, 16, 0xffff, 0xffffffffu, quint32(file.size())};
+        const quint32 size = quint32(std::min<qsizetype>(file.size(), 0x7fffffff));
+        const quint32 offsets[] = {8, size / 2, size > 4 ? size - 4 : 0, size, 0xffffffffu};
+        const quint32 valueAt = offsets[pick(std::size(offsets))];
+        QByteArray entry = le16(tag) + le16(kTypes[pick(std::size(kTypes))]) + le32(counts[pick(std::size(counts))]) +
+                           le32(valueAt);
+        std::vector<QByteArray> entries;
+        for (qsizetype e = 0; e < count; ++e)
+            entries.push_back(file.mid(dir + 2 + 12 * e, 12));
+        entries.insert(entries.begin() + qsizetype(pick(entries.size() + 1)), entry);
+        const quint32 at = quint32(file.size() + (file.size() & 1));
+        if (file.size() & 1)
+            file += '\0';
+        file += le16(quint32(entries.size()));
+        for (const QByteArray &e : entries)
+            file += e;
+        file += le32(0);
+        file.replace(4, 4, le32(at));
     }
 
     // Photoshop's image resources: moved, doubled, dropped or added, or a
@@ -574,7 +814,10 @@ SReader wholeImageFiles()
             wholefilefuzz::read,
             [](const std::vector<QByteArray> &) {
                 QTemporaryDir work;
-                return work.isValid() ? kept(work.path()) : std::vector<QByteArray>{};
+                std::vector<QByteArray> inputs = work.isValid() ? kept(work.path()) : std::vector<QByteArray>{};
+                for (QByteArray &file : outsideFiles())
+                    inputs.push_back(std::move(file));
+                return inputs;
             },
             [](QByteArray &in, std::mt19937_64 &rng) { CReshaper(in, rng).run(); }};
 }

@@ -9,11 +9,13 @@
 #include "imageio/MP_metadatastreams.h"
 #include "model/CExifData.h"
 #include "model/CImageFile.h"
+#include "model/CImageLoadThread.h"
 #include "model/export/CSaveMetadata.h"
 #include "tests/common/MetadataIntoSaved.h"
 #include "tests/common/SyntheticContainers.h"
 #include "tests/common/SyntheticExif.h"
 #include "tests/common/SyntheticExifShapes.h"
+#include "tests/common/SyntheticRawPreview.h"
 
 #include <FreeImage.h>
 #include <QFile>
@@ -170,6 +172,16 @@ QByteArray jpegXr(quint16 tag)
     return QByteArray("II\xbc\x01", 4) + le32(8) + le16(1) + le16(tag) + le16(4) + le32(1) + le32(26) + le32(0) +
            HugeDirectory();
 }
+
+// The same container whose entry claims 0xffffffff values.
+QByteArray jpegXrLyingCount(quint16 tag)
+{
+    return jpegXr(tag).replace(14, 4, le32(0xffffffffu));
+}
+
+// Descriptive tags of a JPEG XR directory (Make, ImageDescription,
+// Copyright, Rating) and IPTC; the EXIF, GPS and interoperability pointers.
+const quint16 kJpegXrRefusedTags[] = {0x010f, 0x010e, 0x8298, 0x4746, 0x83bb, 0x8769, 0x8825, 0xa005};
 
 QByteArray jp2With(const QString &work, const QByteArray &block)
 {
@@ -336,10 +348,16 @@ std::vector<SRow> rows(const QString &work)
              return std::vector<QByteArray>{Jng(plain, Chunk("tEXt", "no zero byte")), Jng(plain, Chunk("tEXt", {}))};
          },
          [] { return Jng(RampJpeg(16, 12, JPEG_QUALITYGOOD), Chunk("tEXt", QByteArray("Title\0t", 7))); }},
-        {"JPEG XR: its EXIF, GPS and interoperability pointers",
+        {"JPEG XR: every tag of its first directory but the picture's own, XMP and ICC",
          "f.jxr",
          [] {
-             return std::vector<QByteArray>{jpegXr(0x8769), jpegXr(0x8825), jpegXr(0xa005)};
+             std::vector<QByteArray> files;
+             for (const quint16 tag : kJpegXrRefusedTags) {
+                 files.push_back(jpegXr(tag));
+                 files.push_back(jpegXrLyingCount(tag));
+             }
+             files.push_back(jpegXrLyingCount(0x02bc));
+             return files;
          },
          {},
          false},
@@ -351,7 +369,9 @@ std::vector<SRow> rows(const QString &work)
                  SyntheticExif::DngWithPreview(huge(), kGrey), SyntheticExif::DngWithPreview(hugeInThumbnail(), kGrey),
                  DngWithPreviewJpeg(InsertSegment(progressive, secondScan, ExifSegment(huge())), 64, 48),
                  DngWithPreviewJpeg(jpegWith(JfxxSegment(SmallJpeg(huge()))), 16, 12),
-                 DngWithPreviewJpeg(behindUnknownMarker(huge()), 64, 48)};
+                 DngWithPreviewJpeg(behindUnknownMarker(huge()), 64, 48),
+                 TestSupport::DngWithBitmapPreview(TestSupport::BitmapPixels(8, 8, 90, 90, 90), 4000, 4000),
+                 TestSupport::DngWithBitmapPreview(TestSupport::BitmapPixels(8, 8, 90, 90, 90), 2000, 1000)};
          },
          [sound] { return SyntheticExif::DngWithPreview(sound, kGrey); }},
         {"RAW: the file's own directories", "f.dng",
@@ -402,9 +422,51 @@ TEST(MetadataRanges, EveryRangeTheLibraryParsesCarriesCraftedFormsSafely)
         EXPECT_EXIT(std::exit(readRow(row, work.path())), testing::ExitedWithCode(eAsExpected), "");
     }
     // Without a sound JPEG XR picture, the refusal is shown on the walk: the
-    // same container with another tag in that place goes on to the library.
-    EXPECT_TRUE(MP_streamForLibrary(FIF_JXR, jpegXr(0x8769)).isEmpty());
-    EXPECT_FALSE(MP_streamForLibrary(FIF_JXR, jpegXr(0xbc80)).isEmpty());
+    // same container with one of the picture's own tags, XMP or ICC in that
+    // place goes on to the library.
+    for (const quint16 tag : kJpegXrRefusedTags) {
+        SCOPED_TRACE(tag);
+        EXPECT_TRUE(MP_streamForLibrary(FIF_JXR, jpegXr(tag)).isEmpty());
+    }
+    for (const quint16 tag : {0xbc01, 0xbc80, 0xbc81, 0xbcc0, 0xbcc1, 0xbcc4, 0xbcc5, 0x02bc, 0x8773}) {
+        SCOPED_TRACE(tag);
+        EXPECT_FALSE(MP_streamForLibrary(FIF_JXR, jpegXr(quint16(tag))).isEmpty());
+    }
+    for (const quint16 tag : {0x0100, 0xbc00, 0xbc07, 0xbc7f, 0xbc84, 0xbcbf, 0xbcc6, 0xea1c}) {
+        SCOPED_TRACE(tag);
+        EXPECT_TRUE(MP_streamForLibrary(FIF_JXR, jpegXr(quint16(tag))).isEmpty());
+    }
+}
+
+// The open dialog and the batch load through the same loader: a refused
+// JPEG XR file says why, in a child process.
+TEST(MetadataRanges, RefusedJpegXrFileSaysWhy)
+{
+    using namespace metadataranges;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString path = work.path() + QStringLiteral("/tags.jxr");
+    ASSERT_TRUE(metadataranges::put(path, jpegXrLyingCount(0x010f)));
+    EXPECT_EXIT(
+        {
+            CImageLoader loader;
+            loader.AddFile(path, true);
+            loader.Run();
+            bool said = false;
+            try {
+                LoadExposureFile(path);
+            } catch (const CExposureFileError &e) {
+                said = QString::fromUtf8(e.what()).contains(CImageFile::ErrorText(CImageFile::eMETADATA_REFUSED));
+            }
+            std::exit(loader.Bitmaps().value(0) == nullptr &&
+                              loader.Errors().value(0) == int(CImageFile::eMETADATA_REFUSED) && said
+                          ? 0
+                          : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_FALSE(CImageFile::ErrorText(CImageFile::eMETADATA_REFUSED).isEmpty());
+    EXPECT_NE(CImageFile::ErrorText(CImageFile::eMETADATA_REFUSED), CImageFile::ErrorText(CImageFile::eDECODE_FAILED));
 }
 
 } // namespace
