@@ -340,18 +340,18 @@ QByteArray jxrStream(const QByteArray &in, int *dropped)
     const qint64 at = MP_le32(in, 4);
     if (at > n - 2)
         return {};
-    const qint64 entries = quint32(uchar(in[at])) | quint32(uchar(in[at + 1])) << 8;
+    const qint64 entries = MP_le16(in, at);
     if (2 + 12 * entries > n - at)
         return {};
     for (qint64 e = 0; e < entries; ++e) {
         const qint64 entry = at + 2 + 12 * e;
-        const quint32 tag = quint32(uchar(in[entry])) | quint32(uchar(in[entry + 1])) << 8;
-        const quint32 type = quint32(uchar(in[entry + 2])) | quint32(uchar(in[entry + 3])) << 8;
-        const quint64 bytes = quint64(jxrTypeSize(type)) * le32(in, entry + 4);
+        const quint32 tag = MP_le16(in, entry);
+        const quint32 type = MP_le16(in, entry + 2);
+        const quint64 bytes = quint64(jxrTypeSize(type)) * MP_le32(in, entry + 4);
         QString why;
         if (!jxrTagAllowed(tag))
             why = QStringLiteral("its reader parses tag 0x%1 unchecked").arg(tag, 4, 16, QLatin1Char('0'));
-        else if (bytes == 0 || (bytes > 4 && (le32(in, entry + 8) > quint64(n) || bytes > quint64(n) - le32(in, entry + 8))))
+        else if (bytes == 0 || (bytes > 4 && (MP_le32(in, entry + 8) > quint64(n) || bytes > quint64(n) - MP_le32(in, entry + 8))))
             why = QStringLiteral("the value of tag 0x%1 does not lie in the file").arg(tag, 4, 16, QLatin1Char('0'));
         if (!why.isEmpty()) {
             MP_logDroppedExif("JPEG XR", why);
