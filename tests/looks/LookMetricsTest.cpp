@@ -7,6 +7,11 @@
 #include "tools/looks/LookScenes.h"
 #include "tools/looks/LookPhotos.h"
 
+#include <FreeImage.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -924,6 +929,42 @@ TEST(LookGates, LooksThatMustDifferAreJudgedOverTheSet)
     EXPECT_EQ(DistinctFailures(other, {5.9, 6.0}).size(), 1);
     EXPECT_TRUE(DistinctFailures(other, {4.0, 8.1}).isEmpty());
     EXPECT_TRUE(DistinctFailures(other, {}).isEmpty()); // no photo measured
+}
+
+// A folder of photos gives every picture the program opens, whatever its
+// format, and names each file it leaves out with the reason: a JPEG, a PNG,
+// a TIFF and a WebP are taken (the folder once gave its JPEGs alone and
+// judged a folder of 16 photos on 7), a text file is skipped.
+TEST(LookPhotos, AFolderGivesEveryPictureTheProgramOpens)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FIBITMAP *bitmap = FreeImage_Allocate(16, 12, 24);
+    ASSERT_NE(bitmap, nullptr);
+    const std::pair<const char *, FREE_IMAGE_FORMAT> pictures[] = {
+        {"a.jpg", FIF_JPEG}, {"b.png", FIF_PNG}, {"c.tif", FIF_TIFF}, {"d.webp", FIF_WEBP}};
+    for (const auto &[name, format] : pictures)
+        ASSERT_TRUE(FreeImage_Save(format, bitmap, qPrintable(dir.filePath(QLatin1String(name))), 0)) << name;
+    FreeImage_Unload(bitmap);
+    QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("taken at dusk\n");
+    notes.close();
+
+    QStringList names;
+    for (const QString &path : PhotoFiles(dir.path()))
+        names << QFileInfo(path).fileName();
+    EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "a.jpg b.png c.tif d.webp");
+    const SPhotoFolder folder = ScanPhotoFolder(dir.path());
+    ASSERT_EQ(folder.skipped.size(), 1);
+    EXPECT_TRUE(folder.skipped.front().startsWith(QStringLiteral("notes.txt: "))) << folder.skipped.front().toStdString();
+    for (const QString &path : folder.files) {
+        SScene photo;
+        QString error;
+        EXPECT_TRUE(LoadPhoto(path, 0, &photo, &error)) << path.toStdString() << ": " << error.toStdString();
+        EXPECT_EQ(photo.width, 16) << path.toStdString();
+    }
+    EXPECT_TRUE(ScanPhotoFolder(dir.filePath(QStringLiteral("missing"))).files.isEmpty());
 }
 
 // The scenes are what the figures rest on: the same on every run, of the

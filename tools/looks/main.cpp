@@ -10,8 +10,10 @@
 //   --out        receives "looks.tsv" (one line per preset), "looks.jpg",
 //                and "gates.tsv" (one line per preset and picture: the
 //                figures of the gates in LookGates.h and what failed)
-//   --photos     real photos judged beside the scenes (default: the nature
-//                folder of mate-backgrounds; "" for none)
+//   --photos     real photos judged beside the scenes: every picture of the
+//                folder in a format the program opens (default: the nature
+//                folder of mate-backgrounds; "" for none); it prints how
+//                many it took and each file it skipped, with the reason
 //   --set        first (that folder), second (the wallpapers of LookPhotos.h's
 //                second set, never tuned on), both (default: first and
 //                second), third (LookPhotos.h's third set, with faces) or all
@@ -144,8 +146,14 @@ int main(int argc, char **argv)
     const bool second = set == QLatin1String("second") || set == QLatin1String("both") || set == QLatin1String("all");
     const bool third = set == QLatin1String("third") || set == QLatin1String("all");
     QStringList photos;
-    if (first)
-        photos = Looks::PhotoFiles(parser.value(photosOption));
+    if (first && !parser.value(photosOption).isEmpty()) {
+        const Looks::SPhotoFolder folder = Looks::ScanPhotoFolder(parser.value(photosOption));
+        photos = folder.files;
+        std::printf("%s: %lld pictures taken, %lld files skipped\n", qPrintable(parser.value(photosOption)),
+                    qlonglong(folder.files.size()), qlonglong(folder.skipped.size()));
+        for (const QString &line : folder.skipped)
+            std::printf("  skipped %s\n", qPrintable(line));
+    }
     if (second) {
         const QStringList files = Looks::SecondSetFiles();
         if (files.isEmpty())
@@ -163,8 +171,7 @@ int main(int argc, char **argv)
         photos.removeIf([&](const QString &path) { return !picked.contains(QFileInfo(path).completeBaseName()); });
     }
     const QStringList ownSize = parser.value(ownSizeOption).split(QLatin1Char(','));
-    if (first && !parser.value(photosOption).isEmpty() &&
-        Looks::PhotoFiles(parser.value(photosOption)).isEmpty())
+    if (first && !parser.value(photosOption).isEmpty() && Looks::PhotoFiles(parser.value(photosOption)).isEmpty())
         std::fprintf(stderr, "verdane_looks: no photos in %s (Debian package mate-backgrounds)\n",
                      qPrintable(parser.value(photosOption)));
     const bool photoSheet = parser.isSet(photoSheetOption) && previewWidth > 0;
@@ -172,13 +179,17 @@ int main(int argc, char **argv)
     if (photoSheet)
         for (Looks::SPreset &p : presets)
             p.results.clear();
+    int unreadable = 0;
     for (const QString &path : photos) {
         const QString name = QFileInfo(path).completeBaseName();
         Looks::SScene photo;
         QString error;
         if (!Looks::LoadPhoto(path, 0, &photo, &error)) {
-            std::fprintf(stderr, "verdane_looks: %s: %s\n", qPrintable(path), qPrintable(error));
-            return 1;
+            // A file that names a picture format but does not load is
+            // skipped, saying why, as one of another format is.
+            std::printf("  skipped %s: %s\n", qPrintable(QFileInfo(path).fileName()), qPrintable(error));
+            ++unreadable;
+            continue;
         }
         std::printf("%s %dx%d\n", qPrintable(photo.key), photo.width, photo.height);
         std::fflush(stdout);
@@ -338,7 +349,7 @@ int main(int argc, char **argv)
     for (const QString &line : failures)
         std::printf("FAILED %s\n", qPrintable(line));
     std::printf("%zu presets on %zu scenes and %lld photos: %s, %s, %s; %lld gate failures\n", presets.size(),
-                scenes.size(), qlonglong(photos.size()), qPrintable(table.fileName()), qPrintable(gates.fileName()),
+                scenes.size(), qlonglong(photos.size() - unreadable), qPrintable(table.fileName()), qPrintable(gates.fileName()),
                 qPrintable(sheetPath), qlonglong(failures.size()));
     freePreviewBuffers();
     MP_UI_FreeTextureSlots();
