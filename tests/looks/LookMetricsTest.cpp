@@ -273,6 +273,131 @@ TEST(LookMetrics, AFewSmoothBlocksAreJudged)
     EXPECT_TRUE(MeasureResult(source, dark.pixels, false).blockJudged);
 }
 
+// Black as the source holds it (every display byte at most 2, no two more
+// than one level apart) and what a look makes of it: a pixel whose bytes
+// end more than 3 apart is tinted, a neutral lift is not; a dark brown
+// groove, a dark grey and a bright pixel are no near-black neutral pixels.
+TEST(LookMetrics, BlackGroundSeesColourAddedToBlack)
+{
+    const auto level = [](int byte) { return std::uint16_t(byte * 257); };
+    struct SPixel
+    {
+        int before[3], after[3];
+    };
+    const SPixel pixels[] = {
+        {{0, 0, 0}, {6, 0, 0}},       // black turned dark red: tinted
+        {{1, 0, 0}, {13, 2, 3}},      // camera noise turned red: tinted
+        {{0, 0, 0}, {5, 5, 5}},       // a neutral lift
+        {{2, 1, 2}, {4, 1, 2}},       // three levels apart: not yet
+        {{2, 1, 0}, {9, 1, 0}},       // a brown groove: not neutral
+        {{3, 3, 3}, {9, 0, 0}},       // past the near-black levels
+        {{200, 200, 200}, {90, 0, 0}}, // bright
+        {{0, 0, 0}, {0, 0, 0}},
+    };
+    std::vector<std::uint16_t> before, after;
+    for (const SPixel &p : pixels)
+        for (int c = 0; c < 3; ++c) {
+            before.push_back(level(p.before[c]));
+            after.push_back(level(p.after[c]));
+        }
+    const SBlackGround black = BlackGround(before, after);
+    EXPECT_DOUBLE_EQ(black.share, 5.0 / 8.0);
+    EXPECT_DOUBLE_EQ(black.tinted, 2.0 / 5.0);
+    EXPECT_GT(black.after.a, 0.5); // the reds weigh in
+    EXPECT_LT(black.spreadBefore, 0.5);
+    EXPECT_GT(black.spreadAfter, black.spreadBefore);
+    EXPECT_EQ(BlackGround({}, {}).share, 0.0);
+}
+
+// The whites are the source's pale, nearly neutral pixels: white paper is,
+// a grey and a bright yellow petal (L* 97, chroma 90) are not; their mean L*
+// follows them, and the whole picture's spread is its L* deviation.
+TEST(LookMetrics, WhitesAreThePaleNeutralPixels)
+{
+    const std::vector<std::uint16_t> before = {62000, 62000, 61000, 30000, 30000, 30000, 65535, 65535, 0};
+    const std::vector<std::uint16_t> after = {50000, 50000, 49000, 30000, 30000, 30000, 65535, 65535, 0};
+    const SWhites whites = Whites(before, after);
+    EXPECT_DOUBLE_EQ(whites.share, 1.0 / 3.0);
+    EXPECT_NEAR(whites.before, LabFromRGB16(62000, 62000, 61000).L, 1e-9);
+    EXPECT_NEAR(whites.after, LabFromRGB16(50000, 50000, 49000).L, 1e-9);
+    EXPECT_DOUBLE_EQ(PictureSpread({30000, 30000, 30000, 30000, 30000, 30000}), 0.0);
+    const double light = LabFromRGB16(60000, 60000, 60000).L, dark = LabFromRGB16(9000, 9000, 9000).L;
+    EXPECT_NEAR(PictureSpread({60000, 60000, 60000, 9000, 9000, 9000}), (light - dark) / 2.0, 1e-9);
+}
+
+// Black stays black: a look that tints a tenth or more of a black ground
+// (at least 2 % of the picture) fails, unless it states a tinted black and
+// the tint has its hue; a glow is not judged; a black ground made uneven
+// by more than 1.5 L* fails but on a line drawing. A drawing keeps 0.3 of
+// the source's L* spread; a surreal look moves the mean L* by at most 15
+// and the whites by at most 8.
+TEST(LookGates, BlackDrawingsAndSurrealLooksHaveTheirGates)
+{
+    SPictureFigures base;
+    base.gateScene = true;
+    base.lightnessBefore = base.lightnessAfter = 40.0;
+    base.spreadBefore = base.spreadAfter = 20.0;
+    base.black.share = 0.5;
+    base.black.after = {0.5, 0.0, 0.0};
+    const SLookTraits plain = TraitsOf(QStringLiteral("verdanepp_v2_16_landscape_dramatic.ini"));
+    const SLookTraits warm = TraitsOf(QStringLiteral("cinavopp_v2_08_video_warm.ini"));
+    const SLookTraits glow = TraitsOf(QStringLiteral("verdanepp_v2_08_surreal_glow.ini"));
+    const SLookTraits charcoal = TraitsOf(QStringLiteral("verdanepp_v2_34_artistic_charcoal.ini"));
+    const SLookTraits watercolour = TraitsOf(QStringLiteral("verdanepp_v2_33_artistic_watercolour.ini"));
+    ASSERT_LT(plain.blackHue, 0.0);
+    ASSERT_GE(warm.blackHue, 0.0);
+    ASSERT_TRUE(glow.glow);
+    ASSERT_TRUE(charcoal.drawing && charcoal.lines);
+    ASSERT_TRUE(watercolour.drawing && !watercolour.lines);
+    struct SCase
+    {
+        const char *what;
+        const char *category;
+        const SLookTraits *traits;
+        double share, tinted, a, b, spreadRise;
+        double spreadAfter, lightnessAfter, whitesAfter;
+        const char *failure; // the beginning of the one failure, or null
+    };
+    const SCase cases[] = {
+        {"red black", "landscape", &plain, 0.5, 0.92, 1.6, 0.5, 0.0, 20.0, 40.0, 95.0, "black tinted"},
+        {"faint noise", "landscape", &plain, 0.5, 0.09, 1.6, 0.5, 0.0, 20.0, 40.0, 95.0, nullptr},
+        {"little black", "landscape", &plain, 0.015, 0.92, 1.6, 0.5, 0.0, 20.0, 40.0, 95.0, nullptr},
+        {"stated warm", "portrait", &warm, 0.5, 1.0, 1.0, 1.8, 0.0, 20.0, 40.0, 95.0, nullptr},
+        {"warm look turned blue", "portrait", &warm, 0.5, 1.0, 0.0, -2.0, 0.0, 20.0, 40.0, 95.0, "black tinted at hue"},
+        {"glow halo", "surreal", &glow, 0.5, 0.9, 1.6, 0.5, 3.0, 20.0, 40.0, 95.0, nullptr},
+        {"blotches", "artistic", &watercolour, 0.5, 0.0, 0.0, 0.0, 2.5, 20.0, 40.0, 95.0, "black ground uneven"},
+        {"strokes on black", "artistic", &charcoal, 0.5, 0.0, 0.0, 0.0, 2.5, 20.0, 40.0, 95.0, nullptr},
+        {"blank page", "artistic", &charcoal, 0.0, 0.0, 0.0, 0.0, 0.0, 0.06 * 20.0, 96.0, 95.0, "drawing keeps"},
+        {"drawn", "artistic", &charcoal, 0.0, 0.0, 0.0, 0.0, 0.0, 0.31 * 20.0, 60.0, 95.0, nullptr},
+        {"not a drawing", "artistic", &plain, 0.0, 0.0, 0.0, 0.0, 0.0, 0.06 * 20.0, 40.0, 95.0, nullptr},
+        {"surreal darker", "surreal", &plain, 0.0, 0.0, 0.0, 0.0, 0.0, 20.0, 24.0, 95.0, "surreal mean lightness"},
+        {"surreal within", "surreal", &plain, 0.0, 0.0, 0.0, 0.0, 0.0, 20.0, 26.0, 88.0, nullptr},
+        {"grey paper", "surreal", &plain, 0.0, 0.0, 0.0, 0.0, 0.0, 20.0, 36.0, 86.0, "whites"},
+        {"grey paper, not surreal", "architecture", &plain, 0.0, 0.0, 0.0, 0.0, 0.0, 20.0, 36.0, 76.0, nullptr},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        SPictureFigures f = base;
+        f.black.share = c.share;
+        f.black.tinted = c.tinted;
+        f.black.after = {0.5, c.a, c.b};
+        f.black.spreadBefore = 0.1;
+        f.black.spreadAfter = 0.1 + c.spreadRise;
+        f.spreadAfter = c.spreadAfter;
+        f.lightnessAfter = c.lightnessAfter;
+        f.whites.share = 0.5;
+        f.whites.before = 95.0;
+        f.whites.after = c.whitesAfter;
+        const QStringList failures = GateFailures(QLatin1String(c.category), false, f, *c.traits);
+        if (c.failure) {
+            ASSERT_EQ(failures.size(), 1) << failures.join(QStringLiteral("; ")).toStdString();
+            EXPECT_TRUE(failures.front().startsWith(QLatin1String(c.failure))) << failures.front().toStdString();
+        } else {
+            EXPECT_TRUE(failures.isEmpty()) << failures.join(QStringLiteral("; ")).toStdString();
+        }
+    }
+}
+
 TEST(LookGates, EachCategoryHasItsLimits)
 {
     SPictureFigures base;
