@@ -794,18 +794,20 @@ PRESETS["verdane"] = [
             vibrance(0.6, mask=DARKER_MIDDLE), warm_screen(9), decolour(0.09)]),
     # Drama from structure and light, not from a darker picture: yellows and
     # greens muted through their wide family (lower saturation at one value
-    # keeps their lightness, where a vibrance darkens them) and the rest through
-    # a low vibrance; the blues deeper and a little darker; a strong local
-    # contrast eased off towards white, faded out at black and weighed down with
-    # the lightness it acts on, so that its rises do not lift a dark photo; the
-    # light drawn to the middle with dark corners that follow the picture's
-    # shape; the lights held a little below white, so that a bright sky keeps
-    # its clouds; a light screen that gives the corners back; and a last move
-    # towards grey that takes a saturated light colour's strong channel off 255.
+    # keeps their lightness, where a vibrance darkens them); the blues deeper
+    # and a little darker, and only then the rest muted through a low
+    # vibrance (the blue family after the vibrance turns the faint noise of a
+    # black sky or surround dark red); a strong local contrast eased off
+    # towards white, faded out at black and weighed down with the lightness it
+    # acts on, so that its rises do not lift a dark photo; the light drawn to
+    # the middle with dark corners that follow the picture's shape; the lights
+    # held a little below white, so that a bright sky keeps its clouds; a
+    # light screen that gives the corners back; and a last move towards grey
+    # that takes a saturated light colour's strong channel off 255.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
-           [colour_family((0.5, 1.0, 0.0), 0.4, 0.5, 0.001), vibrance(0.35),
-            colour_family(BLUE, 0.6, 0.46, 0.3), local_contrast(0.2, 1.0, darker_side(SKY_STRUCTURE)),
+           [colour_family((0.5, 1.0, 0.0), 0.4, 0.5, 0.001), colour_family(BLUE, 0.6, 0.46, 0.3), vibrance(0.35),
+            local_contrast(0.2, 1.0, darker_side(SKY_STRUCTURE)),
             op("CenterLight", Mitte=0.56, Ränder=0.2, Aspekt=1.0), tone(0.0, 0.185, 0.4, 0.61, 0.795, 0.985),
             self_blend(9, 7), decolour(0.08)]),
     # A pale, soft morning haze: the colours a third of the way towards grey,
