@@ -967,13 +967,18 @@ PRESETS["verdane"] = [
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
            [painting(0.6, 0.25), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
-    # Pale washes: colours most of the way to grey and a curve that lifts the
-    # shadows as paper shows through thin paint; the lift is a gain, so the
-    # curve ends below white and the strongest channel of a lifted colour
-    # stays under full scale.
+    # Pale washes: colours most of the way to grey, the paper showing
+    # through as a lift of the darks, and the curve ending below white, so
+    # that the strongest channel of a lifted colour stays under full scale.
+    # The lift is one brightness and contrast step, which adds the same to
+    # every channel, and the curve after it starts at the lifted black: a
+    # curve that lifts black itself is a gain there and drew the faint noise
+    # of a black ground out into purple and green blotches.
     preset("artistic_watercolour", "artistic", "Aquarell", "Watercolour", "Aquarelle",
            ["Malerei", "Papier", "Pastell"],
-           [painting(0.3, 0.25), decolour(0.7), tone(0.2, 0.48, 0.66, 0.78, 0.87, 0.93)]),
+           [painting(0.3, 0.25), decolour(0.7),
+            ("MP_calcPixelBasicTools", {"Helligkeit": 0.5325, "Kontrast": 0.365, "Maskierung": FULL}),
+            tone(0.0, 0.2, 0.547, 0.749, 0.877, 0.959)]),
     # Charcoal on paper: strokes where the picture has edges, bare paper
     # elsewhere. The grey picture's shadows are opened first, so that a dark
     # photo's edges reach the strokes' range; a wide blur is mixed in at part of
