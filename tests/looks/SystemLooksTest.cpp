@@ -498,19 +498,22 @@ TEST_F(SystemLooks, TheFirstLookKeepsStrongColours)
     }
 }
 
-// The charcoal drawing draws the picture's edges as strokes over light
-// paper, alike at every size and on a dark picture too: a grey picture
-// with a darker square, light (paper 42000, square 12000) and dark (16000
-// and 2000), each at its own full size, 600 x 400 and 3000 x 2000. Far
-// from the square and inside it, where the picture is flat, the result is
-// light, even paper: no grain over it (the look was once mostly grain,
-// and nearly black on a dark photo) and no streaks (it once drew the
-// whole picture out into upright streaks). Along each side of the square
-// a dark stroke is drawn, top and bottom as deep as left and right
-// (upright streaks smeared those two edges into the paper), and it is a
-// stroke, not a shadow: a few hundredths of the side away from the edge,
-// on either side, the paper is back. The strokes' depth and their width
-// against the picture's side agree at both sizes.
+// The charcoal drawing draws the picture's edges as strokes over paper
+// shaded by the picture's tones, alike at every size and on a dark picture
+// too: a grey picture with a darker square, light (paper 42000, square
+// 12000) and dark (16000 and 2000), each at its own full size, 600 x 400
+// and 3000 x 2000. Far from the square and inside it, where the picture is
+// flat, the result is even: no grain over it (the look was once mostly
+// grain, and nearly black on a dark photo) and no streaks (it once drew the
+// whole picture out into upright streaks). The paper shows through, lighter
+// than the picture, and the square is shaded darker than the ground by a
+// good part of their step (the look once drew a flat dark square as blank
+// paper, and a dark photo as a blank page). Along each side of the square a
+// stroke is drawn below the square's shade, top and bottom as deep as left
+// and right (upright streaks smeared those two edges into the paper), and it
+// is a stroke, not a shadow: a few hundredths of the side away from the
+// edge, on either side, the flat shades are back. The strokes' depth and
+// their width against the picture's side agree at both sizes.
 TEST_F(SystemLooks, TheCharcoalDrawingDrawsEdgesOverPaperAtEverySize)
 {
     const auto it = std::find_if(s_presets->begin(), s_presets->end(), [](const SPreset &p) {
@@ -521,9 +524,9 @@ TEST_F(SystemLooks, TheCharcoalDrawingDrawsEdgesOverPaperAtEverySize)
     {
         double paper = 0.0, inside = 0.0; // mean level far from the square and in its middle
         double roughness = 0.0;           // mean step between neighbours a hundredth of the width apart, on the paper
-        double stroke[4] = {};            // per side: the paper's level minus the darkest level across the edge
+        double stroke[4] = {};            // per side: the square's shade minus the darkest level across the edge
         double width[4] = {};             // per side: the share of the short side darker than half the stroke
-        double far[4] = {};               // per side: the paper minus the level 6 hundredths of the short side out and in (the larger)
+        double far[4] = {};               // per side: how far the levels 6 hundredths of the short side out and in lie from the flat shades (the larger)
     };
     const auto measure = [&](int width, int height, std::uint16_t ground, std::uint16_t square) {
         SScene scene;
@@ -584,12 +587,12 @@ TEST_F(SystemLooks, TheCharcoalDrawingDrawsEdgesOverPaperAtEverySize)
                 if (o != 0)
                     profile.push_back(across(o));
             const double darkest = *std::min_element(profile.begin(), profile.end());
-            d.stroke[k] = d.paper - darkest;
+            d.stroke[k] = d.inside - darkest;
             d.width[k] = double(std::count_if(profile.begin(), profile.end(),
-                                              [&](double v) { return v < d.paper - d.stroke[k] / 2.0; })) /
+                                              [&](double v) { return v < darkest + d.stroke[k] / 2.0; })) /
                          side;
             const int away = side * 6 / 100;
-            d.far[k] = d.paper - std::min(across(away), across(-away));
+            d.far[k] = std::max(std::fabs(across(away) - d.paper), std::fabs(across(-away) - d.inside));
         }
         return d;
     };
@@ -602,11 +605,13 @@ TEST_F(SystemLooks, TheCharcoalDrawingDrawsEdgesOverPaperAtEverySize)
         SCOPED_TRACE(c.name);
         const SDrawing small = measure(600, 400, c.ground, c.square), large = measure(3000, 2000, c.ground, c.square);
         for (const SDrawing &d : {small, large}) {
-            EXPECT_GE(d.paper, 0.75 * 65535.0) << "no paper";
-            EXPECT_GE(d.inside, d.paper - 3000.0) << "the flat square filled in, not drawn";
+            EXPECT_GE(d.paper, double(c.ground)) << "no paper showing through";
+            EXPECT_GE(d.inside, double(c.square)) << "no paper showing through the square";
+            EXPECT_GE(d.paper - d.inside, 0.25 * (double(c.ground) - double(c.square)))
+                << "the darker square left as blank paper: " << d.paper << " against " << d.inside;
             EXPECT_LE(d.roughness, 500.0) << "grain or streaks over the paper";
             for (int k = 0; k < 4; ++k) {
-                EXPECT_GE(d.stroke[k], 5000.0) << "side " << k << " not drawn";
+                EXPECT_GE(d.stroke[k], 1500.0) << "side " << k << " not drawn";
                 EXPECT_LE(d.far[k], 3000.0) << "side " << k << " drawn as a shadow, not a stroke";
             }
             EXPECT_GE(std::min(d.stroke[2], d.stroke[3]), 0.75 * std::max(d.stroke[0], d.stroke[1]))

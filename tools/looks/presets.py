@@ -979,19 +979,25 @@ PRESETS["verdane"] = [
            [painting(0.3, 0.25), decolour(0.7),
             ("MP_calcPixelBasicTools", {"Helligkeit": 0.5325, "Kontrast": 0.365, "Maskierung": FULL}),
             tone(0.0, 0.2, 0.547, 0.749, 0.877, 0.959)]),
-    # Charcoal on paper: strokes where the picture has edges, bare paper
-    # elsewhere. The grey picture's shadows are opened first, so that a dark
-    # photo's edges reach the strokes' range; a wide blur is mixed in at part of
-    # its strength and the mix laid over a wide blur of itself by their inverted
-    # difference, so that flat areas become paper and each edge a stroke. Every
-    # radius is a share of the picture's side and several pixels a pass, so that
-    # preview and file are drawn alike. The black and white points, the
-    # charcoal's range (its middle tones deep) and a brightness step that lifts
-    # the black come last, as the curves are gains that leave black at 0.
+    # Charcoal on paper: strokes where the picture has edges, shading where it
+    # is dark. The grey picture's shadows are opened first, so that a dark
+    # photo's edges reach the strokes' range; a wide blur is mixed in at part
+    # of its strength and the mix laid over a wide blur of itself by their
+    # inverted difference, so that flat areas become paper and each edge a
+    # stroke. The photo itself is then laid on in the darken mode at part of
+    # its strength and turned grey, which shades the paper where the photo is
+    # darker than it: without it a dark or smooth photo, a statue in a dark
+    # hall or a nebula, came out as a blank page. Every radius is a share of
+    # the picture's side and several pixels a pass, so that preview and file
+    # are drawn alike. The black and white points, the charcoal's range (its
+    # middle tones deep) and a brightness step that lifts the black come
+    # last, as the curves are gains that leave black at 0.
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
            [greyscale(red=0.6, yellow=0.6), tone(0.0, 0.35, 0.55, 0.72, 0.87, 1.0), smooth_layer(0.3, 0, 60),
-            smooth_layer(0.26, 24, 100), ("MP_calcPixelmanualbwpoint", {"Schwarzpunkt": 1.0, "Weißpunkt": 0.95}),
+            smooth_layer(0.26, 24, 100),
+            ("MP_calcPixelOriginalBlend", {"Intensität": 1.0, "Maskierung": FULL, 2: (2, 40)}), greyscale(),
+            ("MP_calcPixelmanualbwpoint", {"Schwarzpunkt": 1.0, "Weißpunkt": 0.95}),
             channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
             ("MP_calcPixelBasicTools", {"Helligkeit": 0.52, "Maskierung": FULL})]),
     # Pencil lines in the darks and the middle tones, eased off in the lights,
