@@ -725,13 +725,16 @@ PRESETS["verdane"] = [
     preset("surreal_glow", "surreal", "Surreal leuchtend", "Surreal glowing", "Surréaliste lumineux",
            ["Leuchten", "Traum", "kräftig"],
            [tone(0.0, 0.17, 0.35, 0.53, 0.71, 0.9), vibrance(0.78), smooth_layer(0.6, 9, 70)]),
-    # Local contrast eased off at the ends and faded out to nothing at black, a
-    # smart vibrance, which spares the strongest colours a plain one clips, and
-    # the black lifted last, after the dark corners.
+    # Local contrast eased off at the ends and faded out to nothing at black,
+    # under a curve that holds white below full scale for the local contrast
+    # to raise into; a smart vibrance, which spares the strongest colours a
+    # plain one clips; the black lifted last. No dark corners: a vignette
+    # greys white paper and snow towards the edges and darkens a bright
+    # photo by many L*.
     preset("surreal_hdr", "surreal", "HDR Effekt", "HDR effect", "Effet HDR",
            ["Details", "dramatisch", "Kontrast"],
-           [tone(0.0, 0.21, 0.39, 0.56, 0.73, 0.91), local_contrast(0.3, 0.75, OPEN_SHADOWS), vibrance(0.7),
-            vignette(0.45, 0.15), lift_black()]),
+           [tone(0.0, 0.21, 0.39, 0.57, 0.745, 0.925), local_contrast(0.3, 0.75, OPEN_SHADOWS), vibrance(0.7),
+            lift_black()]),
     # The colours a little towards grey first: the cast lowers red and
     # green, and a leaf whose red sat just above zero lost it.
     preset("surreal_neon", "surreal", "Neonträume", "Neon dreams", "Rêves néon",
