@@ -736,12 +736,15 @@ PRESETS["verdane"] = [
            [tone(0.0, 0.21, 0.39, 0.57, 0.745, 0.925), local_contrast(0.3, 0.75, OPEN_SHADOWS), vibrance(0.7),
             lift_black()]),
     # The colours a little towards grey first: the cast lowers red and
-    # green, and a leaf whose red sat just above zero lost it.
+    # green, and a leaf whose red sat just above zero lost it. The cast eases
+    # off towards white, so that white paper and snow stay white, and ends a
+    # little below full scale, where the plain vibrance would push a bright
+    # colour's strong channel over.
     preset("surreal_neon", "surreal", "Neonträume", "Neon dreams", "Rêves néon",
            ["Neon", "Nacht", "Pop"],
-           [decolour(0.05), channels(shade(IDENTITY, [0, -0.03, -0.04, -0.05, -0.06, -0.06]),
-                     shade(IDENTITY, [0, -0.07, -0.11, -0.12, -0.11, -0.08]),
-                     shade(IDENTITY, [0, 0.0, -0.01, -0.03, -0.04, -0.04])),
+           [decolour(0.05), channels(shade(IDENTITY, [0, -0.03, -0.04, -0.05, -0.04, -0.025]),
+                     shade(IDENTITY, [0, -0.07, -0.11, -0.11, -0.07, -0.025]),
+                     shade(IDENTITY, [0, 0.0, -0.01, -0.03, -0.03, -0.025])),
             vibrance(0.78, smart=False)]),
     preset("surreal_dream", "surreal", "Traumwelt", "Dream world", "Monde de rêve",
            ["Traum", "weich", "Pastell"],
