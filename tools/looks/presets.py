@@ -1169,10 +1169,13 @@ PRESETS["cinavo"] = [
            ["Video", "Grün", "kräftig"],
            [hue_family(YELLOW_GREEN, 20, exposure=0.6, tolerance=0.2), colour_family(GREEN, 0.8, 0.56, 0.2),
             self_blend(9, 6), channel_blend(9, 6, *GREEN_SHEEN), decolour(0.18)]),
+    # Grey with red and yellow weighed a little up, a steeper middle, and
+    # grain in the middle tones only: over black it stamped the faint stars
+    # and dim ground of a night sky into pure black.
     preset("video_bw", "artistic", "Film Schwarzweiß", "Monochrome film", "Film monochrome",
            ["Schwarzweiß", "Film", "Körnung"],
            [greyscale(red=0.6, yellow=0.58, green=0.5, cyan=0.4, blue=0.3, violet=0.4),
-            tone(0.0, 0.16, 0.38, 0.63, 0.85, 1.0), grain(0.3)]),
+            tone(0.0, 0.16, 0.38, 0.63, 0.85, 1.0), grain(0.3, mask=GRAIN_MIDDLE)]),
     # The colours a little towards grey first and grain that fades out at
     # both ends, so that neither drives a deep colour's weak channel to 0.
     preset("video_super8", "artistic", "Super 8", "Super 8", "Super 8",
