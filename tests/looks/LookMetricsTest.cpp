@@ -273,9 +273,9 @@ TEST(LookMetrics, AFewSmoothBlocksAreJudged)
     EXPECT_TRUE(MeasureResult(source, dark.pixels, false).blockJudged);
 }
 
-// Black as the source holds it (every display byte at most 2, no two more
-// than one level apart) and what a look makes of it: a pixel whose bytes
-// end more than 3 apart is tinted, a neutral lift is not; a dark brown
+// Black as the source holds it (every display byte the same, at most 2)
+// and what a look makes of it: a pixel whose bytes end more than 3 apart is
+// tinted, a neutral lift is not; a faintly tinted dark ground, a dark brown
 // groove, a dark grey and a bright pixel are no near-black neutral pixels.
 TEST(LookMetrics, BlackGroundSeesColourAddedToBlack)
 {
@@ -286,10 +286,11 @@ TEST(LookMetrics, BlackGroundSeesColourAddedToBlack)
     };
     const SPixel pixels[] = {
         {{0, 0, 0}, {6, 0, 0}},       // black turned dark red: tinted
-        {{1, 0, 0}, {13, 2, 3}},      // camera noise turned red: tinted
+        {{1, 1, 1}, {13, 2, 3}},      // a black level turned red: tinted
         {{0, 0, 0}, {5, 5, 5}},       // a neutral lift
-        {{2, 1, 2}, {4, 1, 2}},       // three levels apart: not yet
-        {{2, 1, 0}, {9, 1, 0}},       // a brown groove: not neutral
+        {{2, 2, 2}, {5, 2, 2}},       // three levels apart: not yet
+        {{1, 1, 0}, {5, 5, 1}},       // a faint tint drawn out: not neutral
+        {{2, 1, 0}, {9, 1, 0}},       // a brown groove: not neutral either
         {{3, 3, 3}, {9, 0, 0}},       // past the near-black levels
         {{200, 200, 200}, {90, 0, 0}}, // bright
         {{0, 0, 0}, {0, 0, 0}},
@@ -301,7 +302,7 @@ TEST(LookMetrics, BlackGroundSeesColourAddedToBlack)
             after.push_back(level(p.after[c]));
         }
     const SBlackGround black = BlackGround(before, after);
-    EXPECT_DOUBLE_EQ(black.share, 5.0 / 8.0);
+    EXPECT_DOUBLE_EQ(black.share, 5.0 / 9.0);
     EXPECT_DOUBLE_EQ(black.tinted, 2.0 / 5.0);
     EXPECT_GT(black.after.a, 0.5); // the reds weigh in
     EXPECT_LT(black.spreadBefore, 0.5);
@@ -335,6 +336,7 @@ TEST(LookGates, BlackDrawingsAndSurrealLooksHaveTheirGates)
 {
     SPictureFigures base;
     base.gateScene = true;
+    base.photo = true;
     base.lightnessBefore = base.lightnessAfter = 40.0;
     base.spreadBefore = base.spreadAfter = 20.0;
     base.black.share = 0.5;

@@ -324,7 +324,7 @@ SBlackGround BlackGround(const std::vector<std::uint16_t> &before, const std::ve
     SLab mean[2];
     for (std::size_t i = 0; i < n * 3; i += 3) {
         const int r = level8(before[i]), g = level8(before[i + 1]), b = level8(before[i + 2]);
-        if (std::max({r, g, b}) > kNearBlackByte || std::max({r, g, b}) - std::min({r, g, b}) > 1)
+        if (std::max({r, g, b}) > kNearBlackByte || r != g || g != b)
             continue;
         const int ar = level8(after[i]), ag = level8(after[i + 1]), ab = level8(after[i + 2]);
         if (std::max({ar, ag, ab}) - std::min({ar, ag, ab}) > kTintLevels)

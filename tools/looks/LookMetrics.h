@@ -87,13 +87,14 @@ double WhiteShare(const std::vector<std::uint16_t> &pixels);
 double ShareBelowChroma(const std::vector<std::uint16_t> &pixels, double chroma);
 
 // The source's near-black neutral pixels: every display byte (the high
-// byte, as saved) at most kNearBlackByte, below L* 1 and what a display
-// tells from black, and no two more than one level apart: a black surround
-// or a black sky (not the brown of a dark wood's grooves). What a look makes of them: the
-// share of them whose display bytes end more than kTintLevels apart (a
-// colour added to black: a display stretched or a print shows it even
-// where its chroma is small, the L* of black being small too), their mean
-// colour after, and their L* spread (standard deviation) before and after.
+// byte, as saved) the same and at most kNearBlackByte, below L* 1 and what
+// a display tells from black: a black surround or a black sky (not the
+// dark green ground of a leaf or the brown of a wood's grooves, whose
+// faint colour a look may draw out). What a look makes of them: the share
+// of them whose display bytes end more than kTintLevels apart (a colour
+// added to black: a display stretched or a print shows it even where its
+// chroma is small, the L* of black being small too), their mean colour
+// after, and their L* spread (standard deviation) before and after.
 constexpr int kNearBlackByte = 2;
 constexpr int kTintLevels = 3;
 struct SBlackGround
