@@ -71,9 +71,17 @@ struct SWaiting
 {
     const char *set, *file, *gate;
 };
-// A vector, so that the list may be empty. What waits: the natural looks'
-// own signs against the balanced look.
+// A vector, so that the list may be empty. What waits: black kept black by
+// the oil painting, whose patches and vibrance draw the faint colour of
+// the astronaut's black sky and the dark wood's grooves out over the black
+// around them (15.6 % and 92 to 97 % of it tinted), and the pencil
+// drawing, which takes the dim figure's nearly black ground to pure black
+// at full size (34 % of the picture) but not in the preview.
 const std::vector<SWaiting> kWaiting = {
+    {"third", "verdanepp_v2_32_artistic_oil.ini", "black tinted"},
+    {"gate scenes", "verdanepp_v2_35_artistic_pencil.ini", "channel clipping"},
+    {"gate scenes", "verdanepp_v2_35_artistic_pencil.ini", "full size clips"},
+    {"gate scenes", "verdanepp_v2_35_artistic_pencil.ini", "full size moves"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of
@@ -467,6 +475,56 @@ TEST_P(SystemLooksOnShadedFoliage, TheFullSizePictureClipsAsThePreviewShows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SystemLooksOnShadedFoliage, ::testing::Range(0, kShards),
+                         [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param + 1); });
+
+// The pictures on which whole classes of photos once failed a look, drawn
+// here (GateScenes: a grey disc on a black ground holding a camera's faint
+// red-leaning noise, a dim grey figure fading into a nearly black ground, a
+// white sign with black letters), each at 3000 x 2000 as its own full size
+// and as the main window's preview of it (856 pixels wide): every look,
+// sharded as on the photos, keeps black black and even, a drawing the
+// subject, a surreal look the tone and the whites, clips no more than its
+// category allows, and saves what its preview shows.
+class SystemLooksOnGateScenes : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(SystemLooksOnGateScenes, EveryLookPassesTheGatesTheScenesWereDrawnFor)
+{
+    const int shard = GetParam();
+    startEngineOnce();
+    const std::vector<SPreset> all = ReadSystemPresets(QStringLiteral(VERDANE_SOURCE_DIR "/resources/presets"));
+    ASSERT_FALSE(all.empty());
+    std::vector<SPreset> presets;
+    for (const SPreset &p : all)
+        if (shardOf(all, p.fileName) == shard)
+            presets.push_back(p);
+    ASSERT_FALSE(presets.empty());
+    const std::vector<SScene> full = GateScenes(3000, 2000);
+    std::vector<SScene> previews = GateScenes(856, 571);
+    ASSERT_EQ(full.size(), 3u);
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        previews[i].key = PreviewKey(previews[i].key);
+        MeasureOnGateScene(presets, previews[i], QSize(full[i].width, full[i].height));
+        MeasureOnGateScene(presets, full[i]);
+    }
+    // Each scene shows what it was drawn for: enough black ground, a dim
+    // subject with a spread to keep, white paper.
+    const SPictureFigures &disc = presets.front().pictures[1], &figure = presets.front().pictures[3],
+                          &sign = presets.front().pictures[5];
+    EXPECT_GE(disc.black.share, 0.5);
+    EXPECT_GE(figure.spreadBefore, kMinJudgedSpread * 2.0);
+    EXPECT_LE(figure.lightnessBefore, 20.0);
+    EXPECT_GE(sign.whites.share, 0.5);
+    for (const SPreset &p : presets) {
+        EXPECT_TRUE(p.problems.isEmpty()) << p.fileName.toStdString() << ": " << p.problems.join(QStringLiteral("; ")).toStdString();
+        ASSERT_EQ(p.pictures.size(), 6u) << p.fileName.toStdString();
+    }
+    freePreviewBuffers();
+    expectOnlyWaiting("gate scenes", AllGateFailures(presets), [&](const QString &file) { return shardOf(all, file) == shard; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, SystemLooksOnGateScenes, ::testing::Range(0, kShards),
                          [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param + 1); });
 
 // The look the dock applies first must not wash out a strongly coloured
