@@ -7,6 +7,11 @@
 #include "tools/looks/LookScenes.h"
 #include "tools/looks/LookPhotos.h"
 
+#include <FreeImage.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -266,6 +271,133 @@ TEST(LookMetrics, AFewSmoothBlocksAreJudged)
     ASSERT_GE(source.blockiness.share, kMinSmoothShare);
     ASSERT_LT(source.blockiness.share, 0.05);
     EXPECT_TRUE(MeasureResult(source, dark.pixels, false).blockJudged);
+}
+
+// Black as the source holds it (every display byte the same, at most 2)
+// and what a look makes of it: a pixel whose bytes end more than 3 apart is
+// tinted, a neutral lift is not; a faintly tinted dark ground, a dark brown
+// groove, a dark grey and a bright pixel are no near-black neutral pixels.
+TEST(LookMetrics, BlackGroundSeesColourAddedToBlack)
+{
+    const auto level = [](int byte) { return std::uint16_t(byte * 257); };
+    struct SPixel
+    {
+        int before[3], after[3];
+    };
+    const SPixel pixels[] = {
+        {{0, 0, 0}, {6, 0, 0}},       // black turned dark red: tinted
+        {{1, 1, 1}, {13, 2, 3}},      // a black level turned red: tinted
+        {{0, 0, 0}, {5, 5, 5}},       // a neutral lift
+        {{2, 2, 2}, {5, 2, 2}},       // three levels apart: not yet
+        {{1, 1, 0}, {5, 5, 1}},       // a faint tint drawn out: not neutral
+        {{2, 1, 0}, {9, 1, 0}},       // a brown groove: not neutral either
+        {{3, 3, 3}, {9, 0, 0}},       // past the near-black levels
+        {{200, 200, 200}, {90, 0, 0}}, // bright
+        {{0, 0, 0}, {0, 0, 0}},
+    };
+    std::vector<std::uint16_t> before, after;
+    for (const SPixel &p : pixels)
+        for (int c = 0; c < 3; ++c) {
+            before.push_back(level(p.before[c]));
+            after.push_back(level(p.after[c]));
+        }
+    const SBlackGround black = BlackGround(before, after);
+    EXPECT_DOUBLE_EQ(black.share, 5.0 / 9.0);
+    EXPECT_DOUBLE_EQ(black.tinted, 2.0 / 5.0);
+    EXPECT_GT(black.after.a, 0.5); // the reds weigh in
+    EXPECT_LT(black.spreadBefore, 0.5);
+    EXPECT_GT(black.spreadAfter, black.spreadBefore);
+    EXPECT_EQ(BlackGround({}, {}).share, 0.0);
+}
+
+// The whites are the source's pale, nearly neutral pixels: white paper is,
+// a grey and a bright yellow petal (L* 97, chroma 90) are not; their mean L*
+// follows them, and the whole picture's spread is its L* deviation.
+TEST(LookMetrics, WhitesAreThePaleNeutralPixels)
+{
+    const std::vector<std::uint16_t> before = {62000, 62000, 61000, 30000, 30000, 30000, 65535, 65535, 0};
+    const std::vector<std::uint16_t> after = {50000, 50000, 49000, 30000, 30000, 30000, 65535, 65535, 0};
+    const SWhites whites = Whites(before, after);
+    EXPECT_DOUBLE_EQ(whites.share, 1.0 / 3.0);
+    EXPECT_NEAR(whites.before, LabFromRGB16(62000, 62000, 61000).L, 1e-9);
+    EXPECT_NEAR(whites.after, LabFromRGB16(50000, 50000, 49000).L, 1e-9);
+    EXPECT_DOUBLE_EQ(PictureSpread({30000, 30000, 30000, 30000, 30000, 30000}), 0.0);
+    const double light = LabFromRGB16(60000, 60000, 60000).L, dark = LabFromRGB16(9000, 9000, 9000).L;
+    EXPECT_NEAR(PictureSpread({60000, 60000, 60000, 9000, 9000, 9000}), (light - dark) / 2.0, 1e-9);
+}
+
+// Black stays black: a look that tints a tenth or more of a black ground
+// (at least 2 % of the picture) fails, unless it states a tinted black and
+// the tint has its hue; a glow is not judged; a black ground made uneven
+// by more than 1.5 L* fails but on a line drawing. A drawing keeps 0.3 of
+// the source's L* spread; a surreal look moves the mean L* by at most 15
+// and the whites by at most 8.
+TEST(LookGates, BlackDrawingsAndSurrealLooksHaveTheirGates)
+{
+    SPictureFigures base;
+    base.gateScene = true;
+    base.photo = true;
+    base.lightnessBefore = base.lightnessAfter = 40.0;
+    base.spreadBefore = base.spreadAfter = 20.0;
+    base.black.share = 0.5;
+    base.black.after = {0.5, 0.0, 0.0};
+    const SLookTraits plain = TraitsOf(QStringLiteral("verdanepp_v2_16_landscape_dramatic.ini"));
+    const SLookTraits warm = TraitsOf(QStringLiteral("cinavopp_v2_08_video_warm.ini"));
+    const SLookTraits glow = TraitsOf(QStringLiteral("verdanepp_v2_08_surreal_glow.ini"));
+    const SLookTraits charcoal = TraitsOf(QStringLiteral("verdanepp_v2_34_artistic_charcoal.ini"));
+    const SLookTraits watercolour = TraitsOf(QStringLiteral("verdanepp_v2_33_artistic_watercolour.ini"));
+    ASSERT_LT(plain.blackHue, 0.0);
+    ASSERT_GE(warm.blackHue, 0.0);
+    ASSERT_TRUE(glow.glow);
+    ASSERT_TRUE(charcoal.drawing && charcoal.lines);
+    ASSERT_TRUE(watercolour.drawing && !watercolour.lines);
+    struct SCase
+    {
+        const char *what;
+        const char *category;
+        const SLookTraits *traits;
+        double share, tinted, a, b, spreadRise;
+        double spreadAfter, lightnessAfter, whitesAfter;
+        const char *failure; // the beginning of the one failure, or null
+    };
+    const SCase cases[] = {
+        {"red black", "landscape", &plain, 0.5, 0.92, 1.6, 0.5, 0.0, 20.0, 40.0, 95.0, "black tinted"},
+        {"faint noise", "landscape", &plain, 0.5, 0.09, 1.6, 0.5, 0.0, 20.0, 40.0, 95.0, nullptr},
+        {"little black", "landscape", &plain, 0.015, 0.92, 1.6, 0.5, 0.0, 20.0, 40.0, 95.0, nullptr},
+        {"stated warm", "portrait", &warm, 0.5, 1.0, 1.0, 1.8, 0.0, 20.0, 40.0, 95.0, nullptr},
+        {"warm look turned blue", "portrait", &warm, 0.5, 1.0, 0.0, -2.0, 0.0, 20.0, 40.0, 95.0, "black tinted at hue"},
+        {"glow halo", "surreal", &glow, 0.5, 0.9, 1.6, 0.5, 3.0, 20.0, 40.0, 95.0, nullptr},
+        {"blotches", "artistic", &watercolour, 0.5, 0.0, 0.0, 0.0, 2.5, 20.0, 40.0, 95.0, "black ground uneven"},
+        {"strokes on black", "artistic", &charcoal, 0.5, 0.0, 0.0, 0.0, 2.5, 20.0, 40.0, 95.0, nullptr},
+        {"blank page", "artistic", &charcoal, 0.0, 0.0, 0.0, 0.0, 0.0, 0.06 * 20.0, 96.0, 95.0, "drawing keeps"},
+        {"drawn", "artistic", &charcoal, 0.0, 0.0, 0.0, 0.0, 0.0, 0.31 * 20.0, 60.0, 95.0, nullptr},
+        {"not a drawing", "artistic", &plain, 0.0, 0.0, 0.0, 0.0, 0.0, 0.06 * 20.0, 40.0, 95.0, nullptr},
+        {"surreal darker", "surreal", &plain, 0.0, 0.0, 0.0, 0.0, 0.0, 20.0, 24.0, 95.0, "surreal mean lightness"},
+        {"surreal within", "surreal", &plain, 0.0, 0.0, 0.0, 0.0, 0.0, 20.0, 26.0, 88.0, nullptr},
+        {"grey paper", "surreal", &plain, 0.0, 0.0, 0.0, 0.0, 0.0, 20.0, 36.0, 86.0, "whites"},
+        {"grey paper, not surreal", "architecture", &plain, 0.0, 0.0, 0.0, 0.0, 0.0, 20.0, 36.0, 76.0, nullptr},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        SPictureFigures f = base;
+        f.black.share = c.share;
+        f.black.tinted = c.tinted;
+        f.black.after = {0.5, c.a, c.b};
+        f.black.spreadBefore = 0.1;
+        f.black.spreadAfter = 0.1 + c.spreadRise;
+        f.spreadAfter = c.spreadAfter;
+        f.lightnessAfter = c.lightnessAfter;
+        f.whites.share = 0.5;
+        f.whites.before = 95.0;
+        f.whites.after = c.whitesAfter;
+        const QStringList failures = GateFailures(QLatin1String(c.category), false, f, *c.traits);
+        if (c.failure) {
+            ASSERT_EQ(failures.size(), 1) << failures.join(QStringLiteral("; ")).toStdString();
+            EXPECT_TRUE(failures.front().startsWith(QLatin1String(c.failure))) << failures.front().toStdString();
+        } else {
+            EXPECT_TRUE(failures.isEmpty()) << failures.join(QStringLiteral("; ")).toStdString();
+        }
+    }
 }
 
 TEST(LookGates, EachCategoryHasItsLimits)
@@ -924,6 +1056,42 @@ TEST(LookGates, LooksThatMustDifferAreJudgedOverTheSet)
     EXPECT_EQ(DistinctFailures(other, {5.9, 6.0}).size(), 1);
     EXPECT_TRUE(DistinctFailures(other, {4.0, 8.1}).isEmpty());
     EXPECT_TRUE(DistinctFailures(other, {}).isEmpty()); // no photo measured
+}
+
+// A folder of photos gives every picture the program opens, whatever its
+// format, and names each file it leaves out with the reason: a JPEG, a PNG,
+// a TIFF and a WebP are taken (the folder once gave its JPEGs alone and
+// judged a folder of 16 photos on 7), a text file is skipped.
+TEST(LookPhotos, AFolderGivesEveryPictureTheProgramOpens)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FIBITMAP *bitmap = FreeImage_Allocate(16, 12, 24);
+    ASSERT_NE(bitmap, nullptr);
+    const std::pair<const char *, FREE_IMAGE_FORMAT> pictures[] = {
+        {"a.jpg", FIF_JPEG}, {"b.png", FIF_PNG}, {"c.tif", FIF_TIFF}, {"d.webp", FIF_WEBP}};
+    for (const auto &[name, format] : pictures)
+        ASSERT_TRUE(FreeImage_Save(format, bitmap, qPrintable(dir.filePath(QLatin1String(name))), 0)) << name;
+    FreeImage_Unload(bitmap);
+    QFile notes(dir.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("taken at dusk\n");
+    notes.close();
+
+    QStringList names;
+    for (const QString &path : PhotoFiles(dir.path()))
+        names << QFileInfo(path).fileName();
+    EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "a.jpg b.png c.tif d.webp");
+    const SPhotoFolder folder = ScanPhotoFolder(dir.path());
+    ASSERT_EQ(folder.skipped.size(), 1);
+    EXPECT_TRUE(folder.skipped.front().startsWith(QStringLiteral("notes.txt: "))) << folder.skipped.front().toStdString();
+    for (const QString &path : folder.files) {
+        SScene photo;
+        QString error;
+        EXPECT_TRUE(LoadPhoto(path, 0, &photo, &error)) << path.toStdString() << ": " << error.toStdString();
+        EXPECT_EQ(photo.width, 16) << path.toStdString();
+    }
+    EXPECT_TRUE(ScanPhotoFolder(dir.filePath(QStringLiteral("missing"))).files.isEmpty());
 }
 
 // The scenes are what the figures rest on: the same on every run, of the

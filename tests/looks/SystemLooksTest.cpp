@@ -71,9 +71,17 @@ struct SWaiting
 {
     const char *set, *file, *gate;
 };
-// A vector, so that the list may be empty. What waits: the natural looks'
-// own signs against the balanced look.
+// A vector, so that the list may be empty. What waits: black kept black by
+// the oil painting, whose patches and vibrance draw the faint colour of
+// the astronaut's black sky and the dark wood's grooves out over the black
+// around them (15.6 % and 92 to 97 % of it tinted), and the pencil
+// drawing, which takes the dim figure's nearly black ground to pure black
+// at full size (34 % of the picture) but not in the preview.
 const std::vector<SWaiting> kWaiting = {
+    {"third", "verdanepp_v2_32_artistic_oil.ini", "black tinted"},
+    {"gate scenes", "verdanepp_v2_35_artistic_pencil.ini", "channel clipping"},
+    {"gate scenes", "verdanepp_v2_35_artistic_pencil.ini", "full size clips"},
+    {"gate scenes", "verdanepp_v2_35_artistic_pencil.ini", "full size moves"},
 };
 
 // `mine`: the looks whose waiting entries this run answers for (all of
@@ -469,6 +477,56 @@ TEST_P(SystemLooksOnShadedFoliage, TheFullSizePictureClipsAsThePreviewShows)
 INSTANTIATE_TEST_SUITE_P(Shards, SystemLooksOnShadedFoliage, ::testing::Range(0, kShards),
                          [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param + 1); });
 
+// The pictures on which whole classes of photos once failed a look, drawn
+// here (GateScenes: a grey disc on a black ground holding a camera's faint
+// red-leaning noise, a dim grey figure fading into a nearly black ground, a
+// white sign with black letters), each at 3000 x 2000 as its own full size
+// and as the main window's preview of it (856 pixels wide): every look,
+// sharded as on the photos, keeps black black and even, a drawing the
+// subject, a surreal look the tone and the whites, clips no more than its
+// category allows, and saves what its preview shows.
+class SystemLooksOnGateScenes : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(SystemLooksOnGateScenes, EveryLookPassesTheGatesTheScenesWereDrawnFor)
+{
+    const int shard = GetParam();
+    startEngineOnce();
+    const std::vector<SPreset> all = ReadSystemPresets(QStringLiteral(VERDANE_SOURCE_DIR "/resources/presets"));
+    ASSERT_FALSE(all.empty());
+    std::vector<SPreset> presets;
+    for (const SPreset &p : all)
+        if (shardOf(all, p.fileName) == shard)
+            presets.push_back(p);
+    ASSERT_FALSE(presets.empty());
+    const std::vector<SScene> full = GateScenes(3000, 2000);
+    std::vector<SScene> previews = GateScenes(856, 571);
+    ASSERT_EQ(full.size(), 3u);
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        previews[i].key = PreviewKey(previews[i].key);
+        MeasureOnGateScene(presets, previews[i], QSize(full[i].width, full[i].height));
+        MeasureOnGateScene(presets, full[i]);
+    }
+    // Each scene shows what it was drawn for: enough black ground, a dim
+    // subject with a spread to keep, white paper.
+    const SPictureFigures &disc = presets.front().pictures[1], &figure = presets.front().pictures[3],
+                          &sign = presets.front().pictures[5];
+    EXPECT_GE(disc.black.share, 0.5);
+    EXPECT_GE(figure.spreadBefore, kMinJudgedSpread * 2.0);
+    EXPECT_LE(figure.lightnessBefore, 20.0);
+    EXPECT_GE(sign.whites.share, 0.5);
+    for (const SPreset &p : presets) {
+        EXPECT_TRUE(p.problems.isEmpty()) << p.fileName.toStdString() << ": " << p.problems.join(QStringLiteral("; ")).toStdString();
+        ASSERT_EQ(p.pictures.size(), 6u) << p.fileName.toStdString();
+    }
+    freePreviewBuffers();
+    expectOnlyWaiting("gate scenes", AllGateFailures(presets), [&](const QString &file) { return shardOf(all, file) == shard; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, SystemLooksOnGateScenes, ::testing::Range(0, kShards),
+                         [](const ::testing::TestParamInfo<int> &info) { return std::to_string(info.param + 1); });
+
 // The look the dock applies first must not wash out a strongly coloured
 // picture: saturated reds, greens and blues keep their chroma.
 TEST_F(SystemLooks, TheFirstLookKeepsStrongColours)
@@ -498,19 +556,22 @@ TEST_F(SystemLooks, TheFirstLookKeepsStrongColours)
     }
 }
 
-// The charcoal drawing draws the picture's edges as strokes over light
-// paper, alike at every size and on a dark picture too: a grey picture
-// with a darker square, light (paper 42000, square 12000) and dark (16000
-// and 2000), each at its own full size, 600 x 400 and 3000 x 2000. Far
-// from the square and inside it, where the picture is flat, the result is
-// light, even paper: no grain over it (the look was once mostly grain,
-// and nearly black on a dark photo) and no streaks (it once drew the
-// whole picture out into upright streaks). Along each side of the square
-// a dark stroke is drawn, top and bottom as deep as left and right
-// (upright streaks smeared those two edges into the paper), and it is a
-// stroke, not a shadow: a few hundredths of the side away from the edge,
-// on either side, the paper is back. The strokes' depth and their width
-// against the picture's side agree at both sizes.
+// The charcoal drawing draws the picture's edges as strokes over paper
+// shaded by the picture's tones, alike at every size and on a dark picture
+// too: a grey picture with a darker square, light (paper 42000, square
+// 12000) and dark (16000 and 2000), each at its own full size, 600 x 400
+// and 3000 x 2000. Far from the square and inside it, where the picture is
+// flat, the result is even: no grain over it (the look was once mostly
+// grain, and nearly black on a dark photo) and no streaks (it once drew the
+// whole picture out into upright streaks). The paper shows through, lighter
+// than the picture, and the square is shaded darker than the ground by a
+// good part of their step (the look once drew a flat dark square as blank
+// paper, and a dark photo as a blank page). Along each side of the square a
+// stroke is drawn below the square's shade, top and bottom as deep as left
+// and right (upright streaks smeared those two edges into the paper), and it
+// is a stroke, not a shadow: a few hundredths of the side away from the
+// edge, on either side, the flat shades are back. The strokes' depth and
+// their width against the picture's side agree at both sizes.
 TEST_F(SystemLooks, TheCharcoalDrawingDrawsEdgesOverPaperAtEverySize)
 {
     const auto it = std::find_if(s_presets->begin(), s_presets->end(), [](const SPreset &p) {
@@ -521,9 +582,9 @@ TEST_F(SystemLooks, TheCharcoalDrawingDrawsEdgesOverPaperAtEverySize)
     {
         double paper = 0.0, inside = 0.0; // mean level far from the square and in its middle
         double roughness = 0.0;           // mean step between neighbours a hundredth of the width apart, on the paper
-        double stroke[4] = {};            // per side: the paper's level minus the darkest level across the edge
+        double stroke[4] = {};            // per side: the square's shade minus the darkest level across the edge
         double width[4] = {};             // per side: the share of the short side darker than half the stroke
-        double far[4] = {};               // per side: the paper minus the level 6 hundredths of the short side out and in (the larger)
+        double far[4] = {};               // per side: how far the levels 6 hundredths of the short side out and in lie from the flat shades (the larger)
     };
     const auto measure = [&](int width, int height, std::uint16_t ground, std::uint16_t square) {
         SScene scene;
@@ -584,12 +645,12 @@ TEST_F(SystemLooks, TheCharcoalDrawingDrawsEdgesOverPaperAtEverySize)
                 if (o != 0)
                     profile.push_back(across(o));
             const double darkest = *std::min_element(profile.begin(), profile.end());
-            d.stroke[k] = d.paper - darkest;
+            d.stroke[k] = d.inside - darkest;
             d.width[k] = double(std::count_if(profile.begin(), profile.end(),
-                                              [&](double v) { return v < d.paper - d.stroke[k] / 2.0; })) /
+                                              [&](double v) { return v < darkest + d.stroke[k] / 2.0; })) /
                          side;
             const int away = side * 6 / 100;
-            d.far[k] = d.paper - std::min(across(away), across(-away));
+            d.far[k] = std::max(std::fabs(across(away) - d.paper), std::fabs(across(-away) - d.inside));
         }
         return d;
     };
@@ -602,11 +663,13 @@ TEST_F(SystemLooks, TheCharcoalDrawingDrawsEdgesOverPaperAtEverySize)
         SCOPED_TRACE(c.name);
         const SDrawing small = measure(600, 400, c.ground, c.square), large = measure(3000, 2000, c.ground, c.square);
         for (const SDrawing &d : {small, large}) {
-            EXPECT_GE(d.paper, 0.75 * 65535.0) << "no paper";
-            EXPECT_GE(d.inside, d.paper - 3000.0) << "the flat square filled in, not drawn";
+            EXPECT_GE(d.paper, double(c.ground)) << "no paper showing through";
+            EXPECT_GE(d.inside, double(c.square)) << "no paper showing through the square";
+            EXPECT_GE(d.paper - d.inside, 0.25 * (double(c.ground) - double(c.square)))
+                << "the darker square left as blank paper: " << d.paper << " against " << d.inside;
             EXPECT_LE(d.roughness, 500.0) << "grain or streaks over the paper";
             for (int k = 0; k < 4; ++k) {
-                EXPECT_GE(d.stroke[k], 5000.0) << "side " << k << " not drawn";
+                EXPECT_GE(d.stroke[k], 1500.0) << "side " << k << " not drawn";
                 EXPECT_LE(d.far[k], 3000.0) << "side " << k << " drawn as a shadow, not a stroke";
             }
             EXPECT_GE(std::min(d.stroke[2], d.stroke[3]), 0.75 * std::max(d.stroke[0], d.stroke[1]))

@@ -33,6 +33,15 @@ SLookTraits TraitsOf(const QString &file)
     for (const SNaturalLook &look : kNaturalLooks)
         if (file == QLatin1String(look.file))
             t.sign = look.sign;
+    for (const char *lines : kLineDrawings)
+        t.lines = t.lines || file == QLatin1String(lines);
+    for (const char *glow : kGlowLooks)
+        t.glow = t.glow || file == QLatin1String(glow);
+    for (const char *drawing : kDrawingLooks)
+        t.drawing = t.drawing || file == QLatin1String(drawing);
+    for (const STintedBlack &black : kTintedBlacks)
+        if (file == QLatin1String(black.file))
+            t.blackHue = black.hue;
     return t;
 }
 
@@ -80,6 +89,7 @@ SSource DescribeSource(const SScene &scene, bool photo)
     s.saturation = MeanSaturation(scene.pixels);
     s.saturationCeiling = MeanSaturationCeiling(scene.pixels, kMaxNaturalSaturationRatio);
     s.lightness = MeanLightness(scene.pixels);
+    s.spread = PictureSpread(scene.pixels);
     s.white = WhiteShare(scene.pixels);
     if (scene.jpeg) {
         s.smoothBlocks = SmoothBlocks(scene.pixels, scene.width, scene.height);
@@ -102,6 +112,7 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
     f.blockBefore = source.blockiness;
     f.lightnessBefore = source.lightness;
     f.whiteBefore = source.white;
+    f.spreadBefore = source.spread;
     f.blockJudged = scene.jpeg && source.blockiness.share >= kMinSmoothShare && source.blockiness.judged;
     // The measures are independent: each on its own thread.
     QList<std::function<void()>> jobs = {
@@ -112,6 +123,9 @@ SPictureFigures MeasureResult(const SSource &source, const std::vector<std::uint
         [&] { f.lightnessAfter = MeanLightness(result); },
         [&] { f.whiteAfter = WhiteShare(result); },
         [&] { f.monochromeShare = ShareBelowChroma(result, kMonochromeChroma); },
+        [&] { f.spreadAfter = PictureSpread(result); },
+        [&] { f.black = BlackGround(scene.pixels, result); },
+        [&] { f.whites = Whites(scene.pixels, result); },
     };
     if (f.blockJudged)
         jobs.append([&] { f.blockAfter = Blockiness(result, scene.width, scene.height, source.smoothBlocks); });
@@ -221,6 +235,46 @@ QStringList TraitFailures(const SPictureFigures &f, const SLookTraits &traits, b
     return failures;
 }
 
+// The gates the gate scenes were drawn for, judged on photos too: black
+// stays black and even, a drawing keeps the subject, a surreal look the
+// tone and the whites.
+QStringList DrawnSceneFailures(const QString &category, const SPictureFigures &f, const SLookTraits &traits)
+{
+    QStringList failures;
+    if (f.black.share >= kMinBlackShare && !traits.glow) {
+        const double chroma = ChromaOf(f.black.after);
+        if (traits.blackHue < 0.0 && f.black.tinted > kMaxTintedBlackShare)
+            failures << QStringLiteral("black tinted on %1 % of the near-black ground (mean L* %2, a* %3, b* %4)")
+                            .arg(f.black.tinted * 100.0, 0, 'f', 1)
+                            .arg(f.black.after.L, 0, 'f', 2)
+                            .arg(f.black.after.a, 0, 'f', 2)
+                            .arg(f.black.after.b, 0, 'f', 2);
+        if (traits.blackHue >= 0.0 && chroma >= kMinJudgedCast &&
+            std::fabs(std::remainder(HueDegrees(f.black.after) - traits.blackHue, 360.0)) > kMaxTintedBlackHueMove)
+            failures << QStringLiteral("black tinted at hue %1 degrees where the look states %2")
+                            .arg(HueDegrees(f.black.after), 0, 'f', 1)
+                            .arg(traits.blackHue, 0, 'f', 0);
+        if (!traits.lines && f.black.spreadAfter - f.black.spreadBefore > kMaxBlackSpreadRise)
+            failures << QStringLiteral("black ground uneven: L* spread %1 -> %2")
+                            .arg(f.black.spreadBefore, 0, 'f', 2)
+                            .arg(f.black.spreadAfter, 0, 'f', 2);
+    }
+    if (traits.drawing && f.spreadBefore >= kMinJudgedSpread &&
+        f.spreadAfter < kMinDrawingSpreadShare * f.spreadBefore)
+        failures << QStringLiteral("drawing keeps L* spread %1 of the source's %2")
+                        .arg(f.spreadAfter, 0, 'f', 2)
+                        .arg(f.spreadBefore, 0, 'f', 2);
+    if (category == QLatin1String("surreal") && f.photo) {
+        if (std::fabs(f.lightnessAfter - f.lightnessBefore) > kMaxSurrealLightnessMove)
+            failures << QStringLiteral("surreal mean lightness L* %1 -> %2")
+                            .arg(f.lightnessBefore, 0, 'f', 2)
+                            .arg(f.lightnessAfter, 0, 'f', 2);
+        if (f.whites.share >= kMinWhiteShare && std::fabs(f.whites.after - f.whites.before) > kMaxWhiteMove)
+            failures << QStringLiteral("whites L* %1 -> %2").arg(f.whites.before, 0, 'f', 2).arg(f.whites.after, 0, 'f', 2);
+    }
+    return failures;
+}
+
 } // namespace
 
 QStringList GateFailures(const QString &category, bool opening, const SPictureFigures &f, const SLookTraits &traits)
@@ -234,6 +288,8 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
         failures << QStringLiteral("channel clipping %1 % -> %2 %")
                         .arg(f.clipBefore * 100.0, 0, 'f', 2)
                         .arg(f.clipAfter * 100.0, 0, 'f', 2);
+    if (f.gateScene)
+        return failures << DrawnSceneFailures(category, f, traits);
     const bool landscape = category == QLatin1String("landscape");
     // A monochrome result has no cast to judge: its greys are neutral by
     // what it is, and taking a photo's own cast away is what such a look
@@ -308,6 +364,7 @@ QStringList GateFailures(const QString &category, bool opening, const SPictureFi
     if (opening && f.photo && f.meanDeltaE > kMaxOpeningDeltaE)
         failures << QStringLiteral("opening look changes the photo by a mean dE00 of %1").arg(f.meanDeltaE, 0, 'f', 2);
     failures << TraitFailures(f, traits, monochrome);
+    failures << DrawnSceneFailures(category, f, traits);
     return failures;
 }
 

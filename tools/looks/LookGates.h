@@ -42,7 +42,13 @@
 //   outside the band keep at most 30 % of their mean chroma;
 // - two looks of one kind that users told apart badly differ clearly on
 //   real photos: their results lie at least 6 dE00 apart as the mean over
-//   a set of photos.
+//   a set of photos;
+// - black stays black: no look adds a colour to the source's near-black
+//   neutral pixels (BlackGround), but those that state a tinted black
+//   (kTintedBlacks), and none makes a black ground uneven;
+// - a drawing shows the picture's subject, dark and smooth pictures too:
+//   it keeps a share of the source's L* spread (kDrawingLooks);
+// - a surreal look keeps a photo's tone and its whites white.
 #include "tools/looks/LookMetrics.h"
 #include "tools/looks/LookScenes.h"
 #include "tools/looks/LookPhotos.h"
@@ -255,12 +261,90 @@ constexpr double kDeepSkyDarker = 3.0; // L*
 constexpr double kGreenChroma = 1.1;
 constexpr double kMinSignShare = 0.05;
 
+// Black stays black. Where the source's near-black neutral pixels
+// (BlackGround) cover at least kMinBlackShare of the picture, at most
+// kMaxTintedBlackShare of them may end with display bytes more than
+// kTintLevels apart: a black sky or surround turned dark red shows as a
+// red arc at normal size and plainly once the levels are stretched, while
+// its chroma (under 2) and L* (under 1) lie below any colour bound. A look
+// whose aim is a tinted black names the hue it gives black here: its black
+// ground's mean colour after, where it has kMinJudgedCast of chroma, lies
+// within kMaxTintedBlackHueMove degrees of that hue.
+constexpr double kMinBlackShare = 0.02;
+constexpr double kMaxTintedBlackShare = 0.10;
+struct STintedBlack
+{
+    const char *file;
+    double hue; // CIELAB degrees
+};
+inline constexpr STintedBlack kTintedBlacks[] = {
+    // Blue and violet nights: the blue channel's curve or a blue screen
+    // raised in the deep tones.
+    {"verdanepp_v2_10_surreal_neon.ini", 305.0},
+    {"verdanepp_v2_21_architecture_cool.ini", 270.0},
+    {"verdanepp_v2_38_artistic_lomo.ini", 280.0},
+    {"cinavopp_v2_04_video_teal_orange.ini", 285.0},
+    {"cinavopp_v2_06_video_night.ini", 290.0},
+    // Warm blacks: a print's, red above green above blue, and the amber
+    // varnish of an old painting.
+    {"verdanepp_v2_36_artistic_baroque.ini", 40.0},
+    {"cinavopp_v2_08_video_warm.ini", 60.0},
+};
+constexpr double kMaxTintedBlackHueMove = 45.0;
+// The looks that lay a blurred copy of the picture over it glow the
+// subject's light, with its colour, into the dark around it: a halo, which
+// is what they do, not a tint of black. Neither black gate judges them.
+inline constexpr const char *kGlowLooks[] = {
+    "verdanepp_v2_08_surreal_glow.ini",   "verdanepp_v2_11_surreal_dream.ini",
+    "verdanepp_v2_13_surreal_sunset_mood.ini", "verdanepp_v2_26_portrait_soft.ini",
+    "verdanepp_v2_27_portrait_highkey.ini",
+};
+// And a black ground stays one even tone: the L* spread of the source's
+// near-black neutral pixels rises by at most kMaxBlackSpreadRise (a painting
+// that lays blotches of lifted grey over a black surround raises it by
+// several L*; the grain of a film look by a fraction of one).
+constexpr double kMaxBlackSpreadRise = 1.5;
+
+// A drawing shows the picture's subject: the result's L* spread is at
+// least kMinDrawingSpreadShare of the source's (judged where the source's
+// is kMinJudgedSpread or more). A blank page with a few faint lines keeps
+// next to none of it (the dim figure of GateScenes, which has no edge to
+// draw, kept 0.06 of 19 L* as a blank page), a drawing that shades it most
+// of it (0.8); a deep-field sky, faint stars on black, keeps the least of
+// a drawing's (a third).
+inline constexpr const char *kDrawingLooks[] = {
+    "verdanepp_v2_34_artistic_charcoal.ini",
+    "verdanepp_v2_35_artistic_pencil.ini",
+    "verdanepp_v2_33_artistic_watercolour.ini",
+};
+constexpr double kMinDrawingSpreadShare = 0.3;
+// The line drawings' strokes along a subject's edge cross a black ground
+// around it: they are the drawing, and the evenness of black is not judged
+// on them (the watercolour is, which lays washes, not lines).
+inline constexpr const char *kLineDrawings[] = {
+    "verdanepp_v2_34_artistic_charcoal.ini",
+    "verdanepp_v2_35_artistic_pencil.ini",
+};
+
+// A surreal look changes colour and light, not the photo's tone: it moves
+// the mean L* by at most kMaxSurrealLightnessMove, and the source's whites
+// (Whites: L* 90 and above, where they cover kMinWhiteShare of the picture)
+// keep their mean L* within kMaxWhiteMove, so that white paper or snow does
+// not turn grey.
+constexpr double kMaxSurrealLightnessMove = 15.0;
+constexpr double kMinWhiteShare = 0.02;
+constexpr double kMaxWhiteMove = 8.0;
+
 // What the gates know of a look beyond its category, by its file name.
 struct SLookTraits
 {
     EFaceLightness face = EFaceLightness::Kept;
     bool painting = false;
     bool warm = false;
+    bool drawing = false;
+    bool glow = false;
+    bool lines = false;
+    double blackHue = -1.0; // the hue of a tinted black the look states (negative: black stays neutral)
     ENaturalSign sign = ENaturalSign::None;
 };
 SLookTraits TraitsOf(const QString &file);
@@ -292,6 +376,7 @@ struct SSource
     double saturation = 0.0;
     double saturationCeiling = 0.0; // MeanSaturationCeiling at kMaxNaturalSaturationRatio
     double lightness = 0.0;
+    double spread = 0.0; // PictureSpread
     double white = 0.0;
     std::vector<std::uint8_t> smoothBlocks;
     SBlockiness blockiness;
@@ -302,6 +387,10 @@ struct SPictureFigures
 {
     QString picture;
     bool photo = false;
+    // A gate scene (GateScenes): judged by the clipping, black, drawing and
+    // surreal gates and the preview gap alone, the gates those scenes were
+    // drawn for; the rest speak of photos.
+    bool gateScene = false;
     double clipBefore = 0.0, clipAfter = 0.0; // shares of pixels with a channel at 0 or 255
     SChannelEnds endsBefore, endsAfter;       // the same by end
     SGreyShift grey;
@@ -310,6 +399,9 @@ struct SPictureFigures
     double lightnessBefore = 0.0, lightnessAfter = 0.0; // mean L*
     double whiteBefore = 0.0, whiteAfter = 0.0;         // shares of pure white pixels
     double monochromeShare = 0.0; // of the result's pixels with chroma below kMonochromeChroma
+    double spreadBefore = 0.0, spreadAfter = 0.0; // PictureSpread
+    SBlackGround black;
+    SWhites whites;
     bool blockJudged = false; // a JPEG at its own size with enough smooth blocks
     SBlockiness blockBefore, blockAfter;
     double meanDeltaE = -1.0; // only where asked for (-1: not measured)

@@ -313,6 +313,83 @@ double ShareBelowChroma(const std::vector<std::uint16_t> &pixels, double chroma)
     return double(count) / double(n);
 }
 
+SBlackGround BlackGround(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after)
+{
+    SBlackGround out;
+    const std::size_t n = std::min(before.size(), after.size()) / 3;
+    if (n == 0)
+        return out;
+    std::size_t count = 0, tinted = 0;
+    double sum[2] = {}, squares[2] = {};
+    SLab mean[2];
+    for (std::size_t i = 0; i < n * 3; i += 3) {
+        const int r = level8(before[i]), g = level8(before[i + 1]), b = level8(before[i + 2]);
+        if (std::max({r, g, b}) > kNearBlackByte || r != g || g != b)
+            continue;
+        const int ar = level8(after[i]), ag = level8(after[i + 1]), ab = level8(after[i + 2]);
+        if (std::max({ar, ag, ab}) - std::min({ar, ag, ab}) > kTintLevels)
+            ++tinted;
+        ++count;
+        const SLab lab[2] = {LabFromRGB16(before[i], before[i + 1], before[i + 2]),
+                             LabFromRGB16(after[i], after[i + 1], after[i + 2])};
+        for (int k = 0; k < 2; ++k) {
+            sum[k] += lab[k].L;
+            squares[k] += lab[k].L * lab[k].L;
+            mean[k].L += lab[k].L;
+            mean[k].a += lab[k].a;
+            mean[k].b += lab[k].b;
+        }
+    }
+    out.share = double(count) / double(n);
+    if (count == 0)
+        return out;
+    const double c = double(count);
+    out.tinted = double(tinted) / c;
+    out.before = {mean[0].L / c, mean[0].a / c, mean[0].b / c};
+    out.after = {mean[1].L / c, mean[1].a / c, mean[1].b / c};
+    out.spreadBefore = std::sqrt(std::max(0.0, squares[0] / c - (sum[0] / c) * (sum[0] / c)));
+    out.spreadAfter = std::sqrt(std::max(0.0, squares[1] / c - (sum[1] / c) * (sum[1] / c)));
+    return out;
+}
+
+SWhites Whites(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after)
+{
+    SWhites out;
+    const std::size_t n = std::min(before.size(), after.size()) / 3;
+    if (n == 0)
+        return out;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < n * 3; i += 3) {
+        const SLab lab = LabFromRGB16(before[i], before[i + 1], before[i + 2]);
+        if (lab.L < kWhiteLightness || std::hypot(lab.a, lab.b) >= kWhiteChroma)
+            continue;
+        ++count;
+        out.before += lab.L;
+        out.after += LabFromRGB16(after[i], after[i + 1], after[i + 2]).L;
+    }
+    out.share = double(count) / double(n);
+    if (count > 0) {
+        out.before /= double(count);
+        out.after /= double(count);
+    }
+    return out;
+}
+
+double PictureSpread(const std::vector<std::uint16_t> &pixels)
+{
+    const std::size_t n = pixels.size() / 3;
+    if (n == 0)
+        return 0.0;
+    double sum = 0.0, squares = 0.0;
+    for (std::size_t i = 0; i < n * 3; i += 3) {
+        const double L = LabFromRGB16(pixels[i], pixels[i + 1], pixels[i + 2]).L;
+        sum += L;
+        squares += L * L;
+    }
+    const double mean = sum / double(n);
+    return std::sqrt(std::max(0.0, squares / double(n) - mean * mean));
+}
+
 double HueDegrees(const SLab &lab)
 {
     const double h = degrees(std::atan2(lab.b, lab.a));

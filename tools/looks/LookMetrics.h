@@ -86,6 +86,42 @@ double WhiteShare(const std::vector<std::uint16_t> &pixels);
 // Share of pixels with chroma C*ab below `chroma`.
 double ShareBelowChroma(const std::vector<std::uint16_t> &pixels, double chroma);
 
+// The source's near-black neutral pixels: every display byte (the high
+// byte, as saved) the same and at most kNearBlackByte, below L* 1 and what
+// a display tells from black: a black surround or a black sky (not the
+// dark green ground of a leaf or the brown of a wood's grooves, whose
+// faint colour a look may draw out). What a look makes of them: the share
+// of them whose display bytes end more than kTintLevels apart (a colour
+// added to black: a display stretched or a print shows it even where its
+// chroma is small, the L* of black being small too), their mean colour
+// after, and their L* spread (standard deviation) before and after.
+constexpr int kNearBlackByte = 2;
+constexpr int kTintLevels = 3;
+struct SBlackGround
+{
+    double share = 0.0;  // of the picture
+    double tinted = 0.0; // of the near-black neutral pixels
+    SLab before, after;  // their mean colour
+    double spreadBefore = 0.0, spreadAfter = 0.0;
+};
+SBlackGround BlackGround(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after);
+
+// The source's white pixels (L* at least kWhiteLightness and chroma below
+// kWhiteChroma: paper, snow, a white wall, not the lit petals of a yellow
+// flower, which are a colour): their mean L* before and after, and their
+// share.
+constexpr double kWhiteLightness = 90.0;
+constexpr double kWhiteChroma = 10.0;
+struct SWhites
+{
+    double share = 0.0;
+    double before = 0.0, after = 0.0;
+};
+SWhites Whites(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after);
+
+// The L* standard deviation over a whole picture.
+double PictureSpread(const std::vector<std::uint16_t> &pixels);
+
 // The CIELAB hue angle of a colour, 0..360 degrees.
 double HueDegrees(const SLab &lab);
 

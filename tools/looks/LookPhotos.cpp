@@ -16,17 +16,25 @@ namespace Looks {
 
 QString DefaultPhotoFolder() { return QStringLiteral("/usr/share/backgrounds/mate/nature"); }
 
-QStringList PhotoFiles(const QString &folder)
+SPhotoFolder ScanPhotoFolder(const QString &folder)
 {
+    SPhotoFolder out;
     const QDir dir(folder);
-    if (!dir.exists())
-        return {};
-    QStringList files;
-    for (const QString &name : dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")}, QDir::Files,
-                                             QDir::Name))
-        files << dir.filePath(name);
-    return files;
+    if (folder.isEmpty() || !dir.exists())
+        return out;
+    // By the loader's own test, contents first and the name's ending where
+    // the contents say nothing, as a picture the user opens.
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        const QString path = dir.filePath(name);
+        if (CImageFile::ReadableFormat(path) == CImageFile::kFifUnknown)
+            out.skipped << QStringLiteral("%1: no picture format the program opens").arg(name);
+        else
+            out.files << path;
+    }
+    return out;
 }
+
+QStringList PhotoFiles(const QString &folder) { return ScanPhotoFolder(folder).files; }
 
 QStringList SecondSetFiles()
 {

@@ -15,7 +15,16 @@ namespace Looks {
 
 // Where the package puts them.
 QString DefaultPhotoFolder();
-// The JPEG files of a folder, in name order (empty when the folder is missing).
+// The pictures of a folder the program opens (any format its loader reads:
+// JPEG, PNG, TIFF, WebP, RAW, ...), in name order, and the other files with
+// why they were left out (empty when the folder is missing).
+struct SPhotoFolder
+{
+    QStringList files;
+    QStringList skipped; // "name: why"
+};
+SPhotoFolder ScanPhotoFolder(const QString &folder);
+// The pictures alone.
 QStringList PhotoFiles(const QString &folder);
 
 // The second set, which the looks are never tuned on: the real photographs

@@ -330,6 +330,26 @@ std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<S
     return figures;
 }
 
+void MeasureOnGateScene(std::vector<SPreset> &presets, const SScene &scene, QSize nominal)
+{
+    static DefinitionDock dock;
+    PostProcessingLinks::setDock(&dock);
+    const SSource source = DescribeSource(scene, true);
+    if (nominal.isEmpty())
+        nominal = QSize(scene.width, scene.height);
+    for (SPreset &p : presets) {
+        MP_UI_SetVideoEdition(p.edition == QLatin1String("cinavo") ? 1 : 0);
+        int code = 0;
+        const std::vector<std::uint16_t> out = RunOnScene(*p.chain, scene, nominal, &code);
+        if (code != 0)
+            p.problems << QStringLiteral("run failed on %1 (%2)").arg(scene.key).arg(code);
+        p.pictures.push_back(MeasureResult(source, out, false));
+        p.pictures.back().gateScene = true;
+    }
+    MP_UI_SetVideoEdition(0);
+    PostProcessingLinks::setDock(nullptr);
+}
+
 void MeasureOnPhoto(std::vector<SPreset> &presets, const SScene &photo, QSize nominal, bool keepResults)
 {
     static DefinitionDock dock;

@@ -96,6 +96,9 @@ std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<S
 // contact sheet.
 void MeasureOnPhoto(std::vector<SPreset> &presets, const SScene &photo, QSize nominal = QSize(),
                     bool keepResults = false);
+// The same for a gate scene (GateScenes), without the signs and the pairs
+// that must differ, its figures marked as a gate scene's.
+void MeasureOnGateScene(std::vector<SPreset> &presets, const SScene &scene, QSize nominal = QSize());
 
 // The gates every preset fails on its pictures, as "preset on picture: why",
 // and the pairs that look alike over the photos measured, as "preset on the

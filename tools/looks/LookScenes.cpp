@@ -255,6 +255,71 @@ SScene colourChart(int w, int h)
     return patchChart("chart", "Farbtafel", w, h, 106, colours, fromSrgb(30, 30, 30), false);
 }
 
+// The pictures on which whole classes of photos fail a look, drawn so that
+// the gates see them at any size: a grey disc on black (a museum object, the
+// moon under a black sky), a dim figure on a dark ground (a statue in a dark
+// hall) and a white sign with black lettering (white paper, snow).
+
+// A grey disc, lit a little from the left and darker towards its rim, with
+// a faint mottle, on a black ground that holds a camera's noise in its
+// first display level, each channel on its own and red a little above the
+// others (at level 1 on 40, 10 and 10 % of the pixels), as an 8-bit photo
+// of a black sky or surround keeps it.
+SScene discOnBlack(int w, int h)
+{
+    const auto mottle = PeriodicNoise::octaves(61, 8, 4);
+    const float aspect = float(w) / float(h);
+    texgen::Random noise(71);
+    const auto code = [](float level) { return decode(level / 255.0f); };
+    return paintScene("disc on black", "Scheibe auf Schwarz", w, h, 107, [&](float u, float v) {
+        const float x = (u - 0.5f) * aspect, y = v - 0.5f;
+        const float r = std::hypot(x, y) / 0.16f;
+        const auto level = [&](float share) { return code(noise.uniform() < share ? 1.0f : 0.0f); };
+        const Colour ground{level(0.05f), level(0.01f), level(0.01f)};
+        if (r >= 1.0f)
+            return ground;
+        const float limb = std::sqrt(1.0f - r * r);
+        const float light = (0.55f + 0.45f * limb) * (1.0f - 0.25f * x / 0.16f);
+        const float spot = 0.85f + 0.3f * PeriodicNoise::fbm(mottle, u, v);
+        return mix(ground, Colour{0.3f, 0.29f, 0.27f} * (light * spot), smooth(1.0f, 0.985f, r));
+    });
+}
+
+// A standing grey figure, body and head, shaded softly from a dim light
+// above and fading into a nearly black ground without an edge, as a statue
+// in a dark hall or a nebula on black: a smooth picture of low tones.
+SScene dimFigure(int w, int h)
+{
+    const float aspect = float(w) / float(h);
+    return paintScene("dim figure", "Dunkle Figur", w, h, 108, [&](float u, float v) {
+        const float x = (u - 0.5f) * aspect;
+        const float body = std::exp(-(x * x / 0.03f + (v - 0.62f) * (v - 0.62f) / 0.09f));
+        const float head = std::exp(-(x * x + (v - 0.22f) * (v - 0.22f)) / 0.008f);
+        const float light = 0.4f * std::max(body, head) * (1.2f - 0.5f * v);
+        return texgen::grey(0.0004f + 0.0004f * v + light);
+    });
+}
+
+// White paper with rows of black letters (bars of strokes) and a black frame.
+SScene whiteSign(int w, int h)
+{
+    return paintScene("white sign", "Weißes Schild", w, h, 109, [&](float u, float v) {
+        const Colour paper{0.86f, 0.87f, 0.86f}, ink{0.02f, 0.02f, 0.025f};
+        if (u < 0.03f || u > 0.97f || v < 0.045f || v > 0.955f)
+            return ink;
+        for (int row = 0; row < 3; ++row) {
+            const float top = 0.2f + 0.24f * float(row);
+            if (v > top && v < top + 0.12f && u > 0.12f && u < 0.88f) {
+                const float stroke = std::fmod((u - 0.12f) * 40.0f, 1.0f);
+                const bool gap = std::fmod(std::floor((u - 0.12f) * 40.0f), 7.0f) == 6.0f;
+                if (!gap && stroke < 0.35f)
+                    return ink;
+            }
+        }
+        return paper;
+    });
+}
+
 } // namespace scenes
 } // namespace
 
@@ -262,6 +327,11 @@ std::vector<SScene> ReferenceScenes(int width, int height)
 {
     return {scenes::interior(width, height), scenes::landscape(width, height), scenes::skinChart(width, height),
             scenes::night(width, height),    scenes::fog(width, height),       scenes::colourChart(width, height)};
+}
+
+std::vector<SScene> GateScenes(int width, int height)
+{
+    return {scenes::discOnBlack(width, height), scenes::dimFigure(width, height), scenes::whiteSign(width, height)};
 }
 
 } // namespace Looks

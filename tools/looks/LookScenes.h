@@ -28,4 +28,12 @@ struct SScene
 
 std::vector<SScene> ReferenceScenes(int width, int height);
 
+// Scenes on which whole classes of photos once failed a look: "disc on
+// black" (a grey disc on a nearly black, neutral ground, as a museum object
+// or the moon), "dim figure" (a softly shaded figure fading into a dark
+// ground, as a statue in a dark hall) and "white sign" (white paper with
+// black lettering). They are judged as photos, at full size beside their
+// preview, and stay off the contact sheet and the scenes' pair distances.
+std::vector<SScene> GateScenes(int width, int height);
+
 } // namespace Looks

@@ -10,8 +10,10 @@
 //   --out        receives "looks.tsv" (one line per preset), "looks.jpg",
 //                and "gates.tsv" (one line per preset and picture: the
 //                figures of the gates in LookGates.h and what failed)
-//   --photos     real photos judged beside the scenes (default: the nature
-//                folder of mate-backgrounds; "" for none)
+//   --photos     real photos judged beside the scenes: every picture of the
+//                folder in a format the program opens (default: the nature
+//                folder of mate-backgrounds; "" for none); it prints how
+//                many it took and each file it skipped, with the reason
 //   --set        first (that folder), second (the wallpapers of LookPhotos.h's
 //                second set, never tuned on), both (default: first and
 //                second), third (LookPhotos.h's third set, with faces) or all
@@ -23,6 +25,9 @@
 //                separated; default "all")
 //   --pick       only these photos (names, comma-separated)
 //   --only       only the presets whose file name matches this expression
+//   --gate-size  the size the gate scenes (LookScenes.h: a disc on black, a
+//                dim figure, a white sign) are judged at as full-size
+//                pictures beside their preview (default 3000x2000; 0: none)
 //   --photo-pixels  the photos also scaled to about N pixels (24000000 for
 //                a 24-megapixel camera; 0, the default: at their own size only)
 //   --photo-sheet   also "looks_photos.jpg": the looks on the photos' previews (the photos are not ours to
@@ -92,7 +97,9 @@ int main(int argc, char **argv)
                                         QStringLiteral("regex"));
     const QCommandLineOption pickOption(QStringLiteral("pick"), QStringLiteral("Photos by base name, comma-separated."),
                                         QStringLiteral("names"));
-    parser.addOptions({onlyOption, pickOption, presetsOption, programOption, outOption, sizeOption, thumbOption, qualityOption, photosOption,
+    const QCommandLineOption gateSizeOption(QStringLiteral("gate-size"), QStringLiteral("Gate scenes' size (0: none)."),
+                                            QStringLiteral("WxH"), QStringLiteral("3000x2000"));
+    parser.addOptions({gateSizeOption, onlyOption, pickOption, presetsOption, programOption, outOption, sizeOption, thumbOption, qualityOption, photosOption,
                        photoPixelsOption, photoSheetOption, previewOption, ownSizeOption, allTexturesOption, setOption});
     parser.process(app);
     if (!parser.isSet(presetsOption) || !parser.isSet(programOption) || !parser.isSet(outOption)) {
@@ -129,10 +136,30 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The photos: as the main window's preview shows them, at their own
-    // size, and (when asked) scaled up as a large camera picture.
     const qint64 photoPixels = parser.value(photoPixelsOption).toLongLong();
     const int previewWidth = parser.value(previewOption).toInt();
+    // The gate scenes, judged as photos: at their full size and as the main
+    // window's preview of that size shows them (drawn again at its size).
+    const QStringList gateSize = parser.value(gateSizeOption).split(QLatin1Char('x'));
+    const int gateWidth = gateSize.value(0).toInt(), gateHeight = gateSize.value(1).toInt();
+    int gatePictures = 0;
+    if (gateWidth >= 16 && gateHeight >= 16) {
+        const std::vector<Looks::SScene> full = Looks::GateScenes(gateWidth, gateHeight);
+        const int previewSide = previewWidth > 0 ? previewWidth : 856;
+        std::vector<Looks::SScene> small =
+            Looks::GateScenes(previewSide, std::max(16, int(std::lround(double(previewSide) * gateHeight / gateWidth))));
+        for (std::size_t i = 0; i < full.size(); ++i) {
+            small[i].key = Looks::PreviewKey(small[i].key);
+            Looks::MeasureOnGateScene(presets, small[i], QSize(gateWidth, gateHeight));
+            Looks::MeasureOnGateScene(presets, full[i]);
+            std::printf("%s %dx%d\n", qPrintable(full[i].key), gateWidth, gateHeight);
+            std::fflush(stdout);
+            gatePictures += 2;
+        }
+    }
+
+    // The photos: as the main window's preview shows them, at their own
+    // size, and (when asked) scaled up as a large camera picture.
     const QString set = parser.value(setOption);
     if (!QStringList{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("both"),
                      QStringLiteral("third"), QStringLiteral("all")}
@@ -144,8 +171,14 @@ int main(int argc, char **argv)
     const bool second = set == QLatin1String("second") || set == QLatin1String("both") || set == QLatin1String("all");
     const bool third = set == QLatin1String("third") || set == QLatin1String("all");
     QStringList photos;
-    if (first)
-        photos = Looks::PhotoFiles(parser.value(photosOption));
+    if (first && !parser.value(photosOption).isEmpty()) {
+        const Looks::SPhotoFolder folder = Looks::ScanPhotoFolder(parser.value(photosOption));
+        photos = folder.files;
+        std::printf("%s: %lld pictures taken, %lld files skipped\n", qPrintable(parser.value(photosOption)),
+                    qlonglong(folder.files.size()), qlonglong(folder.skipped.size()));
+        for (const QString &line : folder.skipped)
+            std::printf("  skipped %s\n", qPrintable(line));
+    }
     if (second) {
         const QStringList files = Looks::SecondSetFiles();
         if (files.isEmpty())
@@ -163,8 +196,7 @@ int main(int argc, char **argv)
         photos.removeIf([&](const QString &path) { return !picked.contains(QFileInfo(path).completeBaseName()); });
     }
     const QStringList ownSize = parser.value(ownSizeOption).split(QLatin1Char(','));
-    if (first && !parser.value(photosOption).isEmpty() &&
-        Looks::PhotoFiles(parser.value(photosOption)).isEmpty())
+    if (first && !parser.value(photosOption).isEmpty() && Looks::PhotoFiles(parser.value(photosOption)).isEmpty())
         std::fprintf(stderr, "verdane_looks: no photos in %s (Debian package mate-backgrounds)\n",
                      qPrintable(parser.value(photosOption)));
     const bool photoSheet = parser.isSet(photoSheetOption) && previewWidth > 0;
@@ -172,13 +204,17 @@ int main(int argc, char **argv)
     if (photoSheet)
         for (Looks::SPreset &p : presets)
             p.results.clear();
+    int unreadable = 0;
     for (const QString &path : photos) {
         const QString name = QFileInfo(path).completeBaseName();
         Looks::SScene photo;
         QString error;
         if (!Looks::LoadPhoto(path, 0, &photo, &error)) {
-            std::fprintf(stderr, "verdane_looks: %s: %s\n", qPrintable(path), qPrintable(error));
-            return 1;
+            // A file that names a picture format but does not load is
+            // skipped, saying why, as one of another format is.
+            std::printf("  skipped %s: %s\n", qPrintable(QFileInfo(path).fileName()), qPrintable(error));
+            ++unreadable;
+            continue;
         }
         std::printf("%s %dx%d\n", qPrintable(photo.key), photo.width, photo.height);
         std::fflush(stdout);
@@ -254,7 +290,10 @@ int main(int argc, char **argv)
                 "\twhite after %\tmonochrome share %\tsmooth share %\tblock edges before\tblock edges after"
                 "\tmean dE00\tkept chroma before\tkept chroma after\tother chroma before\tother chroma after\tother L* before\tother L* after\tskin L* before\tskin L* after\tskin chroma before"
                 "\tskin chroma after\tskin hue before\tskin hue after\tbackdrop L* before\tbackdrop L* after"
-                "\tskin L* spread before\tskin L* spread after\tsign\tsign value\tbalanced value\tfailed\n";
+                "\tskin L* spread before\tskin L* spread after\tsign\tsign value\tbalanced value"
+                "\tL* spread before\tL* spread after\tnear-black share %\tnear-black tinted %\tnear-black a*\tnear-black b*"
+                "\tnear-black L* spread before\tnear-black L* spread after\twhites share %\twhites L* before\twhites L* after"
+                "\tfailed\n";
     for (const Looks::SPreset &p : presets)
         for (const Looks::SPictureFigures &f : p.pictures) {
             const auto number = [](double v, int digits) { return QString::number(v, 'f', digits); };
@@ -313,7 +352,16 @@ int main(int argc, char **argv)
                 case Looks::ENaturalSign::None: break;
                 }
             }
-            gateText << sign << '\t' << mine << '\t' << theirs << '\t'
+            const bool black = f.black.share > 0.0, whites = f.whites.share > 0.0;
+            gateText << sign << '\t' << mine << '\t' << theirs << '\t' << number(f.spreadBefore, 2) << '\t'
+                     << number(f.spreadAfter, 2) << '\t' << number(f.black.share * 100.0, 1) << '\t'
+                     << (black ? number(f.black.tinted * 100.0, 1) : QString()) << '\t'
+                     << (black ? number(f.black.after.a, 2) : QString()) << '\t'
+                     << (black ? number(f.black.after.b, 2) : QString()) << '\t'
+                     << (black ? number(f.black.spreadBefore, 2) : QString()) << '\t'
+                     << (black ? number(f.black.spreadAfter, 2) : QString()) << '\t'
+                     << number(f.whites.share * 100.0, 1) << '\t' << (whites ? number(f.whites.before, 2) : QString())
+                     << '\t' << (whites ? number(f.whites.after, 2) : QString()) << '\t'
                      << Looks::GateFailures(p.category, p.opening, f, Looks::TraitsOf(p.fileName)).join(QStringLiteral("; ")) << '\n';
         }
     gateText.flush();
@@ -337,8 +385,8 @@ int main(int argc, char **argv)
     const QStringList failures = Looks::AllGateFailures(presets);
     for (const QString &line : failures)
         std::printf("FAILED %s\n", qPrintable(line));
-    std::printf("%zu presets on %zu scenes and %lld photos: %s, %s, %s; %lld gate failures\n", presets.size(),
-                scenes.size(), qlonglong(photos.size()), qPrintable(table.fileName()), qPrintable(gates.fileName()),
+    std::printf("%zu presets on %zu scenes, %d gate scene pictures and %lld photos: %s, %s, %s; %lld gate failures\n",
+                presets.size(), scenes.size(), gatePictures, qlonglong(photos.size() - unreadable), qPrintable(table.fileName()), qPrintable(gates.fileName()),
                 qPrintable(sheetPath), qlonglong(failures.size()));
     freePreviewBuffers();
     MP_UI_FreeTextureSlots();

@@ -481,34 +481,19 @@ def grey_family(hue, saturation, value, half_width, exposure=0.5):
 # Every family of colours but red, each for a saturated middle tone and for a
 # pale light one (all but the yellows also for a dark deep one): a family
 # greys a colour fully only where hue, saturation and value all lie near its
-# own. The deep blues and magentas came with the step that sets each colour's
-# value to its lightness: it takes a deep purple down to a value the middle
-# family barely reaches, and the dark purple cups of a photo kept a third of
-# their colour. Red keeps its colour from 340 to 24 degrees, the reds, crimsons and
-# orange reds of flowers and coats; yellow and magenta fade out in 24 and 26
-# degrees next to it. The deep magenta one is narrower (18 degrees either
-# side, to 334): the lightness step takes a dark crimson down to a value
-# near its own, and reaching 342 degrees it took 9 % of the chroma of the
-# dark crimson cups the look keeps.
+# own. Red keeps its colour from 340 to 24 degrees; the deep magenta one is
+# narrower (to 334), as the lightness step takes a dark crimson near it.
 NOT_RED = [(48, 24), (88, 40), (150, 60), (228, 70), (316, 26)]
 NOT_RED_DEEP_MAGENTA = (316, 18)
 # The oranges and browns next to red (skin, wood, cardboard), pale, middle,
-# strong and dark: without them every hue from red to brown kept its
-# colour, faces, wood and a coffee table with the reds. Centred so that
-# they fade out before the orange reds of a suit or a cup (HSV 20 degrees),
-# and wide: a steeper fade greyed the noise of a smooth orange JPEG
-# background block by block, so that its 8 x 8 grid showed. The pale and
-# strong ones darken a little as they grey: greyed at its value, a bright
-# orange turned white.
+# strong and dark, centred so that they fade out before the orange reds (HSV
+# 20 degrees), and wide, as a steeper fade greys a smooth orange JPEG area
+# block by block; the pale and strong ones darken a little as they grey.
 NOT_RED_ORANGES = [(38, 18)]
-# The pale oranges just past the reds (HSV 20 to 24 degrees, little
-# saturation, bright: the lit rim of an orange bowl on grey stone) kept a
-# third of their colour: the families above reach them only near their
-# edge. One more family for them alone, at the narrowest tolerance there is
-# (18 degrees either side), ends at 18 degrees where the orange reds begin;
-# its colour is nearly grey, so that it weighs a colour by how little
-# saturation it has and a saturated orange red of the same hue keeps its
-# colour. It darkens a little as it greys, as the other pale one does.
+# The pale oranges just past the reds (20 to 24 degrees, bright and little
+# saturated), which the families above reach only near their edge: one
+# family at the narrowest tolerance, around a nearly grey colour, so that it
+# weighs a colour by how little saturation it has.
 PALE_ORANGES = (36, 18)
 GREY_BUT_RED = ([grey_family(h, 0.5, 0.5, w) for h, w in NOT_RED]
                 + [grey_family(h, 0.3, 0.85, w) for h, w in NOT_RED]
@@ -587,8 +572,8 @@ STRUCTURE_DETAIL = points(0.0, 0.6, 1.0, 0.5, 0.1, 0.0)
 # faded out in the lights to none at white: at half weight there it drove
 # the strong channel of sunlit, backlit leaves to full scale.
 FOLIAGE_DETAIL = points(0.0, 0.7, 1.0, 1.0, 0.6, 0.0)
-# A light green laid on in screen (green only, at 6 to 8 %): the faint sheen of
-# sunlit leaves; much more moves the greys of a pale photo by 3 a*.
+# A light green laid on in screen (green only, at a few per cent): the faint
+# sheen of sunlit leaves; much more turns the greys of a pale photo green.
 GREEN_SHEEN = (NO_GAIN, IDENTITY, NO_GAIN)
 # Weight of a screen of the lights only: nothing in the shadows, full from
 # the upper middle tones up.
@@ -596,11 +581,10 @@ LIGHTS_ONLY = gain_curve(0.0, 0.1, 0.35, 0.7, 1.0, 1.0)
 # A haze's weight: half at black, rising to full at white.
 HAZE_WEIGHT = points(0.5, 0.6, 0.7, 0.8, 0.9, 1.0)
 # The weight of "Natürlich kräftig"'s colour intensity: full at black, a
-# little under 0.6 from a twentieth of the scale to past a tenth, nearly
-# full in the upper middle tones and easing in the lights. Its points lie
-# off the picker's fifths: a curve through the fifths cannot fall from full
-# weight at black to the weight of the darker middle tones within a
-# twentieth of the scale without dipping under it further up.
+# little under 0.6 from a twentieth to past a tenth of the scale, nearly full
+# in the upper middle tones, easing in the lights. Its points lie off the
+# picker's fifths: a curve through them cannot fall so fast without dipping
+# further up.
 VIVID_INTENSITY_WEIGHT = [(0.0, 1.0), (0.05, 0.6), (0.13, 0.56), (0.4, 0.84), (0.7, 0.99), (1.0, 0.94)]
 # A floor under the deepest shadows: the levels just above black raised to
 # about a twentieth of the scale, those above them less and less, up to
@@ -614,135 +598,26 @@ BLACK_FLOOR = [(0.0, 0.05), (0.03, 0.052), (0.07, 0.07), (0.12, 0.1195), (0.25, 
 PRESETS["verdane"] = [
     # -- natural: greys stay grey and colours keep their strength; tone,
     #    saturation, single colour families and fine detail change. The tone
-    #    curves work as a luminance gain: on a real photo the strong channel
-    #    of a saturated colour sits just below full scale, so the look a
-    #    picture opens with keeps its curve within a hundredth of the
-    #    diagonal where colours are bright. It is tone and vibrance alone:
-    #    fine detail pushed such channels over, and a light local contrast
-    #    (radius 0.1, strength 0.33) added at most 0.3 to a photo's mean
-    #    dE00 against the source, mostly a few hundredths, while its
-    #    edge-preserving mean took most of the time of a click on this tile
-    #    and of every slider step after it --
+    #    curves work as a luminance gain, so the look a picture opens with keeps
+    #    its curve near the diagonal where colours are bright; it is tone and
+    #    vibrance alone, which keeps its click fast. --
     preset("natural_balanced", "natural", "Natürlich ausgewogen", "Natural balanced", "Naturel équilibré",
            ["natürlich", "ausgewogen"],
            [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), vibrance(0.545)]),
-    # Vivid from colour, not from darker middle tones: colour intensity laid
-    # on in the layer mode that takes the HSV saturation alone, so that each
-    # pixel keeps its hue and its strongest channel (nothing is pushed over
-    # full scale) and only its weakest channels go down. The intensity
-    # raises a weak colour about 1.2 to 1.3 times and closes about half the
-    # room a strong one has left, so a grey photo and a colourful one both
-    # end plainly more saturated than the balanced look leaves them (1.08 to
-    # 1.18 times on photos) and none past 1.3 times the source's. Its mask
-    # (VIVID_INTENSITY_WEIGHT) is full at black and falls to about 0.6 by a
-    # twentieth of the scale: the near-black grounds of strongly coloured
-    # photos (a dark wood, a deep sky field) lie below that, while the
-    # shaded rocks of a misty stream, a tenth saturated, lie from a twentieth
-    # up to a half, where the mask keeps a little under 0.6 up to a seventh
-    # of the scale: more of it there, or a mask that fell to a half by a
-    # twentieth (its curve then swings up again further on), took those
-    # rocks past 1.3 times their saturation at full size. It is a little
-    # under full weight in the upper middle tones, where a face's skin lies
-    # (full weight there took it to a quarter more chroma), and eases in the
-    # lights (mist, a pale sky). Lowering the weakest
-    # channels darkens a colour by its hue, a blue sky most: the curve lifts
-    # the middle tones a little over the balanced look's, the blues and cyans
-    # are raised a touch before, and a slight decolour at the end lifts a
-    # channel taken to 0 back off it. That raise of the blues and cyans is
-    # laid on in the layer mode that weighs the middle tones most: plain, it
-    # lit the near-black blue greys of a night photo as well, and with the
-    # intensity's full weight at black their b* went past -3. Slight
-    # vibrance passes set below the neutral step, as the look had before,
-    # lowered saturation instead of raising it (paler than the balanced look
-    # on most photos); the same
-    # intensity laid on through the HSL saturation mode raised the
-    # lightness of green meadows past 3 L*, an orange colour family lifted
-    # the skin of a face past a quarter more chroma, and a stronger
-    # intensity took a misty picture of grey rocks and leaves past 1.3
-    # times its saturation.
-    # The intensity alone left strongly coloured photos (blue water, a red
-    # flower, leaves, dark grounds) just short of plainly more colour than the
-    # balanced look: it lifts every colour alike, and the misty pictures cap
-    # it. Two colour families then raise the saturation of strong colours
-    # only, in the layer mode that weighs the change by the pixel's own
-    # saturation; a family weighs a colour by its saturation and by its
-    # distance in value from the family's colour as well, so a grey or a
-    # faint mist barely moves. The first is the widest family there is,
-    # around a sky blue (200 degrees): it fades to nothing from 2 to 38
-    # degrees, the oranges where skin lies (about 20 to 30 degrees), whose
-    # chroma the intensity already raises nearly a quarter, and reaches the
-    # greens, cyans, blues and magentas by their distance from it, the
-    # yellows a little and the reds barely; centred at azure (230 degrees)
-    # it left the dark blue-green ground of a flower just short. It weighs
-    # the colours of middle value most (a red flower, deep water) and a
-    # bright sky less; it lowers a blue's weaker
-    # channels, so the blues are lit a touch more before it. The second is
-    # narrow (it fades out about 47 degrees to each side of a yellow-green)
-    # and dark: its colour lies at a seventh of full value, so it weighs most
-    # the strong colours a dark picture holds, a yellow flower or a
-    # dragonfly on a near-black ground, seeds in shade, the reds and browns
-    # of a dark wood, while bright skin lies far from it in value as well as
-    # in hue. It takes over the dark middle tones from the intensity, whose
-    # mask is eased above a twentieth of the scale: there the intensity
-    # lifts near-greys as much as strong colours, and the shaded grey rocks
-    # of a misty stream and a misty scene sit at 1.3 times their saturation
-    # (the family a little stronger took those rocks past it, or a small
-    # face's skin past a quarter more chroma); the slight decolour at
-    # the end is what keeps the misty scene under that cap. A family around
-    # red or orange, or centred nearer skin (a wide leaf-green one as well),
-    # took a face's skin past a quarter more chroma, and the dark family at a
-    # quarter of full value took it to the edge of that; centred on a brighter
-    # azure, the family a little stronger darkened a blue sky past 3 L*; one
-    # family turned from azure towards cyan, to reach the greens instead of a
-    # second, left a cup of coffee and two other photos short of the room they
-    # had; a yellow-green family in the plain layer mode pushed the strong
-    # channel of red insects and orange leaves to full scale, and the dark one
-    # there took the dark ground of a yellow flower to 0 (1.7 to 25 %
-    # clipped); the intensity eased at black as well left the dark sky of a
-    # deep-field photo 5 % short; the decolour weighted towards near-greys, or
-    # laid on before the families, no longer kept saturated colours off the
-    # ends (a blind's colours went from none to 37 to 89 % clipped). Each
-    # family in that layer mode is one more pass through the blending path,
-    # about a quarter of a second of a click on the tile of a large picture:
-    # a third such family, the bright yellow-green one beside the dark one,
-    # gained no picture more that the two do not.
-    # A red flower in full light was left short all the same: its reds lie
-    # within one or two hundredths of full saturation, where the intensity
-    # closes half the little room there is and the decolour takes a part of
-    # it back. A last family, the narrowest there is, around a red at full
-    # saturation and value (5 degrees), fills that room: it fades out 18
-    # degrees from its red, before the oranges most skin holds, and weighs a
-    # colour by its saturation and its value, so that the paler skin it still
-    # reaches (a quarter to two thirds saturated) gains half a percent of
-    # chroma at most and the dark, dull reds of a misty stream's rocks next
-    # to nothing. It comes before the decolour, so that the reds it takes to
-    # full saturation are lifted back off 0 with the rest. It is laid on
-    # plainly, on the fast point path (in the saturation-weighted mode such a
-    # family cost that quarter of a second); plain, the family's round trip
-    # through hue, saturation and value takes two channels of an exact grey a
-    # thousandth of the scale down, a quarter of an 8-bit step. Centred at 8
-    # degrees it took a face's skin past a quarter more chroma; a little
-    # stronger than it is, it took the dark reds of a cup of coffee to the
-    # edge of one point more clipped, as the decolour lifts a dark colour's
-    # weakest channel by a share of its own level only.
-    # Strong reds a little under full saturation in the middle and light
-    # tones were left short as well: the orange red of a fundus photograph
-    # (6 to 12 degrees, three quarters saturated, at four fifths of full
-    # value) rose by about 0.10 in saturation, where the sign asks of such a
-    # colour 0.15 times its own (0.11). A red's luminance is low for its value, so
-    # it lies where the intensity's mask is eased (0.84 at 0.4 of the
-    # scale), and the bright-red family weighs it by its saturation and
-    # value, about half. A second family at the narrowest tolerance, around
-    # a pure red at four fifths of full value, adds to those reds, laid on
-    # in the layer mode that weighs the change by the pixel's lightness: the
-    # dark reds of the cup of coffee, which any plain raise takes to full
-    # saturation and so a channel to 0, barely move, and it fades out 18
-    # degrees from red, before the oranges of skin. Laid on plainly, even at
-    # 0.51, it took the cup from 1.6 to 4.2 % clipped, as did the bright-red family at
-    # 0.52 (3.7 %); the bright-red family alone in that layer mode, a little
-    # stronger, left the red flower in full light short, and the
-    # intensity's mask at 0.92 at 0.4 took a misty scene and a misty
-    # stream past 1.3 times their saturation.
+    # Vivid from colour, not from darker middle tones. The curve lifts the
+    # middle tones a little and the blues and cyans are lit first (in the
+    # middle-tone layer mode, which spares near-black blue greys), as the colour
+    # intensity after them darkens a colour by lowering its weakest channels.
+    # The intensity goes through the layer mode that takes the HSV saturation
+    # alone, so hue and strongest channel stay; its mask is full at black and
+    # eased above a twentieth of the scale, where misty near-greys lie. Two
+    # families laid on by the pixel's saturation then raise strong colours only:
+    # a wide one around a sky blue that fades out before the oranges of skin,
+    # and a dark yellow-green one for the strong colours of dark pictures. Two
+    # narrow red families fill the room the intensity leaves nearly saturated
+    # reds (the second weighed by lightness, so that dark reds barely move);
+    # they come before the slight decolour, which lifts a channel taken to 0
+    # back off it.
     preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
            ["natürlich", "kräftig", "Kontrast"],
            [tone(0.0, 0.21, 0.415, 0.62, 0.81, 1.0), hue_expose(blue=0.552, cyan=0.525, layer=33),
@@ -751,318 +626,82 @@ PRESETS["verdane"] = [
             leaf_family(DARK_YELLOW_GREEN, saturation=0.61, tolerance=0.1),
             colour_family(BRIGHT_RED, saturation=0.51, tolerance=1.0),
             colour_family(DEEP_RED, saturation=0.52, tolerance=1.0, layer=34), decolour(0.021)]),
-    # Clarity as contrast, not darkness, and local contrast at the scale of
-    # a picture's objects: the picture laid over itself in overlay at 30 %
-    # deepens every channel below the middle and raises it above, each by a
-    # share of its distance to the end, so that the mean lightness stays
-    # within a few L*; its layer is a little lighter than the picture in the
-    # shadows and a little darker in the upper middle tones, which eases the
-    # overlay at both ends (plain, at 30 % it made a night picture and a dark
-    # photo more than 3 L* darker, and at a quarter the look lay too near
-    # "Natürlich kräftig" on the drawn scenes, whose contrast runs the same
-    # way). At black the layer stays at a fifth of full scale instead of
-    # going to black with the picture, so that the overlay darkens the
-    # deepest channels by a share of themselves only: a layer that went to
-    # black took the grooves of a dark wood to 0 (1.3 points of newly
-    # clipped pixels), and one held near a sixth still took 1.3 points more
-    # of that wood's full-size pixels to 0; lighter through the rest of the
-    # shadows as well, it lifted a dark photo by over 3 L*. Then a local
-    # contrast as wide as half the operator allows and
-    # strong, so that the contrast within a hundredth of the picture rises a
-    # tenth or more over the balanced look's on fine texture (a bird's
-    # feathers, a field of seeds) as well, a vibrance a little below that of
-    # "Natürlich ausgewogen", as the overlay adds some saturation of its own,
-    # and a slight decolour, which lifts the weakest channel of a strong
-    # colour back off 0. The local contrast's weight is full in the middle
-    # tones, none at black and white, a third at the lower quarter (a
-    # sixth left the dark wood's grain barely clearer than the balanced look
-    # leaves it) and a quarter at the upper: much more in the shadows lifted a
-    # dark photo of dense leaves by over 3 L*, and a third at both quarters took the black
-    # backdrop and the white suit of a small portrait to the ends of the
-    # scale (1.1 to 1.3 points of newly clipped pixels). A
-    # light fine local contrast (radius 0.05, strength 0.3), as the look had
-    # before, reached only 1.04 to 1.09 times the balanced look's local
-    # contrast, and one of radius 0.015 or 0.15 stayed near that; without
-    # the overlay the wide one alone lay 0.3 dE00 from the balanced look on
-    # the drawn scenes, which hold little detail. A curve darker all through
-    # made photos 4 to 12 L* darker, and an S-curve that keeps the mean
-    # pushed the strong channel of bright yellows and sunlit sand over full
-    # scale.
+    # Clarity as contrast, not darkness: the picture overlaid on itself at 30 %
+    # through a layer a little lighter in the shadows (a fifth of full scale at
+    # black, so that the deepest channels darken by a share of themselves only)
+    # and a little darker in the upper middle tones, which keeps the mean; then
+    # a wide, strong local contrast, full in the middle tones and none at black
+    # and white, where it clips; a vibrance a little under the balanced look's,
+    # as the overlay adds saturation of its own; last a slight decolour that
+    # lifts a strong colour's weakest channel off 0.
     preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
            ["natürlich", "klar", "Details"],
            [self_blend(13, 30, points(0.2, 0.28, 0.4, 0.56, 0.74, 1.0)),
             local_contrast(0.5, 0.95, points(0.0, 0.35, 1.0, 1.0, 0.25, 0.0)), vibrance(0.5), decolour(0.03)]),
-    # Brightened channel by channel through power curves, which leave a
-    # channel below full scale where a luminance gain would push the strong
-    # channel of a bright colour over it; black keeps its level, so the
-    # faint colour of near-black greys is not drawn out, and a last
-    # curve ends a hundredth below white so that colour raised beside a
-    # bright channel does not reach it. The lights are raised, and a screen
-    # of the picture over itself lifts the middle tones, so far that a
-    # photo's mean lightness rises by about 4 to 7 L*, plainly more than
-    # the balanced look's: at 1 to 3 L* the look could not be told from it
-    # on the tiles, and a raise well past 7 paled a light photo's sky (the
-    # screen at 24 % lifted the middle tones of a sunlit meadow by over 8). The
-    # screen's layer is held near black in the shadows, which the curve and
-    # the shadow step lift instead, and the colour of the darks is eased
-    # after the lift: a lift there scales the faint tint of nearly grey shade
-    # with its lightness, which moved the greys of a garden's shade by 4
-    # a*, while a dark picture still needs the darks lifted to rise by 3
-    # L*; the easing takes most from the faintest colours, so the darks'
-    # strong colours keep most of their strength.
+    # Brightened by power curves per channel and a screen of the picture over
+    # itself, which leave a channel below full scale where a luminance gain
+    # pushes a bright colour's strong channel over: the mean rises by about 4 to
+    # 7 L*, plainly more than the balanced look's. Black keeps its level; the
+    # screen's layer is held near black in the shadows, which the shadow step
+    # and the curve lift instead, and the curve ends a hundredth below white.
+    # The colour intensity last eases the faint tint the lift draws out of
+    # nearly grey darks, the faintest colours most.
     preset("natural_bright", "natural", "Natürlich hell", "Natural bright", "Naturel lumineux",
            ["natürlich", "hell"],
            [vibrance(0.57), light_shadow(0.56, 0.53), self_blend(9, 22, points(0.0, 0.08, 0.45, 0.6, 0.8, 1.0)),
             tone(0.0, 0.235, 0.4, 0.6, 0.795, 0.99), intensity(0.25, points(1.0, 0.8, 0.3, 0.0, 0.0, 0.0))]),
-    # Only the blues go deeper, as a polarising filter or a red-orange
-    # filter deepens a sky: the colour filter's gain for an orange red (18
-    # degrees) scales every colour by how far its channels lean away from
-    # the filter's hue, so that the colours whose blue and green lean over
-    # their red (sky, sea, blue flowers) go down and the warm ones up; the
-    # source laid over in the darken layer mode at the end of the steps
-    # takes every raise back, so greys and warm colours keep their level.
-    # A pale sky goes a few L* deeper, a clear blue one ten or more. The
-    # filter takes strong blue-greens down as well (a circuit board's green
-    # lost over 5 L*), so a family of greens around a blue-green, from a
-    # yellow green (90 degrees) to cyan (180), is made lighter in between,
-    # as far as the source above lets it: the greens come back to their
-    # own level, a teal partly, and the blues keep the whole deepening. No
-    # single filter spares both the greens and the violets, as the blues
-    # lie between them on the colour wheel, and a yellow or orange filter
-    # (60 or 30 degrees) took a twilight sky's violet half, which counts
-    # with what is not sky, 3 L* down; the redder hue spares the violets.
-    # The deep shadows are raised by a luminance gain (2.2 times at a tenth
-    # of the scale, none from 0.3 up) before the source above caps them:
-    # a darkened colour there comes back to its source level, which keeps a
-    # strong blue from sinking towards black, where the filter alone took
-    # a saturated blue to a tenth of its level, darker than a paler one
-    # beside it, and pushed its weak channels to 0. The scale keeps hue and
-    # saturation and shrinks the steps between a smooth JPEG sky's 8 x 8
-    # blocks with the sky; a raise of the sky blues' saturation, or a
-    # darkening weighted by hue sector or by a colour family's saturation,
-    # made those blocks show (the 16 x 16 blocks of the colour planes move
-    # such a weight from block to block), so the family only gives back
-    # and stops short of the sky blues. The vibrance of "Natürlich
-    # ausgewogen" comes last, as the cap would take back every channel it
-    # raises. The filter, the gain and the family are laid on plainly and
-    # the cap is the one step in a layer mode: the filter in the darken
-    # layer mode and a second filter in the lighten mode for the greens
-    # each went through the slower blending pass, and with the source
-    # mixed back over the shadows as a step of its own the preview took
-    # twice as long.
+    # Only the blues go deeper, as under a polarising filter: a colour filter
+    # for an orange red scales each colour by how far its channels lean away
+    # from that hue (sky, sea and blue flowers go down, warm colours up). The
+    # deep shadows are raised by a luminance gain (SHADOW_LIFT) and a family of
+    # greens (yellow green to cyan) made lighter, both before the source is laid
+    # over in the darken mode, which takes every raise back: greys and warm
+    # colours keep their level, darkened greens and deep blues come back towards
+    # theirs, and the sky blues keep the deepening. The scale keeps hue and
+    # saturation, so the blocks of a smooth JPEG sky shrink with it. The
+    # vibrance comes after the cap, which would take it back; only the cap goes
+    # through a layer mode, which keeps the click fast.
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
            [filter_gain(0.05, 0.3), shadow_lift(), colour_family(BLUE_GREEN, 0.5, 1.0, WIDE_45), original_ceiling(),
             vibrance(0.545)]),
-    # The greens richer and the rest as the balanced look leaves it: its
-    # curve, a vibrance a little under its own, the lower middle tones
-    # opened a little by a screen of the picture over itself, then two
-    # families of leaf colours, each laid on in the layer mode that weighs
-    # the change by the pixel's own saturation, so that greys and nearly
-    # grey shade keep their colour. The first turns yellow-greens and
-    # greens towards a pure green: at the same saturation and value a
-    # pure green holds a quarter more chroma than a yellow-green, so the
-    # leaves gain colour without their saturation rising (a meadow that
-    # fills the picture stays under 1.3 times its saturation); its edge
-    # lies about 47 degrees out, before the yellows of a flower. The
-    # second makes the leaf greens stronger and a little lighter, and the
-    # green sector is lit a little more, by a gain that weighs a colour
-    # by its saturation. Last a slight decolour, which lifts the weakest
-    # channel of a saturated leaf back off 0. The screen's layer is held
-    # near black at the deep end: lifting the darkest shade drew out the
-    # faint tint of a garden's nearly grey shadows by over 3 a*, and a
-    # gain curve that lifted the same tones pushed the strong channel of
-    # a saturated flower over full scale. The look this replaced darkened
-    # the yellows and greens and lowered the saturation, so that a
-    # photo's leaves came out less green than under the balanced look; a
-    # family for the darkest greens, or more lightness in the leaf
-    # family, turned the nearly grey shade beside wet leaves green, and
-    # one family doing both the turn and the strength gave less colour
-    # for the same saturation.
+    # The greens richer and the rest as the balanced look leaves it: its curve,
+    # a vibrance a little under its own, the lower middle tones opened by a
+    # screen whose layer is held near black at the deep end (a lift there draws
+    # out the tint of grey shade), then two leaf families laid on by the pixel's
+    # saturation, so that greys and nearly grey shade keep their colour. The
+    # first turns yellow-greens towards a pure green, which holds more chroma at
+    # the same saturation, and fades out before a flower's yellows; the second
+    # makes leaf greens stronger and a little lighter. The green sector is lit a
+    # little, and a slight decolour last lifts a saturated leaf's weakest
+    # channel off 0.
     preset("natural_green", "natural", "Natürlich grün", "Natural green", "Naturel vert",
            ["natürlich", "Grün"],
            [tone(0.0, 0.19, 0.39, 0.595, 0.79, 1.0), self_blend(9, 16, points(0.0, 0.1, 0.28, 0.25, 0.12, 0.0)),
             vibrance(0.52), leaf_family(LEAF_YELLOW_GREEN, degrees=50, tolerance=0.1),
             leaf_family(LEAF_GREEN, saturation=0.8, exposure=0.6, tolerance=0.01), hue_expose(green=0.53),
             decolour(0.02)]),
-    # Softness as a narrower range of lightness, about each part of the
-    # picture's own level, so that the mean stays and the spread of L* falls
-    # against "Natürlich ausgewogen", with greys kept grey:
-    # - the colours made a little stronger first (a plain vibrance, none at
-    #   black and white, less in the darks than in the middle tones; laid on
-    #   by a weight that rises with saturation it took the per-pixel
-    #   blending pass for the same figures at 0.58): the steps after it take
-    #   some of every colour's strength, and a colour chart lost an eighth of
-    #   its chroma without it; stronger, or at full weight in the lights, it
-    #   drew the faint blue of a grey sky out (b* -6), and at 0.6 weight in
-    #   the darks it took the near-grey shade of a blue dusk lake towards
-    #   b* -3;
-    # - a soft detail that flattens (its blur is a quarter of the picture's
-    #   side) at nearly full strength, which takes two fifths off a small
-    #   step between a pixel and its surroundings, fully at black and in
-    #   the middle tones, by three quarters above them, by a little over
-    #   half in the darks, by half in the lights and by three tenths at
-    #   white, laid on plainly: a layer mode weighted by saturation sent it
-    #   through the per-pixel blending pass, and a second wide blur that
-    #   lowered only the pixels brighter than it cost as much again; without
-    #   either the look takes less time, with the soft detail's mask
-    #   reaching into the lights in the blur's place; at full weight at black it narrows the grooves of
-    #   a dark wooden ground, whose range lies in the deepest shadows, by
-    #   as much as the middle tones;
-    # - the picture's own grey laid over it in exclusion (lifts what lies
-    #   below the middle, lowers what lies above) and in the inverted
-    #   difference (lifts the darks towards white), and the picture over
-    #   itself in exclusion through a curve that ends at 0, which flattens
-    #   the middle tones and leaves white: adding grey keeps a near-black
-    #   grey grey, where a gain would draw its faint colour out. Exclusion
-    #   is linear in the upper layer, so that curve is scaled to its share
-    #   (7 %) and laid on at full opacity, the same picture without the
-    #   slower blending pass. The curve starts flat, at nothing below a
-    #   twelfth of the scale, rising to its share by the middle: the exclusion
-    #   adds the layer's own share of a channel, so where that share is
-    #   large, as a curve rising from black has it near black, it steepens
-    #   the deepest shadows (a dark wooden ground's cut kept 1.15 times the
-    #   balanced look's spread); at nothing up to an eighth the lift a
-    #   blue dusk and the whole dark wood need in their shadows went
-    #   missing (0.91 and 0.90 times). At a fifth it stands at 0.021,
-    #   which lifts a dusk lake's darks towards the middle, where its range
-    #   ends; at 0.024 a cut of dark water went 3 L* lighter;
-    # - a curve laid on in the lighten layer mode, which raises the tones
-    #   from about 0.47 to 0.73 of the scale by up to 1.2 % (most at 0.6),
-    #   those from 0.77 to 0.95 by up to 0.6 % (most at 0.9), and keeps
-    #   the rest: a flat sky's gradient, wider than the soft
-    #   detail's blur, keeps its range from the steps above, and the
-    #   exclusions lower only its upper end; the raise lifts its lower end
-    #   as well, so that a sky of storm clouds, a sunset's and a pale one
-    #   over a bridge lose a tenth of their spread (they kept 0.91 to 0.93
-    #   of the balanced look's without it). The lighten mode keeps only
-    #   what the curve raises: laid on plainly, the curve (a spline that
-    #   ends a hundredth under white) took a nearly white sky past 3 L*
-    #   down. The raise widens a photo whose range ends near the middle of
-    #   the scale, so it is held narrow: from 0.4 to 0.8 a dusk lake kept
-    #   0.91 of the balanced look's spread. Its spline starts just left of
-    #   black, so it also lifts the channels below about a twentieth of the
-    #   scale by under a hundredth, which narrows the range of near-black
-    #   grounds (a photo of rain drops on black, a dark wood) but scales
-    #   their faint tint; a curve that lifts nothing below the middle left
-    #   those two at 0.90 to 0.91. The raise near white gives a pale,
-    #   nearly grey sky back what the exclusions and the blue family below
-    #   take from it: a cut of such a sky went 3.5 L* darker without it,
-    #   and at 1 % a photo of rain drops on black kept 0.9002 of the
-    #   balanced look's spread (its lit drops widen);
-    # - a family of warm browns (31 degrees, HSV saturation 0.71, value
-    #   0.55), at the narrowest tolerance, made a little darker, laid on in
-    #   the middle-tone layer mode (fully at the middle grey, nothing at
-    #   black and white): a wooden floor's range lies in such browns, lit
-    #   from its darker part to its lighter one, and the family lowers the
-    #   lighter part, nearer the middle and the reference's value, more
-    #   than the darker, where a tone step cannot tell the floor from the
-    #   photos whose lower tones lie at the same levels (a cut of a blurred
-    #   floor kept 0.97 of the balanced look's spread without it). Laid on
-    #   plainly it took a light wood, a yellow garden and a flower over 3
-    #   L* darker; weighted by lightness (mode 34) it took a bright face's
-    #   skin 8.8 L* darker (bound 8), and centred 9 degrees nearer yellow a
-    #   garden's cut 4.8 L*; it is a trifle stronger in colour, as the
-    #   darkening alone took a tenth of the skin scene's chroma;
-    # - a wide family of sky blues (220 degrees, HSV saturation 0.8, value
-    #   0.55) made a little darker and a trifle stronger in colour (a
-    #   colour chart lost a tenth of its chroma without that), laid on in
-    #   the layer mode that weighs the change by the pixel's lightness:
-    #   dark water under a pale sky has its range between the near-grey
-    #   water, which the family barely reaches (dark, nearly grey), and
-    #   the sky, which it lowers; a sky of
-    #   storm clouds, whose lighter part is weighed more, keeps its spread.
-    #   Without it the water's cut kept 0.94 of the balanced look's spread,
-    #   and its darks could not rise, its mean being 2.95 L* over the
-    #   source's; a tone step lowering the same levels widened a dune's
-    #   and a storm sky's cuts past 0.9 and took a photo of blinds 4.9 L*
-    #   down. Laid on plainly it left the storm sky at 0.92 and a blue
-    #   dusk at 0.91; weighted towards the middle tones (mode 33) the storm
-    #   sky at 0.92; at the family's saturation 0.35 or 0.7 a pale,
-    #   nearly grey sky went 3.6 to 4 L* down, and at 0.9 the water kept
-    #   0.905 with the storm sky at 0.895;
-    # - a floor under the deepest shadows (BLACK_FLOOR), laid on in the
-    #   lighten layer mode: black, which the grey layers have lifted to
-    #   L* 2.4, rises to about a twentieth of the scale (L* 3.5 to 4), the
-    #   levels above it less and less, and from 0.07 of the scale up (L* 6)
-    #   nothing moves.
-    #   Where a bright subject lies on a black ground (a fundus photograph,
-    #   drops of rain on black) the gap between the two holds nearly all of
-    #   the picture's spread (nine tenths of the L* variance of the fundus
-    #   photograph), and no other step narrows it: the soft detail is a
-    #   gain, which cannot lift black and only lowers the subject's rim,
-    #   where its blur takes the ground in (by 6.8 L* there against the
-    #   balanced look, the mean with it 2.5 L* under the source's), and the
-    #   grey layers lift every dark tone alike, so they cannot rise further
-    #   without taking a dark photo past 3 L*. Without the floor the fundus
-    #   photograph kept 0.913 of the balanced look's spread and the drops
-    #   of rain 0.90; the darks of a night scene or a dark forest lie above
-    #   its reach and keep their level (a curve that lifted the levels up to
-    #   a sixth took the forest 3.2 L* lighter and drew the blue of a dusk
-    #   lake's near-grey shade to b* -3.1). The curve is a gain of the pixel's
-    #   luminance, which scales the faint tint of a near-black ground with
-    #   its level, so it comes before the colour intensity below, which
-    #   takes that tint back (after it, a garden's reddish near-black shade
-    #   moved to a* 3.0);
-    # - last, the faint colour the gains draw out of near-black greys (the
-    #   soft detail's lift, the raising curve's and the floor's, all scale
-    #   the channels) taken back by a colour intensity well under neutral,
-    #   fully at black and gone by a fifth of the scale, which takes most
-    #   from the faintest colours: held to the deepest shadows it leaves
-    #   the dark colours of a night scene and a colour chart, so it can be
-    #   strong there; at 0.19 the garden's near-black shade went to a* 3.1
-    #   over the floor (0.2 to 0.25 left it at 3.1 to 4.0 without it), and
-    #   at 0.1 the photo of rain drops kept 0.907 of the balanced look's
-    #   spread; reaching to two fifths (three tenths' weight at a fifth) it
-    #   took a tenth of a chart's chroma.
-    # The soft detail is a gain, so its strength and mask are held where a
-    # gain does harm: at half weight or more at black it drew the faint
-    # colour of a garden's near-black shade out (a* +4 to +8), and at three
-    # tenths, without the colour intensity after it, a blue dusk's
-    # near-black greys to b* -3.3; at full weight in the upper middle
-    # tones, or with a half taken off each step, it took a yellow flower on
-    # a black ground more than 3 L* darker (the flower is lowered and the
-    # black around it cannot rise); at 0.6 weight in the lights, or 0.55
-    # with 0.8 above the middle tones, it took a bright face 8.1 to 8.6 L*
-    # darker; at 0.55 weight or more in the darks, or a little more off
-    # each step, the full-size picture of shaded foliage went over 1 L*
-    # darker than its preview (its lit leaves are lowered, and the dark
-    # gaps between them, which the preview mixes into the leaves, are too
-    # dark to rise). At three tenths off each step (and less in the
-    # lights) the look lowered the spread by a tenth on fewer of the
-    # photos: a bright face, a sunset's sky, a seed field and a dark wood
-    # kept more. The vibrance is a little stronger than before, as the
-    # stronger flattening took 11 % of the chart's chroma at 0.55. Over
-    # half in the darks the dark wood's preview falls by a tenth, but at
-    # 0.57 there the full-size shaded foliage went 1.0 L* darker than its
-    # preview.
-    # The two grey layers are held at 2.5 and 2 %: at 5 and 3 % a nearly
-    # white sky lost 4.3 L* and a nearly black part of a photo rose by 3.4,
-    # the exclusion at 3 % took a white cut 3.2 L* darker, and the inverted
-    # difference at 2.2 % or more took a dark seed field's cut over 3 L*
-    # lighter and a colour chart past a tenth of its chroma. A
-    # wide blur laid over the picture plainly at 15 to 22 % lent the
-    # near-black greys of a red flower the flower's colour (a* +8.7), and
-    # even mixed into the middle tones only it lent a grey cloud the blue of
-    # the sky beside it; one laid on as value or lightness (which scales the
-    # channels) drew the faint colour of near-black greys out by as much; a
-    # gain curve pivoting at the middle grey moved a dark photo or a light
-    # one by more than 3 L*; the lower-only blur at a third or more darkened
-    # a bright face by over 8 L*; a soft contrast at -6 % with paler colours
-    # left the spread within 5 % of the balanced look's. A flat part of a
-    # photo has little range to lower, and a photo of black gaps between
-    # bright leaves keeps its gaps nearly black (only grey added lifts pure
-    # black, and the floor takes it only a little further),
-    # so the look does not lower the spread by a tenth on every picture: on
-    # a dark ground (a 512-pixel cut of a photo where it is smoothest: dark
-    # water, a black backdrop, a seed field) the range left lies in the
-    # deepest shadows, where L* rises steeply with the level and the grey
-    # that lifts them widens it, while the balanced look's curve lowers
-    # them a little. A yellow flower's dark ground is such a
-    # gradient, of blurred leaves: a gain curve lower in the deepest
-    # shadows only narrowed it a tenth, widened a dark seed field's, which
-    # lies just above, and took a white cut 3.4 L* darker (a curve's gain
-    # at white is 0.99).
+    # Softness as a narrower range of lightness about each part's own level, so
+    # that the mean stays and the greys stay grey, in this order:
+    # - a plain vibrance first, none at black and white, as the steps after it
+    #   take some of every colour's strength;
+    # - a soft detail that flattens (its blur a quarter of the side), a gain held
+    #   low in the darks and the lights, where it draws out the tint of
+    #   near-black shade or darkens a bright face;
+    # - the picture's own grey laid on in exclusion and in the inverted
+    #   difference, and the picture over itself in exclusion through a curve
+    #   scaled to its share (at full opacity it stays off the slower blending
+    #   pass): grey added lifts the darks without drawing out their tint;
+    # - a curve in the lighten mode that raises two narrow bands of the upper
+    #   tones, so that a sky's gradient, wider than the blur, narrows too;
+    # - two families made a little darker: warm browns in the middle-tone mode
+    #   (a wooden floor's range) and sky blues weighed by lightness (a pale sky
+    #   over dark water);
+    # - a floor under the deepest shadows in the lighten mode, which narrows the
+    #   gap between a bright subject and a black ground;
+    # - last a colour intensity well under neutral, fully at black and gone by a
+    #   fifth of the scale, which takes back the faint tint the gains above draw
+    #   out of near-black greys.
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
            [vibrance(0.56, smart=False, mask=points(0.0, 0.45, 1.0, 0.8, 0.4, 0.0)),
@@ -1086,23 +725,26 @@ PRESETS["verdane"] = [
     preset("surreal_glow", "surreal", "Surreal leuchtend", "Surreal glowing", "Surréaliste lumineux",
            ["Leuchten", "Traum", "kräftig"],
            [tone(0.0, 0.17, 0.35, 0.53, 0.71, 0.9), vibrance(0.78), smooth_layer(0.6, 9, 70)]),
-    # Local contrast eased off at the ends, and a smart vibrance, which
-    # spares the strongest colours: a plain one took the weak channel of a
-    # saturated leaf or petal to zero. The local contrast fades out to
-    # nothing at black and the black is lifted last: eased off only to a
-    # third there, it drove the shadow lines of a small facade and a dark
-    # plant to solid black (a 640-pixel plant clipped 13 % -> 19 %).
+    # Local contrast eased off at the ends and faded out to nothing at black,
+    # under a curve that holds white below full scale for the local contrast
+    # to raise into; a smart vibrance, which spares the strongest colours a
+    # plain one clips; the black lifted last. No dark corners: a vignette
+    # greys white paper and snow towards the edges and darkens a bright
+    # photo by many L*.
     preset("surreal_hdr", "surreal", "HDR Effekt", "HDR effect", "Effet HDR",
            ["Details", "dramatisch", "Kontrast"],
-           [tone(0.0, 0.21, 0.39, 0.56, 0.73, 0.91), local_contrast(0.3, 0.75, OPEN_SHADOWS), vibrance(0.7),
-            vignette(0.45, 0.15), lift_black()]),
+           [tone(0.0, 0.21, 0.39, 0.57, 0.745, 0.925), local_contrast(0.3, 0.75, OPEN_SHADOWS), vibrance(0.7),
+            lift_black()]),
     # The colours a little towards grey first: the cast lowers red and
-    # green, and a leaf whose red sat just above zero lost it.
+    # green, and a leaf whose red sat just above zero lost it. The cast eases
+    # off towards white, so that white paper and snow stay white, and ends a
+    # little below full scale, where the plain vibrance would push a bright
+    # colour's strong channel over.
     preset("surreal_neon", "surreal", "Neonträume", "Neon dreams", "Rêves néon",
            ["Neon", "Nacht", "Pop"],
-           [decolour(0.05), channels(shade(IDENTITY, [0, -0.03, -0.04, -0.05, -0.06, -0.06]),
-                     shade(IDENTITY, [0, -0.07, -0.11, -0.12, -0.11, -0.08]),
-                     shade(IDENTITY, [0, 0.0, -0.01, -0.03, -0.04, -0.04])),
+           [decolour(0.05), channels(shade(IDENTITY, [0, -0.03, -0.04, -0.05, -0.04, -0.025]),
+                     shade(IDENTITY, [0, -0.07, -0.11, -0.11, -0.07, -0.025]),
+                     shade(IDENTITY, [0, 0.0, -0.01, -0.03, -0.03, -0.025])),
             vibrance(0.78, smart=False)]),
     preset("surreal_dream", "surreal", "Traumwelt", "Dream world", "Monde de rêve",
            ["Traum", "weich", "Pastell"],
@@ -1120,43 +762,19 @@ PRESETS["verdane"] = [
             vibrance(0.66), smooth_layer(0.3, 9, 35)]),
 
     # -- landscape --
-    # The landscape and portrait looks brighten and steepen through
-    # self_blend, not gain curves, so that channels near full scale or black
-    # stay off it; a strong darkening first moves the colours a little
-    # towards grey (decolour), which lifts their weakest channel off zero.
+    # The landscape and portrait looks brighten and steepen through self_blend,
+    # not gain curves, so that channels near full scale or black stay off it; a
+    # strong darkening first moves the colours a little towards grey (decolour),
+    # which lifts their weakest channel off zero.
     # Crisp, cool and clear: a local contrast that fades out towards black and
-    # the lights and stays light through the shadows, the blues deeper and the
-    # blue of a sky turned towards the cyan of clear air (darkened as much
-    # back as the turn lightens), greens stronger and the yellow-greens of
-    # leaves turned towards a fresh green (lightened as much back as the turn
-    # darkens), oranges muted and a little darker, a slight cool balance,
-    # middle tones a little deeper, and a last move towards grey that keeps
-    # the weak channel of a strong colour off 0 and its strong one off full
-    # scale. The warm colours are muted, not raised: raising reds, oranges and
-    # golden yellows, as the golden hour does, turned skin orange, took the
-    # strong channel of an orange suit or a lit face to full scale, darkened a
-    # wood texture by almost 4 L*, and left the two looks within 5 dE00 of
-    # each other on photos. Muting a colour at the same value lightens it, so
-    # the oranges lose value with their strength: muted further with no more
-    # taken off their value, or as far with less, a pale garden came out 3.3
-    # to 5.5 L* lighter, and a fundus photograph, orange red throughout, still
-    # comes out 2 L* lighter. They are muted that far as the golden hour
-    # enriches them: on photos of warm colours (skin, wood, a cup of coffee)
-    # that keeps the two looks apart, which a local contrast strong in the
-    # shadows did only by lightening the dark photos. The coolness is a slight
-    # balance (a cool colour temperature turned the greys blue; a stronger
-    # balance lifted the garden too); the deeper middle tones take back what
-    # it lifts, and keep the look's depth apart from the lifted, paler film
-    # portrait. The screen the look had lifted dark pictures by more than 3 L*
-    # beside the balance, and it has no vibrance of its own: the golden hour's
-    # is the same.
-    # The local contrast weighs a tenth at a fifth of the scale and half at
-    # two fifths: on a dark photo most of the detail lies in the shadows,
-    # where the dark side of an edge has only its own small level left to lose
-    # (a weight near black takes it to 0) while the light side rises by the
-    # whole step, so the mean rises with the weight there. At 0.6 at a fifth
-    # and full at two fifths, a dark photo of moss, bright needles over black
-    # soil, came out 4 L* lighter, 3.5 of them from the local contrast.
+    # the lights and stays light in the shadows (where its rises outweigh its
+    # falls and lift a dark photo); the blues deeper and a sky's blue turned
+    # towards the cyan of clear air (darkened back as far as the turn lightens);
+    # greens stronger and leaf yellow-greens turned fresher (lightened back);
+    # oranges muted and darker (muting at one value lightens), which keeps the
+    # look apart from the golden hour, which enriches them; a slight cool
+    # balance, the middle tones a little deeper to take back what it lifts, and
+    # a last move towards grey that keeps a strong colour off both ends.
     preset("landscape_clear", "landscape", "Landschaft klar", "Clear landscape", "Paysage clair",
            ["klar", "Himmel", "kräftig"],
            [local_contrast(0.15, 0.8, points(0.0, 0.1, 0.5, 0.9, 0.5, 0.1)),
@@ -1165,113 +783,47 @@ PRESETS["verdane"] = [
             colour_family(ORANGE, 0.35, 0.3, 0.3),
             colour_family(PALE_GREEN_GREY, 0.1, 0.5, 0.05), balance(yellow_blue=0.535),
             tone(0.0, 0.19, 0.39, 0.592, 0.795, 1.0), decolour(0.05)]),
-    # Golden light in the colours, not on the greys: greens turned towards
-    # gold, blues a little towards the warmer violet of a late sky, oranges
-    # and golden yellows richer, a vibrance held back in the lights and off
-    # black, then a faint warm light screened on (red most, blue not at all)
-    # and a last move towards grey. The turn brightens greens: they are
-    # darkened first through the family around full saturation, which takes
-    # a strong green down by a share of its value and leaves a dark leaf
-    # well above 0, where a step of value on the plain family took it to 0.
-    # A turn towards violet darkens a sky (by 9 L* at 30 degrees): the blues
-    # turn by 20 and are paled as far back. Strong oranges are brightened
-    # back as in the clear landscape. The vibrance comes before the warm
-    # light, which it would otherwise draw out on the greys, and off black,
-    # where it lifts what the families' round trip through hue and value
-    # took to 0. A colour temperature and a glow laid on in screen turned
-    # the greys yellow and brightened the whole picture. The oranges' raise
-    # reaches 28 degrees either side of orange, from the golden yellows to
-    # pure red, where it ends: a raise of saturation at one value darkens a
-    # colour the more, the nearer its hue lies to red, where the green
-    # channel, which carries most of its lightness, falls furthest, and the
-    # brightening back weighs the strong oranges most. Reaching 34 degrees
-    # out, just past pure red, the raise alone took the orange-red
-    # disc of a fundus photograph 4.2 L* darker (3.4 after the brightening
-    # back); reaching 18, it ended before the orange reds, and the look came
-    # within 6 dE00 of the clear landscape on photos. A second brightening
-    # back at the orange reds lifted a photo of strong red flowers by 3.9.
+    # Golden light in the colours, not on the greys: greens darkened through the
+    # family around full saturation (by a share of their value, so that a dark
+    # leaf stays off 0) and then turned towards gold, which brightens them;
+    # blues turned a little towards a late sky's violet and paled as far back
+    # as the turn darkens; oranges and golden yellows richer, the oranges' raise
+    # ending at pure red, with strong oranges brightened back; a vibrance held
+    # back in the lights and off black, before the warm light, which it would
+    # otherwise draw out on the greys; a faint warm light screened on (red most,
+    # blue not at all) and a last move towards grey.
     preset("landscape_golden", "landscape", "Goldene Stunde", "Golden hour", "Heure dorée",
            ["golden", "warm", "Licht"],
            [colour_family(DEEP_FOLIAGE, 0.5, 0.42, 0.2), hue_family(GREEN_FOLIAGE, -55), hue_family(BLUE_SKY, 20),
             colour_family(BLUE_SKY, 0.44, 0.5, 0.2), colour_family(ORANGE, 0.76, 0.5, 0.5),
             colour_family(DEEP_ORANGE, 0.5, 0.7, 0.2), colour_family(GOLDEN_YELLOW, 0.68, 0.5, 0.3),
             vibrance(0.6, mask=DARKER_MIDDLE), warm_screen(9), decolour(0.09)]),
-    # Drama from structure and light, not from a darker picture: the colours
-    # a little muted, the blues deeper and a little darker, strong local
-    # contrast at two radii, the light drawn to the middle with dark
-    # corners, the lights held a little below white so that a bright sky
-    # keeps its clouds, and a light screen. The local contrast eases off
-    # towards white, where it drove bright leaves and skies to full scale,
-    # and fades out at black, where it drove the weak channel of dark
-    # colours to 0; the last move towards grey takes the strong channel of
-    # a saturated light colour off 255 again. The muting must keep the
-    # lightness of what it mutes: a vibrance and a move towards the mean of
-    # the channels keep that mean, which lies below the lightness of a
-    # strong green or yellow, so they darkened a saturated leaf by 2.5 to
-    # 3.5 L*, and the screen that gave it back lifted the greys by as much.
-    # The yellows and greens are therefore muted mostly through their wide
-    # family, which lowers saturation at constant value and so brightens
-    # them a little, and the rest through a vibrance held low; the two
-    # nearly cancel on strong greens, and the screen only has to give back
-    # the dark corners. The middle and the corners follow the picture's
-    # shape: on a round zone a square cut lay almost wholly in the lifted
-    # middle and came out 1 L* brighter than its wide photo. The curve
-    # holds the darks a little lower, since the screen and the middle's
-    # gain lift them most. The blues' saturation is held at 0.7: at 0.8 a
-    # sky filling the picture came out 7.5 L* darker, at 0.7 4. A darker
-    # curve, a cool temperature and dark corners without the screen took
-    # the mean lightness down by 10 to 20 L* and turned the greys
-    # blue; darkening the blue hues made the 8 x 8 grid of a smooth JPEG
-    # sky show, and a stronger blue saturation did as well. One local
-    # contrast between the two radii of before, at full weight in the
-    # darker middle tones and fading out sooner in the lights: at 0.9 and
-    # 0.5 of full weight there the two turned the sunlit leaves of a tree
-    # into white speckle (a pale share of 0.1 % of a canopy became 8.6 %),
-    # and the second pass cost a quarter of a second at 24 megapixels.
-    # The local contrast's weight falls with the lightness it acts on, so
-    # that its rises do not lift a dark photo (by 4.8 L* on a dark moss):
-    # laid on in the darken mode alone it took a green circuit board's
-    # fine texture 3.4 L* down. The blues' saturation is held at 0.6:
-    # raising the saturation of an already deep blue lowers the red and
-    # green that carry most of its lightness, and at 0.7 a deep blue sky
-    # filling the picture came out 3.1 L* darker, at 0.6 2.1. Laid on in
-    # the layer mode that weighs the change by how pale the colour is, the
-    # family kept the deep sky within 1.3 L* but made the tile's preview
-    # 10 to 50 % slower. The corners are held darker to make up for the weaker
-    # blues: the look came within 2.95 dE00 of the morning mist on the
-    # drawn scenes.
+    # Drama from structure and light, not from a darker picture: yellows and
+    # greens muted through their wide family (lower saturation at one value
+    # keeps their lightness, where a vibrance darkens them); the blues deeper
+    # and a little darker, and only then the rest muted through a low
+    # vibrance (the blue family after the vibrance turns the faint noise of a
+    # black sky or surround dark red); a strong local contrast eased off
+    # towards white, faded out at black and weighed down with the lightness it
+    # acts on, so that its rises do not lift a dark photo; the light drawn to
+    # the middle with dark corners that follow the picture's shape; the lights
+    # held a little below white, so that a bright sky keeps its clouds; a
+    # light screen that gives the corners back; and a last move towards grey
+    # that takes a saturated light colour's strong channel off 255.
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
-           [colour_family((0.5, 1.0, 0.0), 0.4, 0.5, 0.001), vibrance(0.35),
-            colour_family(BLUE, 0.6, 0.46, 0.3), local_contrast(0.2, 1.0, darker_side(SKY_STRUCTURE)),
+           [colour_family((0.5, 1.0, 0.0), 0.4, 0.5, 0.001), colour_family(BLUE, 0.6, 0.46, 0.3), vibrance(0.35),
+            local_contrast(0.2, 1.0, darker_side(SKY_STRUCTURE)),
             op("CenterLight", Mitte=0.56, Ränder=0.2, Aspekt=1.0), tone(0.0, 0.185, 0.4, 0.61, 0.795, 0.985),
             self_blend(9, 7), decolour(0.08)]),
-    # A pale, soft morning haze: the colours moved a third of the way towards
-    # grey, the picture's local contrast softened over a wide reach (its
-    # detail drawn towards the lightness around it, half as much in the
-    # shadows as in the lights), the lights screened a little brighter, and
-    # the greens turned a little cooler. The softening scales each pixel as a
-    # whole, so a grey stays grey: a wide blur laid over the picture carried
-    # the colour around a nearly grey part into it, most into the lights it
-    # hazed most, and turned the stars and the milky way of a violet night sky
-    # magenta by 6 a* and the pale insides of blue and red cups blue by 3 b*.
-    # The picture's own hue and saturation laid back over that blur kept the
-    # greys, but the step took the tile click from 0.8 to 1.5 s; the blur's
-    # value laid on alone (HSV value or HSL lightness) lifted the nearly black
-    # surround of a fundus photograph at its noisy saturation, red by 3 to 4
-    # a*; weighted by the pixel's saturation, the blur still turned grey
-    # patches in a strong magenta by 3.8 a*. Taking the detail out further
-    # darkens: the softening lowers the lights more than it lifts the darks,
-    # at 0.2 a grey photo by 3.9 L* and a dark one by 3.3. Moving towards the
-    # mean of the channels darkens every strong colour whose channels' mean
-    # lies below its lightness, so the families of leaf greens, yellows,
-    # oranges, reds, pure greens and cyans are brightened back (a bright green
-    # leaf had lost 4 to 8 L*, a strong red 5 to 7), and it brightens the
-    # violets and blues, whose channels' mean lies above it, so their families
-    # are darkened back, the sky blues' less, whose channels' mean lies nearer
-    # their lightness: a pale violet evening sky came out 1.7 L* lighter from
-    # the paling alone and 3.3 with the screen, a light blue sky 0.9 and 3.0.
-    # Paled by 0.3 only, the look came within 2.9 dE00 of the dramatic sky.
+    # A pale, soft morning haze: the colours a third of the way towards grey,
+    # the local contrast softened over a wide reach (half as much in the shadows
+    # as in the lights) by a soft detail, which scales each pixel as a whole, so
+    # that a grey stays grey where a blur laid over carries the colour around it
+    # in; the lights screened a little brighter and the greens turned a little
+    # cooler. Moving towards the channels' mean darkens the strong colours whose
+    # mean lies below their lightness and brightens the violets and blues, so
+    # the families between give each its lightness back.
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
            [decolour(0.36), soft_detail(1.0, 0.3, HAZE_WEIGHT), colour_family(BLUE_SKY, 0.5, 0.4),
@@ -1279,105 +831,32 @@ PRESETS["verdane"] = [
             colour_family(GOLDEN_YELLOW, 0.5, 0.6), colour_family(DEEP_ORANGE, 0.5, 0.68), colour_family(RED, 0.5, 0.64),
             colour_family(GREEN, 0.5, 0.64), colour_family((0.1, 0.8, 0.8), 0.5, 0.62),
             hue_family(GREEN_FOLIAGE, 12, exposure=0.62)]),
-    # Lush greens, the sheen of sunlit leaves and the texture of foliage from
-    # a wide local contrast; the mean lightness and the greys stay. The
-    # exposure, the overlay and the green screen at 12 % before made green
-    # photos 8 L* brighter, turned the greys green and drove the weak
-    # channel of saturated petals to 0. The local contrast leaves black
-    # alone (at full size its wider reach drove the near-black channels of a
-    # dark leaf to 0, where the preview kept them) and fades out towards
-    # white, and the last move towards grey is strong enough to lift the
-    # weak channel that the greens' saturation took to 0 off it again.
-    # The sheen is held at 7 %: at 8 % it took the near greys of a pale
-    # sand photo 2.5 a* towards green, close to what a grey may move. What
-    # it gave the look's own character comes back from colour and light
-    # that leave the greys alone: the reds and oranges turned 12 degrees
-    # towards green (a turn keeps a near grey's faint colour as strong as
-    # it was), and darkened as far as the turn towards yellow brightens
-    # them, which took a cut of bright yellow petals 3 L* lighter; the
-    # family is held off the greens, which it darkened by 4 L* when it
-    # reached them. The shadows open a little, as under a sunlit canopy,
-    # no more than keeps a dark cut of a stormy sky within 3 L*.
-    # A stronger colour pass on the greens and yellow-greens in place of
-    # the sheen stayed within 1.6 dE00 of the balanced natural look, since
-    # the drawn scenes are half grey, and it drove the weak channel of
-    # deep leaves to 0; a wider saturation or a vibrance drew out the
-    # faint cast of grey skies; taking the other hues towards grey made
-    # flower photos 5 to 10 L* lighter. The turn of the reds and oranges
-    # towards green is gone: it made a red suit, a red motorcycle and a
-    # coffee cup ochre and olive. The local contrast is eased off sooner in
-    # the lights and a little in the deep shadows, where on a portrait it
-    # drove the white wall and the black helmet to the ends of the scale.
-    # What the turn gave the look on the drawn scenes comes from a sheen a
-    # point stronger and the local contrast at full strength into the
-    # upper middle tones; shadows opened further took a dark cut of a
-    # stormy sky 3.6 L* lighter. The local contrast fades out sooner still
-    # at both ends (a sixth of its weight in the deep shadows, a quarter in
-    # the lights): at half weight there it took the dark grooves
-    # of a wood texture and the edge of a portrait's black backdrop to 0 and
-    # the highlights of a white suit to full scale, 1.1 to 1.7 points of
-    # newly clipped pixels. The local contrast's weight falls with the
-    # lightness it acts on, so that its rises do not lift a dark photo: a
-    # dark moss came out 5 L* lighter, an evening lake under a dark shore
-    # 3.2.
+    # Lush greens, the sheen of sunlit leaves and the texture of foliage; the
+    # mean lightness and the greys stay. The greens are turned and made richer
+    # in their own families (lush_greens), a faint green light is screened on
+    # (more draws the greys of a pale photo green), a wide local contrast adds
+    # the foliage's texture, faded out at both ends and weighed down with the
+    # lightness so that its rises do not lift a dark photo, the shadows open a
+    # little as under a sunlit canopy, and the last move towards grey lifts the
+    # weak channel the greens' saturation took to 0.
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
            lush_greens() + [channel_blend(9, 7, *GREEN_SHEEN),
                             local_contrast(0.3, 0.95, darker_side(points(0.0, 0.15, 1.0, 1.0, 0.25, 0.0))),
                             light_shadow(0.5, 0.525),
                             decolour(0.06)]),
-    # Grey from a weighted sum of the channels as through a yellow-green
-    # filter (green weighs most, blue is taken out), so leaves glow and a
-    # blue sky goes dark; a sum of the channels keeps a bright green leaf as
-    # light as a pale one of its hue, where weights by hue sector cannot. The
-    # filter is held where a yellow flower and a dark red one, which move
-    # lightness most in opposite directions, stay within 3 L* of the photo:
-    # stronger, the yellow rose past it; weaker, the leaves and the red fell.
-    # Then a light glow, middle tones that keep the mean lightness, a curve
-    # that ends below white, so that a bright sky keeps its detail instead of
-    # turning flat white, and a faint cool tone as a toned print has (chroma
-    # about 1, so the picture stays black and white), which sets it apart
-    # from the plain black and white looks. The blues, cyans and violets
-    # are not lifted before the filter, which takes blue out: a lift by hue
-    # sector grows with the saturation of the squared channels, about twice
-    # the plain saturation of a muted colour, where the filter darkens by
-    # the plain one, so the muted blues and violets of a dusk sky were
-    # lifted twice as far as the filter takes them back and came out 4 L*
-    # lighter (the picture 3.1), and a clear sky came out lighter too.
-    # Without it a clear sky goes a little darker, as under an infrared
-    # filter, and a picture that is mostly sky stays within 2 L*; weighing
-    # the lift by each colour's own saturation through a layer mode cost
-    # half a second on the tile. The curve holds the lights a little lower
-    # and the middle a little higher, so that a picture of
-    # bright orange petals, which the filter lifts most, and one of deep red
-    # flowers, which it darkens most, stay within 3 L* of the photo.
-    # The reds are lifted a little before the filter, which darkens them:
-    # unlifted, a photo of deep red flowers came out nearly 3 L* darker.
-    # Only a little: the lift reaches the orange of an out-of-focus
-    # background too, which went more than 3 L* lighter at 0.54. The
-    # glow lifts the shadows of a dark picture, so the curve holds them a
-    # little lower. The lifted reds brought it nearer the portrait black and
-    # white look; the cool tone a tenth stronger (still below chroma 2) sets
-    # it apart again. The filter weighs the coded channels, which makes
-    # any strong colour darker than its lightness: drawn pictures of deep
-    # teals, blues, violets, magentas, crimsons and greens went 3 to 6 L*
-    # darker, a deep blue sea nearly black. So the strong colours but
-    # red, orange and yellow are taken part of the way to grey first (at
-    # their value, which raises their weaker channels) and the greens are
-    # lifted a little: each family weighs a colour by its saturation and
-    # moves it by a share of it, so the pale blue of a clear sky and the
-    # greyish blue of a stormy one are lifted little (a stormy sky's photo
-    # comes out 1.8 L* lighter, 0.6 more than without them). Orange and
-    # yellow keep the balance found for the flowers above. Drawn patches of
-    # every hue, dark and middle, showed what the filter darkens most: not
-    # the dark colours but the fully saturated ones, whose weakest channel
-    # is at zero, and the hues between two families, where both fade out;
-    # a sea green came out up to 9 L* darker, a pure red, blue or purple 3
-    # to 4. So families sit at those hues too (sea green at 160 degrees,
-    # 35 wide; pure red, blue and purple at 0, 240 and 278 degrees, 20 wide,
-    # so the red one stops short of orange), and the greens go a little
-    # further to grey, which brings every patch within 3 L* of the photo,
-    # the fully saturated ones darker, the less saturated ones lighter.
+    # Grey from a weighted sum of the channels as through a yellow-green filter
+    # (green weighs most, blue is taken out), so that leaves glow and a blue sky
+    # goes dark. The filter weighs the coded channels, which makes every strong
+    # colour darker than its lightness, the fully saturated ones and the hues
+    # between two families most: so the reds and greens are lifted a little and
+    # families at the deep teals, blues, violets, magentas, crimsons, greens and
+    # sea greens and at pure red, blue and purple first take each strong colour
+    # part of the way to grey at its value, by a share of its own saturation, so
+    # that pale skies barely move. Then a light glow, a curve that keeps the
+    # mean lightness and ends below white (a bright sky keeps its detail), and a
+    # faint cool tone as a toned print has (chroma about 1: still black and
+    # white).
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
            [hue_expose(red=0.52, green=0.53),
@@ -1391,16 +870,10 @@ PRESETS["verdane"] = [
             channels(shade(IDENTITY, [0, -0.0053, -0.0066, -0.0066, -0.0053, 0]), IDENTITY,
                      shade(IDENTITY, [0, 0.0083, 0.011, 0.011, 0.0083, 0]))]),
 
-    # -- architecture --
-    # Fine structure from detail and a small local contrast, both at full
-    # weight in the darker middle tones and fading out towards black and
-    # the lights. At full weight everywhere they turned the sunlit leaves of
-    # a tree into white speckle (a pale share of 0.1 % of a canopy became
-    # 7 %) and took the fine dark gaps between lit leaves to 0 at full size,
-    # where the preview kept them. Held back there, the look came within
-    # 2.8 dE00 of the balanced natural one on the drawn scenes: the local
-    # contrast is a little stronger, the curve a little steeper and the
-    # colours a little more muted.
+    # Fine structure from detail and a small local contrast, both at full weight
+    # in the darker middle tones and fading out towards black and the lights,
+    # where they turn sunlit leaves into white speckle and take the dark gaps
+    # between them to 0; a steeper curve and muted colours.
     preset("architecture_structure", "architecture", "Architektur Struktur", "Architecture structure",
            "Architecture structure", ["Details", "Struktur", "klar"],
            [soft_detail(0.25, 0.8, STRUCTURE_DETAIL), local_contrast(0.05, 0.8, STRUCTURE_DETAIL),
@@ -1413,8 +886,7 @@ PRESETS["verdane"] = [
            [decolour(0.1), temperature(0.24), tone(0.0, 0.17, 0.38, 0.6, 0.8, 0.96), vibrance(0.4)]),
     # Grey through a filter that lifts reds and yellows, steeper middle tones
     # and fine detail; the curve ends below white and the detail is a little
-    # lighter, so that a white cap or wall keeps its folds (ending at 0.98,
-    # a white cap turned flat white on 3.6 % of a portrait).
+    # lighter, so that a white cap or wall keeps its folds.
     preset("architecture_bw", "architecture", "Architektur Schwarzweiß", "Architecture monochrome",
            "Architecture monochrome", ["Schwarzweiß", "Kontrast", "dramatisch"],
            [greyscale(red=0.55, yellow=0.6, green=0.5, cyan=0.3, blue=0.2, violet=0.3),
@@ -1437,49 +909,32 @@ PRESETS["verdane"] = [
            [sepia((0.85, 0.66, 0.45)), vignette(0.45, 0.1),
             analog_grain(14, 0.2, 0.5, (1.0, 0.95, 0.85), GRAIN_MIDDLE)]),
 
-    # -- portrait --
-    # Soft focus (a blurred copy laid over the picture, which softens a
-    # JPEG's block edges with the rest, where a detail smoothing that keeps
-    # edges brought them out) in lighten mode, so that the blur glows into
-    # the darker side of an edge instead of darkening its light side, and a
-    # slightly warm light laid on in screen. Laid on plainly, the blur with
-    # a colour temperature and a screen of the shadows took the weak channel
-    # of backlit leaves and a red bowl to zero.
+    # Soft focus: a blurred copy laid on in lighten mode, so that the blur glows
+    # into the darker side of an edge (and softens a JPEG's block edges with the
+    # rest), and a slightly warm light laid on in screen, which never takes a
+    # channel to 0 as a colour temperature does.
     preset("portrait_soft", "portrait", "Portrait sanft", "Soft portrait", "Portrait doux",
            ["weich", "Haut", "warm"],
            [smooth_layer(0.4, 1, 35), warm_screen(15)]),
     # Bright and airy: two screens, the second weighed towards the shadows,
-    # and a halo. A screen whitens and so pales what it lifts; the colours
-    # are not paled first: a fifth of the way to grey under a stronger
-    # screen took half the chroma of skin.
+    # and a halo. A screen whitens and so pales what it lifts, so the
+    # colours are not paled first, which takes the chroma of skin.
     preset("portrait_highkey", "portrait", "High-Key", "High key", "High key",
            ["hell", "weich", "Haut"],
            [self_blend(9, 30), self_blend(9, 30, SHADOW_WEIGHT), smooth_layer(0.3, 1, 45)]),
     # Grey from the channels with red and yellow weighed a little above the
-    # others, which keeps skin light and smooth; weighed more (0.7 and 0.62)
-    # they lifted a light face by 10 L* over its colour photo and flattened it.
+    # others, which keeps skin light and smooth; weighed more, they lift a
+    # light face far over its colour photo and flatten it.
     preset("portrait_bw", "portrait", "Portrait Schwarzweiß", "Monochrome portrait", "Portrait monochrome",
            ["Schwarzweiß", "Haut", "Kontrast"],
            [greyscale(red=0.6, yellow=0.56, green=0.45, cyan=0.4, blue=0.35, violet=0.45),
             tone(0.0, 0.23, 0.45, 0.65, 0.84, 0.99), vignette(0.44, 0.05)]),
-    # Warm light laid on in screen, a touch brighter, the corners darker and
-    # warmer: the vignette's warm tone moves them a little towards a warm
-    # grey, which keeps the weak channel of deep colours there off zero.
-    # The light is red with a little over a third of green, and blue alone
-    # is multiplied down a little, so that a grey warms towards
-    # yellow-orange: red with a fifth of green and green multiplied down
-    # with blue turned every grey pink (a* rising twice as much as b*). Held
-    # at 17 %: stronger, the yellow turned a face's skin more than 8
-    # degrees of hue; a screen of red with half of green lifted a light
-    # face's green more than its red (red was near full scale already).
-    # The brightening screen fades out in the shadows (none at black, a
-    # third in the deep shadows, full from the upper middle tones): a
-    # screen of a colour over itself lifts its channels apart as much as
-    # it lifts them, so at full weight in the dark it drew out the faint
-    # colour of nearly grey shadows with their lightness, and the greys
-    # of dark wood turned red (a* twice what the light gave) and the
-    # palest edges of leaves green. A little stronger in the lights, so
-    # that the look stays as bright.
+    # Warm light: red with a little over a third of green screened on and blue
+    # alone multiplied down a little, so that a grey warms towards yellow-orange,
+    # not pink; a brightening screen that fades out in the shadows, where it
+    # draws out the faint colour of nearly grey shade; the corners darker and
+    # warmer through the vignette's warm tone, which moves them towards a warm
+    # grey and keeps a deep colour's weak channel off zero.
     preset("portrait_warm", "portrait", "Warmes Licht", "Warm light", "Lumière chaude",
            ["warm", "Licht", "Haut"],
            [channel_blend(9, 17, gain_curve(1, 1, 1, 1, 1, 1), gain_curve(0.38, 0.38, 0.38, 0.38, 0.38, 0.38), NO_GAIN),
@@ -1487,22 +942,18 @@ PRESETS["verdane"] = [
             vignette(0.45, 0.1, colour=(1.0, 0.85, 0.65))]),
     # Muted colours, whites below full scale, shadows lifted and cool in a
     # tinted screen, grain in the middle tones. Muted by a few hundredths
-    # only, and the cool screen held at 35 %: a third of the way to grey
-    # under a screen at half strength halved the chroma of skin.
+    # only, and the cool screen held at about a third, as both take the
+    # chroma of skin.
     preset("portrait_film", "portrait", "Portrait Film", "Film portrait", "Portrait argentique",
            ["Film", "Körnung", "Haut"],
            [decolour(0.06), tone(0.0, 0.2, 0.4, 0.6, 0.78, 0.9),
             channel_blend(9, 35, gain_curve(0.5, 0.5, 0.4, 0.2, 0.0, 0.0), gain_curve(0.6, 0.6, 0.5, 0.3, 0.1, 0.0),
                           SHADOW_WEIGHT), mid_grain(0.3)]),
-    # Dark and contrasty around a lit subject: the shadows and middle tones
-    # darker, the lights nearly kept, the centre lifted against darker
-    # edges, the colours a little muted (which keeps the weak channel of a
-    # dark leaf off 0) and then given back their strength, the black lifted
-    # last; no vignette beside the centre's light, which darkened a face
-    # above the middle with its corners. The local contrast eases off
-    # towards black and white. A curve that darkened everything alike took
-    # a face down by 23 L*, as far as the backdrop behind it, and halved its
-    # chroma.
+    # Dark and contrasty around a lit subject: the colours a little muted (which
+    # keeps a dark leaf's weak channel off 0), the shadows and middle tones
+    # darker with the lights nearly kept, the centre lifted against darker edges
+    # (a vignette darkens a face above the middle), a local contrast eased off at
+    # both ends, the colours' strength given back and the black lifted last.
     preset("portrait_lowkey", "portrait", "Low-Key Portrait", "Low key portrait", "Portrait low key",
            ["dunkel", "dramatisch", "Kontrast"],
            [decolour(0.1), tone(0.0, 0.11, 0.26, 0.47, 0.74, 0.96),
@@ -1510,104 +961,72 @@ PRESETS["verdane"] = [
             vibrance(0.67), lift_black()]),
 
     # -- artistic --
-    # The painting looks keep to cheap operators beside the brush
-    # painting, whose fill takes most of a click on a 24-megapixel picture;
-    # an effect mixed in by its mask curve (flat) in place of a layer
-    # opacity, which sends it through the slower blending pass.
-    # Broad, bright impasto: patches of paint and fuller colours. The
-    # patches' edges are left as the painting draws them: a sharpening of
-    # neighbouring pixels raised the full size's fine dark gaps between lit
-    # leaves far more than the preview's, whose pixels each average a gap
-    # with the leaves, and the saved file came out 2.5 L* darker than the
-    # preview; a local contrast in its place kept the tone but made a tile
-    # click on a 24-megapixel picture over a second long. The patches' size
-    # counts in the picture's own pixels, so on a small photo a patch is as
-    # large as a face; size and tolerance are held where a face 30 pixels
-    # high keeps its features: larger and wider, a patch seeded in a shadow
-    # spread over the face as a dark blotch. A smear of the patches along a
-    # slant read more like brush strokes but cost a sixth of a second on a
-    # 24-megapixel click. The last few hundredths towards grey lift the
-    # weak channels of a saturated flower that the vibrance pushed to zero.
+    # The painting looks keep to cheap operators beside the brush painting,
+    # whose fill takes most of a click on a 24-megapixel picture; an effect is
+    # mixed in by its mask curve (flat) in place of a layer opacity, which sends
+    # it through the slower blending pass.
+    # Broad, bright impasto: patches of paint and fuller colours. The patches'
+    # edges are left as the painting draws them (a sharpening of them changes the
+    # full size's tone against the preview's); their size and tolerance are held
+    # where a face 30 pixels high keeps its features. The last few hundredths
+    # towards grey lift the weak channels the vibrance pushed to zero.
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
            [painting(0.6, 0.25), vibrance(0.85), tone(0.0, 0.17, 0.38, 0.61, 0.8, 0.95), decolour(0.03)]),
-    # Pale washes: colours most of the way to grey and a curve that lifts the
-    # shadows as paper shows through thin paint; the lift is a gain, so the
-    # curve ends below white and the strongest channel of a lifted colour
-    # stays under full scale.
+    # Pale washes: colours most of the way to grey, the paper showing
+    # through as a lift of the darks, and the curve ending below white, so
+    # that the strongest channel of a lifted colour stays under full scale.
+    # The lift is one brightness and contrast step, which adds the same to
+    # every channel, and the curve after it starts at the lifted black: a
+    # curve that lifts black itself is a gain there and drew the faint noise
+    # of a black ground out into purple and green blotches.
     preset("artistic_watercolour", "artistic", "Aquarell", "Watercolour", "Aquarelle",
            ["Malerei", "Papier", "Pastell"],
-           [painting(0.3, 0.25), decolour(0.7), tone(0.2, 0.48, 0.66, 0.78, 0.87, 0.93)]),
-    # Charcoal on paper: strokes where the picture has edges, bare paper
-    # everywhere else. The grey picture's shadows are opened first (a dark
-    # photo has edges too, only in a narrow range of levels), then a wide blur
-    # of the picture is mixed into it, and the mix is laid over a wide blur of
-    # itself by their difference (1 - |blur - picture|): flat areas, light or
-    # dark, come out as paper, and each edge as a stroke along it, its fine
-    # lines drawn at part of their strength over the broader stroke the
-    # mixed-in blur leaves. The blur counts its radius in whole pixels a pass,
-    # so a smoothing of one or two pixels a pass, as a share of the side, came
-    # out two thirds wider in the same picture a fifth larger; drawn through
-    # it, a photo smaller than its preview took more strokes than the preview
-    # showed and was saved up to 3.3 L* darker. A blur several pixels a pass
-    # wide hardly moves when it rounds, and mixed in at part of its strength it
-    # leaves the strokes sharp; laid on whole it left a blurred picture under
-    # faint strokes. The black and white points leave the faintest differences
-    # on the paper and darken the rest into strokes. Every radius is a share of
-    # the picture's side, so a 500-pixel photo and a 24-megapixel one are drawn
-    # alike, and the saved file keeps the tone of its preview: the strokes
-    # darken a picture by their share of it, which the preview draws as wide. A
-    # grain of several octaves smeared along the edges under a steep curve was
-    # mostly grain, nearly black on a dark photo, and saved up to 3.4 L* darker
-    # than its preview (a pixel's noise at full size is not a pixel's noise in
-    # the preview); upright strokes over the whole picture smeared it under
-    # streaks. Darker strokes, by a second black point or the tones spread by a
-    # histogram first, made the saved file of a small photo more than 1 L*
-    # darker than its preview. The pencil, chalk and hatching operators are not
-    # in the post-processing dock's list, and the chain reader leaves out what
-    # the dock does not know, so a preset cannot draw with them. The range of
-    # charcoal and paper is set last, its middle tones deep, where the fine
-    # lines lie at part of their strength, and the black lifted by a brightness
-    # step: the curves work as gains, which leave the core of the darkest
-    # stroke at 0.
+           [painting(0.3, 0.25), decolour(0.7),
+            ("MP_calcPixelBasicTools", {"Helligkeit": 0.5325, "Kontrast": 0.365, "Maskierung": FULL}),
+            tone(0.0, 0.2, 0.547, 0.749, 0.877, 0.959)]),
+    # Charcoal on paper: strokes where the picture has edges, shading where it
+    # is dark. The grey picture's shadows are opened first, so that a dark
+    # photo's edges reach the strokes' range; a wide blur is mixed in at part
+    # of its strength and the mix laid over a wide blur of itself by their
+    # inverted difference, so that flat areas become paper and each edge a
+    # stroke. The photo itself is then laid on in the darken mode at part of
+    # its strength and turned grey, which shades the paper where the photo is
+    # darker than it: without it a dark or smooth photo, a statue in a dark
+    # hall or a nebula, came out as a blank page. Every radius is a share of
+    # the picture's side and several pixels a pass, so that preview and file
+    # are drawn alike. The black and white points, the charcoal's range (its
+    # middle tones deep) and a brightness step that lifts the black come
+    # last, as the curves are gains that leave black at 0.
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
            [greyscale(red=0.6, yellow=0.6), tone(0.0, 0.35, 0.55, 0.72, 0.87, 1.0), smooth_layer(0.3, 0, 60),
-            smooth_layer(0.26, 24, 100), ("MP_calcPixelmanualbwpoint", {"Schwarzpunkt": 1.0, "Weißpunkt": 0.95}),
+            smooth_layer(0.26, 24, 100),
+            ("MP_calcPixelOriginalBlend", {"Intensität": 1.0, "Maskierung": FULL, 2: (2, 40)}), greyscale(),
+            ("MP_calcPixelmanualbwpoint", {"Schwarzpunkt": 1.0, "Weißpunkt": 0.95}),
             channels(CHARCOAL_RANGE, CHARCOAL_RANGE, CHARCOAL_RANGE),
             ("MP_calcPixelBasicTools", {"Helligkeit": 0.52, "Maskierung": FULL})]),
-    # Pencil lines drawn in the darks and the middle tones, eased off in the
-    # lights: a sky has nothing to draw, and there the contour traced the
-    # 8 x 8 grid of a JPEG. The contour's window is wide and its lines a
-    # little lighter: in the preview of a large photo a window half as wide
-    # spans a few pixels only, which the preview's rounding made narrower
-    # still, and the saved file came out over 1 L* darker than the preview.
-    # A slight smoothing first, a share of the picture's side that leaves a
-    # preview as it is, takes out of a large picture the detail finer than
-    # a pixel of its preview, which the contour drew as lines of its own
-    # and made the saved file of a 3000-pixel photo up to 2 L* darker.
+    # Pencil lines in the darks and the middle tones, eased off in the lights,
+    # where the contour traces a JPEG's 8 x 8 grid. A slight smoothing first (a
+    # share of the side that leaves a preview as it is) takes out of a large
+    # picture the detail finer than a pixel of its preview, and the contour's
+    # window is wide, so that preview and file draw the same lines.
     preset("artistic_pencil", "artistic", "Bleistiftzeichnung", "Pencil drawing", "Dessin au crayon",
            ["Zeichnung", "Papier", "Schwarzweiß"],
            [greyscale(), smooth_layer(0.02, 0, 100), local_contour(0.1, 0.25, PENCIL_LINES), tone(0.0, 0.3, 0.55, 0.74, 0.88, 0.96), analog_grain(1, 0.1, 0.4)]),
-    # An old master's dark: a finer brush than the oil painting's and a
-    # narrow tolerance, so that a face keeps its features, the colours
-    # muted under a warm, amber varnish (blue held back most, red and green
-    # near the diagonal, every channel's black lifted a little above 0) and
-    # the light falling off into dark corners. The dark lies in the corners
-    # and the varnish, not in the middle tones: curves that deepened them
-    # made every photo 14 to 36 L* darker, an evening photo nearly black.
+    # An old master's dark: a finer brush than the oil painting's and a narrow
+    # tolerance, so that a face keeps its features, the colours muted under a
+    # warm amber varnish (blue held back most, every channel's black lifted a
+    # little above 0) and the light falling off into dark corners; the middle
+    # tones are not deepened, which darkens every photo.
     preset("artistic_baroque", "artistic", "Barockes Gemälde", "Baroque painting", "Peinture baroque",
            ["Malerei", "warm", "dunkel"],
            [painting(0.3, 0.12), decolour(0.3), vignette(0.47, 0.12),
             channels(points(0.012, 0.23, 0.45, 0.66, 0.85, 1.0), points(0.012, 0.215, 0.425, 0.63, 0.82, 0.97),
                      points(0.012, 0.18, 0.36, 0.56, 0.75, 0.9))]),
     # The darker borders come from a vignette, which works on the picture's
-    # frame and so darkens a 24-megapixel file as much as its preview: the
-    # border light's box blur loses a little of its level with each window
-    # width, and the saved file came out 2 to 3 L* darker than the preview
-    # showed. The grain leaves black alone: at full size it took the fine
-    # dark gaps between lit leaves to 0, where the preview's pixels, each a
-    # mean of gap and leaves, stayed above it.
+    # frame and so darkens a full-size file as much as its preview; the grain
+    # leaves black alone, where at full size it takes fine dark gaps to 0.
     preset("artistic_vintage", "artistic", "Vintage Foto", "Vintage photo", "Photo vintage",
            ["Retro", "Film", "Rahmen"],
            [vignette(0.4, 0.1), decolour(0.15),
@@ -1623,40 +1042,16 @@ PRESETS["verdane"] = [
            [channels(shade(S_GENTLE, [0, -0.03, 0, 0.03, 0.03, -0.01]), shade(S_GENTLE, [0, 0.02, 0.02, 0.02, 0.01, -0.01]),
                      shade(S_GENTLE, [0.01, 0.05, 0.02, -0.03, -0.05, -0.03])),
             vibrance(0.85), vignette(0.38, 0.05), lift_black()]),
-    # The reds are left as they are and every other family turned grey by
-    # hue, the oranges, browns and pale oranges next to red too: Sin City's
-    # own keep factor took a fifth to a half of the colour of a real red,
-    # and no raise after it suited both a pure red and a muted one (the
-    # looks tool knows the kept red from its own table now that no Sin City
-    # tint names it). The faint screen first lifts the darkest levels by a
-    # few codes: each pass through hue, saturation and value can take a code
-    # off a channel, which turned the first level of a deep red's green and
-    # blue into black. A family greys a colour at its value, its strongest
-    # channel, which is lighter than the colour itself for every hue, the
-    # more so the stronger the colour: so each colour's value is first set
-    # to a grey of its own lightness, and the families grey it there (the
-    # greyed rest within 5 L* of the photo's on every photo tried). Weighed
-    # by hue sector: green at the most the greyscale allows, blue and violet
-    # low, near the weight at which a deep blue, violet or purple greys at
-    # its own lightness: a violet weight twice that turned a violet night sky
-    # a light grey, 12 L* above the colours it had.
-    # Darkening the hues by sector before greying fell to nothing between
-    # the sectors' centres (a sky blue, a leaf green) and darkened a pale
-    # colour as much as a deep one: the rest came out 8 to 25 L* lighter
-    # on most photos and 14 L* darker on a green one. The step darkens the
-    # reds too; the filter last takes them back (it scales a colour by its
-    # channels weighted by the filter against their mean, and leaves the
-    # greys the families made as they are). Its hue lies between red and
-    # magenta and its strength is such that it undoes the step on every
-    # kept red: weighted for a red, it gives a pure red its value back but
-    # a crimson, whose blue the step weighs at the low violet weight, only
-    # part of it; weighted towards magenta as here, a strong red, crimson or
-    # orange red comes back to within 1 % of its chroma, and the kept reds of
-    # every photo tried within 7 %. A light overlay
-    # of the picture over itself last gives the drama of its tags: greyed
-    # at their own lightness, the drawn scenes came within 3 dE00 of the
-    # infrared look, which greys them through a filter. No vignette: the
-    # darker corners took the colour out of the reds there.
+    # The reds kept, every other family turned grey by hue (the oranges, browns
+    # and pale oranges next to red too). A faint screen first lifts the darkest
+    # levels a few codes, as each pass through hue, saturation and value can
+    # take a code off a channel. A family greys a colour at its value, which
+    # lies above its lightness, so each colour's value is first set to a grey of
+    # its own lightness (weighed by hue sector) and the families grey the rest
+    # there. The colour filter then gives the kept reds back what that step took
+    # (its hue between red and magenta suits reds, crimsons and orange reds
+    # alike) and leaves the greys as they are; a light overlay last gives the
+    # drama of its tags.
     preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
            ["Schwarzweiß", "dramatisch", "Pop"],
            [self_blend(9, 2), value_to_lightness(red=0.6, yellow=0.64, green=1.0, cyan=0.55, blue=0.4, violet=0.45)]
@@ -1707,27 +1102,17 @@ PRESETS["cinavo"] = [
     preset("video_natural", "natural", "Video natürlich", "Natural video", "Vidéo naturelle",
            ["Video", "natürlich", "ausgewogen"],
            [tone(0.0, 0.192, 0.392, 0.6, 0.792, 1.0), vibrance(0.548)]),
-    # Slight vibrance passes (each weighs a colour by its own saturation)
-    # and an overlay of the picture over itself for depth: a gain curve and
-    # a plain vibrance put the strong channel of saturated flowers at full
-    # scale. No screen of the picture over itself and a lighter overlay:
-    # with them a light photo came out up to 6 L* lighter than it was.
+    # Slight vibrance passes (each weighs a colour by its own saturation) and a
+    # light overlay of the picture over itself for depth, where a gain curve and
+    # a plain vibrance put saturated channels at full scale.
     preset("video_vivid", "natural", "Video kräftig", "Vivid video", "Vidéo vive",
            ["Video", "kräftig"],
            [vibrance(0.49)] * 6 + [self_blend(13, 20)]),
-    # Matte: the black lifted a few hundredths and the white held a few
-    # hundredths below full scale by one brightness and contrast step, which
-    # maps each channel through the same straight line, so a near-black grey
-    # stays as grey as it was; a curve then gives the middle tones their
-    # level back, and a slight vibrance gives the colours part of the
-    # strength the narrower range took. A lift through a curve works as a
-    # luminance gain and multiplied the faint cast of near-black greys until
-    # they turned; a curve that only ended low made a light photo 13 L*
-    # darker and faces 9 to 13. Both ends are held where they are: the white
-    # at 94 % made a flat white sky 4 L* darker, a black lifted further made
-    # a black backdrop and a nearly black night sky over 3 L* lighter, and
-    # the curve's shadows, lowered to make up for a larger lift, darkened
-    # the strong channel of saturated colours.
+    # Matte: the black lifted and the white held a few hundredths below full
+    # scale by one brightness and contrast step, a straight line for every
+    # channel, so that a near-black grey stays as grey as it was (a curve's lift
+    # is a gain that draws out its cast); a curve gives the middle tones their
+    # level back and a slight vibrance part of the colours' strength.
     preset("video_documentary", "natural", "Dokumentarisch matt", "Matte documentary", "Documentaire mat",
            ["Video", "matt", "ausgewogen"],
            [("MP_calcPixelBasicTools", {"Helligkeit": 0.502, "Kontrast": 0.467, "Maskierung": FULL}),
@@ -1756,74 +1141,41 @@ PRESETS["cinavo"] = [
            ["Kino", "Film", "Kontrast"],
            [bleach(0.1, 0.45), decolour(0.35), tone(0.0, 0.16, 0.37, 0.64, 0.86, 1.0)]),
     # A warm film grade: the colours three tenths of the way to grey, the
-    # shadows opened by their own grey, the print's range lifted at black
-    # and held below full scale, then curves per channel that warm the
-    # picture, red most and blue least, so no colour reaches either end.
-    # The curves once lifted the black themselves: a curve works as a
-    # luminance gain, so that multiplied the darkest near-greys by 3 to 4
-    # and drew out the faint green of nearly grey leaves (a* down by up to
-    # 11), and a screen of the shadows over themselves added to it; the
-    # lift now adds to the channels alike, and the colours a little further
-    # towards grey hold back what the curves' gain still draws out. A warm
-    # light screened on alone lay within 2.4 dE00 of the sunset look on
-    # most photos; the blue is held back less in the lights than in the
-    # middle, where a pale face otherwise gained half its chroma again.
+    # shadows opened by their own grey, the print's range lifted at black and
+    # held below full scale, then curves per channel that warm the picture, red
+    # most and blue least. The lift adds to every channel alike, where a curve's
+    # lift is a gain that draws out the faint colour of nearly grey darks.
     preset("video_warm", "portrait", "Kino warm", "Warm cinema", "Cinéma chaud",
            ["Kino", "warm", "Haut"],
            [decolour(0.3), GREY_LIFT, FILM_RANGE, channels(FILM_WARM_RED, FILM_WARM_GREEN, FILM_WARM_BLUE)]),
     # The evening light lies in the colours, not on the greys: greens turned
-    # towards gold and darkened as far as the turn brightens them, blues
-    # towards the violet of a late sky (one family each), a vibrance held
-    # back in the lights, where it would warm a pale grey, and last one
-    # screen of a faint warm light and of the shadows, which lifts the weak
-    # channel of a deep colour that the turns took a level under 1 back
-    # above it. A colour temperature and a vignette warmed and darkened the
-    # whole picture. The blue turn stays small: a turn keeps a colour's
-    # strongest channel and lowers green, so a sky turned by 25 degrees lost
-    # 8 to 11 L* and a picture that is mostly sky went dark; lifting the
-    # value back in the same family took bright skies' blue to full scale.
-    # The vibrance takes the weak channel of a deep colour to 0 and its
-    # strong channel to full scale, and the warm screen cannot move either
-    # back: the colours a twentieth of the way to grey last keep both
-    # inside the scale. That step alone brought the look within 3 dE00 of
-    # the natural video look; the foliage turned further towards gold and a
-    # little more vibrance set it apart again (a sky turned towards violet
-    # did too, but darkened a clear blue sky by up to 4 L*). The stronger
-    # turn darkens a meadow more, which the exposure of the turn takes back.
-    # The reds, oranges and golden yellows are richer in their own family,
-    # the red-gold of evening light; without it the look left a portrait, a
-    # cup or a motorcycle nearly as they were, and so close to the warm
-    # cinema grade. Stronger, it drew the faint warmth of nearly grey
-    # leaves and pale wood past what a grey may move; the last move towards grey is a little larger
-    # for the same reason. The vibrance is moderate: it does the most to
-    # the least saturated colours, and at 0.68 it drew the faint red out of
-    # the nearly grey shadows between autumn leaves and of the few greys of
-    # a pale evening sky (their mean a* up by 3.2 to 3.8; without it 0.5);
-    # at 0.62 they move by 2.8 at the most. Laid on in the layer mode that
-    # weighs it by the pixel's saturation it spared them more (2.1) but sent
-    # the step through the slower blending pass, half as long again per
-    # frame.
+    # towards gold and darkened as far as the turn brightens them, blues turned
+    # a little towards a late sky's violet (a larger turn darkens a sky), the
+    # reds, oranges and golden yellows richer in their own family, a vibrance
+    # held back in the lights, where it would warm a pale grey, then one screen
+    # of a faint warm light and of the shadows, and last a move towards grey
+    # that keeps the vibrance's weak and strong channels inside the scale.
     preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
            ["Video", "golden", "warm"],
            [hue_family(GREEN_FOLIAGE, -60, exposure=0.42), hue_family(BLUE_SKY, 15),
             colour_family(ORANGE_RED, 0.6, 0.5, 0.3), vibrance(0.62, mask=BELOW_LIGHTS),
             channel_blend(9, 15, EVENING_RED, EVENING_GREEN, EVENING_BLUE), decolour(0.065)]),
-    # The greens richer in their own family: the yellow-greens turned
-    # towards green and brightened as far as the turn darkens them, the
-    # greens stronger in a soft family; then a light screen of the picture
-    # over itself and a faint green sheen, and the colours a little towards
-    # grey last, which holds back the other hues beside the greens and lifts
-    # the weak channel of a deep green that the saturation took to 0 off it
-    # again. The green tint of the curves per channel before turned the
-    # greys green, and their gain pushed dark leaves' red and blue to 0.
+    # The greens richer in their own family: the yellow-greens turned towards
+    # green and brightened as far as the turn darkens them, the greens stronger;
+    # then a light screen, a faint green sheen and the colours a little towards
+    # grey last, which holds back the other hues and lifts a deep green's weak
+    # channel off 0.
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
            [hue_family(YELLOW_GREEN, 20, exposure=0.6, tolerance=0.2), colour_family(GREEN, 0.8, 0.56, 0.2),
             self_blend(9, 6), channel_blend(9, 6, *GREEN_SHEEN), decolour(0.18)]),
+    # Grey with red and yellow weighed a little up, a steeper middle, and
+    # grain in the middle tones only: over black it stamped the faint stars
+    # and dim ground of a night sky into pure black.
     preset("video_bw", "artistic", "Film Schwarzweiß", "Monochrome film", "Film monochrome",
            ["Schwarzweiß", "Film", "Körnung"],
            [greyscale(red=0.6, yellow=0.58, green=0.5, cyan=0.4, blue=0.3, violet=0.4),
-            tone(0.0, 0.16, 0.38, 0.63, 0.85, 1.0), grain(0.3)]),
+            tone(0.0, 0.16, 0.38, 0.63, 0.85, 1.0), grain(0.3, mask=GRAIN_MIDDLE)]),
     # The colours a little towards grey first and grain that fades out at
     # both ends, so that neither drives a deep colour's weak channel to 0.
     preset("video_super8", "artistic", "Super 8", "Super 8", "Super 8",
