@@ -152,8 +152,9 @@ bool CTiffReader::ReadAt(qint64 at, qint64 bytes, QByteArray *out)
     return out->size() == bytes;
 }
 
-bool CTiffReader::ReadHeader(bool rawMagic)
+bool CTiffReader::ReadHeader(bool rawMagic, bool bigTiff)
 {
+    m_wide = false;
     QByteArray h;
     if (!ReadAt(0, 8, &h))
         return Fail(QStringLiteral("no TIFF header"));
@@ -165,11 +166,56 @@ bool CTiffReader::ReadHeader(bool rawMagic)
         return Fail(QStringLiteral("no TIFF byte order mark"));
     CByteReader r(h, m_big);
     m_magic = r.U16(2);
+    if (bigTiff && m_magic == 43) {
+        // The offset size and the reserved word (4..7) are left to the
+        // decoder to judge.
+        QByteArray wide;
+        if (!ReadAt(0, 16, &wide))
+            return Fail(QStringLiteral("a BigTIFF header cut short"));
+        m_wide = true;
+        m_first = CByteReader(wide, m_big).U64(8);
+        return true;
+    }
     const bool raw = m_magic == 0x4f52 || m_magic == 0x5352 || m_magic == 0x55;
     if (m_magic != 42 && !(rawMagic && raw))
         return Fail(QStringLiteral("not a TIFF structure (%1)").arg(m_magic));
     m_first = r.U32(4);
     return true;
+}
+
+ETiffRecords CTiffReader::ReadRecords(quint64 at, STiffRecords *out, const STiffRecordRead &how)
+{
+    *out = STiffRecords();
+    const bool big = how.big < 0 ? m_big : how.big != 0;
+    const int countSize = m_wide ? 8 : 2, recordSize = m_wide ? 20 : 12, linkSize = m_wide ? 8 : 4;
+    QByteArray countBytes;
+    if (at > quint64(m_size) || !ReadAt(qint64(at), countSize, &countBytes))
+        return ETiffRecords::eNoCount;
+    CByteReader c(countBytes, big);
+    out->at = qint64(at);
+    out->count = m_wide ? c.U64(0) : c.U16(0);
+    if (out->count > how.maxCount)
+        return ETiffRecords::eTooMany;
+    const qint64 recordsAt = qint64(at) + countSize;
+    out->linkAt = recordsAt + qint64(out->count) * recordSize; // counts above 2^32 end at eCut
+    QByteArray body;
+    if (out->count > (quint64(1) << 32) || !ReadAt(recordsAt, qint64(out->count) * recordSize + (how.link ? linkSize : 0), &body))
+        return ETiffRecords::eCut;
+    CByteReader r(body, big);
+    if (how.link)
+        out->next = m_wide ? r.U64(out->linkAt - recordsAt) : r.U32(out->linkAt - recordsAt);
+    out->records.resize(std::size_t(out->count));
+    for (quint64 i = 0; i < out->count; ++i) {
+        const qint64 e = qint64(i) * recordSize;
+        STiffRecord &record = out->records[std::size_t(i)];
+        record.at = recordsAt + e;
+        record.tag = r.U16(e);
+        record.type = r.U16(e + 2);
+        record.count = m_wide ? r.U64(e + 4) : r.U32(e + 4);
+        record.fieldAt = record.at + (m_wide ? 12 : 8);
+        record.field = m_wide ? r.U64(e + 12) : r.U32(e + 8);
+    }
+    return ETiffRecords::eRead;
 }
 
 bool CTiffReader::ReadDirectory(quint32 at, STiffDirectory *out, quint64 maxValueBytes)
