@@ -223,32 +223,33 @@ bool CTiffReader::ReadDirectory(quint32 at, STiffDirectory *out, quint64 maxValu
     if (!out)
         return false;
     *out = STiffDirectory();
+    if (m_wide)
+        return Fail(QStringLiteral("the directory at %1 is a BigTIFF one").arg(at));
     if (m_seen.count(at))
         return Fail(QStringLiteral("the directory at %1 is reached twice").arg(at));
-    QByteArray countBytes;
-    if (at < 8 || !ReadAt(at, 2, &countBytes))
+    STiffRecords records;
+    const ETiffRecords read = at < 8 ? ETiffRecords::eNoCount : ReadRecords(at, &records);
+    if (read == ETiffRecords::eNoCount)
         return Fail(QStringLiteral("a directory at %1 outside the structure").arg(at));
-    const quint32 count = CByteReader(countBytes, m_big).U16(0);
-    QByteArray body;
-    if (!ReadAt(qint64(at) + 2, qint64(count) * 12 + 4, &body))
-        return Fail(QStringLiteral("the directory at %1 claims %2 entries past the end").arg(at).arg(count));
+    if (read != ETiffRecords::eRead)
+        return Fail(QStringLiteral("the directory at %1 claims %2 entries past the end").arg(at).arg(records.count));
     m_seen.insert(at);
-    CByteReader r(body, m_big);
     out->at = at;
-    out->next = r.U32(qint64(count) * 12);
-    out->entries.reserve(count);
-    for (quint32 i = 0; i < count; ++i) {
-        const qint64 e = qint64(i) * 12;
+    out->next = quint32(records.next);
+    out->entries.reserve(records.records.size());
+    for (const STiffRecord &record : records.records) {
         STiffEntry entry;
-        entry.tag = r.U16(e);
-        entry.type = r.U16(e + 2);
-        entry.count = r.U32(e + 4);
-        entry.field = r.U32(e + 8);
+        entry.tag = record.tag;
+        entry.type = record.type;
+        entry.count = quint32(record.count);
+        entry.field = quint32(record.field);
         const quint64 bytes = entry.Bytes();
         entry.inside = bytes > 0;
         if (bytes <= 4) {
-            entry.valueAt = at + 2 + quint32(e) + 8;
-            entry.value = body.mid(e + 8, qint64(bytes));
+            // The field's bytes as they stand: the number read in the
+            // structure's order written back in it.
+            entry.valueAt = quint32(record.fieldAt);
+            entry.value = MP_bytes32(entry.field, m_big).left(int(bytes));
         } else {
             entry.valueAt = entry.field;
             entry.inside = bytes <= quint64(m_size) && quint64(entry.valueAt) <= quint64(m_size) - bytes;
