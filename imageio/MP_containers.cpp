@@ -373,6 +373,19 @@ bool MP_makerNoteForm(const QByteArray &note, const QByteArray &make, SMakerNote
     return true;
 }
 
+namespace {
+// The directory of a note counted from the TIFF header: little-endian, at
+// the form's place in the note, its records inside the note (no link to a
+// next directory is asked of it).
+bool noteDirectory(const QByteArray &note, const SMakerNoteForm &form, STiffRecords *out)
+{
+    STiffRecordRead how;
+    how.big = 0;
+    how.link = false;
+    return CTiffReader(note).ReadRecords(quint64(form.directoryAt), out, how) == ETiffRecords::eRead;
+}
+} // namespace
+
 bool MP_makerNoteMovable(const QByteArray &note, quint32 noteAt, const QByteArray &make, bool big, QString *why)
 {
     auto refuse = [why](const QString &reason) {
@@ -387,18 +400,14 @@ bool MP_makerNoteMovable(const QByteArray &note, quint32 noteAt, const QByteArra
         return true;
     if (big)
         return refuse(QStringLiteral("it shares the source's big-endian byte order"));
-    CByteReader r(note, false);
-    const qint64 at = form.directoryAt;
-    const quint32 count = r.U16(at);
-    if (!r.Ok() || !r.Has(at + 2, qint64(count) * 12))
+    STiffRecords dir;
+    if (!noteDirectory(note, form, &dir))
         return refuse(QStringLiteral("its directory does not fit into it"));
-    for (quint32 i = 0; i < count; ++i) {
-        const qint64 e = at + 2 + qint64(i) * 12;
-        const quint64 bytes = quint64(r.U32(e + 4)) * quint64(MP_tiffTypeSize(r.U16(e + 2)));
+    for (const STiffRecord &e : dir.records) {
+        const quint64 bytes = e.count * quint64(MP_tiffTypeSize(e.type));
         if (bytes <= 4)
             continue;
-        const quint64 value = r.U32(e + 8);
-        if (value < noteAt || value + bytes > quint64(noteAt) + quint64(note.size()))
+        if (e.field < noteAt || e.field + bytes > quint64(noteAt) + quint64(note.size()))
             return refuse(QStringLiteral("a value lies outside it"));
     }
     return true;
@@ -410,20 +419,16 @@ QByteArray MP_movedMakerNote(const QByteArray &note, quint32 from, quint32 to, c
     if (!MP_makerNoteForm(note, make, &form) || form.base == EMakerNoteBase::eNote)
         return note;
     QByteArray moved = note;
-    CByteReader r(note, false);
     const qint64 delta = qint64(to) - qint64(from);
-    const qint64 at = form.directoryAt;
-    const quint32 count = r.U16(at);
-    if (!r.Ok() || !r.Has(at + 2, qint64(count) * 12))
+    STiffRecords dir;
+    if (!noteDirectory(note, form, &dir))
         return note;
-    for (quint32 i = 0; i < count; ++i) {
-        const qint64 e = at + 2 + qint64(i) * 12;
-        if (quint64(r.U32(e + 4)) * quint64(MP_tiffTypeSize(r.U16(e + 2))) > 4)
-            moved.replace(e + 8, 4, MP_bytes32(quint32(qint64(r.U32(e + 8)) + delta), false));
-    }
+    for (const STiffRecord &e : dir.records)
+        if (e.count * quint64(MP_tiffTypeSize(e.type)) > 4)
+            moved.replace(e.fieldAt, 4, MP_bytes32(quint32(qint64(e.field) + delta), false));
+    CByteReader r(note, false);
     const qint64 footer = note.size() - 8;
-    if (footer >= at + 2 + qint64(count) * 12 && note.mid(footer, 4) == QByteArray("II*\0", 4) &&
-        r.U32(footer + 4) == from)
+    if (footer >= dir.linkAt && note.mid(footer, 4) == QByteArray("II*\0", 4) && r.U32(footer + 4) == from)
         moved.replace(footer + 4, 4, MP_bytes32(to, false));
     return moved;
 }
