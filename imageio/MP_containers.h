@@ -108,13 +108,6 @@ struct STiffDirectory {
     const STiffEntry *Find(quint16 tag) const;
 };
 
-// A TIFF structure: the whole of it in memory (an EXIF block after its
-// "Exif\0\0" header, a Photoshop resource), or a file read through a
-// device. Every directory is checked before it is handed out: its entry
-// count and its link lie inside, and each entry's value lies inside or the
-// entry is marked (inside false) and carries no bytes. A directory is
-// handed out once: an offset reached a second time is refused, so a chain
-// or a pointer back never loops.
 // A directory's records as they stand, before anything judges them: the
 // guards that decide what a decoder or the library will make of a file
 // need the numbers as written (a count past the end, a type no reader
@@ -151,6 +144,13 @@ struct STiffRecordRead {
 // for) run past the end.
 enum class ETiffRecords { eRead, eNoCount, eTooMany, eCut };
 
+// A TIFF structure: the whole of it in memory (an EXIF block after its
+// "Exif\0\0" header, a Photoshop resource), or a file read through a
+// device. Every directory is checked before it is handed out: its entry
+// count and its link lie inside, and each entry's value lies inside or the
+// entry is marked (inside false) and carries no bytes. A directory is
+// handed out once: an offset reached a second time is refused, so a chain
+// or a pointer back never loops.
 class CTiffReader
 {
 public:
@@ -180,7 +180,8 @@ public:
     // The directory at `at` with the values of its entries up to
     // maxValueBytes each (larger ones keep valueAt and no bytes: Value()
     // reads them). False (and why) when it does not lie inside or was
-    // read before.
+    // read before, and in a BigTIFF structure (its entries hold classic
+    // ones only: ReadRecords reads those).
     bool ReadDirectory(quint32 at, STiffDirectory *out, quint64 maxValueBytes = quint64(1) << 20);
     // An entry's bytes, read where they lie; false past the end.
     bool Value(const STiffEntry &entry, QByteArray *out);

@@ -211,7 +211,7 @@ TEST(ContainerWalkers, TiffRecordsReadClassicAndBigTiffInBothOrders)
             const std::string form = std::string(wide ? "BigTIFF " : "classic ") + (big ? "MM" : "II");
             // In BigTIFF the strip offset and count lie past 2^32.
             const quint64 far = wide ? (quint64(1) << 32) + 0x10 : 0x10;
-            const QByteArray tiff = recordsStructure(wide, big, {{256, 3, 1, 96}, {273, 16, far, far}}, 0x1234);
+            const QByteArray tiff = recordsStructure(wide, big, {{256, 4, 1, 96}, {273, 16, far, far}}, 0x1234);
             CTiffReader reader(tiff);
             ASSERT_TRUE(reader.ReadHeader(false, true)) << form;
             EXPECT_EQ(reader.Wide(), wide) << form;
@@ -223,16 +223,21 @@ TEST(ContainerWalkers, TiffRecordsReadClassicAndBigTiffInBothOrders)
             ASSERT_EQ(d.records.size(), 2u) << form;
             EXPECT_EQ(d.count, 2u) << form;
             EXPECT_EQ(d.records[0].tag, 256u) << form;
-            EXPECT_EQ(d.records[0].type, 3u) << form;
+            EXPECT_EQ(d.records[0].type, 4u) << form;
             EXPECT_EQ(d.records[1].count, far) << form;
             EXPECT_EQ(d.records[1].field, far) << form;
             EXPECT_EQ(d.records[1].at, dirAt + countSize + recordSize) << form;
             EXPECT_EQ(d.records[1].fieldAt, d.records[1].at + (wide ? 12 : 8)) << form;
             EXPECT_EQ(d.linkAt, dirAt + countSize + 2 * recordSize) << form;
             EXPECT_EQ(d.next, 0x1234u) << form;
-            // A BigTIFF header only when asked for: the directory readers
-            // of the classic form refuse it.
+            // A BigTIFF header only when asked for, and no classic entries
+            // made of its records: the readers of the classic form refuse it.
             EXPECT_EQ(CTiffReader(tiff).ReadHeader(), !wide) << form;
+            STiffDirectory entries;
+            EXPECT_EQ(reader.ReadDirectory(quint32(dirAt), &entries), !wide) << form;
+            if (!wide) {
+                EXPECT_EQ(reader.Number(entries.Find(256)), 96u) << form;
+            }
 
             struct SCase {
                 const char *name;
@@ -259,9 +264,10 @@ TEST(ContainerWalkers, TiffRecordsReadClassicAndBigTiffInBothOrders)
                 ASSERT_TRUE(r.ReadHeader(false, true)) << form << ": " << c.name;
                 STiffRecords out;
                 EXPECT_EQ(r.ReadRecords(r.FirstDirectoryAt(), &out, c.how), c.read) << form << ": " << c.name;
-                if (c.read == ETiffRecords::eRead || c.read == ETiffRecords::eCut)
+                if (c.read == ETiffRecords::eRead || c.read == ETiffRecords::eCut) {
                     EXPECT_EQ(out.count, c.read == ETiffRecords::eRead ? 1u : quint64(c.tiff == tiff ? 2 : 1))
                         << form << ": " << c.name;
+                }
             }
             STiffRecords out;
             EXPECT_EQ(reader.ReadRecords(quint64(tiff.size()) + 1, &out), ETiffRecords::eNoCount) << form;
