@@ -152,8 +152,9 @@ bool CTiffReader::ReadAt(qint64 at, qint64 bytes, QByteArray *out)
     return out->size() == bytes;
 }
 
-bool CTiffReader::ReadHeader(bool rawMagic)
+bool CTiffReader::ReadHeader(bool rawMagic, bool bigTiff)
 {
+    m_wide = false;
     QByteArray h;
     if (!ReadAt(0, 8, &h))
         return Fail(QStringLiteral("no TIFF header"));
@@ -165,6 +166,16 @@ bool CTiffReader::ReadHeader(bool rawMagic)
         return Fail(QStringLiteral("no TIFF byte order mark"));
     CByteReader r(h, m_big);
     m_magic = r.U16(2);
+    if (bigTiff && m_magic == 43) {
+        // The offset size and the reserved word (4..7) are left to the
+        // decoder to judge.
+        QByteArray wide;
+        if (!ReadAt(0, 16, &wide))
+            return Fail(QStringLiteral("a BigTIFF header cut short"));
+        m_wide = true;
+        m_first = CByteReader(wide, m_big).U64(8);
+        return true;
+    }
     const bool raw = m_magic == 0x4f52 || m_magic == 0x5352 || m_magic == 0x55;
     if (m_magic != 42 && !(rawMagic && raw))
         return Fail(QStringLiteral("not a TIFF structure (%1)").arg(m_magic));
@@ -172,37 +183,73 @@ bool CTiffReader::ReadHeader(bool rawMagic)
     return true;
 }
 
+ETiffRecords CTiffReader::ReadRecords(quint64 at, STiffRecords *out, const STiffRecordRead &how)
+{
+    *out = STiffRecords();
+    const bool big = how.big < 0 ? m_big : how.big != 0;
+    const int countSize = m_wide ? 8 : 2, recordSize = m_wide ? 20 : 12, linkSize = m_wide ? 8 : 4;
+    QByteArray countBytes;
+    if (at > quint64(m_size) || !ReadAt(qint64(at), countSize, &countBytes))
+        return ETiffRecords::eNoCount;
+    CByteReader c(countBytes, big);
+    out->at = qint64(at);
+    out->count = m_wide ? c.U64(0) : c.U16(0);
+    if (out->count > how.maxCount)
+        return ETiffRecords::eTooMany;
+    const qint64 recordsAt = qint64(at) + countSize;
+    out->linkAt = recordsAt + qint64(out->count) * recordSize; // counts above 2^32 end at eCut
+    QByteArray body;
+    if (out->count > (quint64(1) << 32) || !ReadAt(recordsAt, qint64(out->count) * recordSize + (how.link ? linkSize : 0), &body))
+        return ETiffRecords::eCut;
+    CByteReader r(body, big);
+    if (how.link)
+        out->next = m_wide ? r.U64(out->linkAt - recordsAt) : r.U32(out->linkAt - recordsAt);
+    out->records.resize(std::size_t(out->count));
+    for (quint64 i = 0; i < out->count; ++i) {
+        const qint64 e = qint64(i) * recordSize;
+        STiffRecord &record = out->records[std::size_t(i)];
+        record.at = recordsAt + e;
+        record.tag = r.U16(e);
+        record.type = r.U16(e + 2);
+        record.count = m_wide ? r.U64(e + 4) : r.U32(e + 4);
+        record.fieldAt = record.at + (m_wide ? 12 : 8);
+        record.field = m_wide ? r.U64(e + 12) : r.U32(e + 8);
+    }
+    return ETiffRecords::eRead;
+}
+
 bool CTiffReader::ReadDirectory(quint32 at, STiffDirectory *out, quint64 maxValueBytes)
 {
     if (!out)
         return false;
     *out = STiffDirectory();
+    if (m_wide)
+        return Fail(QStringLiteral("the directory at %1 is a BigTIFF one").arg(at));
     if (m_seen.count(at))
         return Fail(QStringLiteral("the directory at %1 is reached twice").arg(at));
-    QByteArray countBytes;
-    if (at < 8 || !ReadAt(at, 2, &countBytes))
+    STiffRecords records;
+    const ETiffRecords read = at < 8 ? ETiffRecords::eNoCount : ReadRecords(at, &records);
+    if (read == ETiffRecords::eNoCount)
         return Fail(QStringLiteral("a directory at %1 outside the structure").arg(at));
-    const quint32 count = CByteReader(countBytes, m_big).U16(0);
-    QByteArray body;
-    if (!ReadAt(qint64(at) + 2, qint64(count) * 12 + 4, &body))
-        return Fail(QStringLiteral("the directory at %1 claims %2 entries past the end").arg(at).arg(count));
+    if (read != ETiffRecords::eRead)
+        return Fail(QStringLiteral("the directory at %1 claims %2 entries past the end").arg(at).arg(records.count));
     m_seen.insert(at);
-    CByteReader r(body, m_big);
     out->at = at;
-    out->next = r.U32(qint64(count) * 12);
-    out->entries.reserve(count);
-    for (quint32 i = 0; i < count; ++i) {
-        const qint64 e = qint64(i) * 12;
+    out->next = quint32(records.next);
+    out->entries.reserve(records.records.size());
+    for (const STiffRecord &record : records.records) {
         STiffEntry entry;
-        entry.tag = r.U16(e);
-        entry.type = r.U16(e + 2);
-        entry.count = r.U32(e + 4);
-        entry.field = r.U32(e + 8);
+        entry.tag = record.tag;
+        entry.type = record.type;
+        entry.count = quint32(record.count);
+        entry.field = quint32(record.field);
         const quint64 bytes = entry.Bytes();
         entry.inside = bytes > 0;
         if (bytes <= 4) {
-            entry.valueAt = at + 2 + quint32(e) + 8;
-            entry.value = body.mid(e + 8, qint64(bytes));
+            // The field's bytes as they stand: the number read in the
+            // structure's order written back in it.
+            entry.valueAt = quint32(record.fieldAt);
+            entry.value = MP_bytes32(entry.field, m_big).left(int(bytes));
         } else {
             entry.valueAt = entry.field;
             entry.inside = bytes <= quint64(m_size) && quint64(entry.valueAt) <= quint64(m_size) - bytes;
@@ -326,6 +373,19 @@ bool MP_makerNoteForm(const QByteArray &note, const QByteArray &make, SMakerNote
     return true;
 }
 
+namespace {
+// The directory of a note counted from the TIFF header: little-endian, at
+// the form's place in the note, its records inside the note (no link to a
+// next directory is asked of it).
+bool noteDirectory(const QByteArray &note, const SMakerNoteForm &form, STiffRecords *out)
+{
+    STiffRecordRead how;
+    how.big = 0;
+    how.link = false;
+    return CTiffReader(note).ReadRecords(quint64(form.directoryAt), out, how) == ETiffRecords::eRead;
+}
+} // namespace
+
 bool MP_makerNoteMovable(const QByteArray &note, quint32 noteAt, const QByteArray &make, bool big, QString *why)
 {
     auto refuse = [why](const QString &reason) {
@@ -340,18 +400,14 @@ bool MP_makerNoteMovable(const QByteArray &note, quint32 noteAt, const QByteArra
         return true;
     if (big)
         return refuse(QStringLiteral("it shares the source's big-endian byte order"));
-    CByteReader r(note, false);
-    const qint64 at = form.directoryAt;
-    const quint32 count = r.U16(at);
-    if (!r.Ok() || !r.Has(at + 2, qint64(count) * 12))
+    STiffRecords dir;
+    if (!noteDirectory(note, form, &dir))
         return refuse(QStringLiteral("its directory does not fit into it"));
-    for (quint32 i = 0; i < count; ++i) {
-        const qint64 e = at + 2 + qint64(i) * 12;
-        const quint64 bytes = quint64(r.U32(e + 4)) * quint64(MP_tiffTypeSize(r.U16(e + 2)));
+    for (const STiffRecord &e : dir.records) {
+        const quint64 bytes = e.count * quint64(MP_tiffTypeSize(e.type));
         if (bytes <= 4)
             continue;
-        const quint64 value = r.U32(e + 8);
-        if (value < noteAt || value + bytes > quint64(noteAt) + quint64(note.size()))
+        if (e.field < noteAt || e.field + bytes > quint64(noteAt) + quint64(note.size()))
             return refuse(QStringLiteral("a value lies outside it"));
     }
     return true;
@@ -363,20 +419,16 @@ QByteArray MP_movedMakerNote(const QByteArray &note, quint32 from, quint32 to, c
     if (!MP_makerNoteForm(note, make, &form) || form.base == EMakerNoteBase::eNote)
         return note;
     QByteArray moved = note;
-    CByteReader r(note, false);
     const qint64 delta = qint64(to) - qint64(from);
-    const qint64 at = form.directoryAt;
-    const quint32 count = r.U16(at);
-    if (!r.Ok() || !r.Has(at + 2, qint64(count) * 12))
+    STiffRecords dir;
+    if (!noteDirectory(note, form, &dir))
         return note;
-    for (quint32 i = 0; i < count; ++i) {
-        const qint64 e = at + 2 + qint64(i) * 12;
-        if (quint64(r.U32(e + 4)) * quint64(MP_tiffTypeSize(r.U16(e + 2))) > 4)
-            moved.replace(e + 8, 4, MP_bytes32(quint32(qint64(r.U32(e + 8)) + delta), false));
-    }
+    for (const STiffRecord &e : dir.records)
+        if (e.count * quint64(MP_tiffTypeSize(e.type)) > 4)
+            moved.replace(e.fieldAt, 4, MP_bytes32(quint32(qint64(e.field) + delta), false));
+    CByteReader r(note, false);
     const qint64 footer = note.size() - 8;
-    if (footer >= at + 2 + qint64(count) * 12 && note.mid(footer, 4) == QByteArray("II*\0", 4) &&
-        r.U32(footer + 4) == from)
+    if (footer >= dir.linkAt && note.mid(footer, 4) == QByteArray("II*\0", 4) && r.U32(footer + 4) == from)
         moved.replace(footer + 4, 4, MP_bytes32(to, false));
     return moved;
 }

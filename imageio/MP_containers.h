@@ -108,6 +108,42 @@ struct STiffDirectory {
     const STiffEntry *Find(quint16 tag) const;
 };
 
+// A directory's records as they stand, before anything judges them: the
+// guards that decide what a decoder or the library will make of a file
+// need the numbers as written (a count past the end, a type no reader
+// knows), not the checked entries ReadDirectory hands out. In a BigTIFF
+// structure counts and value fields are eight bytes and a record twenty.
+struct STiffRecord {
+    quint16 tag = 0;
+    quint16 type = 0;
+    quint64 count = 0;
+    quint64 field = 0;  // the value field read as one number
+    qint64 at = 0;      // where the record starts
+    qint64 fieldAt = 0; // where its value field starts
+};
+
+struct STiffRecords {
+    qint64 at = 0;       // where the directory starts
+    quint64 count = 0;   // its entry count (set whenever it could be read)
+    qint64 linkAt = 0;   // where its link to the next directory lies
+    quint64 next = 0;    // that link (read only when asked for)
+    std::vector<STiffRecord> records;
+};
+
+// How ReadRecords reads: the byte order (the header's unless given: a
+// maker's note may have its own), whether the link to the next directory
+// must lie inside too, and the most entries a directory may claim.
+struct STiffRecordRead {
+    int big = -1; // 1: big-endian, 0: little-endian, -1: the header's
+    bool link = true;
+    quint64 maxCount = ~quint64(0);
+};
+
+// Why ReadRecords read no records: the count does not lie inside, it
+// claims more than maxCount, or the records (and the link, when asked
+// for) run past the end.
+enum class ETiffRecords { eRead, eNoCount, eTooMany, eCut };
+
 // A TIFF structure: the whole of it in memory (an EXIF block after its
 // "Exif\0\0" header, a Photoshop resource), or a file read through a
 // device. Every directory is checked before it is handed out: its entry
@@ -122,17 +158,30 @@ public:
     explicit CTiffReader(QIODevice *device);
 
     // Reads the header: "II" or "MM", then 42 (or, with rawMagic, the
-    // numbers camera RAW files built on TIFF put there: "RO", "RS", 0x55).
-    bool ReadHeader(bool rawMagic = false);
+    // numbers camera RAW files built on TIFF put there: "RO", "RS", 0x55;
+    // with bigTiff also 43, whose first directory's offset is the eight
+    // bytes at 8). Magic() holds the number read even when it is refused.
+    bool ReadHeader(bool rawMagic = false, bool bigTiff = false);
     bool Big() const { return m_big; }
+    // Whether the header is a BigTIFF one (eight-byte counts and offsets).
+    bool Wide() const { return m_wide; }
     quint16 Magic() const { return m_magic; }
-    quint32 FirstDirectory() const { return m_first; }
+    quint32 FirstDirectory() const { return quint32(m_first); }
+    // The first directory's offset as written (eight bytes in BigTIFF).
+    quint64 FirstDirectoryAt() const { return m_first; }
     qint64 Size() const { return m_size; }
+
+    // The records of the directory at `at` (absolute: a maker's note that
+    // counts its values from elsewhere still places its directory in the
+    // structure), in the form the header set (BigTIFF or classic). No
+    // directory is refused for being read before, nor for where it lies.
+    ETiffRecords ReadRecords(quint64 at, STiffRecords *out, const STiffRecordRead &how = STiffRecordRead());
 
     // The directory at `at` with the values of its entries up to
     // maxValueBytes each (larger ones keep valueAt and no bytes: Value()
     // reads them). False (and why) when it does not lie inside or was
-    // read before.
+    // read before, and in a BigTIFF structure (its entries hold classic
+    // ones only: ReadRecords reads those).
     bool ReadDirectory(quint32 at, STiffDirectory *out, quint64 maxValueBytes = quint64(1) << 20);
     // An entry's bytes, read where they lie; false past the end.
     bool Value(const STiffEntry &entry, QByteArray *out);
@@ -154,8 +203,9 @@ private:
     QIODevice *m_device = nullptr;
     qint64 m_size = 0;
     bool m_big = false;
+    bool m_wide = false;
     quint16 m_magic = 0;
-    quint32 m_first = 0;
+    quint64 m_first = 0;
     std::set<quint32> m_seen;
     QString m_why;
 };

@@ -36,7 +36,7 @@ struct SDir {
 class CWalker
 {
 public:
-    explicit CWalker(const QByteArray &tiff) : m_b(tiff) {}
+    explicit CWalker(const QByteArray &tiff) : m_b(tiff), m_reader(tiff) {}
 
     // Where the first directory's link to the next one (the thumbnail's)
     // lies in the block, once run() has passed.
@@ -64,7 +64,6 @@ private:
         return false;
     }
 
-    quint32 u16(qint64 at, bool mm) const { return CByteReader(m_b, mm).U16(at); }
     quint32 u32(qint64 at, bool mm) const { return CByteReader(m_b, mm).U32(at); }
     bool inside(qint64 at, qint64 length) const { return at >= 0 && length >= 0 && at <= m_b.size() - length; }
 
@@ -88,21 +87,25 @@ private:
             return refuse(QStringLiteral("directory at %1 is reached twice").arg(dir.at));
         if (!inside(dir.at, 2))
             return refuse(QStringLiteral("directory at %1 beyond the block's %2 bytes").arg(dir.at).arg(m_b.size()));
-        const qint64 count = u16(dir.at, dir.motorola);
-        // The first directory's link to the thumbnail's follows its entries.
-        const qint64 need = 2 + 12 * count + (dir.kind == eMain ? 4 : 0);
-        if (!inside(dir.at, need))
+        // The directory in its own byte order (a maker's note may differ
+        // from the block); the first directory's link to the thumbnail's
+        // follows its entries and must lie inside too.
+        STiffRecords records;
+        STiffRecordRead how;
+        how.big = dir.motorola ? 1 : 0;
+        how.link = dir.kind == eMain;
+        if (m_reader.ReadRecords(quint64(dir.at), &records, how) != ETiffRecords::eRead)
             return refuse(QStringLiteral("directory at %1 claims %2 entries, the block has %3 bytes")
                               .arg(dir.at)
-                              .arg(count)
+                              .arg(qint64(records.count))
                               .arg(m_b.size()));
         qint64 thumbOffset = -1, thumbLength = -1;
-        for (qint64 e = 0; e < count; ++e) {
-            const qint64 at = dir.at + 2 + 12 * e;
-            const quint32 tag = u16(at, dir.motorola);
-            const quint32 type = u16(at + 2, dir.motorola);
-            const qint64 n = u32(at + 4, dir.motorola);
-            const qint64 field = u32(at + 8, dir.motorola);
+        for (const STiffRecord &record : records.records) {
+            const qint64 at = record.at;
+            const quint32 tag = record.tag;
+            const quint32 type = record.type;
+            const qint64 n = qint64(record.count);
+            const qint64 field = qint64(record.field);
             const int width = typeWidth(type);
             const qint64 size = n * width; // at most 2^32 * 8: no overflow
             if (size > 4 && !inside(dir.base + field, size))
@@ -157,8 +160,8 @@ private:
         if (thumbOffset >= 0 && thumbLength > 0 && !inside(dir.base + thumbOffset, thumbLength))
             return refuse(QStringLiteral("thumbnail of %1 bytes at %2 beyond the block").arg(thumbLength).arg(thumbOffset));
         if (dir.kind == eMain) {
-            m_linkAt = dir.at + need - 4;
-            const qint64 next = u32(m_linkAt, dir.motorola);
+            m_linkAt = records.linkAt;
+            const qint64 next = qint64(records.next);
             if (next != 0 && !push({dir.base + next, dir.base, dir.motorola, eThumbnail}))
                 return false;
         }
@@ -220,6 +223,7 @@ private:
     }
 
     const QByteArray &m_b;
+    CTiffReader m_reader;
     std::vector<SDir> m_queue;
     std::set<qint64> m_seen;
     QByteArray m_make;

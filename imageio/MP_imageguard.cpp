@@ -26,7 +26,6 @@ namespace imageguard {
 quint16 le16(const uchar *p) { return CByteReader(p, 2, false).U16(0); }
 quint32 le32(const uchar *p) { return CByteReader(p, 4, false).U32(0); }
 quint64 le64(const uchar *p) { return CByteReader(p, 8, false).U64(0); }
-quint16 be16(const uchar *p) { return CByteReader(p, 2, true).U16(0); }
 quint32 be32(const uchar *p) { return CByteReader(p, 4, true).U32(0); }
 
 // Reads exactly len bytes at `at`; false past the end.
@@ -417,68 +416,76 @@ bool pngIncomplete(const uchar *d, qint64 n)
     return walker.Stop() == CPngWalker::eRanOut && !dataClosed;
 }
 
+// A value array of a directory record (strip or tile offsets and byte
+// counts, the numbers of the picture's size): SHORT, LONG or LONG8 units at
+// `at`, which the caller has checked lie inside.
+struct STiffArray {
+    int unit = 0;
+    quint64 count = 0;
+    qint64 at = -1;
+};
+
+// The unit size of a record holding unsigned numbers; 0 for any other type.
+int tiffNumberUnit(quint16 type)
+{
+    return type == 3 ? 2 : (type == 4 ? 4 : (type == 16 ? 8 : 0));
+}
+
+// Where a record's values lie: in its field when they fit, else where the
+// field points.
+qint64 tiffValuesAt(const CTiffReader &reader, const STiffRecord &record, qint64 bytes)
+{
+    return bytes <= (reader.Wide() ? 8 : 4) ? record.fieldAt : qint64(record.field);
+}
+
+quint64 tiffArrayValue(CByteReader &r, const STiffArray &a, quint64 i)
+{
+    const qint64 at = a.at + qint64(i) * a.unit;
+    return a.unit == 2 ? r.U16(at) : (a.unit == 4 ? r.U32(at) : r.U64(at));
+}
+
 // A TIFF whose first directory lies past the end of the file, or one of
 // whose strips or tiles (offset plus byte count) does.
 bool tiffIncomplete(const uchar *d, qint64 n)
 {
     if (n < 8)
         return n >= 2 && (std::memcmp(d, "II", 2) == 0 || std::memcmp(d, "MM", 2) == 0);
-    const bool big = d[0] == 'M' && d[1] == 'M';
-    if (!big && !(d[0] == 'I' && d[1] == 'I'))
-        return false;
-    auto u16 = [big](const uchar *p) { return big ? be16(p) : le16(p); };
-    auto u32 = [big](const uchar *p) { return big ? be32(p) : le32(p); };
-    auto u64 = [big, u32](const uchar *p) {
-        return big ? (quint64(u32(p)) << 32) | u32(p + 4) : (quint64(u32(p + 4)) << 32) | u32(p);
-    };
-    const quint16 version = u16(d + 2);
-    const bool bigTiff = version == 43;
-    if (version != 42 && !bigTiff)
-        return false;
-    if (bigTiff && n < 16)
+    CTiffReader reader(QByteArray::fromRawData(reinterpret_cast<const char *>(d), n));
+    if (!reader.ReadHeader(false, true))
+        return reader.Magic() == 43; // a BigTIFF header cut short
+    const quint64 first = reader.FirstDirectoryAt();
+    if (first == 0)
         return true;
-    const quint64 first = bigTiff ? u64(d + 8) : u32(d + 4);
-    const int countSize = bigTiff ? 8 : 2, entrySize = bigTiff ? 20 : 12, inlineSize = bigTiff ? 8 : 4;
-    if (first == 0 || first > quint64(n) || qint64(first) + countSize > n)
-        return true;
-    const quint64 count = bigTiff ? u64(d + first) : u16(d + first);
-    if (count > 65535)
-        return false;
-    const qint64 entries = qint64(first) + countSize;
-    if (entries + qint64(count) * entrySize > n)
-        return true;
+    STiffRecords dir;
+    STiffRecordRead how;
+    how.link = false;
+    how.maxCount = 65535;
+    switch (reader.ReadRecords(first, &dir, how)) {
+    case ETiffRecords::eRead: break;
+    case ETiffRecords::eTooMany: return false;
+    default: return true;
+    }
     // Offsets and byte counts of the strips (273, 279) or tiles (324, 325).
-    struct SArray {
-        int type = 0;
-        quint64 count = 0;
-        qint64 at = -1;
-    } offsets, bytes;
-    for (quint64 i = 0; i < count; ++i) {
-        const uchar *e = d + entries + qint64(i) * entrySize;
-        const quint16 tag = u16(e), type = u16(e + 2);
-        if (tag != 273 && tag != 279 && tag != 324 && tag != 325)
+    STiffArray offsets, bytes;
+    for (const STiffRecord &e : dir.records) {
+        if (e.tag != 273 && e.tag != 279 && e.tag != 324 && e.tag != 325)
             continue;
-        const int unit = type == 3 ? 2 : (type == 4 ? 4 : (type == 16 ? 8 : 0));
-        const quint64 values = bigTiff ? u64(e + 4) : u32(e + 4);
-        if (unit == 0 || values == 0 || values > (quint64(1) << 32))
+        const int unit = tiffNumberUnit(e.type);
+        if (unit == 0 || e.count == 0 || e.count > (quint64(1) << 32))
             return false; // for the decoder to judge
-        SArray &a = (tag == 273 || tag == 324) ? offsets : bytes;
-        a.type = unit;
-        a.count = values;
-        a.at = qint64(values) * unit <= inlineSize ? qint64(e - d) + (bigTiff ? 12 : 8)
-                                                   : qint64(bigTiff ? u64(e + 12) : u32(e + 8));
-        if (a.at < 0 || a.at + qint64(values) * unit > n)
+        STiffArray &a = (e.tag == 273 || e.tag == 324) ? offsets : bytes;
+        a.unit = unit;
+        a.count = e.count;
+        a.at = tiffValuesAt(reader, e, qint64(e.count) * unit);
+        if (a.at < 0 || a.at + qint64(e.count) * unit > n)
             return true;
     }
     if (offsets.at < 0)
         return false;
-    auto value = [&](const SArray &a, quint64 i) -> quint64 {
-        const uchar *p = d + a.at + qint64(i) * a.type;
-        return a.type == 2 ? u16(p) : (a.type == 4 ? u32(p) : u64(p));
-    };
+    CByteReader r(d, n, reader.Big());
     for (quint64 i = 0; i < offsets.count; ++i) {
-        const quint64 at = value(offsets, i);
-        const quint64 length = bytes.at >= 0 && i < bytes.count ? value(bytes, i) : 1;
+        const quint64 at = tiffArrayValue(r, offsets, i);
+        const quint64 length = bytes.at >= 0 && i < bytes.count ? tiffArrayValue(r, bytes, i) : 1;
         if (length > 0 && (at >= quint64(n) || length > quint64(n) - at))
             return true;
     }
@@ -495,58 +502,36 @@ qint64 tiffFirstLostRow(const uchar *d, qint64 n)
 {
     if (n < 8)
         return -1;
-    const bool big = d[0] == 'M' && d[1] == 'M';
-    if (!big && !(d[0] == 'I' && d[1] == 'I'))
+    CTiffReader reader(QByteArray::fromRawData(reinterpret_cast<const char *>(d), n));
+    if (!reader.ReadHeader(false, true))
         return -1;
-    auto u16 = [big](const uchar *p) { return big ? be16(p) : le16(p); };
-    auto u32 = [big](const uchar *p) { return big ? be32(p) : le32(p); };
-    auto u64 = [big, u32](const uchar *p) {
-        return big ? (quint64(u32(p)) << 32) | u32(p + 4) : (quint64(u32(p + 4)) << 32) | u32(p);
-    };
-    const quint16 version = u16(d + 2);
-    const bool bigTiff = version == 43;
-    if ((version != 42 && !bigTiff) || (bigTiff && n < 16))
+    const quint64 first = reader.FirstDirectoryAt();
+    STiffRecords dir;
+    STiffRecordRead how;
+    how.link = false;
+    how.maxCount = 65535;
+    if (first == 0 || reader.ReadRecords(first, &dir, how) != ETiffRecords::eRead)
         return -1;
-    const quint64 first = bigTiff ? u64(d + 8) : u32(d + 4);
-    const int countSize = bigTiff ? 8 : 2, entrySize = bigTiff ? 20 : 12, inlineSize = bigTiff ? 8 : 4;
-    if (first == 0 || qint64(first) + countSize > n)
-        return -1;
-    const quint64 count = bigTiff ? u64(d + first) : u16(d + first);
-    const qint64 entries = qint64(first) + countSize;
-    if (count > 65535 || entries + qint64(count) * entrySize > n)
-        return -1;
-    struct SArray {
-        int unit = 0;
-        quint64 count = 0;
-        qint64 at = -1;
-    };
     // Tags 256 width, 257 height, 277 samples, 278 rows per strip, 284
     // planar configuration, 322 / 323 tile width / length; 273 / 279 strip
     // and 324 / 325 tile offsets and byte counts.
-    std::map<quint16, SArray> tags;
-    for (quint64 i = 0; i < count; ++i) {
-        const uchar *e = d + entries + qint64(i) * entrySize;
-        const quint16 tag = u16(e), type = u16(e + 2);
-        const int unit = type == 3 ? 2 : (type == 4 ? 4 : (type == 16 ? 8 : 0));
-        const quint64 values = bigTiff ? u64(e + 4) : u32(e + 4);
-        if (unit == 0 || values == 0 || values > (quint64(1) << 32))
+    std::map<quint16, STiffArray> tags;
+    for (const STiffRecord &e : dir.records) {
+        const int unit = tiffNumberUnit(e.type);
+        if (unit == 0 || e.count == 0 || e.count > (quint64(1) << 32))
             continue;
-        SArray a;
+        STiffArray a;
         a.unit = unit;
-        a.count = values;
-        a.at = qint64(values) * unit <= inlineSize ? qint64(e - d) + (bigTiff ? 12 : 8)
-                                                 : qint64(bigTiff ? u64(e + 12) : u32(e + 8));
-        if (a.at < 0 || a.at + qint64(values) * unit > n)
+        a.count = e.count;
+        a.at = tiffValuesAt(reader, e, qint64(e.count) * unit);
+        if (a.at < 0 || a.at + qint64(e.count) * unit > n)
             continue;
-        tags.emplace(tag, a);
+        tags.emplace(e.tag, a);
     }
-    auto value = [&](const SArray &a, quint64 i) -> quint64 {
-        const uchar *p = d + a.at + qint64(i) * a.unit;
-        return a.unit == 2 ? u16(p) : (a.unit == 4 ? u32(p) : u64(p));
-    };
+    CByteReader r(d, n, reader.Big());
     auto single = [&](quint16 tag, quint64 absent) {
         const auto it = tags.find(tag);
-        return it == tags.end() ? absent : value(it->second, 0);
+        return it == tags.end() ? absent : tiffArrayValue(r, it->second, 0);
     };
     const quint64 width = single(256, 0), height = single(257, 0);
     if (width == 0 || height == 0)
@@ -555,8 +540,8 @@ qint64 tiffFirstLostRow(const uchar *d, qint64 n)
     const quint16 offsetTag = tiled ? 324 : 273, bytesTag = tiled ? 325 : 279;
     if (!tags.count(offsetTag))
         return -1;
-    const SArray offsets = tags.at(offsetTag);
-    const SArray *bytes = tags.count(bytesTag) ? &tags.at(bytesTag) : nullptr;
+    const STiffArray offsets = tags.at(offsetTag);
+    const STiffArray *bytes = tags.count(bytesTag) ? &tags.at(bytesTag) : nullptr;
     // Rows each strip or row of tiles covers, and the strips or tiles a
     // plane has (a tile row holds tiles across the width).
     quint64 rowsEach = 0, perPlane = 0, across = 1;
@@ -576,8 +561,8 @@ qint64 tiffFirstLostRow(const uchar *d, qint64 n)
     const bool planes = single(284, 1) == 2;
     qint64 lost = -1;
     for (quint64 i = 0; i < offsets.count; ++i) {
-        const quint64 at = value(offsets, i);
-        const quint64 length = bytes && i < bytes->count ? value(*bytes, i) : 1;
+        const quint64 at = tiffArrayValue(r, offsets, i);
+        const quint64 length = bytes && i < bytes->count ? tiffArrayValue(r, *bytes, i) : 1;
         if (length == 0 || (at < quint64(n) && length <= quint64(n) - at))
             continue;
         const quint64 inPlane = planes && perPlane > 0 ? i % perPlane : i;
@@ -739,6 +724,7 @@ struct STiffIptc {
     qint64 photoshopBytes = 0;
 };
 
+// Unit sizes of the field types, BigTIFF's eight-byte ones (16..18) among them.
 int tiffTypeSize(int type)
 {
     switch (type) {
@@ -753,30 +739,15 @@ int tiffTypeSize(int type)
 class CTiffDirectories
 {
 public:
-    explicit CTiffDirectories(QIODevice &dev) : m_dev(dev) {}
+    explicit CTiffDirectories(QIODevice &dev) : m_dev(dev), m_reader(&dev) {}
 
     // Finds the IPTC entries of the first directory, of its sub-directories
     // (FreeImage reads a thumbnail from the first) and of the next directory.
     bool find(STiffIptc &found)
     {
-        uchar h[16];
-        if (!readAt(m_dev, 0, reinterpret_cast<char *>(h), 8))
+        if (!m_reader.ReadHeader(false, true))
             return false;
-        m_big = h[0] == 'M' && h[1] == 'M';
-        if (!m_big && !(h[0] == 'I' && h[1] == 'I'))
-            return false;
-        const quint16 version = u16(h + 2);
-        m_bigTiff = version == 43;
-        if (version != 42 && !m_bigTiff)
-            return false;
-        qint64 first = 0;
-        if (m_bigTiff) {
-            if (!readAt(m_dev, 0, reinterpret_cast<char *>(h), 16))
-                return false;
-            first = offset(u64(h + 8));
-        } else {
-            first = u32(h + 4);
-        }
+        const qint64 first = m_reader.Wide() ? offset(m_reader.FirstDirectoryAt()) : qint64(m_reader.FirstDirectory());
         std::vector<qint64> subs;
         qint64 next = 0;
         if (!directory(first, found, true, &subs, &next))
@@ -789,72 +760,55 @@ public:
     }
 
 private:
-    quint16 u16(const uchar *p) const { return m_big ? be16(p) : le16(p); }
-    quint32 u32(const uchar *p) const { return m_big ? be32(p) : le32(p); }
-    quint64 u64(const uchar *p) const
-    {
-        return m_big ? (quint64(be32(p)) << 32) | be32(p + 4) : (quint64(le32(p + 4)) << 32) | le32(p);
-    }
     static qint64 offset(quint64 v) { return qint64(std::min<quint64>(v, quint64(1) << 62)); }
 
     bool directory(qint64 at, STiffIptc &found, bool first, std::vector<qint64> *subs, qint64 *next)
     {
-        uchar countBytes[8];
-        const int countSize = m_bigTiff ? 8 : 2, entrySize = m_bigTiff ? 20 : 12, inlineSize = m_bigTiff ? 8 : 4;
-        if (at <= 0 || !readAt(m_dev, at, reinterpret_cast<char *>(countBytes), countSize))
+        const bool wide = m_reader.Wide();
+        STiffRecords dir;
+        STiffRecordRead how;
+        how.maxCount = 65535;
+        if (at <= 0 || m_reader.ReadRecords(quint64(at), &dir, how) != ETiffRecords::eRead)
             return false;
-        const quint64 count = m_bigTiff ? u64(countBytes) : u16(countBytes);
-        if (count > 65535)
-            return false;
-        QByteArray entries(int(count) * entrySize + (m_bigTiff ? 8 : 4), '\0');
-        if (!readAt(m_dev, at + countSize, entries.data(), entries.size()))
-            return false;
-        const auto *base = reinterpret_cast<const uchar *>(entries.constData());
         if (next)
-            *next = m_bigTiff ? offset(u64(base + count * entrySize)) : u32(base + count * entrySize);
-        for (quint64 i = 0; i < count; ++i) {
-            const uchar *e = base + i * entrySize;
-            const quint16 tag = u16(e), type = u16(e + 2);
-            const quint64 n = m_bigTiff ? u64(e + 4) : u32(e + 4);
-            const int unit = tiffTypeSize(type);
-            const qint64 bytes = unit > 0 && n <= (quint64(1) << 24) ? qint64(n) * unit : -1;
-            const qint64 entryAt = at + countSize + qint64(i) * entrySize;
-            const qint64 valueAt = bytes >= 0 && bytes <= inlineSize
-                                       ? entryAt + (m_bigTiff ? 12 : 8)
-                                       : (m_bigTiff ? offset(u64(e + 12)) : qint64(u32(e + 8)));
-            if (tag == kIptcTag) {
-                found.entries.push_back(entryAt);
+            *next = wide ? offset(dir.next) : qint64(dir.next);
+        for (const STiffRecord &e : dir.records) {
+            const int unit = tiffTypeSize(e.type);
+            const qint64 bytes = unit > 0 && e.count <= (quint64(1) << 24) ? qint64(e.count) * unit : -1;
+            const qint64 valueAt = bytes >= 0 && bytes <= (wide ? 8 : 4) ? e.fieldAt : (wide ? offset(e.field) : qint64(e.field));
+            if (e.tag == kIptcTag) {
+                found.entries.push_back(e.at);
                 if (first && bytes > 0 && valueAt + bytes <= m_dev.size()) {
                     found.valueAt = valueAt;
                     found.bytes = bytes;
                 }
-            } else if (tag == kIccTag && first) {
-                found.entries.push_back(entryAt);
-                if ((type == 1 || type == 7) && bytes > 0 && valueAt + bytes <= m_dev.size()) {
+            } else if (e.tag == kIccTag && first) {
+                found.entries.push_back(e.at);
+                if ((e.type == 1 || e.type == 7) && bytes > 0 && valueAt + bytes <= m_dev.size()) {
                     found.iccAt = valueAt;
                     found.iccBytes = bytes;
                 }
-            } else if (tag == kPhotoshopTag) {
-                found.entries.push_back(entryAt);
-                if (first && (type == 1 || type == 7) && bytes > 0 && valueAt + bytes <= m_dev.size()) {
+            } else if (e.tag == kPhotoshopTag) {
+                found.entries.push_back(e.at);
+                if (first && (e.type == 1 || e.type == 7) && bytes > 0 && valueAt + bytes <= m_dev.size()) {
                     found.photoshopAt = valueAt;
                     found.photoshopBytes = bytes;
                 }
-            } else if (tag == 330 && subs && (unit == 4 || unit == 8) && bytes > 0 && n <= 16 &&
+            } else if (e.tag == 330 && subs && (unit == 4 || unit == 8) && bytes > 0 && e.count <= 16 &&
                        valueAt + bytes <= m_dev.size()) {
-                QByteArray values(int(bytes), '\0');
-                if (!readAt(m_dev, valueAt, values.data(), bytes))
+                QByteArray values;
+                if (!m_reader.ReadAt(valueAt, bytes, &values))
                     continue;
-                const auto *v = reinterpret_cast<const uchar *>(values.constData());
-                for (quint64 k = 0; k < n; ++k)
-                    subs->push_back(unit == 8 ? offset(u64(v + k * 8)) : qint64(u32(v + k * 4)));
+                CByteReader v(values, m_reader.Big());
+                for (quint64 k = 0; k < e.count; ++k)
+                    subs->push_back(unit == 8 ? offset(v.U64(qint64(k) * 8)) : qint64(v.U32(qint64(k) * 4)));
             }
         }
         return true;
     }
 
     QIODevice &m_dev;
-    bool m_big = false, m_bigTiff = false;
+    CTiffReader m_reader;
 };
 
 bool findTiffIptc(QIODevice &dev, STiffIptc &found)

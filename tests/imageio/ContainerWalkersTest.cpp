@@ -170,6 +170,147 @@ TEST(ContainerWalkers, TiffDirectoryUnsoundFormsAreRefused)
     EXPECT_TRUE(CTiffReader(orf).ReadHeader(true));
 }
 
+// Numbers of `bytes` bytes in one byte order.
+QByteArray number(quint64 v, int bytes, bool big)
+{
+    QByteArray b;
+    for (int i = 0; i < bytes; ++i)
+        b.append(char(v >> (8 * (big ? bytes - 1 - i : i))));
+    return b;
+}
+
+// A classic or BigTIFF structure of one directory right behind its header,
+// the records given as numbers (tag, type, count, field), then `tail`.
+struct SRecordBytes {
+    quint16 tag, type;
+    quint64 count, field;
+};
+QByteArray recordsStructure(bool wide, bool big, const std::vector<SRecordBytes> &records, quint64 next,
+                            const QByteArray &tail = {})
+{
+    QByteArray b(big ? "MM" : "II");
+    b += number(wide ? 43 : 42, 2, big);
+    if (wide)
+        b += number(8, 2, big) + number(0, 2, big) + number(16, 8, big);
+    else
+        b += number(8, 4, big);
+    const int word = wide ? 8 : 4;
+    b += number(records.size(), wide ? 8 : 2, big);
+    for (const SRecordBytes &r : records)
+        b += number(r.tag, 2, big) + number(r.type, 2, big) + number(r.count, word, big) + number(r.field, word, big);
+    return b + number(next, word, big) + tail;
+}
+
+// Directory records as written, in both byte orders and both forms (a
+// BigTIFF's eight-byte counts and offsets kept whole), and where each
+// unsound form stops the read.
+TEST(ContainerWalkers, TiffRecordsReadClassicAndBigTiffInBothOrders)
+{
+    for (const bool wide : {false, true}) {
+        for (const bool big : {false, true}) {
+            const std::string form = std::string(wide ? "BigTIFF " : "classic ") + (big ? "MM" : "II");
+            // In BigTIFF the strip offset and count lie past 2^32.
+            const quint64 far = wide ? (quint64(1) << 32) + 0x10 : 0x10;
+            const QByteArray tiff = recordsStructure(wide, big, {{256, 4, 1, 96}, {273, 16, far, far}}, 0x1234);
+            CTiffReader reader(tiff);
+            ASSERT_TRUE(reader.ReadHeader(false, true)) << form;
+            EXPECT_EQ(reader.Wide(), wide) << form;
+            EXPECT_EQ(reader.Big(), big) << form;
+            const qint64 dirAt = wide ? 16 : 8, countSize = wide ? 8 : 2, recordSize = wide ? 20 : 12;
+            EXPECT_EQ(reader.FirstDirectoryAt(), quint64(dirAt)) << form;
+            STiffRecords d;
+            ASSERT_EQ(reader.ReadRecords(reader.FirstDirectoryAt(), &d), ETiffRecords::eRead) << form;
+            ASSERT_EQ(d.records.size(), 2u) << form;
+            EXPECT_EQ(d.count, 2u) << form;
+            EXPECT_EQ(d.records[0].tag, 256u) << form;
+            EXPECT_EQ(d.records[0].type, 4u) << form;
+            EXPECT_EQ(d.records[1].count, far) << form;
+            EXPECT_EQ(d.records[1].field, far) << form;
+            EXPECT_EQ(d.records[1].at, dirAt + countSize + recordSize) << form;
+            EXPECT_EQ(d.records[1].fieldAt, d.records[1].at + (wide ? 12 : 8)) << form;
+            EXPECT_EQ(d.linkAt, dirAt + countSize + 2 * recordSize) << form;
+            EXPECT_EQ(d.next, 0x1234u) << form;
+            // A BigTIFF header only when asked for, and no classic entries
+            // made of its records: the readers of the classic form refuse it.
+            EXPECT_EQ(CTiffReader(tiff).ReadHeader(), !wide) << form;
+            STiffDirectory entries;
+            EXPECT_EQ(reader.ReadDirectory(quint32(dirAt), &entries), !wide) << form;
+            if (!wide) {
+                EXPECT_EQ(reader.Number(entries.Find(256)), 96u) << form;
+            }
+
+            struct SCase {
+                const char *name;
+                QByteArray tiff;
+                STiffRecordRead how;
+                ETiffRecords read;
+            };
+            STiffRecordRead noLink;
+            noLink.link = false;
+            STiffRecordRead fewer;
+            fewer.maxCount = 1;
+            const QByteArray one = recordsStructure(wide, big, {{256, 3, 1, 96}}, 0);
+            const qint64 linkSize = wide ? 8 : 4;
+            const SCase cases[] = {
+                {"sound", one, {}, ETiffRecords::eRead},
+                {"count cut", one.left(int(dirAt + countSize - 1)), {}, ETiffRecords::eNoCount},
+                {"more records than allowed", tiff, fewer, ETiffRecords::eTooMany},
+                {"records cut", one.left(int(one.size() - linkSize - 1)), noLink, ETiffRecords::eCut},
+                {"link cut", one.left(int(one.size() - 1)), {}, ETiffRecords::eCut},
+                {"link cut, not asked for", one.left(int(one.size() - linkSize)), noLink, ETiffRecords::eRead},
+            };
+            for (const SCase &c : cases) {
+                CTiffReader r(c.tiff);
+                ASSERT_TRUE(r.ReadHeader(false, true)) << form << ": " << c.name;
+                STiffRecords out;
+                EXPECT_EQ(r.ReadRecords(r.FirstDirectoryAt(), &out, c.how), c.read) << form << ": " << c.name;
+                if (c.read == ETiffRecords::eRead || c.read == ETiffRecords::eCut) {
+                    EXPECT_EQ(out.count, c.read == ETiffRecords::eRead ? 1u : quint64(c.tiff == tiff ? 2 : 1))
+                        << form << ": " << c.name;
+                }
+            }
+            STiffRecords out;
+            EXPECT_EQ(reader.ReadRecords(quint64(tiff.size()) + 1, &out), ETiffRecords::eNoCount) << form;
+            EXPECT_EQ(reader.ReadRecords(~quint64(0), &out), ETiffRecords::eNoCount) << form;
+        }
+    }
+    // A BigTIFF header cut short: refused, its number still at hand.
+    CTiffReader cut(recordsStructure(true, false, {}, 0).left(12));
+    EXPECT_FALSE(cut.ReadHeader(false, true));
+    EXPECT_EQ(cut.Magic(), 43u);
+}
+
+// A maker's note's directory in a byte order of its own, placed inside a
+// structure of the other order: read where it stands in the note's order.
+TEST(ContainerWalkers, TiffRecordsReadInTheMakerNotesOwnOrder)
+{
+    for (const bool big : {false, true}) {
+        QByteArray note = number(1, 2, !big) + number(0x0001, 2, !big) + number(3, 2, !big) + number(1, 4, !big) +
+                          number(50, 2, !big) + number(0, 2, !big);
+        const QByteArray tiff = recordsStructure(false, big, {{0x927c, 7, quint64(note.size()), 26}}, 0, note);
+        ASSERT_EQ(tiff.indexOf(note), 26);
+        CTiffReader reader(tiff);
+        ASSERT_TRUE(reader.ReadHeader());
+        STiffRecordRead own;
+        own.big = big ? 0 : 1;
+        own.link = false;
+        STiffRecords d;
+        ASSERT_EQ(reader.ReadRecords(26, &d, own), ETiffRecords::eRead);
+        ASSERT_EQ(d.records.size(), 1u);
+        EXPECT_EQ(d.records[0].tag, 0x0001u);
+        EXPECT_EQ(d.records[0].type, 3u);
+        EXPECT_EQ(d.records[0].count, 1u);
+        // The field read in the note's order: a SHORT's value in its first two bytes.
+        EXPECT_EQ(CByteReader(tiff, !big).U16(d.records[0].fieldAt), 50u);
+        // In the structure's order the same bytes claim 256 records the
+        // note does not hold.
+        STiffRecordRead structure;
+        structure.link = false;
+        EXPECT_EQ(reader.ReadRecords(26, &d, structure), ETiffRecords::eCut);
+        EXPECT_EQ(d.count, 256u);
+    }
+}
+
 
 QByteArray segment(uchar code, const QByteArray &payload)
 {
