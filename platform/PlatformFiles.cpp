@@ -159,6 +159,27 @@ constexpr qint64 kMaxSettingsBytes = 64 * 1024 * 1024;
 // a regular file is followed, as the settings library follows it; a link to
 // anything else is refused like that thing. *mode (when given) is the kind
 // of what was found.
+// The rest of an opened file into *bytes, refused once it passes maxBytes
+// (a file may grow while it is read).
+ERegularFile readOpenedFile(QFile &file, qint64 maxBytes, QByteArray *bytes)
+{
+    QByteArray read;
+    read.reserve(qsizetype(std::min(file.size(), maxBytes)));
+    char chunk[65536];
+    for (;;) {
+        const qint64 got = file.read(chunk, sizeof(chunk));
+        if (got < 0)
+            return ERegularFile::Failed;
+        if (got == 0)
+            break;
+        if (qint64(read.size()) + got > maxBytes)
+            return ERegularFile::TooLarge;
+        read.append(chunk, qsizetype(got));
+    }
+    *bytes = std::move(read);
+    return ERegularFile::Opened;
+}
+
 ERegularFile openSettingsFile(const QString &path, QFile &file, mode_t *mode = nullptr)
 {
     if (mode)
@@ -219,20 +240,7 @@ ERegularFile readSettingsBytes(const QString &path, QByteArray *bytes, mode_t *m
     const ERegularFile opened = openSettingsFile(path, file, mode);
     if (opened != ERegularFile::Opened)
         return opened;
-    QByteArray read;
-    char chunk[65536];
-    for (;;) {
-        const qint64 got = file.read(chunk, sizeof(chunk));
-        if (got < 0)
-            return ERegularFile::Failed;
-        if (got == 0)
-            break;
-        if (qint64(read.size()) + got > kMaxSettingsBytes)
-            return ERegularFile::TooLarge;
-        read.append(chunk, qsizetype(got));
-    }
-    *bytes = std::move(read);
-    return ERegularFile::Opened;
+    return readOpenedFile(file, kMaxSettingsBytes, bytes);
 }
 
 bool putSettingsFile(const QString &path, bool keep, const std::function<void(QSettings &)> &fill, QString *error)
@@ -392,22 +400,7 @@ ERegularFile readRegularFile(const QString &path, qint64 maxBytes, QByteArray *b
     const ERegularFile opened = openRegularFile(path, maxBytes, file);
     if (opened != ERegularFile::Opened || !bytes)
         return opened;
-    QByteArray read;
-    const qint64 size = file.size();
-    read.reserve(qsizetype(size));
-    char chunk[65536];
-    for (;;) {
-        const qint64 got = file.read(chunk, sizeof(chunk));
-        if (got < 0)
-            return ERegularFile::Failed;
-        if (got == 0)
-            break;
-        if (qint64(read.size()) + got > maxBytes)
-            return ERegularFile::TooLarge;
-        read.append(chunk, qsizetype(got));
-    }
-    *bytes = std::move(read);
-    return ERegularFile::Opened;
+    return readOpenedFile(file, maxBytes, bytes);
 }
 
 ERegularFile copyRegularFile(const QString &source, const QString &target, QString *error)

@@ -1058,18 +1058,8 @@ void StateWrittenPicture(FIBITMAP *bitmap)
 void AddRawExifForJpeg(FIBITMAP *bitmap)
 {
     const QByteArray block = ExifBlockForWriting(bitmap);
-    if (block.isEmpty())
-        return;
-    FITAG *tag = FreeImage_CreateTag();
-    if (!tag)
-        return;
-    FreeImage_SetTagKey(tag, "ExifRaw");
-    FreeImage_SetTagType(tag, FIDT_BYTE);
-    FreeImage_SetTagLength(tag, DWORD(block.size()));
-    FreeImage_SetTagCount(tag, DWORD(block.size()));
-    FreeImage_SetTagValue(tag, block.constData());
-    FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", tag);
-    FreeImage_DeleteTag(tag);
+    if (!block.isEmpty())
+        tiffexif::setRawExif(bitmap, block);
 }
 
 namespace {
