@@ -601,11 +601,12 @@ CSettingsFileCopy::~CSettingsFileCopy()
     m_pSettings.reset();
 }
 
-QString CSettingsFileCopy::kindText() const
+namespace {
+
+// Translated when the text is asked for: the check at start runs before the
+// user's language is installed, the message is shown after it.
+QString settingsFileKindText(mode_t mode)
 {
-    if (m_eState != ESettingsFile::NotRegular)
-        return QString();
-    const mode_t mode = mode_t(m_iMode);
     if (S_ISFIFO(mode))
         return QCoreApplication::translate("SettingsFiles", "eine FIFO (benannte Pipe)");
     if (S_ISCHR(mode) || S_ISBLK(mode))
@@ -615,6 +616,15 @@ QString CSettingsFileCopy::kindText() const
     if (S_ISDIR(mode))
         return QCoreApplication::translate("SettingsFiles", "ein Ordner");
     return QCoreApplication::translate("SettingsFiles", "etwas anderes");
+}
+
+} // namespace
+
+QString CSettingsFileCopy::kindText() const
+{
+    if (m_eState != ESettingsFile::NotRegular)
+        return QString();
+    return settingsFileKindText(mode_t(m_iMode));
 }
 
 bool settingsFileReadable(const QString &path)
@@ -641,12 +651,12 @@ QString SSettingsFileFinding::message() const
             return QCoreApplication::translate("SettingsFiles",
                                                "Die Einstellungsdatei %1 ist keine gewöhnliche Datei, sondern %2. "
                                                "Sie wurde als %3 beiseitegelegt; es gelten die Standardwerte.")
-                .arg(strPath, strKind, strAside);
+                .arg(strPath, settingsFileKindText(mode_t(iMode)), strAside);
         return QCoreApplication::translate("SettingsFiles",
                                            "Die Einstellungsdatei %1 ist keine gewöhnliche Datei, sondern %2, und "
                                            "konnte nicht als %3 beiseitegelegt werden (%4). Sie wird nicht gelesen; "
                                            "es gelten die Standardwerte.")
-            .arg(strPath, strKind, strAside, strWhy);
+            .arg(strPath, settingsFileKindText(mode_t(iMode)), strAside, strWhy);
     }
     if (bSetAside)
         return QCoreApplication::translate("SettingsFiles", "Die Einstellungsdatei %1 ist beschädigt. Sie wurde als %2 "
@@ -669,7 +679,7 @@ QList<SSettingsFileFinding> checkSettingsFiles(const QStringList &paths)
         finding.strPath = path;
         finding.eState = copy.state();
         finding.strCause = copy.cause();
-        finding.strKind = copy.kindText();
+        finding.iMode = copy.mode();
         finding.strAside = path + QStringLiteral(".damaged");
         if (copy.state() == ESettingsFile::Damaged) {
             // As the options window does: an earlier copy of a file gives

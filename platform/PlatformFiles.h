@@ -139,6 +139,7 @@ public:
     QString cause() const { return m_strCause; }
     // The kind of a NotRegular file, in the user's language.
     QString kindText() const;
+    int mode() const { return m_iMode; } // st_mode of what stands at the name
     // Null unless state() is Sound or Damaged (a damaged file yields what
     // the library could read of it).
     QSettings *settings() const { return m_pSettings.get(); }
@@ -163,7 +164,7 @@ struct SSettingsFileFinding {
     QString strPath;
     ESettingsFile eState = ESettingsFile::Damaged; // Damaged or NotRegular
     QString strCause;                              // CSettingsFileCopy::cause()
-    QString strKind;                               // CSettingsFileCopy::kindText()
+    int iMode = 0;                                 // st_mode of what stands at the name
     QString strAside;                              // path + ".damaged"
     bool bSetAside = false;                        // moved to strAside
     QString strWhy;                                // why it could not be moved

@@ -2,11 +2,13 @@
 #include "platform/PlatformFiles.h"
 #include "tests/common/TestHome.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -517,6 +519,35 @@ TEST(SettingsFileCheck, SetsAsideWhatIsNoSoundRegularFileAndKeepsTheRest)
     EXPECT_EQ(bytesOf(dir.filePath("older.ini.damaged")), QByteArray("an earlier damaged copy"));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing.ini")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing.ini.damaged")));
+}
+
+// The check runs at start before the user's language is installed, its
+// message is shown after: every part of the message, the kind of file
+// included, is in the language in force when it is shown.
+TEST(SettingsFileCheck, TheMessageSpeaksTheLanguageInForceWhenShown)
+{
+    QTemporaryDir dir(TestSupport::testHome() + "/kind-XXXXXX");
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("options.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QList<Platform::SSettingsFileFinding> findings = Platform::checkSettingsFiles({path});
+    ASSERT_EQ(findings.size(), 1);
+    EXPECT_TRUE(findings[0].message().contains(QStringLiteral("eine FIFO"))) << findings[0].message().toStdString();
+    const struct {
+        const char *language, *kind, *german;
+    } cases[] = {{"en", "a FIFO (named pipe)", "benannte Pipe"}, {"fr", "FIFO", "benannte Pipe"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral("translation_") + QLatin1String(c.language),
+                                   QStringLiteral(VERDANE_QM_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        const QString text = findings[0].message();
+        QCoreApplication::removeTranslator(&catalogue);
+        EXPECT_TRUE(text.contains(QLatin1String(c.kind))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String(c.german))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Einstellungsdatei"))) << text.toStdString();
+    }
 }
 
 // A settings write never opens a FIFO at its file's name for reading (it
