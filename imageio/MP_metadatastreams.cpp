@@ -329,9 +329,23 @@ quint32 jxrTypeSize(quint32 type)
     }
 }
 
+// The largest value jxrlib takes for the picture's own tags of a few named
+// values, which it asserts on instead of refusing: the turn (eight
+// orientations) and the band presence of the picture and alpha planes
+// (four); -1 for the other tags.
+qint64 jxrLargestValue(quint32 tag)
+{
+    switch (tag) {
+    case 0xbc02: return 7;
+    case 0xbcc4: case 0xbcc5: return 3;
+    default: return -1;
+    }
+}
+
 // JPEG XR: a file whose first directory (the only one the decoder reads)
 // holds nothing but the allowed tags, each value of a known type and inside
-// the file, goes to the library as it is; any other is refused.
+// the file (and a named value within its range), goes to the library as it
+// is; any other is refused.
 QByteArray jxrStream(const QByteArray &in, int *dropped)
 {
     const qint64 n = in.size();
@@ -353,6 +367,15 @@ QByteArray jxrStream(const QByteArray &in, int *dropped)
             why = QStringLiteral("its reader parses tag 0x%1 unchecked").arg(tag, 4, 16, QLatin1Char('0'));
         else if (bytes == 0 || (bytes > 4 && (MP_le32(in, entry + 8) > quint64(n) || bytes > quint64(n) - MP_le32(in, entry + 8))))
             why = QStringLiteral("the value of tag 0x%1 does not lie in the file").arg(tag, 4, 16, QLatin1Char('0'));
+        else if (const qint64 largest = jxrLargestValue(tag); largest >= 0) {
+            const quint32 count = MP_le32(in, entry + 4);
+            const qint64 value = type == 1 ? qint64(uchar(in[entry + 8]))
+                                 : type == 3 ? qint64(MP_le16(in, entry + 8))
+                                 : type == 4 ? qint64(MP_le32(in, entry + 8))
+                                             : -1;
+            if (count != 1 || value < 0 || value > largest)
+                why = QStringLiteral("tag 0x%1 holds a value its reader does not take").arg(tag, 4, 16, QLatin1Char('0'));
+        }
         if (!why.isEmpty()) {
             MP_logDroppedExif("JPEG XR", why);
             count(dropped);

@@ -291,6 +291,8 @@ std::vector<QByteArray> kept(const QString &work)
     // JPEG XR file decodes here, so none can be a seed that must open).
     for (const QByteArray &file : jpegXrForms())
         out.push_back(input(eJxr, file));
+    // A turn out of its eight orientations (an assertion in jxrlib).
+    out.push_back(input(eJxr, jpegXrFile({{0xbc02, 4, 1, le32(156)}})));
     return out;
 }
 

@@ -357,6 +357,9 @@ std::vector<SRow> rows(const QString &work)
                  files.push_back(jpegXrLyingCount(tag));
              }
              files.push_back(jpegXrLyingCount(0x02bc));
+             // The turn and the band presence out of their ranges (26).
+             for (const quint16 tag : {0xbc02, 0xbcc4, 0xbcc5})
+                 files.push_back(jpegXr(tag));
              return files;
          },
          {},
@@ -428,10 +431,18 @@ TEST(MetadataRanges, EveryRangeTheLibraryParsesCarriesCraftedFormsSafely)
         SCOPED_TRACE(tag);
         EXPECT_TRUE(MP_streamForLibrary(FIF_JXR, jpegXr(tag)).isEmpty());
     }
-    for (const quint16 tag : {0xbc01, 0xbc80, 0xbc81, 0xbcc0, 0xbcc1, 0xbcc4, 0xbcc5, 0x02bc, 0x8773}) {
+    for (const quint16 tag : {0xbc01, 0xbc80, 0xbc81, 0xbcc0, 0xbcc1, 0x02bc, 0x8773}) {
         SCOPED_TRACE(tag);
         EXPECT_FALSE(MP_streamForLibrary(FIF_JXR, jpegXr(quint16(tag))).isEmpty());
     }
+    // The turn and the band presence in their ranges go on, out of them not.
+    const auto withValue = [](quint16 tag, quint32 value) {
+        return jpegXr(tag).replace(18, 4, le32(value));
+    };
+    EXPECT_FALSE(MP_streamForLibrary(FIF_JXR, withValue(0xbc02, 7)).isEmpty());
+    EXPECT_TRUE(MP_streamForLibrary(FIF_JXR, withValue(0xbc02, 8)).isEmpty());
+    EXPECT_FALSE(MP_streamForLibrary(FIF_JXR, withValue(0xbcc4, 3)).isEmpty());
+    EXPECT_TRUE(MP_streamForLibrary(FIF_JXR, withValue(0xbcc5, 4)).isEmpty());
     for (const quint16 tag : {0x0100, 0xbc00, 0xbc07, 0xbc7f, 0xbc84, 0xbcbf, 0xbcc6, 0xea1c}) {
         SCOPED_TRACE(tag);
         EXPECT_TRUE(MP_streamForLibrary(FIF_JXR, jpegXr(quint16(tag))).isEmpty());
