@@ -273,7 +273,11 @@ QByteArray jngStream(const QByteArray &in, int *dropped)
     const qint64 n = in.size();
     if (n < 8 || (!in.startsWith("\x8aMNG\r\n\x1a\n") && !in.startsWith("\x8bJNG\r\n\x1a\n")))
         return {};
-    QByteArray picture, alpha, kept = in.left(8);
+    // The library's reader reads chunk after chunk until the stream's end
+    // chunk and never returns from a file without one: a stream that does
+    // not end in it goes nowhere.
+    const QByteArray last = in.startsWith("\x8bJNG") ? QByteArrayLiteral("IEND") : QByteArrayLiteral("MEND");
+    QByteArray picture, alpha, kept = in.left(8), type;
     int left = 0;
     for (qint64 at = 8; at < n;) {
         if (at + 12 > n)
@@ -281,7 +285,9 @@ QByteArray jngStream(const QByteArray &in, int *dropped)
         const qint64 size = MP_be32(in, at);
         if (size > n - at - 12)
             return {};
-        const QByteArray type = in.mid(at + 4, 4);
+        if (type == last)
+            break; // nothing after the end chunk is read
+        type = in.mid(at + 4, 4);
         const QByteArray data = in.mid(at + 8, size);
         if (type == "JDAT")
             picture += data;
@@ -292,6 +298,10 @@ QByteArray jngStream(const QByteArray &in, int *dropped)
         else
             kept += in.mid(at, 12 + size);
         at += 12 + size;
+    }
+    if (type != last) {
+        count(dropped);
+        return {};
     }
     const int texts = left;
     for (const QByteArray &stream : {picture, alpha})

@@ -339,7 +339,10 @@ std::vector<SRow> rows(const QString &work)
          [] {
              return std::vector<QByteArray>{
                  Jng(SmallJpeg(huge())), Jng(SmallJpeg(hugeInThumbnail())),
-                 Jng(InsertSegment(RampJpeg(16, 12, JPEG_QUALITYGOOD), 2, JfxxSegment(SmallJpeg(huge()))))};
+                 Jng(InsertSegment(RampJpeg(16, 12, JPEG_QUALITYGOOD), 2, JfxxSegment(SmallJpeg(huge())))),
+                 // The reader never returns from a stream without its end
+                 // chunk: the signature alone, and a file cut before IEND.
+                 QByteArray("\x8bJNG\r\n\x1a\n", 8), Jng(RampJpeg(16, 12, JPEG_QUALITYGOOD)).chopped(12)};
          },
          [] { return Jng(RampJpeg(16, 12, JPEG_QUALITYGOOD)); }, false},
         {"JNG and MNG: tEXt chunks", "f.jng",
