@@ -1027,6 +1027,27 @@ void takeTiffIccProfile(FIBITMAP *bitmap, const QString &path, const STiffIptc &
 } // namespace imageguard
 } // namespace
 
+namespace {
+namespace imageguard {
+
+// The library's TIFF reader copies a pixel of several samples a whole byte
+// at a time and stops the program on an assertion when its samples are
+// narrower than a byte (eight 1-bit samples make a "pixel" of no bytes):
+// such a picture is refused before the reader sees it.
+bool tiffSamplesLibraryReads(QIODevice &dev)
+{
+    CTiffReader reader(&dev);
+    STiffDirectory first;
+    if (!reader.ReadHeader() || !reader.ReadDirectory(reader.FirstDirectory(), &first))
+        return true; // the library's reader judges what is no classic TIFF
+    const quint32 samples = reader.Number(first.Find(277), 1);
+    const quint32 bits = reader.Number(first.Find(258), 1);
+    return samples <= 1 || bits >= 8;
+}
+
+} // namespace imageguard
+} // namespace
+
 FIBITMAP *MP_loadTiff(const QString &path, int flags)
 {
     MP_beginTiffFile();
@@ -1034,6 +1055,12 @@ FIBITMAP *MP_loadTiff(const QString &path, int flags)
     STiffIptc found;
     {
         QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && !imageguard::tiffSamplesLibraryReads(file)) {
+            std::fprintf(stderr, "TIFF %s: samples narrower than a byte in a pixel of several, not read\n",
+                         native.constData());
+            return nullptr;
+        }
+        file.close();
         if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found))
             return FreeImage_Load(FIF_TIFF, native.constData(), flags);
     }

@@ -198,6 +198,23 @@ inline QByteArray TiffPointingAt(quint16 pointerTag, const QByteArray &directory
     return TiffWith(pointerTag, 4, 1, directory);
 }
 
+// A TIFF whose pixel is eight samples of one bit: BitsPerSample left out
+// (its default of 1 holds) and StripByteCounts made SamplesPerPixel 8.
+inline QByteArray TiffOfNarrowSamples()
+{
+    QByteArray narrow = TiffPointingAt(0x8769, le16(0) + le32(0));
+    const int entries = int(uchar(narrow[8])) | int(uchar(narrow[9])) << 8;
+    for (int e = 0; e < entries; ++e) {
+        const int at = 10 + 12 * e;
+        const int tag = int(uchar(narrow[at])) | int(uchar(narrow[at + 1])) << 8;
+        if (tag == 258)
+            narrow.replace(at, 2, le16(0x3c02));
+        else if (tag == 279)
+            narrow.replace(at, 12, le16(277) + le16(4) + le32(1) + le32(8));
+    }
+    return narrow;
+}
+
 // A directory that claims 65,535 entries and holds a few bytes.
 inline QByteArray HugeDirectory()
 {

@@ -293,6 +293,11 @@ std::vector<QByteArray> kept(const QString &work)
         out.push_back(input(eJxr, file));
     // A turn out of its eight orientations (an assertion in jxrlib).
     out.push_back(input(eJxr, jpegXrFile({{0xbc02, 4, 1, le32(156)}})));
+    // A JNG of its signature alone (the library's reader never returned).
+    out.push_back(input(eJng, QByteArray("\x8bJNG\r\n\x1a\n", 8)));
+    // Eight 1-bit samples a pixel (an assertion in the library's TIFF
+    // reader).
+    out.push_back(input(eTiff, TiffOfNarrowSamples()));
     return out;
 }
 

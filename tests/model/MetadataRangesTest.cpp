@@ -324,6 +324,12 @@ std::vector<SRow> rows(const QString &work)
                                             TiffWith(0x8769, 4, 1, empty + HugeDirectory(), 136)};
          },
          [] { return TiffPointingAt(0x8769, le16(0) + le32(0)); }},
+        {"TIFF: a pixel of several samples narrower than a byte", "f.tif",
+         [] {
+             // The library's reader stopped the program on an assertion.
+             return std::vector<QByteArray>{TiffOfNarrowSamples()};
+         },
+         [] { return TiffPointingAt(0x8769, le16(0) + le32(0)); }, false},
         {"WebP: its chunks (EXIF, XMP, ICCP)", "f.webp",
          [] {
              return std::vector<QByteArray>{SyntheticExif::WebP(huge(), kGrey),
