@@ -8,6 +8,7 @@
 // before each.
 #include "imageio/MP_metadatastreams.h"
 #include "model/CExifData.h"
+#include "model/CExposure.h"
 #include "model/CImageFile.h"
 #include "model/CImageLoadThread.h"
 #include "model/export/CSaveMetadata.h"
